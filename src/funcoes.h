@@ -1,0 +1,30 @@
+#ifndef FUNCOES_H
+#define FUNCOES_H
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+
+// Distances, headings, coordinates and time-zone offsets as numbers and texts,
+// and date-times moved between time zones. Pure functions of their arguments and the clock.
+
+// Metres to degrees of arc (1 degree = 111212.37993707867 m).
+double metrosParaGraus(double metros);
+// Portuguese compass point of a heading: N, NE, E, SE, S, SO, O, NO.
+QString pontoCardeal(quint32 graus);
+// "23° 30' 0.00\" S"
+QString latitudeGMS(double latitude);
+QString longitudeGMS(double longitude);
+// "-03", "+05:30"
+QString textoDeslocamentoUtc(qint32 segundos);
+// "UTC-03" for the zone now, with or without daylight time.
+QString textoFusoHorario(const QTimeZone& fuso, bool comHorarioVerao);
+QString textoFusoHorarioData(const QDateTime& dataHora, const QTimeZone& fuso);
+// The same moment written in the same format, moved from one zone to another.
+QString converterDataHoraFuso(const QString& texto, const QString& formato, const QTimeZone& origem,
+                              const QTimeZone& destino);
+QDateTime dataHoraAtualFuso(const QTimeZone& fuso);
+qint64 dataHoraTextoParaMs(const QString& texto, const QString& formato, const QTimeZone& fuso);
+qint64 msAtual();
+
+#endif // FUNCOES_H

@@ -1,0 +1,28 @@
+#ifndef REGIAOIDIOMA_H
+#define REGIAOIDIOMA_H
+
+#include "stidioma.h"
+
+#include <QString>
+
+// The one program-wide holder of the user's language and time-zone id.
+class RegiaoIdioma
+{
+public:
+    static RegiaoIdioma* instancia();
+
+    void setIdioma(const stIdioma& idioma) { m_idioma = idioma; }
+    stIdioma getIdioma() const { return m_idioma; }
+    stIdioma& idioma() { return m_idioma; }
+    // The language id with "automatic" (1) resolved from the system's locale.
+    quint16 getIdiomaEfetivo() const;
+    QString getFusoHorario() const { return m_fusoHorario; }
+    void setFusoHorario(const QString& fuso) { m_fusoHorario = fuso; }
+
+private:
+    RegiaoIdioma() = default;
+    stIdioma m_idioma;
+    QString m_fusoHorario;
+};
+
+#endif // REGIAOIDIOMA_H

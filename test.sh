@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the test configuration (AddressSanitizer + UndefinedBehaviorSanitizer) in build/test and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+. ./scripts_common.sh
+orvan_instalar_pacotes ccache clang libclang-rt-14-dev
+cmake -S . -B build/test $(orvan_gerador) -DCMAKE_BUILD_TYPE=Debug -DORVAN_SANITIZE=ON -DORVAN_TESTS=ON -DORVAN_BENCH=ON
+cmake --build build/test -j"$(nproc)"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd build/test
+ctest --output-on-failure --no-tests=error -j"$(nproc)" "$@"
