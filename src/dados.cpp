@@ -221,8 +221,14 @@ dados::Resultado dados::executar(const QString& sql, const QList<std::pair<QStri
         }
     }
 
-    for (const auto& v : valores)
-        q->bindValue(v.first, v.second);
+    // Texts are stored as the empty text, never as NULL, whatever the caller's QString holds.
+    static const QVariant textoVazio(QString::fromLatin1(""));
+    for (const auto& v : valores) {
+        if (v.second.userType() == QMetaType::QString && v.second.isNull())
+            q->bindValue(v.first, textoVazio);
+        else
+            q->bindValue(v.first, v.second);
+    }
 
     if (!q->exec()) {
         relatarFalha(mensagem, q->lastError().text());

@@ -22,7 +22,6 @@ class cliConf;
 //
 // Bodies live in several files by table group:
 //   dados.cpp              life cycle, statement helper, transactions, clears
-//   dados_tabelas.cpp      the 44 table creators and the time-zone fill
 //   dados_timezone.cpp     time zones and languages
 //   dados_veiculos.cpp     clients, vehicles, actuators, positions and their queries
 //   dados_eventos.cpp      alerts, occurrences and their queries
@@ -30,6 +29,8 @@ class cliConf;
 //   dados_logins.cpp       logins, drivers, branches, driver groups
 //   dados_terminais.cpp    RB72/PRV8 macros and layouts, keypad messages, sequences
 //   dados_acoes.cpp        report definitions, command groups, embedded actions, holidays
+//   dados_resumos.cpp      driving-time types, holiday and circular-area readers, summaries
+//   dados_presenca.cpp     whether any vehicle of a device model or class exists
 //
 // Every value from data goes into a statement as a bound value, through dados::executar.
 class dados : public QObject
@@ -88,24 +89,310 @@ public:
 
     // ---- time zones and languages (dados_timezone.cpp) ----
     // [dados_timezone: declarations]
+    // Language record in stidioma.h (named here by an elaborated type name; callers include it).
+    // The readers report nothing: a failed read gives an invalid zone, an empty list or the default record.
+    void insIdioma(const class stIdioma& idioma);
+    QTimeZone getTimeZoneById(const QString& id);
+    QList<QTimeZone> getListTimezone();
+    QList<class stIdioma> getListaIdiomas();
+    class stIdioma getIdiomaById(quint16 id);
+
 
     // ---- clients, vehicles, actuators, positions (dados_veiculos.cpp) ----
     // [dados_veiculos: declarations]
+    // Row classes in dadoscliente.h, dadosveiculo.h, dadosveiculo_posicao.h, dadosatuador.h and
+    // dadosrelatorioposicoes.h (named here by elaborated type names; callers include those headers).
+    // Removing a client or a vehicle also removes the vehicle's position and occurrences.
+    void insCliente(const class dadosCliente& cliente);
+    void insVeiculo(const class dadosVeiculo& vei, bool excluirAntes);
+    void insAtuador(const class dadosAtuador& atuador);
+    void remCliente(quint32 clioid);
+    void remVeiculo(quint32 veioid);
+    void remTodosVeiculos();
+    void atuCorIconeVeiculo(uint8_t corIcone, quint32 veioid);
+    void insVeiculo_posicao(const class dadosVeiculo_posicao& veip);
+    void insRelatorioPosicoes(const class dadosRelatorioPosicoes& relatorio);
+    void limparRelatorioPosicoes();
+    class dadosVeiculo_posicao getVeiculo_posicao(quint32 veioid);
+    // A title row, then one row of 19 texts per report row (dates as "dd-MM-yyyy hh:mm:ss").
+    QList<QStringList> getRelatorioPosicoes();
+    // Plate, latitude and longitude of every vehicle with a position.
+    QList<QStringList> getVeiculosProximos();
+    // Client, plate, date, speed, ignition, state, city and street of the listed vehicles ("1, 2,3"),
+    // by plate. A list with anything but decimal ids gives an empty result and a failure report.
+    QList<QStringList> getPosicoesVeiculos(const QString& lstveioids);
+    QList<class dadosVeiculo> getVeiculos();
+    class dadosVeiculo getVeiculo(quint32 veioid);
+    QList<class dadosVeiculo> getVeiculosRb72();
+    QList<class dadosVeiculo> getVeiculosTovlin();
+    QList<class dadosVeiculo> getVeiculosRB64();
+    // Text rows: the first 31 columns of veiculo (veioid to veisatelital) as texts.
+    QList<QStringList> getVeiculosQLTR();
+    QList<QStringList> getVeiculosPRV8();
+    QList<QStringList> getVeiculosLayoutAvl();
+    QList<class dadosCliente> getClientes();
+    class dadosCliente getCliente(quint32 clioid);
+    QStringList getVeiculosCliente(quint32 clioid);
+    // Id, description, kind and families of the actuators of one kind (0: every kind) whose families
+    // share a bit with 'tpEquipamento'.
+    QList<QStringList> getAtuadores(quint8 tipo, quint8 tpEquipamento);
+    class dadosAtuador getAtuador(quint16 id);
+
 
     // ---- alerts and occurrences (dados_eventos.cpp) ----
     // [dados_eventos: declarations]
+    // Row classes in dadosevento.h and dadosocorrencia.h (named here by elaborated type names, which
+    // declare them at namespace scope; callers include those headers).
+    // Status letters are the server's: 'V' marks the id and the earlier ones viewed, 'C' concludes them.
+    void insEvento(const class dadosEvento& evento);
+    void insEvento_veiculo(quint32 eveoid, quint32 veioid);
+    void insOcorrencia(const class dadosOcorrencia& ocorrencia);
+    void atuOcorrencia(quint64 ocooid, const QString& eventoConf, const QString& login,
+                       const QString& dtVisualizado, char status);
+    void remOcorrencia(quint64 ocooid, const QString& eventoConf, char status);
+    void remOcorrenciasComandoExpirado(quint64 ocooid);
+    void remOcorrenciaVeiculo(quint32 veioid);
+    void remEvento(quint32 eveoid);
+    void remEventoTodos();
+    void remEvento_veiculo(quint32 eveoid);
+    void remEvento_veiculo_Todos();
+    void limparOcorrencias();
+    QList<QStringList> getEventos(int tpEquipamento);
+    QList<QStringList> getEventoVeiculosFora(quint32 eveoid, quint8 tpEquipamento);
+    QList<QStringList> getEventoVeiculosDentro(quint32 eveoid, quint8 tpEquipamento);
+    dadosEvento getEvento(quint32 eveoid);
+    QStringList getEvento_veiculo(quint32 eveoid);
+    QList<dadosOcorrencia> getOcorrencias(quint64 veioid);
+    dadosOcorrencia getOcorrencia(quint64 ocooid);
+    dadosOcorrencia getUltimaMacro(quint32 veioid);
+    QList<QStringList> getOcorrenciasResumo();
+    QList<QStringList> getOcorrenciasNaoVisualizadas(quint64 veioid);
+    QList<uint32_t> getOcorrenciasResumoFiltro(const QString& eventoConf);
+    bool isOcorrenciaVisualizada(const QString& eventoConf);
+
 
     // ---- routes, areas, reference points, ZPT, point groups (dados_areas.cpp) ----
     // [dados_areas: declarations]
+    // Row classes in dadospontoreferencia.h, dadosareazpt.h and dadosareacircular.h (named here by
+    // elaborated type names, which declare them at namespace scope; callers include those headers).
+    void insRota(quint32 rotoid, const QString& nome, quint32 raio, quint16 quantVeiculos, quint16 quantPontos,
+                 const QString& login);
+    void insPontoRota(quint16 indice, const QString& nome, quint32 raio, double latitude, double longitude);
+    void insArea(quint32 areoid, const QString& nome, quint16 quantPontos, const QString& login,
+                 const QString& dtAlteracao, quint8 regra);
+    void insPontoArea(quint16 indice, double latitude, double longitude);
+    void insPontoReferencia(const class dadosPontoReferencia& ponto);
+    void remPontoReferencia(quint32 poreoid);
+    void limparRotas();
+    void limparPontosRota();
+    void limparAreas();
+    void limparPontosArea();
+    void limparPontosReferencia();
+    void insAreaZpt(const class dadosAreaZpt& area);
+    // Ids and names go together by position; lists of unequal length are refused whole.
+    void insLayoutGrupoPonto(const QList<quint32>& ids, const QStringList& nomes);
+    void insAudioZpt(quint16 mesgoid, const QString& nome);
+    void insPontoReferenciaEmbarcadoZpt(quint16 poreoid, const QString& nome);
+    void insAreaCircular(const class dadosAreaCircular& area);
+    void remAreaZpt(quint32 arezptoid);
+    void limparAreasZpt();
+    void limparLayoutGrupoPonto();
+    void limparAudioZpt();
+    void limparPontosReferenciaEmbarcadosZpt();
+    void limparAreasCircular();
+    // Text rows; coordinates of the point lists carry 102 decimals so that they convert back exactly.
+    QList<QStringList> getRotas();
+    QList<QStringList> getPontosRota();
+    QStringList getRota(quint32 rotoid);
+    QList<QStringList> getAreas();
+    QList<QStringList> getPontosArea();
+    QStringList getArea(quint32 areoid);
+    QList<QStringList> getPontosReferenciaEmb();
+    QList<dadosPontoReferencia> getPontosReferencia(bool somenteEmbarcados);
+    dadosPontoReferencia getPontoReferencia(quint32 poreoid);
+    QList<dadosAreaZpt> getAreasZpt();
+    dadosAreaZpt getAreaZpt(quint32 arezptoid);
+    QList<QStringList> getAudioZpt();
+    QList<QStringList> getPontosReferenciaEmbarcadosZpt();
+    QList<QStringList> getLayoutGrupoPonto();
+    QStringList getLayoutGrupoPonto(quint32 lgpoid);
+
 
     // ---- logins, drivers, branches, driver groups (dados_logins.cpp) ----
     // [dados_logins: declarations]
+    // Logins of the client company (masks cached as the decimal text of their unsigned value).
+    // 'class dadosLogin' names the row class of dadoslogin.h, which the callers include.
+    void insLogin(const class dadosLogin& login);
+    void atuLogin(quint32 logoid, const QString& nome, const QString& email, const QString& senha,
+                  quint64 permVisualizacao, quint64 permComandos, quint64 permEspecial);
+    void remLogin(quint32 logoid);
+    void limparLogins();
+    void insLogin_veiculo(quint32 logoid, quint32 veioid);
+    void remLogin_veiculo(quint32 logoid);
+    void limparLogin_veiculo();
+    void insVeiculoGerenciadora(quint32 veioid, const QString& placa, const QString& clinome);
+    void limparVeiculoGerenciadora();
+    QList<QStringList> getLogins();
+    class dadosLogin getLogin(quint32 logoid);
+    QStringList getLogin_veiculo(quint32 logoid);
+    QList<QStringList> getLoginVeiculosFora(quint32 logoid);
+    QList<QStringList> getLoginVeiculosDentro(quint32 logoid);
+    // Drivers, branches and driver groups.
+    void insMotorista(quint32 motoid, const QString& nome, quint32 generico, const QString& tipoDoc,
+                      const QString& numDoc, quint32 login, quint32 clioid);
+    void remMotorista(quint32 motoid);
+    void limparMotoristas();
+    void limparTabelaMotorista();
+    void insFilial(quint32 filioid, const QString& nome, quint32 clioid);
+    void limparFiliais();
+    void insGrupoMotorista(quint32 mogroid, const QString& nome, quint32 clioid, quint32 excluido);
+    void limparGrupoMotorista();
+    QList<QStringList> getMotoristas();
+    QStringList validaMotorista(const QString& numDoc, const QString& tipoDoc, quint32 login, quint32 motoid,
+                                quint32 filioid);
+    QList<QStringList> getFiliais(qint32 filioid);
+    QList<QStringList> getGrupoMotorista();
+    QList<QStringList> getGrupoMotoristaClioid(quint32 filioid);
+    QString getNomeGrupoMotorista(qint32 mogroid, bool comExcluidos);
+
 
     // ---- RB72/PRV8 terminals, keypad messages, macro sequences (dados_terminais.cpp) ----
     // [dados_terminais: declarations]
+    // The row classes are named with "class" at their first use: that declares them at namespace
+    // scope without this header including theirs (dadosmacrorb72.h, dadoslayoutrb72.h,
+    // dadossequenciamacrorb72.h), which the callers include.
+    //
+    // RB72 macros, their fields, keypad layouts and their menu entries.
+    void insMacroRb72(quint32 id, const QString& nome, const QString& conteudo, const QString& macro,
+                      quint8 inicial, qint32 tipoTempoDirecao = 0, qint32 sequencia = 0);
+    void insMacroRb72Campo(quint32 macroId, quint16 tipo, quint8 funcao, quint16 coluna, quint8 obrigatorio);
+    void insLayoutRb72(quint32 id, const QString& nome);
+    // Changes the entry at (layout, macro, position) when it has the same kind; otherwise adds one.
+    void insLayoutRb72Menu(quint32 layoutId, quint32 macroId, const QString& nome, quint8 pos, quint32 proximo,
+                           quint16 atalho, quint8 tipo, quint32 proxDefault, quint8 enviar);
+    void insMacroRb72Atual(quint32 id, const QString& nome);
+    // 'tmttoid' is the decimal text that the server sends.
+    void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& descricao);
+    void remMacroRb72Campos(quint32 macroId);
+    void remLayoutRb72Menus(quint32 layoutId);
+    // Removes the macro's entries from the layout and, when 'macroPai' > 0, the parent's key entry
+    // at 'pos' that led to it. False at the first failing delete.
+    bool remLayoutRb72MacroMenu(quint32 layoutId, quint32 macroId, qint32 pos, quint32 macroPai);
+    void limparMacroRb72();
+    void limparLayoutRb72();
+
+    // Rows of six texts: mtrboid, mtrbnome, mtrbconteudo, mtrbmacro, mtrbinicial, mtrbsqmoid.
+    QList<QStringList> getMacroRb72();
+    class dadosMacroRb72 getMacroRb72(quint32 id);
+    dadosMacroRb72 getMacroRb72Inicial();
+    // Rows of two texts: ltrboid, ltrbnome.
+    QList<QStringList> getLayoutRb72();
+    class dadosLayoutRb72 getLayoutRb72(quint32 id);
+    class dadosLayoutRb72Menu getLayoutRb72Menu(quint32 layoutId, quint32 macroId, quint8 pos);
+    // True and the name in 'nome' when the macro is in the layout now on a vehicle; 'nome' is
+    // left as it was otherwise.
+    bool getMacroRb72Atual(quint32 id, QString& nome);
+
+    // Keypad messages by kind (0 RB64, 1 QLTR, 2 RB72) and RB72 macro sequences.
+    void insMensagem_teclado(const QString& mensagem, qint32 tipo);
+    void limparMensagem_teclado(qint32 tipo);
+    void insSequenciaMacroRb72(quint32 id, const QString& nome);
+    void limparSequenciaMacroRb72();
+    // Kind -1 gives the messages of every kind.
+    QStringList getMensagensTeclado(qint32 tipo);
+    QList<class dadosSequenciaMacroRb72> getSequenciaMacroRb72();
+    QString getSeqnomeBySqmoid(qint32 sqmoid);
+
+    // PRV8 keypad layouts and their keys. Each reports a failure in the error text too.
+    bool inserirLayoutMacroPRV8(qint32 id, const QString& nome, const QString& login);
+    bool inserirDetalheMacroPRV8(qint32 layoutId, qint32 tecla, qint32 macro, const QString& texto);
+    // Empties both tables: the keys of every layout go too.
+    bool apagarLayoutMacroPRV8();
+    bool apagarDetalheMacroPRV8(qint32 layoutId);
+    // Rows of two texts: ltpsoid, ltpsnome.
+    QList<QStringList> getLayoutMacroPRV8();
+    // Rows of three texts: ltpdnr_tecla, ltpdnr_macro, ltpdtexto.
+    QList<QStringList> getDetalheMacroPRV8(qint32 layoutId);
+
 
     // ---- report definitions, command groups, embedded actions, holidays (dados_acoes.cpp) ----
     // [dados_acoes: declarations]
+    void insRelatorio(quint32 reloid, const QString& relnome, const QString& relparametros,
+                      const QString& relicone, quint8 reltipo, quint32 relmenu, quint16 relcomando,
+                      const QString& reldispositivos, qint32 equipamento);
+    void insGrupoComando(quint32 grcooid, const QString& grconome, const QString& grcoconfiguracao);
+    void limparGrupoComando();
+    // Definition rows: reloid, relnome, relparametros, relicone, reltipo, relmenu, relcomando,
+    // reldispositivos (as texts).
+    QList<QStringList> getRelatorios();
+    QStringList getRelatorio(quint32 reloid);
+    // Command-group rows: grcooid, grconome, grcoconfiguracao.
+    QList<QStringList> getGrupoComando();
+    // Every matching row's texts; id, "[excluído]" and "" when the group is not cached.
+    QStringList getGrupoComando(quint32 grcooid);
+    // Id for the command-group request: always 0, so the server sends the whole list.
+    quint32 getGrupoComandoUltimo();
+
+    void insAcaoEmbarcada(quint32 acemoid, const QString& acemnome, const QString& acemlogin);
+    void insAcaoEmbarcadaKRX600(quint32 laemoid, quint32 aemoid, const QString& aemnome, quint16 aemtempo,
+                                const QString& aemcondicao, const QString& aemacao);
+    void insLayoutAcaoEmbarcadaKRX600(quint32 laemoid, const QString& laemnome);
+    void remLayoutAcaoEmbarcadaKRX600(quint32 laemoid);
+    void insFeriado(const QString& feroid, const QString& ferfegoid, const QString& fernome,
+                    const QString& ferdt_feriado);
+    void insGrupoFeriado(const QString& fegoid, const QString& fegdescricao);
+    void limparAcaoEmbarcada();
+    void limparAcaoEmbarcadaKRX600();
+    void limparLayoutAcaoEmbarcadaKRX600();
+    void limparLayoutAcaoKRX600();
+    // General action rows: acemoid, acemnome, acemlogin.
+    QList<QStringList> getAcaoEmbarcada();
+    // Every matching row's texts; id, "[excluído]" and "[login]" when the action is not cached.
+    QStringList getAcaoEmbarcada(quint32 acemoid);
+    // KRX600 name rows: aemoid, aemnome.
+    QList<QStringList> getAcaoEmbarcadaKRX600();
+    // aemoid, aemnome, aemtempo, aemcondicao, aemacao of every matching row; empty when not cached.
+    QStringList getAcaoEmbarcadaKRX600(quint32 aemoid);
+    // Layout rows: laemoid, laemnome.
+    QList<QStringList> getLayoutAcaoEmbarcadaKRX600();
+    // The actions linked to one layout (five texts per row, as above).
+    QList<QStringList> getLayoutAcaoEmbarcadaDetalheKRX600(quint32 laemoid);
+
+
+    // ---- driving-time types, holidays, circular areas and summaries (dados_resumos.cpp) ----
+    // [dados_resumos: declarations]
+    QList<QStringList> getTiposTempoDirecao();
+    // The driving-time type of an RB72 macro; 0 when the cache has no such macro.
+    int getTipoMacroRb72(int mtrboid);
+    QList<QStringList> getGruposFeriado();
+    QList<QStringList> getFeriadosByGrupo(int fegoid);
+    QList<class dadosAreaCircular> getAreasCircular();
+    // True when the vehicle has an occurrence of the panic alert (alert id 0).
+    bool emPanico(quint32 veioid);
+    // A header row ("Nome", "Telefone", "Endereço"), then one row per client.
+    QList<QStringList> cadClientes();
+    QList<uint32_t> getListaVeioids();
+
+
+    // ---- presence of device models and classes among the vehicles (dados_presenca.cpp) ----
+    // [dados_presenca: declarations]
+    bool isKRX();
+    bool isKRX600();
+    bool isKRX550();
+    bool isKRX700();
+    bool isLMUCarga();
+    bool isVNP830();
+    bool isYRQGSM();
+    bool isMotos();
+    bool isPlonvatra();
+    bool isXordel();
+    bool isQuenzilLight();
+    bool isMoviraDadevorizeri();
+    bool temTecladoPRV8();
+private:
+    // The one query path of the tests above: true when the test's query yields a row.
+    bool existeVeiculoDoTeste(int teste);
+
 
 protected:
     // Prepares the statement (once per text, then reused), binds the values and runs it.
@@ -130,7 +417,7 @@ private:
     void criarTabelas();
     void carregarTimezones();
 
-    // The creators, in creation order (bodies in dados_tabelas.cpp).
+    // The creators, in creation order (each body in its table group's file).
     void criarTabelaTimeZone();
     void criarTabelaCliente();
     void criarTabelaVeiculo();

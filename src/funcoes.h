@@ -12,7 +12,8 @@
 double metrosParaGraus(double metros);
 // Portuguese compass point of a heading: N, NE, E, SE, S, SO, O, NO.
 QString pontoCardeal(quint32 graus);
-// "23° 30' 0.00\" S"
+// "23° 30' 0.00\" S": seconds rounded to two decimals, carried so that no text shows 60
+// seconds or 60 minutes. A value that is not a finite number gives the empty text.
 QString latitudeGMS(double latitude);
 QString longitudeGMS(double longitude);
 // "-03", "+05:30"
@@ -20,10 +21,12 @@ QString textoDeslocamentoUtc(qint32 segundos);
 // "UTC-03" for the zone now, with or without daylight time.
 QString textoFusoHorario(const QTimeZone& fuso, bool comHorarioVerao);
 QString textoFusoHorarioData(const QDateTime& dataHora, const QTimeZone& fuso);
-// The same moment written in the same format, moved from one zone to another.
+// The same moment written in the same format, moved from one zone to another; the empty
+// text when the text does not match the format.
 QString converterDataHoraFuso(const QString& texto, const QString& formato, const QTimeZone& origem,
                               const QTimeZone& destino);
 QDateTime dataHoraAtualFuso(const QTimeZone& fuso);
+// The moment of a wall-clock text of the zone, in ms since the epoch; 0 when unreadable.
 qint64 dataHoraTextoParaMs(const QString& texto, const QString& formato, const QTimeZone& fuso);
 qint64 msAtual();
 

@@ -1,7 +1,5 @@
 #include "regiaoidioma.h"
 
-#include <QLocale>
-
 RegiaoIdioma* RegiaoIdioma::instancia()
 {
     static RegiaoIdioma* unica = new RegiaoIdioma();
@@ -12,7 +10,14 @@ quint16 RegiaoIdioma::getIdiomaEfetivo() const
 {
     if (m_idioma.getId() != 1)
         return m_idioma.getId();
-    switch (QLocale::system().language()) {
+    return idiomaEfetivo(m_idioma.getId(), QLocale::system().language());
+}
+
+quint16 RegiaoIdioma::idiomaEfetivo(quint16 id, QLocale::Language idiomaSistema)
+{
+    if (id != 1)
+        return id;
+    switch (idiomaSistema) {
     case QLocale::English:
         return 4;
     case QLocale::Spanish:

@@ -3,6 +3,7 @@
 
 #include "stidioma.h"
 
+#include <QLocale>
 #include <QString>
 
 // The one program-wide holder of the user's language and time-zone id.
@@ -16,6 +17,9 @@ public:
     stIdioma& idioma() { return m_idioma; }
     // The language id with "automatic" (1) resolved from the system's locale.
     quint16 getIdiomaEfetivo() const;
+    // The rule behind getIdiomaEfetivo, for a given system language: an id other than 1 is
+    // kept; 1 gives 4 for English, 3 for Spanish and 2 for any other language.
+    static quint16 idiomaEfetivo(quint16 id, QLocale::Language idiomaSistema);
     QString getFusoHorario() const { return m_fusoHorario; }
     void setFusoHorario(const QString& fuso) { m_fusoHorario = fuso; }
 

@@ -1,0 +1,32 @@
+#include "columnalignedlayout.h"
+
+#include <QHeaderView>
+
+ColumnAlignedLayout::ColumnAlignedLayout() : QHBoxLayout()
+{
+}
+
+ColumnAlignedLayout::ColumnAlignedLayout(QWidget* parent) : QHBoxLayout(parent)
+{
+}
+
+void ColumnAlignedLayout::setGeometry(const QRect& r)
+{
+    QHBoxLayout::setGeometry(r);
+
+    // Until the header and the items match one to one, the plain box layout stands.
+    if (!m_headerView || m_headerView->count() != count())
+        return;
+    QWidget* pai = parentWidget();
+    if (!pai)
+        return;
+
+    const int deslocamento = m_headerView->mapToGlobal(QPoint(0, 0)).x() - pai->mapToGlobal(QPoint(0, 0)).x();
+    for (int i = 0; i < count(); ++i) {
+        QLayoutItem* item = itemAt(i);
+        QRect geometria = item->geometry();
+        geometria.moveLeft(m_headerView->sectionViewportPosition(i) + deslocamento);
+        geometria.setWidth(m_headerView->sectionSize(i));
+        item->setGeometry(geometria);
+    }
+}

@@ -1,0 +1,505 @@
+// Alerts (evento), their vehicle links (evento_veiculo) and the occurrences (ocorrencia).
+#include "dados.h"
+
+#include "dadosevento.h"
+#include "dadosocorrencia.h"
+#include "sdebug.h"
+
+namespace {
+
+// Occurrence ids are unsigned 64-bit; they are bound as signed 64-bit, because the SQLite driver
+// turns an unsigned value of 2^63 or more into a lossy real. Read back as unsigned they round-trip.
+inline QVariant idOcorrencia(quint64 ocooid)
+{
+    return QVariant(static_cast<qint64>(ocooid));
+}
+
+inline QVariant id32(quint32 id)
+{
+    return QVariant(static_cast<qint64>(id));
+}
+
+// A column as text: integers as decimal digits, NULL as the empty text.
+inline QString texto(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The ten columns of ocorrencia in table order (a literal, so it joins the statements' own text).
+#define COLUNAS_OCORRENCIA                                                                       \
+    "ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, ocologinvisualizador, " \
+    "ocodt_visualizado, ocoeveoid, ocotextomacro"
+
+// Column positions of an occurrence row, looked up once per statement.
+struct ColunasOcorrencia
+{
+    explicit ColunasOcorrencia(const dados::Resultado& r)
+        : ocooid(r.coluna("ocooid")),
+          veioid(r.coluna("ocoveioid")),
+          eventoConf(r.coluna("ocoeventoconf")),
+          evento(r.coluna("ocoevento")),
+          acao(r.coluna("ocoacao")),
+          dtOcorrencia(r.coluna("ocodt_ocorrencia")),
+          loginVisualizador(r.coluna("ocologinvisualizador")),
+          dtVisualizado(r.coluna("ocodt_visualizado")),
+          eveoid(r.coluna("ocoeveoid")),
+          textoMacro(r.coluna("ocotextomacro"))
+    {
+    }
+
+    dadosOcorrencia ler(const dados::Resultado& r) const
+    {
+        return dadosOcorrencia(dadosInteiro<quint64>(r.valor(ocooid)), dadosInteiro<quint32>(r.valor(veioid)),
+                               texto(r.valor(eventoConf)), texto(r.valor(evento)), texto(r.valor(acao)),
+                               texto(r.valor(dtOcorrencia)), texto(r.valor(loginVisualizador)),
+                               texto(r.valor(dtVisualizado)), dadosInteiro<quint32>(r.valor(eveoid)),
+                               texto(r.valor(textoMacro)));
+    }
+
+    int ocooid, veioid, eventoConf, evento, acao, dtOcorrencia, loginVisualizador, dtVisualizado, eveoid,
+        textoMacro;
+};
+
+// The vehicles to which the alerts of a family can apply, by equipment model and class.
+// Only constant fragments; the one value (model = family - 1) is bound as :modelo.
+struct FiltroFamilia
+{
+    const char* sql;
+    bool usaModelo;
+};
+
+FiltroFamilia filtroFamilia(quint8 familia)
+{
+    switch (familia) {
+    case 4:
+        return {" AND veiEquipModelo IN (3, 6, 14, 12) AND veiEquipClasse IN (41, 47, 34)", false};
+    case 2:
+    case 6:
+        return {" AND (veiEquipModelo = :modelo OR veiEquipModelo IN (15, 18, 13, 22, 8))"
+                " AND veiEquipClasse NOT IN (24, 108, 107)",
+                true};
+    case 7:
+        return {" AND veiEquipClasse = 103", false};
+    case 8:
+        return {" AND veiEquipClasse IN (106, 34)", false};
+    case 9:
+        return {" AND veiEquipModelo IN (15, 18, 13, 22, 8) AND veiEquipClasse IN (107, 108)", false};
+    case 10:
+        return {" AND ((veiEquipModelo IN (15, 18, 13, 22, 8) AND veiEquipClasse IN (116, 117))"
+                " OR veiEquipModelo = 10)",
+                false};
+    default:
+        return {" AND veiEquipModelo = :modelo AND veiEquipClasse <> 24", true};
+    }
+}
+
+const char* const kOrdemVeiculos = " ORDER BY upper(clinome), veiplaca";
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Tables
+
+void dados::criarTabelaEvento()
+{
+    criarTabela("dados::criarTabelaEvento",
+                QStringLiteral("CREATE TABLE evento (eveoid INTEGER, eveevento TEXT, eveacao TEXT, evelogin TEXT, "
+                               "evetpequipamento INTEGER, evetimezone TEXT)"),
+                QStringLiteral("evento"), tr("Erro ao criar tabela evento"));
+}
+
+void dados::criarTabelaEvento_veiculo()
+{
+    criarTabela("dados::criarTabelaEvento_veiculo",
+                QStringLiteral("CREATE TABLE evento_veiculo (evveveoid INTEGER, evvveioid INTEGER)"),
+                QStringLiteral("evento_veiculo"), tr("Erro ao criar tabela evento_veiculo"));
+}
+
+void dados::criarTabelaOcorrencia()
+{
+    criarTabela("dados::criarTabelaOcorrencia",
+                QStringLiteral("CREATE TABLE ocorrencia (ocooid INTEGER, ocoveioid INTEGER, ocoeventoconf TEXT, "
+                               "ocoevento TEXT, ocoacao TEXT, ocodt_ocorrencia TEXT, ocologinvisualizador TEXT, "
+                               "ocodt_visualizado TEXT, ocoeveoid INTEGER, ocotextomacro TEXT)"),
+                QStringLiteral("ocorrencia"), tr("Erro ao criar tabela ocorrencia"));
+}
+
+// ---------------------------------------------------------------------------
+// Alert writers
+
+void dados::insEvento(const dadosEvento& evento)
+{
+    // Id 0 cannot be told from "not stored", so it is always inserted.
+    const quint32 existente = getEvento(evento.getEveoid()).getEveoid();
+    if (existente != 0) {
+        executar(QStringLiteral("UPDATE evento SET eveoid = :novoid, eveevento = :evento, eveacao = :acao, "
+                                "evelogin = :login, evetpequipamento = :tpequipamento, evetimezone = :timezone "
+                                "WHERE eveoid = :eveoid"),
+                 {{":novoid", id32(evento.getEveoid())},
+                  {":evento", evento.getEvento()},
+                  {":acao", evento.getAcao()},
+                  {":login", evento.getLogin()},
+                  {":tpequipamento", int(evento.getTpEquipamento())},
+                  {":timezone", evento.getTimezone()},
+                  {":eveoid", id32(evento.getEveoid())}},
+                 QT_TR_NOOP("Erro ao inserir dados na tabela evento.\nDetalhes: "));
+        return;
+    }
+    executar(QStringLiteral("INSERT INTO evento (eveoid, eveevento, eveacao, evelogin, evetpequipamento, evetimezone) "
+                            "VALUES (:eveoid, :evento, :acao, :login, :tpequipamento, :timezone)"),
+             {{":eveoid", id32(evento.getEveoid())},
+              {":evento", evento.getEvento()},
+              {":acao", evento.getAcao()},
+              {":login", evento.getLogin()},
+              {":tpequipamento", int(evento.getTpEquipamento())},
+              {":timezone", evento.getTimezone()}},
+             QT_TR_NOOP("Erro ao inserir dados na tabela evento.\nDetalhes: "));
+}
+
+void dados::insEvento_veiculo(quint32 eveoid, quint32 veioid)
+{
+    executar(QStringLiteral("INSERT INTO evento_veiculo (evveveoid, evvveioid) VALUES (:eveoid, :veioid)"),
+             {{":eveoid", id32(eveoid)}, {":veioid", id32(veioid)}},
+             QT_TR_NOOP("Erro ao inserir dados na tabela evento_veiculo.\nDetalhes: "));
+}
+
+void dados::remEvento(quint32 eveoid)
+{
+    // The alert's vehicle links stay; remEvento_veiculo removes them.
+    executar(QStringLiteral("DELETE FROM evento WHERE eveoid = :eveoid"), {{":eveoid", id32(eveoid)}},
+             QT_TR_NOOP("Não foi possível excluir o evento.\nDetalhes: "), "dados::remEvento");
+}
+
+void dados::remEventoTodos()
+{
+    // Only the KRX600 family: its register asks the server for its whole list again.
+    executar(QStringLiteral("DELETE FROM evento WHERE evetpequipamento = 2"), {},
+             QT_TR_NOOP("Não foi possível excluir o evento.\nDetalhes: "), "dados::remEventoTodos");
+}
+
+void dados::remEvento_veiculo(quint32 eveoid)
+{
+    if (!executar(QStringLiteral("DELETE FROM evento_veiculo WHERE evveveoid = :eveoid"), {{":eveoid", id32(eveoid)}},
+                  QT_TR_NOOP("Não foi possível excluir de evento_veiculo.\nDetalhes: ")))
+        linhaErro("dados::remEvento_veiculo", true);
+}
+
+void dados::remEvento_veiculo_Todos()
+{
+    if (!executar(QStringLiteral("DELETE FROM evento_veiculo"), {},
+                  QT_TR_NOOP("Não foi possível excluir de evento_veiculo.\nDetalhes: ")))
+        linhaErro("dados::remEvento_veiculo_Todos", true);
+}
+
+// ---------------------------------------------------------------------------
+// Occurrence writers
+
+void dados::insOcorrencia(const dadosOcorrencia& ocorrencia)
+{
+    executar(QStringLiteral("INSERT INTO ocorrencia (" COLUNAS_OCORRENCIA ") "
+                            "VALUES (:ocooid, :veioid, :eventoconf, :evento, :acao, :dtocorrencia, :loginvisualizador, :dtvisualizado, :eveoid, :textomacro)"),
+             {{":ocooid", idOcorrencia(ocorrencia.getOcooid())},
+              {":veioid", id32(ocorrencia.getVeioid())},
+              {":eventoconf", ocorrencia.getEventoConf()},
+              {":evento", ocorrencia.getEvento()},
+              {":acao", ocorrencia.getAcao()},
+              {":dtocorrencia", ocorrencia.getDtOcorrencia()},
+              {":loginvisualizador", ocorrencia.getLoginVisualizador()},
+              {":dtvisualizado", ocorrencia.getDtVisualizado()},
+              {":eveoid", id32(ocorrencia.getEveoid())},
+              {":textomacro", ocorrencia.getTextoMacro()}},
+             QT_TR_NOOP("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "));
+}
+
+void dados::atuOcorrencia(quint64 ocooid, const QString& eventoConf, const QString& login,
+                          const QString& dtVisualizado, char status)
+{
+    // The update is limited to the stored occurrence's vehicle (0 when it is not stored), and only
+    // touches occurrences not yet viewed, so an occurrence keeps its first viewer and date.
+    const quint32 veioid = getOcorrencia(ocooid).getVeioid();
+    const QString sql = status == 'V'
+        ? QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, ocodt_visualizado = :dtvisualizado "
+                         "WHERE ocooid <= :ocooid AND ocoveioid = :veioid AND ocoeventoconf = :eventoconf "
+                         "AND length(ocodt_visualizado) = 0")
+        : QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, ocodt_visualizado = :dtvisualizado "
+                         "WHERE ocooid = :ocooid AND ocoveioid = :veioid AND ocoeventoconf = :eventoconf "
+                         "AND length(ocodt_visualizado) = 0");
+    executar(sql,
+             {{":login", login},
+              {":dtvisualizado", dtVisualizado},
+              {":ocooid", idOcorrencia(ocooid)},
+              {":veioid", id32(veioid)},
+              {":eventoconf", eventoConf}},
+             QT_TR_NOOP("Não foi possível atualizar a ocorrência.\nDetalhes: "), "dados::atuOcorrencia");
+}
+
+void dados::remOcorrencia(quint64 ocooid, const QString& eventoConf, char status)
+{
+    const quint32 veioid = getOcorrencia(ocooid).getVeioid();
+    const QString sql = status == 'C'
+        ? QStringLiteral("DELETE FROM ocorrencia WHERE ocooid <= :ocooid AND ocoveioid = :veioid "
+                         "AND ocoeventoconf = :eventoconf")
+        : QStringLiteral("DELETE FROM ocorrencia WHERE ocooid = :ocooid AND ocoveioid = :veioid "
+                         "AND ocoeventoconf = :eventoconf");
+    executar(sql, {{":ocooid", idOcorrencia(ocooid)}, {":veioid", id32(veioid)}, {":eventoconf", eventoConf}},
+             QT_TR_NOOP("Não foi possível excluir a ocorrencia.\nDetalhes: "), "dados::remOcorrencia");
+}
+
+void dados::remOcorrenciasComandoExpirado(quint64 ocooid)
+{
+    const dadosOcorrencia ocorrencia = getOcorrencia(ocooid);
+    executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid AND ocoeveoid = :eveoid"),
+             {{":veioid", id32(ocorrencia.getVeioid())}, {":eveoid", id32(ocorrencia.getEveoid())}},
+             QT_TR_NOOP("Não foi possível excluir a ocorrencia.\nDetalhes: "),
+             "dados::remOcorrenciasComandoExpirado");
+}
+
+void dados::remOcorrenciaVeiculo(quint32 veioid)
+{
+    if (!executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid"), {{":veioid", id32(veioid)}},
+                  QT_TR_NOOP("Não foi possível excluir as ocorrencia do veículo.\nDetalhes: ")))
+        linhaErro("dados::remOcorrenciaVeiculo", true);
+}
+
+void dados::limparOcorrencias()
+{
+    executar(QStringLiteral("DELETE FROM ocorrencia"), {},
+             QT_TR_NOOP("Erro ao limpar a tabela ocorrencia.\nDetalhes: "), "dados::limparOcorrencias");
+}
+
+// ---------------------------------------------------------------------------
+// Alert queries
+
+QList<QStringList> dados::getEventos(int tpEquipamento)
+{
+    SLOG("dados::getEventos", 4, " %s\n", "> Carregando eventos");
+    QList<QStringList> lista;
+    lista.append(QStringList{QStringLiteral("eveoid"), QStringLiteral("eveevento"), QStringLiteral("eveacao"),
+                             QStringLiteral("evelogin"), QStringLiteral("evetimezone")});
+
+    // The KRX600 register lists families 2 and 6 together.
+    const bool krx600 = tpEquipamento == 2 || tpEquipamento == 6;
+    Resultado r = krx600
+        ? executar(QStringLiteral("SELECT eveoid, eveevento, eveacao, evelogin, evetimezone FROM evento "
+                                  "WHERE evetpequipamento IN (2, 6) ORDER BY eveoid DESC"),
+                   {}, QT_TR_NOOP("Erro ao obter dados da tabela eventos.\nDetalhes: "), "dados::getEventos")
+        : executar(QStringLiteral("SELECT eveoid, eveevento, eveacao, evelogin, evetimezone FROM evento "
+                                  "WHERE evetpequipamento = :tpequipamento ORDER BY eveoid DESC"),
+                   {{":tpequipamento", tpEquipamento}},
+                   QT_TR_NOOP("Erro ao obter dados da tabela eventos.\nDetalhes: "), "dados::getEventos");
+    if (r) {
+        const int cId = r.coluna("eveoid");
+        const int cEvento = r.coluna("eveevento");
+        const int cAcao = r.coluna("eveacao");
+        const int cLogin = r.coluna("evelogin");
+        const int cTimezone = r.coluna("evetimezone");
+        while (r.next())
+            lista.append(QStringList{texto(r.valor(cId)), texto(r.valor(cEvento)), texto(r.valor(cAcao)),
+                                     texto(r.valor(cLogin)), texto(r.valor(cTimezone))});
+    }
+    return lista;
+}
+
+namespace {
+
+QList<QStringList> lerVeiculos(dados::Resultado& r)
+{
+    QList<QStringList> lista;
+    if (r) {
+        const int cVeioid = r.coluna("veioid");
+        const int cNome = r.coluna("clinome");
+        const int cPlaca = r.coluna("veiplaca");
+        while (r.next())
+            lista.append(QStringList{texto(r.valor(cVeioid)), texto(r.valor(cNome)), texto(r.valor(cPlaca))});
+    }
+    return lista;
+}
+
+} // namespace
+
+QList<QStringList> dados::getEventoVeiculosFora(quint32 eveoid, quint8 tpEquipamento)
+{
+    const FiltroFamilia filtro = filtroFamilia(tpEquipamento);
+    const QString sql = QStringLiteral("SELECT veioid, clinome, veiplaca FROM veiculo "
+                                       "INNER JOIN cliente ON veiclioid = clioid "
+                                       "WHERE veioid NOT IN (SELECT evvveioid FROM evento_veiculo "
+                                       "WHERE evveveoid = :eveoid)")
+        + QLatin1String(filtro.sql) + QLatin1String(kOrdemVeiculos);
+    QList<std::pair<QString, QVariant>> valores{{QStringLiteral(":eveoid"), id32(eveoid)}};
+    if (filtro.usaModelo)
+        valores.append({QStringLiteral(":modelo"), int(tpEquipamento) - 1});
+    Resultado r = executar(sql, valores, QT_TR_NOOP("Erro ao obter dados na consulta Eventos_veículos.\nDetalhes: "),
+                           "dados::getEventoVeiculosFora");
+    return lerVeiculos(r);
+}
+
+QList<QStringList> dados::getEventoVeiculosDentro(quint32 eveoid, quint8 tpEquipamento)
+{
+    const FiltroFamilia filtro = filtroFamilia(tpEquipamento);
+    const QString sql = QStringLiteral("SELECT veioid, clinome, veiplaca FROM evento_veiculo "
+                                       "INNER JOIN veiculo ON evvveioid = veioid "
+                                       "INNER JOIN cliente ON veiclioid = clioid "
+                                       "WHERE evveveoid = :eveoid")
+        + QLatin1String(filtro.sql) + QLatin1String(kOrdemVeiculos);
+    QList<std::pair<QString, QVariant>> valores{{QStringLiteral(":eveoid"), id32(eveoid)}};
+    if (filtro.usaModelo)
+        valores.append({QStringLiteral(":modelo"), int(tpEquipamento) - 1});
+    Resultado r = executar(sql, valores, QT_TR_NOOP("Erro ao obter dados na consulta Eventos_veículos.\nDetalhes: "),
+                           "dados::getEventoVeiculosDentro");
+    return lerVeiculos(r);
+}
+
+dadosEvento dados::getEvento(quint32 eveoid)
+{
+    Resultado r = executar(QStringLiteral("SELECT eveevento, eveacao, evelogin, evetpequipamento, evetimezone "
+                                          "FROM evento WHERE eveoid = :eveoid"),
+                           {{":eveoid", id32(eveoid)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela evento.\nDetalhes: "), "dados::getEvento");
+    if (!r.next())
+        return dadosEvento();
+    return dadosEvento(eveoid, texto(r.valor(r.coluna("eveevento"))), texto(r.valor(r.coluna("eveacao"))),
+                       texto(r.valor(r.coluna("evelogin"))),
+                       dadosInteiro<quint8>(r.valor(r.coluna("evetpequipamento"))),
+                       texto(r.valor(r.coluna("evetimezone"))));
+}
+
+QStringList dados::getEvento_veiculo(quint32 eveoid)
+{
+    QStringList lista;
+    Resultado r = executar(QStringLiteral("SELECT evvveioid FROM evento_veiculo WHERE evveveoid = :eveoid"),
+                           {{":eveoid", id32(eveoid)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela evento_veiculo.\nDetalhes: "),
+                           "dados::getEvento_veiculo");
+    if (r) {
+        const int cVeioid = r.coluna("evvveioid");
+        while (r.next())
+            lista.append(texto(r.valor(cVeioid)));
+    }
+    return lista;
+}
+
+// ---------------------------------------------------------------------------
+// Occurrence queries
+
+QList<dadosOcorrencia> dados::getOcorrencias(quint64 veioid)
+{
+    QList<dadosOcorrencia> lista;
+    Resultado r = executar(QStringLiteral("SELECT " COLUNAS_OCORRENCIA " FROM ocorrencia WHERE ocoveioid = :veioid "
+                                          "ORDER BY ocoeventoconf ASC, ocooid DESC"),
+                           {{":veioid", static_cast<qint64>(veioid)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\nDetalhes: "),
+                           "dados::getOcorrencias");
+    if (r) {
+        const ColunasOcorrencia c(r);
+        const QString formato = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        while (r.next()) {
+            // Dates are cached in the server's zone; this list shows them in the user's.
+            const dadosOcorrencia o = c.ler(r);
+            lista.append(dadosOcorrencia(o.getOcooid(), o.getVeioid(), o.getEventoConf(), o.getEvento(), o.getAcao(),
+                                         horaServidorParaUsuario(o.getDtOcorrencia(), formato),
+                                         o.getLoginVisualizador(),
+                                         horaServidorParaUsuario(o.getDtVisualizado(), formato), o.getEveoid(),
+                                         o.getTextoMacro()));
+        }
+    }
+    return lista;
+}
+
+dadosOcorrencia dados::getOcorrencia(quint64 ocooid)
+{
+    Resultado r = executar(QStringLiteral("SELECT " COLUNAS_OCORRENCIA " FROM ocorrencia WHERE ocooid = :ocooid"),
+                           {{":ocooid", idOcorrencia(ocooid)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "),
+                           "dados::getOcorrencia");
+    if (!r.next())
+        return dadosOcorrencia();
+    return ColunasOcorrencia(r).ler(r);
+}
+
+dadosOcorrencia dados::getUltimaMacro(quint32 veioid)
+{
+    // Kinds 1, 3 and 5 are terminal macro messages; the stored date format sorts as time.
+    Resultado r = executar(QStringLiteral("SELECT " COLUNAS_OCORRENCIA " FROM ocorrencia WHERE ocoveioid = :veioid "
+                                          "AND ocoeveoid IN (1, 3, 5) ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
+                           {{":veioid", id32(veioid)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "),
+                           "dados::getUltimaMacro");
+    if (!r.next())
+        return dadosOcorrencia();
+    return ColunasOcorrencia(r).ler(r);
+}
+
+QList<QStringList> dados::getOcorrenciasResumo()
+{
+    QList<QStringList> lista;
+    Resultado r = executar(QStringLiteral("SELECT ocoeventoconf, COUNT(ocooid) AS quantidade, ocoeveoid "
+                                          "FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
+                                          "ORDER BY quantidade DESC"),
+                           {}, QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "),
+                           "dados::getOcorrenciasResumo");
+    if (r) {
+        const int cConf = r.coluna("ocoeventoconf");
+        const int cQuantidade = r.coluna("quantidade");
+        const int cEveoid = r.coluna("ocoeveoid");
+        while (r.next())
+            lista.append(QStringList{texto(r.valor(cConf)), texto(r.valor(cQuantidade)), texto(r.valor(cEveoid))});
+    }
+    return lista;
+}
+
+QList<QStringList> dados::getOcorrenciasNaoVisualizadas(quint64 veioid)
+{
+    QList<QStringList> lista;
+    Resultado r = executar(
+        QStringLiteral("SELECT MAX(ocooid) AS maior, ocoeveoid, ocoeventoconf FROM ocorrencia "
+                       "WHERE ocoveioid = :veioid AND ocodt_visualizado = '' GROUP BY ocoeventoconf, ocoeveoid"),
+        {{":veioid", static_cast<qint64>(veioid)}},
+        QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.\nDetalhes: "),
+        "dados::getOcorrenciasNaoVisualizadas");
+    if (r) {
+        const int cMaior = r.coluna("maior");
+        const int cEveoid = r.coluna("ocoeveoid");
+        const int cConf = r.coluna("ocoeventoconf");
+        while (r.next()) {
+            // The id is stored as signed 64-bit; give it back with its unsigned value.
+            const QVariant maior = r.valor(cMaior);
+            lista.append(QStringList{maior.isNull() ? QString() : QString::number(dadosInteiro<quint64>(maior)),
+                                     texto(r.valor(cEveoid)), texto(r.valor(cConf))});
+        }
+    }
+    return lista;
+}
+
+QList<uint32_t> dados::getOcorrenciasResumoFiltro(const QString& eventoConf)
+{
+    QList<uint32_t> lista;
+    Resultado r = executar(
+        QStringLiteral("SELECT DISTINCT ocoveioid FROM ocorrencia WHERE ocoeventoconf = :eventoconf "
+                       "ORDER BY ocoveioid ASC"),
+        {{":eventoconf", eventoConf}},
+        QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para getOcorrenciasResumoFiltro.\nDetalhes: "),
+        "dados::getOcorrenciasResumoFiltro");
+    if (r) {
+        const int cVeioid = r.coluna("ocoveioid");
+        while (r.next())
+            lista.append(dadosInteiro<quint32>(r.valor(cVeioid)));
+    }
+    return lista;
+}
+
+bool dados::isOcorrenciaVisualizada(const QString& eventoConf)
+{
+    Resultado r = executar(
+        QStringLiteral("SELECT ocodt_visualizado FROM ocorrencia WHERE ocoeventoconf = :eventoconf"),
+        {{":eventoconf", eventoConf}},
+        QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.\nDetalhes: "),
+        "dados::isOcorrenciaVisualizada");
+    if (r) {
+        const int cDt = r.coluna("ocodt_visualizado");
+        while (r.next()) {
+            if (texto(r.valor(cDt)).isEmpty())
+                return false;
+        }
+    }
+    return true;
+}

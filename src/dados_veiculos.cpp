@@ -1,0 +1,794 @@
+// Clients, vehicles, actuators and positions of the cache, with their queries.
+#include "dados.h"
+
+#include "dadosatuador.h"
+#include "dadoscliente.h"
+#include "dadosrelatorioposicoes.h"
+#include "dadosveiculo.h"
+#include "dadosveiculo_posicao.h"
+#include "sdebug.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Column lists, in table order. Statements are built from them once; values are always bound.
+
+const char* const kColunasVeiculo[] = {
+    "veioid", "veiclioid", "veiplaca", "veimodelo_marca", "veicor", "veidescricao", "porta_panico",
+    "porta_bloqueio", "veiserial0", "veiserial1", "veisensor1", "veisensor2", "veisensor3", "veisensor4",
+    "veisensor5", "veisensor6", "veisensor7", "veisensor8", "veisensor9", "veisensor10", "veisensor11",
+    "veisensor12", "veiatuador1", "veiatuador2", "veiatuador3", "veiatuador4", "veiatuador5", "veiatuador6",
+    "veiatuador7", "veiatuador8", "veisatelital", "veioperacao", "veirota", "veinota1", "veinota2", "veidescr1",
+    "veidescr2", "veifrota", "veigrupo", "veiEquipModelo", "veicameras", "veiEquipClasse", "mpba", "veiCorIcone",
+};
+constexpr int kNumColunasVeiculo = int(std::size(kColunasVeiculo));
+static_assert(kNumColunasVeiculo == 44, "veiculo has 44 columns");
+// The vehicle text row holds the first 31 columns (veioid to veisatelital).
+constexpr int kNumColunasTextoVeiculo = 31;
+
+const char* const kColunasPosicao[] = {
+    "veipveioid", "veipdata", "veipvelocidade", "veipignicao", "veipbloqueio", "veipbateria", "veiplatitude",
+    "veiplongitude", "veippais", "veipestado", "veipmunicipio", "veiprua", "veipbairro", "veipnumero",
+    "veipsatelite", "veipmemoria", "veipporenome", "sensor1", "sensor2", "sensor3", "sensor4", "sensor5",
+    "sensor6", "sensor7", "sensor8", "sensor9", "sensor10", "sensor11", "sensor12", "atuador1", "atuador2",
+    "atuador3", "atuador4", "atuador5", "atuador6", "atuador7", "atuador8", "gps", "veiphodometro",
+    "veiphorimetro", "veiprpm", "veiptemperatura1", "veiptemperatura2", "veiptemperatura3",
+    "veippontoreferencia_cod", "veippontoreferencia_dist", "veippontoreferencia_graus", "veipmotoristalogin",
+    "veipGps2", "veipBateria2",
+};
+constexpr int kNumColunasPosicao = int(std::size(kColunasPosicao));
+static_assert(kNumColunasPosicao == 50, "veiculo_posicao has 50 columns");
+
+const char* const kColunasRelatorio[] = {
+    "data", "velocidade", "ignicao", "bloqueio", "bateria", "latitude", "longitude", "estado", "municipio",
+    "rua", "bairro", "numero", "satelite", "memoria", "gps", "rpm", "ponto_referencia", "hodometro",
+    "temperatura1", "temperatura2", "bateria2", "gps2", "temperatura3",
+};
+static_assert(std::size(kColunasRelatorio) == 23, "relatorio_posicoes has 23 columns");
+
+// "a, b, c" from column names, each with an optional prefix (":" for placeholders).
+template <size_t N>
+QString listaColunas(const char* const (&colunas)[N], const char* prefixo = "", int quantas = int(N))
+{
+    QString texto;
+    for (int i = 0; i < quantas; ++i) {
+        if (i > 0)
+            texto += QLatin1String(", ");
+        texto += QLatin1String(prefixo) + QLatin1String(colunas[i]);
+    }
+    return texto;
+}
+
+// Placeholder names (":veioid" ...) built once, so a write allocates no names per row.
+template <size_t N>
+QVector<QString> nomesParametros(const char* const (&colunas)[N])
+{
+    QVector<QString> nomes;
+    nomes.reserve(int(N));
+    for (const char* c : colunas)
+        nomes.append(QLatin1Char(':') + QLatin1String(c));
+    return nomes;
+}
+
+// Values of a write, bound by placeholder name in column order.
+class Parametros
+{
+public:
+    explicit Parametros(const QVector<QString>& nomes) : m_nomes(nomes) { m_lista.reserve(nomes.size() + 8); }
+    Parametros& operator<<(const QVariant& valor)
+    {
+        m_lista.append({m_nomes.at(m_lista.size()), valor});
+        return *this;
+    }
+    void extra(const QString& nome, const QVariant& valor) { m_lista.append({nome, valor}); }
+    const QList<std::pair<QString, QVariant>>& lista() const { return m_lista; }
+
+private:
+    const QVector<QString>& m_nomes;
+    QList<std::pair<QString, QVariant>> m_lista;
+};
+
+// Unsigned 32-bit ids are bound as signed 64-bit integers, which the driver stores exactly.
+inline QVariant id32(quint32 id)
+{
+    return QVariant(qint64(id));
+}
+
+// A number in the text (decimals allowed), as the sensors and the odometer send them.
+bool lerNumero(const QString& texto, double* valor)
+{
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (valor)
+        *valor = v;
+    return true;
+}
+
+// A temperature of -125 means that the sensor reported nothing: stored as the empty text.
+QString temperaturaGravada(const QString& texto)
+{
+    double v = 0;
+    if (lerNumero(texto, &v) && v == -125.0)
+        return QString();
+    return texto;
+}
+
+// The odometer arrives in tenths of a km and is kept in km, in fixed notation with one decimal
+// ("123456.7", "10000000.0"), never in exponent form.
+QString hodometroGravado(double decimosKm)
+{
+    return QString::number(decimosKm / 10.0, 'f', 1);
+}
+
+double seisDecimais(double grau)
+{
+    return std::round(grau * 1e6) / 1e6;
+}
+
+// Positions of the columns in a result, looked up by name once per statement.
+template <size_t N>
+void localizarColunas(const dados::Resultado& r, const char* const (&colunas)[N], int* posicoes, int quantas = int(N))
+{
+    for (int i = 0; i < quantas; ++i)
+        posicoes[i] = r.coluna(colunas[i]);
+}
+
+dadosVeiculo lerVeiculo(const dados::Resultado& r, const int* c, quint32 veioid)
+{
+    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(c[i])); };
+    auto tx = [&](int i) { return r.valor(c[i]).toString(); };
+    return dadosVeiculo(veioid, dadosInteiro<quint32>(r.valor(c[1])), tx(2), tx(3), tx(4), tx(5), u8(6), u8(7), u8(8),
+                        u8(9), u8(10), u8(11), u8(12), u8(13), u8(14), u8(15), u8(16), u8(17), u8(18), u8(19),
+                        u8(20), u8(21), u8(22), u8(23), u8(24), u8(25), u8(26), u8(27), u8(28), u8(29), u8(30),
+                        u8(31), tx(32), tx(33), tx(34), tx(35), tx(36), tx(37), tx(38), u8(39), u8(40), u8(41),
+                        u8(42), u8(43));
+}
+
+QString selecaoVeiculos(const char* condicaoEOrdem)
+{
+    return QStringLiteral("select ") + listaColunas(kColunasVeiculo) + QStringLiteral(" from veiculo ")
+           + QLatin1String(condicaoEOrdem);
+}
+
+QString selecaoTextoVeiculos(const char* condicao)
+{
+    return QStringLiteral("select ") + listaColunas(kColunasVeiculo, "", kNumColunasTextoVeiculo)
+           + QStringLiteral(" from veiculo ") + QLatin1String(condicao);
+}
+
+// Every id of the list ("1, 2 ,3") as a number; false when any piece is not a decimal 32-bit number.
+bool lerListaIds(const QString& texto, QList<quint32>* ids, QString* invalido)
+{
+    const QStringList partes = texto.split(QLatin1Char(','));
+    for (const QString& parte : partes) {
+        const QString t = parte.trimmed();
+        bool ok = !t.isEmpty() && t.size() <= 10
+                  && std::all_of(t.cbegin(), t.cend(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
+        const quint32 id = ok ? t.toUInt(&ok, 10) : 0;
+        if (!ok) {
+            *invalido = t.left(40);
+            return false;
+        }
+        if (!ids->contains(id))
+            ids->append(id);
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Tables
+
+void dados::criarTabelaCliente()
+{
+    criarTabela("dados::criarTabelaCliente",
+                QStringLiteral("create table cliente(clioid INTEGER, clinome TEXT, clitelefone TEXT, cliendereco TEXT)"),
+                QStringLiteral("cliente"), tr("Erro ao criar tabela cliente"));
+}
+
+void dados::criarTabelaVeiculo()
+{
+    criarTabela("dados::criarTabelaVeiculo",
+                QStringLiteral("create table veiculo(veioid INTEGER, veiclioid INTEGER, veiplaca TEXT, "
+                               "veimodelo_marca TEXT, veicor TEXT, veidescricao TEXT, porta_panico INTEGER, "
+                               "porta_bloqueio INTEGER, veiserial0 INTEGER, veiserial1 INTEGER, "
+                               "veisensor1 INTEGER, veisensor2 INTEGER, veisensor3 INTEGER, veisensor4 INTEGER, "
+                               "veisensor5 INTEGER, veisensor6 INTEGER, veisensor7 INTEGER, veisensor8 INTEGER, "
+                               "veisensor9 INTEGER, veisensor10 INTEGER, veisensor11 INTEGER, veisensor12 INTEGER, "
+                               "veiatuador1 INTEGER, veiatuador2 INTEGER, veiatuador3 INTEGER, veiatuador4 INTEGER, "
+                               "veiatuador5 INTEGER, veiatuador6 INTEGER, veiatuador7 INTEGER, veiatuador8 INTEGER, "
+                               "veisatelital INTEGER, veioperacao INTEGER, veirota TEXT, veinota1 TEXT, "
+                               "veinota2 TEXT, veidescr1 TEXT, veidescr2 TEXT, veifrota TEXT, veigrupo TEXT, "
+                               "veiEquipModelo INTEGER, veicameras INTEGER, veiEquipClasse INTEGER, mpba INTEGER, "
+                               "veiCorIcone INTEGER)"),
+                QStringLiteral("veiculo"), tr("Erro ao criar tabela veiculo"));
+}
+
+void dados::criarTabelaVeiculo_posicao()
+{
+    criarTabela("dados::criarTabelaVeiculo_posicao",
+                QStringLiteral("create table veiculo_posicao(veipveioid INTEGER, veipdata TEXT, veipvelocidade REAL, "
+                               "veipignicao INTEGER, veipbloqueio INTEGER, veipbateria INTEGER, veiplatitude REAL, "
+                               "veiplongitude REAL, veippais TEXT, veipestado TEXT, veipmunicipio TEXT, veiprua TEXT, "
+                               "veipbairro TEXT, veipnumero INTEGER, veipsatelite INTEGER, veipmemoria INTEGER, "
+                               "veipporenome TEXT, sensor1 INTEGER, sensor2 INTEGER, sensor3 INTEGER, "
+                               "sensor4 INTEGER, sensor5 INTEGER, sensor6 INTEGER, sensor7 INTEGER, sensor8 INTEGER, "
+                               "sensor9 INTEGER, sensor10 INTEGER, sensor11 INTEGER, sensor12 INTEGER, "
+                               "atuador1 INTEGER, atuador2 INTEGER, atuador3 INTEGER, atuador4 INTEGER, "
+                               "atuador5 INTEGER, atuador6 INTEGER, atuador7 INTEGER, atuador8 INTEGER, gps INTEGER, "
+                               "veiphodometro TEXT, veiphorimetro INT, veiprpm TEXT, veiptemperatura1 TEXT, "
+                               "veiptemperatura2 TEXT, veiptemperatura3 TEXT, veippontoreferencia_cod INTEGER, "
+                               "veippontoreferencia_dist INTEGER, veippontoreferencia_graus INTEGER, "
+                               "veipmotoristalogin INTEGER, veipGps2 TEXT, veipBateria2 TEXT)"),
+                QStringLiteral("veiculo_posicao"), tr("Erro ao criar tabela veiculo_posicao"));
+}
+
+void dados::criarTabelaAtuador()
+{
+    criarTabela("dados::criarTabelaAtuador()",
+                QStringLiteral("create table atuador(atuoid INTEGER, atudescricao TEXT, atutipo INTEGER, "
+                               "atutpequipamento INTEGER)"),
+                QStringLiteral("atuador"), tr("Erro ao criar tabela atuador"));
+}
+
+void dados::criarTabelaRelatorio_posicoes()
+{
+    criarTabela("dados::criarTabelaRelatorio_posicoes",
+                QStringLiteral("create table relatorio_posicoes(data TEXT, velocidade INTEGER, ignicao INTEGER, "
+                               "bloqueio INTEGER, bateria INTEGER, latitude REAL, longitude REAL, estado TEXT, "
+                               "municipio TEXT, rua TEXT, bairro TEXT, numero INTEGER, satelite INTEGER, "
+                               "memoria INTEGER, gps INTEGER, rpm INTEGER, ponto_referencia TEXT, hodometro INTEGER, "
+                               "temperatura1 TEXT, temperatura2 TEXT, bateria2 TEXT, gps2 TEXT, temperatura3 TEXT)"),
+                QStringLiteral("relatorio_posicoes"), tr("Erro ao criar tabela relatorio_posicoes"));
+}
+
+// ---------------------------------------------------------------------------
+// Clients, vehicles and actuators: writers
+
+void dados::insCliente(const dadosCliente& cliente)
+{
+    {
+        // The old row may be missing: only the insert's outcome is reported.
+        const int tamanhoErro = m_erro.size();
+        executar(QStringLiteral("delete from cliente where clioid = :clioid"), {{":clioid", id32(cliente.getClioid())}},
+                 nullptr);
+        m_erro.truncate(tamanhoErro);
+    }
+    QString nome = cliente.getNome();
+    nome.replace(QLatin1Char('\''), QLatin1Char(' '));
+    executar(QStringLiteral("insert into cliente(clioid, clinome, clitelefone, cliendereco) "
+                            "values (:clioid, :clinome, :clitelefone, :cliendereco)"),
+             {{":clioid", id32(cliente.getClioid())}, {":clinome", nome}, {":clitelefone", cliente.getTelefone()},
+              {":cliendereco", cliente.getEndereco()}},
+             QT_TR_NOOP("Erro ao inserir dados na tabela cliente.\nDetalhes: "));
+}
+
+void dados::insVeiculo(const dadosVeiculo& vei, bool excluirAntes)
+{
+    static const QString sqlInsert = QStringLiteral("insert into veiculo(") + listaColunas(kColunasVeiculo)
+                                     + QStringLiteral(") values (") + listaColunas(kColunasVeiculo, ":")
+                                     + QStringLiteral(")");
+    static const QVector<QString> nomes = nomesParametros(kColunasVeiculo);
+
+    if (excluirAntes) {
+        const int tamanhoErro = m_erro.size();
+        executar(QStringLiteral("delete from veiculo where veioid = :veioid"), {{":veioid", id32(vei.getVeioid())}},
+                 nullptr);
+        m_erro.truncate(tamanhoErro);
+    }
+
+    Parametros p(nomes);
+    p << id32(vei.getVeioid()) << id32(vei.getClioid()) << vei.getPlaca() << vei.getModeloMarca() << vei.getCor()
+      << vei.getDescricao() << int(vei.getPortaPanico()) << int(vei.getPortaBloqueio()) << int(vei.getSerial0())
+      << int(vei.getSerial1()) << int(vei.getSensor1()) << int(vei.getSensor2()) << int(vei.getSensor3())
+      << int(vei.getSensor4()) << int(vei.getSensor5()) << int(vei.getSensor6()) << int(vei.getSensor7())
+      << int(vei.getSensor8()) << int(vei.getSensor9()) << int(vei.getSensor10()) << int(vei.getSensor11())
+      << int(vei.getSensor12()) << int(vei.getAtuador1()) << int(vei.getAtuador2()) << int(vei.getAtuador3())
+      << int(vei.getAtuador4()) << int(vei.getAtuador5()) << int(vei.getAtuador6()) << int(vei.getAtuador7())
+      << int(vei.getAtuador8()) << int(vei.getSatelital()) << int(vei.getOperacao()) << vei.getRota()
+      << vei.getNota1() << vei.getNota2() << vei.getDescr1() << vei.getDescr2() << vei.getFrota() << vei.getGrupo()
+      << int(vei.getEquipModelo()) << int(vei.getCameras()) << int(vei.getEquipClasse()) << int(vei.getMpba())
+      << int(vei.getCorIcone());
+    executar(sqlInsert, p.lista(), QT_TR_NOOP("Erro ao inserir dados na tabela veiculo.\nDetalhes: "));
+}
+
+void dados::insAtuador(const dadosAtuador& atuador)
+{
+    executar(QStringLiteral("insert into atuador(atuoid, atudescricao, atutipo, atutpequipamento) "
+                            "values (:atuoid, :atudescricao, :atutipo, :atutpequipamento)"),
+             {{":atuoid", int(atuador.getId())}, {":atudescricao", atuador.getDescricao()},
+              {":atutipo", int(atuador.getTipo())}, {":atutpequipamento", int(atuador.getTpEquipamento())}},
+             QT_TR_NOOP("Erro ao inserir dados na tabela atuador.\nDetalhes: "));
+}
+
+void dados::remCliente(quint32 clioid)
+{
+    // The client's vehicles go with it, and with them their positions and occurrences, so that no
+    // vehicle of a removed client lingers in the pickers, counts or boarding lists.
+    const char* const sqls[] = {
+        "delete from ocorrencia where ocoveioid in (select veioid from veiculo where veiclioid = :clioid)",
+        "delete from veiculo_posicao where veipveioid in (select veioid from veiculo where veiclioid = :clioid)",
+        "delete from veiculo where veiclioid = :clioid",
+        "delete from cliente where clioid = :clioid",
+    };
+    for (const char* sql : sqls)
+        executar(QLatin1String(sql), {{":clioid", id32(clioid)}},
+                 QT_TR_NOOP("Não foi possível excluir o cliente.\nDetalhes: "), "dados::remCliente");
+}
+
+void dados::remVeiculo(quint32 veioid)
+{
+    // The vehicle first; its position and occurrences go with it.
+    const char* const sqls[] = {
+        "delete from veiculo where veioid = :veioid",
+        "delete from veiculo_posicao where veipveioid = :veioid",
+        "delete from ocorrencia where ocoveioid = :veioid",
+    };
+    for (const char* sql : sqls) {
+        if (!executar(QLatin1String(sql), {{":veioid", id32(veioid)}},
+                      QT_TR_NOOP("Não foi possível excluir o veículo.\nDetalhes: ")))
+            linhaErro("dados::remVeiculo", true);
+    }
+}
+
+void dados::remTodosVeiculos()
+{
+    const char* const sqls[] = {
+        "delete from veiculo",
+        "delete from veiculo_posicao",
+        "delete from ocorrencia",
+    };
+    for (const char* sql : sqls) {
+        if (!executar(QLatin1String(sql), {}, QT_TR_NOOP("Não foi possível excluir o veículo.\nDetalhes: ")))
+            linhaErro("dados::remTodosVeiculos", true);
+    }
+}
+
+void dados::atuCorIconeVeiculo(uint8_t corIcone, quint32 veioid)
+{
+    executar(QStringLiteral("update veiculo set veiCorIcone = :veiCorIcone where veioid = :veioid"),
+             {{":veiCorIcone", int(corIcone)}, {":veioid", id32(veioid)}},
+             QT_TR_NOOP("Erro ao atualizar dados na tabela veiculo.\nDetalhes: "));
+}
+
+// ---------------------------------------------------------------------------
+// Positions: writers
+
+void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
+{
+    static const QVector<QString> nomes = nomesParametros(kColunasPosicao);
+    // The update keeps the stored odometer, hour meter, engine speed and temperatures unless the new
+    // value is usable: each of them is assigned only when its flag is set.
+    static const QString sqlUpdate = [] {
+        QString sql = QStringLiteral("update veiculo_posicao set ");
+        for (int i = 1; i < kNumColunasPosicao; ++i) {
+            const QLatin1String coluna(kColunasPosicao[i]);
+            if (i > 1)
+                sql += QLatin1String(", ");
+            if (coluna == QLatin1String("veiphodometro") || coluna == QLatin1String("veiphorimetro")
+                || coluna == QLatin1String("veiprpm") || coluna.startsWith(QLatin1String("veiptemperatura")))
+                sql += coluna + QLatin1String(" = case when :atu_") + coluna + QLatin1String(" then :") + coluna
+                       + QLatin1String(" else ") + coluna + QLatin1String(" end");
+            else
+                sql += coluna + QLatin1String(" = :") + coluna;
+        }
+        return sql + QStringLiteral(" where veipveioid = :veipveioid");
+    }();
+    static const QString sqlInsert = QStringLiteral("insert into veiculo_posicao(") + listaColunas(kColunasPosicao)
+                                     + QStringLiteral(") values (") + listaColunas(kColunasPosicao, ":")
+                                     + QStringLiteral(")");
+
+    double hodometro = 0;
+    const bool hodometroLido = lerNumero(veip.getHodometro(), &hodometro);
+    const QString temperaturas[3] = {temperaturaGravada(veip.getTemperatura1()),
+                                     temperaturaGravada(veip.getTemperatura2()),
+                                     temperaturaGravada(veip.getTemperatura3())};
+
+    auto parametros = [&](bool atualizacao) {
+        Parametros p(nomes);
+        p << id32(veip.getVeioid()) << veip.getData() << int(veip.getVelocidade()) << int(veip.getIgnicao())
+          << int(veip.getBloqueio()) << int(veip.getBateria())
+          << (atualizacao ? seisDecimais(veip.getLatitude()) : veip.getLatitude())
+          << (atualizacao ? seisDecimais(veip.getLongitude()) : veip.getLongitude()) << veip.getPais()
+          << veip.getEstado() << veip.getMunicipio() << veip.getRua() << veip.getBairro() << int(veip.getNumero())
+          << int(veip.getSatelite()) << int(veip.getMemoria()) << veip.getPorenome() << int(veip.getSensor1())
+          << int(veip.getSensor2()) << int(veip.getSensor3()) << int(veip.getSensor4()) << int(veip.getSensor5())
+          << int(veip.getSensor6()) << int(veip.getSensor7()) << int(veip.getSensor8()) << int(veip.getSensor9())
+          << int(veip.getSensor10()) << int(veip.getSensor11()) << int(veip.getSensor12()) << int(veip.getAtuador1())
+          << int(veip.getAtuador2()) << int(veip.getAtuador3()) << int(veip.getAtuador4())
+          << int(veip.getAtuador5()) << int(veip.getAtuador6()) << int(veip.getAtuador7())
+          << int(veip.getAtuador8()) << int(veip.getGps()) << hodometroGravado(hodometroLido ? hodometro : 0)
+          << int(veip.getHorimetro()) << veip.getRpm() << temperaturas[0] << temperaturas[1] << temperaturas[2]
+          << int(veip.getPontoReferenciaCod()) << id32(veip.getPontoReferenciaDist())
+          << int(veip.getPontoReferenciaGraus()) << id32(veip.getMotoristaLogin()) << veip.getGps2()
+          << veip.getBateria2();
+        if (atualizacao) {
+            static const QString atuHodometro = QStringLiteral(":atu_veiphodometro");
+            static const QString atuHorimetro = QStringLiteral(":atu_veiphorimetro");
+            static const QString atuRpm = QStringLiteral(":atu_veiprpm");
+            static const QString atuTemperatura[3] = {QStringLiteral(":atu_veiptemperatura1"),
+                                                      QStringLiteral(":atu_veiptemperatura2"),
+                                                      QStringLiteral(":atu_veiptemperatura3")};
+            p.extra(atuHodometro, int(hodometroLido));
+            p.extra(atuHorimetro, int(veip.getHorimetro() != 0));
+            p.extra(atuRpm, int(lerNumero(veip.getRpm(), nullptr)));
+            p.extra(atuTemperatura[0], int(lerNumero(veip.getTemperatura1(), nullptr)));
+            p.extra(atuTemperatura[1], int(lerNumero(veip.getTemperatura2(), nullptr)));
+            p.extra(atuTemperatura[2], int(lerNumero(veip.getTemperatura3(), nullptr)));
+        }
+        return p;
+    };
+
+    const int tamanhoErro = m_erro.size();
+    {
+        // A failed update is not reported: the insert below stands in for it.
+        Resultado r = executar(sqlUpdate, parametros(true).lista(), nullptr);
+        const bool atualizado = r && r.linhasAfetadas() > 0;
+        m_erro.truncate(tamanhoErro);
+        if (atualizado)
+            return;
+    }
+    executar(QStringLiteral("delete from veiculo_posicao where veipveioid = :veipveioid"),
+             {{":veipveioid", id32(veip.getVeioid())}}, nullptr);
+    m_erro.truncate(tamanhoErro);
+    executar(sqlInsert, parametros(false).lista(),
+             QT_TR_NOOP("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: "));
+}
+
+void dados::insRelatorioPosicoes(const dadosRelatorioPosicoes& rel)
+{
+    static const QString sql = QStringLiteral("insert into relatorio_posicoes(") + listaColunas(kColunasRelatorio)
+                               + QStringLiteral(") values (") + listaColunas(kColunasRelatorio, ":")
+                               + QStringLiteral(")");
+    static const QVector<QString> nomes = nomesParametros(kColunasRelatorio);
+    Parametros p(nomes);
+    p << rel.getData() << int(rel.getVelocidade()) << int(rel.getIgnicao()) << int(rel.getBloqueio())
+      << int(rel.getBateria()) << rel.getLatitude() << rel.getLongitude() << rel.getEstado() << rel.getMunicipio()
+      << rel.getRua() << rel.getBairro() << int(rel.getNumero()) << int(rel.getSatelite()) << int(rel.getMemoria())
+      << int(rel.getGps()) << int(rel.getRpm()) << rel.getPontoReferencia() << id32(rel.getHodometro())
+      << temperaturaGravada(rel.getTemperatura1()) << temperaturaGravada(rel.getTemperatura2()) << rel.getBateria2()
+      << rel.getGps2() << temperaturaGravada(rel.getTemperatura3());
+    executar(sql, p.lista(), QT_TR_NOOP("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "));
+}
+
+void dados::limparRelatorioPosicoes()
+{
+    executar(QStringLiteral("delete from relatorio_posicoes"), {},
+             QT_TR_NOOP("Erro ao limpar a tabela relatorio_posicoes.\nDetalhes: "), "dados::limparRelatorioPosicoes");
+}
+
+// ---------------------------------------------------------------------------
+// Positions: queries
+
+dadosVeiculo_posicao dados::getVeiculo_posicao(quint32 veioid)
+{
+    static const QString sql = QStringLiteral("select ") + listaColunas(kColunasPosicao)
+                               + QStringLiteral(" from veiculo_posicao where veipveioid = :veipveioid");
+    Resultado r = executar(sql, {{":veipveioid", id32(veioid)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "),
+                           "dados::getVeiculo_posicao");
+    if (!r || !r.next())
+        return dadosVeiculo_posicao();
+
+    int c[kNumColunasPosicao];
+    localizarColunas(r, kColunasPosicao, c);
+    auto tx = [&](int i) { return r.valor(c[i]).toString(); };
+    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(c[i])); };
+    auto i16 = [&](int i) { return dadosInteiro<qint16>(r.valor(c[i])); };
+    auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(c[i])); };
+    auto i32 = [&](int i) { return dadosInteiro<qint32>(r.valor(c[i])); };
+    auto u32 = [&](int i) { return dadosInteiro<quint32>(r.valor(c[i])); };
+    auto dbl = [&](int i) { return r.valor(c[i]).toDouble(); };
+    return dadosVeiculo_posicao(veioid, tx(1), u8(2), u8(3), u8(4), u8(5), dbl(6), dbl(7), tx(8), tx(9), tx(10), tx(11),
+                                tx(12), u16(13), u8(14), u8(15), tx(16), i16(17), i16(18), i16(19), i16(20), i16(21),
+                                i16(22), i16(23), i16(24), i16(25), i16(26), i16(27), i16(28), i16(29), i16(30),
+                                i16(31), i16(32), i16(33), i16(34), i16(35), i16(36), u8(37), tx(38), i32(39), tx(40),
+                                tx(41), tx(42), tx(43), i32(44), u32(45), u16(46), u32(47), tx(48), tx(49));
+}
+
+QList<QStringList> dados::getRelatorioPosicoes()
+{
+    SLOG("dados::getRelatorioPosicoes", 4, " %s\n", "getRelatorioPosicoes()");
+    QList<QStringList> lista;
+    // "Município" carries a soft hyphen after the í, where a narrow column may break it.
+    lista.append(QStringList{tr("Data"), tr("Velocidade"), tr("Ignição"), tr("Bloqueio"), tr("Bateria"),
+                             tr("Latitude"), tr("Longitude"), tr("Estado"), tr("Munic\u00ed\u00adpio"), tr("Rua"),
+                             tr("Bairro"), tr("Número"), tr("Satélite"), tr("Memória"), tr("GPS"),
+                             tr("Ponto Ref. Emb."), tr("Temp. 1"), tr("Temp. 2"), tr("Temp. 3")});
+
+    static const char* const colunas[] = {
+        "data", "velocidade", "ignicao", "bloqueio", "bateria2", "latitude", "longitude", "estado", "municipio",
+        "rua", "bairro", "numero", "satelite", "memoria", "gps2", "ponto_referencia", "temperatura1",
+        "temperatura2", "temperatura3",
+    };
+    constexpr int n = int(std::size(colunas));
+    static const QString sql = QStringLiteral("select ") + listaColunas(colunas)
+                               + QStringLiteral(" from relatorio_posicoes order by rowid");
+    Resultado r = executar(sql, {}, QT_TR_NOOP("Erro ao obter dados da tabela relatorio_posicoes.\nDetalhes: "),
+                           "dados::getRelatorioPosicoes");
+    if (!r)
+        return lista;
+    int c[n];
+    localizarColunas(r, colunas, c);
+    while (r.next()) {
+        QStringList linha;
+        linha.reserve(n);
+        const QString texto = r.valor(c[0]).toString();
+        QDateTime data = QDateTime::fromString(texto, Qt::ISODate);
+        if (!data.isValid())
+            data = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        linha.append(data.isValid() ? data.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString());
+        for (int i = 1; i < n; ++i)
+            linha.append(r.valor(c[i]).toString());
+        lista.append(linha);
+    }
+    return lista;
+}
+
+QList<QStringList> dados::getVeiculosProximos()
+{
+    QList<QStringList> lista;
+    Resultado r = executar(QStringLiteral("select veiplaca, veiplatitude, veiplongitude from veiculo "
+                                          "inner join veiculo_posicao on veioid = veipveioid"),
+                           {}, QT_TR_NOOP("Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "),
+                           "dados::getVeiculosProximos");
+    if (!r)
+        return lista;
+    const int cPlaca = r.coluna("veiplaca");
+    const int cLat = r.coluna("veiplatitude");
+    const int cLon = r.coluna("veiplongitude");
+    while (r.next())
+        lista.append(QStringList{r.valor(cPlaca).toString(), r.valor(cLat).toString(), r.valor(cLon).toString()});
+    return lista;
+}
+
+QList<QStringList> dados::getPosicoesVeiculos(const QString& lstveioids)
+{
+    QList<QStringList> lista;
+    if (lstveioids.trimmed().isEmpty())
+        return lista;
+
+    QList<quint32> ids;
+    QString invalido;
+    if (!lerListaIds(lstveioids, &ids, &invalido)) {
+        relatarFalha(QT_TR_NOOP("Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "),
+                     tr("código de veículo inválido: \"%1\"").arg(invalido));
+        linhaErro("dados::getPosicoesVeiculos");
+        return lista;
+    }
+
+    // One placeholder per id, in groups small enough for any build of the database.
+    constexpr int kPorConsulta = 500;
+    for (int inicio = 0; inicio < ids.size(); inicio += kPorConsulta) {
+        const int fim = std::min<int>(ids.size(), inicio + kPorConsulta);
+        QString marcadores;
+        for (int i = inicio; i < fim; ++i)
+            marcadores += (i > inicio ? QStringLiteral(", :id") : QStringLiteral(":id")) + QString::number(i - inicio);
+        QSqlQuery q(m_bd);
+        q.setForwardOnly(true);
+        // A failed statement only gives no rows here.
+        if (!q.prepare(QStringLiteral("select clinome, veiplaca, veipdata, veipvelocidade, veipignicao, veipestado, "
+                                      "veipmunicipio, veiprua from veiculo_posicao "
+                                      "inner join veiculo on veipveioid = veioid "
+                                      "inner join cliente on veiclioid = clioid "
+                                      "where veioid in (")
+                       + marcadores + QStringLiteral(") order by veiplaca")))
+            continue;
+        for (int i = inicio; i < fim; ++i)
+            q.bindValue(QStringLiteral(":id") + QString::number(i - inicio), id32(ids.at(i)));
+        if (!q.exec())
+            continue;
+        while (q.next()) {
+            QStringList linha;
+            linha.reserve(8);
+            for (int i = 0; i < 8; ++i)
+                linha.append(q.value(i).toString());
+            lista.append(linha);
+        }
+    }
+    if (ids.size() > kPorConsulta) {
+        // Several groups: merge them in the database's plate order (byte by byte).
+        std::stable_sort(lista.begin(), lista.end(), [](const QStringList& a, const QStringList& b) {
+            return a.at(1).toUtf8() < b.at(1).toUtf8();
+        });
+    }
+    return lista;
+}
+
+// ---------------------------------------------------------------------------
+// Vehicle queries
+
+namespace {
+QList<dadosVeiculo> lerVeiculos(dados::Resultado& r)
+{
+    QList<dadosVeiculo> lista;
+    if (!r)
+        return lista;
+    int c[kNumColunasVeiculo];
+    localizarColunas(r, kColunasVeiculo, c);
+    while (r.next())
+        lista.append(lerVeiculo(r, c, dadosInteiro<quint32>(r.valor(c[0]))));
+    return lista;
+}
+
+QList<QStringList> lerTextoVeiculos(dados::Resultado& r)
+{
+    QList<QStringList> lista;
+    if (!r)
+        return lista;
+    int c[kNumColunasTextoVeiculo];
+    localizarColunas(r, kColunasVeiculo, c, kNumColunasTextoVeiculo);
+    while (r.next()) {
+        QStringList linha;
+        linha.reserve(kNumColunasTextoVeiculo);
+        for (int i = 0; i < kNumColunasTextoVeiculo; ++i)
+            linha.append(r.valor(c[i]).toString());
+        lista.append(linha);
+    }
+    return lista;
+}
+
+const char* const kErroVeiculo = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: ");
+} // namespace
+
+QList<dadosVeiculo> dados::getVeiculos()
+{
+    static const QString sql = selecaoVeiculos("order by veiplaca");
+    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculos");
+    return lerVeiculos(r);
+}
+
+dadosVeiculo dados::getVeiculo(quint32 veioid)
+{
+    static const QString sql = selecaoVeiculos("where veioid = :veioid");
+    Resultado r = executar(sql, {{":veioid", id32(veioid)}}, kErroVeiculo, "dados::getVeiculo");
+    if (!r || !r.next())
+        return dadosVeiculo();
+    int c[kNumColunasVeiculo];
+    localizarColunas(r, kColunasVeiculo, c);
+    return lerVeiculo(r, c, veioid);
+}
+
+QList<dadosVeiculo> dados::getVeiculosRb72()
+{
+    static const QString sql = selecaoVeiculos("where veiEquipModelo in (1, 8, 13, 22) order by veiplaca");
+    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosRb72");
+    return lerVeiculos(r);
+}
+
+QList<dadosVeiculo> dados::getVeiculosTovlin()
+{
+    static const QString sql = selecaoVeiculos("where veiEquipModelo in (15, 18) order by veiplaca");
+    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosTovlin");
+    return lerVeiculos(r);
+}
+
+QList<dadosVeiculo> dados::getVeiculosRB64()
+{
+    static const QString sql = selecaoVeiculos("where (veiserial0 = 235 or veiserial1 = 235) "
+                                               "and veiEquipClasse <> 24 and veiEquipClasse <> 106 "
+                                               "order by veiplaca");
+    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosRB64");
+    return lerVeiculos(r);
+}
+
+QList<QStringList> dados::getVeiculosQLTR()
+{
+    static const QString sql = selecaoTextoVeiculos("where (veiserial0 = 238 or veiserial1 = 238) "
+                                                    "and veiEquipClasse <> 24");
+    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosQLTR");
+    return lerTextoVeiculos(r);
+}
+
+QList<QStringList> dados::getVeiculosPRV8()
+{
+    static const QString sql = selecaoTextoVeiculos("where (veiserial0 = 203 or veiserial1 = 203) "
+                                                    "and veiEquipClasse <> 24");
+    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosPRV8");
+    return lerTextoVeiculos(r);
+}
+
+QList<QStringList> dados::getVeiculosLayoutAvl()
+{
+    static const QString sql = selecaoTextoVeiculos("where veisatelital <> 0 and (veiserial0 = 235 or veiserial1 = 235)");
+    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosLayoutAvl");
+    return lerTextoVeiculos(r);
+}
+
+// ---------------------------------------------------------------------------
+// Client and actuator queries
+
+QList<dadosCliente> dados::getClientes()
+{
+    QList<dadosCliente> lista;
+    Resultado r = executar(QStringLiteral("select clioid, clinome, clitelefone, cliendereco from cliente order by clinome"),
+                           {}, QT_TR_NOOP("Erro ao obter dados da tabela cliente.\nDetalhes: "), "dados::getClientes");
+    if (!r)
+        return lista;
+    const int cId = r.coluna("clioid");
+    const int cNome = r.coluna("clinome");
+    const int cTelefone = r.coluna("clitelefone");
+    const int cEndereco = r.coluna("cliendereco");
+    while (r.next())
+        lista.append(dadosCliente(dadosInteiro<quint32>(r.valor(cId)), r.valor(cNome).toString(),
+                                  r.valor(cTelefone).toString(), r.valor(cEndereco).toString()));
+    return lista;
+}
+
+dadosCliente dados::getCliente(quint32 clioid)
+{
+    Resultado r = executar(QStringLiteral("select clinome, clitelefone, cliendereco from cliente where clioid = :clioid"),
+                           {{":clioid", id32(clioid)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela cliente.\nDetalhes: "), "dados::getCliente");
+    if (!r || !r.next())
+        return dadosCliente();
+    return dadosCliente(clioid, r.valor(r.coluna("clinome")).toString(), r.valor(r.coluna("clitelefone")).toString(),
+                        r.valor(r.coluna("cliendereco")).toString());
+}
+
+QStringList dados::getVeiculosCliente(quint32 clioid)
+{
+    QStringList lista;
+    Resultado r = executar(QStringLiteral("select veioid from veiculo where veiclioid = :veiclioid"),
+                           {{":veiclioid", id32(clioid)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela veiculo.\nDetalhes: "), "dados::getVeiculosCliente");
+    if (!r)
+        return lista;
+    const int cId = r.coluna("veioid");
+    while (r.next())
+        lista.append(r.valor(cId).toString());
+    return lista;
+}
+
+QList<QStringList> dados::getAtuadores(quint8 tipo, quint8 tpEquipamento)
+{
+    QList<QStringList> lista;
+    Resultado r = tipo != 0
+                      ? executar(QStringLiteral("select atuoid, atudescricao, atutipo, atutpequipamento from atuador "
+                                                "where atutipo = :atutipo order by atutipo, upper(atudescricao)"),
+                                 {{":atutipo", int(tipo)}},
+                                 QT_TR_NOOP("Erro ao obter dados da tabela atuador.\nDetalhes: "), "dados::getAtuadores")
+                      : executar(QStringLiteral("select atuoid, atudescricao, atutipo, atutpequipamento from atuador "
+                                                "order by atutipo, upper(atudescricao)"),
+                                 {}, QT_TR_NOOP("Erro ao obter dados da tabela atuador.\nDetalhes: "),
+                                 "dados::getAtuadores");
+    if (!r)
+        return lista;
+    const int cId = r.coluna("atuoid");
+    const int cDescricao = r.coluna("atudescricao");
+    const int cTipo = r.coluna("atutipo");
+    const int cTpEquipamento = r.coluna("atutpequipamento");
+    while (r.next()) {
+        // Only actuators of the editor's equipment families.
+        const QVariant familias = r.valor(cTpEquipamento);
+        if ((familias.toULongLong() & tpEquipamento) == 0)
+            continue;
+        lista.append(QStringList{r.valor(cId).toString(), r.valor(cDescricao).toString(), r.valor(cTipo).toString(),
+                                 familias.toString()});
+    }
+    return lista;
+}
+
+dadosAtuador dados::getAtuador(quint16 id)
+{
+    Resultado r = executar(QStringLiteral("select atudescricao, atutipo, atutpequipamento from atuador "
+                                          "where atuoid = :atuoid"),
+                           {{":atuoid", int(id)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela atuador.\nDetalhes: "), "dados::getAtuador");
+    if (!r || !r.next())
+        return dadosAtuador();
+    return dadosAtuador(id, r.valor(r.coluna("atudescricao")).toString(),
+                        dadosInteiro<quint8>(r.valor(r.coluna("atutipo"))),
+                        dadosInteiro<quint8>(r.valor(r.coluna("atutpequipamento"))));
+}

@@ -1,0 +1,67 @@
+#include "filteredtablewidget.h"
+
+#include "columnalignedlayout.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+
+FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* tabela, QWidget* linhaFiltro,
+                                         QList<QLineEdit*>& filtros)
+    : QWidget(parent), m_layoutAlinhado(new ColumnAlignedLayout()), m_linhaFiltro(linhaFiltro), m_tabela(tabela)
+{
+    m_layoutAlinhado->setContentsMargins(0, 0, 0, 0);
+
+    QHeaderView* cabecalho = tabela->horizontalHeader();
+    for (int i = 0; i < cabecalho->count(); ++i) {
+        auto* edit = new QLineEdit(this);
+        filtros.append(edit);
+        m_filtros.append(edit);
+        const QTableWidgetItem* item = tabela->horizontalHeaderItem(i);
+        const QString titulo = item ? item->text() : QString();
+        edit->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + titulo + QStringLiteral(")"));
+        edit->setProperty("INDICE", i);
+        connect(edit, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);
+        connect(edit, &QLineEdit::textChanged, this, &FilteredTableWidget::limparCampo);
+        m_layoutAlinhado->addWidget(edit);
+    }
+
+    linhaFiltro->setLayout(m_layoutAlinhado);
+    m_layoutAlinhado->setHeaderView(cabecalho);
+
+    connect(cabecalho, &QHeaderView::sectionResized, this, &FilteredTableWidget::invalidateAlignedLayout);
+    connect(cabecalho, &QHeaderView::sectionMoved, this, &FilteredTableWidget::invalidateAlignedLayout);
+    connect(tabela->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &FilteredTableWidget::invalidateAlignedLayout);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(linhaFiltro);
+    layout->addWidget(tabela);
+}
+
+void FilteredTableWidget::limparFiltros()
+{
+    for (const QPointer<QLineEdit>& edit : qAsConst(m_filtros)) {
+        if (edit)
+            edit->clear();
+    }
+}
+
+void FilteredTableWidget::invalidateAlignedLayout()
+{
+    m_layoutAlinhado->invalidate();
+}
+
+void FilteredTableWidget::realizarPesquisa()
+{
+    emit filtrarColunas();
+}
+
+void FilteredTableWidget::limparCampo(QString texto)
+{
+    Q_UNUSED(texto)
+    emit filtrarColunas();
+}

@@ -1,0 +1,44 @@
+#ifndef FILTEREDTABLEWIDGET_H
+#define FILTEREDTABLEWIDGET_H
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class ColumnAlignedLayout;
+class QLineEdit;
+class QTableWidget;
+
+// A row of filter edits above a table, one edit per column, each kept under its column
+// while the user resizes, moves or scrolls the columns. Each edit carries its column
+// number (from 0) in its property "INDICE".
+class FilteredTableWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // Appends one edit per column of the table to filtros (the edits are children of this
+    // widget), puts them in linhaFiltro and lays out linhaFiltro above the table.
+    FilteredTableWidget(QWidget* parent, QTableWidget* tabela, QWidget* linhaFiltro, QList<QLineEdit*>& filtros);
+
+signals:
+    // Emitted at every change of an edit's text and again when an edit finishes editing.
+    void filtrarColunas();
+
+public slots:
+    void limparFiltros();
+
+private slots:
+    void invalidateAlignedLayout();
+    void realizarPesquisa();
+    void limparCampo(QString texto);
+
+private:
+    ColumnAlignedLayout* m_layoutAlinhado;
+    QWidget* m_linhaFiltro;
+    QTableWidget* m_tabela;
+    // The edits this widget made: the caller's list may change or go away, these do not.
+    QList<QPointer<QLineEdit>> m_filtros;
+};
+
+#endif // FILTEREDTABLEWIDGET_H

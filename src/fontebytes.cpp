@@ -1,0 +1,3 @@
+#include "fontebytes.h"
+
+fonteBytes::~fonteBytes() = default;

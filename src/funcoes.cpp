@@ -1,0 +1,152 @@
+#include "funcoes.h"
+
+#include <QtMath>
+
+#include <cmath>
+#include <limits>
+
+double metrosParaGraus(double metros)
+{
+    return metros / 111212.37993707867;
+}
+
+QString pontoCardeal(quint32 graus)
+{
+    const quint32 h = graus % 360;
+    if (h <= 22 || h >= 338)
+        return QStringLiteral("N");
+    if (h <= 67)
+        return QStringLiteral("NE");
+    if (h <= 112)
+        return QStringLiteral("E");
+    if (h <= 157)
+        return QStringLiteral("SE");
+    if (h <= 202)
+        return QStringLiteral("S");
+    if (h <= 247)
+        return QStringLiteral("SO");
+    if (h <= 292)
+        return QStringLiteral("O");
+    return QStringLiteral("NO");
+}
+
+// Degrees, minutes and seconds of one coordinate. The seconds are rounded to the two
+// decimals shown before anything is written, and a rounding that reaches 60 carries into
+// the minutes (and those into the degrees), so no text ever shows 60 seconds or minutes.
+static QString textoGMS(double valor, const char* positivo, const char* negativo)
+{
+    // A value that is not a number, or whose degrees do not fit an int, has no text.
+    if (!std::isfinite(valor) || std::fabs(valor) >= static_cast<double>(std::numeric_limits<int>::max()))
+        return QString();
+
+    const bool negativoValor = valor < 0;
+    const double a = std::fabs(valor);
+    int d = static_cast<int>(a);
+    const double m0 = (a - d) * 60.0;
+    int m = static_cast<int>(m0);
+    qint64 centesimos = qRound64((m0 - m) * 60.0 * 100.0);
+    if (centesimos >= 6000) {
+        centesimos -= 6000;
+        ++m;
+    }
+    if (m >= 60) {
+        m -= 60;
+        ++d;
+    }
+
+    return QString::asprintf("%d", d) + QChar(0x00B0)
+           + QString::asprintf(" %02d' %02.2f\" %s", m, static_cast<double>(centesimos) / 100.0,
+                               negativoValor ? negativo : positivo);
+}
+
+QString latitudeGMS(double latitude)
+{
+    return textoGMS(latitude, "N", "S");
+}
+
+QString longitudeGMS(double longitude)
+{
+    return textoGMS(longitude, "E", "W");
+}
+
+QString textoDeslocamentoUtc(qint32 segundos)
+{
+    // 64 bits: the absolute value of the most negative 32-bit offset does not fit 32 bits.
+    const qint64 absoluto = std::llabs(static_cast<qint64>(segundos));
+    const qint64 horas = absoluto / 3600;
+    const qint64 minutos = (absoluto % 3600) / 60;
+    QString texto = QString::asprintf("%s%02lld", segundos < 0 ? "-" : "+", static_cast<long long>(horas));
+    if (minutos != 0)
+        texto += QString::asprintf(":%02lld", static_cast<long long>(minutos));
+    return texto;
+}
+
+QString textoFusoHorario(const QTimeZone& fuso, bool comHorarioVerao)
+{
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    const int deslocamento = comHorarioVerao ? fuso.offsetFromUtc(agora) : fuso.standardTimeOffset(agora);
+    return QStringLiteral("UTC") + textoDeslocamentoUtc(deslocamento);
+}
+
+QString textoFusoHorarioData(const QDateTime& dataHora, const QTimeZone& fuso)
+{
+    return QStringLiteral("UTC") + textoDeslocamentoUtc(fuso.offsetFromUtc(dataHora));
+}
+
+// Reads the wall-clock text as a UTC date-time. The text is read as UTC directly: read as
+// the system's local time, a wall time that falls in a daylight-time gap of the system's
+// own zone would not parse at all.
+static QDateTime lerComoUtc(const QString& texto, const QString& formato)
+{
+    QDateTime dataHora = QDateTime::fromString(texto + QStringLiteral(" Z"), formato + QStringLiteral(" t"));
+    if (dataHora.isValid())
+        return QDateTime(dataHora.date(), dataHora.time(), Qt::UTC);
+    dataHora = QDateTime::fromString(texto, formato);
+    if (dataHora.isValid())
+        return QDateTime(dataHora.date(), dataHora.time(), Qt::UTC);
+    return QDateTime();
+}
+
+// The moment that a wall-clock text of the zone names, as a UTC date-time (invalid when the
+// text does not match the format).
+static QDateTime momentoUtc(const QString& texto, const QString& formato, const QTimeZone& fuso)
+{
+    QDateTime u = lerComoUtc(texto, formato);
+    if (!u.isValid())
+        return u;
+    const int o1 = fuso.offsetFromUtc(u);
+    u = u.addSecs(-o1);
+    const int o2 = fuso.offsetFromUtc(u);
+    if (o2 != o1) // a daylight-time change lies between the two instants
+        u = u.addSecs(o1 - o2);
+    return u;
+}
+
+QString converterDataHoraFuso(const QString& texto, const QString& formato, const QTimeZone& origem,
+                              const QTimeZone& destino)
+{
+    QDateTime u = momentoUtc(texto, formato, origem);
+    if (!u.isValid())
+        return QString();
+    u = u.addSecs(destino.offsetFromUtc(u));
+    return u.toString(formato);
+}
+
+QDateTime dataHoraAtualFuso(const QTimeZone& fuso)
+{
+    const QTimeZone zona = fuso.id().isEmpty() ? QTimeZone::systemTimeZone() : fuso;
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    const QDateTime local = agora.addSecs(zona.offsetFromUtc(agora));
+    return QDateTime(local.date(), local.time(), zona);
+}
+
+qint64 dataHoraTextoParaMs(const QString& texto, const QString& formato, const QTimeZone& fuso)
+{
+    const QDateTime u = momentoUtc(texto, formato, fuso);
+    return u.isValid() ? u.toMSecsSinceEpoch() : 0;
+}
+
+qint64 msAtual()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}

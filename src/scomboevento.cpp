@@ -1,0 +1,10 @@
+#include "scomboevento.h"
+
+sComboEvento::sComboEvento(QWidget* parent) : QComboBox(parent)
+{
+}
+
+void sComboEvento::setToolTip(QString texto)
+{
+    QComboBox::setToolTip(texto);
+}

@@ -1,0 +1,30 @@
+#ifndef GRAVADORINTERFACE_H
+#define GRAVADORINTERFACE_H
+
+#include "interfaceusuario.h"
+
+#include <QList>
+#include <QQueue>
+
+// Installed in place of the real boxes while it lives: records every prompt and answers it
+// from a queue of answers (the first button offered, when the queue is empty).
+class GravadorInterface : public InterfaceUsuario
+{
+public:
+    GravadorInterface();
+    ~GravadorInterface() override;
+
+    QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& mensagem) override;
+    QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
+                             const QString& filtro) override;
+    QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
+                              const QString& filtro) override;
+
+    QList<Mensagem> mensagens;
+    QQueue<QMessageBox::StandardButton> respostas;
+    QQueue<QString> arquivos;
+
+    QStringList titulos() const;
+};
+
+#endif

@@ -1,0 +1,161 @@
+#include "cliconf.h"
+#include "dados.h"
+#include "gravadorinterface.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+class tst_cliConf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valoresIniciais()
+    {
+        cliConf c;
+        QCOMPARE(c.getPorta(), uint16_t(8515));
+        QCOMPARE(c.getOrdemFiltro(), 1);
+        QVERIFY(c.getCarregarOcorrencias());
+        QVERIFY(c.regiaoIdiomaHabilitada);
+        QVERIFY(c.bd() == nullptr);
+        QVERIFY(!c.getLoginAdministrador() && !c.isGerenciadora() && !c.getAutorizacaoChat()
+                && !c.getCargaConcluida() && !c.getOcorrenciasCarregadas() && !c.isLoginEmail());
+        QCOMPARE(c.getCorOcorrencia(), 16777152u);
+        QCOMPARE(c.getCorSemSinal(), 11184895u);
+        QCOMPARE(c.getLookAndFeel(), uint16_t(2));
+        QCOMPARE(c.sessao.size(), 16);
+    }
+
+    void portaTexto_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("porta");
+        QTest::newRow("numero") << "8516" << 8516;
+        QTest::newRow("letras") << "abc" << 0;
+        QTest::newRow("grande demais") << "70000" << 0;
+        QTest::newRow("vazio") << "" << 0;
+    }
+    void portaTexto()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, porta);
+        cliConf c;
+        c.setPortaTexto(texto);
+        QCOMPARE(int(c.getPorta()), porta);
+    }
+
+    void slotsDoDialogoDeLogin()
+    {
+        cliConf c;
+        c.setNaoCarregarOcorrencias(true);
+        QVERIFY(!c.getCarregarOcorrencias());
+        c.setOrdemFiltro(0);
+        QCOMPARE(c.getOrdemFiltro(), 0);
+    }
+
+    void tickets()
+    {
+        cliConf c;
+        QObject dono;
+        QCOMPARE(c.novoComando(41, QVariant(), &dono), quint16(0));
+        const QVariantList lista{1u, QStringLiteral("x"), 3.5};
+        QCOMPARE(c.novoComando(7, lista, &dono), quint16(1));
+        const stComando s = c.getComando(1);
+        QCOMPARE(s.codigo, 7u);
+        QCOMPARE(s.ticket, quint16(1));
+        QCOMPARE(s.parametros.toList(), lista);
+        QCOMPARE(s.solicitante, &dono);
+        const stComando fora = c.getComando(2);
+        QCOMPARE(fora.codigo, 0u);
+        QVERIFY(fora.solicitante == nullptr);
+        QVERIFY(!fora.parametros.isValid());
+    }
+
+    void ticketsRecomecamDepoisDe65534()
+    {
+        cliConf c;
+        for (int i = 0; i < 65534; ++i)
+            c.novoComando(1, QVariant(), nullptr);
+        QCOMPARE(c.novoComando(2, QVariant(), nullptr), quint16(65534));
+        QCOMPARE(c.novoComando(3, QVariant(), nullptr), quint16(0));
+        QCOMPARE(c.quantidadeComandos(), 1);
+        QCOMPARE(c.getComando(0).codigo, 3u);
+    }
+
+    void cicloDoCache()
+    {
+        cliConf c;
+        QCOMPARE(c.iniciarBd(), QString());
+        QVERIFY(c.bd());
+        QSqlQuery(QSqlDatabase::database(c.bd()->nomeConexao()))
+            .exec(QStringLiteral("insert into cliente(clioid, clinome) values (1, 'A')"));
+        QCOMPARE(c.iniciarBd(), QString());
+        QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+        QSqlQuery q(QSqlDatabase::database(c.bd()->nomeConexao()));
+        QVERIFY(q.exec(QStringLiteral("select count(*) from cliente")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        c.finalizarBd();
+        c.finalizarBd();
+        QVERIFY(c.bd() == nullptr);
+        QCOMPARE(QSqlDatabase::connectionNames().size(), 0);
+    }
+
+    void imagensDeVeiculos()
+    {
+        cliConf c;
+        QPixmap a(2, 2), b(3, 3);
+        c.setVeiImagem(10, a, QStringLiteral("d1"));
+        c.setVeiImagem(10, b, QStringLiteral("d2"));
+        QCOMPARE(c.getVeiImagem(10).size(), QSize(3, 3));
+        QCOMPARE(c.getVeiImagemData(10), QStringLiteral("d2"));
+        QVERIFY(c.getVeiImagem(11).isNull());
+        QCOMPARE(c.getVeiImagemData(11), QString());
+    }
+
+    void datum_data()
+    {
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<double>("latSad");
+        QTest::addColumn<double>("lonSad");
+        QTest::newRow("sao paulo") << -23.5 << -46.6 << -23.499508108 << -46.599553724;
+        QTest::newRow("brasilia") << -15.78 << -47.93 << -15.779549739 << -47.929564063;
+        QTest::newRow("origem") << 0.0 << 0.0 << 0.000348360 << -0.000039256;
+    }
+    void datum()
+    {
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(double, latSad);
+        QFETCH(double, lonSad);
+        cliConf c;
+        double la = 0, lo = 0;
+        c.converterWgs84Sad69(lat, lon, la, lo);
+        QVERIFY2(qAbs(la - latSad) < 1e-8, qPrintable(QString::number(la, 'f', 10)));
+        QVERIFY2(qAbs(lo - lonSad) < 1e-8, qPrintable(QString::number(lo, 'f', 10)));
+    }
+
+    void fusosDoUsuario()
+    {
+        cliConf c;
+        const QString f = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+        c.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        QCOMPARE(c.horaServidorParaUsuario(QStringLiteral("2017-06-01 12:00:00"), f),
+                 QStringLiteral("2017-06-01 12:00:00"));
+        QCOMPARE(c.fusoUsuarioParaUtc(QDateTime(QDate(2017, 6, 1), QTime(12, 0))),
+                 QDateTime(QDate(2017, 6, 1), QTime(15, 0)));
+        c.setTimeZone(QTimeZone("America/Manaus"));
+        QCOMPARE(c.horaServidorParaUsuario(QStringLiteral("2017-06-01 12:00:00"), f),
+                 QStringLiteral("2017-06-01 11:00:00"));
+        QCOMPARE(c.horaUsuarioParaServidor(QStringLiteral("2017-06-01 11:00:00"), f),
+                 QStringLiteral("2017-06-01 12:00:00"));
+        QCOMPARE(c.horaServidorParaUsuario(QString(), f), QString());
+        QCOMPARE(c.getTextoUtc(QTimeZone("America/Sao_Paulo")), QStringLiteral("UTC-03"));
+    }
+};
+
+QTEST_MAIN(tst_cliConf)
+#include "tst_cliconf.moc"

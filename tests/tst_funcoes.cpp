@@ -1,0 +1,318 @@
+// Geographic and time-text helpers, the adjustment-macro order and the notification row.
+#include "estruturas.h"
+#include "funcoes.h"
+#include "notificacaomovira.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <time.h>
+
+class tst_funcoes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void metrosParaGrausConverte();
+    void pontoCardealSetores_data();
+    void pontoCardealSetores();
+    void textoGMS_data();
+    void textoGMS();
+    void textoDeslocamentoUtcCasos_data();
+    void textoDeslocamentoUtcCasos();
+    void textoFusoHorarioAgora();
+    void textoFusoHorarioDataCasos_data();
+    void textoFusoHorarioDataCasos();
+    void converterDataHoraFusoCasos_data();
+    void converterDataHoraFusoCasos();
+    void converterDataHoraFusoComSistemaEmSaoPaulo();
+    void dataHoraTextoParaMsCasos();
+    void dataHoraAtualFusoEMsAtual();
+    void macroAjustesOrdem();
+    void notificacaoMoviraCampos();
+};
+
+void tst_funcoes::metrosParaGrausConverte()
+{
+    QCOMPARE(metrosParaGraus(111212.37993707867), 1.0);
+    QCOMPARE(metrosParaGraus(0.0), 0.0);
+    QVERIFY(qFuzzyCompare(metrosParaGraus(-55606.189968539335), -0.5));
+}
+
+void tst_funcoes::pontoCardealSetores_data()
+{
+    QTest::addColumn<quint32>("graus");
+    QTest::addColumn<QString>("texto");
+    const struct { quint32 graus; const char* texto; } casos[] = {
+        {0, "N"},    {22, "N"},   {23, "NE"},  {67, "NE"},  {68, "E"},   {112, "E"},  {113, "SE"},
+        {157, "SE"}, {158, "S"},  {202, "S"},  {203, "SO"}, {247, "SO"}, {248, "O"},  {292, "O"},
+        {293, "NO"}, {337, "NO"}, {338, "N"},  {359, "N"},  {360, "N"},  {450, "E"},  {720, "N"},
+        {std::numeric_limits<quint32>::max(), "SO"}, // 4294967295 mod 360 = 255
+    };
+    for (const auto& c : casos)
+        QTest::addRow("%u", c.graus) << c.graus << QString::fromLatin1(c.texto);
+}
+
+void tst_funcoes::pontoCardealSetores()
+{
+    QFETCH(quint32, graus);
+    QFETCH(QString, texto);
+    QCOMPARE(pontoCardeal(graus), texto);
+}
+
+void tst_funcoes::textoGMS_data()
+{
+    QTest::addColumn<bool>("latitude");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("texto");
+
+    auto gms = [](const char* d, const char* m, const char* s, const char* h) {
+        return QString::fromLatin1(d) + QChar(0x00B0) + QLatin1Char(' ') + QLatin1String(m) + QLatin1String("' ")
+               + QLatin1String(s) + QLatin1String("\" ") + QLatin1String(h);
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+
+    QTest::newRow("lat zero") << true << 0.0 << gms("0", "00", "0.00", "N");
+    QTest::newRow("lat -23.5") << true << -23.5 << gms("23", "30", "0.00", "S");
+    QTest::newRow("lat 90") << true << 90.0 << gms("90", "00", "0.00", "N");
+    QTest::newRow("lon -46.633308") << false << -46.633308 << gms("46", "37", "59.91", "W");
+    QTest::newRow("lon 180") << false << 180.0 << gms("180", "00", "0.00", "E");
+    QTest::newRow("lon -0.0 is not negative") << false << -0.0 << gms("0", "00", "0.00", "E");
+    QTest::newRow("lon tiny negative keeps W") << false << -1e-9 << gms("0", "00", "0.00", "W");
+    // Seconds round to hundredths; a rounding that reaches 60 carries.
+    QTest::newRow("59.994 s stays") << true << 59.994 / 3600.0 << gms("0", "00", "59.99", "N");
+    QTest::newRow("59.996 s carries to the minute") << true << 59.996 / 3600.0 << gms("0", "01", "0.00", "N");
+    QTest::newRow("59.9999999 s carries to the minute") << true << -(23.0 + 30.0 / 60.0 + 59.9999999 / 3600.0)
+                                                        << gms("23", "31", "0.00", "S");
+    QTest::newRow("59' 59.9999999\" carries to the degree")
+        << false << (10.0 + 59.0 / 60.0 + 59.9999999 / 3600.0) << gms("11", "00", "0.00", "E");
+    QTest::newRow("lat nan") << true << nan << QString();
+    QTest::newRow("lon -inf") << false << -inf << QString();
+    QTest::newRow("lon 1e300") << false << 1e300 << QString();
+}
+
+void tst_funcoes::textoGMS()
+{
+    QFETCH(bool, latitude);
+    QFETCH(double, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(latitude ? latitudeGMS(valor) : longitudeGMS(valor), texto);
+}
+
+void tst_funcoes::textoDeslocamentoUtcCasos_data()
+{
+    QTest::addColumn<qint32>("segundos");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("-10800") << -10800 << "-03";
+    QTest::newRow("19800") << 19800 << "+05:30";
+    QTest::newRow("0") << 0 << "+00";
+    QTest::newRow("-12600") << -12600 << "-03:30";
+    QTest::newRow("-1800") << -1800 << "-00:30";
+    QTest::newRow("3600") << 3600 << "+01";
+    QTest::newRow("45900") << 45900 << "+12:45";
+    QTest::newRow("seconds dropped") << 3659 << "+01";
+    QTest::newRow("minimum") << std::numeric_limits<qint32>::min() << "-596523:14";
+    QTest::newRow("maximum") << std::numeric_limits<qint32>::max() << "+596523:14";
+}
+
+void tst_funcoes::textoDeslocamentoUtcCasos()
+{
+    QFETCH(qint32, segundos);
+    QFETCH(QString, texto);
+    QCOMPARE(textoDeslocamentoUtc(segundos), texto);
+}
+
+void tst_funcoes::textoFusoHorarioAgora()
+{
+    // Sao Paulo has kept UTC-03 all year since 2019.
+    const QTimeZone saoPaulo("America/Sao_Paulo");
+    QVERIFY(saoPaulo.isValid());
+    QCOMPARE(textoFusoHorario(saoPaulo, false), QStringLiteral("UTC-03"));
+    QCOMPARE(textoFusoHorario(saoPaulo, true), QStringLiteral("UTC-03"));
+    QCOMPARE(textoFusoHorario(QTimeZone("Asia/Kolkata"), true), QStringLiteral("UTC+05:30"));
+    QCOMPARE(textoFusoHorario(QTimeZone(QByteArrayLiteral("UTC")), true), QStringLiteral("UTC+00"));
+}
+
+void tst_funcoes::textoFusoHorarioDataCasos_data()
+{
+    QTest::addColumn<QDateTime>("dataHora");
+    QTest::addColumn<QByteArray>("fuso");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("SP summer 2016") << QDateTime(QDate(2016, 1, 10), QTime(14, 0), Qt::UTC)
+                                    << QByteArray("America/Sao_Paulo") << "UTC-02";
+    QTest::newRow("SP winter 2016") << QDateTime(QDate(2016, 7, 10), QTime(15, 0), Qt::UTC)
+                                    << QByteArray("America/Sao_Paulo") << "UTC-03";
+    QTest::newRow("Kolkata") << QDateTime(QDate(2016, 1, 10), QTime(0, 0), Qt::UTC) << QByteArray("Asia/Kolkata")
+                             << "UTC+05:30";
+}
+
+void tst_funcoes::textoFusoHorarioDataCasos()
+{
+    QFETCH(QDateTime, dataHora);
+    QFETCH(QByteArray, fuso);
+    QFETCH(QString, texto);
+    QCOMPARE(textoFusoHorarioData(dataHora, QTimeZone(fuso)), texto);
+}
+
+void tst_funcoes::converterDataHoraFusoCasos_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QByteArray>("origem");
+    QTest::addColumn<QByteArray>("destino");
+    QTest::addColumn<QString>("esperado");
+
+    const QString f = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    const QByteArray sp("America/Sao_Paulo");
+    const QByteArray utc("UTC");
+
+    QTest::newRow("summer noon to UTC") << "2016-01-10 12:00:00" << f << sp << utc << "2016-01-10 14:00:00";
+    QTest::newRow("winter noon to UTC") << "2016-07-10 12:00:00" << f << sp << utc << "2016-07-10 15:00:00";
+    QTest::newRow("UTC to SP summer") << "2016-01-10 14:00:00" << f << utc << sp << "2016-01-10 12:00:00";
+    QTest::newRow("SP to Kolkata") << "2016-01-10 12:00:00" << f << sp << QByteArray("Asia/Kolkata")
+                                   << "2016-01-10 19:30:00";
+    QTest::newRow("across the year") << "2016-12-31 23:00:00" << f << sp << utc << "2017-01-01 01:00:00";
+    QTest::newRow("other format") << "10/01/2016 12:00" << "dd/MM/yyyy hh:mm" << sp << utc << "10/01/2016 14:00";
+
+    // Daylight time began 2018-11-04 at 00:00 (clocks to 01:00): 00:00-00:59 does not exist.
+    QTest::newRow("before the gap") << "2018-11-03 23:59:00" << f << sp << utc << "2018-11-04 02:59:00";
+    QTest::newRow("inside the gap") << "2018-11-04 00:30:00" << f << sp << utc << "2018-11-04 02:30:00";
+    QTest::newRow("after the gap") << "2018-11-04 01:00:00" << f << sp << utc << "2018-11-04 03:00:00";
+    QTest::newRow("gap day, later") << "2018-11-04 02:00:00" << f << sp << utc << "2018-11-04 04:00:00";
+    // Daylight time ended 2019-02-17 at 00:00 (clocks back to 2019-02-16 23:00): 23:00-23:59
+    // happens twice; the daylight (first) one is taken.
+    QTest::newRow("before the overlap") << "2019-02-16 22:30:00" << f << sp << utc << "2019-02-17 00:30:00";
+    QTest::newRow("inside the overlap") << "2019-02-16 23:30:00" << f << sp << utc << "2019-02-17 01:30:00";
+    QTest::newRow("after the overlap") << "2019-02-17 00:30:00" << f << sp << utc << "2019-02-17 03:30:00";
+    QTest::newRow("UTC into the overlap, second pass") << "2019-02-17 02:30:00" << f << utc << sp
+                                                        << "2019-02-16 23:30:00";
+
+    QTest::newRow("empty text") << "" << f << sp << utc << "";
+    QTest::newRow("text not matching") << "10/01/2016" << f << sp << utc << "";
+    QTest::newRow("impossible date") << "2016-13-40 00:00:00" << f << sp << utc << "";
+}
+
+void tst_funcoes::converterDataHoraFusoCasos()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, formato);
+    QFETCH(QByteArray, origem);
+    QFETCH(QByteArray, destino);
+    QFETCH(QString, esperado);
+    QCOMPARE(converterDataHoraFuso(texto, formato, QTimeZone(origem), QTimeZone(destino)), esperado);
+}
+
+// On a machine whose own zone is Sao Paulo, a wall time in that zone's daylight gap must
+// still be read: the conversion must not depend on the machine's zone.
+void tst_funcoes::converterDataHoraFusoComSistemaEmSaoPaulo()
+{
+    const QByteArray tzAnterior = qgetenv("TZ");
+    const bool tinhaTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+
+    const QString f = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    const QString gap = converterDataHoraFuso(QStringLiteral("2018-11-04 00:30:00"), f,
+                                              QTimeZone("America/Sao_Paulo"), QTimeZone(QByteArrayLiteral("UTC")));
+    const qint64 ms = dataHoraTextoParaMs(QStringLiteral("2018-11-04 00:30:00"), f, QTimeZone("America/Sao_Paulo"));
+
+    if (tinhaTz)
+        qputenv("TZ", tzAnterior);
+    else
+        qunsetenv("TZ");
+    tzset();
+
+    QCOMPARE(gap, QStringLiteral("2018-11-04 02:30:00"));
+    QCOMPARE(ms, QDateTime(QDate(2018, 11, 4), QTime(2, 30), Qt::UTC).toMSecsSinceEpoch());
+}
+
+void tst_funcoes::dataHoraTextoParaMsCasos()
+{
+    const QString f = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    const QTimeZone sp("America/Sao_Paulo");
+    QCOMPARE(dataHoraTextoParaMs(QStringLiteral("2016-01-10 12:00:00"), f, sp),
+             QDateTime(QDate(2016, 1, 10), QTime(14, 0), Qt::UTC).toMSecsSinceEpoch());
+    QCOMPARE(dataHoraTextoParaMs(QStringLiteral("2019-02-17 00:30:00"), f, sp),
+             QDateTime(QDate(2019, 2, 17), QTime(3, 30), Qt::UTC).toMSecsSinceEpoch());
+    QCOMPARE(dataHoraTextoParaMs(QStringLiteral("1970-01-01 00:00:00"), f, QTimeZone(QByteArrayLiteral("UTC"))),
+             qint64(0));
+    QCOMPARE(dataHoraTextoParaMs(QString(), f, sp), qint64(0));
+    QCOMPARE(dataHoraTextoParaMs(QStringLiteral("lixo"), f, sp), qint64(0));
+}
+
+void tst_funcoes::dataHoraAtualFusoEMsAtual()
+{
+    const qint64 antes = QDateTime::currentMSecsSinceEpoch();
+    const QTimeZone kolkata("Asia/Kolkata");
+    const QDateTime agoraKolkata = dataHoraAtualFuso(kolkata);
+    const QDateTime agoraSistema = dataHoraAtualFuso(QTimeZone());
+    const qint64 ms = msAtual();
+    const qint64 depois = QDateTime::currentMSecsSinceEpoch();
+
+    QCOMPARE(agoraKolkata.timeZone(), kolkata);
+    // The wall time of the zone, attached to the zone: the same moment as now.
+    QVERIFY(qAbs(agoraKolkata.toMSecsSinceEpoch() - antes) < 5000);
+    QCOMPARE(agoraSistema.timeZone(), QTimeZone::systemTimeZone());
+    QVERIFY(qAbs(agoraSistema.toMSecsSinceEpoch() - antes) < 5000);
+    QVERIFY(ms >= antes && ms <= depois);
+}
+
+static stMacroAjustes macro(const QDateTime& data, qint32 tipo, qint32 idMacro = 0)
+{
+    stMacroAjustes m;
+    m.dataMacro = data;
+    m.tipo = tipo;
+    m.idMacro = idMacro;
+    return m;
+}
+
+void tst_funcoes::macroAjustesOrdem()
+{
+    const QDateTime cedo(QDate(2020, 5, 1), QTime(8, 0));
+    const QDateTime tarde(QDate(2020, 5, 1), QTime(9, 0));
+
+    QVERIFY(macro(cedo, 9) < macro(tarde, 1));
+    QVERIFY(!(macro(tarde, 1) < macro(cedo, 9)));
+    // Same date-time: the type code decides, compared as signed.
+    QVERIFY(macro(cedo, -1) < macro(cedo, 5));
+    QVERIFY(!(macro(cedo, 5) < macro(cedo, -1)));
+    // Equal in both keys, and a record against itself: neither sorts first.
+    const stMacroAjustes a = macro(cedo, 7, 1);
+    QVERIFY(!(a < a));
+    QVERIFY(!(a < macro(cedo, 7, 2)) && !(macro(cedo, 7, 2) < a));
+    // An unreadable date-time sorts first, so sorting stays well defined.
+    QVERIFY(macro(QDateTime(), 99) < macro(cedo, 0));
+    QVERIFY(!(macro(cedo, 0) < macro(QDateTime(), 99)));
+
+    QList<stMacroAjustes> lista{macro(tarde, 2, 1), macro(cedo, 7, 2), macro(QDateTime(), 3, 3),
+                                macro(cedo, -4, 4), macro(tarde, 1, 5)};
+    std::sort(lista.begin(), lista.end());
+    QList<qint32> ids;
+    for (const stMacroAjustes& m : lista)
+        ids << m.idMacro;
+    QCOMPARE(ids, (QList<qint32>{3, 4, 2, 5, 1}));
+}
+
+void tst_funcoes::notificacaoMoviraCampos()
+{
+    const notificacaoMovira vazia;
+    QCOMPARE(vazia.getId(), 0);
+    QCOMPARE(vazia.getTipo(), 0);
+    QVERIFY(vazia.getTexto1().isEmpty() && vazia.getTexto6().isEmpty());
+
+    const notificacaoMovira n(-3, 12, QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"),
+                              QStringLiteral("t4"), QStringLiteral("t5"), QStringLiteral("t6"));
+    const notificacaoMovira copia = n;
+    QCOMPARE(copia.getId(), -3);
+    QCOMPARE(copia.getTipo(), 12);
+    QCOMPARE((QStringList{copia.getTexto1(), copia.getTexto2(), copia.getTexto3(), copia.getTexto4(),
+                          copia.getTexto5(), copia.getTexto6()}),
+             (QStringList{"t1", "t2", "t3", "t4", "t5", "t6"}));
+}
+
+QTEST_GUILESS_MAIN(tst_funcoes)
+#include "tst_funcoes.moc"
