@@ -122,6 +122,12 @@ void cliConf::finalizarBd()
     const QString nome = m_bd->nomeConexao();
     delete m_bd;
     m_bd = nullptr;
+    // A bulk load ends with its cache: its held-back rows are gone with it, and a load cut short
+    // (logout while it ran) must not keep holding back the notifications of the next login.
+    m_cargaEmMassa = false;
+    m_filaVeiculos.clear();
+    m_filaPosicoes.clear();
+    m_filaOcorrencias.clear();
     SLOG("cliConf::finalizarBd", 8, " %s%s\n", "removendo base", qPrintable(nome));
     QSqlDatabase::removeDatabase(nome);
 }

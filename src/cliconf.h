@@ -15,6 +15,8 @@
 #include "dadossequenciamacrorb72.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
+#include "cliconf_portal.h"
+#include "dadosrelatorioposicoes.h"
 #include "estruturas.h"
 #include "stcomando.h"
 #include "stidioma.h"
@@ -32,8 +34,10 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
-class dados;
+#include "dados.h"
 
 // The one client-state object: server address and settings values, the session of the current
 // login, the request tickets, and the one gateway to the cache (every cache error is shown here).
@@ -181,6 +185,98 @@ public:
     void setGerenciadora(bool v) { gerenciadora = v; }
     bool isLoginEmail() const { return loginEmail; }
     void setLoginEmail(bool v) { loginEmail = v; }
+
+    // ---- cache gateway (cliconf_cache.cpp): see the tables of cliconf_portal.h ----
+#define CLICONF_DECLARAR(R, nome, parametros, chamada, titulo) R nome parametros;
+#define CLICONF_DECLARAR_LOG(R, nome, parametros, chamada, titulo, nivel) R nome parametros;
+    CLICONF_PORTAL(CLICONF_DECLARAR)
+    CLICONF_PORTAL_LOG(CLICONF_DECLARAR_LOG)
+#define CLICONF_DECLARAR_PREDICADO(nome) bool nome();
+    CLICONF_PREDICADOS(CLICONF_DECLARAR_PREDICADO)
+#undef CLICONF_DECLARAR_PREDICADO
+#undef CLICONF_DECLARAR
+#undef CLICONF_DECLARAR_LOG
+    void remTodosVeiculos();
+    QList<QStringList> getMacroRb72();
+    dadosMacroRb72 getMacroRb72(uint32_t mttdoid);
+    QList<QStringList> getTiposTempoDirecao();
+    void remPontoReferencia(uint32_t poreoid);
+    void remAreaZpt(uint32_t arezptoid);
+    bool remLayoutRb72MacroMenu(uint32_t lttdoid, uint32_t mttdoid, int32_t lttmpos, uint32_t macroPrincipal);
+    void atuCorIconeVeiculo(uint8_t corIcone, uint32_t veioid);
+    bool isXordel();
+
+    // ---- bulk loads and notifying writers ----
+    void iniciarTransacao();
+    void finalizarTransacao();
+    void insVeiculo(uint32_t veioid, uint32_t veiclioid, const QString& veiplaca, const QString& veimodelo_marca,
+                    const QString& veicor, const QString& veidescricao, uint8_t porta_panico, uint8_t porta_bloqueio,
+                    uint8_t veiserial0, uint8_t veiserial1, uint8_t veisensor1, uint8_t veisensor2,
+                    uint8_t veisensor3, uint8_t veisensor4, uint8_t veisensor5, uint8_t veisensor6,
+                    uint8_t veisensor7, uint8_t veisensor8, uint8_t veisensor9, uint8_t veisensor10,
+                    uint8_t veisensor11, uint8_t veisensor12, uint8_t veiatuador1, uint8_t veiatuador2,
+                    uint8_t veiatuador3, uint8_t veiatuador4, uint8_t veiatuador5, uint8_t veiatuador6,
+                    uint8_t veiatuador7, uint8_t veiatuador8, uint8_t veisatelital, uint8_t veioperacao,
+                    const QString& veirota, const QString& veinota1, const QString& veinota2,
+                    const QString& veidescr1, const QString& veidescr2, const QString& veifrota,
+                    const QString& veigrupo, uint8_t veiEquipModelo, uint8_t veicameras, uint8_t veiEquipClasse,
+                    uint8_t mpba, uint8_t veiCorIcone, bool substituir);
+    void insVeiculo_posicao(uint32_t veipveioid, const QString& veipdata, uint8_t veipvelocidade,
+                            uint8_t veipignicao, uint8_t veipbloqueio, uint8_t veipbateria, double veiplatitude,
+                            double veiplongitude, const QString& veippais, const QString& veipestado,
+                            const QString& veipmunicipio, const QString& veiprua, const QString& veipbairro,
+                            uint16_t veipnumero, uint8_t veipsatelite, uint8_t veipmemoria,
+                            const QString& veipporenome, int16_t sensor1, int16_t sensor2, int16_t sensor3,
+                            int16_t sensor4, int16_t sensor5, int16_t sensor6, int16_t sensor7, int16_t sensor8,
+                            int16_t sensor9, int16_t sensor10, int16_t sensor11, int16_t sensor12,
+                            int16_t atuador1, int16_t atuador2, int16_t atuador3, int16_t atuador4,
+                            int16_t atuador5, int16_t atuador6, int16_t atuador7, int16_t atuador8, uint8_t gps,
+                            const QString& veiphodometro, int32_t veiphorimetro, const QString& veiprpm,
+                            const QString& veiptemperatura1, const QString& veiptemperatura2,
+                            const QString& veiptemperatura3, int32_t veippontoreferencia_cod,
+                            uint32_t veippontoreferencia_dist, uint16_t veippontoreferencia_graus,
+                            uint32_t veipmotoristalogin, const QString& veipGps2, const QString& veipBateria2);
+    void insOcorrencia(uint64_t ocooid, uint32_t veioid, const QString& eventoconf, const QString& evento,
+                       const QString& acao, const QString& dtOcorrencia, const QString& loginVisualizador,
+                       const QString& dtVisualizado, uint32_t eveoid, const QString& textoMacro);
+    void insPontoReferencia(uint32_t poreoid, uint32_t idEmbarcado, const QString& nome, const QString& descricao,
+                            double latitude1, double longitude1, double latitude2, double longitude2,
+                            const QString& acao, uint8_t embarcado, const QString& login, int32_t jaFoiEmbarcado);
+    void insAreaZpt(uint32_t id, const QString& nome, const QString& descricao, double latitude1, double longitude1,
+                    double latitude2, double longitude2, const QString& login, const QString& dtAlteracao,
+                    uint8_t regra);
+    void insAreaCircular(int32_t id, const QString& nome, const QString& descricao, double latitude,
+                         double longitude, double raio, const QString& login, const QString& dataAlteracao,
+                         int32_t regra);
+    void remVeiculo(uint32_t veioid);
+    void remCliente(uint32_t clioid);
+    void remOcorrencia(uint64_t ocooid, const QString& eventoconf, char tipo);
+    void remOcorrenciasComandoExpirado(uint64_t ocooid);
+    void atuOcorrencia(uint64_t ocooid, const QString& eventoconf, const QString& login, const QString& dtVisualizado,
+                       char tipo);
+
+    // ---- holiday tables, default zone, name translations, equipment tests ----
+    QMap<int, QString> getGruposFeriado();
+    QList<stFeriado> getFeriadosByGrupo(int fegoid);
+    void getFeriados(QList<stGrupoFeriado>& grupos);
+    QTimeZone getTimeZoneById();
+    QString traduzirNomeGrupoPonto(const QString& nome) const;
+    QString traduzirTexto(const QString& texto) const;
+    bool temAcessorio(uint32_t veioid, uint16_t codigo);
+    bool temAtuador(uint32_t veioid, uint16_t codigo);
+    bool temSensor(uint32_t veioid, uint16_t codigo);
+
+    // ---- alert compatibility and alert texts ----
+    bool veiculoAceitaEvento(uint32_t veioid, uint32_t eveoid, bool verificarCondicoes, bool verificarAcoes);
+    QString montarTextoAlerta(const QString& texto, bool acao, bool inibido);
+    QString montarTextoAlertaFuso(const QString& texto, bool acao, const QString& fuso, bool inibido);
+    QString montarTextoItemAlerta(char tipo, const QString& valor, int modo, bool inibido);
+
+    // ---- relays: windows that hold only the client state ask through these ----
+    void pedirMostrarVeiculo(uint32_t veioid) { emit sigGetDispositivosInibidos(this, veioid); }
+    void pedirLogins(QObject* solicitante) { emit getLogins(solicitante); }
+    void pedirGrupoVeiculos(QObject* solicitante) { emit carregarGrupoVeiculos(solicitante, 1); }
+
     bool emCargaEmMassa() const { return m_cargaEmMassa; }
     int quantidadeComandos() const { return m_comandos.size(); }
 
@@ -192,6 +288,32 @@ public slots:
     void setUsuario(const QString& u) { usuario = u; }
     void setOrdemFiltro(int32_t o) { ordemFiltro = o; }
     int32_t getOrdemFiltro() const { return ordemFiltro; }
+
+    // Replies that the client state handles itself.
+    void inserirEventoOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoYrqOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoPlonvatraOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoQuenzilLightOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoMoviraDadevorizeriOk(uint32_t eveoid, uint16_t ticket);
+    void excluirEventoOk(uint16_t ticket);
+    void excluirEventoYrqOk(uint16_t ticket);
+    void atualizarEventoOk(uint16_t ticket);
+    void atualizarEventoYrqOk(uint16_t ticket);
+    void atualizarEventoPlonvatraOk(uint16_t ticket);
+    void atualizarEventoQuenzilLightOk(uint16_t ticket);
+    void atualizarEventoMoviraDadevorizeriOk(uint16_t ticket);
+    void associarEventoVeiculoOk(uint16_t ticket);
+    void associarEventoVeiculoYrqOk(uint16_t ticket);
+    void associarEventoVeiculoPlonvatraOk(uint16_t ticket);
+    void inserirRotaOk(uint32_t rotoid, uint16_t ticket);
+    void inserirAreaOk(uint32_t areoid, uint16_t ticket);
+    void getMensagensRB64Ok(uint16_t ticket, QStringList lsttodas);
+    void getMensagensQLTROk(uint16_t ticket, QStringList lsttodas);
+    void getMensagensRB72Ok(uint16_t ticket, QStringList lsttodas);
+    void getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> lstatg);
+    void getMotoristasOk(uint16_t nrTicket, QList<QStringList> infoMotoristas);
+    void emit_getLoginsOk(uint16_t nrTicket) { emit getLoginsOk(nrTicket); }
+    void emit_carregarGrupoVeiculosOk(uint16_t n, QList<QStringList> lista) { emit carregarGrupoVeiculosOk(n, lista); }
 
 signals:
     void insVeiculo(dadosVeiculo& vei);
@@ -259,6 +381,36 @@ private:
     // Shows the cache's accumulated error text, if any, in a critical box with the given title.
     // Returns true when there was none.
     bool mostrarErroBd(const char* titulo);
+
+    // Runs one cache operation on the current cache, then shows the accumulated error text under
+    // 'titulo' (nullptr: leaves it for the next member). Without a cache: the default result.
+    template <typename Operacao>
+    auto viaBd(const char* titulo, Operacao&& operacao) -> decltype(operacao(std::declval<dados&>()))
+    {
+        using Resultado = decltype(operacao(std::declval<dados&>()));
+        if constexpr (std::is_void_v<Resultado>) {
+            if (m_bd)
+                operacao(*m_bd);
+            if (titulo)
+                mostrarErroBd(titulo);
+        } else {
+            Resultado r = m_bd ? operacao(*m_bd) : Resultado();
+            if (titulo)
+                mostrarErroBd(titulo);
+            return r;
+        }
+    }
+    // Alert saved/changed/deleted on the server: brings the cached alert up to date.
+    void eventoSalvo(uint32_t eveoid, uint16_t ticket);
+    void eventoAtualizado(uint16_t ticket);
+    void eventoExcluido(uint16_t ticket);
+    void eventoVeiculosSalvos(uint16_t ticket);
+    // Replaces the cached keypad messages of one kind (0 RB64, 1 QLTR, 2 RB72).
+    void gravarMensagensTeclado(int32_t tipo, const QStringList& mensagens);
+    // The alert texts; 'comFuso' renders the time condition (code 516) with the zone's offset.
+    QString montarTexto(const QString& texto, bool acao, bool comFuso, const QString& fuso, bool inibido);
+    // True when the vehicle's byte codes hold 'codigo' (compared as unsigned).
+    static bool contemCodigo(std::initializer_list<uint8_t> codigos, uint16_t codigo);
 
     int32_t qtdVeiculos;
     bool ocorrenciasCarregadas;

@@ -171,19 +171,19 @@ int codecParametros::montar_login(quint8* destino, int capacidade, const quint8 
                                   quint16 pid, const QByteArray& localidade, const QByteArray& versaoQt,
                                   const QByteArray& fuso)
 {
-    if (!destino || !versao || capacidade < TAMANHO_CABECALHO)
+    if (!destino || !versao || capacidade < TAMANHO_CABECALHO_LOGIN)
         return FALHA;
     const valorParametro valores[] = {{usuario, 0},    {login, 1},    {senha, 2},
                                       {endereco, 3},   {pid, 4},      {localidade, 5},
                                       {versaoQt, 6},   {fuso, 7},     {quint8(0), 8}};
-    const int bloco = montar_parametros("ssssHsssu", destino + TAMANHO_CABECALHO, capacidade - TAMANHO_CABECALHO,
-                                        true, valores, 9);
+    const int bloco = montar_parametros("ssssHsssu", destino + TAMANHO_CABECALHO_LOGIN,
+                                        capacidade - TAMANHO_CABECALHO_LOGIN, true, valores, 9);
     if (bloco < 0)
         return FALHA;
     destino[0] = 'L';
     escreverU16(destino + 1, 1);
     std::memcpy(destino + 3, versao, 4);
-    return TAMANHO_CABECALHO + bloco;
+    return TAMANHO_CABECALHO_LOGIN + bloco;
 }
 
 int codecParametros::tamanho_bloco(const quint8* origem, int disponivel)

@@ -26,6 +26,7 @@ public:
     static constexpr int TAMANHO_BUFFER = 65536;   // send and work buffers of a connection
     static constexpr int MAXIMO_PARAMETRO = 65535; // reach of a 16-bit length field
     static constexpr int TAMANHO_CABECALHO = 5;
+    static constexpr int TAMANHO_CABECALHO_LOGIN = 7; // 'L', code, four version bytes
     static constexpr int TAMANHO_REPORT = 23;
     static constexpr int TAMANHO_SESSAO = 16;
     static constexpr int FALHA = -1;
@@ -94,8 +95,8 @@ public:
     // 'R' code 85: ticket, session id and the 16-byte session value (shorter values are
     // padded with zeros); 23 bytes, no block.
     static int montar_report(quint8* destino, int capacidade, quint16 ticket, quint16 pid, const QByteArray& sessao);
-    // 'L' code 1: the four version bytes in wire order where other frames carry the
-    // ticket, then the block "ssssHsssu". Texts are given already encoded (Latin-1).
+    // 'L' code 1: four version bytes (in wire order) where other frames carry the 16-bit
+    // ticket, so a 7-byte header; then the block "ssssHsssu". Texts come encoded (Latin-1).
     static int montar_login(quint8* destino, int capacidade, const quint8 versao[4], const QByteArray& usuario,
                             const QByteArray& login, const QByteArray& senha, const QByteArray& endereco,
                             quint16 pid, const QByteArray& localidade, const QByteArray& versaoQt,

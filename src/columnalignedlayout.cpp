@@ -1,6 +1,7 @@
 #include "columnalignedlayout.h"
 
 #include <QHeaderView>
+#include <QWidget>
 
 ColumnAlignedLayout::ColumnAlignedLayout() : QHBoxLayout()
 {
@@ -27,6 +28,11 @@ void ColumnAlignedLayout::setGeometry(const QRect& r)
         QRect geometria = item->geometry();
         geometria.moveLeft(m_headerView->sectionViewportPosition(i) + deslocamento);
         geometria.setWidth(m_headerView->sectionSize(i));
-        item->setGeometry(geometria);
+        // A widget is placed directly: the layout item would pull a column scrolled off to
+        // the left back to x 0 and shrink it, so its edit would no longer sit under it.
+        if (QWidget* widget = item->widget())
+            widget->setGeometry(geometria);
+        else
+            item->setGeometry(geometria);
     }
 }

@@ -186,50 +186,65 @@ void dados::criarTabela(const char* funcao, const QString& sql, const QString& t
 dados::Resultado dados::executar(const QString& sql, Valores valores, const char* mensagem,
                                  const char* funcaoLinhaErro)
 {
-    QList<std::pair<QString, QVariant>> lista;
-    lista.reserve(int(valores.size()));
+    std::unique_ptr<QSqlQuery> propria;
+    QSqlQuery* q = preparar(sql, propria, mensagem, funcaoLinhaErro);
+    if (!q)
+        return Resultado();
     for (const auto& v : valores)
-        lista.append({QLatin1String(v.first), v.second});
-    return executar(sql, lista, mensagem, funcaoLinhaErro);
+        vincular(*q, QLatin1String(v.first), v.second);
+    return rodar(q, std::move(propria), mensagem, funcaoLinhaErro);
 }
 
 dados::Resultado dados::executar(const QString& sql, const QList<std::pair<QString, QVariant>>& valores,
                                  const char* mensagem, const char* funcaoLinhaErro)
 {
-    QSqlQuery* q = nullptr;
     std::unique_ptr<QSqlQuery> propria;
+    QSqlQuery* q = preparar(sql, propria, mensagem, funcaoLinhaErro);
+    if (!q)
+        return Resultado();
+    for (const auto& v : valores)
+        vincular(*q, v.first, v.second);
+    return rodar(q, std::move(propria), mensagem, funcaoLinhaErro);
+}
 
+QSqlQuery* dados::preparar(const QString& sql, std::unique_ptr<QSqlQuery>& propria, const char* mensagem,
+                           const char* funcaoLinhaErro)
+{
     auto it = m_preparadas.constFind(sql);
-    if (it != m_preparadas.constEnd() && !(*it)->isActive()) {
-        q = *it;
-    } else {
-        // Not prepared yet, or being read by an outer operation: prepare a query of our own.
-        auto nova = std::make_unique<QSqlQuery>(m_bd);
-        nova->setForwardOnly(true);
-        if (!nova->prepare(sql)) {
-            relatarFalha(mensagem, nova->lastError().text());
-            if (funcaoLinhaErro)
-                linhaErro(funcaoLinhaErro);
-            return Resultado();
-        }
-        if (it == m_preparadas.constEnd()) {
-            q = nova.release();
-            m_preparadas.insert(sql, q);
-        } else {
-            propria = std::move(nova);
-            q = propria.get();
-        }
-    }
+    if (it != m_preparadas.constEnd() && !(*it)->isActive())
+        return *it;
 
+    // Not prepared yet, or being read by an outer operation: prepare a query of our own.
+    auto nova = std::make_unique<QSqlQuery>(m_bd);
+    nova->setForwardOnly(true);
+    if (!nova->prepare(sql)) {
+        relatarFalha(mensagem, nova->lastError().text());
+        if (funcaoLinhaErro)
+            linhaErro(funcaoLinhaErro);
+        return nullptr;
+    }
+    if (it == m_preparadas.constEnd()) {
+        QSqlQuery* q = nova.release();
+        m_preparadas.insert(sql, q);
+        return q;
+    }
+    propria = std::move(nova);
+    return propria.get();
+}
+
+void dados::vincular(QSqlQuery& q, const QString& nome, const QVariant& valor)
+{
     // Texts are stored as the empty text, never as NULL, whatever the caller's QString holds.
     static const QVariant textoVazio(QString::fromLatin1(""));
-    for (const auto& v : valores) {
-        if (v.second.userType() == QMetaType::QString && v.second.isNull())
-            q->bindValue(v.first, textoVazio);
-        else
-            q->bindValue(v.first, v.second);
-    }
+    if (valor.userType() == QMetaType::QString && valor.isNull())
+        q.bindValue(nome, textoVazio);
+    else
+        q.bindValue(nome, valor);
+}
 
+dados::Resultado dados::rodar(QSqlQuery* q, std::unique_ptr<QSqlQuery> propria, const char* mensagem,
+                              const char* funcaoLinhaErro)
+{
     if (!q->exec()) {
         relatarFalha(mensagem, q->lastError().text());
         q->finish();

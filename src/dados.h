@@ -414,6 +414,13 @@ protected:
     QSqlDatabase& bd() { return m_bd; }
 
 private:
+    QSqlQuery* preparar(const QString& sql, std::unique_ptr<QSqlQuery>& propria, const char* mensagem,
+                        const char* funcaoLinhaErro);
+    static void vincular(QSqlQuery& q, const QString& nome, const QVariant& valor);
+    Resultado rodar(QSqlQuery* q, std::unique_ptr<QSqlQuery> propria, const char* mensagem,
+                    const char* funcaoLinhaErro);
+
+private:
     void criarTabelas();
     void carregarTimezones();
 

@@ -7,12 +7,6 @@
 
 namespace {
 
-// A null QString binds as SQL NULL; the cache keeps empty texts as empty texts.
-QVariant texto(const QString& valor)
-{
-    return valor.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(valor);
-}
-
 // Ids are unsigned 32-bit; bound as signed 64-bit so that the high ones stay integers.
 QVariant id(quint32 valor)
 {
@@ -144,13 +138,13 @@ void dados::insRelatorio(quint32 reloid, const QString& relnome, const QString& 
                             "relcomando, reldispositivos, equipamento) VALUES (:reloid, :relnome, :relparametros, "
                             ":relicone, :reltipo, :relmenu, :relcomando, :reldispositivos, :equipamento)"),
              {{":reloid", id(reloid)},
-              {":relnome", texto(relnome)},
-              {":relparametros", texto(relparametros)},
-              {":relicone", texto(relicone)},
+              {":relnome", relnome},
+              {":relparametros", relparametros},
+              {":relicone", relicone},
               {":reltipo", int(reltipo)},
               {":relmenu", id(relmenu)},
               {":relcomando", int(relcomando)},
-              {":reldispositivos", texto(reldispositivos)},
+              {":reldispositivos", reldispositivos},
               {":equipamento", equipamento}},
              QT_TR_NOOP("Erro ao inserir dados na tabela relatorio.\nDetalhes: "));
 }
@@ -159,8 +153,8 @@ void dados::insGrupoComando(quint32 grcooid, const QString& grconome, const QStr
 {
     executar(QStringLiteral("INSERT INTO grupo_comando (grcooid, grconome, grcoconfiguracao) "
                             "VALUES (:grcooid, :grconome, :grcoconfiguracao)"),
-             {{":grcooid", id(grcooid)}, {":grconome", texto(grconome)},
-              {":grcoconfiguracao", texto(grcoconfiguracao)}},
+             {{":grcooid", id(grcooid)}, {":grconome", grconome},
+              {":grcoconfiguracao", grcoconfiguracao}},
              QT_TR_NOOP("Erro ao inserir dados na tabela grupo_comando.\nDetalhes: "));
 }
 
@@ -231,7 +225,7 @@ void dados::insAcaoEmbarcada(quint32 acemoid, const QString& acemnome, const QSt
 {
     executar(QStringLiteral("INSERT INTO acao_embarcada (acemoid, acemnome, acemlogin) "
                             "VALUES (:acemoid, :acemnome, :acemlogin)"),
-             {{":acemoid", id(acemoid)}, {":acemnome", texto(acemnome)}, {":acemlogin", texto(acemlogin)}},
+             {{":acemoid", id(acemoid)}, {":acemnome", acemnome}, {":acemlogin", acemlogin}},
              QT_TR_NOOP("Erro ao inserir dados na tabela acao_embarcada.\nDetalhes: "));
 }
 
@@ -245,9 +239,9 @@ void dados::insAcaoEmbarcadaKRX600(quint32 laemoid, quint32 aemoid, const QStrin
         executar(QStringLiteral("UPDATE acao_embarcada_krx600 SET aemtempo = :aemtempo, aemnome = :aemnome, "
                                 "aemcondicao = :aemcondicao, aemacao = :aemacao WHERE aemoid = :aemoid"),
                  {{":aemtempo", int(aemtempo)},
-                  {":aemnome", texto(aemnome)},
-                  {":aemcondicao", texto(aemcondicao)},
-                  {":aemacao", texto(aemacao)},
+                  {":aemnome", aemnome},
+                  {":aemcondicao", aemcondicao},
+                  {":aemacao", aemacao},
                   {":aemoid", id(aemoid)}},
                  QT_TR_NOOP("Erro ao alterar dados na tabela acao_embarcada_krx600.\nDetalhes: "));
     } else {
@@ -255,9 +249,9 @@ void dados::insAcaoEmbarcadaKRX600(quint32 laemoid, quint32 aemoid, const QStrin
                                 "VALUES (:aemoid, :aemtempo, :aemnome, :aemcondicao, :aemacao)"),
                  {{":aemoid", id(aemoid)},
                   {":aemtempo", int(aemtempo)},
-                  {":aemnome", texto(aemnome)},
-                  {":aemcondicao", texto(aemcondicao)},
-                  {":aemacao", texto(aemacao)}},
+                  {":aemnome", aemnome},
+                  {":aemcondicao", aemcondicao},
+                  {":aemacao", aemacao}},
                  QT_TR_NOOP("Erro ao inserir dados na tabela acao_embarcada_krx600.\nDetalhes: "));
     }
 
@@ -272,7 +266,7 @@ void dados::insAcaoEmbarcadaKRX600(quint32 laemoid, quint32 aemoid, const QStrin
 void dados::insLayoutAcaoEmbarcadaKRX600(quint32 laemoid, const QString& laemnome)
 {
     executar(QStringLiteral("INSERT INTO layout_acao_embarcada_krx600 (laemoid, laemnome) VALUES (:laemoid, :laemnome)"),
-             {{":laemoid", id(laemoid)}, {":laemnome", texto(laemnome)}},
+             {{":laemoid", id(laemoid)}, {":laemnome", laemnome}},
              QT_TR_NOOP("Erro ao inserir dados na tabela layout_acao_embarcada_krx600.\nDetalhes: "));
 }
 
@@ -291,23 +285,23 @@ void dados::insFeriado(const QString& feroid, const QString& ferfegoid, const QS
 {
     // The ids come as decimal texts; the integer columns store them as integers and compare them as numbers.
     // A failed delete is reported too: the insert after it could otherwise leave a second row unnoticed.
-    executar(QStringLiteral("DELETE FROM feriado WHERE feroid = :feroid"), {{":feroid", texto(feroid)}},
+    executar(QStringLiteral("DELETE FROM feriado WHERE feroid = :feroid"), {{":feroid", feroid}},
              QT_TR_NOOP("Erro ao excluir dados na tabela feriado.\nDetalhes: "));
     executar(QStringLiteral("INSERT INTO feriado (feroid, ferfegoid, fernome, ferdt_feriado) "
                             "VALUES (:feroid, :ferfegoid, :fernome, :ferdt_feriado)"),
-             {{":feroid", texto(feroid)},
-              {":ferfegoid", texto(ferfegoid)},
-              {":fernome", texto(fernome)},
-              {":ferdt_feriado", texto(ferdt_feriado)}},
+             {{":feroid", feroid},
+              {":ferfegoid", ferfegoid},
+              {":fernome", fernome},
+              {":ferdt_feriado", ferdt_feriado}},
              QT_TR_NOOP("Erro ao inserir dados na tabela feriado.\nDetalhes: "));
 }
 
 void dados::insGrupoFeriado(const QString& fegoid, const QString& fegdescricao)
 {
-    executar(QStringLiteral("DELETE FROM feriado_grupo WHERE fegoid = :fegoid"), {{":fegoid", texto(fegoid)}},
+    executar(QStringLiteral("DELETE FROM feriado_grupo WHERE fegoid = :fegoid"), {{":fegoid", fegoid}},
              QT_TR_NOOP("Erro ao excluir dados na tabela feriado_grupo.\nDetalhes: "));
     executar(QStringLiteral("INSERT INTO feriado_grupo (fegoid, fegdescricao) VALUES (:fegoid, :fegdescricao)"),
-             {{":fegoid", texto(fegoid)}, {":fegdescricao", texto(fegdescricao)}},
+             {{":fegoid", fegoid}, {":fegdescricao", fegdescricao}},
              QT_TR_NOOP("Erro ao inserir dados na tabela feriado_grupo.\nDetalhes: "));
 }
 

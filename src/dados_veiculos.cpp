@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -135,19 +137,13 @@ double seisDecimais(double grau)
     return std::round(grau * 1e6) / 1e6;
 }
 
-// Positions of the columns in a result, looked up by name once per statement.
-template <size_t N>
-void localizarColunas(const dados::Resultado& r, const char* const (&colunas)[N], int* posicoes, int quantas = int(N))
+// The statements of this file select their columns in the order of the arrays above, so the
+// column named at index i of an array is at position i of every row: no per-row name lookups.
+dadosVeiculo lerVeiculo(const dados::Resultado& r, quint32 veioid)
 {
-    for (int i = 0; i < quantas; ++i)
-        posicoes[i] = r.coluna(colunas[i]);
-}
-
-dadosVeiculo lerVeiculo(const dados::Resultado& r, const int* c, quint32 veioid)
-{
-    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(c[i])); };
-    auto tx = [&](int i) { return r.valor(c[i]).toString(); };
-    return dadosVeiculo(veioid, dadosInteiro<quint32>(r.valor(c[1])), tx(2), tx(3), tx(4), tx(5), u8(6), u8(7), u8(8),
+    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(i)); };
+    auto tx = [&](int i) { return r.valor(i).toString(); };
+    return dadosVeiculo(veioid, dadosInteiro<quint32>(r.valor(1)), tx(2), tx(3), tx(4), tx(5), u8(6), u8(7), u8(8),
                         u8(9), u8(10), u8(11), u8(12), u8(13), u8(14), u8(15), u8(16), u8(17), u8(18), u8(19),
                         u8(20), u8(21), u8(22), u8(23), u8(24), u8(25), u8(26), u8(27), u8(28), u8(29), u8(30),
                         u8(31), tx(32), tx(33), tx(34), tx(35), tx(36), tx(37), tx(38), u8(39), u8(40), u8(41),
@@ -170,6 +166,7 @@ QString selecaoTextoVeiculos(const char* condicao)
 bool lerListaIds(const QString& texto, QList<quint32>* ids, QString* invalido)
 {
     const QStringList partes = texto.split(QLatin1Char(','));
+    QSet<quint32> vistos;
     for (const QString& parte : partes) {
         const QString t = parte.trimmed();
         bool ok = !t.isEmpty() && t.size() <= 10
@@ -179,8 +176,10 @@ bool lerListaIds(const QString& texto, QList<quint32>* ids, QString* invalido)
             *invalido = t.left(40);
             return false;
         }
-        if (!ids->contains(id))
+        if (!vistos.contains(id)) {
+            vistos.insert(id);
             ids->append(id);
+        }
     }
     return true;
 }
@@ -232,6 +231,10 @@ void dados::criarTabelaVeiculo_posicao()
                                "veippontoreferencia_dist INTEGER, veippontoreferencia_graus INTEGER, "
                                "veipmotoristalogin INTEGER, veipGps2 TEXT, veipBateria2 TEXT)"),
                 QStringLiteral("veiculo_posicao"), tr("Erro ao criar tabela veiculo_posicao"));
+    // Every write and read of a position looks its vehicle up: without an index each one scans the
+    // whole table, and a login's load of N positions costs N^2 row visits. The index is not unique,
+    // so the table keeps no constraint.
+    QSqlQuery(m_bd).exec(QStringLiteral("create index veiculo_posicao_veipveioid on veiculo_posicao(veipveioid)"));
 }
 
 void dados::criarTabelaAtuador()
@@ -430,17 +433,29 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
         return p;
     };
 
+    // Update the vehicle's row; when no row was updated, delete and insert. A vehicle known to have
+    // no row yet (the first position, the whole login load) goes straight to the insert: the update
+    // and the delete would find nothing. Failures before the insert are not reported: the insert
+    // stands in for them.
     const int tamanhoErro = m_erro.size();
+    bool semLinha = false;
     {
-        // A failed update is not reported: the insert below stands in for it.
-        Resultado r = executar(sqlUpdate, parametros(true).lista(), nullptr);
-        const bool atualizado = r && r.linhasAfetadas() > 0;
-        m_erro.truncate(tamanhoErro);
-        if (atualizado)
-            return;
+        Resultado r = executar(QStringLiteral("select 1 from veiculo_posicao where veipveioid = :veipveioid limit 1"),
+                               {{":veipveioid", id32(veip.getVeioid())}}, nullptr);
+        semLinha = r && !r.next();
     }
-    executar(QStringLiteral("delete from veiculo_posicao where veipveioid = :veipveioid"),
-             {{":veipveioid", id32(veip.getVeioid())}}, nullptr);
+    if (!semLinha) {
+        bool falhou = false;
+        {
+            Resultado r = executar(sqlUpdate, parametros(true).lista(), nullptr);
+            if (r && r.linhasAfetadas() > 0)
+                return;
+            falhou = !r;
+        }
+        if (falhou)
+            executar(QStringLiteral("delete from veiculo_posicao where veipveioid = :veipveioid"),
+                     {{":veipveioid", id32(veip.getVeioid())}}, nullptr);
+    }
     m_erro.truncate(tamanhoErro);
     executar(sqlInsert, parametros(false).lista(),
              QT_TR_NOOP("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: "));
@@ -481,15 +496,14 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(quint32 veioid)
     if (!r || !r.next())
         return dadosVeiculo_posicao();
 
-    int c[kNumColunasPosicao];
-    localizarColunas(r, kColunasPosicao, c);
-    auto tx = [&](int i) { return r.valor(c[i]).toString(); };
-    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(c[i])); };
-    auto i16 = [&](int i) { return dadosInteiro<qint16>(r.valor(c[i])); };
-    auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(c[i])); };
-    auto i32 = [&](int i) { return dadosInteiro<qint32>(r.valor(c[i])); };
-    auto u32 = [&](int i) { return dadosInteiro<quint32>(r.valor(c[i])); };
-    auto dbl = [&](int i) { return r.valor(c[i]).toDouble(); };
+    // Columns in the order of kColunasPosicao.
+    auto tx = [&](int i) { return r.valor(i).toString(); };
+    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(i)); };
+    auto i16 = [&](int i) { return dadosInteiro<qint16>(r.valor(i)); };
+    auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(i)); };
+    auto i32 = [&](int i) { return dadosInteiro<qint32>(r.valor(i)); };
+    auto u32 = [&](int i) { return dadosInteiro<quint32>(r.valor(i)); };
+    auto dbl = [&](int i) { return r.valor(i).toDouble(); };
     return dadosVeiculo_posicao(veioid, tx(1), u8(2), u8(3), u8(4), u8(5), dbl(6), dbl(7), tx(8), tx(9), tx(10), tx(11),
                                 tx(12), u16(13), u8(14), u8(15), tx(16), i16(17), i16(18), i16(19), i16(20), i16(21),
                                 i16(22), i16(23), i16(24), i16(25), i16(26), i16(27), i16(28), i16(29), i16(30),
@@ -519,18 +533,16 @@ QList<QStringList> dados::getRelatorioPosicoes()
                            "dados::getRelatorioPosicoes");
     if (!r)
         return lista;
-    int c[n];
-    localizarColunas(r, colunas, c);
     while (r.next()) {
         QStringList linha;
         linha.reserve(n);
-        const QString texto = r.valor(c[0]).toString();
+        const QString texto = r.valor(0).toString();
         QDateTime data = QDateTime::fromString(texto, Qt::ISODate);
         if (!data.isValid())
             data = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         linha.append(data.isValid() ? data.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString());
         for (int i = 1; i < n; ++i)
-            linha.append(r.valor(c[i]).toString());
+            linha.append(r.valor(i).toString());
         lista.append(linha);
     }
     return lista;
@@ -615,10 +627,8 @@ QList<dadosVeiculo> lerVeiculos(dados::Resultado& r)
     QList<dadosVeiculo> lista;
     if (!r)
         return lista;
-    int c[kNumColunasVeiculo];
-    localizarColunas(r, kColunasVeiculo, c);
     while (r.next())
-        lista.append(lerVeiculo(r, c, dadosInteiro<quint32>(r.valor(c[0]))));
+        lista.append(lerVeiculo(r, dadosInteiro<quint32>(r.valor(0))));
     return lista;
 }
 
@@ -627,13 +637,11 @@ QList<QStringList> lerTextoVeiculos(dados::Resultado& r)
     QList<QStringList> lista;
     if (!r)
         return lista;
-    int c[kNumColunasTextoVeiculo];
-    localizarColunas(r, kColunasVeiculo, c, kNumColunasTextoVeiculo);
     while (r.next()) {
         QStringList linha;
         linha.reserve(kNumColunasTextoVeiculo);
         for (int i = 0; i < kNumColunasTextoVeiculo; ++i)
-            linha.append(r.valor(c[i]).toString());
+            linha.append(r.valor(i).toString());
         lista.append(linha);
     }
     return lista;
@@ -655,9 +663,7 @@ dadosVeiculo dados::getVeiculo(quint32 veioid)
     Resultado r = executar(sql, {{":veioid", id32(veioid)}}, kErroVeiculo, "dados::getVeiculo");
     if (!r || !r.next())
         return dadosVeiculo();
-    int c[kNumColunasVeiculo];
-    localizarColunas(r, kColunasVeiculo, c);
-    return lerVeiculo(r, c, veioid);
+    return lerVeiculo(r, veioid);
 }
 
 QList<dadosVeiculo> dados::getVeiculosRb72()

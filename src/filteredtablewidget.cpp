@@ -1,11 +1,7 @@
 #include "filteredtablewidget.h"
 
-#include "columnalignedlayout.h"
-
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 
@@ -42,6 +38,20 @@ FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* tabela, 
     layout->addWidget(tabela);
 }
 
+FilteredTableWidget::~FilteredTableWidget()
+{
+    // The edits, the header and the scroll bar die after this object's own part: an edit
+    // that loses the focus then still finishes editing. Nothing may reach the slots by then.
+    for (const QPointer<QLineEdit>& edit : qAsConst(m_filtros)) {
+        if (edit)
+            disconnect(edit, nullptr, this, nullptr);
+    }
+    if (m_layoutAlinhado && m_layoutAlinhado->headerView())
+        disconnect(m_layoutAlinhado->headerView(), nullptr, this, nullptr);
+    if (m_tabela)
+        disconnect(m_tabela->horizontalScrollBar(), nullptr, this, nullptr);
+}
+
 void FilteredTableWidget::limparFiltros()
 {
     for (const QPointer<QLineEdit>& edit : qAsConst(m_filtros)) {
@@ -52,7 +62,8 @@ void FilteredTableWidget::limparFiltros()
 
 void FilteredTableWidget::invalidateAlignedLayout()
 {
-    m_layoutAlinhado->invalidate();
+    if (m_layoutAlinhado)
+        m_layoutAlinhado->invalidate();
 }
 
 void FilteredTableWidget::realizarPesquisa()

@@ -1,14 +1,14 @@
 #ifndef FILTEREDTABLEWIDGET_H
 #define FILTEREDTABLEWIDGET_H
 
+#include "columnalignedlayout.h"
+
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTableWidget>
 #include <QWidget>
-
-class ColumnAlignedLayout;
-class QLineEdit;
-class QTableWidget;
 
 // A row of filter edits above a table, one edit per column, each kept under its column
 // while the user resizes, moves or scrolls the columns. Each edit carries its column
@@ -20,6 +20,7 @@ public:
     // Appends one edit per column of the table to filtros (the edits are children of this
     // widget), puts them in linhaFiltro and lays out linhaFiltro above the table.
     FilteredTableWidget(QWidget* parent, QTableWidget* tabela, QWidget* linhaFiltro, QList<QLineEdit*>& filtros);
+    ~FilteredTableWidget() override;
 
 signals:
     // Emitted at every change of an edit's text and again when an edit finishes editing.
@@ -34,9 +35,9 @@ private slots:
     void limparCampo(QString texto);
 
 private:
-    ColumnAlignedLayout* m_layoutAlinhado;
-    QWidget* m_linhaFiltro;
-    QTableWidget* m_tabela;
+    QPointer<ColumnAlignedLayout> m_layoutAlinhado;
+    QPointer<QWidget> m_linhaFiltro;
+    QPointer<QTableWidget> m_tabela;
     // The edits this widget made: the caller's list may change or go away, these do not.
     QList<QPointer<QLineEdit>> m_filtros;
 };

@@ -12,10 +12,8 @@ valorParametro::valorParametro(const char* texto, int id)
 }
 
 valorParametro::valorParametro(const QByteArray& dados, int id)
-    : m_tipo(DADOS), m_id(id), m_dados(dados)
+    : m_tipo(DADOS), m_id(id), m_tamanho(dados.size()), m_dados(dados)
 {
-    m_ptr = m_dados.constData();
-    m_tamanho = m_dados.size();
 }
 
 valorParametro::valorParametro(const void* dados, int id, int tamanho)
@@ -33,8 +31,9 @@ int valorParametro::tamanhoTexto() const
     if (m_tipo == TEXTO)
         return m_tamanho > 0xFFFF ? 0x10000 : int(m_tamanho);
     if (m_tipo == DADOS) {
-        const void* zero = std::memchr(m_ptr, 0, size_t(m_tamanho));
-        const qint64 n = zero ? static_cast<const char*>(zero) - m_ptr : m_tamanho;
+        const char* p = m_dados.constData();
+        const void* zero = m_tamanho > 0 ? std::memchr(p, 0, size_t(m_tamanho)) : nullptr;
+        const qint64 n = zero ? static_cast<const char*>(zero) - p : m_tamanho;
         return n > 0xFFFF ? 0x10000 : int(n);
     }
     return -1;

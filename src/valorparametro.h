@@ -44,7 +44,7 @@ public:
     quint64 inteiro() const { return m_inteiro; }
     double real() const { return m_real; }
     // The bytes of a text or byte value (never null for those kinds).
-    const char* bytes() const { return m_ptr; }
+    const char* bytes() const { return m_tipo == DADOS ? m_dados.constData() : m_ptr; }
     // Length that the value would have under format character 's' or 'x'; -1 when it does not apply.
     int tamanhoTexto() const;
     int tamanhoBytes() const;

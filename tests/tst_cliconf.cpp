@@ -154,6 +154,33 @@ private slots:
                  QStringLiteral("2017-06-01 12:00:00"));
         QCOMPARE(c.horaServidorParaUsuario(QString(), f), QString());
         QCOMPARE(c.getTextoUtc(QTimeZone("America/Sao_Paulo")), QStringLiteral("UTC-03"));
+
+        c.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        QCOMPARE(c.utcParaFusoUsuario(QDateTime(QDate(2017, 6, 1), QTime(15, 0, 0, 500))),
+                 QDateTime(QDate(2017, 6, 1), QTime(12, 0)));
+        // The offset at the given moment: in January 2017 the zone kept daylight time.
+        QCOMPARE(c.getTextoUtcData(QDateTime(QDate(2017, 1, 15), QTime(15, 0), Qt::UTC)), QStringLiteral("UTC-02"));
+        QCOMPARE(c.getTextoUtcData(QDateTime(QDate(2017, 6, 1), QTime(15, 0), Qt::UTC)), QStringLiteral("UTC-03"));
+        QCOMPARE(c.getTextoFusoUsuario(), QStringLiteral("UTC-03"));
+    }
+
+    // The standard offset whatever the season; the user's text gives the current one and the mark.
+    void horarioDeVerao()
+    {
+        // One of the two keeps daylight time on any day of the year.
+        const QDateTime agora = QDateTime::currentDateTimeUtc();
+        QTimeZone fuso("Europe/London");
+        QString padrao = QStringLiteral("UTC+00"), atual = QStringLiteral("UTC+01");
+        if (!fuso.isDaylightTime(agora)) {
+            fuso = QTimeZone("Australia/Sydney");
+            padrao = QStringLiteral("UTC+10");
+            atual = QStringLiteral("UTC+11");
+        }
+        QVERIFY(fuso.isDaylightTime(agora));
+        cliConf c;
+        QCOMPARE(c.getTextoUtc(fuso), padrao);
+        c.setTimeZone(fuso);
+        QCOMPARE(c.getTextoFusoUsuario(), atual + QStringLiteral(" * Horário de Verão"));
     }
 };
 

@@ -199,8 +199,8 @@ private slots:
         QTest::addColumn<QStringList>("esperados");
         QTest::newRow("0") << 0 << QStringList{};
         QTest::newRow("1") << 1 << QStringList{"11", "1"};
-        QTest::newRow("2 with 6") << 2 << QStringList{"62", "60", "2"};
-        QTest::newRow("6 with 2") << 6 << QStringList{"62", "60", "2"};
+        QTest::newRow("2 with 6") << 2 << QStringList{"62", "60", "6", "2"};
+        QTest::newRow("6 with 2") << 6 << QStringList{"62", "60", "6", "2"};
         QTest::newRow("3") << 3 << QStringList{};
         QTest::newRow("4") << 4 << QStringList{"4"};
         QTest::newRow("10") << 10 << QStringList{"10"};

@@ -6,6 +6,7 @@
 #include "dadosmacrorb72.h"
 #include "dadosmacrorb72campo.h"
 #include "dadossequenciamacrorb72.h"
+#include "sdebug.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -51,6 +52,11 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Logging is not under test here: keep the output to the results.
+        SDebug::instancia().iniciaDebug(0, QString());
+    }
     void init()
     {
         m_bd = new dados(nullptr);

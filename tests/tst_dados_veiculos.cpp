@@ -55,10 +55,77 @@ struct Posicao
 
 dadosRelatorioPosicoes linhaRelatorio(const QString& data, const QString& temperatura1)
 {
-    return dadosRelatorioPosicoes(data, 80, 1, 0, 2, -23.5, -46.25, QStringLiteral("SP"), QStringLiteral("Campinas"),
-                                  QStringLiteral("Rua B"), QStringLiteral("Bairro"), 12, 1, 0, 3, 2500,
+    return dadosRelatorioPosicoes(data, 80, 1, 2, 3, -23.5, -46.25, QStringLiteral("SP"), QStringLiteral("Campinas"),
+                                  QStringLiteral("Rua B"), QStringLiteral("Bairro"), 12, 4, 5, 6, 2500,
                                   QStringLiteral("Ponto"), 4321, temperatura1, QStringLiteral("-125"),
                                   QStringLiteral("bat2"), QStringLiteral("gps2"), QStringLiteral("7"));
+}
+
+// Every member of a row, in constructor order, for comparisons that catch two swapped arguments.
+QVariantList campos(const dadosVeiculo& v)
+{
+    return {v.getVeioid(), v.getClioid(), v.getPlaca(), v.getModeloMarca(), v.getCor(), v.getDescricao(),
+            v.getPortaPanico(), v.getPortaBloqueio(), v.getSerial0(), v.getSerial1(), v.getSensor1(), v.getSensor2(),
+            v.getSensor3(), v.getSensor4(), v.getSensor5(), v.getSensor6(), v.getSensor7(), v.getSensor8(),
+            v.getSensor9(), v.getSensor10(), v.getSensor11(), v.getSensor12(), v.getAtuador1(), v.getAtuador2(),
+            v.getAtuador3(), v.getAtuador4(), v.getAtuador5(), v.getAtuador6(), v.getAtuador7(), v.getAtuador8(),
+            v.getSatelital(), v.getOperacao(), v.getRota(), v.getNota1(), v.getNota2(), v.getDescr1(), v.getDescr2(),
+            v.getFrota(), v.getGrupo(), v.getEquipModelo(), v.getCameras(), v.getEquipClasse(), v.getMpba(),
+            v.getCorIcone()};
+}
+
+QVariantList campos(const dadosVeiculo_posicao& p)
+{
+    return {p.getVeioid(), p.getData(), p.getVelocidade(), p.getIgnicao(), p.getBloqueio(), p.getBateria(),
+            p.getLatitude(), p.getLongitude(), p.getPais(), p.getEstado(), p.getMunicipio(), p.getRua(),
+            p.getBairro(), p.getNumero(), p.getSatelite(), p.getMemoria(), p.getPorenome(), p.getSensor1(),
+            p.getSensor2(), p.getSensor3(), p.getSensor4(), p.getSensor5(), p.getSensor6(), p.getSensor7(),
+            p.getSensor8(), p.getSensor9(), p.getSensor10(), p.getSensor11(), p.getSensor12(), p.getAtuador1(),
+            p.getAtuador2(), p.getAtuador3(), p.getAtuador4(), p.getAtuador5(), p.getAtuador6(), p.getAtuador7(),
+            p.getAtuador8(), p.getGps(), p.getHodometro(), p.getHorimetro(), p.getRpm(), p.getTemperatura1(),
+            p.getTemperatura2(), p.getTemperatura3(), p.getPontoReferenciaCod(), p.getPontoReferenciaDist(),
+            p.getPontoReferenciaGraus(), p.getMotoristaLogin(), p.getGps2(), p.getBateria2()};
+}
+
+QVariantList campos(const dadosRelatorioPosicoes& r)
+{
+    return {r.getData(), r.getVelocidade(), r.getIgnicao(), r.getBloqueio(), r.getBateria(), r.getLatitude(),
+            r.getLongitude(), r.getEstado(), r.getMunicipio(), r.getRua(), r.getBairro(), r.getNumero(),
+            r.getSatelite(), r.getMemoria(), r.getGps(), r.getRpm(), r.getPontoReferencia(), r.getHodometro(),
+            r.getTemperatura1(), r.getTemperatura2(), r.getBateria2(), r.getGps2(), r.getTemperatura3()};
+}
+
+// Argument i (from 1) holds "ti" when it is a text and i (i + 0.5 for a double) otherwise.
+void conferirDistintos(const QVariantList& lidos, int quantos)
+{
+    QCOMPARE(lidos.size(), quantos);
+    for (int i = 0; i < lidos.size(); ++i) {
+        const QVariant& v = lidos.at(i);
+        const QString esperado = v.type() == QVariant::String   ? QStringLiteral("t%1").arg(i + 1)
+                                 : v.type() == QVariant::Double ? QString::number(i + 1.5)
+                                                                : QString::number(i + 1);
+        QVERIFY2(v.toString() == esperado,
+                 qPrintable(QStringLiteral("argument %1: %2").arg(i + 1).arg(v.toString())));
+    }
+}
+
+// Rows with a distinct value in every argument.
+dadosVeiculo veiculoDistinto()
+{
+    return dadosVeiculo(1, 2, "t3", "t4", "t5", "t6", 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                        24, 25, 26, 27, 28, 29, 30, 31, 32, "t33", "t34", "t35", "t36", "t37", "t38", "t39", 40, 41, 42,
+                        43, 44);
+}
+dadosVeiculo_posicao posicaoDistinta()
+{
+    return dadosVeiculo_posicao(1, "t2", 3, 4, 5, 6, 7.5, 8.5, "t9", "t10", "t11", "t12", "t13", 14, 15, 16, "t17", 18,
+                                19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, "t39",
+                                40, "t41", "t42", "t43", "t44", 45, 46, 47, 48, "t49", "t50");
+}
+dadosRelatorioPosicoes relatorioDistinto()
+{
+    return dadosRelatorioPosicoes("t1", 2, 3, 4, 5, 6.5, 7.5, "t8", "t9", "t10", "t11", 12, 13, 14, 15, 16, "t17", 18,
+                                  "t19", "t20", "t21", "t22", "t23");
 }
 
 QList<quint32> ids(const QList<dadosVeiculo>& lista)
@@ -124,98 +191,68 @@ private slots:
 
     void classesDeLinhaGuardamCadaArgumento()
     {
-        const dadosVeiculo v(1, 2, "t3", "t4", "t5", "t6", 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                             23, 24, 25, 26, 27, 28, 29, 30, 31, 32, "t33", "t34", "t35", "t36", "t37", "t38", "t39",
-                             40, 41, 42, 43, 44);
-        const QVariantList lidosV = {
-            v.getVeioid(), v.getClioid(), v.getPlaca(), v.getModeloMarca(), v.getCor(), v.getDescricao(),
-            v.getPortaPanico(), v.getPortaBloqueio(), v.getSerial0(), v.getSerial1(), v.getSensor1(), v.getSensor2(),
-            v.getSensor3(), v.getSensor4(), v.getSensor5(), v.getSensor6(), v.getSensor7(), v.getSensor8(),
-            v.getSensor9(), v.getSensor10(), v.getSensor11(), v.getSensor12(), v.getAtuador1(), v.getAtuador2(),
-            v.getAtuador3(), v.getAtuador4(), v.getAtuador5(), v.getAtuador6(), v.getAtuador7(), v.getAtuador8(),
-            v.getSatelital(), v.getOperacao(), v.getRota(), v.getNota1(), v.getNota2(), v.getDescr1(), v.getDescr2(),
-            v.getFrota(), v.getGrupo(), v.getEquipModelo(), v.getCameras(), v.getEquipClasse(), v.getMpba(),
-            v.getCorIcone()};
-        QCOMPARE(lidosV.size(), 44);
-        for (int i = 0; i < lidosV.size(); ++i) {
-            const QString esperado = lidosV.at(i).type() == QVariant::String ? QStringLiteral("t%1").arg(i + 1)
-                                                                            : QString::number(i + 1);
-            QCOMPARE(lidosV.at(i).toString(), esperado);
-        }
+        conferirDistintos(campos(veiculoDistinto()), 44);
+        conferirDistintos(campos(posicaoDistinta()), 50);
+        conferirDistintos(campos(relatorioDistinto()), 23);
+        const dadosVeiculo copia = veiculoDistinto();
+        dadosVeiculo atribuido;
+        atribuido = copia;
+        QCOMPARE(campos(atribuido), campos(veiculoDistinto()));
 
-        const dadosVeiculo_posicao p(1, "t2", 3, 4, 5, 6, 7.5, 8.5, "t9", "t10", "t11", "t12", "t13", 14, 15, 16, "t17",
-                                     18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
-                                     38, "t39", 40, "t41", "t42", "t43", "t44", 45, 46, 47, 48, "t49", "t50");
-        const QVariantList lidosP = {
-            p.getVeioid(), p.getData(), p.getVelocidade(), p.getIgnicao(), p.getBloqueio(), p.getBateria(),
-            p.getLatitude() - 0.5, p.getLongitude() - 0.5, p.getPais(), p.getEstado(), p.getMunicipio(), p.getRua(),
-            p.getBairro(), p.getNumero(), p.getSatelite(), p.getMemoria(), p.getPorenome(), p.getSensor1(),
-            p.getSensor2(), p.getSensor3(), p.getSensor4(), p.getSensor5(), p.getSensor6(), p.getSensor7(),
-            p.getSensor8(), p.getSensor9(), p.getSensor10(), p.getSensor11(), p.getSensor12(), p.getAtuador1(),
-            p.getAtuador2(), p.getAtuador3(), p.getAtuador4(), p.getAtuador5(), p.getAtuador6(), p.getAtuador7(),
-            p.getAtuador8(), p.getGps(), p.getHodometro(), p.getHorimetro(), p.getRpm(), p.getTemperatura1(),
-            p.getTemperatura2(), p.getTemperatura3(), p.getPontoReferenciaCod(), p.getPontoReferenciaDist(),
-            p.getPontoReferenciaGraus(), p.getMotoristaLogin(), p.getGps2(), p.getBateria2()};
-        QCOMPARE(lidosP.size(), 50);
-        for (int i = 0; i < lidosP.size(); ++i) {
-            const QString esperado = lidosP.at(i).type() == QVariant::String ? QStringLiteral("t%1").arg(i + 1)
-                                                                            : QString::number(i + 1);
-            QCOMPARE(lidosP.at(i).toString(), esperado);
-        }
-
-        const dadosRelatorioPosicoes r("t1", 2, 3, 4, 5, 6.5, 7.5, "t8", "t9", "t10", "t11", 12, 13, 14, 15, 16, "t17",
-                                       18, "t19", "t20", "t21", "t22", "t23");
-        const QVariantList lidosR = {
-            r.getData(), r.getVelocidade(), r.getIgnicao(), r.getBloqueio(), r.getBateria(), r.getLatitude() - 0.5,
-            r.getLongitude() - 0.5, r.getEstado(), r.getMunicipio(), r.getRua(), r.getBairro(), r.getNumero(),
-            r.getSatelite(), r.getMemoria(), r.getGps(), r.getRpm(), r.getPontoReferencia(), r.getHodometro(),
-            r.getTemperatura1(), r.getTemperatura2(), r.getBateria2(), r.getGps2(), r.getTemperatura3()};
-        QCOMPARE(lidosR.size(), 23);
-        for (int i = 0; i < lidosR.size(); ++i) {
-            const QString esperado = lidosR.at(i).type() == QVariant::String ? QStringLiteral("t%1").arg(i + 1)
-                                                                            : QString::number(i + 1);
-            QCOMPARE(lidosR.at(i).toString(), esperado);
-        }
-
-        const dadosVeiculo_posicao vazio;
-        QCOMPARE(vazio.getVeioid(), 0u);
-        QCOMPARE(vazio.getHodometro(), QString());
-        QCOMPARE(vazio.getSensor12(), qint16(0));
-        QCOMPARE(dadosVeiculo().getCorIcone(), quint8(0));
-        QCOMPARE(dadosRelatorioPosicoes().getTemperatura3(), QString());
+        for (const QVariant& v : campos(dadosVeiculo()) + campos(dadosVeiculo_posicao()) + campos(dadosRelatorioPosicoes()))
+            QVERIFY(v.type() == QVariant::String ? v.toString().isEmpty() : v.toDouble() == 0);
+        QCOMPARE(dadosCliente().getClioid(), 0u);
+        QCOMPARE(dadosAtuador().getDescricao(), QString());
     }
 
     // ---- vehicles
 
-    void veiculoIdaEVoltaPeloCache()
+    void idaEVoltaPeloCache()
     {
-        const dadosVeiculo v(4000000000u, 3000000000u, "t3", "t4", "t5", "t6", 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
-                             18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, "t33", "t34", "t35", "t36",
-                             "t37", "t38", "t39", 40, 41, 42, 43, 200);
+        // Every member of a vehicle and of a first position comes back from the cache unswapped.
+        cache->insVeiculo(veiculoDistinto(), false);
+        conferirDistintos(campos(cache->getVeiculo(1)), 44);
+        conferirDistintos(campos(cache->getVeiculos().value(0)), 44);
+
+        QVariantList posicao = campos(posicaoDistinta());
+        cache->insVeiculo_posicao(posicaoDistinta());
+        QVariantList lida = campos(cache->getVeiculo_posicao(1));
+        // The odometer is stored in km: the text "t39" is not a number, so 0.
+        QCOMPARE(lida.at(38).toString(), QStringLiteral("0.0"));
+        lida[38] = posicao.at(38);
+        conferirDistintos(lida, 50);
+
+        // The update path assigns every column from its own member too.
+        const dadosVeiculo_posicao segunda(1, "u2", 103, 104, 105, 106, 107.5, 108.5, "u9", "u10", "u11", "u12", "u13",
+                                           114, 115, 116, "u17", 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
+                                           129, 130, 131, 132, 133, 134, 135, 136, 137, 138, "1390", 140, "141", "142",
+                                           "143", "144", 145, 146, 147, 148, "u49", "u50");
+        cache->insVeiculo_posicao(segunda);
+        lida = campos(cache->getVeiculo_posicao(1));
+        QCOMPARE(lida.at(38).toString(), QStringLiteral("139.0"));
+        lida[38] = QStringLiteral("139");
+        for (int i = 0; i < lida.size(); ++i) {
+            const QString t = lida.at(i).toString();
+            const QString esperado = lida.at(i).type() == QVariant::Double ? QString::number(i + 101.5)
+                                     : t.startsWith(QLatin1Char('u'))      ? QStringLiteral("u%1").arg(i + 1)
+                                                                           : QString::number(i + 101);
+            QVERIFY2(t == esperado || i == 0, qPrintable(QStringLiteral("column %1: %2").arg(i + 1).arg(t)));
+        }
+        QCOMPARE(cache->ultimoErro(), QString());
+    }
+
+    void veiculoLarguraDosCampos()
+    {
+        dadosVeiculo v(4000000000u, 3000000000u, "P", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 0, 0, 0, 0, "", "", "", "", "", "", "", 0, 0, 0, 0, 200);
         cache->insVeiculo(v, false);
         const dadosVeiculo lido = cache->getVeiculo(4000000000u);
         QCOMPARE(cache->ultimoErro(), QString());
         QCOMPARE(lido.getVeioid(), 4000000000u);
         QCOMPARE(lido.getClioid(), 3000000000u);
-        QCOMPARE(lido.getPlaca(), QStringLiteral("t3"));
-        QCOMPARE(lido.getDescricao(), QStringLiteral("t6"));
-        QCOMPARE(lido.getPortaPanico(), quint8(7));
-        QCOMPARE(lido.getSerial1(), quint8(10));
-        QCOMPARE(lido.getSensor12(), quint8(22));
-        QCOMPARE(lido.getAtuador8(), quint8(30));
-        QCOMPARE(lido.getOperacao(), quint8(32));
-        QCOMPARE(lido.getRota(), QStringLiteral("t33"));
-        QCOMPARE(lido.getGrupo(), QStringLiteral("t39"));
-        QCOMPARE(lido.getEquipModelo(), quint8(40));
-        QCOMPARE(lido.getMpba(), quint8(43));
         // A byte of 200 is stored as 200, not as a negative number.
         QCOMPARE(lido.getCorIcone(), quint8(200));
         QCOMPARE(valor(QStringLiteral("select veiCorIcone from veiculo")).toInt(), 200);
-
-        const QList<dadosVeiculo> todos = cache->getVeiculos();
-        QCOMPARE(todos.size(), 1);
-        QCOMPARE(todos.at(0).getVeioid(), 4000000000u);
-        QCOMPARE(todos.at(0).getNota2(), QStringLiteral("t35"));
 
         cache->atuCorIconeVeiculo(5, 4000000000u);
         cache->atuCorIconeVeiculo(6, 12345); // no such vehicle: nothing changes, nothing is reported
@@ -592,14 +629,16 @@ private slots:
         lista = cache->getRelatorioPosicoes();
         QCOMPARE(lista.size(), 5);
         const QStringList linha = lista.at(1);
-        QCOMPARE(linha, (QStringList{"05-03-2024 14:07:09", "80", "1", "0", "bat2", "-23.5", "-46.25", "SP",
-                                     "Campinas", "Rua B", "Bairro", "12", "1", "0", "gps2", "Ponto", "", "", "7"}));
+        QCOMPARE(linha, (QStringList{"05-03-2024 14:07:09", "80", "1", "2", "bat2", "-23.5", "-46.25", "SP",
+                                     "Campinas", "Rua B", "Bairro", "12", "4", "5", "gps2", "Ponto", "", "", "7"}));
         QCOMPARE(lista.at(2).at(0), QString());
         QCOMPARE(lista.at(2).at(16), QStringLiteral("25.5"));
         QCOMPARE(lista.at(3).at(0), QStringLiteral("31-12-2024 23:59:58"));
         QCOMPARE(lista.at(4).at(0), QString());
-        QCOMPARE(valor(QStringLiteral("select hodometro from relatorio_posicoes")).toInt(), 4321);
-        QCOMPARE(valor(QStringLiteral("select rpm from relatorio_posicoes")).toInt(), 2500);
+        // The columns the report does not show are stored too.
+        QCOMPARE(valor(QStringLiteral("select bateria || ',' || gps || ',' || rpm || ',' || hodometro "
+                                      "from relatorio_posicoes")).toString(),
+                 QStringLiteral("3,6,2500,4321"));
 
         cache->limparRelatorioPosicoes();
         cache->limparRelatorioPosicoes();

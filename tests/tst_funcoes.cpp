@@ -50,7 +50,7 @@ void tst_funcoes::pontoCardealSetores_data()
         {0, "N"},    {22, "N"},   {23, "NE"},  {67, "NE"},  {68, "E"},   {112, "E"},  {113, "SE"},
         {157, "SE"}, {158, "S"},  {202, "S"},  {203, "SO"}, {247, "SO"}, {248, "O"},  {292, "O"},
         {293, "NO"}, {337, "NO"}, {338, "N"},  {359, "N"},  {360, "N"},  {450, "E"},  {720, "N"},
-        {std::numeric_limits<quint32>::max(), "SO"}, // 4294967295 mod 360 = 255
+        {std::numeric_limits<quint32>::max(), "O"}, // 4294967295 mod 360 = 255
     };
     for (const auto& c : casos)
         QTest::addRow("%u", c.graus) << c.graus << QString::fromLatin1(c.texto);

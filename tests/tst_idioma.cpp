@@ -8,22 +8,12 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 
-namespace {
-// Counts the language changes the application receives: one per installed translator.
-class ContadorIdioma : public QObject
+// The installed translators: carregar keeps them as children of the application.
+static int tradutoresInstalados()
 {
-public:
-    int trocas = 0;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (objeto == QCoreApplication::instance() && evento->type() == QEvent::LanguageChange)
-            ++trocas;
-        return false;
-    }
-};
+    return QCoreApplication::instance()->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly).size();
 }
 
 class tst_idioma : public QObject
@@ -101,14 +91,10 @@ void tst_idioma::carregar()
     if (QFile::exists(pastaQt + QStringLiteral("/qt_sw.qm")) || QFile::exists(pastaQt + QStringLiteral("/qt_el.qm")))
         QSKIP("this Qt has translations the test expects to be missing");
 
-    ContadorIdioma contador;
-    QCoreApplication::instance()->installEventFilter(&contador);
+    const int antes = tradutoresInstalados();
     Traducao traducao(m_pasta.path() + QLatin1Char('/'), QStringLiteral("orvan"));
-    const bool carregou = traducao.carregar(QLocale(locale));
-    QCoreApplication::instance()->removeEventFilter(&contador);
-
-    QCOMPARE(carregou, resultado);
-    QCOMPARE(contador.trocas, instalados);
+    QCOMPARE(traducao.carregar(QLocale(locale)), resultado);
+    QCOMPARE(tradutoresInstalados() - antes, instalados);
 }
 
 void tst_idioma::regiaoIdiomaInstanciaUnica()

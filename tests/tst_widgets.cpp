@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <functional>
+
 class tst_widgets : public QObject
 {
     Q_OBJECT
@@ -111,10 +113,12 @@ void tst_widgets::filtrosCriados()
         QLineEdit* edit = t.filtros.at(i);
         QCOMPARE(edit->property("INDICE").toInt(), i);
         QCOMPARE(edit->placeholderText(), esperados.at(i));
-        QCOMPARE(edit->parent(), t.widget);
+        // Made by the widget, they live in its filter row.
+        QCOMPARE(edit->parent(), t.linha);
         QCOMPARE(t.linha->layout()->itemAt(i)->widget(), edit);
     }
     QVERIFY(qobject_cast<ColumnAlignedLayout*>(t.linha->layout()));
+    QCOMPARE(t.linha->parent(), t.widget);
     // The filter row sits above the table.
     QCOMPARE(t.widget->layout()->itemAt(0)->widget(), t.linha);
     QCOMPARE(t.widget->layout()->itemAt(1)->widget(), t.tabela);
@@ -475,6 +479,19 @@ void tst_widgets::aguardePermissaoValePorAbertura()
     QVERIFY(!caixa.isVisible());
 }
 
+// Runs the step once the modal loop of a dialog is running. Showing a splash-screen window
+// outside the application's own loop (as in a test) processes pending events at once, so a
+// plain zero timer would run before the dialog's loop started.
+static void quandoModal(QObject* contexto, const std::function<void()>& passo)
+{
+    QTimer::singleShot(0, contexto, [contexto, passo] {
+        if (QThread::currentThread()->loopLevel() == 0)
+            quandoModal(contexto, passo);
+        else
+            passo();
+    });
+}
+
 void tst_widgets::aguardeAbrirEFechar()
 {
     EmbarqueAguarde caixa;
@@ -495,7 +512,7 @@ void tst_widgets::aguardeAbrirEFechar()
         caixa.fechar();
     };
 
-    QTimer::singleShot(0, &caixa, verificarEFechar);
+    quandoModal(&caixa, verificarEFechar);
     caixa.abrir();
     QCOMPARE(rodadas, 1);
     QVERIFY(visivel);
@@ -507,7 +524,7 @@ void tst_widgets::aguardeAbrirEFechar()
 
     // After the owner's close the next opening shows the box again.
     visivel = false;
-    QTimer::singleShot(0, &caixa, verificarEFechar);
+    quandoModal(&caixa, verificarEFechar);
     caixa.abrir();
     QCOMPARE(rodadas, 2);
     QVERIFY(visivel);

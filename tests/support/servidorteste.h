@@ -1,0 +1,117 @@
+#ifndef SERVIDORTESTE_H
+#define SERVIDORTESTE_H
+
+#include "protocoloteste.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+// A scripted stand-in for the central server, listening on 127.0.0.1 on a free port.
+// It serves one client at a time (the latest connection):
+// - records every frame the client sends (decoded with protocoloTeste) and can wait
+//   for one that matches;
+// - answers by script: per (type, code) of a client frame, the frames to send back,
+//   each with the client frame's code and ticket;
+// - pushes 'E' events and any other frame or raw bytes (malformed on purpose);
+// - delivers whole, in chunks down to one byte, or several frames coalesced into one
+//   write; and can close or stall in the middle of what it sends.
+// Everything runs on the caller's thread, driven by the event loop.
+class servidorTeste : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A frame to send in answer: type and body; the header takes the code and ticket of
+    // the client frame answered. A raw answer (tipo 0) is sent as it is, without a header.
+    struct resposta
+    {
+        char tipo = 'A';
+        QByteArray corpo;
+    };
+    static resposta ack(const QByteArray& bloco, const QByteArray& payload = QByteArray());
+    static resposta nack(const QString& texto);
+    static resposta bruta(const QByteArray& bytes);
+
+    explicit servidorTeste(QObject* parent = nullptr);
+    ~servidorTeste() override;
+
+    bool iniciar();
+    quint16 porta() const;
+    bool aguardarCliente(int ms = 5000);
+    QTcpSocket* cliente() const { return m_cliente; }
+
+    // --- delivery ---
+    // 0: every send goes out in one write; n: in writes of n bytes, one per turn of the
+    // event loop (intervaloMs apart), so the client sees the pieces one by one.
+    void setFatia(int bytes, int intervaloMs = 0);
+    void enviar(const QByteArray& bytes);
+    void enviarQuadro(char tipo, quint16 codigo, quint16 ticket, const QByteArray& corpo = QByteArray());
+    void enviarEvento(quint16 codigo, quint16 ticket, const QByteArray& bloco);
+    void enviarRecusa(quint16 codigo, quint16 ticket, const QString& texto);
+    // Several frames in one write, whatever the chunk size.
+    void enviarAgrupado(const QList<QByteArray>& quadros);
+    // Sends the first corte bytes, then either closes the connection (msParada < 0) or
+    // stalls msParada milliseconds and sends the rest.
+    void enviarCortado(const QByteArray& bytes, int corte, int msParada = -1);
+    void fechar();
+    // True once everything queued has been written.
+    bool ocioso() const { return m_fila.isEmpty(); }
+    bool aguardarEnvio(int ms = 5000);
+
+    // --- scripts ---
+    void roteiro(char tipo, quint16 codigo, const QList<resposta>& respostas);
+    // Client frames of this code carry a raw payload after their block, sized by the
+    // parameter with this id.
+    void esperarPayload(quint16 codigo, int idTamanho);
+
+    // --- what the client sent ---
+    const QList<quadroTeste>& recebidos() const { return m_recebidos; }
+    void limparRecebidos();
+    QByteArray brutoRecebido() const { return m_bruto; }
+    // Bytes received that are not (yet) a whole frame, or that follow an unknown type.
+    QByteArray pendente() const { return m_entrada; }
+    // Waits for a frame of this type and code that was not yet taken by an earlier wait.
+    bool aguardarQuadro(char tipo, quint16 codigo, quadroTeste* quadro = nullptr, int ms = 5000);
+    bool aguardarQuantidade(int quantidade, int ms = 5000);
+
+signals:
+    void quadroRecebido(const quadroTeste& quadro);
+
+private:
+    struct operacao
+    {
+        enum Tipo { BYTES, PARADA, FECHAR } tipo = BYTES;
+        QByteArray bytes;
+        bool inteiro = false; // one write, whatever the chunk size
+        int ms = 0;
+    };
+
+    void novaConexao();
+    void lerCliente();
+    void enfileirar(const operacao& op);
+    void passo();
+
+    QTcpServer m_servidor;
+    QPointer<QTcpSocket> m_cliente;
+    QTimer m_relogio;
+    QQueue<operacao> m_fila;
+    int m_fatia = 0;
+    int m_intervalo = 0;
+    bool m_parado = false;
+
+    QHash<quint32, QList<resposta>> m_roteiros;
+    QHash<quint16, int> m_payloads;
+    QByteArray m_entrada;
+    QByteArray m_bruto;
+    QList<quadroTeste> m_recebidos;
+    QList<bool> m_tomados;
+};
+
+#endif // SERVIDORTESTE_H
