@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QVector>
 
 // ---------------------------------------------------------------------------
 // Resultado
@@ -44,6 +45,25 @@ dados::Resultado::~Resultado()
 int dados::Resultado::coluna(const char* nome) const
 {
     return m_consulta ? m_consulta->record().indexOf(QLatin1String(nome)) : -1;
+}
+
+QList<QStringList> dados::Resultado::linhasDeTexto(std::initializer_list<const char*> colunas)
+{
+    QList<QStringList> linhas;
+    if (!m_consulta)
+        return linhas;
+    QVector<int> indices;
+    indices.reserve(int(colunas.size()));
+    for (const char* c : colunas)
+        indices.append(coluna(c));
+    while (m_consulta->next()) {
+        QStringList linha;
+        linha.reserve(indices.size());
+        for (int i : indices)
+            linha.append(i >= 0 ? m_consulta->value(i).toString() : QString());
+        linhas.append(linha);
+    }
+    return linhas;
 }
 
 // ---------------------------------------------------------------------------

@@ -61,11 +61,17 @@ public:
         int coluna(const char* nome) const;
         QVariant valor(int coluna) const { return m_consulta->value(coluna); }
         int linhasAfetadas() const { return m_consulta ? m_consulta->numRowsAffected() : 0; }
+        // Every remaining row as texts, the named columns in the given order (NULL as the empty text).
+        QList<QStringList> linhasDeTexto(std::initializer_list<const char*> colunas);
 
     private:
         QSqlQuery* m_consulta = nullptr;
         std::unique_ptr<QSqlQuery> m_propria;
     };
+
+    // An unsigned id as a bound value: signed 64-bit, because the SQLite driver turns an unsigned value
+    // of 2^63 or more into a lossy real. Read back as unsigned, every id round-trips.
+    static QVariant vinculoId(quint64 id) { return QVariant(static_cast<qint64>(id)); }
 
     explicit dados(cliConf* dono, QObject* parent = nullptr);
     ~dados() override;

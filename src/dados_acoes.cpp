@@ -7,37 +7,13 @@
 
 namespace {
 
-// Ids are unsigned 32-bit; bound as signed 64-bit so that the high ones stay integers.
-QVariant id(quint32 valor)
-{
-    return QVariant(qint64(valor));
-}
 
-// Every row of the result as texts, the columns looked up once by name.
-QList<QStringList> lerLinhas(dados::Resultado& r, std::initializer_list<const char*> nomes)
-{
-    QList<QStringList> linhas;
-    if (!r)
-        return linhas;
-    QVector<int> colunas;
-    colunas.reserve(int(nomes.size()));
-    for (const char* nome : nomes)
-        colunas.append(r.coluna(nome));
-    while (r.next()) {
-        QStringList linha;
-        linha.reserve(colunas.size());
-        for (int c : colunas)
-            linha.append(c >= 0 ? r.valor(c).toString() : QString());
-        linhas.append(linha);
-    }
-    return linhas;
-}
 
 // The texts of every row, one row after the other.
 QStringList lerPlano(dados::Resultado& r, std::initializer_list<const char*> nomes)
 {
     QStringList plano;
-    const QList<QStringList> linhas = lerLinhas(r, nomes);
+    const QList<QStringList> linhas = r.linhasDeTexto(nomes);
     for (const QStringList& linha : linhas)
         plano.append(linha);
     return plano;
@@ -137,12 +113,12 @@ void dados::insRelatorio(quint32 reloid, const QString& relnome, const QString& 
     executar(QStringLiteral("INSERT INTO relatorio (reloid, relnome, relparametros, relicone, reltipo, relmenu, "
                             "relcomando, reldispositivos, equipamento) VALUES (:reloid, :relnome, :relparametros, "
                             ":relicone, :reltipo, :relmenu, :relcomando, :reldispositivos, :equipamento)"),
-             {{":reloid", id(reloid)},
+             {{":reloid", vinculoId(reloid)},
               {":relnome", relnome},
               {":relparametros", relparametros},
               {":relicone", relicone},
               {":reltipo", int(reltipo)},
-              {":relmenu", id(relmenu)},
+              {":relmenu", vinculoId(relmenu)},
               {":relcomando", int(relcomando)},
               {":reldispositivos", reldispositivos},
               {":equipamento", equipamento}},
@@ -153,7 +129,7 @@ void dados::insGrupoComando(quint32 grcooid, const QString& grconome, const QStr
 {
     executar(QStringLiteral("INSERT INTO grupo_comando (grcooid, grconome, grcoconfiguracao) "
                             "VALUES (:grcooid, :grconome, :grcoconfiguracao)"),
-             {{":grcooid", id(grcooid)}, {":grconome", grconome},
+             {{":grcooid", vinculoId(grcooid)}, {":grconome", grconome},
               {":grcoconfiguracao", grcoconfiguracao}},
              QT_TR_NOOP("Erro ao inserir dados na tabela grupo_comando.\nDetalhes: "));
 }
@@ -173,7 +149,7 @@ QList<QStringList> dados::getRelatorios()
                                           "relcomando, reldispositivos FROM relatorio"),
                            {}, QT_TR_NOOP("Erro ao obter dados da tabela relatorio.\nDetalhes: "),
                            "dados::getRelatorios");
-    return lerLinhas(r, {"reloid", "relnome", "relparametros", "relicone", "reltipo", "relmenu", "relcomando",
+    return r.linhasDeTexto({"reloid", "relnome", "relparametros", "relicone", "reltipo", "relmenu", "relcomando",
                          "reldispositivos"});
 }
 
@@ -181,7 +157,7 @@ QStringList dados::getRelatorio(quint32 reloid)
 {
     Resultado r = executar(QStringLiteral("SELECT reloid, relnome, relparametros, relicone, reltipo, relmenu, "
                                           "relcomando, reldispositivos FROM relatorio WHERE reloid = :reloid"),
-                           {{":reloid", id(reloid)}},
+                           {{":reloid", vinculoId(reloid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela relatorio.\nDetalhes: "), "dados::getRelatorio");
     return lerPlano(r, {"reloid", "relnome", "relparametros", "relicone", "reltipo", "relmenu", "relcomando",
                         "reldispositivos"});
@@ -192,7 +168,7 @@ QList<QStringList> dados::getGrupoComando()
     Resultado r = executar(QStringLiteral("SELECT grcooid, grconome, grcoconfiguracao FROM grupo_comando"), {},
                            QT_TR_NOOP("Erro ao obter dados da tabela grupo_comando.\nDetalhes: "),
                            "dados::getGrupoComando");
-    return lerLinhas(r, {"grcooid", "grconome", "grcoconfiguracao"});
+    return r.linhasDeTexto({"grcooid", "grconome", "grcoconfiguracao"});
 }
 
 QStringList dados::getGrupoComando(quint32 grcooid)
@@ -201,7 +177,7 @@ QStringList dados::getGrupoComando(quint32 grcooid)
     {
         Resultado r = executar(QStringLiteral("SELECT grcooid, grconome, grcoconfiguracao FROM grupo_comando "
                                               "WHERE grcooid = :grcooid"),
-                               {{":grcooid", id(grcooid)}},
+                               {{":grcooid", vinculoId(grcooid)}},
                                QT_TR_NOOP("Erro ao obter dados da tabela grupo_comando.\nDetalhes: "),
                                "dados::getGrupoComando");
         grupo = lerPlano(r, {"grcooid", "grconome", "grcoconfiguracao"});
@@ -225,7 +201,7 @@ void dados::insAcaoEmbarcada(quint32 acemoid, const QString& acemnome, const QSt
 {
     executar(QStringLiteral("INSERT INTO acao_embarcada (acemoid, acemnome, acemlogin) "
                             "VALUES (:acemoid, :acemnome, :acemlogin)"),
-             {{":acemoid", id(acemoid)}, {":acemnome", acemnome}, {":acemlogin", acemlogin}},
+             {{":acemoid", vinculoId(acemoid)}, {":acemnome", acemnome}, {":acemlogin", acemlogin}},
              QT_TR_NOOP("Erro ao inserir dados na tabela acao_embarcada.\nDetalhes: "));
 }
 
@@ -242,12 +218,12 @@ void dados::insAcaoEmbarcadaKRX600(quint32 laemoid, quint32 aemoid, const QStrin
                   {":aemnome", aemnome},
                   {":aemcondicao", aemcondicao},
                   {":aemacao", aemacao},
-                  {":aemoid", id(aemoid)}},
+                  {":aemoid", vinculoId(aemoid)}},
                  QT_TR_NOOP("Erro ao alterar dados na tabela acao_embarcada_krx600.\nDetalhes: "));
     } else {
         executar(QStringLiteral("INSERT INTO acao_embarcada_krx600 (aemoid, aemtempo, aemnome, aemcondicao, aemacao) "
                                 "VALUES (:aemoid, :aemtempo, :aemnome, :aemcondicao, :aemacao)"),
-                 {{":aemoid", id(aemoid)},
+                 {{":aemoid", vinculoId(aemoid)},
                   {":aemtempo", int(aemtempo)},
                   {":aemnome", aemnome},
                   {":aemcondicao", aemcondicao},
@@ -258,7 +234,7 @@ void dados::insAcaoEmbarcadaKRX600(quint32 laemoid, quint32 aemoid, const QStrin
     // The link goes in whatever happened to the action itself.
     if (laemoid != 0) {
         executar(QStringLiteral("INSERT INTO layout_acao_krx600 (lamlaemoid, lamaemoid) VALUES (:lamlaemoid, :lamaemoid)"),
-                 {{":lamlaemoid", id(laemoid)}, {":lamaemoid", id(aemoid)}},
+                 {{":lamlaemoid", vinculoId(laemoid)}, {":lamaemoid", vinculoId(aemoid)}},
                  QT_TR_NOOP("Erro ao inserir dados na tabela layout_acao_krx600.\nDetalhes: "));
     }
 }
@@ -266,17 +242,17 @@ void dados::insAcaoEmbarcadaKRX600(quint32 laemoid, quint32 aemoid, const QStrin
 void dados::insLayoutAcaoEmbarcadaKRX600(quint32 laemoid, const QString& laemnome)
 {
     executar(QStringLiteral("INSERT INTO layout_acao_embarcada_krx600 (laemoid, laemnome) VALUES (:laemoid, :laemnome)"),
-             {{":laemoid", id(laemoid)}, {":laemnome", laemnome}},
+             {{":laemoid", vinculoId(laemoid)}, {":laemnome", laemnome}},
              QT_TR_NOOP("Erro ao inserir dados na tabela layout_acao_embarcada_krx600.\nDetalhes: "));
 }
 
 void dados::remLayoutAcaoEmbarcadaKRX600(quint32 laemoid)
 {
-    executar(QStringLiteral("DELETE FROM layout_acao_krx600 WHERE lamlaemoid = :laemoid"), {{":laemoid", id(laemoid)}},
+    executar(QStringLiteral("DELETE FROM layout_acao_krx600 WHERE lamlaemoid = :laemoid"), {{":laemoid", vinculoId(laemoid)}},
              QT_TR_NOOP("Erro ao excluir dados na tabela layout_acao_krx600.\nDetalhes: "));
     // The layout goes even when its links could not be removed.
     executar(QStringLiteral("DELETE FROM layout_acao_embarcada_krx600 WHERE laemoid = :laemoid"),
-             {{":laemoid", id(laemoid)}},
+             {{":laemoid", vinculoId(laemoid)}},
              QT_TR_NOOP("Erro ao excluir dados na tabela layout_acao_embarcada_krx600.\nDetalhes: "));
 }
 
@@ -345,7 +321,7 @@ QList<QStringList> dados::getAcaoEmbarcada()
     Resultado r = executar(QStringLiteral("SELECT acemoid, acemnome, acemlogin FROM acao_embarcada"), {},
                            QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada.\nDetalhes: "),
                            "dados::getAcaoEmbarcada");
-    return lerLinhas(r, {"acemoid", "acemnome", "acemlogin"});
+    return r.linhasDeTexto({"acemoid", "acemnome", "acemlogin"});
 }
 
 QStringList dados::getAcaoEmbarcada(quint32 acemoid)
@@ -354,7 +330,7 @@ QStringList dados::getAcaoEmbarcada(quint32 acemoid)
     {
         Resultado r = executar(QStringLiteral("SELECT acemoid, acemnome, acemlogin FROM acao_embarcada "
                                               "WHERE acemoid = :acemoid"),
-                               {{":acemoid", id(acemoid)}},
+                               {{":acemoid", vinculoId(acemoid)}},
                                QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada.\nDetalhes: "),
                                "dados::getAcaoEmbarcada");
         acao = lerPlano(r, {"acemoid", "acemnome", "acemlogin"});
@@ -370,14 +346,14 @@ QList<QStringList> dados::getAcaoEmbarcadaKRX600()
     Resultado r = executar(QStringLiteral("SELECT aemoid, aemnome FROM acao_embarcada_krx600"), {},
                            QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada_krx600.\nDetalhes: "),
                            "dados::getAcaoEmbarcadaKRX600");
-    return lerLinhas(r, {"aemoid", "aemnome"});
+    return r.linhasDeTexto({"aemoid", "aemnome"});
 }
 
 QStringList dados::getAcaoEmbarcadaKRX600(quint32 aemoid)
 {
     Resultado r = executar(QStringLiteral("SELECT aemoid, aemnome, aemtempo, aemcondicao, aemacao "
                                           "FROM acao_embarcada_krx600 WHERE aemoid = :aemoid"),
-                           {{":aemoid", id(aemoid)}},
+                           {{":aemoid", vinculoId(aemoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada_krx600.\nDetalhes: "),
                            "dados::getAcaoEmbarcadaKRX600");
     return lerPlano(r, {"aemoid", "aemnome", "aemtempo", "aemcondicao", "aemacao"});
@@ -388,7 +364,7 @@ QList<QStringList> dados::getLayoutAcaoEmbarcadaKRX600()
     Resultado r = executar(QStringLiteral("SELECT laemoid, laemnome FROM layout_acao_embarcada_krx600"), {},
                            QT_TR_NOOP("Erro ao obter dados da tabela layout_acao_embarcada_krx600.\nDetalhes: "),
                            "dados::getLayoutAcaoEmbarcadaKRX600");
-    return lerLinhas(r, {"laemoid", "laemnome"});
+    return r.linhasDeTexto({"laemoid", "laemnome"});
 }
 
 QList<QStringList> dados::getLayoutAcaoEmbarcadaDetalheKRX600(quint32 laemoid)
@@ -398,8 +374,8 @@ QList<QStringList> dados::getLayoutAcaoEmbarcadaDetalheKRX600(quint32 laemoid)
                                           "FROM layout_acao_krx600 l "
                                           "INNER JOIN acao_embarcada_krx600 a ON a.aemoid = l.lamaemoid "
                                           "WHERE l.lamlaemoid = :laemoid"),
-                           {{":laemoid", id(laemoid)}},
+                           {{":laemoid", vinculoId(laemoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela acao_embarcada_krx600.\nDetalhes: "),
                            "dados::getLayoutAcaoEmbarcadaDetalheKRX600");
-    return lerLinhas(r, {"aemoid", "aemnome", "aemtempo", "aemcondicao", "aemacao"});
+    return r.linhasDeTexto({"aemoid", "aemnome", "aemtempo", "aemcondicao", "aemacao"});
 }

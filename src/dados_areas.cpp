@@ -18,17 +18,7 @@ QString textoCoordenada(const QVariant& v)
     return QString::number(v.toDouble(), 'f', kDecimaisCoordenada);
 }
 
-// Ids travel as unsigned 32-bit; they are bound as signed 64-bit so the driver keeps them integers.
-QVariant id32(quint32 id)
-{
-    return QVariant(qint64(id));
-}
 
-// An empty text is stored as the empty text: a null QString would be bound as SQL NULL.
-QVariant texto(const QString& s)
-{
-    return s.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(s);
-}
 
 const char* const kSqlPontoReferencia =
     "select poreoid, poreid_embarcado, porenome, poredescricao, porelatitude1, porelongitude1, porelatitude2, "
@@ -183,12 +173,12 @@ void dados::insRota(quint32 rotoid, const QString& nome, quint32 raio, quint16 q
 {
     executar(QStringLiteral("insert into rota (rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin) "
                             "values (:rotoid, :rotnome, :rotraio, :rotquantveiculos, :rotquantpontos, :rotlogin)"),
-             {{":rotoid", id32(rotoid)},
-              {":rotnome", texto(nome)},
+             {{":rotoid", vinculoId(rotoid)},
+              {":rotnome", nome},
               {":rotraio", qint64(raio)},
               {":rotquantveiculos", int(quantVeiculos)},
               {":rotquantpontos", int(quantPontos)},
-              {":rotlogin", texto(login)}},
+              {":rotlogin", login}},
              QT_TR_NOOP("Erro ao inserir dados na tabela rota.\nDetalhes: "));
 }
 
@@ -197,7 +187,7 @@ void dados::insPontoRota(quint16 indice, const QString& nome, quint32 raio, doub
     executar(QStringLiteral("insert into pontos_rota (ponindice, ponnome, ponraio, ponlatitude, ponlongitude) "
                             "values (:ponindice, :ponnome, :ponraio, :ponlatitude, :ponlongitude)"),
              {{":ponindice", int(indice)},
-              {":ponnome", texto(nome)},
+              {":ponnome", nome},
               {":ponraio", qint64(raio)},
               {":ponlatitude", latitude},
               {":ponlongitude", longitude}},
@@ -209,11 +199,11 @@ void dados::insArea(quint32 areoid, const QString& nome, quint16 quantPontos, co
 {
     executar(QStringLiteral("insert into area (areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra) "
                             "values (:areoid, :arenome, :arequantpontos, :arelogin, :aredt_alteracao, :areregra)"),
-             {{":areoid", id32(areoid)},
-              {":arenome", texto(nome)},
+             {{":areoid", vinculoId(areoid)},
+              {":arenome", nome},
               {":arequantpontos", int(quantPontos)},
-              {":arelogin", texto(login)},
-              {":aredt_alteracao", texto(dtAlteracao)},
+              {":arelogin", login},
+              {":aredt_alteracao", dtAlteracao},
               {":areregra", int(regra)}},
              QT_TR_NOOP("Erro ao inserir dados na tabela area.\nDetalhes: "));
 }
@@ -233,24 +223,24 @@ void dados::insPontoReferencia(const dadosPontoReferencia& ponto)
                             "porelogin, porejafoiembarcado) values (:poreoid, :poreid_embarcado, :porenome, "
                             ":poredescricao, :porelatitude1, :porelongitude1, :porelatitude2, :porelongitude2, "
                             ":poreacao, :poreembarcado, :porelogin, :porejafoiembarcado)"),
-             {{":poreoid", id32(ponto.getPoreoid())},
-              {":poreid_embarcado", id32(ponto.getIdEmbarcado())},
-              {":porenome", texto(ponto.getNome())},
-              {":poredescricao", texto(ponto.getDescricao())},
+             {{":poreoid", vinculoId(ponto.getPoreoid())},
+              {":poreid_embarcado", vinculoId(ponto.getIdEmbarcado())},
+              {":porenome", ponto.getNome()},
+              {":poredescricao", ponto.getDescricao()},
               {":porelatitude1", ponto.getLatitude1()},
               {":porelongitude1", ponto.getLongitude1()},
               {":porelatitude2", ponto.getLatitude2()},
               {":porelongitude2", ponto.getLongitude2()},
-              {":poreacao", texto(ponto.getAcao())},
+              {":poreacao", ponto.getAcao()},
               {":poreembarcado", int(ponto.getEmbarcado())},
-              {":porelogin", texto(ponto.getLogin())},
+              {":porelogin", ponto.getLogin()},
               {":porejafoiembarcado", ponto.getJaFoiEmbarcado()}},
              QT_TR_NOOP("Erro ao inserir dados na tabela ponto_referencia.\nDetalhes: "));
 }
 
 void dados::remPontoReferencia(quint32 poreoid)
 {
-    executar(QStringLiteral("delete from ponto_referencia where poreoid = :poreoid"), {{":poreoid", id32(poreoid)}},
+    executar(QStringLiteral("delete from ponto_referencia where poreoid = :poreoid"), {{":poreoid", vinculoId(poreoid)}},
              QT_TR_NOOP("Não foi possível excluir a ponto_referencia.\nDetalhes: "), "dados::remPontoReferencia");
 }
 
@@ -294,15 +284,15 @@ void dados::insAreaZpt(const dadosAreaZpt& area)
                             "arezptregra) values (:arezptoid, :arezptnome, :arezptdescricao, :arezptlatitude1, "
                             ":arezptlongitude1, :arezptlatitude2, :arezptlongitude2, :arezptlogin, "
                             ":arezptdt_alteracao, :arezptregra)"),
-             {{":arezptoid", id32(area.getId())},
-              {":arezptnome", texto(area.getNome())},
-              {":arezptdescricao", texto(area.getDescricao())},
+             {{":arezptoid", vinculoId(area.getId())},
+              {":arezptnome", area.getNome()},
+              {":arezptdescricao", area.getDescricao()},
               {":arezptlatitude1", area.getLatitude1()},
               {":arezptlongitude1", area.getLongitude1()},
               {":arezptlatitude2", area.getLatitude2()},
               {":arezptlongitude2", area.getLongitude2()},
-              {":arezptlogin", texto(area.getLogin())},
-              {":arezptdt_alteracao", texto(area.getDtAlteracao())},
+              {":arezptlogin", area.getLogin()},
+              {":arezptdt_alteracao", area.getDtAlteracao()},
               {":arezptregra", area.getRegra() != 0}},
              QT_TR_NOOP("Erro ao inserir dados na tabela area_zpt.\nDetalhes: "));
 }
@@ -321,7 +311,7 @@ void dados::insLayoutGrupoPonto(const QList<quint32>& ids, const QStringList& no
     for (int i = 0; i < ids.size(); ++i) {
         // Each insert is checked; the first failure is reported and ends the list, whose rest would
         // meet the same fault.
-        if (!executar(sql, {{":lgpoid", id32(ids.at(i))}, {":lgpnome", texto(nomes.at(i))}}, mensagem))
+        if (!executar(sql, {{":lgpoid", vinculoId(ids.at(i))}, {":lgpnome", nomes.at(i)}}, mensagem))
             return;
     }
 }
@@ -329,7 +319,7 @@ void dados::insLayoutGrupoPonto(const QList<quint32>& ids, const QStringList& no
 void dados::insAudioZpt(quint16 mesgoid, const QString& nome)
 {
     executar(QStringLiteral("insert into audioZpt (mesgoid, mesgnome) values (:mesgoid, :mesgnome)"),
-             {{":mesgoid", int(mesgoid)}, {":mesgnome", texto(nome)}},
+             {{":mesgoid", int(mesgoid)}, {":mesgnome", nome}},
              QT_TR_NOOP("Erro ao inserir dados na tabela audioZpt.\nDetalhes: "));
 }
 
@@ -337,7 +327,7 @@ void dados::insPontoReferenciaEmbarcadoZpt(quint16 poreoid, const QString& nome)
 {
     executar(QStringLiteral("insert into pontosReferenciaEmbarcadosZpt (lgpdporeoid, porenome) "
                             "values (:lgpdporeoid, :porenome)"),
-             {{":lgpdporeoid", int(poreoid)}, {":porenome", texto(nome)}},
+             {{":lgpdporeoid", int(poreoid)}, {":porenome", nome}},
              QT_TR_NOOP("Erro ao inserir dados na tabela pontosReferenciaEmbarcadosZpt.\nDetalhes: "));
 }
 
@@ -346,21 +336,21 @@ void dados::insAreaCircular(const dadosAreaCircular& area)
     executar(QStringLiteral("insert into area_circular (id_area, nome, descricao, latitude, longitude,  raio, login, "
                             "data_alteracao, regra ) values (:id_area, :nome, :descricao, :latitude, :longitude,  "
                             ":raio, :login, :data, :regra )"),
-             {{":id_area", id32(area.getId())},
-              {":nome", texto(area.getNome())},
-              {":descricao", texto(area.getDescricao())},
+             {{":id_area", vinculoId(area.getId())},
+              {":nome", area.getNome()},
+              {":descricao", area.getDescricao()},
               {":latitude", area.getLatitude()},
               {":longitude", area.getLongitude()},
               {":raio", area.getRaio()},
-              {":login", texto(area.getLogin())},
-              {":data", texto(area.getDataAlteracao())},
-              {":regra", id32(quint32(area.getRegra()))}},
+              {":login", area.getLogin()},
+              {":data", area.getDataAlteracao()},
+              {":regra", vinculoId(quint32(area.getRegra()))}},
              QT_TR_NOOP("Erro ao inserir dados na tabela circular.\nDetalhes: "));
 }
 
 void dados::remAreaZpt(quint32 arezptoid)
 {
-    executar(QStringLiteral("delete from area_zpt where arezptoid = :arezptoid"), {{":arezptoid", id32(arezptoid)}},
+    executar(QStringLiteral("delete from area_zpt where arezptoid = :arezptoid"), {{":arezptoid", vinculoId(arezptoid)}},
              QT_TR_NOOP("Não foi possível excluir a area_zpt.\nDetalhes: "), "dados::remAreaZpt");
 }
 
@@ -445,7 +435,7 @@ QStringList dados::getRota(quint32 rotoid)
     QStringList linha;
     Resultado r = executar(QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, "
                                           "rotlogin from rota where rotoid = :rotoid"),
-                           {{":rotoid", id32(rotoid)}}, QT_TR_NOOP("Erro ao obter dados da tabela rota.\nDetalhes: "),
+                           {{":rotoid", vinculoId(rotoid)}}, QT_TR_NOOP("Erro ao obter dados da tabela rota.\nDetalhes: "),
                            "dados::getRota");
     if (r) {
         const int c[] = {r.coluna("rotoid"),         r.coluna("rotnome"),        r.coluna("rotraio"),
@@ -503,7 +493,7 @@ QStringList dados::getArea(quint32 areoid)
     QStringList linha;
     Resultado r = executar(QStringLiteral("select areoid, arenome, arequantpontos, arelogin from area "
                                           "where areoid = :areoid"),
-                           {{":areoid", id32(areoid)}}, QT_TR_NOOP("Erro ao obter dados da tabela area.\nDetalhes: "),
+                           {{":areoid", vinculoId(areoid)}}, QT_TR_NOOP("Erro ao obter dados da tabela area.\nDetalhes: "),
                            "dados::getArea");
     if (r) {
         const int c[] = {r.coluna("areoid"), r.coluna("arenome"), r.coluna("arequantpontos"), r.coluna("arelogin")};
@@ -567,7 +557,7 @@ QList<dadosPontoReferencia> dados::getPontosReferencia(bool somenteEmbarcados)
 dadosPontoReferencia dados::getPontoReferencia(quint32 poreoid)
 {
     Resultado r = executar(QLatin1String(kSqlPontoReferencia) + QLatin1String(" where poreoid = :poreoid"),
-                           {{":poreoid", id32(poreoid)}},
+                           {{":poreoid", vinculoId(poreoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "),
                            "dados::getPontoReferencia");
     if (r && r.next())
@@ -591,7 +581,7 @@ QList<dadosAreaZpt> dados::getAreasZpt()
 dadosAreaZpt dados::getAreaZpt(quint32 arezptoid)
 {
     Resultado r = executar(QLatin1String(kSqlAreaZpt) + QLatin1String(" where arezptoid = :arezptoid"),
-                           {{":arezptoid", id32(arezptoid)}},
+                           {{":arezptoid", vinculoId(arezptoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela area_zpt.\nDetalhes: "), "dados::getAreaZpt");
     if (r && r.next())
         return ColunasAreaZpt(r).ler(r);
@@ -650,7 +640,7 @@ QStringList dados::getLayoutGrupoPonto(quint32 lgpoid)
 {
     QStringList linha;
     Resultado r = executar(QStringLiteral("select lgpoid, lgpnome from layout_grupo_ponto where lgpoid = :lgpoid"),
-                           {{":lgpoid", id32(lgpoid)}},
+                           {{":lgpoid", vinculoId(lgpoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela layout_grupo_ponto.\nDetalhes: "),
                            "dados::getLayoutGrupoPonto");
     if (r) {

@@ -7,17 +7,7 @@
 
 namespace {
 
-// Occurrence ids are unsigned 64-bit; they are bound as signed 64-bit, because the SQLite driver
-// turns an unsigned value of 2^63 or more into a lossy real. Read back as unsigned they round-trip.
-inline QVariant idOcorrencia(quint64 ocooid)
-{
-    return QVariant(static_cast<qint64>(ocooid));
-}
 
-inline QVariant id32(quint32 id)
-{
-    return QVariant(static_cast<qint64>(id));
-}
 
 // A column as text: integers as decimal digits, NULL as the empty text.
 inline QString texto(const QVariant& v)
@@ -135,19 +125,19 @@ void dados::insEvento(const dadosEvento& evento)
         executar(QStringLiteral("UPDATE evento SET eveoid = :novoid, eveevento = :evento, eveacao = :acao, "
                                 "evelogin = :login, evetpequipamento = :tpequipamento, evetimezone = :timezone "
                                 "WHERE eveoid = :eveoid"),
-                 {{":novoid", id32(evento.getEveoid())},
+                 {{":novoid", vinculoId(evento.getEveoid())},
                   {":evento", evento.getEvento()},
                   {":acao", evento.getAcao()},
                   {":login", evento.getLogin()},
                   {":tpequipamento", int(evento.getTpEquipamento())},
                   {":timezone", evento.getTimezone()},
-                  {":eveoid", id32(evento.getEveoid())}},
+                  {":eveoid", vinculoId(evento.getEveoid())}},
                  QT_TR_NOOP("Erro ao inserir dados na tabela evento.\nDetalhes: "));
         return;
     }
     executar(QStringLiteral("INSERT INTO evento (eveoid, eveevento, eveacao, evelogin, evetpequipamento, evetimezone) "
                             "VALUES (:eveoid, :evento, :acao, :login, :tpequipamento, :timezone)"),
-             {{":eveoid", id32(evento.getEveoid())},
+             {{":eveoid", vinculoId(evento.getEveoid())},
               {":evento", evento.getEvento()},
               {":acao", evento.getAcao()},
               {":login", evento.getLogin()},
@@ -159,14 +149,14 @@ void dados::insEvento(const dadosEvento& evento)
 void dados::insEvento_veiculo(quint32 eveoid, quint32 veioid)
 {
     executar(QStringLiteral("INSERT INTO evento_veiculo (evveveoid, evvveioid) VALUES (:eveoid, :veioid)"),
-             {{":eveoid", id32(eveoid)}, {":veioid", id32(veioid)}},
+             {{":eveoid", vinculoId(eveoid)}, {":veioid", vinculoId(veioid)}},
              QT_TR_NOOP("Erro ao inserir dados na tabela evento_veiculo.\nDetalhes: "));
 }
 
 void dados::remEvento(quint32 eveoid)
 {
     // The alert's vehicle links stay; remEvento_veiculo removes them.
-    executar(QStringLiteral("DELETE FROM evento WHERE eveoid = :eveoid"), {{":eveoid", id32(eveoid)}},
+    executar(QStringLiteral("DELETE FROM evento WHERE eveoid = :eveoid"), {{":eveoid", vinculoId(eveoid)}},
              QT_TR_NOOP("Não foi possível excluir o evento.\nDetalhes: "), "dados::remEvento");
 }
 
@@ -179,7 +169,7 @@ void dados::remEventoTodos()
 
 void dados::remEvento_veiculo(quint32 eveoid)
 {
-    if (!executar(QStringLiteral("DELETE FROM evento_veiculo WHERE evveveoid = :eveoid"), {{":eveoid", id32(eveoid)}},
+    if (!executar(QStringLiteral("DELETE FROM evento_veiculo WHERE evveveoid = :eveoid"), {{":eveoid", vinculoId(eveoid)}},
                   QT_TR_NOOP("Não foi possível excluir de evento_veiculo.\nDetalhes: ")))
         linhaErro("dados::remEvento_veiculo", true);
 }
@@ -198,15 +188,15 @@ void dados::insOcorrencia(const dadosOcorrencia& ocorrencia)
 {
     executar(QStringLiteral("INSERT INTO ocorrencia (" COLUNAS_OCORRENCIA ") "
                             "VALUES (:ocooid, :veioid, :eventoconf, :evento, :acao, :dtocorrencia, :loginvisualizador, :dtvisualizado, :eveoid, :textomacro)"),
-             {{":ocooid", idOcorrencia(ocorrencia.getOcooid())},
-              {":veioid", id32(ocorrencia.getVeioid())},
+             {{":ocooid", vinculoId(ocorrencia.getOcooid())},
+              {":veioid", vinculoId(ocorrencia.getVeioid())},
               {":eventoconf", ocorrencia.getEventoConf()},
               {":evento", ocorrencia.getEvento()},
               {":acao", ocorrencia.getAcao()},
               {":dtocorrencia", ocorrencia.getDtOcorrencia()},
               {":loginvisualizador", ocorrencia.getLoginVisualizador()},
               {":dtvisualizado", ocorrencia.getDtVisualizado()},
-              {":eveoid", id32(ocorrencia.getEveoid())},
+              {":eveoid", vinculoId(ocorrencia.getEveoid())},
               {":textomacro", ocorrencia.getTextoMacro()}},
              QT_TR_NOOP("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "));
 }
@@ -227,8 +217,8 @@ void dados::atuOcorrencia(quint64 ocooid, const QString& eventoConf, const QStri
     executar(sql,
              {{":login", login},
               {":dtvisualizado", dtVisualizado},
-              {":ocooid", idOcorrencia(ocooid)},
-              {":veioid", id32(veioid)},
+              {":ocooid", vinculoId(ocooid)},
+              {":veioid", vinculoId(veioid)},
               {":eventoconf", eventoConf}},
              QT_TR_NOOP("Não foi possível atualizar a ocorrência.\nDetalhes: "), "dados::atuOcorrencia");
 }
@@ -241,7 +231,7 @@ void dados::remOcorrencia(quint64 ocooid, const QString& eventoConf, char status
                          "AND ocoeventoconf = :eventoconf")
         : QStringLiteral("DELETE FROM ocorrencia WHERE ocooid = :ocooid AND ocoveioid = :veioid "
                          "AND ocoeventoconf = :eventoconf");
-    executar(sql, {{":ocooid", idOcorrencia(ocooid)}, {":veioid", id32(veioid)}, {":eventoconf", eventoConf}},
+    executar(sql, {{":ocooid", vinculoId(ocooid)}, {":veioid", vinculoId(veioid)}, {":eventoconf", eventoConf}},
              QT_TR_NOOP("Não foi possível excluir a ocorrencia.\nDetalhes: "), "dados::remOcorrencia");
 }
 
@@ -249,14 +239,14 @@ void dados::remOcorrenciasComandoExpirado(quint64 ocooid)
 {
     const dadosOcorrencia ocorrencia = getOcorrencia(ocooid);
     executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid AND ocoeveoid = :eveoid"),
-             {{":veioid", id32(ocorrencia.getVeioid())}, {":eveoid", id32(ocorrencia.getEveoid())}},
+             {{":veioid", vinculoId(ocorrencia.getVeioid())}, {":eveoid", vinculoId(ocorrencia.getEveoid())}},
              QT_TR_NOOP("Não foi possível excluir a ocorrencia.\nDetalhes: "),
              "dados::remOcorrenciasComandoExpirado");
 }
 
 void dados::remOcorrenciaVeiculo(quint32 veioid)
 {
-    if (!executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid"), {{":veioid", id32(veioid)}},
+    if (!executar(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :veioid"), {{":veioid", vinculoId(veioid)}},
                   QT_TR_NOOP("Não foi possível excluir as ocorrencia do veículo.\nDetalhes: ")))
         linhaErro("dados::remOcorrenciaVeiculo", true);
 }
@@ -325,7 +315,7 @@ QList<QStringList> dados::getEventoVeiculosFora(quint32 eveoid, quint8 tpEquipam
                                        "WHERE veioid NOT IN (SELECT evvveioid FROM evento_veiculo "
                                        "WHERE evveveoid = :eveoid)")
         + QLatin1String(filtro.sql) + QLatin1String(kOrdemVeiculos);
-    QList<std::pair<QString, QVariant>> valores{{QStringLiteral(":eveoid"), id32(eveoid)}};
+    QList<std::pair<QString, QVariant>> valores{{QStringLiteral(":eveoid"), vinculoId(eveoid)}};
     if (filtro.usaModelo)
         valores.append({QStringLiteral(":modelo"), int(tpEquipamento) - 1});
     Resultado r = executar(sql, valores, QT_TR_NOOP("Erro ao obter dados na consulta Eventos_veículos.\nDetalhes: "),
@@ -341,7 +331,7 @@ QList<QStringList> dados::getEventoVeiculosDentro(quint32 eveoid, quint8 tpEquip
                                        "INNER JOIN cliente ON veiclioid = clioid "
                                        "WHERE evveveoid = :eveoid")
         + QLatin1String(filtro.sql) + QLatin1String(kOrdemVeiculos);
-    QList<std::pair<QString, QVariant>> valores{{QStringLiteral(":eveoid"), id32(eveoid)}};
+    QList<std::pair<QString, QVariant>> valores{{QStringLiteral(":eveoid"), vinculoId(eveoid)}};
     if (filtro.usaModelo)
         valores.append({QStringLiteral(":modelo"), int(tpEquipamento) - 1});
     Resultado r = executar(sql, valores, QT_TR_NOOP("Erro ao obter dados na consulta Eventos_veículos.\nDetalhes: "),
@@ -353,7 +343,7 @@ dadosEvento dados::getEvento(quint32 eveoid)
 {
     Resultado r = executar(QStringLiteral("SELECT eveevento, eveacao, evelogin, evetpequipamento, evetimezone "
                                           "FROM evento WHERE eveoid = :eveoid"),
-                           {{":eveoid", id32(eveoid)}},
+                           {{":eveoid", vinculoId(eveoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela evento.\nDetalhes: "), "dados::getEvento");
     if (!r.next())
         return dadosEvento();
@@ -367,7 +357,7 @@ QStringList dados::getEvento_veiculo(quint32 eveoid)
 {
     QStringList lista;
     Resultado r = executar(QStringLiteral("SELECT evvveioid FROM evento_veiculo WHERE evveveoid = :eveoid"),
-                           {{":eveoid", id32(eveoid)}},
+                           {{":eveoid", vinculoId(eveoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela evento_veiculo.\nDetalhes: "),
                            "dados::getEvento_veiculo");
     if (r) {
@@ -408,7 +398,7 @@ QList<dadosOcorrencia> dados::getOcorrencias(quint64 veioid)
 dadosOcorrencia dados::getOcorrencia(quint64 ocooid)
 {
     Resultado r = executar(QStringLiteral("SELECT " COLUNAS_OCORRENCIA " FROM ocorrencia WHERE ocooid = :ocooid"),
-                           {{":ocooid", idOcorrencia(ocooid)}},
+                           {{":ocooid", vinculoId(ocooid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "),
                            "dados::getOcorrencia");
     if (!r.next())
@@ -421,7 +411,7 @@ dadosOcorrencia dados::getUltimaMacro(quint32 veioid)
     // Kinds 1, 3 and 5 are terminal macro messages; the stored date format sorts as time.
     Resultado r = executar(QStringLiteral("SELECT " COLUNAS_OCORRENCIA " FROM ocorrencia WHERE ocoveioid = :veioid "
                                           "AND ocoeveoid IN (1, 3, 5) ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
-                           {{":veioid", id32(veioid)}},
+                           {{":veioid", vinculoId(veioid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "),
                            "dados::getUltimaMacro");
     if (!r.next())

@@ -24,23 +24,6 @@ quint64 mascaraDoTexto(const QVariant& valor)
     return ok ? mascara : 0;
 }
 
-// Reads every row of a list query as texts, columns in the given order.
-QList<QStringList> linhasDeTexto(dados::Resultado& r, std::initializer_list<const char*> colunas)
-{
-    QList<QStringList> linhas;
-    QVector<int> indices;
-    indices.reserve(int(colunas.size()));
-    for (const char* c : colunas)
-        indices.append(r.coluna(c));
-    while (r.next()) {
-        QStringList linha;
-        linha.reserve(indices.size());
-        for (int i : indices)
-            linha.append(r.valor(i).toString());
-        linhas.append(linha);
-    }
-    return linhas;
-}
 
 } // namespace
 
@@ -190,7 +173,7 @@ QList<QStringList> dados::getLogins()
                                           "logpermissao_especial from login order by upper(loglogin)"),
                            {}, QT_TR_NOOP("Erro ao obter dados da tabela logins.\nDetalhes: "), "dados::getLogins");
     if (r)
-        linhas += linhasDeTexto(r, {"logoid", "loglogin", "lognome", "logemail", "logsenha",
+        linhas += r.linhasDeTexto({"logoid", "loglogin", "lognome", "logemail", "logsenha",
                                     "logpermissao_visualizacao", "logpermissao_comando",
                                     "logpermissao_especial"});
     return linhas;
@@ -238,7 +221,7 @@ QList<QStringList> dados::getLoginVeiculosFora(quint32 logoid)
                            "dados::getLoginVeiculosFora");
     if (!r)
         return {};
-    return linhasDeTexto(r, {"veigoid", "veigclinome", "veigplaca"});
+    return r.linhasDeTexto({"veigoid", "veigclinome", "veigplaca"});
 }
 
 QList<QStringList> dados::getLoginVeiculosDentro(quint32 logoid)
@@ -251,7 +234,7 @@ QList<QStringList> dados::getLoginVeiculosDentro(quint32 logoid)
                            "dados::getLoginVeiculosDentro");
     if (!r)
         return {};
-    return linhasDeTexto(r, {"veigoid", "veigclinome", "veigplaca"});
+    return r.linhasDeTexto({"veigoid", "veigclinome", "veigplaca"});
 }
 
 // ---------------------------------------------------------------------------
@@ -334,7 +317,7 @@ QList<QStringList> dados::getMotoristas()
                            "dados::getMotoristas");
     if (!r)
         return {};
-    return linhasDeTexto(r, {"motoid", "motnome", "motogenerico"});
+    return r.linhasDeTexto({"motoid", "motnome", "motogenerico"});
 }
 
 QStringList dados::validaMotorista(const QString& numDoc, const QString& tipoDoc, quint32 login, quint32 motoid,
@@ -379,7 +362,7 @@ QList<QStringList> dados::getFiliais(qint32 filioid)
                      {{":filioid", qint64(filioid)}},
                      QT_TR_NOOP("Erro ao obter dados da tabela filial.\nDetalhes: "), "dados::getFiliais");
     if (r)
-        linhas += linhasDeTexto(r, {"filioid", "filinome"});
+        linhas += r.linhasDeTexto({"filioid", "filinome"});
     return linhas;
 }
 
@@ -392,7 +375,7 @@ QList<QStringList> dados::getGrupoMotorista()
                            {}, QT_TR_NOOP("Erro ao obter dados da tabela grupoMotorista.\nDetalhes: "),
                            "dados::getGrupoMotorista");
     if (r)
-        linhas += linhasDeTexto(r, {"mogroid", "mogrnome"});
+        linhas += r.linhasDeTexto({"mogroid", "mogrnome"});
     return linhas;
 }
 
@@ -407,7 +390,7 @@ QList<QStringList> dados::getGrupoMotoristaClioid(quint32 filioid)
                            QT_TR_NOOP("Erro ao obter dados da tabela grupoMotorista.\nDetalhes: "),
                            "dados::getGrupoMotoristaClioid");
     if (r)
-        linhas += linhasDeTexto(r, {"mogroid", "mogrnome"});
+        linhas += r.linhasDeTexto({"mogroid", "mogrnome"});
     return linhas;
 }
 

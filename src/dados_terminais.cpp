@@ -13,17 +13,7 @@
 
 namespace {
 
-// Ids are unsigned 32-bit; bound as signed 64-bit so that the driver keeps them exact.
-QVariant id64(quint32 id)
-{
-    return QVariant(qint64(id));
-}
 
-// A null QString would be bound as NULL; the cache keeps an empty text as the empty text.
-QVariant naoNulo(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
 
 // The read shared by getLayoutRb72Menu and insLayoutRb72Menu (which looks for the stored entry).
 const char* const SQL_LAYOUT_MENU =
@@ -54,23 +44,6 @@ struct ColunasMenu
     }
 };
 
-// Every column of every row as text, in the order given (NULL as the empty text).
-QList<QStringList> linhasTexto(dados::Resultado& r, std::initializer_list<const char*> nomes)
-{
-    QList<QStringList> lista;
-    if (!r)
-        return lista;
-    QList<int> colunas;
-    for (const char* nome : nomes)
-        colunas.append(r.coluna(nome));
-    while (r.next()) {
-        QStringList linha;
-        for (int c : colunas)
-            linha.append(r.valor(c).toString());
-        lista.append(linha);
-    }
-    return lista;
-}
 
 } // namespace
 
@@ -173,15 +146,15 @@ void dados::insMacroRb72(quint32 id, const QString& nome, const QString& conteud
                          quint8 inicial, qint32 tipoTempoDirecao, qint32 sequencia)
 {
     const char* mensagem = QT_TR_NOOP("Erro ao inserir dados na tabela macro_teclado_rb72.\nDetalhes: ");
-    executar(QStringLiteral("delete from macro_teclado_rb72 where mtrboid = :mtrboid"), {{":mtrboid", id64(id)}},
+    executar(QStringLiteral("delete from macro_teclado_rb72 where mtrboid = :mtrboid"), {{":mtrboid", vinculoId(id)}},
              mensagem);
     executar(QStringLiteral("insert into macro_teclado_rb72 (mtrboid, mtrbnome, mtrbconteudo, mtrbmacro, "
                             "mtrbinicial, mtrbtmttoid, mtrbsqmoid) values (:mtrboid, :mtrbnome, :mtrbconteudo, "
                             ":mtrbmacro, :mtrbinicial, :mtrbtmttoid, :mtrbsqmoid)"),
-             {{":mtrboid", id64(id)},
-              {":mtrbnome", naoNulo(nome)},
-              {":mtrbconteudo", naoNulo(conteudo)},
-              {":mtrbmacro", naoNulo(macro)},
+             {{":mtrboid", vinculoId(id)},
+              {":mtrbnome", nome},
+              {":mtrbconteudo", conteudo},
+              {":mtrbmacro", macro},
               {":mtrbinicial", int(inicial)},
               {":mtrbtmttoid", tipoTempoDirecao},
               {":mtrbsqmoid", sequencia}},
@@ -194,7 +167,7 @@ void dados::insMacroRb72Campo(quint32 macroId, quint16 tipo, quint8 funcao, quin
     executar(QStringLiteral("insert into detalhe_macro_teclado_rb72 (dtrbmtrboid, dtrbtipo, dtrbfuncao, dtrbcoluna, "
                             "dtrbobrigatorio) values (:dtrbmtrboid, :dtrbtipo, :dtrbfuncao, :dtrbcoluna, "
                             ":dtrbobrigatorio)"),
-             {{":dtrbmtrboid", id64(macroId)},
+             {{":dtrbmtrboid", vinculoId(macroId)},
               {":dtrbtipo", int(tipo)},
               {":dtrbfuncao", int(funcao)},
               {":dtrbcoluna", int(coluna)},
@@ -205,10 +178,10 @@ void dados::insMacroRb72Campo(quint32 macroId, quint16 tipo, quint8 funcao, quin
 void dados::insLayoutRb72(quint32 id, const QString& nome)
 {
     const char* mensagem = QT_TR_NOOP("Erro ao inserir dados na tabela layout_teclado_rb72.\nDetalhes: ");
-    executar(QStringLiteral("delete from layout_teclado_rb72 where ltrboid = :ltrboid"), {{":ltrboid", id64(id)}},
+    executar(QStringLiteral("delete from layout_teclado_rb72 where ltrboid = :ltrboid"), {{":ltrboid", vinculoId(id)}},
              mensagem);
     executar(QStringLiteral("insert into layout_teclado_rb72 (ltrboid, ltrbnome) values (:ltrboid, :ltrbnome)"),
-             {{":ltrboid", id64(id)}, {":ltrbnome", naoNulo(nome)}}, mensagem);
+             {{":ltrboid", vinculoId(id)}, {":ltrbnome", nome}}, mensagem);
 }
 
 void dados::insLayoutRb72Menu(quint32 layoutId, quint32 macroId, const QString& nome, quint8 pos, quint32 proximo,
@@ -218,7 +191,7 @@ void dados::insLayoutRb72Menu(quint32 layoutId, quint32 macroId, const QString& 
     bool mesmoTipo = false;
     {
         Resultado r = executar(QLatin1String(SQL_LAYOUT_MENU),
-                               {{":lttmltrboid", id64(layoutId)}, {":lttmmtrboid", id64(macroId)},
+                               {{":lttmltrboid", vinculoId(layoutId)}, {":lttmmtrboid", vinculoId(macroId)},
                                 {":lttmpos", int(pos)}},
                                MSG_LAYOUT_MENU_LER, "dados::insLayoutRb72Menu");
         if (r && r.next())
@@ -236,14 +209,14 @@ void dados::insLayoutRb72Menu(quint32 layoutId, quint32 macroId, const QString& 
                              ":lttmmtrboid, :lttmnome, :lttmpos, :lttmmtrboidprox, :atalho, :tipo, :prox_default, "
                              ":enviar) ");
     executar(sql,
-             {{":lttmltrboid", id64(layoutId)},
-              {":lttmmtrboid", id64(macroId)},
-              {":lttmnome", naoNulo(nome)},
+             {{":lttmltrboid", vinculoId(layoutId)},
+              {":lttmmtrboid", vinculoId(macroId)},
+              {":lttmnome", nome},
               {":lttmpos", int(pos)},
-              {":lttmmtrboidprox", id64(proximo)},
+              {":lttmmtrboidprox", vinculoId(proximo)},
               {":atalho", int(atalho)},
               {":tipo", int(tipo)},
-              {":prox_default", id64(proxDefault)},
+              {":prox_default", vinculoId(proxDefault)},
               {":enviar", int(enviar)}},
              QT_TR_NOOP("Erro ao inserir dados na tabela layout_macro_rb72.\nDetalhes: "));
 }
@@ -252,10 +225,10 @@ void dados::insMacroRb72Atual(quint32 id, const QString& nome)
 {
     // Rows of earlier vehicles stay; only this macro id is replaced.
     executar(QStringLiteral("delete from macro_teclado_rb72_atual where mtrbaoid = :mtrbaoid"),
-             {{":mtrbaoid", id64(id)}},
+             {{":mtrbaoid", vinculoId(id)}},
              QT_TR_NOOP("Erro ao inserir/apagar dados na tabela macro_teclado_rb72_atual.\nDetalhes: "));
     executar(QStringLiteral("insert into macro_teclado_rb72_atual (mtrbaoid, mtrbanome) values (:mtrbaoid, :mtrbanome)"),
-             {{":mtrbaoid", id64(id)}, {":mtrbanome", naoNulo(nome)}},
+             {{":mtrbaoid", vinculoId(id)}, {":mtrbanome", nome}},
              QT_TR_NOOP("Erro ao inserir dados na tabela macro_teclado_rb72_atual.\nDetalhes: "));
 }
 
@@ -265,14 +238,14 @@ void dados::insTipoMacroTempoDirecao(const QString& tmttoid, const QString& desc
     // number is bound as it came, so nothing is silently turned into id 0.
     bool ok = false;
     const qlonglong numero = tmttoid.trimmed().toLongLong(&ok);
-    const QVariant id = ok ? QVariant(numero) : naoNulo(tmttoid);
+    const QVariant id = ok ? QVariant(numero) : tmttoid;
 
     const char* mensagem = QT_TR_NOOP("Erro ao inserir dados na tabela tipo_macro_tempo_direcao.\nDetalhes: ");
     executar(QStringLiteral("delete from tipo_macro_tempo_direcao where tmttoid = :tmttoid"), {{":tmttoid", id}},
              mensagem);
     executar(QStringLiteral("insert into tipo_macro_tempo_direcao (tmttoid, tmttdescricao) values (:tmttoid, "
                             ":tmttdescricao)"),
-             {{":tmttoid", id}, {":tmttdescricao", naoNulo(descricao)}}, mensagem);
+             {{":tmttoid", id}, {":tmttdescricao", descricao}}, mensagem);
 }
 
 // ---------------------------------------------------------------------------
@@ -281,7 +254,7 @@ void dados::insTipoMacroTempoDirecao(const QString& tmttoid, const QString& desc
 void dados::remMacroRb72Campos(quint32 macroId)
 {
     executar(QStringLiteral("delete from detalhe_macro_teclado_rb72 where dtrbmtrboid = :dtrbmtrboid"),
-             {{":dtrbmtrboid", id64(macroId)}},
+             {{":dtrbmtrboid", vinculoId(macroId)}},
              QT_TR_NOOP("Não foi possível excluir de detalhe_macro_teclado_rb72.\nDetalhes: "),
              "dados::remMacroRb72Campos");
 }
@@ -289,7 +262,7 @@ void dados::remMacroRb72Campos(quint32 macroId)
 void dados::remLayoutRb72Menus(quint32 layoutId)
 {
     executar(QStringLiteral("delete from layout_macro_rb72 where lttmltrboid = :lttmltrboid"),
-             {{":lttmltrboid", id64(layoutId)}},
+             {{":lttmltrboid", vinculoId(layoutId)}},
              QT_TR_NOOP("Não foi possível excluir de layout_macro_rb72.\nDetalhes: "), "dados::remLayoutRb72Menus");
 }
 
@@ -299,7 +272,7 @@ bool dados::remLayoutRb72MacroMenu(quint32 layoutId, quint32 macroId, qint32 pos
     {
         Resultado r = executar(
             QStringLiteral("delete from layout_macro_rb72 where lttmltrboid = :lttmltrboid and lttmmtrboid = :lttmmtrboid"),
-            {{":lttmltrboid", id64(layoutId)}, {":lttmmtrboid", id64(macroId)}},
+            {{":lttmltrboid", vinculoId(layoutId)}, {":lttmmtrboid", vinculoId(macroId)}},
             QT_TR_NOOP("Não foi possível excluir de macro relacionada com o botão.\nDetalhes: "));
         if (!r) {
             SLOG("dados::remLayoutRb72MacroMenu", 4, " %s%s\n", "Erro = ", m_erro.toLatin1().constData());
@@ -311,7 +284,7 @@ bool dados::remLayoutRb72MacroMenu(quint32 layoutId, quint32 macroId, qint32 pos
     if (macroPai > 0) {
         Resultado r = executar(QStringLiteral("delete from layout_macro_rb72 where lttmltrboid = :lttmltrboid and "
                                               "lttmmtrboid = :lttmmtrboid and lttmpos = :lttmpos"),
-                               {{":lttmltrboid", id64(layoutId)}, {":lttmmtrboid", id64(macroPai)}, {":lttmpos", pos}},
+                               {{":lttmltrboid", vinculoId(layoutId)}, {":lttmmtrboid", vinculoId(macroPai)}, {":lttmpos", pos}},
                                QT_TR_NOOP("Não foi possível excluir de macro principal relacionada com o botão.\nDetalhes: "));
         if (!r) {
             SLOG("dados::remLayoutRb72MacroMenu", 4, " %s%s\n", "Erro = ", m_erro.toLatin1().constData());
@@ -347,7 +320,7 @@ QList<QStringList> dados::getMacroRb72()
     Resultado r = executar(
         QStringLiteral("select mtrboid, mtrbnome, mtrbconteudo, mtrbmacro, mtrbinicial, mtrbsqmoid from macro_teclado_rb72"),
         {}, QT_TR_NOOP("Erro ao obter dados da tabela macro_teclado_rb72.\nDetalhes: "), "dados::getMacroRb72");
-    return linhasTexto(r, {"mtrboid", "mtrbnome", "mtrbconteudo", "mtrbmacro", "mtrbinicial", "mtrbsqmoid"});
+    return r.linhasDeTexto({"mtrboid", "mtrbnome", "mtrbconteudo", "mtrbmacro", "mtrbinicial", "mtrbsqmoid"});
 }
 
 dadosMacroRb72 dados::getMacroRb72(quint32 id)
@@ -358,7 +331,7 @@ dadosMacroRb72 dados::getMacroRb72(quint32 id)
     {
         Resultado r = executar(QStringLiteral("select mtrbnome, mtrbconteudo, mtrbmacro, mtrbinicial from "
                                               "macro_teclado_rb72 where mtrboid = :mtrboid"),
-                               {{":mtrboid", id64(id)}},
+                               {{":mtrboid", vinculoId(id)}},
                                QT_TR_NOOP("Erro ao obter dados da tabela macro_teclado_rb72.\nDetalhes: "),
                                "dados::getMacroRb72");
         if (!r || !r.next())
@@ -371,7 +344,7 @@ dadosMacroRb72 dados::getMacroRb72(quint32 id)
     Resultado r = executar(QStringLiteral("select dtrboid, dtrbmtrboid, dtrbtipo, dtrbfuncao, dtrbcoluna, "
                                           "dtrbobrigatorio from detalhe_macro_teclado_rb72 where dtrbmtrboid = "
                                           ":dtrbmtrboid order by dtrboid"),
-                           {{":dtrbmtrboid", id64(id)}},
+                           {{":dtrbmtrboid", vinculoId(id)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela detalhe_macro_teclado_rb72.\nDetalhes: "),
                            "dados::getMacroRb72");
     if (r) {
@@ -409,7 +382,7 @@ QList<QStringList> dados::getLayoutRb72()
     Resultado r = executar(QStringLiteral("select ltrboid, ltrbnome from layout_teclado_rb72"), {},
                            QT_TR_NOOP("Erro ao obter dados da tabela layout_teclado_rb72.\nDetalhes: "),
                            "dados::getLayoutRb72");
-    return linhasTexto(r, {"ltrboid", "ltrbnome"});
+    return r.linhasDeTexto({"ltrboid", "ltrbnome"});
 }
 
 dadosLayoutRb72 dados::getLayoutRb72(quint32 id)
@@ -417,7 +390,7 @@ dadosLayoutRb72 dados::getLayoutRb72(quint32 id)
     dadosLayoutRb72 layout;
     {
         Resultado r = executar(QStringLiteral("select ltrbnome from layout_teclado_rb72 where ltrboid = :ltrboid"),
-                               {{":ltrboid", id64(id)}},
+                               {{":ltrboid", vinculoId(id)}},
                                QT_TR_NOOP("Erro ao obter dados da tabela layout_teclado_rb72.\nDetalhes: "),
                                "dados::getLayoutRb72");
         if (!r || !r.next())
@@ -429,7 +402,7 @@ dadosLayoutRb72 dados::getLayoutRb72(quint32 id)
     Resultado r = executar(QStringLiteral("select lttmltrboid, lttmmtrboid, lttmnome, lttmpos, lttmmtrboidprox, atalho, "
                                           "tipo, prox_default, enviar from layout_macro_rb72 where lttmltrboid = "
                                           ":lttmltrboid and lttmmtrboid <> 0 order by lttmmtrboid"),
-                           {{":lttmltrboid", id64(id)}}, MSG_LAYOUT_MENU_LER, "dados::getLayoutRb72");
+                           {{":lttmltrboid", vinculoId(id)}}, MSG_LAYOUT_MENU_LER, "dados::getLayoutRb72");
     if (r) {
         const ColunasMenu colunas(r);
         while (r.next())
@@ -441,7 +414,7 @@ dadosLayoutRb72 dados::getLayoutRb72(quint32 id)
 dadosLayoutRb72Menu dados::getLayoutRb72Menu(quint32 layoutId, quint32 macroId, quint8 pos)
 {
     Resultado r = executar(QLatin1String(SQL_LAYOUT_MENU),
-                           {{":lttmltrboid", id64(layoutId)}, {":lttmmtrboid", id64(macroId)}, {":lttmpos", int(pos)}},
+                           {{":lttmltrboid", vinculoId(layoutId)}, {":lttmmtrboid", vinculoId(macroId)}, {":lttmpos", int(pos)}},
                            MSG_LAYOUT_MENU_LER, "dados::getLayoutRb72Menu");
     if (!r || !r.next())
         return dadosLayoutRb72Menu();
@@ -452,7 +425,7 @@ bool dados::getMacroRb72Atual(quint32 id, QString& nome)
 {
     SLOG("dados::getMacroRb72Atual", 1, " getMacroRb72() mtrbaoid = %u\n", id);
     Resultado r = executar(QStringLiteral("select mtrbanome from macro_teclado_rb72_atual where mtrbaoid = :mtrbaoid"),
-                           {{":mtrbaoid", id64(id)}},
+                           {{":mtrbaoid", vinculoId(id)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela macro_teclado_rb72_atual.\nDetalhes: "),
                            "dados::getMacroRb72Atual");
     if (!r || !r.next())
@@ -467,7 +440,7 @@ bool dados::getMacroRb72Atual(quint32 id, QString& nome)
 void dados::insMensagem_teclado(const QString& mensagem, qint32 tipo)
 {
     executar(QStringLiteral("insert into mensagem_teclado (mentmensagem, menttipo) values (:mentmensagem, :menttipo)"),
-             {{":mentmensagem", naoNulo(mensagem)}, {":menttipo", tipo}},
+             {{":mentmensagem", mensagem}, {":menttipo", tipo}},
              QT_TR_NOOP("Erro ao inserir dados na tabela mensagem_teclado.\nDetalhes: "));
 }
 
@@ -480,7 +453,7 @@ void dados::limparMensagem_teclado(qint32 tipo)
 void dados::insSequenciaMacroRb72(quint32 id, const QString& nome)
 {
     executar(QStringLiteral("insert into sequenciamento_macros (sqmoid, sqmnome) values (:sqmoid, :sqmnome)"),
-             {{":sqmoid", id64(id)}, {":sqmnome", naoNulo(nome)}},
+             {{":sqmoid", vinculoId(id)}, {":sqmnome", nome}},
              QT_TR_NOOP("Erro ao inserir dados na tabela sequenciamento_macros.\nDetalhes: "));
 }
 
@@ -546,7 +519,7 @@ bool dados::inserirLayoutMacroPRV8(qint32 id, const QString& nome, const QString
     SLOG("dados::inserirLayoutMacroPRV8", 4, " %s\n", "criarMacro_PRV8");
     Resultado r = executar(QStringLiteral("insert into macros_PRV8( ltpsoid, ltpsnome, ltploglogin) values ( :ltpsoid, "
                                           ":ltpsnome, :ltploglogin )"),
-                           {{":ltpsoid", id}, {":ltpsnome", naoNulo(nome)}, {":ltploglogin", naoNulo(login)}},
+                           {{":ltpsoid", id}, {":ltpsnome", nome}, {":ltploglogin", login}},
                            QT_TR_NOOP("Erro ao inserir dados na tabela macros_PRV8.\nDetalhes: "));
     return bool(r);
 }
@@ -559,7 +532,7 @@ bool dados::inserirDetalheMacroPRV8(qint32 layoutId, qint32 tecla, qint32 macro,
                            {{":ltpdltpsoid", layoutId},
                             {":ltpdnr_tecla", tecla},
                             {":ltpdnr_macro", macro},
-                            {":ltpdtexto", naoNulo(texto)}},
+                            {":ltpdtexto", texto}},
                            QT_TR_NOOP("Erro ao inserir dados na tabela macros_detalhe_PRV8.\nDetalhes: "));
     return bool(r);
 }
@@ -596,7 +569,7 @@ QList<QStringList> dados::getLayoutMacroPRV8()
     Resultado r = executar(QStringLiteral("select ltpsoid, ltpsnome from macros_PRV8"), {},
                            QT_TR_NOOP("Erro ao obter dados da tabela macros_PRV8.\nDetalhes: "),
                            "dados::getLayoutMacroPRV8");
-    return linhasTexto(r, {"ltpsoid", "ltpsnome"});
+    return r.linhasDeTexto({"ltpsoid", "ltpsnome"});
 }
 
 QList<QStringList> dados::getDetalheMacroPRV8(qint32 layoutId)
@@ -607,5 +580,5 @@ QList<QStringList> dados::getDetalheMacroPRV8(qint32 layoutId)
                            {{":idLayout", layoutId}},
                            QT_TR_NOOP("Erro ao obter dados da tabela macros_detalhe_PRV8.\nDetalhes: "),
                            "dados::getDetalheMacroPRV8");
-    return linhasTexto(r, {"ltpdnr_tecla", "ltpdnr_macro", "ltpdtexto"});
+    return r.linhasDeTexto({"ltpdnr_tecla", "ltpdnr_macro", "ltpdtexto"});
 }

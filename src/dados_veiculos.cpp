@@ -98,11 +98,6 @@ private:
     QList<std::pair<QString, QVariant>> m_lista;
 };
 
-// Unsigned 32-bit ids are bound as signed 64-bit integers, which the driver stores exactly.
-inline QVariant id32(quint32 id)
-{
-    return QVariant(qint64(id));
-}
 
 // A number in the text (decimals allowed), as the sensors and the odometer send them.
 bool lerNumero(const QString& texto, double* valor)
@@ -264,7 +259,7 @@ void dados::insCliente(const dadosCliente& cliente)
     {
         // The old row may be missing: only the insert's outcome is reported.
         const int tamanhoErro = m_erro.size();
-        executar(QStringLiteral("delete from cliente where clioid = :clioid"), {{":clioid", id32(cliente.getClioid())}},
+        executar(QStringLiteral("delete from cliente where clioid = :clioid"), {{":clioid", vinculoId(cliente.getClioid())}},
                  nullptr);
         m_erro.truncate(tamanhoErro);
     }
@@ -272,7 +267,7 @@ void dados::insCliente(const dadosCliente& cliente)
     nome.replace(QLatin1Char('\''), QLatin1Char(' '));
     executar(QStringLiteral("insert into cliente(clioid, clinome, clitelefone, cliendereco) "
                             "values (:clioid, :clinome, :clitelefone, :cliendereco)"),
-             {{":clioid", id32(cliente.getClioid())}, {":clinome", nome}, {":clitelefone", cliente.getTelefone()},
+             {{":clioid", vinculoId(cliente.getClioid())}, {":clinome", nome}, {":clitelefone", cliente.getTelefone()},
               {":cliendereco", cliente.getEndereco()}},
              QT_TR_NOOP("Erro ao inserir dados na tabela cliente.\nDetalhes: "));
 }
@@ -286,13 +281,13 @@ void dados::insVeiculo(const dadosVeiculo& vei, bool excluirAntes)
 
     if (excluirAntes) {
         const int tamanhoErro = m_erro.size();
-        executar(QStringLiteral("delete from veiculo where veioid = :veioid"), {{":veioid", id32(vei.getVeioid())}},
+        executar(QStringLiteral("delete from veiculo where veioid = :veioid"), {{":veioid", vinculoId(vei.getVeioid())}},
                  nullptr);
         m_erro.truncate(tamanhoErro);
     }
 
     Parametros p(nomes);
-    p << id32(vei.getVeioid()) << id32(vei.getClioid()) << vei.getPlaca() << vei.getModeloMarca() << vei.getCor()
+    p << vinculoId(vei.getVeioid()) << vinculoId(vei.getClioid()) << vei.getPlaca() << vei.getModeloMarca() << vei.getCor()
       << vei.getDescricao() << int(vei.getPortaPanico()) << int(vei.getPortaBloqueio()) << int(vei.getSerial0())
       << int(vei.getSerial1()) << int(vei.getSensor1()) << int(vei.getSensor2()) << int(vei.getSensor3())
       << int(vei.getSensor4()) << int(vei.getSensor5()) << int(vei.getSensor6()) << int(vei.getSensor7())
@@ -326,7 +321,7 @@ void dados::remCliente(quint32 clioid)
         "delete from cliente where clioid = :clioid",
     };
     for (const char* sql : sqls)
-        executar(QLatin1String(sql), {{":clioid", id32(clioid)}},
+        executar(QLatin1String(sql), {{":clioid", vinculoId(clioid)}},
                  QT_TR_NOOP("Não foi possível excluir o cliente.\nDetalhes: "), "dados::remCliente");
 }
 
@@ -339,7 +334,7 @@ void dados::remVeiculo(quint32 veioid)
         "delete from ocorrencia where ocoveioid = :veioid",
     };
     for (const char* sql : sqls) {
-        if (!executar(QLatin1String(sql), {{":veioid", id32(veioid)}},
+        if (!executar(QLatin1String(sql), {{":veioid", vinculoId(veioid)}},
                       QT_TR_NOOP("Não foi possível excluir o veículo.\nDetalhes: ")))
             linhaErro("dados::remVeiculo", true);
     }
@@ -361,7 +356,7 @@ void dados::remTodosVeiculos()
 void dados::atuCorIconeVeiculo(uint8_t corIcone, quint32 veioid)
 {
     executar(QStringLiteral("update veiculo set veiCorIcone = :veiCorIcone where veioid = :veioid"),
-             {{":veiCorIcone", int(corIcone)}, {":veioid", id32(veioid)}},
+             {{":veiCorIcone", int(corIcone)}, {":veioid", vinculoId(veioid)}},
              QT_TR_NOOP("Erro ao atualizar dados na tabela veiculo.\nDetalhes: "));
 }
 
@@ -400,7 +395,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
 
     auto parametros = [&](bool atualizacao) {
         Parametros p(nomes);
-        p << id32(veip.getVeioid()) << veip.getData() << int(veip.getVelocidade()) << int(veip.getIgnicao())
+        p << vinculoId(veip.getVeioid()) << veip.getData() << int(veip.getVelocidade()) << int(veip.getIgnicao())
           << int(veip.getBloqueio()) << int(veip.getBateria())
           << (atualizacao ? seisDecimais(veip.getLatitude()) : veip.getLatitude())
           << (atualizacao ? seisDecimais(veip.getLongitude()) : veip.getLongitude()) << veip.getPais()
@@ -413,8 +408,8 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
           << int(veip.getAtuador5()) << int(veip.getAtuador6()) << int(veip.getAtuador7())
           << int(veip.getAtuador8()) << int(veip.getGps()) << hodometroGravado(hodometroLido ? hodometro : 0)
           << int(veip.getHorimetro()) << veip.getRpm() << temperaturas[0] << temperaturas[1] << temperaturas[2]
-          << int(veip.getPontoReferenciaCod()) << id32(veip.getPontoReferenciaDist())
-          << int(veip.getPontoReferenciaGraus()) << id32(veip.getMotoristaLogin()) << veip.getGps2()
+          << int(veip.getPontoReferenciaCod()) << vinculoId(veip.getPontoReferenciaDist())
+          << int(veip.getPontoReferenciaGraus()) << vinculoId(veip.getMotoristaLogin()) << veip.getGps2()
           << veip.getBateria2();
         if (atualizacao) {
             static const QString atuHodometro = QStringLiteral(":atu_veiphodometro");
@@ -441,7 +436,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
     bool semLinha = false;
     {
         Resultado r = executar(QStringLiteral("select 1 from veiculo_posicao where veipveioid = :veipveioid limit 1"),
-                               {{":veipveioid", id32(veip.getVeioid())}}, nullptr);
+                               {{":veipveioid", vinculoId(veip.getVeioid())}}, nullptr);
         semLinha = r && !r.next();
     }
     if (!semLinha) {
@@ -454,7 +449,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
         }
         if (falhou)
             executar(QStringLiteral("delete from veiculo_posicao where veipveioid = :veipveioid"),
-                     {{":veipveioid", id32(veip.getVeioid())}}, nullptr);
+                     {{":veipveioid", vinculoId(veip.getVeioid())}}, nullptr);
     }
     m_erro.truncate(tamanhoErro);
     executar(sqlInsert, parametros(false).lista(),
@@ -471,7 +466,7 @@ void dados::insRelatorioPosicoes(const dadosRelatorioPosicoes& rel)
     p << rel.getData() << int(rel.getVelocidade()) << int(rel.getIgnicao()) << int(rel.getBloqueio())
       << int(rel.getBateria()) << rel.getLatitude() << rel.getLongitude() << rel.getEstado() << rel.getMunicipio()
       << rel.getRua() << rel.getBairro() << int(rel.getNumero()) << int(rel.getSatelite()) << int(rel.getMemoria())
-      << int(rel.getGps()) << int(rel.getRpm()) << rel.getPontoReferencia() << id32(rel.getHodometro())
+      << int(rel.getGps()) << int(rel.getRpm()) << rel.getPontoReferencia() << vinculoId(rel.getHodometro())
       << temperaturaGravada(rel.getTemperatura1()) << temperaturaGravada(rel.getTemperatura2()) << rel.getBateria2()
       << rel.getGps2() << temperaturaGravada(rel.getTemperatura3());
     executar(sql, p.lista(), QT_TR_NOOP("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "));
@@ -490,7 +485,7 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(quint32 veioid)
 {
     static const QString sql = QStringLiteral("select ") + listaColunas(kColunasPosicao)
                                + QStringLiteral(" from veiculo_posicao where veipveioid = :veipveioid");
-    Resultado r = executar(sql, {{":veipveioid", id32(veioid)}},
+    Resultado r = executar(sql, {{":veipveioid", vinculoId(veioid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "),
                            "dados::getVeiculo_posicao");
     if (!r || !r.next())
@@ -598,7 +593,7 @@ QList<QStringList> dados::getPosicoesVeiculos(const QString& lstveioids)
                        + marcadores + QStringLiteral(") order by veiplaca")))
             continue;
         for (int i = inicio; i < fim; ++i)
-            q.bindValue(QStringLiteral(":id") + QString::number(i - inicio), id32(ids.at(i)));
+            q.bindValue(QStringLiteral(":id") + QString::number(i - inicio), vinculoId(ids.at(i)));
         if (!q.exec())
             continue;
         while (q.next()) {
@@ -660,7 +655,7 @@ QList<dadosVeiculo> dados::getVeiculos()
 dadosVeiculo dados::getVeiculo(quint32 veioid)
 {
     static const QString sql = selecaoVeiculos("where veioid = :veioid");
-    Resultado r = executar(sql, {{":veioid", id32(veioid)}}, kErroVeiculo, "dados::getVeiculo");
+    Resultado r = executar(sql, {{":veioid", vinculoId(veioid)}}, kErroVeiculo, "dados::getVeiculo");
     if (!r || !r.next())
         return dadosVeiculo();
     return lerVeiculo(r, veioid);
@@ -735,7 +730,7 @@ QList<dadosCliente> dados::getClientes()
 dadosCliente dados::getCliente(quint32 clioid)
 {
     Resultado r = executar(QStringLiteral("select clinome, clitelefone, cliendereco from cliente where clioid = :clioid"),
-                           {{":clioid", id32(clioid)}},
+                           {{":clioid", vinculoId(clioid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela cliente.\nDetalhes: "), "dados::getCliente");
     if (!r || !r.next())
         return dadosCliente();
@@ -747,7 +742,7 @@ QStringList dados::getVeiculosCliente(quint32 clioid)
 {
     QStringList lista;
     Resultado r = executar(QStringLiteral("select veioid from veiculo where veiclioid = :veiclioid"),
-                           {{":veiclioid", id32(clioid)}},
+                           {{":veiclioid", vinculoId(clioid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela veiculo.\nDetalhes: "), "dados::getVeiculosCliente");
     if (!r)
         return lista;
