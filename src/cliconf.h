@@ -281,6 +281,8 @@ public:
     int quantidadeComandos() const { return m_comandos.size(); }
 
 public slots:
+    // Removes a driver from the cache at once (no box: an error waits for the next member that shows it).
+    void apagaMotorista(uint32_t motoid) { viaBd(nullptr, [&](dados& d) { d.remMotorista(motoid); }); }
     void setNaoCarregarOcorrencias(bool naoCarregar) { carregarOcorrencias = !naoCarregar; }
     void setLoginAdministrador(bool v) { loginAdministrador = v; }
     void setSenha(const QString& s) { senha = s; }

@@ -1,16 +1,36 @@
+// comandos: dispatch, the reply layouts and the shapes every reply handler shares.
+
 #include "comandos.h"
 
 #include "cliconf.h"
+#include "interfaceusuario.h"
+#include "sdebug.h"
 #include "tcpclient.h"
 
-comandos::comandos(QObject* parent, cliConf* conf) : QObject(parent), m_conf(conf)
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+// A line under a function name known only at run time (the handler a shared shape serves).
+#define CMDLOG(funcao, nivel, ...)                                                                       \
+    do {                                                                                                 \
+        SDebug& sdebug_ = SDebug::instancia();                                                           \
+        if (sdebug_.ativo())                                                                             \
+            sdebug_.escreverLinha(SDebug::caminhoFonte(__FILE__), QString::fromLatin1(funcao), __LINE__, \
+                                  (nivel), __VA_ARGS__);                                                 \
+    } while (0)
+
+comandos::comandos(QObject* parent, cliConf* conf)
+    : QObject(parent),
+      m_classe(QStringLiteral("comandos")),
+      m_conf(conf),
+      m_palavraDownload(0),
+      m_passoCarga(0)
 {
-    for (int i = 0; i < QTD_COMANDOS; ++i) {
-        m_tabelaAck[i] = nullptr;
-        m_tabelaNack[i] = nullptr;
-    }
-    for (int i = 0; i < QTD_EVENTOS; ++i)
-        m_tabelaEvento[i] = nullptr;
+    setObjectName(m_classe);
+    preencherTabelas();
 }
 
 comandos::~comandos() = default;
@@ -24,12 +44,385 @@ int comandos::despachar(char tipo, tcpClient* conexao, uint16_t codigo, uint16_t
         t = m_tabelaNack[codigo];
     else if (tipo == 'E' && codigo < QTD_EVENTOS)
         t = m_tabelaEvento[codigo];
-    if (!t)
+    if (!t || !conexao)
         return DESPACHO_INVALIDO;
+    if (t == &comandos::stub_comando) {
+        // A code whose handler is named but not written yet: say which one it would be.
+        const QByteArray& nome = tipo == 'A' ? m_nomeAck[codigo] : tipo == 'N' ? m_nomeNack[codigo] : m_nomeEvento[codigo];
+        if (nome != "stub_comando")
+            SLOG("comandos::despachar", SDebug::ERRO | SDebug::REDE, " %c %u %s%s\n", tipo, unsigned(codigo),
+                 "tratador ainda não disponível: ", nome.constData());
+    }
     return (this->*t)(conexao, codigo, ticket);
 }
 
-QString comandos::descricaoComando(uint16_t)
+// ---------------------------------------------------------------------------
+// Layouts
+
+namespace {
+
+int largura(comandos::tipoCampo tipo, int tamanho)
 {
-    return tr("Resposta de comando não definida");
+    switch (tipo) {
+    case comandos::tipoCampo::U8: return 1;
+    case comandos::tipoCampo::U16: return 2;
+    case comandos::tipoCampo::U32: return 4;
+    case comandos::tipoCampo::U64:
+    case comandos::tipoCampo::REAL: return 8;
+    case comandos::tipoCampo::BLOCO: return tamanho;
+    case comandos::tipoCampo::TEXTO:
+    case comandos::tipoCampo::UTF8: break;
+    }
+    return -1; // no limit
+}
+
+bool ehNumero(comandos::tipoCampo tipo)
+{
+    return tipo == comandos::tipoCampo::U8 || tipo == comandos::tipoCampo::U16 || tipo == comandos::tipoCampo::U32
+           || tipo == comandos::tipoCampo::U64 || tipo == comandos::tipoCampo::REAL;
+}
+
+// The wire bytes (little-endian) in place of the low-order bytes of the previous value.
+quint64 comBytes(quint64 antigo, const QByteArray& valor)
+{
+    const int m = std::min(int(valor.size()), 8);
+    quint64 novo = 0;
+    for (int i = 0; i < m; ++i)
+        novo |= quint64(quint8(valor.at(i))) << (8 * i);
+    const quint64 mascara = (m >= 8) ? ~quint64(0) : ((quint64(1) << (8 * m)) - 1);
+    return (antigo & ~mascara) | novo;
+}
+
+int ateZero(const QByteArray& valor)
+{
+    const int zero = valor.indexOf('\0');
+    return zero < 0 ? valor.size() : zero;
+}
+
+} // namespace
+
+comandos::layout::layout(const campo* campos, int quantidade, bool todosObrigatorios)
+    : m_campos(campos),
+      m_n(campos && quantidade > 0 ? quantidade : 0),
+      m_todosObrigatorios(todosObrigatorios),
+      m_brutos(size_t(m_n)),
+      m_destinos(size_t(m_n)),
+      m_numeros(size_t(m_n), 0),
+      m_textos(size_t(m_n)),
+      m_presentes(size_t(m_n), false)
+{
+    // Every position takes the raw value, so that its length and its presence can be checked.
+    for (int i = 0; i < m_n; ++i)
+        m_destinos[size_t(i)] = destinoParametro::bytes(&m_brutos[size_t(i)]);
+}
+
+comandos::layout::~layout() = default;
+
+void comandos::layout::prepararLeitura()
+{
+    for (QByteArray& b : m_brutos)
+        b = QByteArray();
+    m_motivo.clear();
+}
+
+int comandos::layout::lerBloco(tcpClient* conexao)
+{
+    prepararLeitura();
+    const int gravados = conexao->parser(m_destinos.data(), m_n);
+    if (gravados < 0) {
+        m_motivo = QStringLiteral("bloco incompleto");
+        return CURTO;
+    }
+    return concluirLeitura(gravados);
+}
+
+int comandos::layout::lerRegistro(tcpClient* conexao)
+{
+    prepararLeitura();
+    const int gravados = conexao->ler_registro_array(m_destinos.data(), m_n);
+    if (gravados == tcpClient::FIM_ARRAY)
+        return FIM;
+    if (gravados < 0) {
+        m_motivo = QStringLiteral("registro ultrapassa o fim do array");
+        return MALFORMADO;
+    }
+    return concluirLeitura(gravados);
+}
+
+int comandos::layout::concluirLeitura(int gravados)
+{
+    int presentes = 0;
+    for (int i = 0; i < m_n; ++i) {
+        const campo& c = m_campos[i];
+        const QByteArray& bruto = m_brutos[size_t(i)];
+        if (bruto.isNull()) {
+            if (m_todosObrigatorios || (c.regras & OBRIGATORIO)) {
+                m_motivo = QStringLiteral("falta o parâmetro %1 (%2)").arg(i).arg(QLatin1String(c.nome));
+                return MALFORMADO;
+            }
+            continue;
+        }
+        ++presentes;
+        const int w = largura(c.tipo, c.tamanho);
+        if (w >= 0 && bruto.size() > w) {
+            m_motivo = QStringLiteral("parâmetro %1 (%2) com %3 bytes, o máximo é %4")
+                           .arg(i)
+                           .arg(QLatin1String(c.nome))
+                           .arg(bruto.size())
+                           .arg(w);
+            return MALFORMADO;
+        }
+    }
+    // The reader stores a repeated id again in the same position.
+    if (gravados > presentes) {
+        m_motivo = QStringLiteral("parâmetro repetido");
+        return MALFORMADO;
+    }
+    for (int i = 0; i < m_n; ++i) {
+        const campo& c = m_campos[i];
+        const QByteArray& bruto = m_brutos[size_t(i)];
+        const bool presente = !bruto.isNull();
+        m_presentes[size_t(i)] = presente;
+        if (ehNumero(c.tipo)) {
+            if (presente)
+                m_numeros[size_t(i)] = comBytes(m_numeros[size_t(i)], bruto);
+        } else if (c.tipo == tipoCampo::TEXTO) {
+            m_textos[size_t(i)] = presente ? QString::fromLatin1(bruto.constData(), ateZero(bruto)) : QString();
+        } else if (c.tipo == tipoCampo::UTF8) {
+            m_textos[size_t(i)] = presente ? QString::fromUtf8(bruto.constData(), ateZero(bruto)) : QString();
+        }
+    }
+    return gravados;
+}
+
+void comandos::layout::proximoRegistro()
+{
+    for (int i = 0; i < m_n; ++i) {
+        if (m_campos[i].regras & ZERAR)
+            m_numeros[size_t(i)] = 0;
+        m_textos[size_t(i)].clear();
+        m_presentes[size_t(i)] = false;
+    }
+}
+
+bool comandos::layout::presente(int i) const
+{
+    return i >= 0 && i < m_n && m_presentes[size_t(i)];
+}
+
+quint64 comandos::layout::numero(int i) const
+{
+    return (i >= 0 && i < m_n) ? m_numeros[size_t(i)] : 0;
+}
+
+double comandos::layout::real(int i) const
+{
+    const quint64 bits = numero(i);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+QString comandos::layout::texto(int i) const
+{
+    return (i >= 0 && i < m_n) ? m_textos[size_t(i)] : QString();
+}
+
+QByteArray comandos::layout::bloco(int i) const
+{
+    return presente(i) ? m_brutos[size_t(i)] : QByteArray();
+}
+
+void comandos::layout::definir(int i, quint64 valor)
+{
+    if (i >= 0 && i < m_n)
+        m_numeros[size_t(i)] = valor;
+}
+
+void comandos::layout::definirReal(int i, double valor)
+{
+    quint64 bits;
+    std::memcpy(&bits, &valor, sizeof bits);
+    definir(i, bits);
+}
+
+// ---------------------------------------------------------------------------
+// Shapes
+
+int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro, const passosArray& passos)
+{
+    quint8 quantidade = 0;
+    if (conexao->leia(&quantidade, 1) != 1) {
+        CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter quantidade de arrays.");
+        return 1;
+    }
+    if (passos.aposContagem)
+        passos.aposContagem();
+
+    bool malformado = false;
+    for (int i = 0; i < quantidade; ++i) {
+        if (conexao->parser_array() < 0) {
+            CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter dados do array.");
+            return 1;
+        }
+        // After a malformed record the other arrays are still read, and dropped, so that
+        // the next frame starts where it should.
+        if (malformado || (passos.abrir && !passos.abrir()))
+            continue;
+        if (conexao->abrir_array() < 0) {
+            CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Cabeçalho do array inválido.");
+            malformado = true;
+            continue;
+        }
+        registro.proximoRegistro();
+        for (;;) {
+            const int r = registro.lerRegistro(conexao);
+            if (r == layout::FIM)
+                break;
+            if (r < 0) {
+                CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s%s\n", "Registro malformado: ",
+                       qPrintable(registro.motivo()));
+                malformado = true;
+                break;
+            }
+            if (passos.registro)
+                passos.registro();
+            registro.proximoRegistro();
+        }
+    }
+    return malformado ? 1 : 0;
+}
+
+bool comandos::descartar(tcpClient* conexao, quint64 n)
+{
+    if (n == 0)
+        return true;
+    const qint64 pedaco = tcpClient::TAMANHO_BUFFER;
+    std::unique_ptr<quint8[]> rascunho(new quint8[size_t(pedaco)]);
+    while (n > 0) {
+        const qint64 m = qint64(std::min<quint64>(n, quint64(pedaco)));
+        if (conexao->leia(rascunho.get(), m) != m)
+            return false;
+        n -= quint64(m);
+    }
+    return true;
+}
+
+int comandos::lerPayload(tcpClient* conexao, quint32 tamanho, quint32 limite)
+{
+    conexao->setTamanhoPayload(tamanho);
+    if (tamanho > limite) {
+        SLOG("comandos::lerPayload", SDebug::ERRO | SDebug::REDE, " %s%u%s%u\n", "Tamanho anunciado=", tamanho,
+             " acima do limite=", limite);
+        conexao->liberarPayload();
+        descartar(conexao, tamanho);
+        return -1;
+    }
+    if (!conexao->alocarPayload(tamanho)) {
+        InterfaceUsuario::critica(nullptr, tr("Erro grave"),
+                                  tr("Erro de alocação de memória. Tentando carregar %1 bytes.").arg(tamanho));
+        descartar(conexao, tamanho);
+        return -1;
+    }
+    if (conexao->leia(conexao->payload(), qint64(tamanho)) != qint64(tamanho)) {
+        SLOG("comandos::lerPayload", SDebug::ERRO | SDebug::REDE, " %s\n", "Payload incompleto.");
+        conexao->liberarPayload();
+        return -1;
+    }
+    return 0;
+}
+
+int comandos::lerPayloadPequeno(tcpClient* conexao, quint32 tamanho)
+{
+    conexao->setTamanhoPayload(tamanho);
+    if (tamanho > LIMITE_PAYLOAD_PEQUENO) {
+        SLOG("comandos::lerPayloadPequeno", SDebug::ERRO | SDebug::REDE, " %s%u\n", "Tamanho anunciado acima do limite=",
+             tamanho);
+        descartar(conexao, tamanho);
+        return -1;
+    }
+    quint8* destino = conexao->bufferTrabalho();
+    if (conexao->leia(destino, qint64(tamanho)) != qint64(tamanho)) {
+        destino[0] = 0;
+        return -1;
+    }
+    destino[tamanho] = 0;
+    return 0;
+}
+
+bool comandos::pedidoGuardado(uint16_t ticket, uint16_t codigo, int minimo, QVariantList* parametros,
+                              QObject** solicitante) const
+{
+    if (!m_conf)
+        return false;
+    const stComando guardado = m_conf->getComando(ticket);
+    if (guardado.codigo != codigo) {
+        SLOG("comandos::pedidoGuardado", SDebug::ERRO | SDebug::REDE, " %s%u%s%u\n", "ticket=", unsigned(ticket),
+             " guarda outro comando: ", unsigned(guardado.codigo));
+        return false;
+    }
+    QVariantList lista;
+    if (guardado.parametros.userType() == QMetaType::QVariantList)
+        lista = guardado.parametros.toList();
+    else if (guardado.parametros.isValid())
+        lista << guardado.parametros;
+    if (lista.size() < minimo) {
+        SLOG("comandos::pedidoGuardado", SDebug::ERRO | SDebug::REDE, " %s%d%s%d\n", "parametros guardados=",
+             int(lista.size()), " esperados=", minimo);
+        return false;
+    }
+    if (parametros)
+        *parametros = lista;
+    if (solicitante)
+        *solicitante = guardado.solicitante;
+    return true;
+}
+
+comandos::cargaEmMassa::cargaEmMassa(cliConf* conf) : m_conf(conf)
+{
+    if (m_conf)
+        m_conf->iniciarTransacao();
+}
+
+comandos::cargaEmMassa::~cargaEmMassa()
+{
+    terminar();
+}
+
+void comandos::cargaEmMassa::terminar()
+{
+    if (m_conf)
+        m_conf->finalizarTransacao();
+    m_conf = nullptr;
+}
+
+void comandos::passoCarga(const char* rotulo)
+{
+    ++m_passoCarga;
+    emit loginProgresso(m_passoCarga, TOTAL_PASSOS_CARGA, tr(rotulo));
+}
+
+// ---------------------------------------------------------------------------
+// Entries shared by every table
+
+int comandos::stub_comando(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
+{
+    SLOG("comandos::stub_comando", SDebug::REDE, " stub_comando() nrComando %u nrTicket %u\n", unsigned(codigo),
+         unsigned(ticket));
+    // The block is read and dropped all the same, so that the next frame is read from its start.
+    if (conexao->parser(nullptr, 0) < 0)
+        SLOG("comandos::stub_comando", SDebug::ERRO | SDebug::REDE, " %s\n", "bloco incompleto");
+    return -1;
+}
+
+int comandos::ack_generico(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
+{
+    SLOG("comandos::ack_generico", SDebug::REDE, " > ack_generico() %s \n", qPrintable(descricaoComando(codigo)));
+    const int r = conexao->parser(nullptr, 0);
+    if (r < 0) {
+        SLOG("comandos::ack_generico", SDebug::ERRO | SDebug::REDE, " erro ret = %d\n", r);
+        return -1;
+    }
+    emit comandoAceito(codigo, ticket);
+    return 0;
 }

@@ -1,9 +1,14 @@
 #include "tcpclient.h"
 
+#include "cliconf.h"
+#include "comandos.h"
 #include "sdebug.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QHostAddress>
+#include <QLocale>
 #include <QTimer>
 
 #include <new>
@@ -31,15 +36,39 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int tipo_, Q
       m_tamanhoArrayTrabalho(0),
       m_leitor(this, nome),
       m_versao{0, 0, 0, 0},
-      m_pid(0)
+      m_pid(0),
+      m_porta(0),
+      m_bufferArray(new quint8[TAMANHO_BUFFER]),
+      m_prazoLeitura(PRAZO_LEITURA),
+      m_intervaloKeepAlive(INTERVALO_KEEPALIVE),
+      m_geracao(0),
+      m_geracaoLeitura(0),
+      m_lendo(false),
+      m_excluirAoTerminar(false),
+      m_perdaRelatada(false),
+      m_geracaoPerda(0),
+      m_erroPerda(QAbstractSocket::UnknownSocketError)
 {
     setObjectName(nome);
     LOGTCP("tcpClient::tcpClient", SDebug::REDE, " %s\n", "> Criando objeto");
+    // Only wakes a read that waits for bytes, so that it can look at its deadline.
+    m_despertador.setSingleShot(true);
+
+    connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
+    connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
+    connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
+    if (tipo == PRINCIPAL && m_cmd)
+        ligarCadeiaLogin();
 }
 
 tcpClient::~tcpClient()
 {
     LOGTCP("tcpClient::~tcpClient", SDebug::REDE, " %s\n", "> Destruindo objeto");
+    if (m_lendo)
+        LOGTCP("tcpClient::~tcpClient", SDebug::ERRO | SDebug::REDE, " %s\n",
+               "Conexão destruída durante a leitura de um quadro: use deleteLater().");
+    // The socket's own destructor still signals its closing; this part is gone by then.
+    disconnect(this, nullptr, this, nullptr);
 }
 
 QString tcpClient::nomeTipo(int tipo)
@@ -99,7 +128,7 @@ void tcpClient::liberarPayload2()
 qint64 tcpClient::escrever(const quint8* dados, qint64 tamanho)
 {
     if (m_keepAlive && m_keepAlive->isActive())
-        m_keepAlive->start(INTERVALO_KEEPALIVE);
+        m_keepAlive->start(m_intervaloKeepAlive);
     if (!dados || tamanho <= 0)
         return 0;
     return write(reinterpret_cast<const char*>(dados), tamanho);
@@ -263,18 +292,341 @@ int tcpClient::ler_registro_array(const destinoParametro* destinos, int quantida
 
 qint64 tcpClient::lerBytes(char* destino, qint64 maximo)
 {
+    // A reconnection under a running reader: the rest of its frame is gone for good, and
+    // the new connection's bytes are not its to take.
+    if (m_lendo && m_geracaoLeitura != m_geracao)
+        return -1;
     if (!isOpen())
         return -1;
     if (bytesAvailable() <= 0)
         return state() == QAbstractSocket::ConnectedState ? 0 : -1;
-    return read(destino, maximo);
+    const qint64 n = read(destino, maximo);
+    if (n > 0)
+        m_semDados.invalidate();
+    return n;
 }
 
 bool tcpClient::aguardarBytes()
 {
+    if (m_lendo && m_geracaoLeitura != m_geracao)
+        return false;
     if (state() != QAbstractSocket::ConnectedState)
         return false;
+    // A server that stops in the middle of a frame must not hold the client forever.
+    if (!m_semDados.isValid())
+        m_semDados.start();
+    const qint64 resta = qint64(m_prazoLeitura) - m_semDados.elapsed();
+    if (resta <= 0) {
+        LOGTCP("tcpClient::aguardarBytes", SDebug::ERRO | SDebug::REDE, " %s%d%s\n",
+               "Nenhum dado do servidor em ", m_prazoLeitura, " ms no meio de um quadro: conexão abortada.");
+        m_semDados.invalidate();
+        abortarConexao(QAbstractSocket::SocketTimeoutError, tr("Tempo esgotado aguardando dados do servidor"));
+        return false;
+    }
+    m_despertador.start(int(resta));
     // Wait for the next event (the socket's data, a timer, a user action) and handle it.
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return true;
+}
+
+// --- connection ------------------------------------------------------------------------
+
+int tcpClient::s_leiturasAtivas = 0;
+
+QList<QPointer<tcpClient>>& tcpClient::perdasPendentes()
+{
+    static QList<QPointer<tcpClient>> lista;
+    return lista;
+}
+
+void tcpClient::ligarCadeiaLogin()
+{
+    // Each reply of the session load asks for the next step, with comandos as requester.
+    connect(m_cmd, &comandos::logado, this, &tcpClient::getClientes);
+    connect(m_cmd, &comandos::loginClientesOk, this, &tcpClient::getAtuadores);
+    connect(m_cmd, &comandos::loginAtuadoresOk, this, &tcpClient::getVeiculos);
+    connect(m_cmd, &comandos::logado, this, &tcpClient::getPontosReferencia);
+    connect(m_cmd, &comandos::loginVeiculosOk, this, &tcpClient::getLastVeiculos);
+    connect(m_cmd, &comandos::loginLastVeiculosOk, this, &tcpClient::getOcorrenciasPendentes);
+    connect(m_cmd, &comandos::loginOcorrenciasPendentesOk, this, &tcpClient::getRelatorios2);
+    connect(m_cmd, &comandos::loginAutorizacaoChat, this, &tcpClient::getAutorizacaoChat);
+    connect(m_cmd, &comandos::loginIsGerenciadora, this, &tcpClient::isLoginGerenciadora);
+    connect(m_cmd, &comandos::getMotoristas, this, &tcpClient::getMotoristas);
+    connect(m_cmd, &comandos::getListaIdiomas, this, &tcpClient::getListaIdiomas);
+    connect(m_cmd, &comandos::getUserConfigs, this, &tcpClient::getUserConfigs);
+}
+
+void tcpClient::setServPorta(QString servidor, uint16_t porta)
+{
+    m_servidor = servidor;
+    m_porta = porta;
+}
+
+bool tcpClient::conectar()
+{
+    LOGTCP("tcpClient::conectar", SDebug::REDE, " %s\n", "conectar()");
+    abort();
+    // A new attempt: a reader still waiting on the old one stops, and a loss of the old
+    // one that is still waiting to be announced is dropped.
+    ++m_geracao;
+    m_perdaRelatada = false;
+    m_semDados.invalidate();
+    connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (waitForConnected(TEMPO_CONEXAO))
+        return true;
+    // Every failed attempt is announced, a time-out too; an attempt still under way is
+    // dropped, so that nothing connects later behind the caller's back.
+    const QAbstractSocket::SocketError erro = error();
+    const QString texto = errorString();
+    if (state() != QAbstractSocket::UnconnectedState) {
+        abort();
+        setSocketError(erro);
+        setErrorString(texto);
+    }
+    relatarPerda(erro);
+    return false;
+}
+
+void tcpClient::sincronizarSessao()
+{
+    if (!m_conf)
+        return;
+    setVersao(m_conf->getVersao1(), m_conf->getVersao2(), m_conf->getVersao3(), m_conf->getVersao4());
+    setPid(m_conf->getPid());
+    setVersaoQt(m_conf->getVersaoQt());
+    setSessao(m_conf->getSessao());
+}
+
+qint64 tcpClient::login(const QString& usuario, const QString& login, const QString& senha, const QTimeZone& fuso)
+{
+    LOGTCP("tcpClient::login", SDebug::REDE, " %s\n", "> login()");
+    bool ipv4 = false;
+    const quint32 endereco = localAddress().toIPv4Address(&ipv4);
+    const QString textoEndereco = ipv4 ? QHostAddress(endereco).toString() : QString();
+    sincronizarSessao();
+    setLocalidade(QLocale().name());
+    quint8* b = m_bufferEnvio.get();
+    const int n = montar_login(b, MAXIMO_QUADRO, usuario, login, senha, textoEndereco, QString::fromLatin1(fuso.id()));
+    if (n < 0) {
+        LOGTCP("tcpClient::login", SDebug::ERRO | SDebug::REDE, " %s\n",
+               "Quadro de login não montado: textos além do limite.");
+        return FALHA;
+    }
+    return escrever(b, n);
+}
+
+void tcpClient::keepAlive(QObject* solicitante)
+{
+    LOGTCP("tcpClient::keepAlive", SDebug::REDE, " %s\n", "> keepAlive()");
+    if (!m_conf)
+        return;
+    const quint16 ticket = m_conf->novoComando(0, QVariant(), solicitante);
+    const int n = montar_keepalive(m_bufferEnvio.get(), TAMANHO_BUFFER, ticket);
+    if (n > 0)
+        escrever(m_bufferEnvio.get(), n);
+}
+
+void tcpClient::report(QObject* solicitante)
+{
+    LOGTCP("tcpClient::report", SDebug::REDE, " %s\n", "> report()");
+    if (!m_conf)
+        return;
+    sincronizarSessao();
+    const quint16 ticket = m_conf->novoComando(85, QVariant(), solicitante);
+    const int n = montar_report(m_bufferEnvio.get(), TAMANHO_BUFFER, ticket);
+    if (n > 0)
+        escrever(m_bufferEnvio.get(), n);
+}
+
+// --- receive loop ----------------------------------------------------------------------
+
+bool tcpClient::event(QEvent* e)
+{
+    // deleteLater() while this connection's reader waits in the event loop: the reader
+    // still uses the object, so it goes once the reader has unwound.
+    if (e->type() == QEvent::DeferredDelete && m_lendo) {
+        m_excluirAoTerminar = true;
+        return true;
+    }
+    return QTcpSocket::event(e);
+}
+
+void tcpClient::receberPacote()
+{
+    LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", "> receberPacote()");
+    // Never twice at once for one connection: bytes that come meanwhile are read by the
+    // running loop. Without a dispatcher the frames are left to the caller.
+    if (m_lendo || !m_cmd)
+        return;
+    LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", "inicio:");
+    QPointer<tcpClient> eu(this);
+    m_lendo = true;
+    m_geracaoLeitura = m_geracao;
+    ++s_leiturasAtivas;
+    while (bytesAvailable() > 0 && m_geracaoLeitura == m_geracao) {
+        LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", "inicio:");
+        if (!tratarQuadro())
+            break;
+        QCoreApplication::processEvents();
+        if (!eu)
+            break;
+    }
+    --s_leiturasAtivas;
+    if (eu) {
+        m_lendo = false;
+        if (m_excluirAoTerminar) {
+            m_excluirAoTerminar = false;
+            deleteLater();
+        } else if (m_geracaoLeitura != m_geracao && bytesAvailable() > 0) {
+            // Connected again under this reader: the new connection's first bytes came
+            // while it was unwinding and their readyRead was not taken.
+            QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
+        }
+    }
+    if (s_leiturasAtivas == 0)
+        entregarPerdasPendentes();
+}
+
+bool tcpClient::tratarQuadro()
+{
+    quint8 tipoQuadro = 0;
+    quint16 codigo = 0;
+    quint16 ticket = 0;
+    if (!lerCabecalho(&tipoQuadro, &codigo, &ticket))
+        return false; // the connection broke; its loss is announced by its own path
+
+    const char* ok = nullptr;
+    switch (tipoQuadro) {
+    case 'A': ok = "PKT_ACK ok"; break;
+    case 'N': ok = "PKT_NACK ok"; break;
+    case 'E': ok = "PKT_EVENTO ok"; break;
+    case 'K':
+        if (codigo == 0) {
+            quint8 descartado = 0;
+            return leia(&descartado, 1) == 1;
+        }
+        break;
+    default: break;
+    }
+
+    int resultado = comandos::DESPACHO_INVALIDO;
+    if (ok) {
+        m_comandoAtual = codigo;
+        const quint32 geracao = m_geracao;
+        resultado = m_cmd->despachar(char(tipoQuadro), this, codigo, ticket);
+        if (resultado == 0) {
+            LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", ok);
+            return true;
+        }
+        if (resultado != comandos::DESPACHO_INVALIDO) {
+            // A handler cut short by the loss of the connection did not meet an unexpected
+            // reply: the loss is announced on its own.
+            if (geracao != m_geracao || state() != QAbstractSocket::ConnectedState)
+                return false;
+            erroComando(codigo);
+            return true;
+        }
+    }
+
+    // Nothing says how long an unknown frame is, so the stream cannot be resynchronised.
+    LOGTCP("tcpClient::receberPacote", SDebug::ERRO | SDebug::REDE, " %s%lld\n",
+           "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX bytesAvailable = ", static_cast<long long>(bytesAvailable()));
+    LOGTCP("tcpClient::receberPacote", SDebug::ERRO | SDebug::REDE, " %s%u%s%u\n",
+           "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX tipo = ", unsigned(tipoQuadro), " codigo = ", unsigned(codigo));
+    abortarConexao(QAbstractSocket::UnknownSocketError,
+                   tr("Quadro não reconhecido recebido do servidor (tipo %1, código %2)")
+                       .arg(unsigned(tipoQuadro))
+                       .arg(codigo));
+    return false;
+}
+
+void tcpClient::erroComando(uint16_t codigo)
+{
+    const QString descricao = comandos::descricaoComando(codigo);
+    LOGTCP("tcpClient::erroComando", SDebug::ERRO | SDebug::REDE, " %s%s\n", "erroComando( )",
+           descricao.toLatin1().constData());
+    emit novoEvento(8, QVariantList{tr("Resposta inesperada do servidor"),
+                                    tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ")
+                                        + QStringLiteral("<br>") + descricao});
+}
+
+// --- lost connection -------------------------------------------------------------------
+
+void tcpClient::abortarConexao(QAbstractSocket::SocketError erro, const QString& texto)
+{
+    // As at a socket error: wait windows close.
+    emit fecharJanelaAguardeZPT();
+    emit fecharJanelaAguardeYRQ();
+    abort();
+    // After abort(), which may clear them: what the connection-failure handler shows.
+    setSocketError(erro);
+    setErrorString(texto);
+    relatarPerda(erro);
+}
+
+void tcpClient::relatarPerda(QAbstractSocket::SocketError erro)
+{
+    if (m_perdaRelatada)
+        return;
+    m_perdaRelatada = true;
+    m_erroPerda = erro;
+    m_geracaoPerda = m_geracao;
+    if (s_leiturasAtivas > 0) {
+        // Some connection is in the middle of a frame: the session must not be torn down
+        // under its handler.
+        LOGTCP("tcpClient::relatarPerda", SDebug::REDE, " %s\n", "Perda da conexão adiada até o fim da leitura.");
+        perdasPendentes().append(QPointer<tcpClient>(this));
+        return;
+    }
+    emit conexaoPerdida(erro);
+}
+
+void tcpClient::entregarPerdasPendentes()
+{
+    while (!perdasPendentes().isEmpty() && s_leiturasAtivas == 0) {
+        const QPointer<tcpClient> c = perdasPendentes().takeFirst();
+        // Dropped when the connection is gone or has been connected again since.
+        if (c && c->m_geracaoPerda == c->m_geracao)
+            emit c->conexaoPerdida(c->m_erroPerda);
+    }
+}
+
+QString tcpClient::textoErroSocket(QAbstractSocket::SocketError erro, const QString& textoSocket)
+{
+    switch (erro) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return tr("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.");
+    case QAbstractSocket::RemoteHostClosedError:
+        return tr("Conexão encerrada pelo servidor.");
+    case QAbstractSocket::HostNotFoundError:
+        return tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");
+    default:
+        return tr("O seguinte erro ocorreu: %1.").arg(textoSocket);
+    }
+}
+
+void tcpClient::displayError(QAbstractSocket::SocketError socketError)
+{
+    emit fecharJanelaAguardeZPT();
+    emit fecharJanelaAguardeYRQ();
+    LOGTCP("tcpClient::displayError", SDebug::ERRO | SDebug::REDE, " %s%d\n", "displayError() ", int(socketError));
+    const QString texto = textoErroSocket(socketError, errorString());
+    // The log takes Latin-1 bytes.
+    LOGTCP("tcpClient::displayError", SDebug::ERRO | SDebug::REDE, " %s\n", texto.toLatin1().constData());
+    relatarPerda(socketError);
+}
+
+void tcpClient::status(QAbstractSocket::SocketState socketState)
+{
+    const char* texto = "socketState=?";
+    switch (socketState) {
+    case QAbstractSocket::UnconnectedState: texto = "socketState=UnconnectedState"; break;
+    case QAbstractSocket::HostLookupState: texto = "socketState=HostLookupState"; break;
+    case QAbstractSocket::ConnectingState: texto = "socketState=ConnectingState"; break;
+    case QAbstractSocket::ConnectedState: texto = "socketState=ConnectedState"; break;
+    case QAbstractSocket::BoundState: texto = "socketState=BoundState"; break;
+    case QAbstractSocket::ListeningState: texto = "socketState=ListeningState"; break;
+    case QAbstractSocket::ClosingState: texto = "socketState=ClosingState"; break;
+    }
+    LOGTCP("tcpClient::status", SDebug::REDE, " %s %s\n", "status()", texto);
 }

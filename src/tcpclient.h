@@ -10,13 +10,21 @@
 #include "valorparametro.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTcpSocket>
+#include <QTimeZone>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantList>
+
+#include <cstdint>
 
 #include <initializer_list>
 #include <memory>
 
-class QTimer;
 class cliConf;
 class comandos;
 
@@ -24,12 +32,24 @@ class comandos;
 //
 // This class owns the connection's buffers and its codec state and reads and writes
 // frames with the codec (codecParametros over memory, leitorQuadro over the socket,
-// escritorArray and leitorArray for nested record arrays). The connection itself (login,
-// keep-alive, the receive loop and its dispatch) and the request slots are added on top.
+// escritorArray and leitorArray for nested record arrays). On top of it: connecting,
+// the login, keep-alive and report frames, the receive loop that hands every frame to
+// the dispatcher `comandos`, and one request slot per server command
+// (tcpclient_requisicoes.cpp), all built on one generic sender (enviar).
 //
 // Everything runs on the GUI thread. Reads wait for missing bytes by letting the event
 // loop run, so timers and other connections may run in the middle of a frame; they must
 // not touch this connection's read state or scratch buffers.
+//
+// Lost connection: every loss (a socket error, a frame that cannot be recognised, a
+// frame that stalls past the read deadline) is announced once per connection attempt
+// by conexaoPerdida(). A loss that happens while any connection is in the middle of a
+// frame is announced only after that reader has unwound, so that whoever tears down the
+// session never does so under a running reply handler. The main window wires
+// conexaoPerdida (not the socket's raw error signals) to its connection-failure slots.
+//
+// Deleting: use deleteLater(). A connection asked to go while its own reader waits in
+// the event loop goes only once that reader has unwound.
 class tcpClient : public QTcpSocket, public fonteBytes
 {
     Q_OBJECT
@@ -40,7 +60,29 @@ public:
 
     static constexpr int TAMANHO_BUFFER = codecParametros::TAMANHO_BUFFER;
     static constexpr int INTERVALO_KEEPALIVE = 60000;
+    // A frame's length is counted in 16 bits.
+    static constexpr int MAXIMO_QUADRO = 65535;
+    static constexpr int QTD_COMANDOS = 693; // command codes 0-692
+    static constexpr int QTD_EVENTOS = 10;   // event codes 0-9
+    static constexpr int TEMPO_CONEXAO = 10000;
+    // A read that gets no byte for this long in the middle of a frame gives up.
+    static constexpr int PRAZO_LEITURA = 60000;
     static constexpr int FALHA = -1;
+
+    // One server command as its request slot sends it: the slot's name (the log line
+    // " > nome()" and the method "tcpClient::nome"), the code, the format of the
+    // parameter block, the bit of the command-rights mask tested before sending (0: none)
+    // and, when it differs from the name, the name that the log line gives.
+    struct requisicao
+    {
+        const char* nome;
+        quint16 codigo;
+        const char* formato;
+        quint64 direito = 0;
+        const char* nomeLog = nullptr;
+    };
+    // An operation of the connection's own command table (executarComando).
+    using operacaoComando = int (tcpClient::*)(QObject* solicitante, uint16_t comando, uint32_t veioid);
     // Results of ler_registro_array besides a count of parameters.
     static constexpr int FIM_ARRAY = leitorArray::FIM;
     static constexpr int ERRO_ARRAY = leitorArray::ERRO;
@@ -86,6 +128,45 @@ public:
     // Writes a frame: restarts the keep-alive timer when there is one and it runs, then
     // writes the bytes. Returns the socket's result.
     qint64 escrever(const quint8* dados, qint64 tamanho);
+
+    // --- connection ------------------------------------------------------------------
+    // Aborts whatever the socket does, connects to the host and port of setServPorta and
+    // waits at most TEMPO_CONEXAO ms. A failure (refused, not found, timed out) is always
+    // announced by conexaoPerdida(), once; the caller need not report it again.
+    bool conectar();
+    // Writes the login frame: the three texts, the socket's local IPv4 address, and the
+    // client state's version bytes, session id and Qt version text, the default locale's
+    // name and the zone's id. Returns the write's result (FALHA when it cannot be built).
+    qint64 login(const QString& usuario, const QString& login, const QString& senha, const QTimeZone& fuso);
+    // Announces a failed reply, refusal or event handler as the pop-up of event 8.
+    void erroComando(uint16_t codigo);
+    // Readers of all connections that are in the middle of a frame now.
+    static int leiturasAtivas() { return s_leiturasAtivas; }
+    // The log text of a socket error.
+    static QString textoErroSocket(QAbstractSocket::SocketError erro, const QString& textoSocket);
+
+    // Deadlines, settable for tests.
+    void setPrazoLeitura(int ms) { m_prazoLeitura = ms; }
+    int prazoLeitura() const { return m_prazoLeitura; }
+    void setIntervaloKeepAlive(int ms) { m_intervaloKeepAlive = ms; }
+    int intervaloKeepAlive() const { return m_intervaloKeepAlive; }
+
+    // --- requests ----------------------------------------------------------------------
+    // The generic sender of every request slot: logs the entry, tests the rights bit (a
+    // clear bit shows "Permissão negada!" and sends nothing), takes a ticket with the kept
+    // value and the requester, writes 'C', code, ticket and the block built from the
+    // format and the values, then the raw payload when there is one. Returns the ticket,
+    // or FALHA when nothing was sent. A request whose block cannot be built (a value or
+    // the frame beyond the protocol's limits) is not sent: its ticket is answered with
+    // comandoRecusado of the dispatcher, as a refusal from the server would be.
+    int enviar(const requisicao& r, QObject* solicitante, const QVariant& guardado,
+               std::initializer_list<valorParametro> valores = {}, const QByteArray& payload = QByteArray());
+    int enviar(const requisicao& r, QObject* solicitante, const QVariant& guardado, const valorParametro* valores,
+               int quantidade, const QByteArray& payload = QByteArray());
+    // A nested array of one "U" record per id, built in the requests' own array buffer;
+    // returns its size or FALHA. bufferArray() holds it until the next request.
+    int montarArrayIds(const QList<uint32_t>& ids);
+    const quint8* bufferArray() const { return m_bufferArray.get(); }
 
     // --- writers (see codecParametros) --------------------------------------------------
     int montar_parametros(const char* formato, quint8* destino, int capacidade, bool comContagem,
@@ -133,7 +214,81 @@ public:
     qint64 lerBytes(char* destino, qint64 maximo) override;
     bool aguardarBytes() override;
 
+signals:
+    // The connection's own pop-ups: code 8 with [title, text].
+    void novoEvento(uint16_t nrComando, QVariantList lstDados);
+    void disableUpdateGrid();
+    void fecharJanelaAguardeZPT();
+    void fecharJanelaAguardeYRQ();
+    // The connection is lost (see the class comment); once per connection attempt.
+    void conexaoPerdida(QAbstractSocket::SocketError socketError);
+
+public slots:
+    void setServPorta(QString servidor, uint16_t porta);
+    void keepAlive(QObject* solicitante);
+    void report(QObject* solicitante);
+    void receberPacote();
+    void displayError(QAbstractSocket::SocketError socketError);
+    void status(QAbstractSocket::SocketState socketState);
+    // Runs the own command table's entry for the code; 0 for a code above 692.
+    int executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+
+    // Login data load, user settings and end of a login.
+    void getClientes(QObject* solicitante);
+    void getAtuadores(QObject* solicitante);
+    void getVeiculos(QObject* solicitante);
+    void getLastVeiculos(QObject* solicitante);
+    void getOcorrenciasPendentes(QObject* solicitante);
+    void getRelatorios2(QObject* solicitante);
+    void getAutorizacaoChat(QObject* solicitante);
+    void isLoginGerenciadora(QObject* solicitante);
+    void getListaIdiomas(QObject* solicitante);
+    void getUserConfigs(QObject* solicitante);
+    void setUserConfigs(QObject* solicitante);
+    void getContexto(QObject* solicitante);
+    void getVeiculosGerenciadora(QObject* solicitante);
+    void setPermissaoEspecial(QObject* solicitante, uint64_t logpermissao_especial);
+    void getAreaMinima(QObject* solicitante);
+    void logDesconexao(QObject* solicitante, QString logdusuario, QString logdlogin, uint32_t logdcomando,
+                       uint32_t logdevento, QString logddt_desconexao, uint8_t logdmotivo, QString logdiplocal);
+    void registraLogout(QObject* solicitante);
+    // Further requests of the login's path.
+    void getPontosReferencia(QObject* solicitante);
+    void getMotoristas(QObject* solicitante);
+    void getNotificacaoMoviraNaoConcluidas(QObject* solicitante);
+    // Requests of the own command table.
+    void relatorioLoginOnline(QObject* solicitante);
+    void getGrupoAtual(QObject* solicitante, uint32_t veioid);
+    void getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid);
+    void listVeiculosPanicoTeste(QObject* solicitante, uint16_t comando, uint32_t veioid);
+
+protected:
+    bool event(QEvent* e) override;
+
 private:
+    // Entries of the own command table.
+    int stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    int cmdRelatorioLoginOnline(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    int cmdGetGrupoAtual(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    int cmdGetAcaoEmbarcadaAtual(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    int cmdListVeiculosPanicoTeste(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    static const operacaoComando* tabelaComandos();
+
+    void ligarCadeiaLogin();
+    // One frame of the receive loop; false when the loop must stop.
+    bool tratarQuadro();
+    // Aborts the connection and announces the loss with this error and text.
+    void abortarConexao(QAbstractSocket::SocketError erro, const QString& texto);
+    void relatarPerda(QAbstractSocket::SocketError erro);
+    static void entregarPerdasPendentes();
+    void recusarEnvio(const requisicao& r, quint16 ticket);
+    void sincronizarSessao();
+
+    // Readers of every connection that are in the middle of a frame, and the losses
+    // waiting for them to unwind.
+    static int s_leiturasAtivas;
+    static QList<QPointer<tcpClient>>& perdasPendentes();
+
     std::unique_ptr<quint8[]> m_bufferEnvio;
     std::unique_ptr<quint8[]> m_payload;
     std::unique_ptr<quint8[]> m_payload2;
@@ -159,6 +314,22 @@ private:
     QByteArray m_sessao;
     QString m_localidade;
     QString m_versaoQt;
+
+    // Connection.
+    QString m_servidor;
+    quint16 m_porta;
+    std::unique_ptr<quint8[]> m_bufferArray; // nested arrays of the requests
+    int m_prazoLeitura;
+    int m_intervaloKeepAlive;
+    QElapsedTimer m_semDados;  // since the last byte that a waiting read got
+    QTimer m_despertador;      // wakes a waiting read at its deadline
+    quint32 m_geracao;         // counts connection attempts
+    quint32 m_geracaoLeitura;  // the attempt that the running reader reads from
+    bool m_lendo;
+    bool m_excluirAoTerminar;
+    bool m_perdaRelatada;
+    quint32 m_geracaoPerda;
+    QAbstractSocket::SocketError m_erroPerda;
 };
 
 #endif // TCPCLIENT_H

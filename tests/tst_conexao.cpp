@@ -1,0 +1,722 @@
+// The server connection against the scripted test server over 127.0.0.1: the login,
+// keep-alive and report frames, the requests of the session load with their exact bytes,
+// the load-chain wiring, the keep-alive timing, the read deadline, unknown frames, socket
+// errors, and how a lost connection is announced.
+#include "cliconf.h"
+#include "comandos.h"
+#include "gravadorinterface.h"
+#include "protocoloteste.h"
+#include "regiaoidioma.h"
+#include "sdebug.h"
+#include "servidorteste.h"
+#include "tcpclient.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTimeZone>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using P = protocoloTeste;
+using Acao = std::function<void(tcpClient*, QObject*)>;
+Q_DECLARE_METATYPE(Acao)
+
+namespace {
+
+// One client state, its dispatcher, a test server and a connection to it.
+struct sessao
+{
+    cliConf conf;
+    comandos cmd{nullptr, &conf};
+    servidorTeste servidor;
+    std::unique_ptr<tcpClient> c;
+
+    bool abrir(int tipo = tcpClient::PRINCIPAL, QTimer* keepAlive = nullptr)
+    {
+        if (!servidor.iniciar())
+            return false;
+        c.reset(new tcpClient(nullptr, &conf, &cmd, tipo, keepAlive));
+        c->setServPorta(QStringLiteral("127.0.0.1"), servidor.porta());
+        return c->conectar() && servidor.aguardarCliente();
+    }
+};
+
+// Runs the event loop for a while.
+void rodar(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QTest::qWait(10);
+}
+
+QByteArray lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_conexao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void quadroLogin_data();
+    void quadroLogin();
+    void requisicoes_data();
+    void requisicoes();
+    void cadeiaDoLogin_data();
+    void cadeiaDoLogin();
+    void requisicaoAlemDoLimiteNaoSai();
+    void direitoDeComando();
+    void keepAliveAposOcioso();
+    void quadroReport();
+    void executarComando();
+    void quadroDesconhecidoAborta_data();
+    void quadroDesconhecidoAborta();
+    void keepAliveDoServidorEDescartado();
+    void respostaComFalhaGeraPopup();
+    void quadroParadoAbortaNoPrazo();
+    void perdaAdiadaAteFimDaLeitura();
+    void excluirDuranteLeitura();
+    void reconectarDuranteLeitura();
+    void textosDeErro_data();
+    void textosDeErro();
+    void errosReaisDoSocket();
+    void segredosForaDoLog();
+};
+
+void tst_conexao::initTestCase()
+{
+    SDebug::instancia().iniciaDebug(0, QString());
+    qRegisterMetaType<uint16_t>("uint16_t");
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+}
+
+void tst_conexao::init()
+{
+    stIdioma idioma;
+    idioma.setId(1);
+    RegiaoIdioma::instancia()->setIdioma(idioma);
+    RegiaoIdioma::instancia()->setFusoHorario(QStringLiteral("America/Sao_Paulo"));
+}
+
+// The login frame: 'L', code 1, the four version bytes (fourth, first, second, third) and
+// the nine parameters "ssssHsssu".
+void tst_conexao::quadroLogin_data()
+{
+    QTest::addColumn<quint16>("pid");
+    QTest::newRow("primeiro login") << quint16(0);
+    QTest::newRow("conexao de eventos") << quint16(0x1234);
+}
+
+void tst_conexao::quadroLogin()
+{
+    QFETCH(quint16, pid);
+    sessao s;
+    QVERIFY(s.abrir(pid ? tcpClient::EVENTOS : tcpClient::PRINCIPAL));
+    s.conf.setVersao1(3);
+    s.conf.setVersao2(25);
+    s.conf.setVersao3(5);
+    s.conf.setVersao4(1);
+    s.conf.setVersaoQt(QStringLiteral("5.7.0"));
+    s.conf.setPid(pid);
+    const QString senha = QString::fromUtf8("s3nh\u00e1");
+    QVERIFY(s.c->login(QStringLiteral("Jo\u00e3o"), QStringLiteral("op1"), senha,
+                       QTimeZone(QByteArrayLiteral("America/Sao_Paulo")))
+            > 0);
+
+    quadroTeste q;
+    QVERIFY(s.servidor.aguardarQuadro('L', 1, &q));
+    QCOMPARE(q.versao, P::deHex("01 03 19 05"));
+    const QByteArray bloco = P::bloco({P::latin1(0, QStringLiteral("Jo\u00e3o")), P::latin1(1, QStringLiteral("op1")),
+                                       P::latin1(2, senha), P::latin1(3, QStringLiteral("127.0.0.1")), P::u16(4, pid),
+                                       P::latin1(5, QStringLiteral("pt_BR")), P::latin1(6, QStringLiteral("5.7.0")),
+                                       P::latin1(7, QStringLiteral("America/Sao_Paulo")), P::u8(8, 0)});
+    QCOMPARE(P::hex(q.bruto), P::hex(QByteArray("L") + P::deHex("01 00 01 03 19 05") + bloco));
+    QCOMPARE(q.parametros.size(), 9);
+    QCOMPARE(q.texto(2), senha);
+}
+
+// Every request of the session load and the user settings: code, the ticket registered
+// with the client state, the exact block, and the value kept with the ticket.
+void tst_conexao::requisicoes_data()
+{
+    QTest::addColumn<Acao>("acao");
+    QTest::addColumn<quint16>("codigo");
+    QTest::addColumn<QByteArray>("bloco");
+    QTest::addColumn<QVariant>("guardado");
+
+    const QByteArray vazio = P::deHex("01 00 00 00");
+    struct semParametro
+    {
+        const char* nome;
+        quint16 codigo;
+        void (tcpClient::*slot)(QObject*);
+    };
+    const semParametro simples[] = {
+        {"getClientes", 368, &tcpClient::getClientes},
+        {"getAtuadores", 8, &tcpClient::getAtuadores},
+        {"getVeiculos", 5, &tcpClient::getVeiculos},
+        {"getLastVeiculos", 6, &tcpClient::getLastVeiculos},
+        {"getRelatorios2", 123, &tcpClient::getRelatorios2},
+        {"getAutorizacaoChat", 345, &tcpClient::getAutorizacaoChat},
+        {"isLoginGerenciadora", 338, &tcpClient::isLoginGerenciadora},
+        {"getListaIdiomas", 421, &tcpClient::getListaIdiomas},
+        {"getUserConfigs", 422, &tcpClient::getUserConfigs},
+        {"getVeiculosGerenciadora", 257, &tcpClient::getVeiculosGerenciadora},
+        {"registraLogout", 271, &tcpClient::registraLogout},
+        {"getPontosReferencia", 41, &tcpClient::getPontosReferencia},
+        {"getMotoristas", 317, &tcpClient::getMotoristas},
+        {"getNotificacaoMoviraNaoConcluidas", 385, &tcpClient::getNotificacaoMoviraNaoConcluidas},
+        {"relatorioLoginOnline", 81, &tcpClient::relatorioLoginOnline},
+    };
+    for (const semParametro& r : simples) {
+        auto slot = r.slot;
+        QTest::newRow(r.nome) << Acao([slot](tcpClient* c, QObject* o) { (c->*slot)(o); }) << r.codigo << vazio
+                              << QVariant();
+    }
+
+    QTest::newRow("getOcorrenciasPendentes ordem 1, 10 ocorrencias")
+        << Acao([](tcpClient* c, QObject* o) { c->getOcorrenciasPendentes(o); }) << quint16(42)
+        << P::deHex("02 00 04 00 01 00 00 00 01 04 00 0A 00 00 00") << QVariant();
+    QTest::newRow("setPermissaoEspecial 5")
+        << Acao([](tcpClient* c, QObject* o) { c->setPermissaoEspecial(o, 5); }) << quint16(259)
+        << P::deHex("01 00 08 00 05 00 00 00 00 00 00 00") << QVariant();
+    QTest::newRow("setUserConfigs automatico")
+        << Acao([](tcpClient* c, QObject* o) { c->setUserConfigs(o); }) << quint16(423)
+        << P::bloco({P::u16(0, 1), P::latin1(1, QStringLiteral("America/Sao_Paulo"))}) << QVariant();
+    QTest::newRow("setUserConfigs fuso cortado em 127")
+        << Acao([](tcpClient* c, QObject* o) {
+               RegiaoIdioma::instancia()->setFusoHorario(QString(200, QLatin1Char('z')));
+               stIdioma idioma;
+               idioma.setId(4);
+               RegiaoIdioma::instancia()->setIdioma(idioma);
+               c->setUserConfigs(o);
+           })
+        << quint16(423) << P::bloco({P::u16(0, 4), P::latin1(1, QString(127, QLatin1Char('z')))}) << QVariant();
+    QTest::newRow("getContexto") << Acao([](tcpClient* c, QObject* o) { c->getContexto(o); }) << quint16(450)
+                                 << P::deHex("01 00 02 00 01 00") << QVariant(0);
+    QTest::newRow("getAreaMinima") << Acao([](tcpClient* c, QObject* o) { c->getAreaMinima(o); }) << quint16(457)
+                                   << vazio << QVariant(QVariantList());
+    QTest::newRow("getGrupoAtual") << Acao([](tcpClient* c, QObject* o) { c->getGrupoAtual(o, 1000); }) << quint16(82)
+                                   << P::deHex("01 00 04 00 E8 03 00 00") << QVariant();
+    QTest::newRow("getAcaoEmbarcadaAtual")
+        << Acao([](tcpClient* c, QObject* o) { c->getAcaoEmbarcadaAtual(o, 7); }) << quint16(90)
+        << P::deHex("01 00 04 00 07 00 00 00") << QVariant();
+
+    const QString data600 = QString(600, QLatin1Char('9'));
+    QTest::newRow("logDesconexao, data cortada em 511")
+        << Acao([data600](tcpClient* c, QObject* o) {
+               c->logDesconexao(o, QStringLiteral("Jo\u00e3o"), QStringLiteral("op1"), 42, 5, data600, 2,
+                                QStringLiteral("10.0.0.2"));
+           })
+        << quint16(258)
+        << P::bloco({P::latin1(0, QStringLiteral("Jo\u00e3o")), P::latin1(1, QStringLiteral("op1")), P::u32(2, 42),
+                     P::u32(3, 5), P::latin1(4, data600.left(511)), P::u8(5, 2),
+                     P::latin1(6, QStringLiteral("10.0.0.2"))})
+        << QVariant();
+}
+
+void tst_conexao::requisicoes()
+{
+    QFETCH(Acao, acao);
+    QFETCH(quint16, codigo);
+    QFETCH(QByteArray, bloco);
+    QFETCH(QVariant, guardado);
+    sessao s;
+    QVERIFY(s.abrir());
+    s.conf.setOrdemFiltro(1);
+    s.conf.setNumOcorrencias(10);
+    for (int i = 0; i < 3; ++i) // a ticket other than 0
+        s.conf.novoComando(999, QVariant(), nullptr);
+    QObject solicitante;
+    acao(s.c.get(), &solicitante);
+
+    quadroTeste q;
+    QVERIFY(s.servidor.aguardarQuadro('C', codigo, &q));
+    QCOMPARE(q.ticket, quint16(3));
+    QCOMPARE(P::hex(q.bruto), P::hex(P::quadro('C', codigo, 3, bloco)));
+    const stComando registrado = s.conf.getComando(3);
+    QCOMPARE(registrado.codigo, quint32(codigo));
+    QCOMPARE(registrado.solicitante, &solicitante);
+    QCOMPARE(registrado.parametros, guardado);
+    QCOMPARE(s.conf.quantidadeComandos(), 4);
+    QVERIFY(!s.servidor.aguardarQuantidade(2, 50)); // one frame per request
+}
+
+// The load chain that the request connection wires to the dispatcher: each reply signal
+// asks for the next step with the dispatcher as requester; configuration mode and the
+// "do not load occurrences" option skip straight to the report definitions.
+void tst_conexao::cadeiaDoLogin_data()
+{
+    QTest::addColumn<Acao>("sinal");
+    QTest::addColumn<bool>("modoConfiguracao");
+    QTest::addColumn<bool>("carregarOcorrencias");
+    QTest::addColumn<QList<int>>("codigos");
+
+    auto emitir = [](void (comandos::*sinal)(QObject*)) {
+        return Acao([sinal](tcpClient*, QObject* cmd) { (static_cast<comandos*>(cmd)->*sinal)(cmd); });
+    };
+    QTest::newRow("logado") << emitir(&comandos::logado) << false << true << QList<int>{368, 41};
+    QTest::newRow("clientes") << emitir(&comandos::loginClientesOk) << false << true << QList<int>{8};
+    QTest::newRow("atuadores") << emitir(&comandos::loginAtuadoresOk) << false << true << QList<int>{5};
+    QTest::newRow("veiculos") << emitir(&comandos::loginVeiculosOk) << false << true << QList<int>{6};
+    QTest::newRow("veiculos, modo configuracao")
+        << emitir(&comandos::loginVeiculosOk) << true << true << QList<int>{123};
+    QTest::newRow("ultimas posicoes") << emitir(&comandos::loginLastVeiculosOk) << false << true << QList<int>{42};
+    QTest::newRow("ultimas posicoes, sem ocorrencias")
+        << emitir(&comandos::loginLastVeiculosOk) << false << false << QList<int>{123};
+    QTest::newRow("ocorrencias") << emitir(&comandos::loginOcorrenciasPendentesOk) << false << true << QList<int>{123};
+    QTest::newRow("relatorios") << emitir(&comandos::loginAutorizacaoChat) << false << true << QList<int>{345};
+    QTest::newRow("gerenciadora") << emitir(&comandos::loginIsGerenciadora) << false << true << QList<int>{338};
+    QTest::newRow("motoristas") << emitir(&comandos::getMotoristas) << false << true << QList<int>{317};
+    QTest::newRow("idiomas") << emitir(&comandos::getListaIdiomas) << false << true << QList<int>{421};
+    QTest::newRow("configuracoes") << emitir(&comandos::getUserConfigs) << false << true << QList<int>{422};
+}
+
+void tst_conexao::cadeiaDoLogin()
+{
+    QFETCH(Acao, sinal);
+    QFETCH(bool, modoConfiguracao);
+    QFETCH(bool, carregarOcorrencias);
+    QFETCH(QList<int>, codigos);
+    sessao s;
+    QVERIFY(s.abrir());
+    s.conf.setLoginAdministrador(modoConfiguracao);
+    s.conf.setNaoCarregarOcorrencias(!carregarOcorrencias);
+    QSignalSpy semGrade(s.c.get(), &tcpClient::disableUpdateGrid);
+    sinal(s.c.get(), &s.cmd);
+
+    QVERIFY(s.servidor.aguardarQuantidade(codigos.size()));
+    QVERIFY(!s.servidor.aguardarQuantidade(codigos.size() + 1, 50));
+    for (int i = 0; i < codigos.size(); ++i) {
+        const quadroTeste& q = s.servidor.recebidos().at(i);
+        QCOMPARE(q.tipo, 'C');
+        QCOMPARE(int(q.codigo), codigos.at(i));
+        QCOMPARE(s.conf.getComando(q.ticket).solicitante, static_cast<QObject*>(&s.cmd));
+    }
+    QCOMPARE(semGrade.count(), codigos.contains(368) ? 1 : 0);
+
+    // The events connection does not run the chain.
+    tcpClient eventos(nullptr, &s.conf, &s.cmd, tcpClient::EVENTOS);
+    QSignalSpy semGradeEventos(&eventos, &tcpClient::disableUpdateGrid);
+    sinal(&eventos, &s.cmd);
+    QCOMPARE(semGradeEventos.count(), 0);
+}
+
+// A request beyond the protocol's limits is not sent; its requester hears of it as a
+// refusal of its ticket.
+void tst_conexao::requisicaoAlemDoLimiteNaoSai()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    QSignalSpy recusas(&s.cmd, &comandos::comandoRecusado);
+    QObject solicitante;
+    // One byte beyond a frame's 65535 (the header and the rest of the block take 55).
+    s.c->logDesconexao(&solicitante, QString(65481, QLatin1Char('u')), QStringLiteral("op1"), 1, 2,
+                       QStringLiteral("2024-01-01 10:00"), 0, QString());
+    QCOMPARE(recusas.count(), 0); // after the slot has returned, as a reply would come
+    QVERIFY(recusas.wait(2000));
+    QCOMPARE(recusas.count(), 1);
+    QCOMPARE(recusas.at(0).at(0).value<uint16_t>(), uint16_t(258));
+    const quint16 ticket = recusas.at(0).at(1).value<uint16_t>();
+    QCOMPARE(s.conf.getComando(ticket).solicitante, &solicitante);
+    QVERIFY(!recusas.at(0).at(2).toString().isEmpty());
+
+    // A frame of exactly 65535 bytes goes out; the connection goes on normally.
+    s.c->logDesconexao(&solicitante, QString(65480, QLatin1Char('u')), QStringLiteral("op1"), 1, 2,
+                       QStringLiteral("2024-01-01 10:00"), 0, QString());
+    quadroTeste q;
+    QVERIFY(s.servidor.aguardarQuadro('C', 258, &q));
+    QCOMPARE(q.bruto.size(), 65535);
+    QCOMPARE(s.servidor.recebidos().size(), 1);
+}
+
+// A command with a rights bit: with the bit clear the user is told and nothing is sent or
+// registered; with it set the request goes out.
+void tst_conexao::direitoDeComando()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    GravadorInterface caixas;
+    const tcpClient::requisicao ultima{"last", 7, "U", 128};
+    QObject tabela;
+    s.conf.setPermComando(~quint64(128));
+    QCOMPARE(s.c->enviar(ultima, &tabela, QVariant(), {{quint32(1000), 0}}), -1);
+    QCOMPARE(caixas.mensagens.size(), 1);
+    QCOMPARE(caixas.mensagens.at(0).tipo, InterfaceUsuario::Tipo::Critico);
+    QCOMPARE(caixas.mensagens.at(0).titulo, QStringLiteral("Restrição"));
+    QCOMPARE(caixas.mensagens.at(0).texto, QStringLiteral("Permissão negada!"));
+    QCOMPARE(s.conf.quantidadeComandos(), 0);
+
+    s.conf.setPermComando(128);
+    QCOMPARE(s.c->enviar(ultima, &tabela, QVariant(), {{quint32(1000), 0}}), 0);
+    quadroTeste q;
+    QVERIFY(s.servidor.aguardarQuadro('C', 7, &q));
+    QCOMPARE(q.numero(0), quint64(1000));
+    QCOMPARE(caixas.mensagens.size(), 1);
+    QCOMPARE(s.servidor.recebidos().size(), 1);
+}
+
+// The keep-alive goes out after the idle interval, and every frame written on the request
+// connection postpones it by a whole interval.
+void tst_conexao::keepAliveAposOcioso()
+{
+    const int intervalo = 400;
+    QTimer timer;
+    sessao s;
+    QVERIFY(s.abrir(tcpClient::PRINCIPAL, &timer));
+    s.c->setIntervaloKeepAlive(intervalo);
+    QObject janela;
+    // As the main window does on expiry: stop, ask for the keep-alive, start again.
+    connect(&timer, &QTimer::timeout, s.c.get(), [&] {
+        timer.stop();
+        s.c->keepAlive(&janela);
+        timer.start(intervalo);
+    });
+    QElapsedTimer relogio;
+    relogio.start();
+    timer.start(intervalo);
+
+    // Traffic every 100 ms for three intervals: no keep-alive.
+    while (relogio.elapsed() < 3 * intervalo) {
+        s.c->getRelatorios2(&janela);
+        rodar(100);
+    }
+    const int requisicoes = s.servidor.recebidos().size();
+    QVERIFY(requisicoes >= 6);
+    for (const quadroTeste& q : s.servidor.recebidos())
+        QCOMPARE(q.tipo, 'C');
+
+    // Idle: the keep-alive comes one interval after the last frame.
+    relogio.restart();
+    quadroTeste k;
+    QVERIFY(s.servidor.aguardarQuadro('K', 0, &k, 5000));
+    QVERIFY2(relogio.elapsed() >= intervalo - 150, qPrintable(QString::number(relogio.elapsed())));
+    QCOMPARE(P::hex(k.bruto), P::hex(P::quadro('K', 0, k.ticket, P::deHex("01 00 00 00"))));
+    const stComando registrado = s.conf.getComando(k.ticket);
+    QCOMPARE(registrado.codigo, quint32(0));
+    QCOMPARE(registrado.solicitante, &janela);
+    // ... and again one interval later.
+    QVERIFY(s.servidor.aguardarQuadro('K', 0, nullptr, 5000));
+}
+
+void tst_conexao::quadroReport()
+{
+    sessao s;
+    QVERIFY(s.abrir(tcpClient::TEMPORARIA));
+    s.conf.setPid(0x0102);
+    const QByteArray valor = QByteArrayLiteral("0123456789ABCDEF");
+    s.conf.setSessao(valor);
+    QObject solicitante;
+    s.c->report(&solicitante);
+    quadroTeste q;
+    QVERIFY(s.servidor.aguardarQuadro('R', 85, &q));
+    QCOMPARE(q.bruto.size(), 23);
+    QCOMPARE(q.pid, quint16(0x0102));
+    QCOMPARE(q.sessao, valor);
+    QCOMPARE(s.conf.getComando(q.ticket).codigo, quint32(85));
+    QCOMPARE(s.conf.getComando(q.ticket).solicitante, &solicitante);
+}
+
+// The monitoring table's commands by code: 90 sends, a code without an entry reaches the
+// stub (-1), a code beyond the table does nothing (0); 346 with no cached vehicle sends nothing.
+void tst_conexao::executarComando()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    QVERIFY(s.conf.iniciarBd().isEmpty());
+    QObject tabela;
+    QCOMPARE(s.c->executarComando(&tabela, 90, 77), 0);
+    quadroTeste q;
+    QVERIFY(s.servidor.aguardarQuadro('C', 90, &q));
+    QCOMPARE(q.numero(0), quint64(77));
+    QCOMPARE(s.c->executarComando(&tabela, 500, 77), -1);
+    QCOMPARE(s.c->executarComando(&tabela, 700, 77), 0);
+    const int tickets = s.conf.quantidadeComandos();
+    QCOMPARE(s.c->executarComando(&tabela, 346, 0), 0);
+    QCOMPARE(s.conf.quantidadeComandos(), tickets);
+    QVERIFY(!s.servidor.aguardarQuantidade(2, 100));
+
+    // The array of the vehicle list, as the request sends it.
+    const int n = s.c->montarArrayIds({10, 20, 30});
+    QCOMPARE(n, 30);
+    QCOMPARE(P::hex(QByteArray(reinterpret_cast<const char*>(s.c->bufferArray()), n)),
+             P::hex(P::array({P::bloco({P::u32(0, 10)}), P::bloco({P::u32(0, 20)}), P::bloco({P::u32(0, 30)})})));
+}
+
+// A frame that cannot be recognised cannot be skipped: the connection is aborted and the
+// loss announced once, as a socket error would be.
+void tst_conexao::quadroDesconhecidoAborta_data()
+{
+    QTest::addColumn<QByteArray>("quadro");
+    QTest::newRow("tipo desconhecido") << P::quadro('Z', 1, 2, P::deHex("01 00 00 00"));
+    QTest::newRow("K com codigo 1") << P::quadro('K', 1, 0, P::deHex("00"));
+    QTest::newRow("resposta com codigo 693") << P::quadro('A', 693, 3, P::deHex("00"));
+    QTest::newRow("recusa com codigo 693") << P::quadro('N', 693, 3, P::deHex("00"));
+    QTest::newRow("evento com codigo 10") << P::quadro('E', 10, 3, P::deHex("00"));
+}
+
+void tst_conexao::quadroDesconhecidoAborta()
+{
+    QFETCH(QByteArray, quadro);
+    sessao s;
+    QVERIFY(s.abrir());
+    QSignalSpy perdas(s.c.get(), &tcpClient::conexaoPerdida);
+    QSignalSpy janelas(s.c.get(), &tcpClient::fecharJanelaAguardeYRQ);
+    s.servidor.enviar(quadro + P::quadro('K', 0, 0, P::deHex("00")));
+    QVERIFY(perdas.wait(3000));
+    rodar(100);
+    QCOMPARE(perdas.count(), 1);
+    QCOMPARE(perdas.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::UnknownSocketError);
+    QVERIFY2(s.c->errorString().contains(QStringLiteral("não reconhecido")), qPrintable(s.c->errorString()));
+    QCOMPARE(s.c->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(janelas.count(), 1);
+}
+
+// The server's own keep-alive ('K', code 0, one byte) is read and dropped; the connection
+// reads on.
+void tst_conexao::keepAliveDoServidorEDescartado()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    QSignalSpy perdas(s.c.get(), &tcpClient::conexaoPerdida);
+    s.servidor.setFatia(1);
+    s.servidor.enviar(P::quadro('K', 0, 0, P::deHex("07")) + P::quadro('K', 0, 0, P::deHex("08")));
+    QVERIFY(s.servidor.aguardarEnvio());
+    rodar(100);
+    QCOMPARE(s.c->bytesAvailable(), qint64(0));
+    QCOMPARE(s.c->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(perdas.count(), 0);
+}
+
+// A handler that fails makes the connection show "Resposta inesperada do servidor" with the
+// command's description; the connection reads on.
+void tst_conexao::respostaComFalhaGeraPopup()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    QSignalSpy eventos(s.c.get(), &tcpClient::novoEvento);
+    QSignalSpy perdas(s.c.get(), &tcpClient::conexaoPerdida);
+    // A reply with code 0 reaches the stub, which reads nothing and fails.
+    s.servidor.enviar(P::quadro('A', 0, 5, P::bloco({})) + P::quadro('K', 0, 0, P::deHex("00")));
+    QVERIFY(eventos.wait(3000));
+    QCOMPARE(eventos.at(0).at(0).value<uint16_t>(), uint16_t(8));
+    const QVariantList lista = eventos.at(0).at(1).toList();
+    QCOMPARE(lista.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
+    QCOMPARE(lista.value(1).toString(),
+             QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: <br>")
+                 + comandos::descricaoComando(0));
+    rodar(100);
+    QCOMPARE(s.c->getComandoAtual(), quint16(0));
+    QCOMPARE(s.c->bytesAvailable(), qint64(0));
+    QCOMPARE(perdas.count(), 0);
+}
+
+// A server that stops in the middle of a frame: after the deadline the connection is
+// aborted and the loss announced once, after the reader has unwound.
+void tst_conexao::quadroParadoAbortaNoPrazo()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    s.c->setPrazoLeitura(300);
+    int leiturasNoAnuncio = -1;
+    connect(s.c.get(), &tcpClient::conexaoPerdida, this, [&] { leiturasNoAnuncio = tcpClient::leiturasAtivas(); });
+    QSignalSpy perdas(s.c.get(), &tcpClient::conexaoPerdida);
+    QElapsedTimer relogio;
+    relogio.start();
+    s.servidor.enviarCortado(P::quadro('K', 0, 0, P::deHex("00")), 3, 5000);
+    QVERIFY(perdas.wait(3000));
+    QVERIFY2(relogio.elapsed() >= 280, qPrintable(QString::number(relogio.elapsed())));
+    rodar(200);
+    QCOMPARE(perdas.count(), 1);
+    QCOMPARE(perdas.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketTimeoutError);
+    QCOMPARE(leiturasNoAnuncio, 0);
+    QCOMPARE(s.c->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!s.c->errorString().isEmpty());
+}
+
+// The events connection is lost while the request connection waits in the middle of a
+// frame: the loss is announced only when that reader has finished its frame.
+void tst_conexao::perdaAdiadaAteFimDaLeitura()
+{
+    sessao principal;
+    QVERIFY(principal.abrir());
+    sessao eventos;
+    QVERIFY(eventos.abrir(tcpClient::EVENTOS));
+    QSignalSpy perdaPrincipal(principal.c.get(), &tcpClient::conexaoPerdida);
+    QSignalSpy perdaEventos(eventos.c.get(), &tcpClient::conexaoPerdida);
+    int leiturasNoAnuncio = -1;
+    qint64 momentoDoAnuncio = -1;
+    QElapsedTimer relogio;
+    connect(eventos.c.get(), &tcpClient::conexaoPerdida, this, [&] {
+        leiturasNoAnuncio = tcpClient::leiturasAtivas();
+        momentoDoAnuncio = relogio.elapsed();
+    });
+
+    relogio.start();
+    // Header of the server's keep-alive, then its last byte 600 ms later.
+    principal.servidor.enviarCortado(P::quadro('K', 0, 0, P::deHex("00")), 5, 600);
+    QTimer::singleShot(100, &eventos.servidor, [&] { eventos.servidor.fechar(); });
+    QVERIFY(perdaEventos.wait(5000));
+    QCOMPARE(perdaEventos.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+    QCOMPARE(leiturasNoAnuncio, 0);
+    QVERIFY2(momentoDoAnuncio >= 550, qPrintable(QString::number(momentoDoAnuncio)));
+    rodar(100);
+    QCOMPARE(perdaEventos.count(), 1);
+    QCOMPARE(perdaPrincipal.count(), 0);
+    QCOMPARE(principal.c->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(principal.c->bytesAvailable(), qint64(0));
+}
+
+// deleteLater() while the connection's reader waits: the object goes after the reader.
+void tst_conexao::excluirDuranteLeitura()
+{
+    cliConf conf;
+    comandos cmd(nullptr, &conf);
+    servidorTeste servidor;
+    QVERIFY(servidor.iniciar());
+    QPointer<tcpClient> c = new tcpClient(nullptr, &conf, &cmd, tcpClient::TEMPORARIA);
+    c->setServPorta(QStringLiteral("127.0.0.1"), servidor.porta());
+    QVERIFY(c->conectar());
+    QVERIFY(servidor.aguardarCliente());
+    servidor.enviarCortado(P::quadro('K', 0, 0, P::deHex("00")), 2, 300);
+    QTimer::singleShot(100, [c] {
+        QVERIFY(tcpClient::leiturasAtivas() == 1);
+        c->deleteLater();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(c.isNull(), 5000);
+    QCOMPARE(tcpClient::leiturasAtivas(), 0);
+}
+
+// Connecting again while a reader waits on the old connection: the reader stops, takes
+// none of the new connection's bytes, no loss of the old one is announced, and the new
+// connection's frames are read.
+void tst_conexao::reconectarDuranteLeitura()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    servidorTeste segundo;
+    QVERIFY(segundo.iniciar());
+    QSignalSpy perdas(s.c.get(), &tcpClient::conexaoPerdida);
+    QSignalSpy eventos(s.c.get(), &tcpClient::novoEvento);
+    s.servidor.enviarCortado(P::quadro('A', 0, 1, P::bloco({})), 2, 5000);
+    bool reconectou = false;
+    QTimer::singleShot(100, s.c.get(), [&] {
+        s.c->setServPorta(QStringLiteral("127.0.0.1"), segundo.porta());
+        reconectou = s.c->conectar();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(reconectou, 5000);
+    QVERIFY(segundo.aguardarCliente());
+    segundo.enviar(P::quadro('A', 0, 9, P::bloco({})));
+    QVERIFY(eventos.wait(3000)); // the stub's pop-up: the new frame was read whole
+    rodar(100);
+    QCOMPARE(eventos.count(), 1);
+    QCOMPARE(perdas.count(), 0);
+    QCOMPARE(s.c->state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_conexao::textosDeErro_data()
+{
+    QTest::addColumn<QAbstractSocket::SocketError>("erro");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("recusada") << QAbstractSocket::ConnectionRefusedError
+                              << QStringLiteral("Conexão recusada pelo servidor. Verifique se o nome e a porta do "
+                                                "servidor estão corretos.");
+    QTest::newRow("encerrada") << QAbstractSocket::RemoteHostClosedError
+                               << QStringLiteral("Conexão encerrada pelo servidor.");
+    QTest::newRow("nao encontrado") << QAbstractSocket::HostNotFoundError
+                                    << QStringLiteral("Servidor não encontrado. Por favor verifique o servidor e a "
+                                                      "porta.");
+    QTest::newRow("outro") << QAbstractSocket::SocketTimeoutError
+                           << QStringLiteral("O seguinte erro ocorreu: texto do socket.");
+}
+
+void tst_conexao::textosDeErro()
+{
+    QFETCH(QAbstractSocket::SocketError, erro);
+    QFETCH(QString, texto);
+    QCOMPARE(tcpClient::textoErroSocket(erro, QStringLiteral("texto do socket")), texto);
+}
+
+// Real socket errors: each is logged with its text, closes the wait windows and is
+// announced once as a lost connection.
+void tst_conexao::errosReaisDoSocket()
+{
+    const QString log = testsupport::caminhoTemporario(QStringLiteral("erros.log"));
+    SDebug::instancia().iniciaDebug(SDebug::REDE | SDebug::ERRO | SDebug::ARQUIVO, log);
+
+    cliConf conf;
+    comandos cmd(nullptr, &conf);
+    // A port that nobody listens on.
+    QTcpServer fechado;
+    QVERIFY(fechado.listen(QHostAddress::LocalHost, 0));
+    const quint16 porta = fechado.serverPort();
+    fechado.close();
+    tcpClient c(nullptr, &conf, &cmd, tcpClient::PRINCIPAL);
+    QSignalSpy perdas(&c, &tcpClient::conexaoPerdida);
+    QSignalSpy zpt(&c, &tcpClient::fecharJanelaAguardeZPT);
+    c.setServPorta(QStringLiteral("127.0.0.1"), porta);
+    QVERIFY(!c.conectar());
+    QTRY_COMPARE(perdas.count(), 1);
+    QCOMPARE(perdas.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::ConnectionRefusedError);
+    QCOMPARE(zpt.count(), 1);
+
+    // The same connection, now to a server that closes it.
+    servidorTeste servidor;
+    QVERIFY(servidor.iniciar());
+    c.setServPorta(QStringLiteral("127.0.0.1"), servidor.porta());
+    QVERIFY(c.conectar());
+    QVERIFY(servidor.aguardarCliente());
+    servidor.fechar();
+    QTRY_COMPARE(perdas.count(), 2);
+    QCOMPARE(perdas.at(1).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+    rodar(100);
+    QCOMPARE(perdas.count(), 2);
+
+    SDebug::instancia().iniciaDebug(0, QString());
+    const QString texto = QString::fromUtf8(lerArquivo(log));
+    QVERIFY(texto.contains(QStringLiteral("Conexão recusada pelo servidor.")));
+    QVERIFY(texto.contains(QStringLiteral("Conexão encerrada pelo servidor.")));
+    QVERIFY(texto.contains(QStringLiteral("socketState=ConnectedState")));
+}
+
+// With every log level on, neither the password nor the session value reaches the log.
+void tst_conexao::segredosForaDoLog()
+{
+    const QString log = testsupport::caminhoTemporario(QStringLiteral("segredos.log"));
+    SDebug::instancia().iniciaDebug(0xFF, log);
+    sessao s;
+    QVERIFY(s.abrir());
+    const QString senha = QStringLiteral("SenhaMuitoSecreta");
+    const QByteArray valor = QByteArrayLiteral("SESSAO0123456789");
+    s.conf.setSessao(valor);
+    QVERIFY(s.c->login(QStringLiteral("ana"), QStringLiteral("op1"), senha, QTimeZone(QByteArrayLiteral("UTC"))) > 0);
+    QObject solicitante;
+    s.c->report(&solicitante);
+    QVERIFY(s.servidor.aguardarQuadro('L', 1));
+    QVERIFY(s.servidor.aguardarQuadro('R', 85));
+    SDebug::instancia().iniciaDebug(0, QString());
+
+    const QByteArray texto = lerArquivo(log);
+    QVERIFY(texto.contains("> login()"));
+    QVERIFY(texto.contains("> report()"));
+    QVERIFY(!texto.contains(senha.toLatin1()));
+    QVERIFY(!texto.contains(valor));
+    QVERIFY(!texto.contains(P::hex(valor)));
+}
+
+QTEST_MAIN(tst_conexao)
+#include "tst_conexao.moc"
