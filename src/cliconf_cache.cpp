@@ -170,11 +170,11 @@ void cliConf::insVeiculo_posicao(
         veiphodometro, veiphorimetro, veiprpm, veiptemperatura1, veiptemperatura2, veiptemperatura3,
         veippontoreferencia_cod, veippontoreferencia_dist, veippontoreferencia_graus, veipmotoristalogin, veipGps2,
         veipBateria2);
-    viaBd(nullptr, [&](dados& d) { d.insVeiculo_posicao(p); });
+    // Announce what the cache holds now, with its conversions, not what arrived.
+    dadosVeiculo_posicao armazenada;
+    viaBd(nullptr, [&](dados& d) { d.insVeiculo_posicao(p, &armazenada); });
     if (!mostrarErroBd(CLICONF_ERRO))
         return;
-    // Announce what the cache holds now, with its conversions, not what arrived.
-    dadosVeiculo_posicao armazenada = getVeiculo_posicao(veipveioid);
     if (m_cargaEmMassa)
         m_filaPosicoes.append(armazenada);
     else

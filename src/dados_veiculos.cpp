@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <algorithm>
@@ -80,24 +81,46 @@ QVector<QString> nomesParametros(const char* const (&colunas)[N])
     return nomes;
 }
 
-// Values of a write, bound by placeholder name in column order.
+// Values of a write, bound by placeholder name in column order, then any extra named values.
+// Kept in one inline array: a wide row is written without an allocation per value.
 class Parametros
 {
 public:
-    explicit Parametros(const QVector<QString>& nomes) : m_nomes(nomes) { m_lista.reserve(nomes.size() + 8); }
+    explicit Parametros(const QVector<QString>& nomes) : m_nomes(nomes) {}
     Parametros& operator<<(const QVariant& valor)
     {
-        m_lista.append({m_nomes.at(m_lista.size()), valor});
+        m_valores.append(valor);
         return *this;
     }
-    void extra(const QString& nome, const QVariant& valor) { m_lista.append({nome, valor}); }
-    const QList<std::pair<QString, QVariant>>& lista() const { return m_lista; }
+    // After the columns; 'nome' must outlive the write (the callers' names are static).
+    void extra(const QString& nome, const QVariant& valor)
+    {
+        m_extras.append(&nome);
+        m_valores.append(valor);
+    }
+    int quantidade() const { return m_valores.size(); }
+    // Placeholder of value i: the column's name, or the name given with an extra value.
+    const QString& nome(int i) const
+    {
+        const int c = colunas();
+        return i < c ? m_nomes.at(i) : *m_extras.at(i - c);
+    }
+    const QVariant& valor(int i) const { return m_valores.at(i); }
+    QList<std::pair<QString, QVariant>> lista() const
+    {
+        QList<std::pair<QString, QVariant>> l;
+        for (int i = 0; i < quantidade(); ++i)
+            l.append({nome(i), valor(i)});
+        return l;
+    }
 
 private:
-    const QVector<QString>& m_nomes;
-    QList<std::pair<QString, QVariant>> m_lista;
-};
+    int colunas() const { return m_valores.size() - m_extras.size(); }
 
+    const QVector<QString>& m_nomes;
+    QVarLengthArray<QVariant, 64> m_valores;
+    QVarLengthArray<const QString*, 8> m_extras;
+};
 
 // A number in the text (decimals allowed), as the sensors and the odometer send them.
 bool lerNumero(const QString& texto, double* valor)
@@ -227,9 +250,10 @@ void dados::criarTabelaVeiculo_posicao()
                                "veipmotoristalogin INTEGER, veipGps2 TEXT, veipBateria2 TEXT)"),
                 QStringLiteral("veiculo_posicao"), tr("Erro ao criar tabela veiculo_posicao"));
     // Every write and read of a position looks its vehicle up: without an index each one scans the
-    // whole table, and a login's load of N positions costs N^2 row visits. The index is not unique,
-    // so the table keeps no constraint.
-    QSqlQuery(m_bd).exec(QStringLiteral("create index veiculo_posicao_veipveioid on veiculo_posicao(veipveioid)"));
+    // whole table, and a login's load of N positions costs N^2 row visits. A vehicle has one row at
+    // most, and the index says so: the write of a vehicle's first position is one insert that does
+    // nothing when the vehicle already has a row.
+    QSqlQuery(m_bd).exec(QStringLiteral("create unique index veiculo_posicao_veipveioid on veiculo_posicao(veipveioid)"));
 }
 
 void dados::criarTabelaAtuador()
@@ -298,7 +322,17 @@ void dados::insVeiculo(const dadosVeiculo& vei, bool excluirAntes)
       << vei.getNota1() << vei.getNota2() << vei.getDescr1() << vei.getDescr2() << vei.getFrota() << vei.getGrupo()
       << int(vei.getEquipModelo()) << int(vei.getCameras()) << int(vei.getEquipClasse()) << int(vei.getMpba())
       << int(vei.getCorIcone());
-    executar(sqlInsert, p.lista(), QT_TR_NOOP("Erro ao inserir dados na tabela veiculo.\nDetalhes: "));
+    // Binds the values straight to the prepared statement.
+    auto executarParametros = [this](const QString& sql, const Parametros& p, const char* mensagem) {
+        std::unique_ptr<QSqlQuery> propria;
+        QSqlQuery* q = preparar(sql, propria, mensagem, nullptr);
+        if (!q)
+            return Resultado();
+        for (int i = 0; i < p.quantidade(); ++i)
+            vincular(*q, p.nome(i), p.valor(i));
+        return rodar(q, std::move(propria), mensagem, nullptr);
+    };
+    executarParametros(sqlInsert, p, QT_TR_NOOP("Erro ao inserir dados na tabela veiculo.\nDetalhes: "));
 }
 
 void dados::insAtuador(const dadosAtuador& atuador)
@@ -363,7 +397,7 @@ void dados::atuCorIconeVeiculo(uint8_t corIcone, quint32 veioid)
 // ---------------------------------------------------------------------------
 // Positions: writers
 
-void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
+void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao* gravada)
 {
     static const QVector<QString> nomes = nomesParametros(kColunasPosicao);
     // The update keeps the stored odometer, hour meter, engine speed and temperatures unless the new
@@ -386,6 +420,10 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
     static const QString sqlInsert = QStringLiteral("insert into veiculo_posicao(") + listaColunas(kColunasPosicao)
                                      + QStringLiteral(") values (") + listaColunas(kColunasPosicao, ":")
                                      + QStringLiteral(")");
+    // The insert of a vehicle that has no row yet: it inserts nothing when the vehicle has a row.
+    static const QString sqlInsertNovo = QStringLiteral("insert into veiculo_posicao(") + listaColunas(kColunasPosicao)
+                                         + QStringLiteral(") values (") + listaColunas(kColunasPosicao, ":")
+                                         + QStringLiteral(") on conflict(veipveioid) do nothing");
 
     double hodometro = 0;
     const bool hodometroLido = lerNumero(veip.getHodometro(), &hodometro);
@@ -428,32 +466,67 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
         return p;
     };
 
-    // Update the vehicle's row; when no row was updated, delete and insert. A vehicle known to have
-    // no row yet (the first position, the whole login load) goes straight to the insert: the update
-    // and the delete would find nothing. Failures before the insert are not reported: the insert
-    // stands in for them.
+    // What an insert stores: the values as bound, with the odometer and temperatures converted.
+    auto comoInserida = [&] {
+        return dadosVeiculo_posicao(
+            veip.getVeioid(), veip.getData(), veip.getVelocidade(), veip.getIgnicao(), veip.getBloqueio(),
+            veip.getBateria(), veip.getLatitude(), veip.getLongitude(), veip.getPais(), veip.getEstado(),
+            veip.getMunicipio(), veip.getRua(), veip.getBairro(), veip.getNumero(), veip.getSatelite(),
+            veip.getMemoria(), veip.getPorenome(), veip.getSensor1(), veip.getSensor2(), veip.getSensor3(),
+            veip.getSensor4(), veip.getSensor5(), veip.getSensor6(), veip.getSensor7(), veip.getSensor8(),
+            veip.getSensor9(), veip.getSensor10(), veip.getSensor11(), veip.getSensor12(), veip.getAtuador1(),
+            veip.getAtuador2(), veip.getAtuador3(), veip.getAtuador4(), veip.getAtuador5(), veip.getAtuador6(),
+            veip.getAtuador7(), veip.getAtuador8(), veip.getGps(), hodometroGravado(hodometroLido ? hodometro : 0),
+            veip.getHorimetro(), veip.getRpm(), temperaturas[0], temperaturas[1], temperaturas[2],
+            veip.getPontoReferenciaCod(), veip.getPontoReferenciaDist(), veip.getPontoReferenciaGraus(),
+            veip.getMotoristaLogin(), veip.getGps2(), veip.getBateria2());
+    };
+
+    // Binds the values straight to the prepared statement.
+    auto executarParametros = [this](const QString& sql, const Parametros& p, const char* mensagem) {
+        std::unique_ptr<QSqlQuery> propria;
+        QSqlQuery* q = preparar(sql, propria, mensagem, nullptr);
+        if (!q)
+            return Resultado();
+        for (int i = 0; i < p.quantidade(); ++i)
+            vincular(*q, p.nome(i), p.valor(i));
+        return rodar(q, std::move(propria), mensagem, nullptr);
+    };
+
+    // A vehicle without a row (the first position, the whole login load) is inserted at once.
+    // Otherwise its row is updated; when no row was updated, delete and insert. Failures before the
+    // last insert are not reported: that insert stands in for them. An updated row keeps some of
+    // its old values, so it is read back.
     const int tamanhoErro = m_erro.size();
-    bool semLinha = false;
     {
-        Resultado r = executar(QStringLiteral("select 1 from veiculo_posicao where veipveioid = :veipveioid limit 1"),
-                               {{":veipveioid", vinculoId(veip.getVeioid())}}, nullptr);
-        semLinha = r && !r.next();
-    }
-    if (!semLinha) {
-        bool falhou = false;
-        {
-            Resultado r = executar(sqlUpdate, parametros(true).lista(), nullptr);
-            if (r && r.linhasAfetadas() > 0)
-                return;
-            falhou = !r;
+        Resultado r = executarParametros(sqlInsertNovo, parametros(false), nullptr);
+        if (r && r.linhasAfetadas() > 0) {
+            if (gravada)
+                *gravada = comoInserida();
+            return;
         }
-        if (falhou)
-            executar(QStringLiteral("delete from veiculo_posicao where veipveioid = :veipveioid"),
-                     {{":veipveioid", vinculoId(veip.getVeioid())}}, nullptr);
     }
     m_erro.truncate(tamanhoErro);
-    executar(sqlInsert, parametros(false).lista(),
-             QT_TR_NOOP("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: "));
+    bool falhou = false;
+    {
+        Resultado r = executarParametros(sqlUpdate, parametros(true), nullptr);
+        if (r && r.linhasAfetadas() > 0) {
+            r = Resultado();
+            if (gravada)
+                *gravada = getVeiculo_posicao(veip.getVeioid());
+            return;
+        }
+        falhou = !r;
+    }
+    if (falhou)
+        executar(QStringLiteral("delete from veiculo_posicao where veipveioid = :veipveioid"),
+                 {{":veipveioid", vinculoId(veip.getVeioid())}}, nullptr);
+    m_erro.truncate(tamanhoErro);
+    if (executarParametros(sqlInsert, parametros(false),
+                           QT_TR_NOOP("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: "))) {
+        if (gravada)
+            *gravada = comoInserida();
+    }
 }
 
 void dados::insRelatorioPosicoes(const dadosRelatorioPosicoes& rel)

@@ -1,0 +1,404 @@
+// The whole login against the scripted central on 127.0.0.1, with the session joined as the
+// main window joins it (MontagemLogin): the server serves N vehicles, N last positions and
+// 2N pending occurrences (plus a few clients, actuators and report definitions), and the
+// program prints the time from the login frame to loginFinalizado, per stage of the load.
+//
+// Next to it, the floor: the same rows, read back from the cache afterwards, inserted with the
+// plain SQLite C API into the same schema (the cache's own CREATE statements), prepared once,
+// one transaction per table; and the ratio login / floor. Two floors: A binds the texts as UTF-8
+// encoded beforehand (the least SQLite itself can do), B binds them from QString as UTF-16 that
+// SQLite copies and converts (what any binding from this program's strings costs, the Qt driver's
+// way too).
+//
+// The server's replies are encoded before the clock starts. What the scripted servers and the
+// relay in front of them do while the clock runs (in this same thread) is part of the time;
+// the relay's share is printed on its own.
+//
+//   bench_login [N] [rounds]      (default 10000 and 3)
+#include "cargateste.h"
+#include "centralteste.h"
+#include "cliconf.h"
+#include "comandos.h"
+#include "dados.h"
+#include "gravadorinterface.h"
+#include "montagemlogin.h"
+#include "protocoloteste.h"
+#include "sdebug.h"
+#include "servidorteste.h"
+#include "tcpclient.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
+#include <QVariant>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <vector>
+
+#ifdef ORVAN_COM_SQLITE3
+#include <sqlite3.h>
+#endif
+
+namespace {
+
+using P = protocoloTeste;
+using S = servidorTeste;
+namespace C = cargaTeste;
+
+const char* const kTabelas[] = {"cliente", "atuador", "veiculo", "veiculo_posicao", "ocorrencia", "relatorio"};
+
+// The replies of the load, encoded once.
+struct respostas
+{
+    int n = 0;
+    QByteArray login, clientes, atuadores, veiculos, posicoes, ocorrencias, relatorios;
+};
+
+respostas montar(int n)
+{
+    respostas r;
+    r.n = n;
+    r.login = C::blocoLogin(513);
+    QList<QByteArray> lista;
+    for (int i = 0; i < 50; ++i)
+        lista << C::registroCliente(quint32(2000 + i), QStringLiteral("Cliente %1").arg(i));
+    r.clientes = C::blocoArrays(lista);
+    lista.clear();
+    for (int i = 0; i < 200; ++i)
+        lista << C::registroAtuador(quint16(500 + i), QStringLiteral("Atuador %1").arg(i));
+    r.atuadores = C::blocoArrays(lista);
+    lista.clear();
+    for (int k = 0; k < n; ++k)
+        lista << C::registroVeiculo(C::veiculoN(k));
+    r.veiculos = C::blocoArrays(lista);
+    lista.clear();
+    for (int k = 0; k < n; ++k)
+        lista << C::registroPosicao(C::posicaoN(k));
+    r.posicoes = C::blocoArrays(lista);
+    lista.clear();
+    for (int k = 0; k < 2 * n; ++k)
+        lista << C::registroOcorrencia(C::ocorrenciaN(k));
+    r.ocorrencias = C::blocoArrays(lista);
+    lista.clear();
+    for (int i = 0; i < 40; ++i)
+        lista << C::registroRelatorio(quint32(i + 1), QStringLiteral("Relat\u00f3rio %1").arg(i));
+    r.relatorios = C::blocoArrays(lista);
+    return r;
+}
+
+struct etapas
+{
+    double aceito = 0, clientes = 0, atuadores = 0, veiculos = 0, posicoes = 0, ocorrencias = 0, fim = 0;
+    double repasseMs = 0;
+    bool ok = false;
+};
+
+// The rows of the cache after the login, per table, for the floor.
+struct valor
+{
+    enum Tipo { NULO, INTEIRO, REAL, TEXTO } tipo = NULO;
+    qint64 inteiro = 0;
+    double real = 0;
+    QByteArray texto; // UTF-8
+    QString textoQt;  // the same, as the program holds it
+};
+struct tabela
+{
+    QByteArray nome;
+    int colunas = 0;
+    std::vector<std::vector<valor>> linhas;
+};
+struct esquema
+{
+    QList<QByteArray> criar; // CREATE TABLE and CREATE INDEX statements of the cache
+    std::vector<tabela> tabelas;
+};
+
+esquema copiarCache(cliConf& conf)
+{
+    esquema e;
+    QSqlDatabase bd = QSqlDatabase::database(conf.bd()->nomeConexao());
+    for (const char* t : kTabelas) {
+        QSqlQuery q(bd);
+        q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = :t AND sql IS NOT NULL "
+                                 "ORDER BY type DESC"));
+        q.bindValue(QStringLiteral(":t"), QString::fromLatin1(t));
+        if (q.exec())
+            while (q.next())
+                e.criar << q.value(0).toString().toUtf8();
+        tabela tb;
+        tb.nome = t;
+        QSqlQuery linhas(bd);
+        linhas.setForwardOnly(true);
+        if (linhas.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(t))) {
+            tb.colunas = linhas.record().count();
+            while (linhas.next()) {
+                std::vector<valor> l(size_t(tb.colunas));
+                for (int i = 0; i < tb.colunas; ++i) {
+                    const QVariant v = linhas.value(i);
+                    valor& x = l[size_t(i)];
+                    if (v.isNull()) {
+                        x.tipo = valor::NULO;
+                    } else if (v.userType() == QMetaType::QString) {
+                        x.tipo = valor::TEXTO;
+                        x.textoQt = v.toString();
+                        x.texto = x.textoQt.toUtf8();
+                    } else if (v.userType() == QMetaType::Double) {
+                        x.tipo = valor::REAL;
+                        x.real = v.toDouble();
+                    } else {
+                        x.tipo = valor::INTEIRO;
+                        x.inteiro = v.toLongLong();
+                    }
+                }
+                tb.linhas.push_back(std::move(l));
+            }
+        }
+        e.tabelas.push_back(std::move(tb));
+    }
+    return e;
+}
+
+#ifdef ORVAN_COM_SQLITE3
+bool exigir(int rc, sqlite3* bd, const char* onde)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        std::fprintf(stderr, "%s: %s\n", onde, sqlite3_errmsg(bd));
+        return false;
+    }
+    return true;
+}
+
+// Inserts every row of every table, prepared once per table, one transaction per table.
+// Returns the time of the inserts alone, in ms, per table; empty on failure. Texts are bound
+// as UTF-8 prepared beforehand (utf16 false: the least SQLite can do), or as a Qt program
+// holds them, UTF-16 copied by SQLite (utf16 true: what the Qt driver does).
+std::vector<double> medirPiso(const esquema& e, bool utf16)
+{
+    std::vector<double> tempos;
+    sqlite3* bd = nullptr;
+    if (!exigir(sqlite3_open(":memory:", &bd), bd, "open"))
+        return {};
+    for (const QByteArray& sql : e.criar)
+        if (!exigir(sqlite3_exec(bd, sql.constData(), nullptr, nullptr, nullptr), bd, sql.constData()))
+            return {};
+    for (const tabela& t : e.tabelas) {
+        QByteArray sql = "INSERT INTO " + t.nome + " VALUES (";
+        for (int i = 0; i < t.colunas; ++i)
+            sql += i ? ", ?" : "?";
+        sql += ")";
+        sqlite3_stmt* s = nullptr;
+        if (!exigir(sqlite3_prepare_v2(bd, sql.constData(), -1, &s, nullptr), bd, sql.constData()))
+            return {};
+        QElapsedTimer relogio;
+        relogio.start();
+        exigir(sqlite3_exec(bd, "BEGIN", nullptr, nullptr, nullptr), bd, "begin");
+        for (const std::vector<valor>& l : t.linhas) {
+            sqlite3_reset(s);
+            for (int i = 0; i < t.colunas; ++i) {
+                const valor& x = l[size_t(i)];
+                switch (x.tipo) {
+                case valor::NULO: sqlite3_bind_null(s, i + 1); break;
+                case valor::INTEIRO: sqlite3_bind_int64(s, i + 1, x.inteiro); break;
+                case valor::REAL: sqlite3_bind_double(s, i + 1, x.real); break;
+                case valor::TEXTO:
+                    if (utf16)
+                        sqlite3_bind_text16(s, i + 1, x.textoQt.utf16(), x.textoQt.size() * 2, SQLITE_TRANSIENT);
+                    else
+                        sqlite3_bind_text(s, i + 1, x.texto.constData(), x.texto.size(), SQLITE_STATIC);
+                    break;
+                }
+            }
+            if (!exigir(sqlite3_step(s), bd, t.nome.constData()))
+                return {};
+        }
+        exigir(sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr), bd, "commit");
+        tempos.push_back(relogio.nsecsElapsed() / 1e6);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(bd);
+    return tempos;
+}
+#endif
+
+struct rodada
+{
+    etapas e;
+    esquema copia;
+    int linhasVeiculo = 0, linhasPosicao = 0, linhasOcorrencia = 0;
+    int caixas = 0, popups = 0;
+};
+
+rodada logar(const respostas& r, bool copiar)
+{
+    rodada saida;
+    GravadorInterface caixas;
+    centralTeste central;
+    if (!central.iniciar()) {
+        std::fprintf(stderr, "the test servers could not listen\n");
+        std::exit(1);
+    }
+    MontagemLogin m;
+    if (!m.erroInicial().isEmpty()) {
+        std::fprintf(stderr, "cache: %s\n", qPrintable(m.erroInicial()));
+        std::exit(1);
+    }
+    m.definirServidor(QStringLiteral("127.0.0.1"), central.porta());
+    m.definirCredenciais(QStringLiteral("operador"), QStringLiteral("op1"), QStringLiteral("senha"),
+                         QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
+
+    servidorTeste& p = central.principal();
+    p.roteiro('L', 1, {S::ack(r.login)});
+    p.roteiro('C', 368, {S::ack(r.clientes)});
+    p.roteiro('C', 8, {S::ack(r.atuadores)});
+    p.roteiro('C', 5, {S::ack(r.veiculos)});
+    p.roteiro('C', 6, {S::ack(r.posicoes)});
+    p.roteiro('C', 42, {S::ack(r.ocorrencias)});
+    p.roteiro('C', 123, {S::ack(r.relatorios)});
+    p.roteiro('C', 345, {S::ack(P::bloco({P::u32(0, 1)}))});
+    p.roteiro('C', 338, {S::ack(P::bloco({P::u32(0, 0)}))});
+    p.roteiro('C', 422, {S::ack(P::bloco({P::u32(0, 2), P::latin1(1, QStringLiteral("America/Sao_Paulo"))}))});
+    p.roteiro('C', 385, {S::ack(C::blocoArrays({}))});
+    central.eventos().roteiro('L', 1, {S::ack(r.login)});
+    // As many occurrences as the load carries.
+    m.conf().setNumOcorrencias(2 * r.n);
+
+    QElapsedTimer relogio;
+    etapas& e = saida.e;
+    comandos* cmd = &m.cmd();
+    auto marcar = [&relogio](double& destino) { return [&relogio, &destino] { destino = relogio.nsecsElapsed() / 1e6; }; };
+    QObject::connect(cmd, &comandos::loginAceito, marcar(e.aceito));
+    QObject::connect(cmd, &comandos::loginClientesOk, marcar(e.clientes));
+    QObject::connect(cmd, &comandos::loginAtuadoresOk, marcar(e.atuadores));
+    QObject::connect(cmd, &comandos::loginVeiculosOk, marcar(e.veiculos));
+    QObject::connect(cmd, &comandos::loginLastVeiculosOk, marcar(e.posicoes));
+    QObject::connect(cmd, &comandos::loginOcorrenciasPendentesOk, marcar(e.ocorrencias));
+    QEventLoop laco;
+    QObject::connect(cmd, &comandos::loginFinalizado, [&](bool erro) {
+        e.fim = relogio.nsecsElapsed() / 1e6;
+        e.ok = !erro;
+        laco.quit();
+    });
+    QObject::connect(&m.principal(), &tcpClient::conexaoPerdida, &laco, &QEventLoop::quit);
+    QTimer prazo;
+    prazo.setSingleShot(true);
+    QObject::connect(&prazo, &QTimer::timeout, &laco, &QEventLoop::quit);
+    prazo.start(300000);
+
+    relogio.start();
+    m.iniciarLogin(1);
+    if (m.estadoLogin() == MontagemLogin::EM_LOGIN)
+        laco.exec();
+    e.ok = e.ok && m.estadoLogin() == MontagemLogin::LOGADO;
+    e.repasseMs = central.nsRepasse() / 1e6;
+
+    QSqlDatabase bd = QSqlDatabase::database(m.conf().bd()->nomeConexao());
+    auto contar = [&bd](const char* t) {
+        QSqlQuery q(bd);
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)) && q.next() ? q.value(0).toInt() : -1;
+    };
+    saida.linhasVeiculo = contar("veiculo");
+    saida.linhasPosicao = contar("veiculo_posicao");
+    saida.linhasOcorrencia = contar("ocorrencia");
+    saida.caixas = caixas.mensagens.size();
+    for (const GravadorInterface::Mensagem& msg : caixas.mensagens)
+        std::fprintf(stderr, "box: %s: %s\n", qPrintable(msg.titulo), qPrintable(msg.texto.left(200)));
+    saida.popups = m.popups().size();
+    if (copiar)
+        saida.copia = copiarCache(m.conf());
+    return saida;
+}
+
+void imprimirEtapa(const char* nome, double ms, int linhas)
+{
+    if (linhas > 0)
+        std::printf("  %-12s %9.1f ms  %8d rows  %10.0f rows/s\n", nome, ms, linhas, linhas / (ms / 1000.0));
+    else
+        std::printf("  %-12s %9.1f ms\n", nome, ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(0, QString());
+    qRegisterMetaType<uint16_t>("uint16_t");
+    const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    const int rodadas = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+
+    std::printf("login with %d vehicles, %d positions, %d occurrences (50 clients, 200 actuators, 40 reports)\n", n,
+                n, 2 * n);
+    QElapsedTimer t;
+    t.start();
+    const respostas r = montar(n);
+    std::printf("server replies encoded beforehand in %.1f ms (%.1f MB)\n", t.nsecsElapsed() / 1e6,
+                (r.clientes.size() + r.atuadores.size() + r.veiculos.size() + r.posicoes.size() + r.ocorrencias.size()
+                 + r.relatorios.size())
+                    / 1e6);
+
+    rodada melhor;
+    esquema copia;
+    for (int i = 0; i < rodadas; ++i) {
+        const bool ultima = i == rodadas - 1;
+        rodada x = logar(r, ultima);
+        if (!x.e.ok || x.linhasVeiculo != n || x.linhasPosicao != n || x.linhasOcorrencia != 2 * n) {
+            std::fprintf(stderr, "round %d: login did not complete as expected (vehicles %d, positions %d, "
+                                 "occurrences %d)\n",
+                         i + 1, x.linhasVeiculo, x.linhasPosicao, x.linhasOcorrencia);
+            return 1;
+        }
+        std::printf("round %d: login frame -> loginFinalizado %.1f ms (relay %.1f ms)\n", i + 1, x.e.fim, x.e.repasseMs);
+        if (ultima)
+            copia = std::move(x.copia);
+        if (i == 0 || x.e.fim < melhor.e.fim)
+            melhor = std::move(x);
+    }
+
+    const etapas& e = melhor.e;
+    std::printf("best round, per stage:\n");
+    imprimirEtapa("clients", e.clientes - e.aceito, 50);
+    imprimirEtapa("actuators", e.atuadores - e.clientes, 200);
+    imprimirEtapa("vehicles", e.veiculos - e.atuadores, n);
+    imprimirEtapa("positions", e.posicoes - e.veiculos, n);
+    imprimirEtapa("occurrences", e.ocorrencias - e.posicoes, 2 * n);
+    imprimirEtapa("rest", e.aceito + (e.fim - e.ocorrencias), 0);
+    imprimirEtapa("total", e.fim, 0);
+    std::printf("  (relay between client and scripted servers: %.1f ms of it; boxes %d, pop-ups %d)\n", e.repasseMs,
+                melhor.caixas, melhor.popups);
+
+#ifdef ORVAN_COM_SQLITE3
+    // Each floor is run a few times; the best counts.
+    for (bool utf16 : {false, true}) {
+        std::vector<double> piso;
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<double> x = medirPiso(copia, utf16);
+            if (x.empty())
+                return 1;
+            if (piso.empty()
+                || std::accumulate(x.begin(), x.end(), 0.0) < std::accumulate(piso.begin(), piso.end(), 0.0))
+                piso = x;
+        }
+        double totalPiso = 0;
+        std::printf("floor%s: plain SQLite C API, the same rows into the same schema, texts bound %s:\n",
+                    utf16 ? " B" : " A", utf16 ? "from QString (UTF-16, copied)" : "as UTF-8 prepared beforehand");
+        for (size_t i = 0; i < piso.size(); ++i) {
+            std::printf("  %-16s %8.1f ms  %8d rows\n", copia.tabelas[i].nome.constData(), piso[i],
+                        int(copia.tabelas[i].linhas.size()));
+            totalPiso += piso[i];
+        }
+        std::printf("  %-16s %8.1f ms\n", "total", totalPiso);
+        std::printf("ratio login / floor%s: %.2fx (aim: within 3x)\n", utf16 ? " B" : " A", e.fim / totalPiso);
+    }
+#else
+    std::printf("sqlite3.h not available: floor skipped\n");
+#endif
+    return 0;
+}

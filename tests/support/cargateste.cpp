@@ -1,0 +1,149 @@
+#include "cargateste.h"
+
+#include "protocoloteste.h"
+
+using P = protocoloTeste;
+
+namespace cargaTeste {
+
+veiculo veiculoN(int k)
+{
+    veiculo v;
+    v.veioid = quint32(1000 + k);
+    v.clioid = quint32(2000 + k % 7);
+    v.placa = QStringLiteral("PLC%1").arg(k, 5, 10, QLatin1Char('0'));
+    v.descricao = QStringLiteral("Caminh\u00e3o %1").arg(k);
+    v.sensor1 = quint8(10 + k % 50);
+    v.modelo = quint8(1 + k % 30);
+    v.sensor9 = quint8(90 + k % 9);
+    v.corIcone = quint8(k % 6);
+    return v;
+}
+
+posicao posicaoN(int k)
+{
+    posicao p;
+    p.veioid = quint32(1000 + k);
+    p.data = QStringLiteral("2024-03-05 14:%1:%2").arg(k / 60 % 60, 2, 10, QLatin1Char('0')).arg(k % 60, 2, 10, QLatin1Char('0'));
+    p.velocidade = quint8(k % 120);
+    p.latitude = -23.5505199 - k * 1e-4;
+    p.longitude = -46.6333094 + k * 1e-4;
+    p.pais = QStringLiteral("BR");
+    p.municipio = QStringLiteral("S\u00e3o Paulo");
+    p.sensor5 = quint16(500 + k % 100);
+    p.hodometro = QString::number(123450 + k);
+    return p;
+}
+
+ocorrencia ocorrenciaN(int k)
+{
+    ocorrencia o;
+    o.ocooid = 0x0100000000ULL + quint64(k);
+    o.veioid = quint32(1000 + k % 10000);
+    o.configuracao = QStringLiteral("cfg%1").arg(k);
+    o.macro = k % 2 ? QStringLiteral("macro %1").arg(k) : QString();
+    o.evento = QStringLiteral("12 E 1 516 I 08:00");
+    o.eveoid = quint32(70 + k % 5);
+    return o;
+}
+
+QByteArray registroCliente(quint32 clioid, const QString& nome)
+{
+    return P::bloco({P::u32(0, clioid), P::latin1(1, nome), P::latin1(2, QStringLiteral("(11) 5555-0000")),
+                     P::latin1(3, QStringLiteral("Rua das Flores, 10"))});
+}
+
+QByteArray registroAtuador(quint16 atuoid, const QString& descricao)
+{
+    return P::bloco({P::u16(0, atuoid), P::latin1(1, descricao), P::u8(2, 'S'), P::u8(3, 1)});
+}
+
+QByteArray registroVeiculo(const veiculo& v)
+{
+    QList<parametroTeste> ps;
+    ps << P::u32(0, v.veioid) << P::u32(1, v.clioid) << P::latin1(2, v.placa)
+       << P::latin1(3, QStringLiteral("Volvo FH")) << P::latin1(4, QStringLiteral("Branco")) << P::latin1(5, v.descricao);
+    for (int id = 6; id <= 27; ++id)
+        ps << P::u8(id, id == 10 ? v.sensor1 : quint8(id));
+    const char* const textos[] = {"rota", "nota 1", "nota 2", "descr 1", "descr 2", "frota A", "grupo B"};
+    for (int i = 0; i < 7; ++i)
+        ps << P::latin1(28 + i, QString::fromLatin1(textos[i]));
+    ps << P::u8(35, v.modelo) << P::u8(36, v.sensor9);
+    for (int id = 37; id <= 42; ++id)
+        ps << P::u8(id, quint8(id));
+    ps << P::u8(43, v.corIcone);
+    return P::bloco(ps);
+}
+
+QByteArray registroPosicao(const posicao& p)
+{
+    QList<parametroTeste> ps;
+    ps << P::u32(0, p.veioid) << P::latin1(1, p.data) << P::u8(2, p.velocidade) << P::u8(3, 1) << P::u8(4, 0)
+       << P::u8(5, 1) << P::real(6, p.latitude) << P::real(7, p.longitude) << P::latin1(8, QStringLiteral("SP"))
+       << P::latin1(9, p.municipio) << P::latin1(10, QStringLiteral("Av. Paulista")) << P::latin1(11, QStringLiteral("Bela Vista"))
+       << P::latin1(12, p.pais) << P::u16(13, 1578) << P::u8(14, 9) << P::u8(15, 0)
+       << P::latin1(16, QStringLiteral("Base Norte"));
+    for (int id = 17; id <= 24; ++id)
+        ps << P::u16(id, quint16(id % 2));
+    ps << P::u8(25, 1) << P::latin1(26, p.hodometro) << P::latin1(27, QStringLiteral("1800"))
+       << P::latin1(28, QStringLiteral("21")) << P::latin1(29, QStringLiteral("-125")) << P::u32(30, 77)
+       << P::u32(31, 150) << P::u16(32, 90) << P::u16(33, p.sensor5);
+    for (int id = 34; id <= 44; ++id)
+        ps << P::u16(id, quint16(id % 2));
+    ps << P::u32(45, 3600) << P::latin1(46, QStringLiteral("4")) << P::u32(47, 12345)
+       << P::latin1(48, QStringLiteral("12.6")) << P::latin1(49, QStringLiteral("ok"));
+    return P::bloco(ps);
+}
+
+QByteArray registroOcorrencia(const ocorrencia& o)
+{
+    return P::bloco({P::u64(0, o.ocooid), P::u32(1, o.veioid), P::latin1(2, o.configuracao + QLatin1Char('|') + o.macro),
+                     P::latin1(3, o.evento), P::latin1(4, QStringLiteral("5 S 1")),
+                     P::latin1(5, QStringLiteral("2024-03-05 10:00:00")), P::latin1(6, QString()),
+                     P::latin1(7, QString()), P::u32(8, o.eveoid)});
+}
+
+QByteArray registroRelatorio(quint32 reloid, const QString& nome)
+{
+    return P::bloco({P::u32(0, reloid), P::latin1(1, nome), P::latin1(2, QStringLiteral("dtini dtfim")),
+                     P::latin1(3, QStringLiteral("relatorio.png")), P::u8(4, 1), P::u32(5, 0), P::u16(6, 124),
+                     P::latin1(7, QStringLiteral("1,2")), P::u32(8, 0)});
+}
+
+QByteArray blocoArrays(const QList<QByteArray>& registros)
+{
+    // An array travels as one parameter: at most 65535 bytes, 6 of them its header.
+    const int limite = 65535 - 6;
+    QList<QList<QByteArray>> arrays;
+    QList<QByteArray> atual;
+    int tamanho = 0;
+    for (const QByteArray& r : registros) {
+        if (!atual.isEmpty() && (tamanho + r.size() > limite || atual.size() == 65535)) {
+            arrays << atual;
+            atual.clear();
+            tamanho = 0;
+        }
+        atual << r;
+        tamanho += r.size();
+    }
+    if (!atual.isEmpty() || arrays.isEmpty())
+        arrays << atual;
+    return blocoDeArrays(arrays);
+}
+
+QByteArray blocoDeArrays(const QList<QList<QByteArray>>& arrays)
+{
+    QList<parametroTeste> externos;
+    for (int i = 0; i < arrays.size(); ++i)
+        externos << P::bytes(i, P::array(arrays.at(i)));
+    return P::bloco(externos);
+}
+
+QByteArray blocoLogin(quint16 pid, const QString& mensagem)
+{
+    return P::bloco({P::u16(0, pid), P::latin1(1, mensagem), P::u64(2, 0xFFFFFFFFULL), P::u64(3, 0xFFFFFFULL),
+                     P::u64(4, 0xFULL), P::u32(5, 11), P::u32(6, 22),
+                     P::bytes(7, QByteArrayLiteral("TOKEN-0123456789"))});
+}
+
+} // namespace cargaTeste

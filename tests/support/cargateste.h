@@ -1,0 +1,77 @@
+#ifndef CARGATESTE_H
+#define CARGATESTE_H
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// The server's side of a login: the login reply and the records of the initial load
+// (clients, actuators, vehicles, last positions, pending occurrences, report definitions),
+// encoded with the test side's own encoder (protocoloTeste) in the wire order of each
+// record. Each record kind has a small value type with the fields that tests look at; the
+// other fields get fixed values.
+namespace cargaTeste {
+
+struct veiculo
+{
+    quint32 veioid = 0;
+    quint32 clioid = 0;
+    QString placa;
+    QString descricao;   // Latin-1 beyond ASCII
+    quint8 sensor1 = 0;  // wire id 10
+    quint8 modelo = 0;   // veiEquipModelo, wire id 35
+    quint8 sensor9 = 0;  // wire id 36: travels after the model
+    quint8 corIcone = 0; // wire id 43, the last one
+};
+
+struct posicao
+{
+    quint32 veioid = 0;
+    QString data;
+    quint8 velocidade = 0;
+    double latitude = 0;
+    double longitude = 0;
+    QString pais;        // wire id 12, after the district
+    QString municipio;
+    quint16 sensor5 = 0; // wire id 33, after the reference-point fields
+    QString hodometro;   // tenths of a kilometre, as the server sends it
+    // Fixed: the second temperature is always -125 ("no reading"), stored as the empty text.
+};
+
+struct ocorrencia
+{
+    quint64 ocooid = 0;
+    quint32 veioid = 0;
+    QString configuracao; // travels joined to the macro text by "|"
+    QString macro;
+    QString evento;
+    quint32 eveoid = 0;
+};
+
+// Values for the k-th record of a load.
+veiculo veiculoN(int k);
+posicao posicaoN(int k);
+ocorrencia ocorrenciaN(int k);
+
+// One record (a complete parameter block) of each kind.
+QByteArray registroCliente(quint32 clioid, const QString& nome);
+QByteArray registroAtuador(quint16 atuoid, const QString& descricao);
+QByteArray registroVeiculo(const veiculo& v);
+QByteArray registroPosicao(const posicao& p);
+QByteArray registroOcorrencia(const ocorrencia& o);
+QByteArray registroRelatorio(quint32 reloid, const QString& nome);
+
+// A record-array reply's block: one count byte, then as many outer parameters as needed,
+// each one nested array that fits the 16-bit length of a parameter.
+QByteArray blocoArrays(const QList<QByteArray>& registros);
+// Exactly these arrays, one outer parameter each.
+QByteArray blocoDeArrays(const QList<QList<QByteArray>>& arrays);
+
+// The login reply: session id, message, the three permission masks, the two classes and
+// the 16-byte token.
+QByteArray blocoLogin(quint16 pid, const QString& mensagem = QString());
+
+} // namespace cargaTeste
+
+#endif // CARGATESTE_H

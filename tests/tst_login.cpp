@@ -1,0 +1,674 @@
+// The whole login against the scripted central over 127.0.0.1, with the client state, the
+// dispatcher and the two connections joined as the main window joins them (MontagemLogin):
+// the login frame, the load chain into the cache, the events connection's login, server
+// events and the one-off connection of a session, a connection lost in the middle of the
+// vehicle list and the login after it, and a reply without a handler in a running session.
+#include "cargateste.h"
+#include "centralteste.h"
+#include "cliconf.h"
+#include "comandos.h"
+#include "dados.h"
+#include "gravadorinterface.h"
+#include "montagemlogin.h"
+#include "protocoloteste.h"
+#include "sdebug.h"
+#include "servidorteste.h"
+#include "tcpclient.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QtTest>
+
+using P = protocoloTeste;
+using S = servidorTeste;
+namespace C = cargaTeste;
+
+namespace {
+
+const quint16 kPid = 513;
+const QString kUsuario = QStringLiteral("Jo\u00e3o Operador");
+const QString kLogin = QStringLiteral("op1");
+const QString kSenha = QStringLiteral("s3nh@ secreta");
+const QByteArray kFuso = QByteArrayLiteral("America/Sao_Paulo");
+
+// What the client state announced.
+struct anuncios
+{
+    QList<quint32> veiculos;
+    QList<int> cargasDePosicoes;
+    QList<quint32> posicoes;
+    QList<dadosVeiculo_posicao> linhasDePosicao;
+    QList<quint64> ocorrencias;
+};
+
+// Every member of a position, to compare what was announced with what the cache holds.
+QVariantList campos(const dadosVeiculo_posicao& p)
+{
+    return {p.getVeioid(), p.getData(), p.getVelocidade(), p.getIgnicao(), p.getBloqueio(), p.getBateria(),
+            p.getLatitude(), p.getLongitude(), p.getPais(), p.getEstado(), p.getMunicipio(), p.getRua(),
+            p.getBairro(), p.getNumero(), p.getSatelite(), p.getMemoria(), p.getPorenome(), p.getSensor1(),
+            p.getSensor2(), p.getSensor3(), p.getSensor4(), p.getSensor5(), p.getSensor6(), p.getSensor7(),
+            p.getSensor8(), p.getSensor9(), p.getSensor10(), p.getSensor11(), p.getSensor12(), p.getAtuador1(),
+            p.getAtuador2(), p.getAtuador3(), p.getAtuador4(), p.getAtuador5(), p.getAtuador6(), p.getAtuador7(),
+            p.getAtuador8(), p.getGps(), p.getHodometro(), p.getHorimetro(), p.getRpm(), p.getTemperatura1(),
+            p.getTemperatura2(), p.getTemperatura3(), p.getPontoReferenciaCod(), p.getPontoReferenciaDist(),
+            p.getPontoReferenciaGraus(), p.getMotoristaLogin(), p.getGps2(), p.getBateria2()};
+}
+
+// Each announced position is the cache's row, conversions included.
+bool anunciadasComoGravadas(const anuncios& a, cliConf& conf)
+{
+    for (const dadosVeiculo_posicao& p : a.linhasDePosicao) {
+        const QVariantList anunciada = campos(p);
+        const QVariantList gravada = campos(conf.getVeiculo_posicao(p.getVeioid()));
+        for (int i = 0; i < anunciada.size(); ++i) {
+            if (anunciada.at(i).toString() != gravada.at(i).toString()) {
+                qWarning("position %u, member %d: announced %s, stored %s", p.getVeioid(), i,
+                         qPrintable(anunciada.at(i).toString()), qPrintable(gravada.at(i).toString()));
+                return false;
+            }
+        }
+    }
+    return !a.linhasDePosicao.isEmpty();
+}
+
+int contar(cliConf& conf, const char* tabela)
+{
+    QSqlQuery q(QSqlDatabase::database(conf.bd()->nomeConexao()));
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))) && q.next()
+               ? q.value(0).toInt()
+               : -1;
+}
+
+QList<int> codigos(const servidorTeste& s, char tipo)
+{
+    QList<int> saida;
+    for (const quadroTeste& q : s.recebidos())
+        if (q.tipo == tipo)
+            saida << q.codigo;
+    return saida;
+}
+
+// A central scripted for a whole login of 3 vehicles, 3 positions and 2 occurrences, and
+// a session joined to it.
+struct cenario
+{
+    GravadorInterface ui;
+    centralTeste central;
+    MontagemLogin m;
+    anuncios a;
+
+    bool iniciar()
+    {
+        if (!m.erroInicial().isEmpty() || !central.iniciar())
+            return false;
+        m.definirServidor(QStringLiteral("127.0.0.1"), central.porta());
+        m.definirCredenciais(kUsuario, kLogin, kSenha, QTimeZone(kFuso));
+        roteirizar();
+        cliConf* conf = &m.conf();
+        QObject::connect(conf, qOverload<dadosVeiculo&>(&cliConf::insVeiculo),
+                         [this](dadosVeiculo& v) { a.veiculos << v.getVeioid(); });
+        QObject::connect(conf, &cliConf::insVeiculo_posicao_carga_inicial, [this](QList<dadosVeiculo_posicao>& l) {
+            a.cargasDePosicoes << l.size();
+            for (const dadosVeiculo_posicao& p : l) {
+                a.posicoes << p.getVeioid();
+                a.linhasDePosicao << p;
+            }
+        });
+        QObject::connect(conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao), [this](dadosVeiculo_posicao& p) {
+            a.posicoes << p.getVeioid();
+            a.linhasDePosicao << p;
+        });
+        QObject::connect(conf, qOverload<dadosOcorrencia&>(&cliConf::insOcorrencia),
+                         [this](dadosOcorrencia& o) { a.ocorrencias << o.getOcooid(); });
+        return true;
+    }
+
+    static QByteArray blocoVeiculos()
+    {
+        // Two arrays, so that the list is read across outer parameters.
+        return C::blocoDeArrays({{C::registroVeiculo(C::veiculoN(0)), C::registroVeiculo(C::veiculoN(1))},
+                                 {C::registroVeiculo(C::veiculoN(2))}});
+    }
+
+    void roteirizar()
+    {
+        servidorTeste& p = central.principal();
+        p.roteiro('L', 1, {S::ack(C::blocoLogin(kPid))});
+        p.roteiro('C', 368, {S::ack(C::blocoArrays({C::registroCliente(2000, QStringLiteral("Transportes \u00c1vila")),
+                                                    C::registroCliente(2001, QStringLiteral("Log\u00edstica Sul"))}))});
+        p.roteiro('C', 8, {S::ack(C::blocoArrays({C::registroAtuador(516, QStringLiteral("Hor\u00e1rio")),
+                                                  C::registroAtuador(5, QStringLiteral("Sirene"))}))});
+        p.roteiro('C', 5, {S::ack(blocoVeiculos())});
+        p.roteiro('C', 6, {S::ack(C::blocoArrays({C::registroPosicao(C::posicaoN(0)), C::registroPosicao(C::posicaoN(1)),
+                                                  C::registroPosicao(C::posicaoN(2))}))});
+        p.roteiro('C', 42, {S::ack(C::blocoArrays({C::registroOcorrencia(C::ocorrenciaN(0)),
+                                                   C::registroOcorrencia(C::ocorrenciaN(1))}))});
+        p.roteiro('C', 123, {S::ack(C::blocoArrays({C::registroRelatorio(5, QStringLiteral("Posi\u00e7\u00f5es"))}))});
+        p.roteiro('C', 345, {S::ack(P::bloco({P::u32(0, 1)}))});
+        p.roteiro('C', 338, {S::ack(P::bloco({P::u32(0, 1)}))});
+        p.roteiro('C', 421, {S::ack(C::blocoArrays({P::bloco({P::u16(0, 2), P::latin1(1, QStringLiteral("pt_BR")),
+                                                              P::latin1(2, QStringLiteral("Portugu\u00eas"))})}))});
+        p.roteiro('C', 422, {S::ack(P::bloco({P::u32(0, 2), P::latin1(1, QString::fromLatin1(kFuso))}))});
+        p.roteiro('C', 385, {S::ack(C::blocoArrays({}))});
+        central.eventos().roteiro('L', 1, {S::ack(C::blocoLogin(kPid))});
+        central.temporaria().roteiro('R', 85, {S::ack(QByteArray())});
+    }
+
+    // Runs a login to its end; false when it did not complete.
+    bool logar()
+    {
+        QSignalSpy fim(&m.cmd(), &comandos::loginFinalizado);
+        m.iniciarLogin(1);
+        return fim.wait(10000) && m.estadoLogin() == MontagemLogin::LOGADO;
+    }
+};
+
+} // namespace
+
+class tst_login : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loginCompleto_data();
+    void loginCompleto();
+    void eventoNaSessao();
+    void conexaoTemporaria();
+    void logoffEnviaRegistro();
+    void perdaNoMeioDosVeiculos_data();
+    void perdaNoMeioDosVeiculos();
+    void perdaDaConexaoDeEventos();
+    void cancelamentoDuranteCarga();
+    void loginRecusadoPeloServidor();
+    void respostaSemTratadorNaSessao_data();
+    void respostaSemTratadorNaSessao();
+};
+
+void tst_login::initTestCase()
+{
+    SDebug::instancia().iniciaDebug(0, QString());
+    qRegisterMetaType<uint16_t>("uint16_t");
+    qRegisterMetaType<tcpClient*>("tcpClient*");
+    qRegisterMetaType<QAbstractSocket::SocketError>();
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+}
+
+void tst_login::loginCompleto_data()
+{
+    QTest::addColumn<bool>("modoConfiguracao");
+    QTest::newRow("login normal") << false;
+    QTest::newRow("modo configuracao") << true;
+}
+
+void tst_login::loginCompleto()
+{
+    QFETCH(bool, modoConfiguracao);
+    cenario c;
+    QVERIFY(c.iniciar());
+    c.m.conf().setLoginAdministrador(modoConfiguracao);
+    QSignalSpy aceito(&c.m.cmd(), &comandos::loginAceito);
+    QSignalSpy fim(&c.m.cmd(), &comandos::loginFinalizado);
+    QSignalSpy configuracoes(&c.m.cmd(), &comandos::tratarConfiguracoesLogin);
+    QVERIFY(c.logar());
+
+    // The login frame: 'L', code 1, the version bytes fourth, first, second, third, and the
+    // nine parameters.
+    servidorTeste& p = c.central.principal();
+    quadroTeste login;
+    QVERIFY(p.aguardarQuadro('L', 1, &login));
+    QCOMPARE(login.versao, P::deHex("01 03 19 05"));
+    const QByteArray bloco = P::bloco({P::latin1(0, kUsuario), P::latin1(1, kLogin), P::latin1(2, kSenha),
+                                       P::latin1(3, QStringLiteral("127.0.0.1")), P::u16(4, 0),
+                                       P::latin1(5, QStringLiteral("pt_BR")), P::latin1(6, QStringLiteral("5.7.0")),
+                                       P::latin1(7, QString::fromLatin1(kFuso)), P::u8(8, 0)});
+    QCOMPARE(P::hex(login.bruto), P::hex(QByteArray("L") + P::deHex("01 00 01 03 19 05") + bloco));
+
+    QCOMPARE(aceito.count(), 1);
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), kPid);
+    QCOMPARE(c.m.conf().getPid(), kPid);
+    QCOMPARE(c.m.conf().getSessao(), QByteArrayLiteral("TOKEN-0123456789"));
+
+    // Every request of the login went out, the load chain in its order, each registered
+    // with the dispatcher as requester.
+    const QList<int> pedidos = codigos(p, 'C');
+    for (int codigo : {368, 41, 338, 317, 385, 421, 422})
+        QVERIFY2(pedidos.contains(codigo), qPrintable(QString::number(codigo)));
+    const QList<int> cadeiaEsperada =
+        modoConfiguracao ? QList<int>{368, 8, 5, 123, 345} : QList<int>{368, 8, 5, 6, 42, 123, 345};
+    QList<int> cadeia;
+    for (int codigo : pedidos)
+        if (QList<int>{368, 8, 5, 6, 42, 123, 345}.contains(codigo))
+            cadeia << codigo;
+    QCOMPARE(cadeia, cadeiaEsperada);
+    for (const quadroTeste& q : p.recebidos())
+        if (q.tipo == 'C')
+            QCOMPARE(c.m.conf().getComando(q.ticket).solicitante, static_cast<QObject*>(&c.m.cmd()));
+    QCOMPARE(pedidos.size(), cadeiaEsperada.size() + 6); // nothing twice
+
+    // The cache holds the load.
+    cliConf& conf = c.m.conf();
+    QCOMPARE(contar(conf, "cliente"), 2);
+    QCOMPARE(contar(conf, "atuador"), 2);
+    QCOMPARE(contar(conf, "veiculo"), 3);
+    QCOMPARE(conf.getQtdVeiculos(), 3);
+    const C::veiculo v = C::veiculoN(1);
+    const dadosVeiculo vc = conf.getVeiculo(v.veioid);
+    QCOMPARE(vc.getPlaca(), v.placa);
+    QCOMPARE(vc.getDescricao(), v.descricao);
+    QCOMPARE(vc.getSensor1(), v.sensor1);
+    QCOMPARE(vc.getSensor9(), v.sensor9);
+    QCOMPARE(vc.getEquipModelo(), v.modelo);
+    QCOMPARE(vc.getCorIcone(), v.corIcone);
+    QCOMPARE(conf.getCliente(2000).getNome(), QStringLiteral("Transportes \u00c1vila"));
+    QCOMPARE(conf.getAtuador(516).getDescricao(), QStringLiteral("Hor\u00e1rio"));
+    QCOMPARE(conf.getRelatorios().size(), 1);
+    QVERIFY(conf.isGerenciadora());
+    QVERIFY(conf.getAutorizacaoChat());
+    QCOMPARE(contar(conf, "idioma"), 1);
+    QCOMPARE(configuracoes.count(), 1);
+    // Vehicles are announced after their commit, in arrival order.
+    QCOMPARE(c.a.veiculos, (QList<quint32>{1000, 1001, 1002}));
+
+    if (modoConfiguracao) {
+        QCOMPARE(contar(conf, "veiculo_posicao"), 0);
+        QCOMPARE(contar(conf, "ocorrencia"), 0);
+        QVERIFY(c.a.posicoes.isEmpty());
+        QVERIFY(c.a.ocorrencias.isEmpty());
+    } else {
+        QCOMPARE(contar(conf, "veiculo_posicao"), 3);
+        const C::posicao pe = C::posicaoN(2);
+        const dadosVeiculo_posicao pc = conf.getVeiculo_posicao(pe.veioid);
+        QCOMPARE(pc.getLatitude(), pe.latitude);
+        QCOMPARE(pc.getLongitude(), pe.longitude);
+        QCOMPARE(pc.getPais(), pe.pais);
+        QCOMPARE(pc.getMunicipio(), pe.municipio);
+        QCOMPARE(pc.getSensor5(), qint16(pe.sensor5));
+        QCOMPARE(pc.getHodometro(), QStringLiteral("12345.2"));
+        QCOMPARE(pc.getTemperatura2(), QString());
+        // The positions arrive as one list after their commit, as the cache holds them.
+        QCOMPARE(c.a.cargasDePosicoes, QList<int>{3});
+        QCOMPARE(c.a.posicoes, (QList<quint32>{1000, 1001, 1002}));
+        QVERIFY(anunciadasComoGravadas(c.a, conf));
+
+        QCOMPARE(contar(conf, "ocorrencia"), 2);
+        const C::ocorrencia oe = C::ocorrenciaN(1);
+        const dadosOcorrencia oc = conf.getOcorrencia(oe.ocooid);
+        QCOMPARE(oc.getVeioid(), oe.veioid);
+        QCOMPARE(oc.getEventoConf(), oe.configuracao);
+        QCOMPARE(oc.getTextoMacro(), oe.macro);
+        QCOMPARE(oc.getEveoid(), oe.eveoid);
+        QCOMPARE(c.a.ocorrencias, (QList<quint64>{C::ocorrenciaN(0).ocooid, oe.ocooid}));
+        QVERIFY(conf.getOcorrenciasCarregadas());
+    }
+    QVERIFY(!conf.emCargaEmMassa());
+
+    // Progress: one step per load reply, of a total of 7.
+    const QStringList rotulos = modoConfiguracao
+                                    ? QStringList{QStringLiteral("Obtendo dados: Clientes"),
+                                                  QStringLiteral("Obtendo dados: Atuadores"),
+                                                  QStringLiteral("Obtendo dados: Veículos"),
+                                                  QStringLiteral("Obtendo dados: Cadastro de relatórios")}
+                                    : QStringList{QStringLiteral("Obtendo dados: Clientes"),
+                                                  QStringLiteral("Obtendo dados: Atuadores"),
+                                                  QStringLiteral("Obtendo dados: Veículos"),
+                                                  QStringLiteral("Obtendo dados: últimas posições dos veículos"),
+                                                  QStringLiteral("Obtendo dados: Ocorrências pendentes"),
+                                                  QStringLiteral("Obtendo dados: Cadastro de relatórios")};
+    QCOMPARE(c.m.progresso().size(), rotulos.size());
+    for (int i = 0; i < rotulos.size(); ++i) {
+        QCOMPARE(c.m.progresso().at(i).lidos, i + 1);
+        QCOMPARE(c.m.progresso().at(i).total, 7);
+        QCOMPARE(c.m.progresso().at(i).rotulo, rotulos.at(i));
+    }
+
+    // The events connection logged in with the same credentials and the returned session id.
+    quadroTeste segundo;
+    QVERIFY(c.central.eventos().aguardarQuadro('L', 1, &segundo));
+    QCOMPARE(segundo.versao, login.versao);
+    for (int id : {0, 1, 2, 5, 6, 7})
+        QCOMPARE(segundo.parametro(id)->valor, login.parametro(id)->valor);
+    QCOMPARE(segundo.numero(4), quint64(kPid));
+    QCOMPARE(c.central.eventos().recebidos().size(), 1);
+    QCOMPARE(fim.count(), 1);
+    QCOMPARE(fim.at(0).at(0).toBool(), false);
+    QVERIFY(conf.getCargaConcluida());
+    QCOMPARE(c.central.conexoesAceitas(), 2);
+
+    // Nothing went wrong on the way: no box, no pop-up, no lost connection.
+    QVERIFY2(c.ui.mensagens.isEmpty(), qPrintable(c.ui.titulos().join(QLatin1Char(','))));
+    QVERIFY(c.m.popups().isEmpty());
+    QCOMPARE(c.m.mensagens(), (QStringList{QStringLiteral("Efetuando login no sistema"), QStringLiteral("Logado com sucesso")}));
+}
+
+// After the login, a position event on the events connection is answered, updates the cache
+// and is announced to the windows.
+void tst_login::eventoNaSessao()
+{
+    cenario c;
+    QVERIFY(c.iniciar());
+    QVERIFY(c.logar());
+    c.a = anuncios();
+    QSignalSpy eventos(&c.m.cmd(), &comandos::novoEvento);
+
+    // The vehicle has a row: the event updates it. An odometer that is not a number keeps the
+    // stored one, and what is announced is the updated row.
+    C::posicao nova = C::posicaoN(1);
+    nova.latitude = -22.9068;
+    nova.longitude = -43.1729;
+    nova.municipio = QStringLiteral("Niter\u00f3i");
+    nova.hodometro = QStringLiteral("sem leitura");
+    c.central.eventos().enviarEvento(5, 4321, C::registroPosicao(nova));
+    quadroTeste resposta;
+    QVERIFY(c.central.eventos().aguardarQuadro('A', 5, &resposta));
+    QCOMPARE(resposta.ticket, quint16(4321));
+    QCOMPARE(resposta.bruto.size(), 5);
+    QTRY_COMPARE(c.a.posicoes, QList<quint32>{nova.veioid});
+
+    const dadosVeiculo_posicao pc = c.m.conf().getVeiculo_posicao(nova.veioid);
+    QCOMPARE(pc.getLatitude(), nova.latitude);
+    QCOMPARE(pc.getMunicipio(), nova.municipio);
+    QCOMPARE(pc.getHodometro(), QStringLiteral("12345.1"));
+    QVERIFY(anunciadasComoGravadas(c.a, c.m.conf()));
+    QCOMPARE(contar(c.m.conf(), "veiculo_posicao"), 3);
+    QVERIFY(c.a.cargasDePosicoes.isEmpty());
+    QCOMPARE(eventos.count(), 1);
+    QCOMPARE(eventos.at(0).at(0).value<uint16_t>(), uint16_t(5));
+    QCOMPARE(eventos.at(0).at(1).toList().value(0).toUInt(), nova.veioid);
+    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::LOGADO));
+    QVERIFY(c.ui.mensagens.isEmpty());
+}
+
+// A one-off connection in a session: its report frame carries the session id and token of
+// the login, the server's 'A' 85 reaches every listener as reportOk with the ticket and the
+// new connection, and a second request drops the first connection.
+void tst_login::conexaoTemporaria()
+{
+    cenario c;
+    QVERIFY(c.iniciar());
+    QVERIFY(c.logar());
+    QSignalSpy relatorio(&c.m.cmd(), &comandos::reportOk);
+    QObject solicitante;
+    c.m.report(&solicitante);
+    QVERIFY(relatorio.wait(5000));
+
+    quadroTeste r;
+    QVERIFY(c.central.temporaria().aguardarQuadro('R', 85, &r));
+    QCOMPARE(r.bruto.size(), 23);
+    QCOMPARE(r.pid, kPid);
+    QCOMPARE(r.sessao, QByteArrayLiteral("TOKEN-0123456789"));
+    QCOMPARE(relatorio.count(), 1);
+    const quint16 ticket = relatorio.at(0).at(0).value<uint16_t>();
+    QCOMPARE(ticket, r.ticket);
+    QCOMPARE(relatorio.at(0).at(1).value<tcpClient*>(), c.m.temporaria());
+    QCOMPARE(c.m.conf().getComando(ticket).solicitante, &solicitante);
+    QCOMPARE(c.m.temporaria()->getNome(), QStringLiteral("tcpClientTemporaria"));
+
+    QPointer<tcpClient> primeira = c.m.temporaria();
+    c.m.report(&solicitante);
+    QVERIFY(relatorio.wait(5000));
+    QCOMPARE(relatorio.at(1).at(1).value<tcpClient*>(), c.m.temporaria());
+    QTRY_VERIFY(primeira.isNull());
+    // The session's own connections are untouched.
+    QCOMPARE(c.m.principal().state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(c.m.eventos().state(), QAbstractSocket::ConnectedState);
+    QVERIFY(c.ui.mensagens.isEmpty());
+}
+
+// The logoff sends the logout record before it closes both connections, and leaves an
+// empty cache.
+void tst_login::logoffEnviaRegistro()
+{
+    cenario c;
+    QVERIFY(c.iniciar());
+    QVERIFY(c.logar());
+    c.m.logoff();
+    QVERIFY(c.central.principal().aguardarQuadro('C', 271));
+    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO));
+    QCOMPARE(c.m.principal().state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(c.m.eventos().state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(contar(c.m.conf(), "veiculo"), 0);
+    QVERIFY(!c.m.conf().getCargaConcluida());
+    QVERIFY(!c.m.conf().getOcorrenciasCarregadas());
+    QVERIFY(c.ui.mensagens.isEmpty());
+}
+
+// The server closes the request connection in the middle of the vehicle list: one loss is
+// reported, the cache's transaction is not left open, nothing stays held back, and a new
+// login on a fresh cache loads the vehicles.
+void tst_login::perdaNoMeioDosVeiculos_data()
+{
+    QTest::addColumn<int>("corte");
+    QTest::addColumn<int>("veiculosGravados");
+    const QByteArray quadro = P::quadro('A', 5, 0, cenario::blocoVeiculos());
+    // Header, count byte, first outer parameter's id and length, then the first array.
+    const int primeiroArray = 5 + 1 + 3
+                              + P::array({C::registroVeiculo(C::veiculoN(0)), C::registroVeiculo(C::veiculoN(1))}).size();
+    QTest::newRow("dentro do primeiro registro") << 40 << 0;
+    QTest::newRow("dentro do segundo array") << primeiroArray + 20 << 2;
+    QTest::newRow("antes do ultimo byte") << int(quadro.size()) - 1 << 2;
+}
+
+void tst_login::perdaNoMeioDosVeiculos()
+{
+    QFETCH(int, corte);
+    QFETCH(int, veiculosGravados);
+    cenario c;
+    QVERIFY(c.iniciar());
+    servidorTeste& p = c.central.principal();
+    p.roteiro('C', 5, {}); // answered by hand below
+    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
+    QSignalSpy perdasEventos(&c.m.eventos(), &tcpClient::conexaoPerdida);
+    QSignalSpy veiculosOk(&c.m.cmd(), &comandos::loginVeiculosOk);
+
+    // The state of the cache when the loss is reported, before the session is torn down.
+    bool observado = false;
+    bool emCarga = true;
+    bool transacaoLivre = false;
+    int gravados = -1;
+    int anunciados = -1;
+    QString conexaoAntiga;
+    QObject::connect(&c.m, &MontagemLogin::mensagemNova, [&](const QString& texto, bool) {
+        if (texto != QStringLiteral("Falha na conexão.") || observado)
+            return;
+        observado = true;
+        cliConf& conf = c.m.conf();
+        emCarga = conf.emCargaEmMassa();
+        conexaoAntiga = conf.bd()->nomeConexao();
+        gravados = contar(conf, "veiculo");
+        anunciados = c.a.veiculos.size();
+        // A write and its commit work: no transaction was left open.
+        QSqlDatabase bd = QSqlDatabase::database(conexaoAntiga);
+        transacaoLivre = bd.transaction();
+        QSqlQuery q(bd);
+        transacaoLivre = transacaoLivre && q.exec(QStringLiteral("INSERT INTO cliente (clioid, clinome) VALUES (9, 'x')"))
+                         && bd.commit();
+    });
+
+    c.m.iniciarLogin(1);
+    quadroTeste pedido;
+    QVERIFY(p.aguardarQuadro('C', 5, &pedido, 10000));
+    p.enviarCortado(P::quadro('A', 5, pedido.ticket, cenario::blocoVeiculos()), corte);
+    QVERIFY(perdas.wait(10000));
+    QTest::qWait(100);
+
+    QVERIFY(observado);
+    QCOMPARE(perdas.count(), 1);
+    QCOMPARE(perdas.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+    QCOMPARE(perdasEventos.count(), 0);
+    QCOMPARE(c.ui.titulos(), QStringList{QStringLiteral("Falha na conexão")});
+    QCOMPARE(c.m.mensagens().count(QStringLiteral("Falha na conexão.")), 1);
+    QCOMPARE(c.m.motivosDesconexao(), 1);
+    QVERIFY(!emCarga);
+    QVERIFY(transacaoLivre);
+    QCOMPARE(gravados, veiculosGravados);
+    QCOMPARE(anunciados, veiculosGravados);
+    QCOMPARE(veiculosOk.count(), 0);
+    // The load's reply failed only because the connection went: no pop-up of its own.
+    QVERIFY(c.m.popups().isEmpty());
+    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO));
+    QCOMPARE(codigos(p, 'C').count(6), 0); // the chain stopped there
+
+    // The session was torn down: a new, empty cache.
+    QCOMPARE(contar(c.m.conf(), "cliente"), 0);
+    QCOMPARE(contar(c.m.conf(), "veiculo"), 0);
+    QVERIFY(!c.m.conf().emCargaEmMassa());
+
+    // A new login loads everything on the fresh cache.
+    p.roteiro('C', 5, {S::ack(cenario::blocoVeiculos())});
+    c.a = anuncios();
+    c.ui.mensagens.clear();
+    QVERIFY(c.logar());
+    QCOMPARE(contar(c.m.conf(), "veiculo"), 3);
+    QCOMPARE(contar(c.m.conf(), "veiculo_posicao"), 3);
+    QCOMPARE(contar(c.m.conf(), "ocorrencia"), 2);
+    QCOMPARE(contar(c.m.conf(), "cliente"), 2);
+    QCOMPARE(c.a.veiculos, (QList<quint32>{1000, 1001, 1002}));
+    QCOMPARE(c.a.cargasDePosicoes, QList<int>{3});
+    QCOMPARE(c.m.conf().getVeiculo(1002).getPlaca(), C::veiculoN(2).placa);
+    QCOMPARE(perdas.count(), 1);
+    QVERIFY(c.ui.mensagens.isEmpty());
+}
+
+// The events connection lost after the login ends the session once, without a box; tearing
+// down the request connection reports nothing more.
+void tst_login::perdaDaConexaoDeEventos()
+{
+    cenario c;
+    QVERIFY(c.iniciar());
+    QVERIFY(c.logar());
+    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
+    QSignalSpy perdasEventos(&c.m.eventos(), &tcpClient::conexaoPerdida);
+    c.m.limparRegistros();
+    c.central.eventos().fechar();
+    QVERIFY(perdasEventos.wait(5000));
+    QTest::qWait(100);
+    QCOMPARE(perdasEventos.count(), 1);
+    QCOMPARE(perdas.count(), 0);
+    QCOMPARE(c.m.mensagens().count(QStringLiteral("Falha na segunda conexão.")), 1);
+    QCOMPARE(c.m.mensagens().count(QStringLiteral("Falha na conexão.")), 0);
+    QCOMPARE(c.m.motivosDesconexao(), 16);
+    QVERIFY(c.ui.mensagens.isEmpty());
+    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO));
+    QCOMPARE(c.m.principal().state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(contar(c.m.conf(), "veiculo"), 0);
+}
+
+// The operator cancels while the vehicle list is still arriving: the reply handler waiting for
+// its bytes unwinds without a pop-up or a lost-connection report, the transaction it opened does
+// not outlive the cache it was opened on, and the next login loads normally.
+void tst_login::cancelamentoDuranteCarga()
+{
+    cenario c;
+    QVERIFY(c.iniciar());
+    servidorTeste& p = c.central.principal();
+    p.roteiro('C', 5, {});
+    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
+    QSignalSpy veiculosOk(&c.m.cmd(), &comandos::loginVeiculosOk);
+    c.m.iniciarLogin(1);
+    quadroTeste pedido;
+    QVERIFY(p.aguardarQuadro('C', 5, &pedido, 10000));
+    const QByteArray resposta = P::quadro('A', 5, pedido.ticket, cenario::blocoVeiculos());
+    // The first array and part of the second; the rest never comes. The cancel comes as a user
+    // action does, from the event loop that the waiting read runs.
+    bool lendoNoCancelamento = false;
+    QTimer::singleShot(300, &c.m, [&] {
+        lendoNoCancelamento = tcpClient::leiturasAtivas() > 0;
+        c.m.cancelarLogin(false);
+    });
+    p.enviar(resposta.left(resposta.size() - 30));
+    QTRY_COMPARE_WITH_TIMEOUT(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO), 5000);
+    QVERIFY(lendoNoCancelamento);
+    QTRY_COMPARE_WITH_TIMEOUT(tcpClient::leiturasAtivas(), 0, 5000);
+    QTest::qWait(100);
+
+    QCOMPARE(perdas.count(), 0);
+    QCOMPARE(veiculosOk.count(), 0);
+    QVERIFY(c.m.popups().isEmpty());
+    QVERIFY(c.ui.mensagens.isEmpty());
+    QVERIFY(c.m.mensagens().contains(QStringLiteral("Login cancelado")));
+    QVERIFY(!c.m.conf().emCargaEmMassa());
+    QCOMPARE(contar(c.m.conf(), "veiculo"), 0);
+    // The fresh cache takes a transaction of its own.
+    QVERIFY(QSqlDatabase::database(c.m.conf().bd()->nomeConexao()).transaction());
+    QVERIFY(QSqlDatabase::database(c.m.conf().bd()->nomeConexao()).commit());
+
+    p.roteiro('C', 5, {S::ack(cenario::blocoVeiculos())});
+    c.a = anuncios();
+    QVERIFY(c.logar());
+    QCOMPARE(contar(c.m.conf(), "veiculo"), 3);
+    QCOMPARE(c.a.veiculos, (QList<quint32>{1000, 1001, 1002}));
+    QCOMPARE(perdas.count(), 0);
+    QVERIFY(c.ui.mensagens.isEmpty());
+}
+
+// A refused login: the client is reset, then the server's text is shown; no load request and no
+// events connection follow.
+void tst_login::loginRecusadoPeloServidor()
+{
+    cenario c;
+    QVERIFY(c.iniciar());
+    c.central.principal().roteiro('L', 1, {S::nack(QStringLiteral("Usu\u00e1rio bloqueado"))});
+    QSignalSpy recusado(&c.m.cmd(), &comandos::loginRecusado);
+    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
+    c.m.iniciarLogin(1);
+    QVERIFY(recusado.wait(5000));
+    QTest::qWait(100);
+    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO));
+    QCOMPARE(c.ui.mensagens.size(), 1);
+    QCOMPARE(c.ui.mensagens.at(0).texto, QStringLiteral("Usu\u00e1rio bloqueado"));
+    QCOMPARE(perdas.count(), 0);
+    QVERIFY(codigos(c.central.principal(), 'C').isEmpty());
+    QCOMPARE(c.central.conexoesAceitas(), 1);
+    QCOMPARE(c.m.principal().state(), QAbstractSocket::UnconnectedState);
+}
+
+// A reply with a code that has no handler, followed by a valid frame, in a running session:
+// one "Resposta inesperada do servidor" pop-up, and the next frame is handled.
+void tst_login::respostaSemTratadorNaSessao_data()
+{
+    QTest::addColumn<int>("codigo");
+    QTest::newRow("codigo sem tratador") << 16;
+    QTest::newRow("tratador ainda por escrever") << 41;
+    QTest::newRow("resposta de evento na conexao de pedidos") << 0;
+}
+
+void tst_login::respostaSemTratadorNaSessao()
+{
+    QFETCH(int, codigo);
+    cenario c;
+    QVERIFY(c.iniciar());
+    QVERIFY(c.logar());
+    QVERIFY(c.m.conf().isGerenciadora());
+    QSignalSpy aceitos(&c.m.cmd(), &comandos::comandoAceito);
+    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
+
+    const QByteArray semTratador = P::quadro('A', quint16(codigo), 900,
+                                             P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("texto")),
+                                                       P::bytes(2, QByteArray(3000, 'z'))}));
+    c.central.principal().enviar(semTratador + P::quadro('A', 338, 901, P::bloco({P::u32(0, 0)}))
+                                 + P::quadro('A', 2, 902, P::bloco({})));
+    QVERIFY(aceitos.wait(5000));
+
+    QCOMPARE(aceitos.count(), 1);
+    QCOMPARE(aceitos.at(0).at(1).value<uint16_t>(), uint16_t(902));
+    QVERIFY(!c.m.conf().isGerenciadora()); // the frame right after it was handled
+    QCOMPARE(c.m.popups().size(), 1);
+    QCOMPARE(c.m.popups().at(0).codigo, uint16_t(8));
+    QCOMPARE(c.m.popups().at(0).dados.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
+    QCOMPARE(c.m.popups().at(0).dados.value(1).toString(),
+             QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: <br>")
+                 + comandos::descricaoComando(quint16(codigo)));
+    QTest::qWait(50);
+    QCOMPARE(perdas.count(), 0);
+    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::LOGADO));
+    QCOMPARE(c.m.principal().state(), QAbstractSocket::ConnectedState);
+    QVERIFY(c.ui.mensagens.isEmpty());
+}
+
+QTEST_MAIN(tst_login)
+#include "tst_login.moc"
