@@ -10,6 +10,64 @@
 #include <QSqlRecord>
 #include <QVector>
 
+#ifdef ORVAN_COM_SQLITE3
+#include <sqlite3.h>
+#endif
+
+#include <QVarLengthArray>
+
+// ---------------------------------------------------------------------------
+// Statements prepared on SQLite's own handle
+
+#ifdef ORVAN_COM_SQLITE3
+struct dados::Preparada
+{
+    Preparada(sqlite3* bd_, sqlite3_stmt* stmt_) : bd(bd_), stmt(stmt_)
+    {
+        const int n = sqlite3_bind_parameter_count(stmt);
+        nomes.reserve(n);
+        for (int i = 1; i <= n; ++i) {
+            const char* nome = sqlite3_bind_parameter_name(stmt, i);
+            nomes.append(QByteArray(nome ? nome : ""));
+        }
+        nomesTexto.reserve(n);
+        for (const QByteArray& nome : qAsConst(nomes))
+            nomesTexto.append(QString::fromUtf8(nome));
+        textos.resize(n);
+    }
+    ~Preparada() { sqlite3_finalize(stmt); }
+    Preparada(const Preparada&) = delete;
+    Preparada& operator=(const Preparada&) = delete;
+
+    sqlite3* bd;
+    sqlite3_stmt* stmt;
+    // Placeholder i + 1's name, looked up when a value is bound by name.
+    QVector<QByteArray> nomes;
+    QVector<QString> nomesTexto;
+    // Texts and blobs bound to placeholder i + 1: held here, so SQLite reads them without a copy.
+    QVector<QByteArray> textos;
+    // Held by a Resultado: an outer operation still reads it, so a nested one prepares its own.
+    bool ocupada = false;
+};
+#else
+struct dados::Preparada
+{
+};
+#endif
+
+namespace {
+
+#ifdef ORVAN_COM_SQLITE3
+// The error texts as the Qt driver words them (QSqlError::text(): the SQLite text, a space, Qt's text).
+QString textoErroSqlite(sqlite3* bd, const char* textoQt)
+{
+    return QString::fromUtf8(sqlite3_errmsg(bd)) + QLatin1Char(' ')
+           + QCoreApplication::translate("QSQLiteResult", textoQt);
+}
+#endif
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Resultado
 
@@ -18,49 +76,163 @@ dados::Resultado::Resultado(QSqlQuery* consulta, std::unique_ptr<QSqlQuery> prop
 {
 }
 
+dados::Resultado::Resultado(Preparada* preparada, bool propria, bool temLinha)
+    : m_preparada(preparada), m_preparadaPropria(propria), m_linhaPendente(temLinha), m_fim(!temLinha)
+{
+}
+
 dados::Resultado::Resultado(Resultado&& outro) noexcept
-    : m_consulta(outro.m_consulta), m_propria(std::move(outro.m_propria))
+    : m_consulta(outro.m_consulta), m_propria(std::move(outro.m_propria)), m_preparada(outro.m_preparada),
+      m_preparadaPropria(outro.m_preparadaPropria), m_linhaPendente(outro.m_linhaPendente), m_fim(outro.m_fim)
 {
     outro.m_consulta = nullptr;
+    outro.m_preparada = nullptr;
 }
 
 dados::Resultado& dados::Resultado::operator=(Resultado&& outro) noexcept
 {
     if (this != &outro) {
-        if (m_consulta)
-            m_consulta->finish();
+        liberar();
         m_consulta = outro.m_consulta;
         m_propria = std::move(outro.m_propria);
+        m_preparada = outro.m_preparada;
+        m_preparadaPropria = outro.m_preparadaPropria;
+        m_linhaPendente = outro.m_linhaPendente;
+        m_fim = outro.m_fim;
         outro.m_consulta = nullptr;
+        outro.m_preparada = nullptr;
     }
     return *this;
 }
 
 dados::Resultado::~Resultado()
 {
+    liberar();
+}
+
+void dados::Resultado::liberar()
+{
     if (m_consulta)
         m_consulta->finish();
+    m_consulta = nullptr;
+#ifdef ORVAN_COM_SQLITE3
+    if (m_preparada) {
+        if (m_preparadaPropria) {
+            delete m_preparada;
+        } else {
+            // Back to the cache, reset: no read left open on the connection.
+            sqlite3_reset(m_preparada->stmt);
+            m_preparada->ocupada = false;
+        }
+    }
+#endif
+    m_preparada = nullptr;
+    m_fim = true;
+    m_linhaPendente = false;
+}
+
+bool dados::Resultado::next()
+{
+    if (m_consulta)
+        return m_consulta->next();
+#ifdef ORVAN_COM_SQLITE3
+    if (!m_preparada || m_fim)
+        return false;
+    // The first step ran in executar: its row is the first one read.
+    if (m_linhaPendente) {
+        m_linhaPendente = false;
+        return true;
+    }
+    const int rc = sqlite3_step(m_preparada->stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    m_fim = true;
+    if (rc != SQLITE_DONE) {
+        SLOG("dados::Resultado::next", 4, " %s%s\n", "erro=",
+             qPrintable(textoErroSqlite(m_preparada->bd, "Unable to fetch row")));
+        sqlite3_reset(m_preparada->stmt);
+    }
+#endif
+    return false;
 }
 
 int dados::Resultado::coluna(const char* nome) const
 {
-    return m_consulta ? m_consulta->record().indexOf(QLatin1String(nome)) : -1;
+    if (m_consulta)
+        return m_consulta->record().indexOf(QLatin1String(nome));
+#ifdef ORVAN_COM_SQLITE3
+    if (m_preparada) {
+        // Case-insensitive, as a Qt record looks names up.
+        const int n = sqlite3_column_count(m_preparada->stmt);
+        for (int i = 0; i < n; ++i) {
+            const char* c = sqlite3_column_name(m_preparada->stmt, i);
+            if (c && sqlite3_stricmp(c, nome) == 0)
+                return i;
+        }
+    }
+#endif
+    return -1;
+}
+
+QVariant dados::Resultado::valor(int coluna) const
+{
+    if (m_consulta)
+        return m_consulta->value(coluna);
+#ifdef ORVAN_COM_SQLITE3
+    // Only on a row, and only a column of it; otherwise an invalid value, as Qt gives.
+    if (!m_preparada || m_fim || m_linhaPendente || coluna < 0)
+        return QVariant();
+    sqlite3_stmt* stmt = m_preparada->stmt;
+    if (coluna >= sqlite3_column_count(stmt))
+        return QVariant();
+    switch (sqlite3_column_type(stmt, coluna)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, coluna)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, coluna));
+    case SQLITE_NULL:
+        // As the Qt driver gives NULL: a null text.
+        return QVariant(QString());
+    case SQLITE_BLOB: {
+        const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, coluna));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(stmt, coluna)));
+    }
+    default: {
+        const char* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt, coluna));
+        return QVariant(QString::fromUtf8(texto, sqlite3_column_bytes(stmt, coluna)));
+    }
+    }
+#else
+    Q_UNUSED(coluna)
+    return QVariant();
+#endif
+}
+
+int dados::Resultado::linhasAfetadas() const
+{
+    if (m_consulta)
+        return m_consulta->numRowsAffected();
+#ifdef ORVAN_COM_SQLITE3
+    if (m_preparada)
+        return sqlite3_changes(m_preparada->bd);
+#endif
+    return 0;
 }
 
 QList<QStringList> dados::Resultado::linhasDeTexto(std::initializer_list<const char*> colunas)
 {
     QList<QStringList> linhas;
-    if (!m_consulta)
+    if (!*this)
         return linhas;
     QVector<int> indices;
     indices.reserve(int(colunas.size()));
     for (const char* c : colunas)
         indices.append(coluna(c));
-    while (m_consulta->next()) {
+    while (next()) {
         QStringList linha;
         linha.reserve(indices.size());
         for (int i : indices)
-            linha.append(i >= 0 ? m_consulta->value(i).toString() : QString());
+            linha.append(i >= 0 ? valor(i).toString() : QString());
         linhas.append(linha);
     }
     return linhas;
@@ -95,6 +267,14 @@ dados::dados(cliConf* dono, QObject* parent)
     }
     SLOG("dados::dados", 4, " %s - %s\n", "> Versao SQLITE", qPrintable(versao));
 
+#ifdef ORVAN_COM_SQLITE3
+    // Statements run on SQLite's own handle of this connection: the driver's per-value work and
+    // per-run bookkeeping cost more than the statements themselves.
+    const QVariant handle = m_bd.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_sqlite = *static_cast<sqlite3* const*>(handle.constData());
+#endif
+
     criarTabelas();
     carregarTimezones();
 }
@@ -102,6 +282,9 @@ dados::dados(cliConf* dono, QObject* parent)
 dados::~dados()
 {
     SLOG("dados::~dados", 4, " %s\n", "> Destruindo objeto");
+    // Every statement finalized before the connection closes (an unfinalized one keeps it open).
+    qDeleteAll(m_nativas);
+    m_nativas.clear();
     qDeleteAll(m_preparadas);
     m_preparadas.clear();
     if (m_bd.isOpen())
@@ -206,25 +389,192 @@ void dados::criarTabela(const char* funcao, const QString& sql, const QString& t
 dados::Resultado dados::executar(const QString& sql, Valores valores, const char* mensagem,
                                  const char* funcaoLinhaErro)
 {
-    std::unique_ptr<QSqlQuery> propria;
-    QSqlQuery* q = preparar(sql, propria, mensagem, funcaoLinhaErro);
-    if (!q)
-        return Resultado();
+    QVarLengthArray<Vinculo, 32> vinculos;
     for (const auto& v : valores)
-        vincular(*q, QLatin1String(v.first), v.second);
-    return rodar(q, std::move(propria), mensagem, funcaoLinhaErro);
+        vinculos.append(Vinculo{v.first, nullptr, &v.second});
+    return executarVinculos(sql, vinculos.constData(), vinculos.size(), mensagem, funcaoLinhaErro);
 }
 
 dados::Resultado dados::executar(const QString& sql, const QList<std::pair<QString, QVariant>>& valores,
                                  const char* mensagem, const char* funcaoLinhaErro)
 {
+    QVarLengthArray<Vinculo, 32> vinculos;
+    for (const auto& v : valores)
+        vinculos.append(Vinculo{nullptr, &v.first, &v.second});
+    return executarVinculos(sql, vinculos.constData(), vinculos.size(), mensagem, funcaoLinhaErro);
+}
+
+dados::Resultado dados::executarVinculos(const QString& sql, const Vinculo* vinculos, int quantidade,
+                                         const char* mensagem, const char* funcaoLinhaErro)
+{
+    if (m_sqlite) {
+        bool propria = false;
+        Preparada* p = prepararNativa(sql, propria, mensagem, funcaoLinhaErro);
+        if (!p)
+            return Resultado();
+        return rodarNativa(p, propria, vinculos, quantidade, mensagem, funcaoLinhaErro);
+    }
     std::unique_ptr<QSqlQuery> propria;
     QSqlQuery* q = preparar(sql, propria, mensagem, funcaoLinhaErro);
     if (!q)
         return Resultado();
-    for (const auto& v : valores)
-        vincular(*q, v.first, v.second);
+    for (int i = 0; i < quantidade; ++i) {
+        const Vinculo& v = vinculos[i];
+        vincular(*q, v.nome ? *v.nome : QString(QLatin1String(v.nomeLatin1)), *v.valor);
+    }
     return rodar(q, std::move(propria), mensagem, funcaoLinhaErro);
+}
+
+void dados::falhar(const char* mensagem, const QString& detalhes, const char* funcaoLinhaErro)
+{
+    relatarFalha(mensagem, detalhes);
+    if (funcaoLinhaErro)
+        linhaErro(funcaoLinhaErro);
+}
+
+dados::Preparada* dados::prepararNativa(const QString& sql, bool& propria, const char* mensagem,
+                                        const char* funcaoLinhaErro)
+{
+#ifdef ORVAN_COM_SQLITE3
+    auto it = m_nativas.constFind(sql);
+    if (it != m_nativas.constEnd() && !(*it)->ocupada) {
+        sqlite3_clear_bindings((*it)->stmt);
+        propria = false;
+        return *it;
+    }
+
+    // Not prepared yet, or being read by an outer operation: prepare a statement of our own.
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* resto = nullptr;
+    const int rc = sqlite3_prepare_v2(m_sqlite, texto.constData(), texto.size() + 1, &stmt, &resto);
+    if (rc != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        falhar(mensagem, textoErroSqlite(m_sqlite, "Unable to execute statement"), funcaoLinhaErro);
+        return nullptr;
+    }
+    // One statement per text, as the Qt driver demands.
+    if (resto && !QString::fromUtf8(resto).trimmed().isEmpty()) {
+        sqlite3_finalize(stmt);
+        falhar(mensagem, textoErroSqlite(m_sqlite, "Unable to execute multiple statements at a time"),
+               funcaoLinhaErro);
+        return nullptr;
+    }
+    auto* p = new Preparada(m_sqlite, stmt);
+    propria = it != m_nativas.constEnd();
+    if (!propria)
+        m_nativas.insert(sql, p);
+    return p;
+#else
+    Q_UNUSED(sql) Q_UNUSED(propria) Q_UNUSED(mensagem) Q_UNUSED(funcaoLinhaErro)
+    return nullptr;
+#endif
+}
+
+dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* vinculos, int quantidade,
+                                    const char* mensagem, const char* funcaoLinhaErro)
+{
+#ifdef ORVAN_COM_SQLITE3
+    sqlite3_stmt* stmt = p->stmt;
+    const int n = p->nomes.size();
+    auto mesmoNome = [p](int j, const Vinculo& v) {
+        return v.nome ? p->nomesTexto.at(j) == *v.nome : qstrcmp(p->nomes.at(j).constData(), v.nomeLatin1) == 0;
+    };
+    // Values usually come in the statement's order: try the next placeholder first.
+    int dica = 0;
+    for (int i = 0; i < quantidade; ++i) {
+        const Vinculo& v = vinculos[i];
+        int j = -1;
+        if (dica < n && mesmoNome(dica, v)) {
+            j = dica;
+        } else {
+            for (int k = 0; k < n; ++k) {
+                if (mesmoNome(k, v)) {
+                    j = k;
+                    break;
+                }
+            }
+        }
+        if (j < 0)
+            continue; // a name the statement does not use, ignored as the Qt driver does
+        dica = j + 1;
+
+        // The types as the Qt driver binds them; texts are stored as the empty text, never as NULL.
+        const QVariant& valor = *v.valor;
+        const int tipo = valor.userType();
+        int rc;
+        auto vincularTexto = [&](QByteArray utf8) {
+            p->textos[j] = std::move(utf8);
+            const QByteArray& t = p->textos.at(j);
+            return sqlite3_bind_text(stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
+        };
+        if (tipo == QMetaType::QString && valor.isNull()) {
+            rc = sqlite3_bind_text(stmt, j + 1, "", 0, SQLITE_STATIC);
+        } else if (valor.isNull()) {
+            rc = sqlite3_bind_null(stmt, j + 1);
+        } else {
+            switch (tipo) {
+            case QMetaType::Int:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(stmt, j + 1, valor.toInt());
+                break;
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+                rc = sqlite3_bind_int64(stmt, j + 1, valor.toLongLong());
+                break;
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(stmt, j + 1, static_cast<qint64>(valor.toULongLong()));
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(stmt, j + 1, valor.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                p->textos[j] = valor.toByteArray();
+                const QByteArray& b = p->textos.at(j);
+                rc = sqlite3_bind_blob(stmt, j + 1, b.constData(), b.size(), SQLITE_STATIC);
+                break;
+            }
+            case QMetaType::QString:
+                rc = vincularTexto(static_cast<const QString*>(valor.constData())->toUtf8());
+                break;
+            case QMetaType::QDateTime:
+                rc = vincularTexto(valor.toDateTime().toString(Qt::ISODateWithMs).toUtf8());
+                break;
+            case QMetaType::QTime:
+                rc = vincularTexto(valor.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8());
+                break;
+            default:
+                rc = vincularTexto(valor.toString().toUtf8());
+                break;
+            }
+        }
+        if (rc != SQLITE_OK) {
+            falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
+            sqlite3_clear_bindings(stmt);
+            if (propria)
+                delete p;
+            return Resultado();
+        }
+    }
+
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        if (!propria)
+            p->ocupada = true;
+        return Resultado(p, propria, rc == SQLITE_ROW);
+    }
+    // The Qt driver words a failed run as a failed fetch.
+    const QString detalhes = textoErroSqlite(p->bd, "Unable to fetch row");
+    sqlite3_reset(stmt);
+    if (propria)
+        delete p;
+    falhar(mensagem, detalhes, funcaoLinhaErro);
+    return Resultado();
+#else
+    Q_UNUSED(p) Q_UNUSED(propria) Q_UNUSED(vinculos) Q_UNUSED(quantidade) Q_UNUSED(mensagem)
+    Q_UNUSED(funcaoLinhaErro)
+    return Resultado();
+#endif
 }
 
 QSqlQuery* dados::preparar(const QString& sql, std::unique_ptr<QSqlQuery>& propria, const char* mensagem,

@@ -17,6 +17,7 @@
 #include <utility>
 
 class cliConf;
+struct sqlite3;
 
 // The local cache: one SQLite database held in memory, rebuilt at every login.
 //
@@ -40,33 +41,53 @@ public:
     // Named placeholders and their values: {{":veioid", id}, {":placa", placa}}.
     using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
 
-    // The result of dados::executar: the statement's query while it is read.
+    // A statement prepared on SQLite's own handle (defined in dados.cpp).
+    struct Preparada;
+
+    // The result of dados::executar: the statement while it is read.
     // Releases the statement when it goes out of scope.
     class Resultado
     {
     public:
         Resultado() = default;
         Resultado(QSqlQuery* consulta, std::unique_ptr<QSqlQuery> propria);
+        Resultado(Preparada* preparada, bool propria, bool temLinha);
         Resultado(Resultado&& outro) noexcept;
         Resultado& operator=(Resultado&& outro) noexcept;
         Resultado(const Resultado&) = delete;
         Resultado& operator=(const Resultado&) = delete;
         ~Resultado();
 
-        explicit operator bool() const { return m_consulta != nullptr; }
-        QSqlQuery* operator->() const { return m_consulta; }
-        QSqlQuery& consulta() const { return *m_consulta; }
-        bool next() { return m_consulta && m_consulta->next(); }
-        // Position of a column by name in the result's record (-1 when absent).
+        explicit operator bool() const { return m_consulta != nullptr || m_preparada != nullptr; }
+        bool next();
+        // Position of a column by name in the result (-1 when absent), case-insensitive.
         int coluna(const char* nome) const;
-        QVariant valor(int coluna) const { return m_consulta->value(coluna); }
-        int linhasAfetadas() const { return m_consulta ? m_consulta->numRowsAffected() : 0; }
+        // INTEGER as qlonglong, REAL as double, TEXT as QString, BLOB as QByteArray, NULL as a null QString.
+        QVariant valor(int coluna) const;
+        int linhasAfetadas() const;
         // Every remaining row as texts, the named columns in the given order (NULL as the empty text).
         QList<QStringList> linhasDeTexto(std::initializer_list<const char*> colunas);
 
     private:
+        void liberar();
+
+        // The Qt path, used only when the connection gives no SQLite handle.
         QSqlQuery* m_consulta = nullptr;
         std::unique_ptr<QSqlQuery> m_propria;
+        // The SQLite path: the statement, whether it is ours alone (finalized with us), and the state
+        // of the read: the first step ran in executar, so its row waits for the first next().
+        Preparada* m_preparada = nullptr;
+        bool m_preparadaPropria = false;
+        bool m_linhaPendente = false;
+        bool m_fim = true;
+    };
+
+    // One bound value: the placeholder name (either Latin-1 text or a QString) and its value.
+    struct Vinculo
+    {
+        const char* nomeLatin1;
+        const QString* nome;
+        const QVariant* valor;
     };
 
     // An unsigned id as a bound value: signed 64-bit, because the SQLite driver turns an unsigned value
@@ -421,7 +442,15 @@ protected:
 
     QSqlDatabase& bd() { return m_bd; }
 
+    // The core of both executar: the values given as an array of name/value pairs.
+    Resultado executarVinculos(const QString& sql, const Vinculo* vinculos, int quantidade, const char* mensagem,
+                               const char* funcaoLinhaErro);
+
 private:
+    Preparada* prepararNativa(const QString& sql, bool& propria, const char* mensagem, const char* funcaoLinhaErro);
+    Resultado rodarNativa(Preparada* p, bool propria, const Vinculo* vinculos, int quantidade,
+                          const char* mensagem, const char* funcaoLinhaErro);
+    void falhar(const char* mensagem, const QString& detalhes, const char* funcaoLinhaErro);
     QSqlQuery* preparar(const QString& sql, std::unique_ptr<QSqlQuery>& propria, const char* mensagem,
                         const char* funcaoLinhaErro);
     static void vincular(QSqlQuery& q, const QString& nome, const QVariant& valor);
@@ -477,6 +506,9 @@ private:
     cliConf* m_dono;
     ConversorHora m_conversorHora;
     QHash<QString, QSqlQuery*> m_preparadas;
+    // The connection's own SQLite handle (null when the driver gives none: then the Qt path runs).
+    sqlite3* m_sqlite = nullptr;
+    QHash<QString, Preparada*> m_nativas;
 };
 
 // Reading a column into a member: integers cut to the member's width, NULL or non-numeric as 0.

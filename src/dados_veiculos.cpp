@@ -324,13 +324,10 @@ void dados::insVeiculo(const dadosVeiculo& vei, bool excluirAntes)
       << int(vei.getCorIcone());
     // Binds the values straight to the prepared statement.
     auto executarParametros = [this](const QString& sql, const Parametros& p, const char* mensagem) {
-        std::unique_ptr<QSqlQuery> propria;
-        QSqlQuery* q = preparar(sql, propria, mensagem, nullptr);
-        if (!q)
-            return Resultado();
+        QVarLengthArray<Vinculo, 64> vinculos;
         for (int i = 0; i < p.quantidade(); ++i)
-            vincular(*q, p.nome(i), p.valor(i));
-        return rodar(q, std::move(propria), mensagem, nullptr);
+            vinculos.append(Vinculo{nullptr, &p.nome(i), &p.valor(i)});
+        return executarVinculos(sql, vinculos.constData(), vinculos.size(), mensagem, nullptr);
     };
     executarParametros(sqlInsert, p, QT_TR_NOOP("Erro ao inserir dados na tabela veiculo.\nDetalhes: "));
 }
@@ -484,13 +481,10 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
 
     // Binds the values straight to the prepared statement.
     auto executarParametros = [this](const QString& sql, const Parametros& p, const char* mensagem) {
-        std::unique_ptr<QSqlQuery> propria;
-        QSqlQuery* q = preparar(sql, propria, mensagem, nullptr);
-        if (!q)
-            return Resultado();
+        QVarLengthArray<Vinculo, 64> vinculos;
         for (int i = 0; i < p.quantidade(); ++i)
-            vincular(*q, p.nome(i), p.valor(i));
-        return rodar(q, std::move(propria), mensagem, nullptr);
+            vinculos.append(Vinculo{nullptr, &p.nome(i), &p.valor(i)});
+        return executarVinculos(sql, vinculos.constData(), vinculos.size(), mensagem, nullptr);
     };
 
     // A vehicle without a row (the first position, the whole login load) is inserted at once.
