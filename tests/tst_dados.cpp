@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include "testsupport.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -41,9 +43,7 @@ private slots:
     }
     void cleanup()
     {
-        const QString nome = cache->nomeConexao();
-        cache.reset();
-        QSqlDatabase::removeDatabase(nome);
+        testsupport::fecharCache(cache);
     }
 
     void cacheNovoTem44TabelasEmOrdem()

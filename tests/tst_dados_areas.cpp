@@ -71,9 +71,7 @@ private slots:
     }
     void cleanup()
     {
-        const QString nome = cache->nomeConexao();
-        cache.reset();
-        QSqlDatabase::removeDatabase(nome);
+        testsupport::fecharCache(cache);
     }
 
     void coordenadasCom102DecimaisVoltamExatas_data()

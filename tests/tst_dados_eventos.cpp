@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include "testsupport.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -128,9 +130,7 @@ private slots:
 
     void cleanup()
     {
-        const QString nome = m_cache->nomeConexao();
-        m_cache.reset();
-        QSqlDatabase::removeDatabase(nome);
+        testsupport::fecharCache(m_cache);
     }
 
     void tabelasCriadasComAsColunasEmOrdem_data()

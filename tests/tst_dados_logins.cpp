@@ -70,9 +70,7 @@ private slots:
     void init() { cache = std::make_unique<dados>(nullptr); }
     void cleanup()
     {
-        const QString nome = cache->nomeConexao();
-        cache.reset();
-        QSqlDatabase::removeDatabase(nome);
+        testsupport::fecharCache(cache);
     }
 
     // ---- logins ----

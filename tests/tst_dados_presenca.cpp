@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include "testsupport.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -81,9 +83,7 @@ private slots:
     void init() { cache = std::make_unique<dados>(nullptr); }
     void cleanup()
     {
-        const QString nome = cache->nomeConexao();
-        cache.reset();
-        QSqlDatabase::removeDatabase(nome);
+        testsupport::fecharCache(cache);
     }
 
     void tabelaVaziaTudoFalso()

@@ -4,6 +4,8 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include "testsupport.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -33,9 +35,7 @@ private slots:
     }
     void cleanup()
     {
-        const QString nome = cache->nomeConexao();
-        cache.reset();
-        QSqlDatabase::removeDatabase(nome);
+        testsupport::fecharCache(cache);
     }
 
     void tipoMacroRb72()

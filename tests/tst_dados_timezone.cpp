@@ -4,6 +4,8 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include "testsupport.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -23,9 +25,7 @@ private slots:
     }
     void cleanup()
     {
-        const QString nome = cache->nomeConexao();
-        cache.reset();
-        QSqlDatabase::removeDatabase(nome);
+        testsupport::fecharCache(cache);
     }
 
     void umaLinhaPorFusoDoSistema()

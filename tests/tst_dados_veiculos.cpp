@@ -8,6 +8,8 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include "testsupport.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -182,9 +184,7 @@ private slots:
     }
     void cleanup()
     {
-        const QString nome = cache->nomeConexao();
-        cache.reset();
-        QSqlDatabase::removeDatabase(nome);
+        testsupport::fecharCache(cache);
     }
 
     // ---- row classes
