@@ -408,6 +408,8 @@ private:
     void eventoExcluido(uint16_t ticket);
     void eventoVeiculosSalvos(uint16_t ticket);
     // Replaces the cached keypad messages of one kind (0 RB64, 1 QLTR, 2 RB72).
+    // Logs the keypad-list reply 'metodo' and tells whether the client state itself asked for it.
+    bool listaPedidaPeloCliConf(const char* metodo, uint16_t ticket);
     void gravarMensagensTeclado(int32_t tipo, const QStringList& mensagens);
     // The alert texts; 'comFuso' renders the time condition (code 516) with the zone's offset.
     QString montarTexto(const QString& texto, bool acao, bool comFuso, const QString& fuso, bool inibido);

@@ -354,32 +354,36 @@ void cliConf::gravarMensagensTeclado(int32_t tipo, const QStringList& mensagens)
     });
 }
 
-void cliConf::getMensagensRB64Ok(uint16_t ticket, QStringList lsttodas)
+bool cliConf::listaPedidaPeloCliConf(const char* metodo, uint16_t ticket)
 {
-    SLOG("cliConf::getMensagensRB64Ok", 8, " %s\n", "getMensagensRB64Ok()");
+    SDebug& log = SDebug::instancia();
+    const QString funcao = QLatin1String("cliConf::") + QLatin1String(metodo);
+    if (log.ativo())
+        log.escreverLinha(SDebug::caminhoFonte(__FILE__), funcao, __LINE__, 8, " %s()\n", metodo);
     // Only the lists the client state asked for itself (at the end of each login) go to the cache.
     if (getComando(ticket).solicitante != this)
-        return;
-    SLOG("cliConf::getMensagensRB64Ok", 8, " %s\n", "continuando");
-    gravarMensagensTeclado(0, lsttodas);
+        return false;
+    if (log.ativo())
+        log.escreverLinha(SDebug::caminhoFonte(__FILE__), funcao, __LINE__, 8, " %s\n", "continuando");
+    return true;
+}
+
+void cliConf::getMensagensRB64Ok(uint16_t ticket, QStringList lsttodas)
+{
+    if (listaPedidaPeloCliConf("getMensagensRB64Ok", ticket))
+        gravarMensagensTeclado(0, lsttodas);
 }
 
 void cliConf::getMensagensQLTROk(uint16_t ticket, QStringList lsttodas)
 {
-    SLOG("cliConf::getMensagensQLTROk", 8, " %s\n", "getMensagensQLTROk()");
-    if (getComando(ticket).solicitante != this)
-        return;
-    SLOG("cliConf::getMensagensQLTROk", 8, " %s\n", "continuando");
-    gravarMensagensTeclado(1, lsttodas);
+    if (listaPedidaPeloCliConf("getMensagensQLTROk", ticket))
+        gravarMensagensTeclado(1, lsttodas);
 }
 
 void cliConf::getMensagensRB72Ok(uint16_t ticket, QStringList lsttodas)
 {
-    SLOG("cliConf::getMensagensRB72Ok", 8, " %s\n", "getMensagensRB72Ok()");
-    if (getComando(ticket).solicitante != this)
-        return;
-    SLOG("cliConf::getMensagensRB72Ok", 8, " %s\n", "continuando");
-    gravarMensagensTeclado(2, lsttodas);
+    if (listaPedidaPeloCliConf("getMensagensRB72Ok", ticket))
+        gravarMensagensTeclado(2, lsttodas);
 }
 
 void cliConf::getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> lstatg)
