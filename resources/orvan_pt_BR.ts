@@ -200,6 +200,1118 @@
         <source>Resposta de comando não definida</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Erro grave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando expirado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Clientes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Atuadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtendo dados: últimas posições dos veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Ocorrências pendentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obtendo dados: Cadastro de relatórios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a conexão. Tente novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando desconhecido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de desbloqueio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de clientes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando last veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de requisitar posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atuadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atuador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando pausar GPRS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de texto para o teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de entradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando mascaramento de saídas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando relatório de posições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de rastreamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserção de rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de rotas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de veículos na rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir rota veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de duplicar rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de obter pontos para rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos da área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ocorrência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir ponto de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar ponto de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir ponto de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação ocorrências pendentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de pontos do grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de embarcar grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de início de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de fim de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout de teclado RB64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout de teclado RB64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout de teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação detalhes do layout do teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout de teclado RB64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir nota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de notas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de alterar senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes do login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de últimos comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de alterar login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associar login a veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associação de login a veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos cancelados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de cancelar comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de comandos pendentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de tempo parado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de desativar tempo parado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de desativar velocidade máxima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de ativar análise de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de desativar análise de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de mensagens RB64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório de login online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de grupo atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios (1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório (1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir Ação Embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir Ação Embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ações embarcadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhes de ação embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de ação embarcada atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Ação Embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Ação Embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de contra-senha RB64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de limpar GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inverter saída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de transmitir com ignição desligada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir Layout QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir Layout QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de embarcar Layout QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de enviar Formulário Macro QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout QLTR atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar Layout QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de imagem do mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de endereço</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inibição de sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para transmissão satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para configurar intervalo de posições satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir informação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de detalhe de layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de embarcar layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de desembarcar layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de layout AVL atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de enviar formulário de layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatórios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solicitação de tempo de expiração de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definição do tempo de expiração de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solicitação de grupos de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar grupo de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de dispositivos inibidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserção de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusão de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalhes de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserção de layout de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solicitação de lista de layout de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar layout de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de macro RB72 atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar formulário de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requisitar imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir alerta ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir alerta ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar alerta ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associar alerta ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de alertas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de associação de alertas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagens RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições ignição desligada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de tempo de envio de posições em pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do horímetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de ajuste do odômetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserção de ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir de ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ação embarcada KRX600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalhe da ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ação embarcada ZPT atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar layout de ações embarcadas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar layout de ações embarcadas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserção de layout de ações embarcadas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir layout de ações embarcadas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de ações embarcadas ZPT atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalhes do layout de ações embarcadas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserção ou atualização de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de uma área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de um grupo de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserção de um grupo de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação das áreas ZPT de um grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de embarcação de um grupo de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de desembarcação de um grupo de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de exclusão de um cadastro de motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas cadastrados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solcitação do grupo de motoristas cadastrados no sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de velocidade máxima ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade máxima ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de velocidade mínima ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de configurar tempo de análise para velocidade mínima ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de disparo de áudio ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de entradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de modo seguro de saídas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para visualização da senha do motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para obtenção do layout do grupo de pontos atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de macro Rb72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de upload de sequência de pontos de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para obtenção da lista de motoristas embarcados para um veículo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme limpando o perfil de segurança.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando resetar alarme mantendo o perfil de segurança.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para configurar senha de coação.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para obter a lista de configuração dos grupos de áreas ZPT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração do grupo de áreas ZPT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para obter os layouts dos grupo de áreas ZPT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para obter os detalhes de um grupo de áreas ZPT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para excluir um grupo de áreas ZPT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de um grupo de áreas ZPT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de um grupo de áreas ZPT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de um grupo de áreas ZPT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de veículos gerenciadora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de envio de log de desconexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para configurar permissão especial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para inserir ponto de referência de uma ocorrência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para obter lista de sequência de macro Rb72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para obter detalhes de sequência de macro Rb72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para excluir de sequência de macro Rb72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para embarcar de sequência de macro Rb72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar de sequência de macro Rb72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para troca de rota em operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de início de operação sequenciamento macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta YRQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta YRQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta YRQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos YRQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de alertas YRQ/LMU-800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas YRQ/LMU-800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir alerta Motos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir alerta Motos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alerta Motos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associar alerta a veículos Motos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de alertas Motos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Motos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para inserção ou atualização de um motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de dados sobre um motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação da lista de motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Plonvatra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Plonvatra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Plonvatra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Plonvatra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de alertas Plonvatra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Quenzil Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Quenzil Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Quenzil Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Quenzil Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de alertas Quenzil Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir alertas Movira Dadevorizeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de excluir alertas Movira Dadevorizeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de atualizar alertas Movira Dadevorizeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de associação de alertas Movira Dadevorizeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout PRV8 Embarcado com Sucesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de clientes frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil salvo com sucesso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualização realizada com sucesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil removido com sucesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarque de Layout de Rotograma Falado enviado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarque de Layout de Rotograma Falado enviado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notificação concluida com sucesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de solicitação de áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha ao carregar areas circulares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir área circular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticar áreas online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir área com descrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de inserir área circular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para obter as configurações do login do usuário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obter justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apagar justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserção manual de macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remoção manual de macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obter Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apagar Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para buscar o valor da área minima</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -1250,6 +2362,53 @@ Detalhes: </source>
     <message>
         <source>Erro ao obter dados da tabela atuador.
 Detalhes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tcpClient</name>
+    <message>
+        <source>Tempo esgotado aguardando dados do servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadro não reconhecido recebido do servidor (tipo %1, código %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resposta inesperada do servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O comando não foi enviado: seus dados excedem o tamanho máximo de uma mensagem.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
