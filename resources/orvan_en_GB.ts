@@ -202,1115 +202,1115 @@
     </message>
     <message>
         <source>Erro grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Serious error</translation>
     </message>
     <message>
         <source>Erro de alocação de memória. Tentando carregar %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory allocation error. Trying to load %1 bytes.</translation>
     </message>
     <message>
         <source>Comando expirado</source>
-        <translation type="unfinished"></translation>
+        <translation>Command expired</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <source>Obtendo dados: Clientes</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving data: Clients</translation>
     </message>
     <message>
         <source>Obtendo dados: Atuadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving data: Actuators</translation>
     </message>
     <message>
         <source>Obtendo dados: Veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving data: Vehicles</translation>
     </message>
     <message>
         <source>Obtendo dados: últimas posições dos veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving data: latest vehicle positions</translation>
     </message>
     <message>
         <source>Obtendo dados: Ocorrências pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving data: Pending occurrences</translation>
     </message>
     <message>
         <source>Obtendo dados: Cadastro de relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrieving data: Report registry</translation>
     </message>
     <message>
         <source>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </source>
-        <translation type="unfinished"></translation>
+        <translation>The current version of the software is no longer accepted. Please update to version </translation>
     </message>
     <message>
         <source>Conexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>Não foi possível fazer a conexão. Tente novamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not connect. Please try again.</translation>
     </message>
     <message>
         <source>Comando desconhecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown command</translation>
     </message>
     <message>
         <source>Comando de login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login command</translation>
     </message>
     <message>
         <source>Comando de bloqueio</source>
-        <translation type="unfinished"></translation>
+        <translation>Immobilise command</translation>
     </message>
     <message>
         <source>Comando de desbloqueio</source>
-        <translation type="unfinished"></translation>
+        <translation>Release immobiliser command</translation>
     </message>
     <message>
         <source>Comando de clientes</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients command</translation>
     </message>
     <message>
         <source>Comando de veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehicles command</translation>
     </message>
     <message>
         <source>Comando last veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Last vehicles command</translation>
     </message>
     <message>
         <source>Comando de requisitar posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Request position command</translation>
     </message>
     <message>
         <source>Comando de atuadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuators command</translation>
     </message>
     <message>
         <source>Comando de atuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuator command</translation>
     </message>
     <message>
         <source>Comando pausar GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause GPRS command</translation>
     </message>
     <message>
         <source>Comando de texto para o teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad text command</translation>
     </message>
     <message>
         <source>Comando de tempo de envio de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>Position sending interval command</translation>
     </message>
     <message>
         <source>Comando mascaramento de entradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Input masking command</translation>
     </message>
     <message>
         <source>Comando mascaramento de saídas</source>
-        <translation type="unfinished"></translation>
+        <translation>Output masking command</translation>
     </message>
     <message>
         <source>Comando relatório de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>Position report command</translation>
     </message>
     <message>
         <source>Comando de rastreamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking command</translation>
     </message>
     <message>
         <source>Comando de inserir alerta</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert alert command</translation>
     </message>
     <message>
         <source>Comando de excluir alerta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete alert command</translation>
     </message>
     <message>
         <source>Comando de atualizar alerta</source>
-        <translation type="unfinished"></translation>
+        <translation>Update alert command</translation>
     </message>
     <message>
         <source>Comando de associar alerta a veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Associate alert with vehicles command</translation>
     </message>
     <message>
         <source>Comando de alertas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerts command</translation>
     </message>
     <message>
         <source>Comando de associação de alertas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alert association command</translation>
     </message>
     <message>
         <source>Comando de inserção de rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Route insertion command</translation>
     </message>
     <message>
         <source>Comando de atualizar rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Update route command</translation>
     </message>
     <message>
         <source>Comando de excluir rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete route command</translation>
     </message>
     <message>
         <source>Comando de solicitação de rotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Routes request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos da rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Route points request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de veículos na rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehicles on route request command</translation>
     </message>
     <message>
         <source>Comando de inserir rota veículo</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert vehicle route command</translation>
     </message>
     <message>
         <source>Comando de duplicar rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicate route command</translation>
     </message>
     <message>
         <source>Comando de obter pontos para rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Get points for route command</translation>
     </message>
     <message>
         <source>Comando de inserir área</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert area command</translation>
     </message>
     <message>
         <source>Comando de atualizar área</source>
-        <translation type="unfinished"></translation>
+        <translation>Update area command</translation>
     </message>
     <message>
         <source>Comando de excluir área</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete area command</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos da área</source>
-        <translation type="unfinished"></translation>
+        <translation>Area points request command</translation>
     </message>
     <message>
         <source>Comando de atualizar ocorrência</source>
-        <translation type="unfinished"></translation>
+        <translation>Update occurrence command</translation>
     </message>
     <message>
         <source>Comando de inserir ponto de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert reference point command</translation>
     </message>
     <message>
         <source>Comando de atualizar ponto de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Update reference point command</translation>
     </message>
     <message>
         <source>Comando de excluir ponto de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete reference point command</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference points request command</translation>
     </message>
     <message>
         <source>Comando de solicitação ocorrências pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending occurrences request command</translation>
     </message>
     <message>
         <source>Comando de inserir grupo de pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert point group command</translation>
     </message>
     <message>
         <source>Comando de excluir grupo de pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete point group command</translation>
     </message>
     <message>
         <source>Comando de solicitação de grupos</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos do grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Group points request command</translation>
     </message>
     <message>
         <source>Comando de embarcar grupo de pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Board point group command</translation>
     </message>
     <message>
         <source>Comando de desembarcar grupo de pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Unboard point group command</translation>
     </message>
     <message>
         <source>Comando de início de operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation start command</translation>
     </message>
     <message>
         <source>Comando de fim de operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation end command</translation>
     </message>
     <message>
         <source>Comando de inserir layout de teclado RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert RB64 keypad layout command</translation>
     </message>
     <message>
         <source>Comando de excluir layout de teclado RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete RB64 keypad layout command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad layout request command</translation>
     </message>
     <message>
         <source>Comando de solicitação detalhes do layout do teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Keypad layout details request command</translation>
     </message>
     <message>
         <source>Comando de embarcar layout de teclado RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>Board RB64 keypad layout command</translation>
     </message>
     <message>
         <source>Comando de inserir nota</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert note command</translation>
     </message>
     <message>
         <source>Comando de solicitação de notas</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes request command</translation>
     </message>
     <message>
         <source>Comando de inserir login</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert login command</translation>
     </message>
     <message>
         <source>Comando de alterar senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Change password command</translation>
     </message>
     <message>
         <source>Comando de excluir login</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete login command</translation>
     </message>
     <message>
         <source>Comando de solicitação de logins</source>
-        <translation type="unfinished"></translation>
+        <translation>Logins request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de detalhes do login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login details request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current layout request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de últimos comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Latest commands request command</translation>
     </message>
     <message>
         <source>Comando de alterar login</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify login command</translation>
     </message>
     <message>
         <source>Comando de associar login a veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Associate login with vehicles command</translation>
     </message>
     <message>
         <source>Comando de associação de login a veículo</source>
-        <translation type="unfinished"></translation>
+        <translation>Login-to-vehicle association command</translation>
     </message>
     <message>
         <source>Comando de solicitação de comandos cancelados</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled commands request command</translation>
     </message>
     <message>
         <source>Comando de cancelar comando</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel command command</translation>
     </message>
     <message>
         <source>Comando de solicitação de comandos pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending commands request command</translation>
     </message>
     <message>
         <source>Comando de tempo parado</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped time command</translation>
     </message>
     <message>
         <source>Comando de desativar tempo parado</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate stopped time command</translation>
     </message>
     <message>
         <source>Comando de velocidade máxima</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum speed command</translation>
     </message>
     <message>
         <source>Comando de desativar velocidade máxima</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate maximum speed command</translation>
     </message>
     <message>
         <source>Comando de ativar análise de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate reference analysis command</translation>
     </message>
     <message>
         <source>Comando de desativar análise de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate reference analysis command</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório de mensagens</source>
-        <translation type="unfinished"></translation>
+        <translation>Message report request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de mensagens RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>RB64 messages request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório de operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation report request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório de login online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online login report request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de grupo atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current group request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatórios (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reports request command (1)</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Report request command (1)</translation>
     </message>
     <message>
         <source>Comando de solicitação de report</source>
-        <translation type="unfinished"></translation>
+        <translation>Report request command</translation>
     </message>
     <message>
         <source>Comando de inserir Ação Embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert Boarded Action command</translation>
     </message>
     <message>
         <source>Comando de excluir Ação Embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Boarded Action command</translation>
     </message>
     <message>
         <source>Comando de solicitação de ações embarcadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Boarded actions request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de detalhes de ação embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Boarded action details request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de ação embarcada atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current boarded action request command</translation>
     </message>
     <message>
         <source>Comando de desembarcar Ação Embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Unboard Boarded Action command</translation>
     </message>
     <message>
         <source>Comando de embarcar Ação Embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Board Boarded Action command</translation>
     </message>
     <message>
         <source>Comando de contra-senha RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>RB64 counter-password command</translation>
     </message>
     <message>
         <source>Comando de limpar GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear GPS command</translation>
     </message>
     <message>
         <source>Comando de inverter saída</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert output command</translation>
     </message>
     <message>
         <source>Comando de transmitir com ignição desligada</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit with ignition off command</translation>
     </message>
     <message>
         <source>Comando de inserir Layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert QLTR Layout command</translation>
     </message>
     <message>
         <source>Comando de excluir Layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete QLTR Layout command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>QLTR layout request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de detalhe de layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>QLTR layout detail request command</translation>
     </message>
     <message>
         <source>Comando de embarcar Layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Board QLTR Layout command</translation>
     </message>
     <message>
         <source>Comando de enviar Formulário Macro QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Send QLTR Macro Form command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout QLTR atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current QLTR layout request command</translation>
     </message>
     <message>
         <source>Comando de desembarcar Layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Unboard QLTR Layout command</translation>
     </message>
     <message>
         <source>Comando de solicitação de imagem do mapa</source>
-        <translation type="unfinished"></translation>
+        <translation>Map image request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de endereço</source>
-        <translation type="unfinished"></translation>
+        <translation>Address request command</translation>
     </message>
     <message>
         <source>Comando de inibição de sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor inhibition command</translation>
     </message>
     <message>
         <source>Comando de configurar tempo de análise para transmissão satelital</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure analysis time for satellite transmission command</translation>
     </message>
     <message>
         <source>Comando para configurar intervalo de posições satelital</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to configure the satellite position interval</translation>
     </message>
     <message>
         <source>Comando de inserir informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert information command</translation>
     </message>
     <message>
         <source>Comando de inserir layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert AVL layout command</translation>
     </message>
     <message>
         <source>Comando de excluir layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete AVL layout command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>AVL layout request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de detalhe de layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>AVL layout detail request command</translation>
     </message>
     <message>
         <source>Comando de embarcar layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Board AVL layout command</translation>
     </message>
     <message>
         <source>Comando de desembarcar layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Unboard AVL layout command</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current AVL layout request command</translation>
     </message>
     <message>
         <source>Comando de enviar formulário de layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Send AVL layout form command</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Reports request command</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Report request command</translation>
     </message>
     <message>
         <source>Solicitação de tempo de expiração de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Command expiry time request</translation>
     </message>
     <message>
         <source>Definição do tempo de expiração de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Command expiry time setting</translation>
     </message>
     <message>
         <source>Inserção de grupo de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Command group insertion</translation>
     </message>
     <message>
         <source>Exclusão de grupo de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Command group deletion</translation>
     </message>
     <message>
         <source>Solicitação de grupos de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Command groups request</translation>
     </message>
     <message>
         <source>Aplicar grupo de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply command group</translation>
     </message>
     <message>
         <source>Lista de dispositivos inibidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibited devices list</translation>
     </message>
     <message>
         <source>Inserção de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>RB72 macro insertion</translation>
     </message>
     <message>
         <source>Exclusão de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>RB72 macro deletion</translation>
     </message>
     <message>
         <source>Solicitação de lista de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>RB72 macro list request</translation>
     </message>
     <message>
         <source>Detalhes de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>RB72 macro details</translation>
     </message>
     <message>
         <source>Inserção de layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>RB72 macro layout insertion</translation>
     </message>
     <message>
         <source>Exclusão de layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>RB72 macro layout deletion</translation>
     </message>
     <message>
         <source>Solicitação de lista de layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>RB72 macro layout list request</translation>
     </message>
     <message>
         <source>Detalhes de layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>RB72 macro layout details</translation>
     </message>
     <message>
         <source>Embarcar layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Board RB72 macro layout</translation>
     </message>
     <message>
         <source>Desembarcar layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Unboard RB72 macro layout</translation>
     </message>
     <message>
         <source>Layout de macro RB72 atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current RB72 macro layout</translation>
     </message>
     <message>
         <source>Enviar formulário de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Send RB72 macro form</translation>
     </message>
     <message>
         <source>Ver última imagem</source>
-        <translation type="unfinished"></translation>
+        <translation>View latest image</translation>
     </message>
     <message>
         <source>Requisitar imagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Request image</translation>
     </message>
     <message>
         <source>Senha offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline password</translation>
     </message>
     <message>
         <source>Inserir alerta ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert ZPT alert</translation>
     </message>
     <message>
         <source>Excluir alerta ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete ZPT alert</translation>
     </message>
     <message>
         <source>Atualizar alerta ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Update ZPT alert</translation>
     </message>
     <message>
         <source>Associar alerta ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Associate ZPT alert</translation>
     </message>
     <message>
         <source>Lista de alertas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT alerts list</translation>
     </message>
     <message>
         <source>Lista de associação de alertas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT alert association list</translation>
     </message>
     <message>
         <source>Mensagens RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>RB72 messages</translation>
     </message>
     <message>
         <source>Comando de tempo de envio de posições ignição desligada</source>
-        <translation type="unfinished"></translation>
+        <translation>Position sending interval with ignition off command</translation>
     </message>
     <message>
         <source>Comando de tempo de envio de posições em pânico</source>
-        <translation type="unfinished"></translation>
+        <translation>Position sending interval in panic command</translation>
     </message>
     <message>
         <source>Comando de ajuste do horímetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hour meter adjustment command</translation>
     </message>
     <message>
         <source>Comando de ajuste do odômetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Odometer adjustment command</translation>
     </message>
     <message>
         <source>Inserção de ação embarcada ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT boarded action insertion</translation>
     </message>
     <message>
         <source>Excluir de ação embarcada ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete ZPT boarded action</translation>
     </message>
     <message>
         <source>Ação embarcada KRX600</source>
-        <translation type="unfinished"></translation>
+        <translation>KRX600 boarded action</translation>
     </message>
     <message>
         <source>Detalhe da ação embarcada ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT boarded action detail</translation>
     </message>
     <message>
         <source>Ação embarcada ZPT atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current ZPT boarded action</translation>
     </message>
     <message>
         <source>Desembarcar layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Unboard ZPT boarded actions layout</translation>
     </message>
     <message>
         <source>Embarcar layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Board ZPT boarded actions layout</translation>
     </message>
     <message>
         <source>Inserção de layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT boarded actions layout insertion</translation>
     </message>
     <message>
         <source>Excluir layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete ZPT boarded actions layout</translation>
     </message>
     <message>
         <source>Layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT boarded actions layout</translation>
     </message>
     <message>
         <source>Layout de ações embarcadas ZPT atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current ZPT boarded actions layout</translation>
     </message>
     <message>
         <source>Detalhes do layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT boarded actions layout details</translation>
     </message>
     <message>
         <source>Comando de solicitação das áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT areas request command</translation>
     </message>
     <message>
         <source>Comando de inserção ou atualização de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT areas insertion or update command</translation>
     </message>
     <message>
         <source>Comando de exclusão de uma área ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT area deletion command</translation>
     </message>
     <message>
         <source>Comando de solicitação de um grupo de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT area group request command</translation>
     </message>
     <message>
         <source>Comando de inserção de um grupo de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT area group insertion command</translation>
     </message>
     <message>
         <source>Comando de solicitação das áreas ZPT de um grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Request command for the ZPT areas of a group</translation>
     </message>
     <message>
         <source>Comando de embarcação de um grupo de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT area group boarding command</translation>
     </message>
     <message>
         <source>Comando de desembarcação de um grupo de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT area group unboarding command</translation>
     </message>
     <message>
         <source>Comando de exclusão de um cadastro de motorista</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver record deletion command</translation>
     </message>
     <message>
         <source>Comando de solicitação da lista de motoristas cadastrados</source>
-        <translation type="unfinished"></translation>
+        <translation>Registered drivers list request command</translation>
     </message>
     <message>
         <source>Comando de solcitação do grupo de motoristas cadastrados no sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Request command for the group of drivers registered in the system</translation>
     </message>
     <message>
         <source>Comando de velocidade máxima ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT maximum speed command</translation>
     </message>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure analysis time for ZPT maximum speed command</translation>
     </message>
     <message>
         <source>Comando de velocidade mínima ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT minimum speed command</translation>
     </message>
     <message>
         <source>Comando de configurar tempo de análise para velocidade mínima ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure analysis time for ZPT minimum speed command</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPT audio trigger command</translation>
     </message>
     <message>
         <source>Comando de modo seguro de entradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Input safe mode command</translation>
     </message>
     <message>
         <source>Comando de modo seguro de saídas</source>
-        <translation type="unfinished"></translation>
+        <translation>Output safe mode command</translation>
     </message>
     <message>
         <source>Comando para visualização da senha do motorista</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to view the driver password</translation>
     </message>
     <message>
         <source>Comando para obtenção do layout do grupo de pontos atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to get the current point group layout</translation>
     </message>
     <message>
         <source>Comando de upload de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Rb72 macro sequence upload command</translation>
     </message>
     <message>
         <source>Comando de upload de sequência de pontos de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference point sequence upload command</translation>
     </message>
     <message>
         <source>Comando para obtenção da lista de motoristas embarcados para um veículo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to get the list of drivers boarded for a vehicle.</translation>
     </message>
     <message>
         <source>Comando resetar alarme limpando o perfil de segurança.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to reset the alarm, clearing the security profile.</translation>
     </message>
     <message>
         <source>Comando resetar alarme mantendo o perfil de segurança.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to reset the alarm, keeping the security profile.</translation>
     </message>
     <message>
         <source>Comando para configurar senha de coação.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to configure the duress password.</translation>
     </message>
     <message>
         <source>Comando para obter a lista de configuração dos grupos de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to get the configuration list of the ZPT area groups.</translation>
     </message>
     <message>
         <source>Comando para inserir a configuração do grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to insert the ZPT area group configuration.</translation>
     </message>
     <message>
         <source>Comando para obter os layouts dos grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to get the layouts of the ZPT area groups.</translation>
     </message>
     <message>
         <source>Comando para obter os detalhes de um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to get the details of a ZPT area group.</translation>
     </message>
     <message>
         <source>Comando para excluir um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to delete a ZPT area group.</translation>
     </message>
     <message>
         <source>Comando para inserir um layout de um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to insert a ZPT area group layout.</translation>
     </message>
     <message>
         <source>Comando para embarcar um layout de um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to board a ZPT area group layout.</translation>
     </message>
     <message>
         <source>Comando para desembarcar um layout de um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to unboard a ZPT area group layout.</translation>
     </message>
     <message>
         <source>Comando de veículos gerenciadora</source>
-        <translation type="unfinished"></translation>
+        <translation>Managing company vehicles command</translation>
     </message>
     <message>
         <source>Comando de envio de log de desconexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnection log sending command</translation>
     </message>
     <message>
         <source>Comando para configurar permissão especial</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to configure special permission</translation>
     </message>
     <message>
         <source>Comando para inserir ponto de referência de uma ocorrência</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to insert the reference point of an occurrence</translation>
     </message>
     <message>
         <source>Comando para obter lista de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to get the Rb72 macro sequence list</translation>
     </message>
     <message>
         <source>Comando para obter detalhes de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to get Rb72 macro sequence details</translation>
     </message>
     <message>
         <source>Comando para excluir de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to delete an Rb72 macro sequence</translation>
     </message>
     <message>
         <source>Comando para embarcar de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to board an Rb72 macro sequence</translation>
     </message>
     <message>
         <source>Comando para desembarcar de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to unboard an Rb72 macro sequence</translation>
     </message>
     <message>
         <source>Comando para troca de rota em operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to change route during operation</translation>
     </message>
     <message>
         <source>Comando de início de operação sequenciamento macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro sequencing operation start command</translation>
     </message>
     <message>
         <source>Comando de inserir alerta YRQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert YRQ alert command</translation>
     </message>
     <message>
         <source>Comando de excluir alerta YRQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete YRQ alert command</translation>
     </message>
     <message>
         <source>Comando de atualizar alerta YRQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Update YRQ alert command</translation>
     </message>
     <message>
         <source>Comando de associar alerta a veículos YRQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Associate alert with YRQ vehicles command</translation>
     </message>
     <message>
         <source>Comando de alertas YRQ/LMU-800</source>
-        <translation type="unfinished"></translation>
+        <translation>YRQ/LMU-800 alerts command</translation>
     </message>
     <message>
         <source>Comando de associação de alertas YRQ/LMU-800</source>
-        <translation type="unfinished"></translation>
+        <translation>YRQ/LMU-800 alert association command</translation>
     </message>
     <message>
         <source>Comando de inserir alerta Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert Motos alert command</translation>
     </message>
     <message>
         <source>Comando de excluir alerta Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Motos alert command</translation>
     </message>
     <message>
         <source>Comando de atualizar alerta Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Motos alert command</translation>
     </message>
     <message>
         <source>Comando de associar alerta a veículos Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Associate alert with Motos vehicles command</translation>
     </message>
     <message>
         <source>Comando de alertas Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Motos alerts command</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Motos alert association command</translation>
     </message>
     <message>
         <source>Comando para inserção ou atualização de um motorista</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to insert or update a driver</translation>
     </message>
     <message>
         <source>Comando de solicitação de dados sobre um motorista</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver data request command</translation>
     </message>
     <message>
         <source>Comando de solicitação da lista de motoristas</source>
-        <translation type="unfinished"></translation>
+        <translation>Drivers list request command</translation>
     </message>
     <message>
         <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to get the latest passwords of the vehicle&apos;s default driver.</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert Plonvatra alerts command</translation>
     </message>
     <message>
         <source>Comando de excluir alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Plonvatra alerts command</translation>
     </message>
     <message>
         <source>Comando de atualizar alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Plonvatra alerts command</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Plonvatra alert association command</translation>
     </message>
     <message>
         <source>Comando de alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Plonvatra alerts command</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert Quenzil Light alerts command</translation>
     </message>
     <message>
         <source>Comando de excluir alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Quenzil Light alerts command</translation>
     </message>
     <message>
         <source>Comando de atualizar alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Quenzil Light alerts command</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenzil Light alert association command</translation>
     </message>
     <message>
         <source>Comando de alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenzil Light alerts command</translation>
     </message>
     <message>
         <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Set vehicle panic test command executed successfully</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Movira Dadevorizeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert Movira Dadevorizeri alerts command</translation>
     </message>
     <message>
         <source>Comando de excluir alertas Movira Dadevorizeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Movira Dadevorizeri alerts command</translation>
     </message>
     <message>
         <source>Comando de atualizar alertas Movira Dadevorizeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Movira Dadevorizeri alerts command</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Movira Dadevorizeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Movira Dadevorizeri alert association command</translation>
     </message>
     <message>
         <source>Layout PRV8 Embarcado com Sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>PRV8 Layout Boarded Successfully</translation>
     </message>
     <message>
         <source>Comando de clientes frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients frame command</translation>
     </message>
     <message>
         <source>Perfil salvo com sucesso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile saved successfully.</translation>
     </message>
     <message>
         <source>Atualização realizada com sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Update completed successfully</translation>
     </message>
     <message>
         <source>Perfil removido com sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile removed successfully</translation>
     </message>
     <message>
         <source>Embarque de Layout de Rotograma Falado enviado</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoken Route Guide Layout boarding sent</translation>
     </message>
     <message>
         <source>Desembarque de Layout de Rotograma Falado enviado</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoken Route Guide Layout unboarding sent</translation>
     </message>
     <message>
         <source>Notificação concluida com sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification completed successfully</translation>
     </message>
     <message>
         <source>Comando de solicitação de áreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Areas request command</translation>
     </message>
     <message>
         <source>Falha ao carregar areas circulares</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to load circular areas</translation>
     </message>
     <message>
         <source>Excluir área circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete circular area</translation>
     </message>
     <message>
         <source>Autenticar áreas online</source>
-        <translation type="unfinished"></translation>
+        <translation>Authenticate areas online</translation>
     </message>
     <message>
         <source>Comando de inserir área com descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert area with description command</translation>
     </message>
     <message>
         <source>Comando de inserir área circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert circular area command</translation>
     </message>
     <message>
         <source>Comando para obter as configurações do login do usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to get the user&apos;s login settings</translation>
     </message>
     <message>
         <source>Pausa automática</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic pause</translation>
     </message>
     <message>
         <source>Obter justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Get justification</translation>
     </message>
     <message>
         <source>Atualizar justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Update justification</translation>
     </message>
     <message>
         <source>Apagar justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete justification</translation>
     </message>
     <message>
         <source>Inserção manual de macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual macro insertion</translation>
     </message>
     <message>
         <source>Remoção manual de macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual macro removal</translation>
     </message>
     <message>
         <source>Obter Frase</source>
-        <translation type="unfinished"></translation>
+        <translation>Get Phrase</translation>
     </message>
     <message>
         <source>Atualizar Frase</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Phrase</translation>
     </message>
     <message>
         <source>Apagar Frase</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Phrase</translation>
     </message>
     <message>
         <source>Comando para buscar o valor da área minima</source>
-        <translation type="unfinished"></translation>
+        <translation>Command to fetch the minimum area value</translation>
     </message>
 </context>
 <context>
@@ -2522,47 +2522,47 @@ Details: </translation>
     <name>tcpClient</name>
     <message>
         <source>Tempo esgotado aguardando dados do servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Timed out waiting for data from the server</translation>
     </message>
     <message>
         <source>Quadro não reconhecido recebido do servidor (tipo %1, código %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unrecognised frame received from the server (type %1, code %2)</translation>
     </message>
     <message>
         <source>Resposta inesperada do servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected response from the server</translation>
     </message>
     <message>
         <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected response was received from the server while executing the command: </translation>
     </message>
     <message>
         <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection refused by the server. Check that the server name and port are correct.</translation>
     </message>
     <message>
         <source>Conexão encerrada pelo servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection closed by the server.</translation>
     </message>
     <message>
         <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server not found. Please check the server and the port.</translation>
     </message>
     <message>
         <source>O seguinte erro ocorreu: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The following error occurred: %1.</translation>
     </message>
     <message>
         <source>Restrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Restriction</translation>
     </message>
     <message>
         <source>Permissão negada!</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission denied!</translation>
     </message>
     <message>
         <source>O comando não foi enviado: seus dados excedem o tamanho máximo de uma mensagem.</source>
-        <translation type="unfinished"></translation>
+        <translation>The command was not sent: its data exceeds the maximum size of a message.</translation>
     </message>
 </context>
 </TS>

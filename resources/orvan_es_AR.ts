@@ -202,1115 +202,1115 @@
     </message>
     <message>
         <source>Erro grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Error grave</translation>
     </message>
     <message>
         <source>Erro de alocação de memória. Tentando carregar %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de asignación de memoria. Intentando cargar %1 bytes.</translation>
     </message>
     <message>
         <source>Comando expirado</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando expirado</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <source>Obtendo dados: Clientes</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo datos: Clientes</translation>
     </message>
     <message>
         <source>Obtendo dados: Atuadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo datos: Actuadores</translation>
     </message>
     <message>
         <source>Obtendo dados: Veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo datos: Vehículos</translation>
     </message>
     <message>
         <source>Obtendo dados: últimas posições dos veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo datos: últimas posiciones de los vehículos</translation>
     </message>
     <message>
         <source>Obtendo dados: Ocorrências pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo datos: Ocurrencias pendientes</translation>
     </message>
     <message>
         <source>Obtendo dados: Cadastro de relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo datos: Registro de informes</translation>
     </message>
     <message>
         <source>A versao corrente do software nao e mais aceita. Por favor atualize para a versao </source>
-        <translation type="unfinished"></translation>
+        <translation>La versión actual del software ya no es aceptada. Por favor, actualice a la versión </translation>
     </message>
     <message>
         <source>Conexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Não foi possível fazer a conexão. Tente novamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo establecer la conexión. Intente nuevamente.</translation>
     </message>
     <message>
         <source>Comando desconhecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando desconocido</translation>
     </message>
     <message>
         <source>Comando de login</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de login</translation>
     </message>
     <message>
         <source>Comando de bloqueio</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de bloqueo</translation>
     </message>
     <message>
         <source>Comando de desbloqueio</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desbloqueo</translation>
     </message>
     <message>
         <source>Comando de clientes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de clientes</translation>
     </message>
     <message>
         <source>Comando de veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de vehículos</translation>
     </message>
     <message>
         <source>Comando last veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de últimos vehículos</translation>
     </message>
     <message>
         <source>Comando de requisitar posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitar posición</translation>
     </message>
     <message>
         <source>Comando de atuadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actuadores</translation>
     </message>
     <message>
         <source>Comando de atuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actuador</translation>
     </message>
     <message>
         <source>Comando pausar GPRS</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de pausar GPRS</translation>
     </message>
     <message>
         <source>Comando de texto para o teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de texto para el teclado</translation>
     </message>
     <message>
         <source>Comando de tempo de envio de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de intervalo de envío de posiciones</translation>
     </message>
     <message>
         <source>Comando mascaramento de entradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de enmascaramiento de entradas</translation>
     </message>
     <message>
         <source>Comando mascaramento de saídas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de enmascaramiento de salidas</translation>
     </message>
     <message>
         <source>Comando relatório de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de informe de posiciones</translation>
     </message>
     <message>
         <source>Comando de rastreamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de rastreo</translation>
     </message>
     <message>
         <source>Comando de inserir alerta</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar alerta</translation>
     </message>
     <message>
         <source>Comando de excluir alerta</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar alerta</translation>
     </message>
     <message>
         <source>Comando de atualizar alerta</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar alerta</translation>
     </message>
     <message>
         <source>Comando de associar alerta a veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociar alerta a vehículos</translation>
     </message>
     <message>
         <source>Comando de alertas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de alertas</translation>
     </message>
     <message>
         <source>Comando de associação de alertas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociación de alertas</translation>
     </message>
     <message>
         <source>Comando de inserção de rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de inserción de ruta</translation>
     </message>
     <message>
         <source>Comando de atualizar rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar ruta</translation>
     </message>
     <message>
         <source>Comando de excluir rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar ruta</translation>
     </message>
     <message>
         <source>Comando de solicitação de rotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de rutas</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos da rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de puntos de la ruta</translation>
     </message>
     <message>
         <source>Comando de solicitação de veículos na rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de vehículos en la ruta</translation>
     </message>
     <message>
         <source>Comando de inserir rota veículo</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar ruta de vehículo</translation>
     </message>
     <message>
         <source>Comando de duplicar rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de duplicar ruta</translation>
     </message>
     <message>
         <source>Comando de obter pontos para rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de obtener puntos para ruta</translation>
     </message>
     <message>
         <source>Comando de inserir área</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar área</translation>
     </message>
     <message>
         <source>Comando de atualizar área</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar área</translation>
     </message>
     <message>
         <source>Comando de excluir área</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar área</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos da área</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de puntos del área</translation>
     </message>
     <message>
         <source>Comando de atualizar ocorrência</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar ocurrencia</translation>
     </message>
     <message>
         <source>Comando de inserir ponto de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar punto de referencia</translation>
     </message>
     <message>
         <source>Comando de atualizar ponto de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar punto de referencia</translation>
     </message>
     <message>
         <source>Comando de excluir ponto de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar punto de referencia</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de puntos de referencia</translation>
     </message>
     <message>
         <source>Comando de solicitação ocorrências pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de ocurrencias pendientes</translation>
     </message>
     <message>
         <source>Comando de inserir grupo de pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar grupo de puntos</translation>
     </message>
     <message>
         <source>Comando de excluir grupo de pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar grupo de puntos</translation>
     </message>
     <message>
         <source>Comando de solicitação de grupos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de grupos</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos do grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de puntos del grupo</translation>
     </message>
     <message>
         <source>Comando de embarcar grupo de pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de embarcar grupo de puntos</translation>
     </message>
     <message>
         <source>Comando de desembarcar grupo de pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desembarcar grupo de puntos</translation>
     </message>
     <message>
         <source>Comando de início de operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de inicio de operación</translation>
     </message>
     <message>
         <source>Comando de fim de operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de fin de operación</translation>
     </message>
     <message>
         <source>Comando de inserir layout de teclado RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar layout de teclado RB64</translation>
     </message>
     <message>
         <source>Comando de excluir layout de teclado RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar layout de teclado RB64</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout de teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de layout de teclado</translation>
     </message>
     <message>
         <source>Comando de solicitação detalhes do layout do teclado</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de detalles del layout del teclado</translation>
     </message>
     <message>
         <source>Comando de embarcar layout de teclado RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de embarcar layout de teclado RB64</translation>
     </message>
     <message>
         <source>Comando de inserir nota</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar nota</translation>
     </message>
     <message>
         <source>Comando de solicitação de notas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de notas</translation>
     </message>
     <message>
         <source>Comando de inserir login</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar login</translation>
     </message>
     <message>
         <source>Comando de alterar senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de cambiar contraseña</translation>
     </message>
     <message>
         <source>Comando de excluir login</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar login</translation>
     </message>
     <message>
         <source>Comando de solicitação de logins</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de logins</translation>
     </message>
     <message>
         <source>Comando de solicitação de detalhes do login</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de detalles del login</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de layout actual</translation>
     </message>
     <message>
         <source>Comando de solicitação de últimos comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de últimos comandos</translation>
     </message>
     <message>
         <source>Comando de alterar login</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de modificar login</translation>
     </message>
     <message>
         <source>Comando de associar login a veículos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociar login a vehículos</translation>
     </message>
     <message>
         <source>Comando de associação de login a veículo</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociación de login a vehículo</translation>
     </message>
     <message>
         <source>Comando de solicitação de comandos cancelados</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de comandos cancelados</translation>
     </message>
     <message>
         <source>Comando de cancelar comando</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de cancelar comando</translation>
     </message>
     <message>
         <source>Comando de solicitação de comandos pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de comandos pendientes</translation>
     </message>
     <message>
         <source>Comando de tempo parado</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de tiempo detenido</translation>
     </message>
     <message>
         <source>Comando de desativar tempo parado</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desactivar tiempo detenido</translation>
     </message>
     <message>
         <source>Comando de velocidade máxima</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de velocidad máxima</translation>
     </message>
     <message>
         <source>Comando de desativar velocidade máxima</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desactivar velocidad máxima</translation>
     </message>
     <message>
         <source>Comando de ativar análise de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de activar análisis de referencia</translation>
     </message>
     <message>
         <source>Comando de desativar análise de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desactivar análisis de referencia</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório de mensagens</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de informe de mensajes</translation>
     </message>
     <message>
         <source>Comando de solicitação de mensagens RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de mensajes RB64</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório de operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de informe de operación</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório de login online</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de informe de logins en línea</translation>
     </message>
     <message>
         <source>Comando de solicitação de grupo atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de grupo actual</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatórios (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de informes (1)</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de informe (1)</translation>
     </message>
     <message>
         <source>Comando de solicitação de report</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de reporte</translation>
     </message>
     <message>
         <source>Comando de inserir Ação Embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar Acción Embarcada</translation>
     </message>
     <message>
         <source>Comando de excluir Ação Embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar Acción Embarcada</translation>
     </message>
     <message>
         <source>Comando de solicitação de ações embarcadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de acciones embarcadas</translation>
     </message>
     <message>
         <source>Comando de solicitação de detalhes de ação embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de detalles de acción embarcada</translation>
     </message>
     <message>
         <source>Comando de solicitação de ação embarcada atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de acción embarcada actual</translation>
     </message>
     <message>
         <source>Comando de desembarcar Ação Embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desembarcar Acción Embarcada</translation>
     </message>
     <message>
         <source>Comando de embarcar Ação Embarcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de embarcar Acción Embarcada</translation>
     </message>
     <message>
         <source>Comando de contra-senha RB64</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de contraseña de respuesta RB64</translation>
     </message>
     <message>
         <source>Comando de limpar GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de limpiar GPS</translation>
     </message>
     <message>
         <source>Comando de inverter saída</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de invertir salida</translation>
     </message>
     <message>
         <source>Comando de transmitir com ignição desligada</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de transmitir con el encendido desactivado</translation>
     </message>
     <message>
         <source>Comando de inserir Layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar Layout QLTR</translation>
     </message>
     <message>
         <source>Comando de excluir Layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar Layout QLTR</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de layout QLTR</translation>
     </message>
     <message>
         <source>Comando de solicitação de detalhe de layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de detalle de layout QLTR</translation>
     </message>
     <message>
         <source>Comando de embarcar Layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de embarcar Layout QLTR</translation>
     </message>
     <message>
         <source>Comando de enviar Formulário Macro QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de enviar Formulario Macro QLTR</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout QLTR atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de layout QLTR actual</translation>
     </message>
     <message>
         <source>Comando de desembarcar Layout QLTR</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desembarcar Layout QLTR</translation>
     </message>
     <message>
         <source>Comando de solicitação de imagem do mapa</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de imagen del mapa</translation>
     </message>
     <message>
         <source>Comando de solicitação de endereço</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de dirección</translation>
     </message>
     <message>
         <source>Comando de inibição de sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de inhibición de sensor</translation>
     </message>
     <message>
         <source>Comando de configurar tempo de análise para transmissão satelital</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de configurar tiempo de análisis para transmisión satelital</translation>
     </message>
     <message>
         <source>Comando para configurar intervalo de posições satelital</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para configurar el intervalo de posiciones satelital</translation>
     </message>
     <message>
         <source>Comando de inserir informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar información</translation>
     </message>
     <message>
         <source>Comando de inserir layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar layout AVL</translation>
     </message>
     <message>
         <source>Comando de excluir layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar layout AVL</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de layout AVL</translation>
     </message>
     <message>
         <source>Comando de solicitação de detalhe de layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de detalle de layout AVL</translation>
     </message>
     <message>
         <source>Comando de embarcar layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de embarcar layout AVL</translation>
     </message>
     <message>
         <source>Comando de desembarcar layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desembarcar layout AVL</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de layout AVL actual</translation>
     </message>
     <message>
         <source>Comando de enviar formulário de layout AVL</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de enviar formulario de layout AVL</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de informes</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de informe</translation>
     </message>
     <message>
         <source>Solicitação de tempo de expiração de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de tiempo de expiración de comandos</translation>
     </message>
     <message>
         <source>Definição do tempo de expiração de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Definición del tiempo de expiración de comandos</translation>
     </message>
     <message>
         <source>Inserção de grupo de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserción de grupo de comandos</translation>
     </message>
     <message>
         <source>Exclusão de grupo de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de grupo de comandos</translation>
     </message>
     <message>
         <source>Solicitação de grupos de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de grupos de comandos</translation>
     </message>
     <message>
         <source>Aplicar grupo de comandos</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar grupo de comandos</translation>
     </message>
     <message>
         <source>Lista de dispositivos inibidos</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de dispositivos inhibidos</translation>
     </message>
     <message>
         <source>Inserção de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserción de macro RB72</translation>
     </message>
     <message>
         <source>Exclusão de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de macro RB72</translation>
     </message>
     <message>
         <source>Solicitação de lista de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de lista de macros RB72</translation>
     </message>
     <message>
         <source>Detalhes de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de macro RB72</translation>
     </message>
     <message>
         <source>Inserção de layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserción de layout de macros RB72</translation>
     </message>
     <message>
         <source>Exclusão de layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de layout de macros RB72</translation>
     </message>
     <message>
         <source>Solicitação de lista de layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de lista de layouts de macros RB72</translation>
     </message>
     <message>
         <source>Detalhes de layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de layout de macros RB72</translation>
     </message>
     <message>
         <source>Embarcar layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Embarcar layout de macros RB72</translation>
     </message>
     <message>
         <source>Desembarcar layout de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Desembarcar layout de macros RB72</translation>
     </message>
     <message>
         <source>Layout de macro RB72 atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout de macros RB72 actual</translation>
     </message>
     <message>
         <source>Enviar formulário de macro RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar formulario de macro RB72</translation>
     </message>
     <message>
         <source>Ver última imagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver última imagen</translation>
     </message>
     <message>
         <source>Requisitar imagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar imagen</translation>
     </message>
     <message>
         <source>Senha offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña offline</translation>
     </message>
     <message>
         <source>Inserir alerta ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar alerta ZPT</translation>
     </message>
     <message>
         <source>Excluir alerta ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar alerta ZPT</translation>
     </message>
     <message>
         <source>Atualizar alerta ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar alerta ZPT</translation>
     </message>
     <message>
         <source>Associar alerta ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociar alerta ZPT</translation>
     </message>
     <message>
         <source>Lista de alertas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de alertas ZPT</translation>
     </message>
     <message>
         <source>Lista de associação de alertas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de asociación de alertas ZPT</translation>
     </message>
     <message>
         <source>Mensagens RB72</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes RB72</translation>
     </message>
     <message>
         <source>Comando de tempo de envio de posições ignição desligada</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de intervalo de envío de posiciones con el encendido desactivado</translation>
     </message>
     <message>
         <source>Comando de tempo de envio de posições em pânico</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de intervalo de envío de posiciones en pánico</translation>
     </message>
     <message>
         <source>Comando de ajuste do horímetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de ajuste del horómetro</translation>
     </message>
     <message>
         <source>Comando de ajuste do odômetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de ajuste del odómetro</translation>
     </message>
     <message>
         <source>Inserção de ação embarcada ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserción de acción embarcada ZPT</translation>
     </message>
     <message>
         <source>Excluir de ação embarcada ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar acción embarcada ZPT</translation>
     </message>
     <message>
         <source>Ação embarcada KRX600</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción embarcada KRX600</translation>
     </message>
     <message>
         <source>Detalhe da ação embarcada ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle de la acción embarcada ZPT</translation>
     </message>
     <message>
         <source>Ação embarcada ZPT atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción embarcada ZPT actual</translation>
     </message>
     <message>
         <source>Desembarcar layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Desembarcar layout de acciones embarcadas ZPT</translation>
     </message>
     <message>
         <source>Embarcar layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Embarcar layout de acciones embarcadas ZPT</translation>
     </message>
     <message>
         <source>Inserção de layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserción de layout de acciones embarcadas ZPT</translation>
     </message>
     <message>
         <source>Excluir layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar layout de acciones embarcadas ZPT</translation>
     </message>
     <message>
         <source>Layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout de acciones embarcadas ZPT</translation>
     </message>
     <message>
         <source>Layout de ações embarcadas ZPT atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout de acciones embarcadas ZPT actual</translation>
     </message>
     <message>
         <source>Detalhes do layout de ações embarcadas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del layout de acciones embarcadas ZPT</translation>
     </message>
     <message>
         <source>Comando de solicitação das áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de las áreas ZPT</translation>
     </message>
     <message>
         <source>Comando de inserção ou atualização de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de inserción o actualización de áreas ZPT</translation>
     </message>
     <message>
         <source>Comando de exclusão de uma área ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminación de un área ZPT</translation>
     </message>
     <message>
         <source>Comando de solicitação de um grupo de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de un grupo de áreas ZPT</translation>
     </message>
     <message>
         <source>Comando de inserção de um grupo de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de inserción de un grupo de áreas ZPT</translation>
     </message>
     <message>
         <source>Comando de solicitação das áreas ZPT de um grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de las áreas ZPT de un grupo</translation>
     </message>
     <message>
         <source>Comando de embarcação de um grupo de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de embarque de un grupo de áreas ZPT</translation>
     </message>
     <message>
         <source>Comando de desembarcação de um grupo de áreas ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de desembarque de un grupo de áreas ZPT</translation>
     </message>
     <message>
         <source>Comando de exclusão de um cadastro de motorista</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminación de un registro de conductor</translation>
     </message>
     <message>
         <source>Comando de solicitação da lista de motoristas cadastrados</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de la lista de conductores registrados</translation>
     </message>
     <message>
         <source>Comando de solcitação do grupo de motoristas cadastrados no sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud del grupo de conductores registrados en el sistema</translation>
     </message>
     <message>
         <source>Comando de velocidade máxima ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de velocidad máxima ZPT</translation>
     </message>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de configurar tiempo de análisis para velocidad máxima ZPT</translation>
     </message>
     <message>
         <source>Comando de velocidade mínima ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de velocidad mínima ZPT</translation>
     </message>
     <message>
         <source>Comando de configurar tempo de análise para velocidade mínima ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de configurar tiempo de análisis para velocidad mínima ZPT</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio ZPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de disparo de audio ZPT</translation>
     </message>
     <message>
         <source>Comando de modo seguro de entradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de modo seguro de entradas</translation>
     </message>
     <message>
         <source>Comando de modo seguro de saídas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de modo seguro de salidas</translation>
     </message>
     <message>
         <source>Comando para visualização da senha do motorista</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para visualizar la contraseña del conductor</translation>
     </message>
     <message>
         <source>Comando para obtenção do layout do grupo de pontos atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener el layout del grupo de puntos actual</translation>
     </message>
     <message>
         <source>Comando de upload de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de carga de secuencia de macros Rb72</translation>
     </message>
     <message>
         <source>Comando de upload de sequência de pontos de referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de carga de secuencia de puntos de referencia</translation>
     </message>
     <message>
         <source>Comando para obtenção da lista de motoristas embarcados para um veículo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener la lista de conductores embarcados para un vehículo.</translation>
     </message>
     <message>
         <source>Comando resetar alarme limpando o perfil de segurança.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para restablecer la alarma limpiando el perfil de seguridad.</translation>
     </message>
     <message>
         <source>Comando resetar alarme mantendo o perfil de segurança.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para restablecer la alarma manteniendo el perfil de seguridad.</translation>
     </message>
     <message>
         <source>Comando para configurar senha de coação.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para configurar la contraseña de coacción.</translation>
     </message>
     <message>
         <source>Comando para obter a lista de configuração dos grupos de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener la lista de configuración de los grupos de áreas ZPT.</translation>
     </message>
     <message>
         <source>Comando para inserir a configuração do grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para insertar la configuración del grupo de áreas ZPT.</translation>
     </message>
     <message>
         <source>Comando para obter os layouts dos grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener los layouts de los grupos de áreas ZPT.</translation>
     </message>
     <message>
         <source>Comando para obter os detalhes de um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener los detalles de un grupo de áreas ZPT.</translation>
     </message>
     <message>
         <source>Comando para excluir um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para eliminar un grupo de áreas ZPT.</translation>
     </message>
     <message>
         <source>Comando para inserir um layout de um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para insertar un layout de un grupo de áreas ZPT.</translation>
     </message>
     <message>
         <source>Comando para embarcar um layout de um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para embarcar un layout de un grupo de áreas ZPT.</translation>
     </message>
     <message>
         <source>Comando para desembarcar um layout de um grupo de áreas ZPT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para desembarcar un layout de un grupo de áreas ZPT.</translation>
     </message>
     <message>
         <source>Comando de veículos gerenciadora</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de vehículos de la empresa gerenciadora</translation>
     </message>
     <message>
         <source>Comando de envio de log de desconexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de envío de log de desconexión</translation>
     </message>
     <message>
         <source>Comando para configurar permissão especial</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para configurar permiso especial</translation>
     </message>
     <message>
         <source>Comando para inserir ponto de referência de uma ocorrência</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para insertar el punto de referencia de una ocurrencia</translation>
     </message>
     <message>
         <source>Comando para obter lista de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener la lista de secuencias de macros Rb72</translation>
     </message>
     <message>
         <source>Comando para obter detalhes de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener detalles de secuencia de macros Rb72</translation>
     </message>
     <message>
         <source>Comando para excluir de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para eliminar una secuencia de macros Rb72</translation>
     </message>
     <message>
         <source>Comando para embarcar de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para embarcar una secuencia de macros Rb72</translation>
     </message>
     <message>
         <source>Comando para desembarcar de sequência de macro Rb72</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para desembarcar una secuencia de macros Rb72</translation>
     </message>
     <message>
         <source>Comando para troca de rota em operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para cambio de ruta en operación</translation>
     </message>
     <message>
         <source>Comando de início de operação sequenciamento macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de inicio de operación de secuenciamiento de macros</translation>
     </message>
     <message>
         <source>Comando de inserir alerta YRQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar alerta YRQ</translation>
     </message>
     <message>
         <source>Comando de excluir alerta YRQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar alerta YRQ</translation>
     </message>
     <message>
         <source>Comando de atualizar alerta YRQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar alerta YRQ</translation>
     </message>
     <message>
         <source>Comando de associar alerta a veículos YRQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociar alerta a vehículos YRQ</translation>
     </message>
     <message>
         <source>Comando de alertas YRQ/LMU-800</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de alertas YRQ/LMU-800</translation>
     </message>
     <message>
         <source>Comando de associação de alertas YRQ/LMU-800</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociación de alertas YRQ/LMU-800</translation>
     </message>
     <message>
         <source>Comando de inserir alerta Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar alerta Motos</translation>
     </message>
     <message>
         <source>Comando de excluir alerta Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar alerta Motos</translation>
     </message>
     <message>
         <source>Comando de atualizar alerta Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar alerta Motos</translation>
     </message>
     <message>
         <source>Comando de associar alerta a veículos Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociar alerta a vehículos Motos</translation>
     </message>
     <message>
         <source>Comando de alertas Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de alertas Motos</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Motos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociación de alertas Motos</translation>
     </message>
     <message>
         <source>Comando para inserção ou atualização de um motorista</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para insertar o actualizar un conductor</translation>
     </message>
     <message>
         <source>Comando de solicitação de dados sobre um motorista</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de datos de un conductor</translation>
     </message>
     <message>
         <source>Comando de solicitação da lista de motoristas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de la lista de conductores</translation>
     </message>
     <message>
         <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener las últimas contraseñas del conductor predeterminado del vehículo.</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar alertas Plonvatra</translation>
     </message>
     <message>
         <source>Comando de excluir alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar alertas Plonvatra</translation>
     </message>
     <message>
         <source>Comando de atualizar alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar alertas Plonvatra</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociación de alertas Plonvatra</translation>
     </message>
     <message>
         <source>Comando de alertas Plonvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de alertas Plonvatra</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar alertas Quenzil Light</translation>
     </message>
     <message>
         <source>Comando de excluir alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar alertas Quenzil Light</translation>
     </message>
     <message>
         <source>Comando de atualizar alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar alertas Quenzil Light</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociación de alertas Quenzil Light</translation>
     </message>
     <message>
         <source>Comando de alertas Quenzil Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de alertas Quenzil Light</translation>
     </message>
     <message>
         <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de definir prueba de pánico para vehículo ejecutado con éxito</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Movira Dadevorizeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar alertas Movira Dadevorizeri</translation>
     </message>
     <message>
         <source>Comando de excluir alertas Movira Dadevorizeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de eliminar alertas Movira Dadevorizeri</translation>
     </message>
     <message>
         <source>Comando de atualizar alertas Movira Dadevorizeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de actualizar alertas Movira Dadevorizeri</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Movira Dadevorizeri</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de asociación de alertas Movira Dadevorizeri</translation>
     </message>
     <message>
         <source>Layout PRV8 Embarcado com Sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout PRV8 Embarcado con Éxito</translation>
     </message>
     <message>
         <source>Comando de clientes frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de frame de clientes</translation>
     </message>
     <message>
         <source>Perfil salvo com sucesso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil guardado con éxito.</translation>
     </message>
     <message>
         <source>Atualização realizada com sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización realizada con éxito</translation>
     </message>
     <message>
         <source>Perfil removido com sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil eliminado con éxito</translation>
     </message>
     <message>
         <source>Embarque de Layout de Rotograma Falado enviado</source>
-        <translation type="unfinished"></translation>
+        <translation>Embarque de Layout de Hoja de Ruta Hablada enviado</translation>
     </message>
     <message>
         <source>Desembarque de Layout de Rotograma Falado enviado</source>
-        <translation type="unfinished"></translation>
+        <translation>Desembarque de Layout de Hoja de Ruta Hablada enviado</translation>
     </message>
     <message>
         <source>Notificação concluida com sucesso</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación completada con éxito</translation>
     </message>
     <message>
         <source>Comando de solicitação de áreas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de solicitud de áreas</translation>
     </message>
     <message>
         <source>Falha ao carregar areas circulares</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar las áreas circulares</translation>
     </message>
     <message>
         <source>Excluir área circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar área circular</translation>
     </message>
     <message>
         <source>Autenticar áreas online</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticar áreas en línea</translation>
     </message>
     <message>
         <source>Comando de inserir área com descrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar área con descripción</translation>
     </message>
     <message>
         <source>Comando de inserir área circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de insertar área circular</translation>
     </message>
     <message>
         <source>Comando para obter as configurações do login do usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener la configuración del login del usuario</translation>
     </message>
     <message>
         <source>Pausa automática</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa automática</translation>
     </message>
     <message>
         <source>Obter justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener justificación</translation>
     </message>
     <message>
         <source>Atualizar justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar justificación</translation>
     </message>
     <message>
         <source>Apagar justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar justificación</translation>
     </message>
     <message>
         <source>Inserção manual de macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserción manual de macro</translation>
     </message>
     <message>
         <source>Remoção manual de macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación manual de macro</translation>
     </message>
     <message>
         <source>Obter Frase</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener Frase</translation>
     </message>
     <message>
         <source>Atualizar Frase</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar Frase</translation>
     </message>
     <message>
         <source>Apagar Frase</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar Frase</translation>
     </message>
     <message>
         <source>Comando para buscar o valor da área minima</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando para obtener el valor del área mínima</translation>
     </message>
 </context>
 <context>
@@ -2522,47 +2522,47 @@ Detalles: </translation>
     <name>tcpClient</name>
     <message>
         <source>Tempo esgotado aguardando dados do servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo agotado esperando datos del servidor</translation>
     </message>
     <message>
         <source>Quadro não reconhecido recebido do servidor (tipo %1, código %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama no reconocida recibida del servidor (tipo %1, código %2)</translation>
     </message>
     <message>
         <source>Resposta inesperada do servidor</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta inesperada del servidor</translation>
     </message>
     <message>
         <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
-        <translation type="unfinished"></translation>
+        <translation>Se recibió una respuesta inesperada del servidor al ejecutar el comando: </translation>
     </message>
     <message>
         <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión rechazada por el servidor. Verifique que el nombre y el puerto del servidor sean correctos.</translation>
     </message>
     <message>
         <source>Conexão encerrada pelo servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión cerrada por el servidor.</translation>
     </message>
     <message>
         <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor no encontrado. Por favor, verifique el servidor y el puerto.</translation>
     </message>
     <message>
         <source>O seguinte erro ocorreu: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo el siguiente error: %1.</translation>
     </message>
     <message>
         <source>Restrição</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricción</translation>
     </message>
     <message>
         <source>Permissão negada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Permiso denegado!</translation>
     </message>
     <message>
         <source>O comando não foi enviado: seus dados excedem o tamanho máximo de uma mensagem.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comando no fue enviado: sus datos exceden el tamaño máximo de un mensaje.</translation>
     </message>
 </context>
 </TS>
