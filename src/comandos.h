@@ -243,6 +243,12 @@ public:
     int ack_getUserConfigs(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
     int ack_getContexto(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
 
+    // Reports, images, places, point groups, ZPT areas, embedded actions
+
+    // Alerts, command management, keypad terminals
+
+    // Users, vehicle groups, drivers, terminal passwords, driving time, route sheets
+
     // Refusals
     int nack_generico(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
     int nack_generico_erro_traduzido(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
@@ -301,6 +307,12 @@ signals:
     void tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone);
     void tratarLookAndFeel(uint16_t iLookAndFeel);
     void notificarLookAndFeel();
+
+    // Reports, images, places, point groups, ZPT areas, embedded actions
+
+    // Alerts, command management, keypad terminals
+
+    // Users, vehicle groups, drivers, terminal passwords, driving time, route sheets
 
 private:
     // Keeps the cache in one bulk load while it lives, so that the load ends on every way

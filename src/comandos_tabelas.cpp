@@ -530,6 +530,12 @@ const tratadorEscrito kEscritos[] = {
     // user settings and edition
     TRATADOR(ack_getUserConfigs),
     TRATADOR(ack_getContexto),
+    // reports, images, places, point groups, ZPT areas, embedded actions
+
+    // alerts, command management, keypad terminals
+
+    // users, vehicle groups, drivers, terminal passwords, driving time, route sheets
+
     // refusals
     TRATADOR(nack_generico),
     TRATADOR(nack_generico_erro_traduzido),

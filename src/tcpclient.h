@@ -262,6 +262,12 @@ public slots:
     void getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid);
     void listVeiculosPanicoTeste(QObject* solicitante, uint16_t comando, uint32_t veioid);
 
+    // Vehicle commands, safe mode and ZPT, terminal passwords, operations, reports, images,
+    // alerts, embedded actions, routes and point groups.
+
+    // ZPT areas, circular areas and arrows, RB72 macros, keypad layouts, KRX600 actions,
+    // users, vehicle groups, drivers, driving time and route sheets.
+
 protected:
     bool event(QEvent* e) override;
 
