@@ -4,9 +4,11 @@
 //
 // The connection is made without a dispatcher, so its own receive loop stays out of the way:
 // each test reads a frame's header itself and hands the frame to comandos::despachar.
+#include "ambientecomandos.h"
 #include "cliconf.h"
 #include "comandos.h"
 #include "dados.h"
+#include "gravadorcomandos.h"
 #include "gravadorinterface.h"
 #include "protocoloteste.h"
 #include "servidorteste.h"
@@ -26,53 +28,11 @@ using P = protocoloTeste;
 
 namespace {
 
-struct ambiente
-{
-    GravadorInterface ui;
-    cliConf conf;
-    std::unique_ptr<comandos> cmd;
-    servidorTeste servidor;
-    std::unique_ptr<tcpClient> c;
-
-    bool iniciar(int tipo = tcpClient::PRINCIPAL)
-    {
-        if (!conf.iniciarBd().isEmpty())
-            return false;
-        cmd.reset(new comandos(nullptr, &conf));
-        if (!servidor.iniciar())
-            return false;
-        c.reset(new tcpClient(nullptr, &conf, nullptr, tipo));
-        c->connectToHost(QHostAddress::LocalHost, servidor.porta());
-        return c->waitForConnected(5000) && servidor.aguardarCliente();
-    }
-
-    // Reads the next frame's header and hands the frame to the dispatcher.
-    int proximo()
-    {
-        quint8 tipo = 0;
-        quint16 codigo = 0;
-        quint16 ticket = 0;
-        if (!c->lerCabecalho(&tipo, &codigo, &ticket))
-            return INT_MIN;
-        return cmd->despachar(char(tipo), c.get(), codigo, ticket);
-    }
-
-    QSqlDatabase bd() const { return QSqlDatabase::database(conf.bd()->nomeConexao()); }
-};
-
-QByteArray ack(quint16 codigo, quint16 ticket, const QByteArray& corpo)
-{
-    return P::quadro('A', codigo, ticket, corpo);
-}
-
-// A record-array reply's block: one outer parameter per array.
-QByteArray blocoArrays(const QList<QByteArray>& arrays)
-{
-    QList<parametroTeste> externos;
-    for (int i = 0; i < arrays.size(); ++i)
-        externos << P::bytes(i, arrays.at(i));
-    return P::bloco(externos);
-}
+using ambiente = ambienteComandos;
+using respostasTeste::ack;
+using respostasTeste::blocoArrays;
+using respostasTeste::contar;
+using respostasTeste::linha;
 
 // --- wire layouts of the protocol, written out here apart from the program's own --------
 
@@ -194,27 +154,6 @@ QByteArray registroOcorrencia(quint64 ocooid, quint32 veioid, const QString& con
                      P::u32(8, 70 + k)});
 }
 
-// The row of a table whose key column holds the value, as column -> value.
-QVariantMap linha(const QSqlDatabase& bd, const QString& tabela, const QString& chave, qint64 valor)
-{
-    QSqlQuery q(bd);
-    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = :v").arg(tabela, chave));
-    q.bindValue(QStringLiteral(":v"), valor);
-    QVariantMap saida;
-    if (q.exec() && q.next()) {
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            saida.insert(r.fieldName(i), q.value(i));
-    }
-    return saida;
-}
-
-int contar(const QSqlDatabase& bd, const QString& tabela)
-{
-    QSqlQuery q(bd);
-    return q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabela)) && q.next() ? q.value(0).toInt() : -1;
-}
-
 // What the client state announced.
 struct anuncios
 {
@@ -264,6 +203,7 @@ private slots:
     void eventosDeOcorrencia();
     void notificacaoDaCentral_data();
     void notificacaoDaCentral();
+    void gravadorDeSinais();
     void recusas_data();
     void recusas();
     void recusaDeLogin_data();
@@ -496,6 +436,23 @@ void tst_comandos::notificacaoDaCentral()
     QCOMPARE(n.getTipo(), tipo);
     QCOMPARE((QStringList{n.getTexto1(), n.getTexto2(), n.getTexto3(), n.getTexto4(), n.getTexto5(), n.getTexto6()}),
              textos);
+}
+
+// The shared recorder of the reply tests keeps every signal in order, arguments copied.
+void tst_comandos::gravadorDeSinais()
+{
+    ambiente a;
+    QVERIFY(a.iniciar(tcpClient::EVENTOS));
+    GravadorComandos g(a.cmd.get());
+    a.servidor.enviar(ack(2, 7, P::bloco({})) + P::quadro('E', 9, 4, P::bloco({P::latin1(0, QStringLiteral("5|1|a"))})));
+    QCOMPARE(a.proximo(), 0);
+    QCOMPARE(a.proximo(), 0);
+    QCOMPARE(g.nomes(), (QList<QByteArray>{"comandoAceito", "insereNotificacaoMovira"}));
+    QCOMPARE(g.sinais.at(0).assinatura, QByteArray("comandoAceito(uint16_t,uint16_t)"));
+    QCOMPARE(g.sinais.at(0).argumentos, (QVariantList{QVariant::fromValue<uint16_t>(2), QVariant::fromValue<uint16_t>(7)}));
+    QCOMPARE(g.com("insereNotificacaoMovira").size(), 1);
+    QCOMPARE(g.sinais.at(1).argumentos.at(0).value<notificacaoMovira>().getId(), 5);
+    QVERIFY(g.naoGravados().isEmpty());
 }
 
 void tst_comandos::recusas_data()
