@@ -2,14 +2,18 @@
 #define COMANDOS_H
 
 #include "destinoparametro.h"
+#include "estruturas.h"
 #include "notificacaomovira.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 
 #include <cstddef>
 #include <cstdint>
@@ -248,6 +252,79 @@ public:
     // Alerts, command management, keypad terminals
 
     // Users, vehicle groups, drivers, terminal passwords, driving time, route sheets
+    int ack_inserirLogin(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_excluirLogin(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLogins(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_atualizarLogin(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAssociacaoLoginVeiculo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLoginsRestricao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getPerfilRestricao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getIpsRestricao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_carregarGrupoVeiculos(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_carregarVeiculosGruposVeiculos(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_associarVeiculosGruposVeiculos(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_checkLoginsAssociadosAGrupo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_carregarGrupoVeiculosLogin(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_carregarGrupoVeiculosSelecionadosLogin(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_associarGruposVeiculosLogin(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_carregarFilhosGruposVeiculos(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_carregarGrupoVeiculosRegra1(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_carregarGrupoVeiculosRegra2(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getFiltrosMotorista(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMotoristas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDadosMotoristas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_setGrupoMotorista(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getListaMotoristas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDetalheMotorista(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirAtualizarMotorista(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getFiliais(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getGrupoMotoristas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMotorista(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMotoristasEmbarcados(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_embarquemot_multiplo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_senhaOffline(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getContraSenha(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_decodificaSenha(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_decodificaSenhaPRV8(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_decodificaSenhaTOVLIN(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_gerarContraSenhaTOVLIN(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_decodificaSenhaVNP830(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_gerarContraSenhaVNP830(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getSenhaMotoristaPadrao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getTiposTempoDirecao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirAtualizarRotinaAgendada(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getRotinasAgendadas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getRelatoriosTDgerados(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getFeriados(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getGrupoFeriados(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_insereAtualizaGrupoFeriado(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getRegrasTempoDirecao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getRegrasTD(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirAtualizarRegraTempoDirecao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_insertGrupoRegraOk(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_atualizarRegraTempoDirecao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getJustificativaTempoDirecao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMacrosAjuste(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getJustificativasAusencia(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAusencias(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getRotogramas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getGruposRotograma(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_iuLayoutRotograma(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_iuGrupoRotograma(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getPontosAreasRotograma(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMensagensRotogramas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getFrase(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAreaSetas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutRotogramaEmbarcado(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_autenticacaoAreaSetas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    // Shared by the list replies above: every record of a record-array reply becomes one
+    // row, one text per position (numbers in unsigned decimal), in arrival order.
+    int lerLinhas(tcpClient* conexao, const char* funcao, const campo* campos, int quantidade,
+                  QList<QStringList>* linhas);
+    // A critical box (no parent, Ok) shown once the running handler has returned, so that
+    // the connection goes on reading while it is open.
+    void criticaAdiada(const QString& titulo, const QString& texto);
 
     // Refusals
     int nack_generico(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
@@ -313,6 +390,81 @@ signals:
     // Alerts, command management, keypad terminals
 
     // Users, vehicle groups, drivers, terminal passwords, driving time, route sheets
+    // Signals carrying a pointer or a reference hand over the handler's own container: it is
+    // valid only while the signal is being delivered, and receivers copy what they keep.
+    void getLoginsOk(uint16_t nrTicket);
+    void getAssociacaoLoginVeiculoOk(uint16_t nrTicket, uint32_t logoid);
+    void getLoginsRestricaoOk(int16_t nrTicket, QList<QStringList> lstLoginsRestricao);
+    void getPerfilRestricaoOk(int16_t nrTicket, QList<QStringList> lstPerfilIp);
+    void getIpsRestricaoOk(int16_t nrTicket, QList<QStringList> lstIpsRestricao);
+    void carregarGrupoVeiculosOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarVeiculosGruposVeiculosOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void checkloginsOk(uint32_t valueReturn);
+    void carregarGrupoVeiculosLoginOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarGrupoVeiculosSelecionadosLoginOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarFilhosGruposVeiculosOk(uint16_t nrTicket, QList<QStringList> lstRetorno, uint32_t index,
+                                        uint32_t selecionados);
+    void carregarGrupoVeiculosRegra1Ok(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarGrupoVeiculosRegra2Ok(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void getFiltrosMotoristaOk(uint16_t nrTicket, QStringList stlTipoMotorista, QStringList stlTipoLogin);
+    void getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void getDadosMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void setGrupoMotoristaOk(uint16_t nrTicket, uint32_t motoid, uint32_t mogroid);
+    void getListaMotoristasOk(QList<QStringList> lstRetorno, uint16_t nrTicket);
+    void getDetalheMotoristaOk(uint16_t nrTicket, QString motonome, QString mototp_mot, QString motodt_contratacao,
+                               QString mototp_chave, QString motochave, QString mototp_cnh, QString motodt_cnhvenc,
+                               QString motofone, QString motocel, uint32_t motofilioid, uint32_t motomogroid,
+                               uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha, QPixmap pixImgMapa,
+                               bool motoGenerico, uint32_t motopaisid, QString dt_invalidacao);
+    void inserirAtualizarMotoristaOk(uint32_t motooid, uint16_t nrTicket);
+    void grupoMotoristaOk(uint16_t nrComando, uint16_t nrTicket);
+    void getMotoristaOk(uint16_t nrTicket, QString motonome);
+    void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                   QStringList lstMotoristasEmbarcadosNomes, QList<uint32_t> lstMotoristasEmbarcadosLogins,
+                                   QStringList lstMotoristasEmbarcadosCliente,
+                                   QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus,
+                                   QString embDtStatus);
+    void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t nrComando, uint16_t nrTicket, uint32_t tipo);
+    void senhaOfflineOk(uint16_t nrTicket, QString contrasenha);
+    void contraSenhaOk(uint16_t nrTicket, QString contraSenha);
+    void decodificaSenhaOk(uint16_t nrTicket, double latitude, double longitude, uint8_t dia, QString hora,
+                           uint8_t entradaSaidaTipo, uint8_t entradaSaida, uint8_t seqMacro);
+    void decodificaSenhaPRV8Ok(uint32_t nrTicket, QString contraSenha, uint32_t dia, QString hora, double latitude,
+                               double longitude, uint32_t saida);
+    void decodificaSenhaTOVLINOk(uint16_t nrTicket, uint8_t dia, QString hora, double latitude, double longitude,
+                                 QVector<int32_t> entradas, QVector<int32_t> saidas, uint8_t alarme);
+    void gerarContraSenhaTOVLINOk(uint16_t nrTicket, QString contraSenha);
+    void decodificaSenhaVNP830Ok(uint16_t nrTicket, uint8_t dia, QString hora, double latitude, double longitude,
+                                 QVector<int32_t> entradas, QVector<int32_t> saidas, uint8_t alarme);
+    void gerarContraSenhaVNP830Ok(uint16_t nrTicket, QString contraSenha);
+    void getSenhaMotoristaPadraoOk(uint16_t nrTicket, QList<uint32_t>& lstLogins, QList<uint32_t>& lstSenhas);
+    void getTiposTempoDirecaoOk(uint16_t nrTicket);
+    void inserirAtualizarRotinaAgendadaOK(uint16_t nrTicket);
+    void getRotinasAgendadasOK(uint16_t nrTicket, QList<stRotinaAgendada>* lista);
+    void getRelatoriosTDgeradosOK(uint16_t nrTicket, QList<stRelatoriosGerados>* lista);
+    void getFeriadosOk(uint16_t nrTicket);
+    void getGrupoFeriadosOk(uint16_t nrTicket);
+    void insereAtualizaGrupoFeriadoOK(uint16_t nrTicket);
+    void getRegrasTempoDirecaoOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
+    void getRegrasTDOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
+    void inserirAtualizarRegraTempoDirecaoOK(uint16_t nrTicket);
+    void insertGrupoRegraOk(uint16_t nrTicket);
+    void atualizarRegraTempoDirecaoOK(uint16_t nrTicket);
+    void getJustificativaTempoDirecaoOk(uint16_t nrTicket, QList<stJustificativa> lista);
+    void getMacrosAjusteOk(uint16_t nrTicket, QList<stMacroAjustes> lista);
+    void getJustificativasAusenciaOk(uint16_t nrTicket, QList<stJustificativa> lista);
+    void getAusenciaOk(uint16_t nrTicket, QList<stAusencia> lista);
+    void getRotogramasOk(MapIntStr& layouts);
+    void getGruposRotogramaOk(GruposRotograma& grupos);
+    void iuLayoutRotogramaOk(uint32_t id, QString name);
+    void iuGrupoRotogramaOk(grupoRotograma& grupo);
+    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
+    void getMensagensRotogramasOk(MapIntStr& lstEntrada, MapIntStr& lstSaida);
+    void getFraseOk(uint16_t nrTicket, QList<stFrase> lista);
+    void getAreaSetasOK(QList<areaSeta>& setas);
+    void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque>& rotogramasEmbarque);
+    void autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
 
 private:
     // Keeps the cache in one bulk load while it lives, so that the load ends on every way

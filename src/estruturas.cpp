@@ -14,3 +14,33 @@ bool stMacroAjustes::operator<(const stMacroAjustes& outro) const
     }
     return tipo < outro.tipo;
 }
+
+void registrarEstruturas()
+{
+    qRegisterMetaType<stMacroAjustes>("stMacroAjustes");
+    qRegisterMetaType<stJustificativa>("stJustificativa");
+    qRegisterMetaType<stAusencia>("stAusencia");
+    qRegisterMetaType<stFrase>("stFrase");
+    qRegisterMetaType<stFeriado>("stFeriado");
+    qRegisterMetaType<stGrupoFeriado>("stGrupoFeriado");
+    qRegisterMetaType<stTempoDirecaoRegra>("stTempoDirecaoRegra");
+    qRegisterMetaType<stRotinaAgendada>("stRotinaAgendada");
+    qRegisterMetaType<stRelatoriosGerados>("stRelatoriosGerados");
+    qRegisterMetaType<acoesEmbarcadas>("acoesEmbarcadas");
+    qRegisterMetaType<RelacaoGrupoPontoArea>("RelacaoGrupoPontoArea");
+    qRegisterMetaType<grupoRotograma>("grupoRotograma");
+    qRegisterMetaType<areaSeta>("areaSeta");
+    qRegisterMetaType<rotogramaEmbarque>("rotogramaEmbarque");
+    qRegisterMetaType<MapIntStr>("MapIntStr");
+    qRegisterMetaType<GruposRotograma>("GruposRotograma");
+    qRegisterMetaType<QMap<quint32, rotogramaEmbarque>>("QMap<uint32_t,rotogramaEmbarque>");
+    qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");
+    qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
+    qRegisterMetaType<QList<stAusencia>>("QList<stAusencia>");
+    qRegisterMetaType<QList<stFrase>>("QList<stFrase>");
+    qRegisterMetaType<QList<stTempoDirecaoRegra>>("QList<stTempoDirecaoRegra>");
+    qRegisterMetaType<QList<stRotinaAgendada>>("QList<stRotinaAgendada>");
+    qRegisterMetaType<QList<stRelatoriosGerados>>("QList<stRelatoriosGerados>");
+    qRegisterMetaType<QList<RelacaoGrupoPontoArea>>("QList<RelacaoGrupoPontoArea>");
+    qRegisterMetaType<QList<areaSeta>>("QList<areaSeta>");
+}

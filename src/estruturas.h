@@ -219,4 +219,9 @@ struct rotogramaEmbarque
 };
 Q_DECLARE_METATYPE(rotogramaEmbarque)
 
+// Registers the reply structures, and the names under which the reply signals carry them
+// (MapIntStr, GruposRotograma, the lists), with Qt's type system: queued connections, signal
+// spies and recorders look the types up by those names. Calling it again does no harm.
+void registrarEstruturas();
+
 #endif // ESTRUTURAS_H
