@@ -1312,6 +1312,34 @@
         <source>Comando para buscar o valor da área minima</source>
         <translation>Command to fetch the minimum area value</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Driver image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error getting the driver&apos;s image.</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error making the association.</translation>
+    </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Insert login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Error inserting the login.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Associate vehicles with the group</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Associate vehicle groups with the login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1312,6 +1312,34 @@
         <source>Comando para buscar o valor da área minima</source>
         <translation>Comando para obtener el valor del área mínima</translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation>Imagen del conductor</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation>Error al obtener la imagen del conductor.</translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation>Error al hacer la asociación.</translation>
+    </message>
+    <message>
+        <source>Inserir login</source>
+        <translation>Insertar login</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation>Error al insertar el login.</translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation>Asociar vehículos con el grupo</translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation>Asociar grupos de vehículos con el login</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

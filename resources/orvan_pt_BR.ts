@@ -1312,6 +1312,34 @@
         <source>Comando para buscar o valor da área minima</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Imagem Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao obter a imagem do motorista.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao fazer a associacao.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao inserir login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associar Veiculos com o Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associar Grupos de Veiculos com o Login</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
