@@ -258,8 +258,8 @@ int comandos::ack_embarquemot_multiplo(tcpClient* conexao, uint16_t codigo, uint
 
 namespace {
 
-// A counter-password reply: one text; 1 when it came, 0 when it did not, -1 when the block
-// was cut or malformed.
+// A counter-password reply (the offline one included): one text, which arrives whole; 1 when
+// it came, 0 when it did not, -1 when the block was cut or malformed.
 int lerContraSenha(tcpClient* conexao, QString* contraSenha)
 {
     static const comandos::campo kContraSenha[] = {C::campoTexto("contraSenha", 32)};
@@ -312,15 +312,14 @@ int senhaDecodificada(comandos* cmd, tcpClient* conexao, uint16_t ticket, sinalD
 
 int comandos::ack_senhaOffline(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
-    static const campo kContraSenha[] = {campoTexto("contrasenha")};
     SLOG("comandos::ack_senhaOffline", SDebug::REDE, " %s\n", "ack_senhaOffline()");
-    layout l(kContraSenha);
-    const int r = l.lerBloco(conexao);
-    if (r < 1 || !l.presente(0)) {
+    QString contrasenha;
+    const int r = lerContraSenha(conexao, &contrasenha);
+    if (r != 1) {
         SLOG("comandos::ack_senhaOffline", SDebug::ERRO | SDebug::REDE, " comando =%u ret =%d\n", unsigned(codigo), r);
         return -1;
     }
-    emit senhaOfflineOk(ticket, l.texto(0));
+    emit senhaOfflineOk(ticket, contrasenha);
     return 0;
 }
 
