@@ -124,35 +124,40 @@ int comandos::ack_inserirAtualizarRotinaAgendada(tcpClient* conexao, uint16_t co
 {
     Q_UNUSED(conexao);
     Q_UNUSED(codigo);
-    return respostaVazia(this, "comandos::ack_inserirAtualizarRotinaAgendada", "ack_inserirAtualizarRotinaAgendada()", ticket, &comandos::inserirAtualizarRotinaAgendadaOK);
+    return respostaVazia(this, "comandos::ack_inserirAtualizarRotinaAgendada", "ack_inserirAtualizarRotinaAgendada()", ticket,
+                         &comandos::inserirAtualizarRotinaAgendadaOK);
 }
 
 int comandos::ack_insereAtualizaGrupoFeriado(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
     Q_UNUSED(conexao);
     Q_UNUSED(codigo);
-    return respostaVazia(this, "comandos::ack_insereAtualizaGrupoFeriado", "ack_insereAtualizaGrupoFeriado()", ticket, &comandos::insereAtualizaGrupoFeriadoOK);
+    return respostaVazia(this, "comandos::ack_insereAtualizaGrupoFeriado", "ack_insereAtualizaGrupoFeriado()", ticket,
+                         &comandos::insereAtualizaGrupoFeriadoOK);
 }
 
 int comandos::ack_inserirAtualizarRegraTempoDirecao(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
     Q_UNUSED(conexao);
     Q_UNUSED(codigo);
-    return respostaVazia(this, "comandos::ack_inserirAtualizarRegraTempoDirecao", "ack_inserirAtualizarRegraTempoDirecao()", ticket, &comandos::inserirAtualizarRegraTempoDirecaoOK);
+    return respostaVazia(this, "comandos::ack_inserirAtualizarRegraTempoDirecao", "ack_inserirAtualizarRegraTempoDirecao()", ticket,
+                         &comandos::inserirAtualizarRegraTempoDirecaoOK);
 }
 
 int comandos::ack_insertGrupoRegraOk(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
     Q_UNUSED(conexao);
     Q_UNUSED(codigo);
-    return respostaVazia(this, "comandos::ack_insertGrupoRegraOk", "ack_insertGrupoRegraOk()", ticket, &comandos::insertGrupoRegraOk);
+    return respostaVazia(this, "comandos::ack_insertGrupoRegraOk", "ack_insertGrupoRegraOk()", ticket,
+                         &comandos::insertGrupoRegraOk);
 }
 
 int comandos::ack_atualizarRegraTempoDirecao(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
     Q_UNUSED(conexao);
     Q_UNUSED(codigo);
-    return respostaVazia(this, "comandos::ack_atualizarRegraTempoDirecao", "ack_atualizarRegraTempoDirecao()", ticket, &comandos::atualizarRegraTempoDirecaoOK);
+    return respostaVazia(this, "comandos::ack_atualizarRegraTempoDirecao", "ack_atualizarRegraTempoDirecao()", ticket,
+                         &comandos::atualizarRegraTempoDirecaoOK);
 }
 
 // Cached lists: the key id of each row is required, so that no row takes the previous
