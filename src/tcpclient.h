@@ -38,7 +38,8 @@ class comandos;
 // escritorArray and leitorArray for nested record arrays). On top of it: connecting,
 // the login, keep-alive and report frames, the receive loop that hands every frame to
 // the dispatcher `comandos`, and one request slot per server command
-// (tcpclient_requisicoes.cpp), all built on one generic sender (enviar).
+// (tcpclient_requisicoes.cpp and, by group, tcpclient_requisicoes_*.cpp), all built on one
+// generic sender (enviar).
 //
 // Everything runs on the GUI thread. Reads wait for missing bytes by letting the event
 // loop run, so timers and other connections may run in the middle of a frame; they must

@@ -2,6 +2,8 @@
 // panic test, ZPT settings and the terminal password services.
 #include "tcpclient.h"
 
+#include "sdebug.h"
+
 #include <array>
 
 namespace {
@@ -49,7 +51,7 @@ constexpr R rSetTempoVelocidadeMinimaZpt{"setTempoVelocidadeMinimaZpt", 212, "UU
 constexpr R rGetMensagemAudioZpt{"getMensagemAudioZpt", 210, "0", 0, ""};
 constexpr R rDisparoAudioZpt{"disparoAudioZpt", 213, "Uh", 0, ""};
 
-constexpr R rSenhaOffline{"senhaOffline", 146, "Us", 0, "senhaOffline()"};
+constexpr R rSenhaOffline{"senhaOffline", 146, "Us", 0, ""};
 constexpr R rGetContraSenhaKRX600{"getContraSenhaKRX600", 200, "Uuuus", 0, ""};
 constexpr R rDecodificaSenha{"decodificaSenha", 201, "Us", 0, ""};
 constexpr R rGetSenhaMotoPadrao{"getSenhaMotoPadrao", 319, "UU", 0, ""};
@@ -308,6 +310,11 @@ void tcpClient::disparoAudioZpt(QObject* solicitante, uint32_t veioid, uint16_t 
 
 void tcpClient::senhaOffline(QObject* solicitante, uint32_t veioid, QString senha)
 {
+    // This line names the source file where the others name the connection.
+    SDebug& sdebug = SDebug::instancia();
+    if (sdebug.ativo())
+        sdebug.escreverLinha(QStringLiteral("src/tcpclient"), QStringLiteral("tcpClient::senhaOffline"), __LINE__,
+                             SDebug::REDE, " %s\n", "senhaOffline()");
     enviar(rSenhaOffline, solicitante, veioid, {{veioid, 0}, {senha.toLatin1(), 1}});
 }
 
