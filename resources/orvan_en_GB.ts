@@ -2564,5 +2564,9 @@ Details: </translation>
         <source>O comando não foi enviado: seus dados excedem o tamanho máximo de uma mensagem.</source>
         <translation>The command was not sent: its data exceeds the maximum size of a message.</translation>
     </message>
+    <message>
+        <source>O comando não foi enviado: seus dados não formam uma requisição válida.</source>
+        <translation>The command was not sent: its data does not form a valid request.</translation>
+    </message>
 </context>
 </TS>

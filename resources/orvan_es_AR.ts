@@ -2564,5 +2564,9 @@ Detalles: </translation>
         <source>O comando não foi enviado: seus dados excedem o tamanho máximo de uma mensagem.</source>
         <translation>El comando no fue enviado: sus datos exceden el tamaño máximo de un mensaje.</translation>
     </message>
+    <message>
+        <source>O comando não foi enviado: seus dados não formam uma requisição válida.</source>
+        <translation>El comando no fue enviado: sus datos no forman una solicitud válida.</translation>
+    </message>
 </context>
 </TS>

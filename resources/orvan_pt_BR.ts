@@ -2411,5 +2411,9 @@ Detalhes: </source>
         <source>O comando não foi enviado: seus dados excedem o tamanho máximo de uma mensagem.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>O comando não foi enviado: seus dados não formam uma requisição válida.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

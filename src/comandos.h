@@ -270,6 +270,10 @@ signals:
     // Results of requests
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    // A request that the connection refused to send (its data beyond what one message can
+    // carry, or values that form no request): no ticket was taken. Queued, once, after the
+    // request slot has returned; solicitante is the requester the slot was given.
+    void comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, QString erro);
     void comandoComErro(uint16_t nrComando, uint16_t nrTicket, QString erro);
     void progresso(uint16_t nrComando, uint16_t nrTicket, QString texto);
     void novoEvento(uint16_t nrComando, QVariantList lstDados);

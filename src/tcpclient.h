@@ -73,17 +73,18 @@ public:
     static constexpr int PRAZO_LEITURA = 60000;
     static constexpr int FALHA = -1;
 
-    // One server command as its request slot sends it: the slot's name (the log line
-    // " > nome()" and the method "tcpClient::nome"), the code, the format of the
-    // parameter block, the bit of the command-rights mask tested before sending (0: none)
-    // and, when it differs from the name, the name that the log line gives.
+    // One server command as its request slot sends it: the slot's name (the method
+    // "tcpClient::nome" of the log line), the code, the format of the parameter block,
+    // the bit of the command-rights mask tested before sending (0: none) and the entry
+    // message of the log line: nullptr gives " > nome()", "" no line at all, any other
+    // text is written after one blank.
     struct requisicao
     {
         const char* nome;
         quint16 codigo;
         const char* formato;
         quint64 direito = 0;
-        const char* nomeLog = nullptr;
+        const char* mensagem = nullptr;
     };
     // An operation of the connection's own command table (executarComando).
     using operacaoComando = int (tcpClient::*)(QObject* solicitante, uint16_t comando, uint32_t veioid);
@@ -157,16 +158,21 @@ public:
 
     // --- requests ----------------------------------------------------------------------
     // The generic sender of every request slot: logs the entry, tests the rights bit (a
-    // clear bit shows "Permissão negada!" and sends nothing), takes a ticket with the kept
-    // value and the requester, writes 'C', code, ticket and the block built from the
-    // format and the values, then the raw payload when there is one. Returns the ticket,
-    // or FALHA when nothing was sent. A request whose block cannot be built (a value or
-    // the frame beyond the protocol's limits) is not sent: its ticket is answered with
-    // comandoRecusado of the dispatcher, as a refusal from the server would be.
+    // clear bit shows "Permissão negada!" and sends nothing), builds the block from the
+    // format and the values, and only then takes a ticket with the kept value and the
+    // requester, writes 'C', code, ticket and the block, then the raw payload when there
+    // is one. Returns the ticket, or FALHA when nothing was sent. A request whose block
+    // cannot be built (a value, an array or the frame beyond the protocol's limits) takes
+    // no ticket and writes nothing: it is refused as recusarEnvio says.
     int enviar(const requisicao& r, QObject* solicitante, const QVariant& guardado,
                std::initializer_list<valorParametro> valores = {}, const QByteArray& payload = QByteArray());
     int enviar(const requisicao& r, QObject* solicitante, const QVariant& guardado, const valorParametro* valores,
                int quantidade, const QByteArray& payload = QByteArray());
+    // Refuses a request that was not sent: logs its code and size (never its values) and,
+    // after the slot has returned, tells the requester once through comandoNaoEnviado of
+    // the dispatcher. tamanho is the frame's size in bytes, or -1 when the values do not
+    // form a request at all (the text then says so).
+    void recusarEnvio(const requisicao& r, QObject* solicitante, qint64 tamanho);
     // A nested array of one "U" record per id, built in the requests' own array buffer;
     // returns its size or FALHA. bufferArray() holds it until the next request.
     int montarArrayIds(const QList<uint32_t>& ids);
@@ -521,7 +527,6 @@ private:
     void abortarConexao(QAbstractSocket::SocketError erro, const QString& texto);
     void relatarPerda(QAbstractSocket::SocketError erro);
     static void entregarPerdasPendentes();
-    void recusarEnvio(const requisicao& r, quint16 ticket);
     void sincronizarSessao();
 
     // Readers of every connection that are in the middle of a frame, and the losses

@@ -8,6 +8,7 @@
 #include "regiaoidioma.h"
 #include "sdebug.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <vector>
@@ -16,11 +17,11 @@ namespace {
 
 using R = tcpClient::requisicao;
 
-// name, code, format[, command-rights bit[, name in the log line]]
+// name, code, format[, command-rights bit[, entry message of the log line]]
 constexpr R rGetClientes{"getClientes", 368, "0"};
 constexpr R rGetAtuadores{"getAtuadores", 8, "0"};
 constexpr R rGetVeiculos{"getVeiculos", 5, "0"};
-constexpr R rGetLastVeiculos{"getLastVeiculos", 6, "0", 0, "getLastVeiculo"};
+constexpr R rGetLastVeiculos{"getLastVeiculos", 6, "0", 0, "> getLastVeiculo()"};
 constexpr R rGetOcorrenciasPendentes{"getOcorrenciasPendentes", 42, "UU"};
 constexpr R rGetRelatorios2{"getRelatorios2", 123, "0"};
 constexpr R rGetAutorizacaoChat{"getAutorizacaoChat", 345, "0"};
@@ -49,6 +50,31 @@ QByteArray latin1Cortado(const QString& texto, int buffer)
     return texto.toLatin1().left(buffer - 1);
 }
 
+// The size in bytes of the frame that these values would make under this format, for
+// the log line of a refused request: texts and byte values count whole, and an array
+// that did not fit its own buffer counts as one more byte than a parameter can hold.
+qint64 tamanhoPedido(const char* formato, const valorParametro* valores, int quantidade)
+{
+    qint64 total = codecParametros::TAMANHO_CABECALHO + 1;
+    int i = 0;
+    for (const char* c = formato; *c && i < quantidade; ++c) {
+        qint64 n;
+        switch (*c) {
+        case '0': n = 0; break;
+        case 'c': case 'u': n = 1; break;
+        case 'h': case 'H': n = 2; break;
+        case 'i': case 'U': n = 4; break;
+        case 'L': case 'd': n = 8; break;
+        case 's': n = valores[i].tamanhoTexto(); break;
+        case 'x': n = valores[i].tamanhoBytes() < 0 ? codecParametros::MAXIMO_PARAMETRO + 1 : valores[i].tamanhoBytes(); break;
+        default: continue;
+        }
+        total += 3 + qMax<qint64>(n, 0);
+        ++i;
+    }
+    return total;
+}
+
 } // namespace
 
 // Log lines of a connection give its name where other classes give their source path.
@@ -71,7 +97,10 @@ int tcpClient::enviar(const requisicao& r, QObject* solicitante, const QVariant&
                       const valorParametro* valores, int quantidade, const QByteArray& payload)
 {
     const QString metodo = QLatin1String("tcpClient::") + QLatin1String(r.nome);
-    LOGREQ(metodo, SDebug::REDE, " > %s()\n", r.nomeLog ? r.nomeLog : r.nome);
+    if (!r.mensagem)
+        LOGREQ(metodo, SDebug::REDE, " > %s()\n", r.nome);
+    else if (*r.mensagem)
+        LOGREQ(metodo, SDebug::REDE, " %s\n", r.mensagem);
     if (!m_conf)
         return FALHA;
     if (r.direito && !(m_conf->getPermComando() & r.direito)) {
@@ -79,37 +108,56 @@ int tcpClient::enviar(const requisicao& r, QObject* solicitante, const QVariant&
         return FALHA;
     }
 
-    const quint16 ticket = m_conf->novoComando(r.codigo, guardado, solicitante);
+    // The block is built and measured behind the header's place before any ticket is
+    // taken, so a request that cannot go leaves the registry as it was.
     quint8* b = m_bufferEnvio.get();
-    const int h = codecParametros::montar_cabecalho(b, TAMANHO_BUFFER, 'C', r.codigo, ticket);
+    const int h = codecParametros::TAMANHO_CABECALHO;
     // A request without parameters still carries one empty parameter with id 0.
     const valorParametro vazio(0, 0);
     const bool semValores = quantidade == 0 && r.formato[0] == '0' && r.formato[1] == '\0';
-    const int n = h < 0 ? FALHA
-                        : montar_parametros(r.formato, b + h, MAXIMO_QUADRO - h, true, semValores ? &vazio : valores,
-                                            semValores ? 1 : quantidade);
+    if (semValores) {
+        valores = &vazio;
+        quantidade = 1;
+    }
+    const int n = montar_parametros(r.formato, b + h, MAXIMO_QUADRO - h, true, valores, quantidade);
     if (n < 0) {
-        recusarEnvio(r, ticket);
+        recusarEnvio(r, solicitante, tamanhoPedido(r.formato, valores, quantidade));
         return FALHA;
     }
+    const quint16 ticket = m_conf->novoComando(r.codigo, guardado, solicitante);
+    codecParametros::montar_cabecalho(b, h, 'C', r.codigo, ticket);
     escrever(b, h + n);
     if (!payload.isEmpty())
         escrever(reinterpret_cast<const quint8*>(payload.constData()), payload.size());
     return ticket;
 }
 
-void tcpClient::recusarEnvio(const requisicao& r, quint16 ticket)
+void tcpClient::recusarEnvio(const requisicao& r, QObject* solicitante, qint64 tamanho)
 {
-    LOGREQ(QLatin1String("tcpClient::") + QLatin1String(r.nome), SDebug::ERRO | SDebug::REDE, " %s%u%s\n",
-           "Comando ", unsigned(r.codigo), " não enviado: dados além dos limites de um quadro.");
+    const QString metodo = QLatin1String("tcpClient::") + QLatin1String(r.nome);
+    QString texto;
+    if (tamanho < 0) {
+        LOGREQ(metodo, SDebug::ERRO | SDebug::REDE, " %s%u%s\n", "Comando ", unsigned(r.codigo),
+               " não enviado: valores que não formam uma requisição.");
+        texto = tr("O comando não foi enviado: seus dados não formam uma requisição válida.");
+    } else {
+        LOGREQ(metodo, SDebug::ERRO | SDebug::REDE, " %s%u%s%lld%s\n", "Comando ", unsigned(r.codigo),
+               " não enviado: ", static_cast<long long>(tamanho), " bytes, além dos limites de um quadro.");
+        texto = tr("O comando não foi enviado: seus dados excedem o tamanho máximo de uma mensagem.");
+    }
     if (!m_cmd)
         return;
-    // The requester learns it as it would learn a refusal of the server, after the slot
-    // has returned, as a reply would come.
+    // The requester learns it after the slot has returned, as it would learn a reply. A
+    // requester deleted in between is not told (its address may already be another's).
     const quint16 codigo = r.codigo;
-    const QString texto = tr("O comando não foi enviado: seus dados excedem o tamanho máximo de uma mensagem.");
+    const bool comSolicitante = solicitante != nullptr;
+    const QPointer<QObject> alvo(solicitante);
     comandos* cmd = m_cmd;
-    QTimer::singleShot(0, cmd, [cmd, codigo, ticket, texto] { emit cmd->comandoRecusado(codigo, ticket, texto); });
+    QTimer::singleShot(0, cmd, [cmd, codigo, texto, comSolicitante, alvo] {
+        if (comSolicitante && !alvo)
+            return;
+        emit cmd->comandoNaoEnviado(alvo.data(), codigo, texto);
+    });
 }
 
 int tcpClient::montarArrayIds(const QList<uint32_t>& ids)

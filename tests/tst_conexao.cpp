@@ -316,24 +316,33 @@ void tst_conexao::cadeiaDoLogin()
     QCOMPARE(semGradeEventos.count(), 0);
 }
 
-// A request beyond the protocol's limits is not sent; its requester hears of it as a
-// refusal of its ticket.
+// A request beyond the protocol's limits takes no ticket and writes nothing; its requester
+// hears of it once, by name, after the slot has returned.
 void tst_conexao::requisicaoAlemDoLimiteNaoSai()
 {
+    qRegisterMetaType<QObject*>("QObject*");
     sessao s;
     QVERIFY(s.abrir());
+    QSignalSpy naoEnviados(&s.cmd, &comandos::comandoNaoEnviado);
     QSignalSpy recusas(&s.cmd, &comandos::comandoRecusado);
     QObject solicitante;
+    s.c->registraLogout(&solicitante); // a ticket taken before
+    QVERIFY(s.servidor.aguardarQuadro('C', 271));
+    const int registrados = s.conf.quantidadeComandos();
     // One byte beyond a frame's 65535 (the header and the rest of the block take 55).
     s.c->logDesconexao(&solicitante, QString(65481, QLatin1Char('u')), QStringLiteral("op1"), 1, 2,
                        QStringLiteral("2024-01-01 10:00"), 0, QString());
-    QCOMPARE(recusas.count(), 0); // after the slot has returned, as a reply would come
-    QVERIFY(recusas.wait(2000));
-    QCOMPARE(recusas.count(), 1);
-    QCOMPARE(recusas.at(0).at(0).value<uint16_t>(), uint16_t(258));
-    const quint16 ticket = recusas.at(0).at(1).value<uint16_t>();
-    QCOMPARE(s.conf.getComando(ticket).solicitante, &solicitante);
-    QVERIFY(!recusas.at(0).at(2).toString().isEmpty());
+    QCOMPARE(naoEnviados.count(), 0); // after the slot has returned, as a reply would come
+    QCOMPARE(s.conf.quantidadeComandos(), registrados);
+    QVERIFY(naoEnviados.wait(2000));
+    rodar(50);
+    QCOMPARE(naoEnviados.count(), 1);
+    QCOMPARE(naoEnviados.at(0).at(0).value<QObject*>(), &solicitante);
+    QCOMPARE(naoEnviados.at(0).at(1).value<uint16_t>(), uint16_t(258));
+    QVERIFY(!naoEnviados.at(0).at(2).toString().isEmpty());
+    QCOMPARE(recusas.count(), 0);
+    QCOMPARE(s.conf.quantidadeComandos(), registrados);
+    QCOMPARE(s.servidor.recebidos().size(), 1);
 
     // A frame of exactly 65535 bytes goes out; the connection goes on normally.
     s.c->logDesconexao(&solicitante, QString(65480, QLatin1Char('u')), QStringLiteral("op1"), 1, 2,
@@ -341,7 +350,16 @@ void tst_conexao::requisicaoAlemDoLimiteNaoSai()
     quadroTeste q;
     QVERIFY(s.servidor.aguardarQuadro('C', 258, &q));
     QCOMPARE(q.bruto.size(), 65535);
-    QCOMPARE(s.servidor.recebidos().size(), 1);
+    QCOMPARE(int(q.ticket), registrados);
+    QCOMPARE(s.servidor.recebidos().size(), 2);
+
+    // A requester gone before the news would come is not told.
+    {
+        QObject breve;
+        s.c->logDesconexao(&breve, QString(70000, QLatin1Char('u')), QString(), 1, 2, QString(), 0, QString());
+    }
+    rodar(50);
+    QCOMPARE(naoEnviados.count(), 1);
 }
 
 // A command with a rights bit: with the bit clear the user is told and nothing is sent or
