@@ -8,6 +8,7 @@
 #include "fontebytes.h"
 #include "leitorarray.h"
 #include "leitorquadro.h"
+#include "ponto.h"
 #include "valorparametro.h"
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
+#include <QStringList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 #include <cstdint>
 
@@ -177,6 +180,27 @@ public:
     // returns its size or FALHA. bufferArray() holds it until the next request.
     int montarArrayIds(const QList<uint32_t>& ids);
     const quint8* bufferArray() const { return m_bufferArray.get(); }
+    // A nested array of `quantidade` records in the same buffer: registro(i) appends record i
+    // (adicionar_registro_array) and returns its result; returns the size or FALHA.
+    template <typename Registro>
+    int montarArray(int quantidade, Registro registro)
+    {
+        if (iniciar_array(m_bufferArray.get(), TAMANHO_BUFFER) < 0)
+            return FALHA;
+        for (int i = 0; i < quantidade; ++i) {
+            if (registro(i) < 0)
+                break; // the array is spoilt; finalizar_array refuses it
+        }
+        return finalizar_array();
+    }
+    // A request's own log line (level network) with this message, for the requests whose
+    // line says more than the entry (or is written by a slot that sends through another).
+    void logRequisicao(const char* nome, const QByteArray& mensagem);
+    // The kept list of a request about a list of ids: the first value, then every id in order.
+    static QVariantList listaComIds(const QVariant& primeiro, const QList<uint32_t>& ids);
+    // A nested array of one "uu" record per (id, state) pair, up to the first pair whose id
+    // is 0 and at most 256 pairs.
+    int montarArrayPares(const uint8_t pares[][2]);
 
     // --- writers (see codecParametros) --------------------------------------------------
     int montar_parametros(const char* formato, quint8* destino, int capacidade, bool comContagem,
@@ -274,6 +298,204 @@ public slots:
 
     // Vehicle commands, safe mode and ZPT, terminal passwords, operations, reports, images,
     // alerts, embedded actions, routes and point groups.
+    // Vehicle commands. Pair lists end at the first pair whose id is 0, after at most 256.
+    void setAtuadores(QObject* solicitante, uint32_t veioid, uint8_t atuador_estado[256][2]);
+    void setAtuador(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void bloquear(QObject* solicitante, uint32_t veioid);
+    void desbloquear(QObject* solicitante, uint32_t veioid);
+    void bloquearGradual(QObject* solicitante, uint32_t veioid);
+    void pausarGprs(QObject* solicitante, uint32_t veioid);
+    void textoLivreTeclado(QObject* solicitante, uint32_t veioid, QString text);
+    void tempoEnvioPosicoes(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoEnvioPosicoesIgnDesligada(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoEnvioPosicoesPanico(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void last(QObject* solicitante, uint32_t veioid);
+    void tempoParado(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoParadoDel(QObject* solicitante, uint32_t veioid);
+    void velMax(QObject* solicitante, uint32_t veioid, uint8_t tempo);
+    void velMaxDel(QObject* solicitante, uint32_t veioid);
+    void atiAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void desAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void setSensorInibicao(QObject* solicitante, uint32_t veioid, uint16_t sensor, uint8_t inibir);
+    void setTempoAnaliseSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
+    void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
+    void setHorimetro(QObject* solicitante, uint32_t veioid, uint32_t horimetro);
+    void setHodometro(QObject* solicitante, uint32_t veioid, uint32_t hodometro);
+    void fusoHorarioRB72(QObject* solicitante, uint32_t veioid, int32_t fuso);
+    void fusoHorarioPRV8(QObject* solicitante, uint32_t veioid, int32_t fuso);
+    void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t valor);
+    void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, QList<uint32_t> lstVeioid);
+    // Kept as slots of the monitoring table's menu; they send nothing.
+    void mascaramentoEntradas(QObject* solicitante, uint32_t veioid);
+    void mascaramentoSaidas(QObject* solicitante, uint32_t veioid);
+    // Safe mode, alarm state, panic test and ZPT settings.
+    void setModoSeguroEntradas(QObject* solicitante, uint32_t veioid, uint8_t atuador_estado[256][2]);
+    void setModoSeguroEntrada(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void setModoSeguroSaidas(QObject* solicitante, uint32_t veioid, uint8_t atuador_estado[256][2]);
+    void setModoSeguroSaida(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao);
+    void resetarEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void undoEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa);
+    void atuPanicoTeste(QObject* solicitante, uint32_t veioid);
+    void setVelocidadeMaximaZpt(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMaximaZpt(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void setVelocidadeMinimaZpt(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMinimaZpt(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void getMensagemAudioZpt(QObject* solicitante);
+    void disparoAudioZpt(QObject* solicitante, uint32_t veioid, uint16_t mesgoid);
+    // Terminal passwords. Passwords travel as given and are never logged or kept.
+    void senhaOffline(QObject* solicitante, uint32_t veioid, QString senha);
+    void getContraSenhaKRX600(QObject* solicitante, uint32_t veioid, uint8_t removeSegEntrada, uint8_t removeSegSaida,
+                              uint8_t desativaAnalise, QString senha);
+    void decodificaSenha(QObject* solicitante, uint32_t veioid, QString senha);
+    void getSenhaMotoPadrao(QObject* solicitante, uint32_t veioid, uint32_t nhistorico);
+    void decodificaSenhaTOVLIN(QObject* solicitante, uint32_t veioid, QString senha);
+    void gerarContraSenhaTOVLIN(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme,
+                                QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas);
+    void decodificaSenhaVNP830(QObject* solicitante, uint32_t veioid, QString senha);
+    void gerarContraSenhaVNP830(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme,
+                                QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas);
+    // Operations, occurrences and notes.
+    void iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid, QString eveacao);
+    void iniOperacaoYrq(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid);
+    void iniOperacaoSequenciamentoMacroRb72(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid);
+    void trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid);
+    void fimOperacao(QObject* solicitante, uint32_t veioid);
+    void getOcoPendVeiooid(QObject* solicitante, uint32_t mveioid);
+    void atualizarOcorrencias(QObject* solicitante, uint64_t ocooid, uint32_t ocoeveoid, uint32_t ocoveioid,
+                              uint8_t status, QString ocoeventoconf);
+    void getNotas(QObject* solicitante, uint32_t veioid, uint32_t quant);
+    void inserirNota(QObject* solicitante, uint32_t veioid, QString text);
+    void inserirInformacao(QObject* solicitante, uint32_t veioid, uint8_t tipo, QString texto);
+    // Reports.
+    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioMensagens(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioOperacao(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    // Only text parameters ("s" types), one value per type; anything else is refused.
+    void getRelatorio2(QObject* solicitante, uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores,
+                       uint8_t reltipo);
+    void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
+    // Camera images, map images, address search.
+    void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
+    void requisitarImagem(QObject* solicitante, uint32_t veioid, uint32_t idImagem, uint8_t nrImagens, uint8_t delay,
+                          uint8_t resolucao, uint8_t nrcamera, uint8_t envioImediato);
+    void getListaPosImagem(QObject* solicitante, uint32_t veioid, QString dataInicial, QString dataFinal,
+                           uint32_t quantidade);
+    void getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int width, int height);
+    void getMapaEndereco(QObject* solicitante, QString uf, QString cidade, QString rua, uint32_t cep);
+    // Alerts of every device line (the lines without a delete of their own delete through
+    // excluirEvento).
+    void inserirEvento(QObject* solicitante, QString eveevento, QString eveacao);
+    void excluirEvento(QObject* solicitante, uint32_t eveoid);
+    void atualizarEvento(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculos(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidade(QObject* solicitante);
+    void getAssociacaoEventoVeiculo(QObject* solicitante);
+    void inserirEventoKRX600(QObject* solicitante, QString eveevento, QString eveacao);
+    void excluirEventoKRX600(QObject* solicitante, uint32_t eveoid);
+    void atualizarEventoKRX600(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosKRX600(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeKRX600(QObject* solicitante);
+    void getAssociacaoEventoVeiculoKRX600(QObject* solicitante);
+    void inserirEventoYrq(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoYrq(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosYrq(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeYrq(QObject* solicitante);
+    void getAssociacaoEventoVeiculoYrq(QObject* solicitante);
+    void inserirEventoMotos(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoMotos(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosMotos(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeMotos(QObject* solicitante);
+    void getAssociacaoEventoVeiculoMotos(QObject* solicitante);
+    void inserirEventoPlonvatra(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoPlonvatra(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosPlonvatra(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadePlonvatra(QObject* solicitante);
+    void getAssociacaoEventoVeiculoPlonvatra(QObject* solicitante);
+    void inserirEventoQuenzilLight(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoQuenzilLight(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosQuenzilLight(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeQuenzilLight(QObject* solicitante);
+    void getAssociacaoEventoVeiculoQuenzilLight(QObject* solicitante);
+    void inserirEventoMoviraDadevorizeri(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoMoviraDadevorizeri(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosMoviraDadevorizeri(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeMoviraDadevorizeri(QObject* solicitante);
+    void getAssociacaoEventoVeiculoMoviraDadevorizeri(QObject* solicitante);
+    // Embedded actions, pending commands, command groups, command expiry.
+    void getAcaoEmbarcada(QObject* solicitante);
+    void getDetalhesAcaoEmbarcada(QObject* solicitante, uint32_t acemoid);
+    void insAcaoEmbarcada(QObject* solicitante, uint32_t acemoid, QString acemnome, int tempo1, QString condicao1,
+                          QString acao1, int tempo2, QString condicao2, QString acao2, int tempo3,
+                          QString condicao3, QString acao3, int tempo4, QString condicao4, QString acao4);
+    // logoid carries the embedded action's id.
+    void excluirAcaoEmbarcada(QObject* solicitante, uint32_t logoid);
+    void embarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid, uint32_t acemoid);
+    void desembarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid);
+    void getComandosPendentes(QObject* solicitante, uint32_t veioid);
+    void cancelarComando(QObject* solicitante, uint64_t comoid, uint32_t logoid, uint32_t veioid);
+    void inserirGrupoComando(QObject* solicitante, uint32_t grcooid, QString grconome, QString grcoconfiguracao);
+    void excluirGrupoComando(QObject* solicitante, uint32_t grcooid);
+    void getGrupoComando(QObject* solicitante, uint32_t grcooid);
+    // The first id argument travels as parameter 0 (the command-group window passes the
+    // vehicle there), the second as parameter 1.
+    void aplicarGrupoComando(QObject* solicitante, uint32_t grcooid, uint32_t veioid);
+    void getConfTempoExp(QObject* solicitante);
+    void setConfTempoExp(QObject* solicitante, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp);
+    void getDispositivosInibidos(QObject* solicitante, uint32_t veioid);
+    void inserirPontoRefEvento(QObject* solicitante, uint64_t ocooid, QString porenome, uint32_t porealtura,
+                               uint32_t porelargura);
+    // Routes and polygon areas.
+    void inserirRota(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos, bool forcar);
+    void inserirRota(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos);
+    void atualizarRota(QObject* solicitante, uint32_t rotoid, QString rotnome, uint32_t rotraio,
+                       QList<ponto> lstPontos);
+    void inserirRota2(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos, bool forcar);
+    void atualizarRota2(QObject* solicitante, uint32_t rotoid, QString rotnome, uint32_t rotraio,
+                        QList<ponto> lstPontos);
+    void getRotas(QObject* solicitante);
+    void excluirRota(QObject* solicitante, uint32_t rotoid);
+    void getPontosRota(QObject* solicitante, uint32_t rotoid, bool editar);
+    void inserirArea(QObject* solicitante, QString arenome, QList<ponto> lstPontos, bool areregra);
+    void atualizarArea(QObject* solicitante, uint32_t areoid, QString arenome, QList<ponto> lstPontos, bool areregra);
+    void getAreas(QObject* solicitante);
+    void excluirArea(QObject* solicitante, uint32_t areoid);
+    void getPontosArea(QObject* solicitante, uint32_t areoid);
+    // Reference points, point groups, point-group layouts and point sequences.
+    void inserirPontoReferencia(QObject* solicitante, QString porenome, QString poredescricao, double porelatitude1,
+                                double porelongitude1, double porelatitude2, double porelongitude2, QString poreacao,
+                                uint8_t poreembarcado);
+    void atualizarPontoReferencia(QObject* solicitante, uint32_t poreoid, QString porenome, QString poredescricao,
+                                  double porelatitude1, double porelongitude1, double porelatitude2,
+                                  double porelongitude2, QString poreacao, uint8_t poreembarcado);
+    void excluirPontoReferencia(QObject* solicitante, uint32_t poreoid);
+    void getPontoReferencia(QObject* solicitante, uint32_t poreoid);
+    void getPontosReferenciaEmbarcadosZpt(QObject* solicitante);
+    void getGrupo(QObject* solicitante);
+    void getPontosGrupo(QObject* solicitante, uint32_t grpooid);
+    void excluirGrupo(QObject* solicitante, uint32_t grpooid);
+    void associarGrupoPontos(QObject* solicitante, uint32_t grpooid, QString grponome, QList<uint32_t> lstPontos);
+    void manipularGrupoPontoAlvo(QObject* solicitante, uint32_t grpooid, QString grponome, QList<uint32_t> lstPontos,
+                                 uint8_t alvo);
+    void embarcarGrupo(QObject* solicitante, uint32_t veioid, uint32_t grpooid);
+    void desembarcarGrupo(QObject* solicitante, uint32_t veioid);
+    void embarcarGrupoPontosMulti(QObject* solicitante, uint32_t grpooid, QList<uint32_t> lstVeioid);
+    void desembarcarGrupoPontosMulti(QObject* solicitante, QList<uint32_t> lstVeioid);
+    void getConfigGrupoPonto(QObject* solicitante);
+    void insConfigGrupoPonto(QObject* solicitante, QString strConfig);
+    void getLayoutsGrupoPonto(QObject* solicitante);
+    // The two lists pair up element by element; lists of unequal length are refused.
+    void insLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout, QString nomeLayout, QList<uint32_t> lstPontos,
+                             QList<uint16_t> lstGrupos);
+    void getDetalheLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout);
+    void excluirLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout);
+    void embarcarLayoutGrupoPonto(QObject* solicitante, uint32_t veioid, uint32_t idLayout);
+    // idLayout carries the vehicle's id.
+    void desembarcarLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout);
+    void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid);
+    void embarcarSequenciaPontosZpt(QObject* solicitante, uint32_t veioid, QByteArray byteArrayArquivo,
+                                    uint32_t layoutPontos);
 
     // ZPT areas, circular areas and arrows, RB72 macros, keypad layouts, KRX600 actions,
     // users, vehicle groups, drivers, driving time and route sheets.

@@ -162,13 +162,32 @@ void tcpClient::recusarEnvio(const requisicao& r, QObject* solicitante, qint64 t
 
 int tcpClient::montarArrayIds(const QList<uint32_t>& ids)
 {
-    if (iniciar_array(m_bufferArray.get(), TAMANHO_BUFFER) < 0)
-        return FALHA;
-    for (uint32_t id : ids) {
-        if (adicionar_registro_array("U", {{id, 0}}) < 0)
-            break; // the array is spoilt; finalizar_array refuses it
-    }
-    return finalizar_array();
+    return montarArray(ids.size(), [&](int i) { return adicionar_registro_array("U", {{ids.at(i), 0}}); });
+}
+
+int tcpClient::montarArrayPares(const uint8_t pares[][2])
+{
+    int quantidade = 0;
+    while (quantidade < 256 && pares[quantidade][0] != 0)
+        ++quantidade;
+    return montarArray(quantidade, [&](int i) {
+        return adicionar_registro_array("uu", {{pares[i][0], 0}, {pares[i][1], 1}});
+    });
+}
+
+QVariantList tcpClient::listaComIds(const QVariant& primeiro, const QList<uint32_t>& ids)
+{
+    QVariantList lista;
+    lista.reserve(ids.size() + 1);
+    lista << primeiro;
+    for (uint32_t id : ids)
+        lista << id;
+    return lista;
+}
+
+void tcpClient::logRequisicao(const char* nome, const QByteArray& mensagem)
+{
+    LOGREQ(QLatin1String("tcpClient::") + QLatin1String(nome), SDebug::REDE, " %s\n", mensagem.constData());
 }
 
 // --- own command table -----------------------------------------------------------------
@@ -337,15 +356,10 @@ void tcpClient::listVeiculosPanicoTeste(QObject* solicitante, uint16_t, uint32_t
     // Every cached vehicle, whatever code and vehicle the caller passed; none, no request.
     const QList<uint32_t> ids = m_conf ? m_conf->getListaVeioid() : QList<uint32_t>();
     if (ids.isEmpty()) {
-        LOGREQ(QStringLiteral("tcpClient::listVeiculosPanicoTeste"), SDebug::REDE, " %s\n",
-               "> listVeiculosPanicoTeste()");
+        logRequisicao(rListVeiculosPanicoTeste.nome, "> listVeiculosPanicoTeste()");
         return;
     }
-    QVariantList guardado;
-    guardado << ids.size();
-    for (uint32_t id : ids)
-        guardado << id;
     const int tamanho = montarArrayIds(ids);
-    enviar(rListVeiculosPanicoTeste, solicitante, guardado,
+    enviar(rListVeiculosPanicoTeste, solicitante, listaComIds(ids.size(), ids),
            {{quint32(ids.size()), 0}, {bufferArray(), 1, tamanho}});
 }
