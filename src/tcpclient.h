@@ -19,7 +19,6 @@
 #include <QStringList>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QTcpSocket>
 #include <QTimeZone>
 #include <QTimer>
@@ -529,7 +528,8 @@ public slots:
     void inserirAtualizarAreaCircular(QObject* solicitante, uint32_t arecoid, QString arecnome, QString arecdescricao,
                                       double areclatitude, double areclongitude, uint32_t raio, bool arecregra);
     void excluirAreaCircular(QObject* solicitante, uint32_t arezptoid);
-    // PONTO_PENDENTE
+    void inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t id, QString arenome, QString aredescricao,
+                                          QList<ponto> lstPontos, bool areregra);
     void autenticacaoAreaOnline(QObject* solicitante);
     void getAreaSetas(QObject* solicitante, uint32_t areaiod, uint8_t areaType);
     void inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint8_t tipoArea, QList<areaSeta>& setas);

@@ -4,8 +4,6 @@
 // Small helpers of the request slots: the values kept with a ticket and the texts as
 // they go on the wire. Only the request sources of tcpClient include this.
 
-#include "sdebug.h"
-
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -22,15 +20,6 @@ namespace requisicoes {
 inline QVariant id32(uint32_t id) { return QVariant(uint(id)); }
 // The low 32 bits of a 64-bit id.
 inline QVariant baixo32(uint64_t id) { return QVariant(uint(quint32(id))); }
-
-// The kept list: the given values, then every id of the list in order.
-inline QVariant comIds(QVariantList inicio, const QList<uint32_t>& ids)
-{
-    inicio.reserve(inicio.size() + ids.size());
-    for (uint32_t id : ids)
-        inicio << uint(id);
-    return inicio;
-}
 
 // A text as it goes on the wire: Latin-1 (it ends at its first zero character).
 inline QByteArray latin1(const QString& texto) { return texto.toLatin1(); }
@@ -50,14 +39,5 @@ inline QByteArray dataMinuto(const QDateTime& data, const char* segundos)
 }
 
 } // namespace requisicoes
-
-// A log line of a request slot at level 16 (network): the connection's name stands where
-// other classes give their source path. Used inside tcpClient's members.
-#define LOGREQUISICAO(funcao, ...)                                                                        \
-    do {                                                                                                  \
-        SDebug& sdebug_ = SDebug::instancia();                                                            \
-        if (sdebug_.ativo())                                                                              \
-            sdebug_.escreverLinha(getNome(), QStringLiteral(funcao), __LINE__, SDebug::REDE, __VA_ARGS__); \
-    } while (0)
 
 #endif // TCPCLIENT_REQUISICOES_APOIO_H

@@ -6,6 +6,7 @@
 #include "cliconf.h"
 #include "dadoslayoutrb72.h"
 #include "dadosmacrorb72.h"
+#include "sdebug.h"
 
 #include <algorithm>
 
@@ -68,15 +69,16 @@ void tcpClient::insMacroRb72(QObject* solicitante, uint32_t mttdoid)
     const dadosMacroRb72 macro = m_conf ? m_conf->getMacroRb72(mttdoid) : dadosMacroRb72();
     const QList<dadosMacroRb72Campo> campos = macro.getCampos();
 
-    int tamanho = iniciar_array(m_bufferArray.get());
-    for (const dadosMacroRb72Campo& c : campos) {
-        if (adicionar_registro_array("HuHu", {{c.getTipo(), 0}, {c.getFuncao(), 1}, {c.getColuna(), 2},
-                                              {c.getObrigatorio(), 3}}) < 0)
-            break;
-        LOGREQUISICAO("tcpClient::insMacroRb72", " dttdtipo=%d dttdfuncao=%d dttdcoluna=%d dttdobrigatorio=%d\n",
-                int(c.getTipo()), int(c.getFuncao()), int(c.getColuna()), int(c.getObrigatorio()));
-    }
-    tamanho = finalizar_array();
+    const bool log = SDebug::instancia().ativo();
+    const int tamanho = montarArray(campos.size(), [&](int i) {
+        const dadosMacroRb72Campo& c = campos.at(i);
+        if (log)
+            logRequisicao(rInsMacroRb72.nome, QString::asprintf("dttdtipo=%d dttdfuncao=%d dttdcoluna=%d dttdobrigatorio=%d",
+                                                                int(c.getTipo()), int(c.getFuncao()), int(c.getColuna()),
+                                                                int(c.getObrigatorio())).toLatin1());
+        return adicionar_registro_array("HuHu", {{c.getTipo(), 0}, {c.getFuncao(), 1}, {c.getColuna(), 2},
+                                                 {c.getObrigatorio(), 3}});
+    });
 
     // A macro without fields goes without the array.
     R r = rInsMacroRb72;
@@ -116,24 +118,31 @@ void tcpClient::insLayoutRb72(QObject* solicitante, uint32_t lttdoid)
     const dadosMacroRb72 inicial = m_conf ? m_conf->getMacroRb72Inicial() : dadosMacroRb72();
     const QList<dadosLayoutRb72Menu> menus = menusComRaiz(layout, inicial.getId());
 
-    int tamanho = iniciar_array(m_bufferArray.get());
-    for (const dadosLayoutRb72Menu& m : menus) {
-        if (adicionar_registro_array("UsuUHuUu", {{m.getMacroId(), 0},
-                                                  {latin1(m.getNome()), 1},
-                                                  {m.getPos(), 2},
-                                                  {m.getLttmmtrboidprox(), 3},
-                                                  {m.getAtalho(), 4},
-                                                  {m.getTipo(), 5},
-                                                  {m.getProxDefault(), 6},
-                                                  {m.getEnviar(), 7}}) < 0)
-            break;
-        LOGREQUISICAO("tcpClient::insLayoutRb72",
-                "lttmmttdoid=%d lttmnome=%s lttmpos=%d lttmmttdoidprox=%d atalho=%d tipo=%d prox_default=%d "
-                "enviar=%d \n",
-                int(m.getMacroId()), qPrintable(m.getNome()), int(m.getPos()), int(m.getLttmmtrboidprox()),
-                int(m.getAtalho()), int(m.getTipo()), int(m.getProxDefault()), int(m.getEnviar()));
-    }
-    tamanho = finalizar_array();
+    const bool log = SDebug::instancia().ativo();
+    const int tamanho = montarArray(menus.size(), [&](int i) {
+        const dadosLayoutRb72Menu& m = menus.at(i);
+        if (log)
+            logRequisicao(rInsLayoutRb72.nome,
+                          QStringLiteral("lttmmttdoid=%1 lttmnome=%2 lttmpos=%3 lttmmttdoidprox=%4 atalho=%5 tipo=%6 "
+                                         "prox_default=%7 enviar=%8 ")
+                              .arg(m.getMacroId())
+                              .arg(m.getNome())
+                              .arg(m.getPos())
+                              .arg(m.getLttmmtrboidprox())
+                              .arg(m.getAtalho())
+                              .arg(m.getTipo())
+                              .arg(m.getProxDefault())
+                              .arg(m.getEnviar())
+                              .toLatin1());
+        return adicionar_registro_array("UsuUHuUu", {{m.getMacroId(), 0},
+                                                     {latin1(m.getNome()), 1},
+                                                     {m.getPos(), 2},
+                                                     {m.getLttmmtrboidprox(), 3},
+                                                     {m.getAtalho(), 4},
+                                                     {m.getTipo(), 5},
+                                                     {m.getProxDefault(), 6},
+                                                     {m.getEnviar(), 7}});
+    });
     enviar(rInsLayoutRb72, solicitante, id32(lttdoid),
            {{layout.getId(), 0}, {latin1(layout.getNome()), 1}, {bufferArray(), 2, tamanho}});
 }
@@ -182,7 +191,10 @@ void tcpClient::uploadSequenciaMacroRb72(QObject* solicitante, QList<uint32_t> l
 {
     // The file follows the frame raw; parameter 0 tells the server how many bytes follow.
     const int tamanho = montarArrayIds(lstVeioid);
-    enviar(rUploadSequenciaMacroRb72, solicitante, comIds({}, lstVeioid),
+    QVariantList guardado;
+    for (uint32_t veioid : lstVeioid)
+        guardado << veioid;
+    enviar(rUploadSequenciaMacroRb72, solicitante, guardado,
            {{quint32(byteArrayArquivo.size()), 0}, {bufferArray(), 1, tamanho}}, byteArrayArquivo);
 }
 

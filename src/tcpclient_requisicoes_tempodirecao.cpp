@@ -172,16 +172,12 @@ void tcpClient::insereAtualizaGrupoFeriado(QObject* solicitante, int acao, int i
                                            QList<stFeriado>* feriados)
 {
     // No list (a deletion): an array of no holiday.
-    int tamanho = iniciar_array(m_bufferArray.get());
-    if (feriados) {
-        for (const stFeriado& f : *feriados) {
-            if (tamanho < 0)
-                break;
-            tamanho = adicionar_registro_array(
-                "Uss", {{f.id, 0}, {latin1(f.descricao), 1}, {latin1(f.data.toString(QStringLiteral("yyyy-MM-dd"))), 2}});
-        }
-    }
-    tamanho = finalizar_array();
+    const QList<stFeriado> lista = feriados ? *feriados : QList<stFeriado>();
+    const int tamanho = montarArray(lista.size(), [&](int i) {
+        const stFeriado& f = lista.at(i);
+        return adicionar_registro_array(
+            "Uss", {{f.id, 0}, {latin1(f.descricao), 1}, {latin1(f.data.toString(QStringLiteral("yyyy-MM-dd"))), 2}});
+    });
     enviar(rInsereAtualizaGrupoFeriado, solicitante, QVariant(acao),
            {{acao, 0}, {id, 1}, {latin1(nome), 2}, {bufferArray(), 3, tamanho}});
 }
@@ -253,7 +249,7 @@ void tcpClient::atualizaMacroAjuste(QObject* solicitante, int32_t origem, int32_
 void tcpClient::insereMacroAjuste(QObject* solicitante, QDateTime data_macro, int32_t motorista, int32_t veiculo,
                                   int32_t tipo_tempo_direcao, int32_t justificativa)
 {
-    LOGREQUISICAO("tcpClient::insereMacroAjuste", " > %s()\n", "insereMacroAjuste");
+    logRequisicao("insereMacroAjuste", "> insereMacroAjuste()");
     atualizaMacroAjuste(solicitante, 0, 0, data_macro, motorista, veiculo, tipo_tempo_direcao, justificativa);
 }
 

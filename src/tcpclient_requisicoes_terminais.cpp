@@ -224,10 +224,9 @@ void tcpClient::getMensagensQLTR(QObject* solicitante) { enviar(rGetMensagensQLT
 void tcpClient::insLayoutAvl(QObject* solicitante, uint32_t layavloid, QString layavlnome,
                              QStringList lstlayavlmacros)
 {
-    int tamanho = iniciar_array(m_bufferArray.get());
-    for (int i = 0; i < lstlayavlmacros.size() && i < AVL_MACROS && tamanho >= 0; ++i)
-        tamanho = adicionar_registro_array("s", {{latin1(lstlayavlmacros.at(i)), 0}});
-    tamanho = finalizar_array();
+    const int tamanho = montarArray(qMin(lstlayavlmacros.size(), AVL_MACROS), [&](int i) {
+        return adicionar_registro_array("s", {{latin1(lstlayavlmacros.at(i)), 0}});
+    });
     enviar(rInsLayoutAvl, solicitante, QVariant(),
            {{layavloid, 0}, {latin1(layavlnome), 1}, {bufferArray(), 2, tamanho}});
 }

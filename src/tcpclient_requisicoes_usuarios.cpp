@@ -102,7 +102,7 @@ void tcpClient::getAssociacaoLoginVeiculo(QObject* solicitante, uint32_t logoid)
 void tcpClient::associarLoginVeiculos(QObject* solicitante, uint32_t logoid, QList<uint32_t> lstVeioid)
 {
     const int tamanho = montarArrayIds(lstVeioid);
-    enviar(rAssociarLoginVeiculos, solicitante, comIds({uint(logoid)}, lstVeioid),
+    enviar(rAssociarLoginVeiculos, solicitante, listaComIds(logoid, lstVeioid),
            {{logoid, 0}, {bufferArray(), 1, tamanho}});
 }
 
@@ -124,13 +124,10 @@ void tcpClient::insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t cod
                                               QList<QString> listaIps)
 {
     QVariantList guardado{uint(codPerfil), nomePerfil};
-    int tamanho = iniciar_array(m_bufferArray.get());
-    for (const QString& ip : listaIps) {
+    for (const QString& ip : listaIps)
         guardado << ip;
-        if (tamanho >= 0)
-            tamanho = adicionar_registro_array("s", {{latin1(ip), 0}});
-    }
-    tamanho = finalizar_array();
+    const int tamanho =
+        montarArray(listaIps.size(), [&](int i) { return adicionar_registro_array("s", {{latin1(listaIps.at(i)), 0}}); });
     enviar(rInsertUpdatePerfilRestracaoIP, solicitante, guardado,
            {{codPerfil, 0}, {latin1(nomePerfil), 1}, {bufferArray(), 2, tamanho}});
 }
@@ -138,7 +135,7 @@ void tcpClient::insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t cod
 void tcpClient::setLoginsRestricao(QObject* solicitante, uint32_t codPerfil, QList<uint32_t> listalogin)
 {
     const int tamanho = montarArrayIds(listalogin);
-    enviar(rSetLoginsRestricao, solicitante, comIds({uint(codPerfil)}, listalogin),
+    enviar(rSetLoginsRestricao, solicitante, listaComIds(codPerfil, listalogin),
            {{codPerfil, 0}, {bufferArray(), 1, tamanho}});
 }
 
@@ -202,7 +199,7 @@ void tcpClient::carregarVeiculosGruposVeiculosSelecionados(QObject* solicitante,
 void tcpClient::associarVeiculosGruposVeiculos(QObject* solicitante, uint32_t grupoId, QList<uint32_t> lstVeioid)
 {
     const int tamanho = montarArrayIds(lstVeioid);
-    enviar(rAssociarVeiculosGruposVeiculos, solicitante, comIds({uint(grupoId)}, lstVeioid),
+    enviar(rAssociarVeiculosGruposVeiculos, solicitante, listaComIds(grupoId, lstVeioid),
            {{grupoId, 0}, {bufferArray(), 1, tamanho}});
 }
 
@@ -227,7 +224,7 @@ void tcpClient::carregarFilhosGruposVeiculos(QObject* solicitante, uint32_t grup
 void tcpClient::associarGruposVeiculosLogin(QObject* solicitante, uint32_t logoid, QList<uint32_t> lstGrupos)
 {
     const int tamanho = montarArrayIds(lstGrupos);
-    enviar(rAssociarGruposVeiculosLogin, solicitante, comIds({uint(logoid)}, lstGrupos),
+    enviar(rAssociarGruposVeiculosLogin, solicitante, listaComIds(logoid, lstGrupos),
            {{logoid, 0}, {bufferArray(), 1, tamanho}});
 }
 

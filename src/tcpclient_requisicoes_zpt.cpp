@@ -80,7 +80,7 @@ void tcpClient::inserirGrupoAreasZpt(QObject* solicitante, uint32_t gprarezptoid
                                      QList<uint32_t> lstAreasZpt)
 {
     const int tamanho = montarArrayIds(lstAreasZpt);
-    enviar(rInserirGrupoAreasZpt, solicitante, comIds({uint(gprarezptoid)}, lstAreasZpt),
+    enviar(rInserirGrupoAreasZpt, solicitante, listaComIds(gprarezptoid, lstAreasZpt),
            {{gprarezptoid, 0}, {latin1(gprarezptnome), 1}, {bufferArray(), 2, tamanho}});
 }
 
@@ -134,10 +134,9 @@ void tcpClient::insLayoutGrupoAreasZpt(QObject* solicitante, uint32_t idLayout, 
         recusarEnvio(rInsLayoutGrupoAreasZpt, solicitante, -1);
         return;
     }
-    int tamanho = iniciar_array(m_bufferArray.get());
-    for (int i = 0; i < lstAreasZpt.size() && tamanho >= 0; ++i)
-        tamanho = adicionar_registro_array("UU", {{lstAreasZpt.at(i), 0}, {quint32(lstGruposAreasZpt.at(i)), 1}});
-    tamanho = finalizar_array();
+    const int tamanho = montarArray(lstAreasZpt.size(), [&](int i) {
+        return adicionar_registro_array("UU", {{lstAreasZpt.at(i), 0}, {quint32(lstGruposAreasZpt.at(i)), 1}});
+    });
     enviar(rInsLayoutGrupoAreasZpt, solicitante, QVariant(),
            {{idLayout, 0}, {latin1(nomeLayout), 1}, {bufferArray(), 2, tamanho}});
 }
@@ -179,7 +178,16 @@ void tcpClient::excluirAreaCircular(QObject* solicitante, uint32_t arezptoid)
     enviar(rExcluirAreaCircular, solicitante, QVariantList{uint(arezptoid)}, {{arezptoid, 0}});
 }
 
-// PONTO_PENDENTE_CPP
+void tcpClient::inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t id, QString arenome,
+                                                 QString aredescricao, QList<ponto> lstPontos, bool areregra)
+{
+    // Vertices latitude first; the rule comes after them.
+    const int tamanho = montarArray(lstPontos.size(), [&](int i) {
+        return adicionar_registro_array("dd", {{lstPontos.at(i).latitude, 0}, {lstPontos.at(i).longitude, 1}});
+    });
+    enviar(rInserirAtualizarAreaComDescricao, solicitante, QVariant(),
+           {{id, 0}, {latin1(arenome), 1}, {latin1(aredescricao), 2}, {bufferArray(), 3, tamanho}, {quint8(areregra), 4}});
+}
 
 void tcpClient::autenticacaoAreaOnline(QObject* solicitante)
 {
@@ -193,12 +201,11 @@ void tcpClient::getAreaSetas(QObject* solicitante, uint32_t areaiod, uint8_t are
 
 void tcpClient::inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint8_t tipoArea, QList<areaSeta>& setas)
 {
-    int tamanho = iniciar_array(m_bufferArray.get());
-    for (int i = 0; i < setas.size() && tamanho >= 0; ++i) {
+    const int tamanho = montarArray(setas.size(), [&](int i) {
         const areaSeta& s = setas.at(i);
         // Side 0 on entering ("E..."), 1 for anything else; the number's low byte.
         const quint8 lado = s.tipo.startsWith(QLatin1Char('E')) ? 0 : 1;
-        tamanho = adicionar_registro_array(FORMATO_SETA, {{s.id, 0},
+        return adicionar_registro_array(FORMATO_SETA, {{s.id, 0},
                                                           {lado, 1},
                                                           {quint8(s.numero), 2},
                                                           {s.velocidadeSeco, 3},
@@ -212,8 +219,7 @@ void tcpClient::inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint
                                                           {s.valor3, 11},
                                                           {s.valor4, 12},
                                                           {s.angulo, 13}});
-    }
-    tamanho = finalizar_array();
+    });
     enviar(rInserirAtualizarSeta, solicitante, QVariant(),
            {{idArea, 0}, {quint32(tipoArea), 1}, {quint32(setas.size()), 2}, {bufferArray(), 3, tamanho}});
 }
