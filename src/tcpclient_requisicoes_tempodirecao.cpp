@@ -81,6 +81,18 @@ parametros parametrosRegra(int acao, const stTempoDirecaoRegra& r, bool comAtiva
     return p;
 }
 
+// The rule slots: a null rule forms no request.
+void enviarRegra(tcpClient& c, const R& r, QObject* solicitante, int acao, const stTempoDirecaoRegra* regra,
+                 bool comAtiva)
+{
+    if (!regra) {
+        c.recusarEnvio(r, solicitante, -1);
+        return;
+    }
+    const parametros p = parametrosRegra(acao, *regra, comAtiva);
+    c.enviar(r, solicitante, QVariant(acao), p.dados(), p.quantidade());
+}
+
 } // namespace
 
 // --- driving-time types and rules ----------------------------------------------------------
@@ -98,22 +110,12 @@ void tcpClient::getTDRegras(QObject* solicitante) { enviar(rGetTDRegras, solicit
 
 void tcpClient::insereRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra)
 {
-    if (!regra) {
-        recusarEnvio(rInsereRegraTempoDirecao, solicitante, -1);
-        return;
-    }
-    const parametros p = parametrosRegra(acao, *regra, true);
-    enviar(rInsereRegraTempoDirecao, solicitante, QVariant(acao), p.dados(), p.quantidade());
+    enviarRegra(*this, rInsereRegraTempoDirecao, solicitante, acao, regra, true);
 }
 
 void tcpClient::alteraRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra)
 {
-    if (!regra) {
-        recusarEnvio(rAlteraRegraTempoDirecao, solicitante, -1);
-        return;
-    }
-    const parametros p = parametrosRegra(acao, *regra, false);
-    enviar(rAlteraRegraTempoDirecao, solicitante, QVariant(acao), p.dados(), p.quantidade());
+    enviarRegra(*this, rAlteraRegraTempoDirecao, solicitante, acao, regra, false);
 }
 
 void tcpClient::excluirRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra)

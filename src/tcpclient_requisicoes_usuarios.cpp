@@ -46,6 +46,14 @@ constexpr R rCarregarGrupoVeiculosRegra1{"carregarGrupoVeiculosRegra1", 443, "i"
 constexpr R rCarregarGrupoVeiculosRegra2{"carregarGrupoVeiculosRegra2", 444, "i"};
 constexpr R rInsertGrupoRegra{"insertGrupoRegra", 445, "ii"};
 
+// "Ux": an id, then a nested array of one "U" record per id of the list; kept: the id,
+// then every id of the list.
+void enviarIdELista(tcpClient& c, const R& r, QObject* solicitante, uint32_t id, const QList<uint32_t>& ids)
+{
+    const int tamanho = c.montarArrayIds(ids);
+    c.enviar(r, solicitante, tcpClient::listaComIds(id, ids), {{id, 0}, {c.bufferArray(), 1, tamanho}});
+}
+
 } // namespace
 
 // --- logins -------------------------------------------------------------------------------
@@ -101,9 +109,7 @@ void tcpClient::getAssociacaoLoginVeiculo(QObject* solicitante, uint32_t logoid)
 
 void tcpClient::associarLoginVeiculos(QObject* solicitante, uint32_t logoid, QList<uint32_t> lstVeioid)
 {
-    const int tamanho = montarArrayIds(lstVeioid);
-    enviar(rAssociarLoginVeiculos, solicitante, listaComIds(logoid, lstVeioid),
-           {{logoid, 0}, {bufferArray(), 1, tamanho}});
+    enviarIdELista(*this, rAssociarLoginVeiculos, solicitante, logoid, lstVeioid);
 }
 
 // --- IP-restriction profiles ----------------------------------------------------------------
@@ -134,9 +140,7 @@ void tcpClient::insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t cod
 
 void tcpClient::setLoginsRestricao(QObject* solicitante, uint32_t codPerfil, QList<uint32_t> listalogin)
 {
-    const int tamanho = montarArrayIds(listalogin);
-    enviar(rSetLoginsRestricao, solicitante, listaComIds(codPerfil, listalogin),
-           {{codPerfil, 0}, {bufferArray(), 1, tamanho}});
+    enviarIdELista(*this, rSetLoginsRestricao, solicitante, codPerfil, listalogin);
 }
 
 void tcpClient::removePerfilRestricao(QObject* solicitante, uint32_t peroid)
@@ -198,9 +202,7 @@ void tcpClient::carregarVeiculosGruposVeiculosSelecionados(QObject* solicitante,
 
 void tcpClient::associarVeiculosGruposVeiculos(QObject* solicitante, uint32_t grupoId, QList<uint32_t> lstVeioid)
 {
-    const int tamanho = montarArrayIds(lstVeioid);
-    enviar(rAssociarVeiculosGruposVeiculos, solicitante, listaComIds(grupoId, lstVeioid),
-           {{grupoId, 0}, {bufferArray(), 1, tamanho}});
+    enviarIdELista(*this, rAssociarVeiculosGruposVeiculos, solicitante, grupoId, lstVeioid);
 }
 
 void tcpClient::carregarGrupoVeiculosLogin(QObject* solicitante, uint64_t logoid)
@@ -223,9 +225,7 @@ void tcpClient::carregarFilhosGruposVeiculos(QObject* solicitante, uint32_t grup
 
 void tcpClient::associarGruposVeiculosLogin(QObject* solicitante, uint32_t logoid, QList<uint32_t> lstGrupos)
 {
-    const int tamanho = montarArrayIds(lstGrupos);
-    enviar(rAssociarGruposVeiculosLogin, solicitante, listaComIds(logoid, lstGrupos),
-           {{logoid, 0}, {bufferArray(), 1, tamanho}});
+    enviarIdELista(*this, rAssociarGruposVeiculosLogin, solicitante, logoid, lstGrupos);
 }
 
 void tcpClient::carregarGrupoVeiculosRegra1(QObject* solicitante, int32_t regraid)
