@@ -726,14 +726,38 @@ void tst_conexao::segredosForaDoLog()
     s.c->report(&solicitante);
     QVERIFY(s.servidor.aguardarQuadro('L', 1));
     QVERIFY(s.servidor.aguardarQuadro('R', 85));
+
+    // The terminal passwords and the duress password travel, but never reach the log.
+    const QStringList senhas{QStringLiteral("Offline7391"), QStringLiteral("Krx6004417"), QStringLiteral("Decod8852"),
+                             QStringLiteral("Tovlin3306"), QStringLiteral("GeraTov5519"), QStringLiteral("Vnp8302264"),
+                             QStringLiteral("GeraVnp6607")};
+    const quint16 coacao = 48213;
+    s.c->senhaOffline(&solicitante, 1, senhas.at(0));
+    s.c->getContraSenhaKRX600(&solicitante, 1, 1, 0, 1, senhas.at(1));
+    s.c->decodificaSenha(&solicitante, 1, senhas.at(2));
+    s.c->decodificaSenhaTOVLIN(&solicitante, 1, senhas.at(3));
+    s.c->gerarContraSenhaTOVLIN(&solicitante, 1, senhas.at(4), 2, {1}, {0});
+    s.c->decodificaSenhaVNP830(&solicitante, 1, senhas.at(5));
+    s.c->gerarContraSenhaVNP830(&solicitante, 1, senhas.at(6), 2, {1}, {0});
+    s.c->setarSenhaCoacao(&solicitante, 1, coacao);
+    for (quint16 codigo : {146, 200, 201, 369, 370, 431, 432, 225})
+        QVERIFY(s.servidor.aguardarQuadro('C', codigo));
     SDebug::instancia().iniciaDebug(0, QString());
 
     const QByteArray texto = lerArquivo(log);
     QVERIFY(texto.contains("> login()"));
     QVERIFY(texto.contains("> report()"));
+    QVERIFY(texto.contains("senhaOffline()"));
+    QVERIFY(texto.contains("> setarSenhaCoacao()"));
     QVERIFY(!texto.contains(senha.toLatin1()));
     QVERIFY(!texto.contains(valor));
     QVERIFY(!texto.contains(P::hex(valor)));
+    for (const QString& s : senhas) {
+        QVERIFY2(!texto.contains(s.toLatin1()), qPrintable(s));
+        QVERIFY2(!texto.contains(P::hex(s.toLatin1())), qPrintable(s));
+    }
+    QVERIFY(!texto.contains(QByteArray::number(coacao)));
+    QVERIFY(!texto.contains(P::hex(QByteArray::fromHex("55BC")))); // 48213, little-endian
 }
 
 QTEST_MAIN(tst_conexao)

@@ -1,9 +1,9 @@
 #include "conformidaderequisicoes.h"
 
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTest>
 
 namespace {
 
@@ -119,11 +119,16 @@ bool conformidadeRequisicoes::abrir(int ticketsPrevios)
 
 quadroTeste conformidadeRequisicoes::enviar(const linhaRequisicao& linha, QObject* solicitante)
 {
+    return chamar(linha, solicitante, linha.codigo != 0);
+}
+
+quadroTeste conformidadeRequisicoes::chamar(const linhaRequisicao& linha, QObject* solicitante, bool comQuadro)
+{
     if (linha.codigo && linha.idTamanhoPayload >= 0)
         m_servidor->esperarPayload(linha.codigo, linha.idTamanhoPayload);
     const int antes = m_servidor->recebidos().size();
     linha.chamar(m_conexao.get(), solicitante);
-    if (!m_servidor->aguardarQuantidade(antes + 1, linha.codigo ? ESPERA_QUADRO : ESPERA_SILENCIO))
+    if (!m_servidor->aguardarQuantidade(antes + 1, comQuadro ? ESPERA_QUADRO : ESPERA_SILENCIO))
         return quadroTeste();
     return m_servidor->recebidos().at(antes);
 }
@@ -145,7 +150,7 @@ QString conformidadeRequisicoes::verificar(const linhaRequisicao& linha)
     const bool barrado = linha.direito && !(m_conf->getPermComando() & linha.direito);
     const bool semQuadro = barrado || linha.codigo == 0;
 
-    const quadroTeste q = enviar(linha, &solicitante);
+    const quadroTeste q = chamar(linha, &solicitante, !semQuadro);
     // Nothing more may follow the one frame expected.
     if (m_servidor->aguardarQuantidade(quadros + (semQuadro ? 1 : 2), ESPERA_SILENCIO))
         return QStringLiteral("quadros a mais: %1").arg(m_servidor->recebidos().size() - quadros);

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Conformance tables of the request slots: one row per slot, written by hand from the
 // command's description (never generated from the program's own rows), checked against
@@ -31,6 +32,16 @@
 struct linhaRequisicao
 {
     using Chamada = std::function<void(tcpClient* conexao, QObject* solicitante)>;
+
+    linhaRequisicao() = default;
+    linhaRequisicao(QString grupo, QString assinatura, Chamada chamar, quint16 codigo, QByteArray bloco,
+                    QVariant guardado = QVariant(), quint64 direito = 0, QByteArray payload = QByteArray(),
+                    int idTamanhoPayload = -1)
+        : grupo(std::move(grupo)), assinatura(std::move(assinatura)), chamar(std::move(chamar)), codigo(codigo),
+          bloco(std::move(bloco)), guardado(std::move(guardado)), direito(direito), payload(std::move(payload)),
+          idTamanhoPayload(idTamanhoPayload)
+    {
+    }
 
     QString grupo;       // the group the row is counted under
     QString assinatura;  // the slot's signature with its parameter names, as documented
@@ -84,14 +95,16 @@ public:
     // with code 0, no frame and no ticket. Empty when all holds, else what failed.
     QString verificar(const linhaRequisicao& linha);
 
-    // What verificar checks beyond the frame: the frame itself, for tests of their own.
-    // Calls the row and returns the one frame it wrote (tipo 0 when none came).
+    // The frame itself, for tests of their own: calls the row and returns the first frame it
+    // wrote (tipo 0 when none came; a row with code 0 waits only briefly).
     quadroTeste enviar(const linhaRequisicao& linha, QObject* solicitante);
 
-    // The block of the last frame received, for rows whose block is checked by hand.
+    // A frame's parameter block, without its header and payload.
     static QByteArray blocoDe(const quadroTeste& quadro);
 
 private:
+    quadroTeste chamar(const linhaRequisicao& linha, QObject* solicitante, bool comQuadro);
+
     std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<comandos> m_cmd;
     std::unique_ptr<servidorTeste> m_servidor;
