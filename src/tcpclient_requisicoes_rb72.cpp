@@ -123,17 +123,12 @@ void tcpClient::insLayoutRb72(QObject* solicitante, uint32_t lttdoid)
         const dadosLayoutRb72Menu& m = menus.at(i);
         if (log)
             logRequisicao(rInsLayoutRb72.nome,
-                          QStringLiteral("lttmmttdoid=%1 lttmnome=%2 lttmpos=%3 lttmmttdoidprox=%4 atalho=%5 tipo=%6 "
-                                         "prox_default=%7 enviar=%8 ")
-                              .arg(m.getMacroId())
-                              .arg(m.getNome())
-                              .arg(m.getPos())
-                              .arg(m.getLttmmtrboidprox())
-                              .arg(m.getAtalho())
-                              .arg(m.getTipo())
-                              .arg(m.getProxDefault())
-                              .arg(m.getEnviar())
-                              .toLatin1());
+                          QString::asprintf("lttmmttdoid=%u lttmnome=%s lttmpos=%d lttmmttdoidprox=%u atalho=%d "
+                                            "tipo=%d prox_default=%u enviar=%d ",
+                                            unsigned(m.getMacroId()), qUtf8Printable(m.getNome()), int(m.getPos()),
+                                            unsigned(m.getLttmmtrboidprox()), int(m.getAtalho()), int(m.getTipo()),
+                                            unsigned(m.getProxDefault()), int(m.getEnviar()))
+                              .toUtf8());
         return adicionar_registro_array("UsuUHuUu", {{m.getMacroId(), 0},
                                                      {latin1(m.getNome()), 1},
                                                      {m.getPos(), 2},

@@ -1380,13 +1380,25 @@ void tst_requisicoes_b::layoutRb72NaoMudaCache()
     QVERIFY(c.abrir());
     const QString antes = retratoLayouts(c.conf());
     QVERIFY(antes.contains(QStringLiteral("11:3:Principal:255")));
+    const QString log = testsupport::caminhoTemporario(QStringLiteral("rb72.log"));
+    SDebug::instancia().iniciaDebug(SDebug::REDE | SDebug::ARQUIVO, log);
     QObject solicitante;
     for (quint32 l : {10u, 11u, 12u, 13u, 99u}) {
         c.conexao()->insLayoutRb72(&solicitante, l);
         QVERIFY(c.servidor().aguardarQuadro('C', 136));
     }
+    c.conexao()->insMacroRb72(&solicitante, 1);
+    QVERIFY(c.servidor().aguardarQuadro('C', 132));
+    SDebug::instancia().iniciaDebug(0, QString());
     QCOMPARE(retratoLayouts(c.conf()), antes);
     QVERIFY(c.caixas().mensagens.isEmpty());
+
+    // One log line per entry and per field sent.
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    QVERIFY(texto.contains("lttmmttdoid=1 lttmnome=Um lttmpos=1 lttmmttdoidprox=2 atalho=11 tipo=0 prox_default=2 enviar=1 "));
+    QVERIFY(texto.contains(" dttdtipo=7 dttdfuncao=2 dttdcoluna=300 dttdobrigatorio=1"));
 }
 
 // Requests that cannot go: no frame, no ticket, the requester told once after the slot has
