@@ -4,6 +4,7 @@
 #include "codecparametros.h"
 #include "destinoparametro.h"
 #include "escritorarray.h"
+#include "estruturas.h"
 #include "fontebytes.h"
 #include "leitorarray.h"
 #include "leitorquadro.h"
@@ -11,6 +12,8 @@
 #include "valorparametro.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
@@ -496,6 +499,237 @@ public slots:
 
     // ZPT areas, circular areas and arrows, RB72 macros, keypad layouts, KRX600 actions,
     // users, vehicle groups, drivers, driving time and route sheets.
+    // ZPT areas and ZPT area groups, their names and layouts.
+    void getAreasZpt(QObject* solicitante);
+    void inserirAtualizarAreaZpt(QObject* solicitante, uint32_t arezptoid, QString arezptnome, QString arezptdescricao,
+                                 double arezptlatitude1, double arezptlongitude1, double arezptlatitude2,
+                                 double arezptlongitude2, bool arezptregra);
+    void excluirAreaZpt(QObject* solicitante, uint32_t arezptoid);
+    void getGrupoAreasZpt(QObject* solicitante);
+    void getAreasZptGrupo(QObject* solicitante, uint32_t gprarezptoid);
+    void inserirGrupoAreasZpt(QObject* solicitante, uint32_t gprarezptoid, QString gprarezptnome,
+                              QList<uint32_t> lstAreasZpt);
+    void excluirGrupoAreasZpt(QObject* solicitante, uint32_t gprarezptoid);
+    void embarcarGrupoAreasZpt(QObject* solicitante, uint32_t veioid, uint32_t gprarezptoid);
+    void desembarcarGrupoAreasZPT(QObject* solicitante, uint32_t veioid);
+    void getConfigGrupoAreasZpt(QObject* solicitante);
+    void insConfigGrupoAreasZpt(QObject* solicitante, QString strConfig);
+    void getLayoutsGrupoAreasZpt(QObject* solicitante);
+    void getDetalheLayoutGrupoAreasZpt(QObject* solicitante, uint32_t idLayout);
+    void excluirLayoutGrupoAreasZpt(QObject* solicitante, uint32_t idLayout);
+    // Refused (not sent) when the two lists differ in length.
+    void insLayoutGrupoAreasZpt(QObject* solicitante, uint32_t idLayout, QString nomeLayout,
+                                QList<uint32_t> lstAreasZpt, QList<uint16_t> lstGruposAreasZpt);
+    void embarcarLayoutGrupoAreasZpt(QObject* solicitante, uint32_t veioid, uint32_t idLayout);
+    // idLayout carries the vehicle's id.
+    void desembarcarLayoutGrupoAreasZpt(QObject* solicitante, uint32_t idLayout);
+
+    // Circular areas, areas drawn on the web map, direction arrows.
+    void getAreaCircular(QObject* solicitante);
+    void inserirAtualizarAreaCircular(QObject* solicitante, uint32_t arecoid, QString arecnome, QString arecdescricao,
+                                      double areclatitude, double areclongitude, uint32_t raio, bool arecregra);
+    void excluirAreaCircular(QObject* solicitante, uint32_t arezptoid);
+    void inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t id, QString arenome, QString aredescricao,
+                                          QList<ponto> lstPontos, bool areregra);
+    void autenticacaoAreaOnline(QObject* solicitante);
+    void getAreaSetas(QObject* solicitante, uint32_t areaiod, uint8_t areaType);
+    void inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint8_t tipoArea, QList<areaSeta>& setas);
+    void autenticacaoAreaSetas(QObject* solicitante);
+
+    // RB72 macros, macro-menu layouts, forms and macro sequences. insMacroRb72 and
+    // insLayoutRb72 send the record that the cache holds under the id.
+    void insMacroRb72(QObject* solicitante, uint32_t mttdoid);
+    void delMacroRb72(QObject* solicitante, uint32_t mttdoid);
+    void getMacroRb72(QObject* solicitante);
+    void getMacroRb72Atual(QObject* solicitante, uint32_t mttdoid, uint32_t veioid);
+    void getDetalheMacroRb72(QObject* solicitante, uint32_t mttdoid);
+    void insLayoutRb72(QObject* solicitante, uint32_t lttdoid);
+    void delLayoutRb72(QObject* solicitante, uint32_t lttdoid);
+    void getLayoutRb72(QObject* solicitante);
+    void getDetalheLayoutRb72(QObject* solicitante, uint32_t lttdoid);
+    void embarcarLayoutRb72(QObject* solicitante, uint32_t veioid, uint32_t lttdoid);
+    void desembarcarLayoutRb72(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualRb72(QObject* solicitante, uint32_t veioid);
+    void enviarFormularioMacroRb72(QObject* solicitante, uint32_t veioid, uint32_t mttdoid, uint32_t oidResposta,
+                                   QString dados);
+    void getMensagensRB72(QObject* solicitante);
+    // The file's bytes follow the frame raw.
+    void uploadSequenciaMacroRb72(QObject* solicitante, QList<uint32_t> lstVeioid, QByteArray byteArrayArquivo);
+    void getSequenciaMacroRb72(QObject* solicitante);
+    void getDetalheSequenciaMacroRb72(QObject* solicitante, uint32_t sqmoid);
+    void excluirSequenciaMacroRb72(QObject* solicitante, uint32_t sqmoid);
+    void embarcarSequenciaMacroRb72(QObject* solicitante, uint32_t sqmoid, QList<uint32_t> lstVeioid);
+    void desembarcarSequenciaMacroRb72(QObject* solicitante, QList<uint32_t> lstVeioid);
+
+    // Keypad layouts of RB64, PRV8, QLTR and AVL terminals.
+    // Sends element 0-14, 0-14 and 0-4 of the three lists; a missing element goes as an empty text.
+    void atualizarLayoutTeclado(QObject* solicitante, uint32_t lateoid, QString latenome, QStringList lstlatemens,
+                                QStringList lstlatedef, QStringList lstlatepreconf);
+    void excluirLayoutTeclado(QObject* solicitante, uint32_t lateoid);
+    void getLayoutTeclado(QObject* solicitante);
+    void getDetalhesLayoutTeclado(QObject* solicitante, uint32_t lateoid);
+    void embarcarLayoutTeclado(QObject* solicitante, uint32_t veioid, uint32_t lateoid);
+    void getLayoutAtual(QObject* solicitante, uint32_t veioid);
+    void getMensagensRB64(QObject* solicitante);
+    void atualizarTecladoPRV8(QObject* solicitante, uint32_t lateoid, QString latenome, QString lstlatemens);
+    void getLayoutPRV8(QObject* solicitante);
+    void getDetalhesLayoutPRV8(QObject* solicitante, uint32_t oid, QString nome);
+    void excluirLayoutTecladoPRV8(QObject* solicitante, uint32_t lateoid);
+    void buscarVeiculosEmbarcadosPRV8(QObject* solicitante, uint32_t lateoid);
+    void embarcarTecladoPRV8(QObject* solicitante, uint32_t veioid, uint32_t lateoid);
+    void desembarcarLayoutPRV8(QObject* solicitante, uint32_t veioid);
+    void decodificaSenhaPRV8(QObject* solicitante, uint32_t veioid, QString senha);
+    void getLayoutAtualPRV8(QObject* solicitante, uint32_t veioid);
+    void insLayoutMacro(QObject* solicitante, uint32_t acemoid, QString acemnome, QString configuracao);
+    void excluirLayoutMacro(QObject* solicitante, uint32_t oid);
+    void getLayoutMacro(QObject* solicitante);
+    void getDetalhesLayoutMacro(QObject* solicitante, uint32_t oid, QString nome);
+    void embarcarLayoutMacro(QObject* solicitante, uint32_t veioid, uint32_t oid);
+    void desembarcarLayoutMacro(QObject* solicitante, uint32_t veioid);
+    void getLayoutQLTRAtual(QObject* solicitante, uint32_t veioid);
+    void getLayoutMacroAtual(QObject* solicitante, uint32_t veioid);
+    void enviarFormularioQLTR(QObject* solicitante, uint32_t veioid, uint32_t latmoid, QString configuracao);
+    void getMensagensQLTR(QObject* solicitante);
+    // Sends the first 64 macro texts.
+    void insLayoutAvl(QObject* solicitante, uint32_t layavloid, QString layavlnome, QStringList lstlayavlmacros);
+    void delLayoutAvl(QObject* solicitante, uint32_t layavloid);
+    void getLayoutAvl(QObject* solicitante);
+    void getDetalheLayoutAvl(QObject* solicitante, uint32_t layavloid);
+    void embarcarLayoutAvl(QObject* solicitante, uint32_t veioid, uint32_t layavloid);
+    void desembarcarLayoutAvl(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualAvl(QObject* solicitante, uint32_t veioid);
+    void enviarFormularioAvl(QObject* solicitante, uint32_t veioid, uint8_t layavlind);
+
+    // KRX600 embedded actions and action layouts.
+    void insAcaoEmbarcadaKRX600(QObject* solicitante, uint32_t aemoid, QString aemnome, uint16_t aemtempo,
+                                QString aemcondicao, QString aemacao);
+    void excluirAcaoEmbarcadaKRX600(QObject* solicitante, uint32_t aemoid);
+    void getAcaoEmbarcadaKRX600(QObject* solicitante);
+    void getAcaoEmbarcadaDetalheKRX600(QObject* solicitante, uint32_t aemoid);
+    void getAcaoEmbarcadaAtualKRX600(QObject* solicitante, uint32_t veioid, uint32_t aemoid);
+    void desembarcarLayoutAcaoEmbarcadaKRX600(QObject* solicitante, uint32_t veioid);
+    void embarcarLayoutAcaoEmbarcadaKRX600(QObject* solicitante, uint32_t veioid, uint32_t laemoid);
+    void insLayoutAcaoEmbarcadaKRX600(QObject* solicitante, uint32_t laemoid, QString laemnome, QString aemoids);
+    void excluirLayoutAcaoEmbarcadaKRX600(QObject* solicitante, uint32_t laemoid);
+    void getLayoutAcaoEmbarcadaKRX600(QObject* solicitante);
+    void getLayoutAcaoEmbarcadaAtualKRX600(QObject* solicitante, uint32_t veioid);
+    void getLayoutAcaoEmbarcadaDetalheKRX600(QObject* solicitante, uint32_t laemoid);
+
+    // Users (logins), the vehicles they see, IP-restriction profiles, notifications.
+    // Passwords travel only in their frame and, for 59 and 66, in the kept list that the
+    // reply writes into the cached login; they are never logged.
+    void alterarSenha(QObject* solicitante, QString senhaAtual, QString senhaNova);
+    void getLogins(QObject* solicitante);
+    void excluirLogin(QObject* solicitante, uint32_t logoid);
+    void inserirLogin(QObject* solicitante, QString login, QString nome, QString email, QString senha,
+                      uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
+    void atualizarLogin(QObject* solicitante, uint32_t logoid, QString nome, QString email, QString senha,
+                        uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
+    void getAssociacaoLoginVeiculo(QObject* solicitante, uint32_t logoid);
+    void associarLoginVeiculos(QObject* solicitante, uint32_t logoid, QList<uint32_t> lstVeioid);
+    void getPerfilRestricao(QObject* solicitante);
+    void getIpsRestricao(QObject* solicitante, uint32_t peroid);
+    void getLoginsRestricao(QObject* solicitante, uint32_t peroid);
+    void insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t codPerfil, QString nomePerfil,
+                                       QList<QString> listaIps);
+    void setLoginsRestricao(QObject* solicitante, uint32_t codPerfil, QList<uint32_t> listalogin);
+    void removePerfilRestricao(QObject* solicitante, uint32_t peroid);
+    void getNotificacaoMovira(QObject* solicitante, QString dtIni, QString dtFim, QString placa);
+    void concluirNotificacoes(QObject* solicitante, uint32_t id);
+
+    // Vehicle groups. The 64-bit ids are kept with the ticket as their low 32 bits.
+    void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid);
+    void inserirGrupoVeiculos(QObject* solicitante, QString nome, uint64_t clioid);
+    void atualizarGrupoVeiculos(QObject* solicitante, QString nome, uint64_t grupoId);
+    void checkLoginsAntesDeExcluir(QObject* solicitante, uint32_t grupoId);
+    void excluirGrupoVeiculos(QObject* solicitante, uint32_t grupoId);
+    void carregarVeiculosGruposVeiculos(QObject* solicitante, uint32_t grupoId);
+    void carregarVeiculosGruposVeiculosSelecionados(QObject* solicitante, uint32_t grupoId);
+    // The vehicle group and its vehicles.
+    void associarVeiculosGruposVeiculos(QObject* solicitante, uint32_t, QList<uint32_t>);
+    void carregarGrupoVeiculosLogin(QObject* solicitante, uint64_t logoid);
+    void carregarGrupoVeiculosSelecionadosLogin(QObject* solicitante, uint64_t logoid);
+    void carregarFilhosGruposVeiculos(QObject* solicitante, uint32_t grupoId, uint32_t index, uint32_t selecionados);
+    // The login and its vehicle groups.
+    void associarGruposVeiculosLogin(QObject* solicitante, uint32_t, QList<uint32_t>);
+    void carregarGrupoVeiculosRegra1(QObject* solicitante, int32_t regraid);
+    void carregarGrupoVeiculosRegra2(QObject* solicitante, int32_t regraid);
+    void insertGrupoRegra(QObject* solicitante, int32_t regraid, int32_t idmoto);
+
+    // Drivers and driver groups.
+    void getFiltrosMotorista(QObject* solicitante);
+    void getFiliais(QObject* solicitante);
+    void getListaMotoristas(QObject* solicitante);
+    void getDetalheMotorista(QObject* solicitante, uint32_t motooid);
+    // Sends the first tam_motofoto bytes of motofoto; refused when the photo has 65536
+    // bytes or more or tam_motofoto exceeds it.
+    void inserirAtualizarMotorista(QObject* solicitante, uint32_t motooid, QString motonome, uint8_t mototp_mot,
+                                   QString motodt_contratacao, uint8_t mototp_chave, QString motochave,
+                                   QString mototp_cnh, QString motodt_cnhvenc, QString motofone, QString motocel,
+                                   uint32_t motofilioid, uint32_t motomogroid, uint64_t motochaveirooid,
+                                   uint32_t motologin, uint32_t motosenha, uint32_t tam_motofoto, QByteArray motofoto,
+                                   uint8_t motoGenerico, uint32_t motopaisid, uint32_t inativacao);
+    void excluirCadastroMotorista(QObject* solicitante, uint32_t motooid);
+    void exibirSenhaMotorista(QObject* solicitante, uint32_t motooid);
+    void getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin);
+    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
+    void associarMotoristasVeiculo(QObject* solicitante, uint32_t veioid, QList<uint32_t> lstIds);
+    void desassociarMotoristasVeiculo(QObject* solicitante, uint32_t veioid);
+    void getGrupoMotoristas(QObject* solicitante);
+    void getMotoristaGrupo(QObject* solicitante, int32_t idgrupo, int32_t idcliente);
+    void salvarEditarGrupoMotorista(QObject* solicitante, int32_t idcliente, int32_t idgrupo, QString descricao,
+                                    QDateTime data);
+    void excluirGrupoMotorista(QObject* solicitante, int32_t idcliente, int32_t grupo, QDateTime data);
+    void getDadosMotoristas(QObject* solicitante);
+    void setGrupoMotorista(QObject* solicitante, uint32_t motooid, uint32_t idGrupoOLD, uint32_t idGrupoNEW);
+
+    // Driving time: rules, scheduled report jobs, holidays, absences, justifications and
+    // time-clock adjustment macros. A null rule or job is refused; a null holiday list
+    // sends no holiday.
+    void getTiposTempoDirecao(QObject* solicitante);
+    void setTipoTempoDirecaoMacroRb72(QObject* solicitante, int macroId, int tipo);
+    void getTempoDirecaoRegras(QObject* solicitante);
+    void getTDRegras(QObject* solicitante);
+    void insereRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void alteraRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void excluirRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void getRotinasAgendadas(QObject* solicitante);
+    void inserirAtualizaRotinaAgendada(QObject* solicitante, int acao, stRotinaAgendada* rotina);
+    void getRelatoriosTDgerados(QObject* solicitante);
+    void logDtDownload(QObject* solicitante, uint32_t tdroid);
+    void getGruposFeriados(QObject* solicitante);
+    void getFeriados(QObject* solicitante);
+    void insereAtualizaGrupoFeriado(QObject* solicitante, int acao, int id, QString nome, QList<stFeriado>* feriados);
+    void getJustificativasAusencia(QObject* solicitante);
+    void salvarEditarExcluirAusencia(QObject* solicitante, int32_t idAusencia, int32_t idMotorista,
+                                     int32_t justAusencia, int32_t tipo, QDate dtInicial, QDate dtFinal);
+    void getAusencias(QObject* solicitante, int32_t idmotorista, QDate dtInicial, QDate dtFinal);
+    void carregarJustificativas(QObject* solicitante);
+    void atualizaJustificativas(QObject* solicitante, int32_t justidicativa, QString nome);
+    void apagaJustificativas(QObject* solicitante, int32_t justidicativa);
+    void buscaMacroAjusteTempoDirecao(QObject* solicitante, int32_t motorista, QDateTime inicial, QDateTime final);
+    void atualizaMacroAjuste(QObject* solicitante, int32_t origem, int32_t idMacro, QDateTime data_macro,
+                             int32_t motorista, int32_t veiculo, int32_t tipo_tempo_direcao, int32_t justificativa);
+    // A new macro: atualizaMacroAjuste with origem 0 and idMacro 0.
+    void insereMacroAjuste(QObject* solicitante, QDateTime data_macro, int32_t motorista, int32_t veiculo,
+                           int32_t tipo_tempo_direcao, int32_t justificativa);
+    void excluirMacroAjuste(QObject* solicitante, int32_t origem, int32_t idMacro, int32_t justificativa);
+
+    // Phrases and spoken route sheets. getInfoSemParametro, iuLayoutRotograma,
+    // iuGrupoRotograma and embarqueLayoutRotograma send the caller's command code.
+    void carregaFrases(QObject* solicitante, QString status);
+    void atualizaFrases(QObject* solicitante, int32_t id, QString status, QString titulo, QString frase);
+    void apagaFrases(QObject* solicitante, int32_t id);
+    void getInfoSemParametro(QObject* solicitante, uint16_t comando);
+    void iuLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t id, QString nome);
+    void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome,
+                          uint32_t regra);
+    void setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae);
+    void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, QList<uint32_t> lstPontos,
+                                         QList<uint32_t> lstAreasZpt, QList<uint32_t> lstAreas,
+                                         QList<uint32_t> lstAreasCircular);
+    void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
+    void getRotogramaEmbarque(QObject* solicitante, uint32_t idLayout);
 
 protected:
     bool event(QEvent* e) override;
