@@ -130,6 +130,13 @@ void cliConf::finalizarBd()
     // (logout while it ran) must not keep holding back the notifications of the next login.
     m_nivelCarga = 0;
     descartarFilas();
+    // Errors held back for the end of a load cut short go with it (logged), unless a reply is still
+    // being handled: its end shows them.
+    if (m_nivelAgrupamento == 0 && !m_errosAgrupados.isEmpty()) {
+        SLOG("cliConf::finalizarBd", 2, " %s%s\n", "erros descartados com o cache: ",
+             qPrintable(m_errosAgrupados.join(QLatin1Char(' '))));
+        m_errosAgrupados.clear();
+    }
     // The session's secrets go with it.
     limparSegredos();
     SLOG("cliConf::finalizarBd", 8, " %s%s\n", "removendo base", qPrintable(nome));

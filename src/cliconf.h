@@ -378,8 +378,8 @@ signals:
     void getAusenciaOk(uint16_t nrTicket, QList<stAusencia> lista);
 
 public:
-    // An alert command whose reply reaches a relay slot, and the equipment family of its device line.
-    struct CodigoAlerta
+    // A command whose reply reaches a relay slot, and the equipment family of its device line (alerts).
+    struct CodigoPedido
     {
         quint32 codigo;
         uint8_t familia;
@@ -443,9 +443,9 @@ private:
     void eventoAtualizado(uint16_t ticket);
     void eventoExcluido(uint16_t ticket);
     void eventoVeiculosSalvos(uint16_t ticket);
-    // The parameters kept with an alert request's ticket, when its code is one of 'codigos' and it
-    // kept at least 'minimo' values; otherwise logs and answers false.
-    bool pedidoDeAlerta(const char* metodo, uint16_t ticket, const CodigoAlerta* codigos, size_t n, int minimo,
+    // The parameters kept with a saved or deleted item's ticket (alert, route, area), when its code
+    // is one of 'codigos' and it kept at least 'minimo' values; otherwise logs and answers false.
+    bool pedidoDaResposta(const char* metodo, uint16_t ticket, const CodigoPedido* codigos, size_t n, int minimo,
                         QVariantList& parametros, uint8_t* familia);
     // Replaces the cached keypad messages of one kind (0 RB64, 1 QLTR, 2 RB72).
     // Logs the keypad-list reply 'metodo' and tells whether the client state itself asked for it.

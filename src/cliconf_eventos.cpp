@@ -265,20 +265,23 @@ namespace {
 
 // The alert commands whose replies reach each relay family, with the equipment family of the
 // device line each one is written for (0: the reply carries no alert to store).
-const cliConf::CodigoAlerta kAlertasSalvos[] = {{17, 1}, {275, 4}, {281, 7}, {324, 8}, {330, 9}, {339, 10}};
-const cliConf::CodigoAlerta kAlertasAtualizados[] = {{19, 1},  {149, 2}, {277, 4}, {283, 7},
+const cliConf::CodigoPedido kAlertasSalvos[] = {{17, 1}, {275, 4}, {281, 7}, {324, 8}, {330, 9}, {339, 10}};
+const cliConf::CodigoPedido kAlertasAtualizados[] = {{19, 1},  {149, 2}, {277, 4}, {283, 7},
                                                      {326, 8}, {332, 9}, {341, 10}};
-const cliConf::CodigoAlerta kAlertasExcluidos[] = {{18, 0}, {276, 0}, {282, 0}, {325, 0}, {331, 0}, {340, 0}};
-const cliConf::CodigoAlerta kAlertasAssociados[] = {{20, 0}, {278, 0}, {284, 0}, {327, 0}, {333, 0}, {342, 0}};
+const cliConf::CodigoPedido kAlertasExcluidos[] = {{18, 0}, {276, 0}, {282, 0}, {325, 0}, {331, 0}, {340, 0}};
+const cliConf::CodigoPedido kAlertasAssociados[] = {{20, 0}, {278, 0}, {284, 0}, {327, 0}, {333, 0}, {342, 0}};
+// The route and area saves (the second value is not used).
+const cliConf::CodigoPedido kRotasSalvas[] = {{23, 0}, {110, 0}, {268, 0}};
+const cliConf::CodigoPedido kAreasSalvas[] = {{32, 0}};
 
 } // namespace
 
-bool cliConf::pedidoDeAlerta(const char* metodo, uint16_t ticket, const CodigoAlerta* codigos, size_t n, int minimo,
+bool cliConf::pedidoDaResposta(const char* metodo, uint16_t ticket, const CodigoPedido* codigos, size_t n, int minimo,
                              QVariantList& parametros, uint8_t* familia)
 {
     const stComando c = getComando(ticket);
-    const CodigoAlerta* aceito = std::find_if(codigos, codigos + n,
-                                              [&](const CodigoAlerta& a) { return a.codigo == c.codigo; });
+    const CodigoPedido* aceito = std::find_if(codigos, codigos + n,
+                                              [&](const CodigoPedido& a) { return a.codigo == c.codigo; });
     SDebug& log = SDebug::instancia();
     const QString funcao = QLatin1String("cliConf::") + QLatin1String(metodo);
     if (aceito == codigos + n) {
@@ -304,7 +307,7 @@ void cliConf::eventoSalvo(uint32_t eveoid, uint16_t ticket)
 {
     QVariantList p;
     uint8_t familia = 0;
-    if (!pedidoDeAlerta("eventoSalvo", ticket, kAlertasSalvos, std::size(kAlertasSalvos), 2, p, &familia))
+    if (!pedidoDaResposta("eventoSalvo", ticket, kAlertasSalvos, std::size(kAlertasSalvos), 2, p, &familia))
         return;
     insEvento(eveoid, p.at(0).toString(), p.at(1).toString(), getLogin(), familia, kFusoServidor);
     emit carregaEventos();
@@ -314,7 +317,8 @@ void cliConf::eventoAtualizado(uint16_t ticket)
 {
     QVariantList p;
     uint8_t familia = 0;
-    if (!pedidoDeAlerta("eventoAtualizado", ticket, kAlertasAtualizados, std::size(kAlertasAtualizados), 3, p, &familia))
+    if (!pedidoDaResposta("eventoAtualizado", ticket, kAlertasAtualizados, std::size(kAlertasAtualizados), 3, p,
+                          &familia))
         return;
     const uint32_t id = p.at(0).toUInt();
     remEvento(id);
@@ -325,7 +329,8 @@ void cliConf::eventoAtualizado(uint16_t ticket)
 void cliConf::eventoExcluido(uint16_t ticket)
 {
     QVariantList p;
-    if (!pedidoDeAlerta("eventoExcluido", ticket, kAlertasExcluidos, std::size(kAlertasExcluidos), 1, p, nullptr))
+    if (!pedidoDaResposta("eventoExcluido", ticket, kAlertasExcluidos, std::size(kAlertasExcluidos), 1, p,
+                          nullptr))
         return;
     remEvento(p.at(0).toUInt());
     emit carregaEventos();
@@ -334,7 +339,8 @@ void cliConf::eventoExcluido(uint16_t ticket)
 void cliConf::eventoVeiculosSalvos(uint16_t ticket)
 {
     QVariantList p;
-    if (!pedidoDeAlerta("eventoVeiculosSalvos", ticket, kAlertasAssociados, std::size(kAlertasAssociados), 1, p, nullptr))
+    if (!pedidoDaResposta("eventoVeiculosSalvos", ticket, kAlertasAssociados, std::size(kAlertasAssociados), 1, p,
+                          nullptr))
         return;
     const uint32_t id = p.at(0).toUInt();
     remEvento_veiculo(id);
@@ -360,11 +366,9 @@ void cliConf::associarEventoVeiculoPlonvatraOk(uint16_t ticket) { eventoVeiculos
 
 void cliConf::inserirRotaOk(uint32_t rotoid, uint16_t ticket)
 {
-    const QVariantList p = getComando(ticket).parametros.toList();
-    if (p.size() < 5) {
-        SLOG("cliConf::inserirRotaOk", 2, " %s\n", "parametros do comando ausentes");
+    QVariantList p;
+    if (!pedidoDaResposta("inserirRotaOk", ticket, kRotasSalvas, std::size(kRotasSalvas), 5, p, nullptr))
         return;
-    }
     insRota(rotoid, p.at(0).toString(), p.at(1).toUInt(), uint16_t(p.at(2).toUInt()), uint16_t(p.at(3).toUInt()),
             p.at(4).toString());
     emit carregaRotas();
@@ -372,11 +376,9 @@ void cliConf::inserirRotaOk(uint32_t rotoid, uint16_t ticket)
 
 void cliConf::inserirAreaOk(uint32_t areoid, uint16_t ticket)
 {
-    const QVariantList p = getComando(ticket).parametros.toList();
-    if (p.size() < 5) {
-        SLOG("cliConf::inserirAreaOk", 2, " %s\n", "parametros do comando ausentes");
+    QVariantList p;
+    if (!pedidoDaResposta("inserirAreaOk", ticket, kAreasSalvas, std::size(kAreasSalvas), 5, p, nullptr))
         return;
-    }
     insArea(areoid, p.at(0).toString(), uint16_t(p.at(1).toUInt()), p.at(2).toString(), p.at(3).toString(),
             p.at(4).toBool());
     emit carregaAreas();

@@ -219,14 +219,14 @@ private slots:
         GravadorInterface ui;
         QSignalSpy rotas(&c, &cliConf::carregaRotas);
         QSignalSpy areas(&c, &cliConf::carregaAreas);
-        c.inserirRotaOk(9, c.novoComando(30, QVariantList{QStringLiteral("Rota 1"), 100u, 2u, 3u,
+        c.inserirRotaOk(9, c.novoComando(268, QVariantList{QStringLiteral("Rota 1"), 100u, 2u, 3u,
                                                          QStringLiteral("joao")},
                                          nullptr));
         QCOMPARE(c.getRota(9), (QStringList{QStringLiteral("9"), QStringLiteral("Rota 1"), QStringLiteral("100"),
                                             QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("joao")}));
         QCOMPARE(rotas.count(), 1);
 
-        c.inserirAreaOk(8, c.novoComando(40, QVariantList{QStringLiteral("Area"), 4u, QStringLiteral("joao"),
+        c.inserirAreaOk(8, c.novoComando(32, QVariantList{QStringLiteral("Area"), 4u, QStringLiteral("joao"),
                                                          QStringLiteral("2020-01-01 10:00:00"), true},
                                          nullptr));
         QCOMPARE(c.getArea(8).mid(0, 4), (QStringList{QStringLiteral("8"), QStringLiteral("Area"),
@@ -281,6 +281,11 @@ private slots:
             << 3 << QVariant(QVariantList{55u, 0u}) << true << 9999u;
         QTest::newRow("veiculos do alerta com ticket de lista")
             << 3 << QVariant(QVariantList{55u}) << true << 22u;
+        QTest::newRow("rota com ticket de area")
+            << 4 << QVariant(QVariantList{QStringLiteral("R"), 1u, 2u, 3u, QStringLiteral("l")}) << true << 32u;
+        QTest::newRow("area com ticket de alerta")
+            << 5 << QVariant(QVariantList{QStringLiteral("A"), 1u, QStringLiteral("l"), QStringLiteral("d"), true})
+            << true << 17u;
         QTest::newRow("area com quatro valores")
             << 5 << QVariant(QVariantList{QStringLiteral("A"), 1u, QStringLiteral("l"), QStringLiteral("d")}) << true << 32u;
     }
