@@ -115,7 +115,12 @@ void cliConf::finalizarTransacao()
     if (!gravada) {
         // Rolled back: nothing of it is in the cache, so nothing of it is announced.
         descartarFilas();
-        mostrarErroBd(CLICONF_ERRO);
+        // Shown with the load's own write errors, in its one box.
+        if (m_bd) {
+            const QString erro = m_bd->ultimoErro();
+            if (!erro.isEmpty())
+                m_errosAgrupados.append(erro);
+        }
         liberarErrosAgrupados();
         return;
     }

@@ -532,11 +532,16 @@ private slots:
         c.iniciarTransacao();
         gravarVeiculo(c, 1, 9, QStringLiteral("AAA1111"));
         gravarPosicao(c, 1, -23.5);
+        c.insAreaCircular(6, QStringLiteral("C"), QString(), -23, -46, 100, QStringLiteral("l"), QString(), 0);
+        QVERIFY(sql(c, QStringLiteral("drop table area_circular")));
+        c.insAreaCircular(7, QStringLiteral("C"), QString(), -23, -46, 100, QStringLiteral("l"), QString(), 0);
         QVERIFY(sql(c, QStringLiteral("insert into filho_teste values (1, 99)")));
         c.finalizarTransacao();
 
+        // The write error and the refused commit in one box.
         QVERIFY(!c.emCargaEmMassa());
         QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Erro")});
+        QVERIFY(ui.mensagens.at(0).texto.contains(QStringLiteral("desfeita")));
         QVERIFY(anunciados.isEmpty());
         QCOMPARE(posicoes, 0);
         QCOMPARE(contar(c, QStringLiteral("select count(*) from veiculo")), 0);
