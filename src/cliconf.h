@@ -175,6 +175,8 @@ public:
     // Whether the one-time look-and-feel notice may still be shown (cleared once it is ticked).
     bool getNotificaLookAndFeel() const { return notificaLf; }
     void setNotificaLookAndFeel(bool v) { notificaLf = v; }
+    bool getNotificaLf() const { return notificaLf; } // the settings key's name for the same flag
+    void setNotificaLf(bool v) { notificaLf = v; }
     bool getKeepAlive() const { return keepAlive; }
     void setKeepAlive(bool v) { keepAlive = v; }
     bool getEnviarLogConexao() const { return enviarLogConexao; }
