@@ -183,7 +183,9 @@ std::vector<caso> casos()
 {
     const QByteArray imagem = png(600, 600);
     const QByteArray pequena = png(2, 3);
-    const QByteArray pos = "lat;lon;data\n-23.5;-46.25;2026/01/02 03:04:05\n\n-22.75;-45.5;2026/01/02 23:59:00\n";
+    // A line without its time is skipped.
+    const QByteArray pos =
+        "lat;lon;data\n-23.5;-46.25;2026/01/02 03:04:05\n\n-1;-2\n-22.75;-45.5;2026/01/02 23:59:00\n";
     std::vector<caso> c;
 
     // --- reports -------------------------------------------------------------------------
@@ -247,6 +249,10 @@ std::vector<caso> casos()
                  {{"SELECT COUNT(*) FROM relatorio_posicoes", {{0}}}}, pedidoRelatorio(16),
                  [](cliConf& conf) { conf.insRelatorioPosicoes(dadosRelatorioPosicoes()); }});
 
+    c.push_back({"124 tipo desconhecido", 124, relatorio(pos), {}, {{"SELECT COUNT(*) FROM relatorio_posicoes", {{1}}}},
+                 pedidoRelatorio(3), [](cliConf& conf) { conf.insRelatorioPosicoes(dadosRelatorioPosicoes()); }});
+    c.push_back({"124 HTML sem visualizador", 124, relatorio("<p>x</p>"), {}, {}, pedidoRelatorio(1)});
+
     // --- images and map data -------------------------------------------------------------
     c.push_back({"386", 386,
                  reg({P::latin1(0, "Cidade"), P::latin1(1, "UF"), P::u32(2, quint32(imagem.size()))}) + imagem,
@@ -268,6 +274,8 @@ std::vector<caso> casos()
     c.push_back({"144", 144, reg({P::latin1(0, "2026-01-01 10:00"), P::u32(1, quint32(pequena.size()))}) + pequena,
                  {{"getUltimaImagemOk(uint16_t,QString,QPixmap)", {TICKET, s("2026-01-01 10:00"), QSize(2, 3)}}}, {}});
     c.push_back({"144 só a data", 144, reg({P::latin1(0, "2026-01-01 10:00")}),
+                 {{"getUltimaImagemOk(uint16_t,QString,QPixmap)", {TICKET, s(""), QSize()}}}, {}});
+    c.push_back({"144 só a contagem", 144, reg({P::u32(1, quint32(pequena.size()))}) + pequena,
                  {{"getUltimaImagemOk(uint16_t,QString,QPixmap)", {TICKET, s(""), QSize()}}}, {}});
     c.push_back({"145", 145, reg({P::u8(0, 1), P::u32(1, 1450)}),
                  {{"requisistarImagemOk(uint16_t,uint8_t,uint32_t)", {TICKET, u8v(1), u32v(1450)}}}, {}});
@@ -878,6 +886,8 @@ void tst_respostas_relatorios::malformados_data()
         << 41 << 41 << QVariant()
         << blocoArrays({QByteArray::fromHex("010002000200") + reg({P::u32(0, 1)}) + QByteArray::fromHex("0300040001")})
         << "SELECT poreoid FROM ponto_referencia WHERE poreoid <> 1";
+    QTest::newRow("36 com ticket de 41") << 36 << 41 << QVariant(QVariantList{7}) << reg({P::u32(0, 16)}) + QByteArray(16, 'v')
+                                         << "";
     QTest::newRow("36 com 70000 bytes") << 36 << 36 << QVariant(QVariantList{7}) << reg({P::u32(0, 70000)}) + QByteArray(70000, 'v')
                                         << "";
     QTest::newRow("386 acima de 32 MiB")
