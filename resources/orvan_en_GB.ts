@@ -1312,6 +1312,62 @@
         <source>Comando para buscar o valor da área minima</source>
         <translation>Command to fetch the minimum area value</translation>
     </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Current embedded action</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Current group</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>No point group on board.</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.</source>
+        <translation>Memory allocation error. Trying to load %1 bytes for decompression.</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Save the report to a file</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>The file could not be saved!</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>The file could not be saved! Do you want to try again?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>An error occurred while writing the file:</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>File saved in </translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Map image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error while getting the map image.</translation>
+    </message>
+    <message>
+        <source>última imagem</source>
+        <translation>last image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Error while getting the last image.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1312,6 +1312,62 @@
         <source>Comando para buscar o valor da área minima</source>
         <translation>Comando para obtener el valor del área mínima</translation>
     </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Acción embarcada actual</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Grupo actual</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>Ningún grupo de puntos embarcado.</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.</source>
+        <translation>Error de asignación de memoria. Intentando cargar %1 bytes para descompresión.</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Guardar el informe en el archivo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>¡No fue posible guardar el archivo!</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>¡No fue posible guardar el archivo! ¿Desea intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>Ocurrió un error al grabar el archivo:</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Archivo guardado en </translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagen del mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error al obtener la imagen del mapa.</translation>
+    </message>
+    <message>
+        <source>última imagem</source>
+        <translation>última imagen</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Error al obtener la última imagen.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

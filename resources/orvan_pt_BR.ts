@@ -1312,6 +1312,62 @@
         <source>Comando para buscar o valor da área minima</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ação Embarcada Atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>última imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
