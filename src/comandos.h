@@ -343,6 +343,17 @@ private:
     };
     // A list reply into its parallel lists: 0 handled, 1 failed.
     int lerListas(tcpClient* conexao, const char* funcao, listas& saida);
+    // A list reply that rebuilds a cache table: the table is emptied through the client state
+    // before the count byte is read, then each record is stored. 0 handled, 1 failed.
+    using gravacao = std::function<void(const layout& registro)>;
+    template <std::size_t N>
+    int reconstruirTabela(tcpClient* conexao, const char* funcao, const campo (&campos)[N], void (cliConf::*limpar)(),
+                          const gravacao& gravar)
+    {
+        return reconstruirTabela(conexao, funcao, campos, int(N), limpar, gravar);
+    }
+    int reconstruirTabela(tcpClient* conexao, const char* funcao, const campo* campos, int quantidade,
+                          void (cliConf::*limpar)(), const gravacao& gravar);
     // The reply of an insert: the new id at position 0, required. False when it did not come
     // (logged with 'prefixoErro' and the number of parameters stored).
     bool lerIdInserido(tcpClient* conexao, const char* funcao, const char* prefixoErro, uint16_t codigo,

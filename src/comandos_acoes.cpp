@@ -36,11 +36,8 @@ int comandos::ack_getAcaoEmbarcada(tcpClient* conexao, uint16_t codigo, uint16_t
     Q_UNUSED(codigo);
     static const campo kAcao[] = {campoU32("acemoid", OBRIGATORIO), campoTexto("acemnome"), campoTexto("acemlogin")};
     SLOG("comandos::ack_getAcaoEmbarcada", SDebug::REDE, " %s\n", "> ack_getAcaoEmbarcada()");
-    m_conf->limparAcaoEmbarcada();
-    layout r(kAcao);
-    passosArray passos;
-    passos.registro = [&] { m_conf->insAcaoEmbarcada(r.u32(0), r.texto(1), r.texto(2)); };
-    if (lerArrays(conexao, "comandos::ack_getAcaoEmbarcada", r, passos) != 0)
+    const gravacao gravar = [this](const layout& r) { m_conf->insAcaoEmbarcada(r.u32(0), r.texto(1), r.texto(2)); };
+    if (reconstruirTabela(conexao, "comandos::ack_getAcaoEmbarcada", kAcao, &cliConf::limparAcaoEmbarcada, gravar) != 0)
         return 1;
     emit getAcaoEmbarcadaOk(ticket);
     return 0;
@@ -104,12 +101,13 @@ int comandos::ack_getAcaoEmbarcadaKRX600(tcpClient* conexao, uint16_t codigo, ui
     Q_UNUSED(codigo);
     static const campo kAcao[] = {campoU32("aemoid", OBRIGATORIO), campoTexto("aemnome")};
     SLOG("comandos::ack_getAcaoEmbarcadaKRX600", SDebug::REDE, " %s\n", "> ack_getAcaoEmbarcadaKRX600()");
-    m_conf->limparAcaoEmbarcadaKRX600();
-    layout r(kAcao);
-    passosArray passos;
     // The list carries names only; layout 0 writes no link.
-    passos.registro = [&] { m_conf->insAcaoEmbarcadaKRX600(0, r.u32(0), r.texto(1), 0, QString(), QString()); };
-    if (lerArrays(conexao, "comandos::ack_getAcaoEmbarcadaKRX600", r, passos) != 0)
+    const gravacao gravar = [this](const layout& r) {
+        m_conf->insAcaoEmbarcadaKRX600(0, r.u32(0), r.texto(1), 0, QString(), QString());
+    };
+    if (reconstruirTabela(conexao, "comandos::ack_getAcaoEmbarcadaKRX600", kAcao, &cliConf::limparAcaoEmbarcadaKRX600,
+                          gravar)
+        != 0)
         return 1;
     emit getAcaoEmbarcadaKRX600Ok(ticket);
     return 0;
@@ -188,11 +186,10 @@ int comandos::ack_getLayoutAcaoEmbarcadaKRX600(tcpClient* conexao, uint16_t codi
     Q_UNUSED(codigo);
     static const campo kLayout[] = {campoU32("laemoid", OBRIGATORIO), campoTexto("laemnome")};
     SLOG("comandos::ack_getLayoutAcaoEmbarcadaKRX600", SDebug::REDE, " %s\n", "> ack_getLayoutAcaoEmbarcadaKRX600()");
-    m_conf->limparLayoutAcaoEmbarcadaKRX600();
-    layout r(kLayout);
-    passosArray passos;
-    passos.registro = [&] { m_conf->insLayoutAcaoEmbarcadaKRX600(r.u32(0), r.texto(1)); };
-    if (lerArrays(conexao, "comandos::ack_getLayoutAcaoEmbarcadaKRX600", r, passos) != 0)
+    const gravacao gravar = [this](const layout& r) { m_conf->insLayoutAcaoEmbarcadaKRX600(r.u32(0), r.texto(1)); };
+    if (reconstruirTabela(conexao, "comandos::ack_getLayoutAcaoEmbarcadaKRX600", kLayout,
+                          &cliConf::limparLayoutAcaoEmbarcadaKRX600, gravar)
+        != 0)
         return 1;
     emit getLayoutAcaoEmbarcadaKRX600Ok(ticket);
     return 0;

@@ -12,6 +12,16 @@
 
 using C = comandos;
 
+namespace {
+
+// The numbers of a circular area travel as decimal texts with a point; anything else reads as 0.
+double decimal(const QString& texto)
+{
+    return texto.toDouble();
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Parallel lists and insert replies
 
@@ -84,6 +94,16 @@ int comandos::lerListas(tcpClient* conexao, const char* funcao, listas& saida)
     return lerArrays(conexao, funcao, r, passos) != 0 ? 1 : 0;
 }
 
+int comandos::reconstruirTabela(tcpClient* conexao, const char* funcao, const campo* campos, int quantidade,
+                                void (cliConf::*limpar)(), const gravacao& gravar)
+{
+    (m_conf->*limpar)();
+    layout r(campos, quantidade);
+    passosArray passos;
+    passos.registro = [&] { gravar(r); };
+    return lerArrays(conexao, funcao, r, passos) != 0 ? 1 : 0;
+}
+
 bool comandos::lerIdInserido(tcpClient* conexao, const char* funcao, const char* prefixoErro, uint16_t codigo,
                              quint32* id)
 {
@@ -91,8 +111,8 @@ bool comandos::lerIdInserido(tcpClient* conexao, const char* funcao, const char*
     layout l(kId);
     const int r = l.lerBloco(conexao);
     if (r < 1) {
-        SLOG("comandos::lerIdInserido", SDebug::ERRO | SDebug::REDE, " %s%s%d (comando %u) %s\n", funcao, prefixoErro, r,
-             unsigned(codigo), qPrintable(l.motivo()));
+        SLOG("comandos::lerIdInserido", SDebug::ERRO | SDebug::REDE, " %s%s%d (comando %u) %s\n", funcao, prefixoErro,
+             r, unsigned(codigo), qPrintable(l.motivo()));
         return false;
     }
     *id = l.u32(0);
@@ -142,11 +162,10 @@ int comandos::ack_getRota(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
         campoU16("rotquantveiculos"),    campoU16("rotquantpontos"),    campoTexto("rotlogin"),
     };
     SLOG("comandos::ack_getRota", SDebug::REDE, " %s\n", "> ack_getRota()");
-    m_conf->limparRotas();
-    layout r(kRota);
-    passosArray passos;
-    passos.registro = [&] { m_conf->insRota(r.u32(0), r.texto(1), r.u32(2), r.u16(3), r.u16(4), r.texto(5)); };
-    if (lerArrays(conexao, "comandos::ack_getRota", r, passos) != 0)
+    const gravacao gravar = [this](const layout& r) {
+        m_conf->insRota(r.u32(0), r.texto(1), r.u32(2), r.u16(3), r.u16(4), r.texto(5));
+    };
+    if (reconstruirTabela(conexao, "comandos::ack_getRota", kRota, &cliConf::limparRotas, gravar) != 0)
         return 1;
     emit getRotasOk(ticket);
     return 0;
@@ -181,11 +200,10 @@ int comandos::ack_getArea(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
         campoTexto("arelogin"),          campoTexto("aredt_alteracao"), campoU8("areregra"),
     };
     SLOG("comandos::ack_getArea", SDebug::REDE, " %s\n", "> ack_getArea()");
-    m_conf->limparAreas();
-    layout r(kArea);
-    passosArray passos;
-    passos.registro = [&] { m_conf->insArea(r.u32(0), r.texto(1), r.u16(2), r.texto(3), r.texto(4), r.u8(5)); };
-    if (lerArrays(conexao, "comandos::ack_getArea", r, passos) != 0)
+    const gravacao gravar = [this](const layout& r) {
+        m_conf->insArea(r.u32(0), r.texto(1), r.u16(2), r.texto(3), r.texto(4), r.u8(5));
+    };
+    if (reconstruirTabela(conexao, "comandos::ack_getArea", kArea, &cliConf::limparAreas, gravar) != 0)
         return 1;
     emit getAreasOk(ticket);
     return 0;
@@ -236,14 +254,13 @@ int comandos::ack_getPontosReferencia(tcpClient* conexao, uint16_t codigo, uint1
         campoU8("poreembarcado"),         campoTexto("porelogin"),      campoU8("porejafoiembarcado"),
     };
     SLOG("comandos::ack_getPontosReferencia", SDebug::REDE, " %s\n", "> ack_getPontosReferencia()");
-    m_conf->limparPontosReferencia();
-    layout r(kPonto);
-    passosArray passos;
-    passos.registro = [&] {
+    const gravacao gravar = [this](const layout& r) {
         m_conf->insPontoReferencia(r.u32(0), r.u32(1), r.texto(2), r.texto(3), r.real(4), r.real(5), r.real(6),
                                    r.real(7), r.texto(8), r.u8(9), r.texto(10), r.u8(11));
     };
-    if (lerArrays(conexao, "comandos::ack_getPontosReferencia", r, passos) != 0)
+    if (reconstruirTabela(conexao, "comandos::ack_getPontosReferencia", kPonto, &cliConf::limparPontosReferencia,
+                          gravar)
+        != 0)
         return 1;
     emit getPontosReferenciaOk(ticket);
     return 0;
@@ -273,16 +290,11 @@ int comandos::ack_getAreaCircular(tcpClient* conexao, uint16_t codigo, uint16_t 
         campoTexto("login"),              campoTexto("data_alteracao", 32), campoU32("regra"),
     };
     SLOG("comandos::ack_getAreaCircular", SDebug::REDE, " %s\n", "> ack_getAreasZpt()");
-    // The numbers travel as decimal texts with a point; anything else reads as 0.
-    auto decimal = [](const QString& texto) { return texto.toDouble(); };
-    m_conf->limparAreasCircular();
-    layout r(kArea);
-    passosArray passos;
-    passos.registro = [&] {
+    const gravacao gravar = [this](const layout& r) {
         m_conf->insAreaCircular(int32_t(r.u32(0)), r.texto(1), r.texto(2), decimal(r.texto(3)), decimal(r.texto(4)),
                                 decimal(r.texto(5)), r.texto(6), r.texto(7), int32_t(r.u32(8)));
     };
-    if (lerArrays(conexao, "comandos::ack_getAreaCircular", r, passos) != 0)
+    if (reconstruirTabela(conexao, "comandos::ack_getAreaCircular", kArea, &cliConf::limparAreasCircular, gravar) != 0)
         return 1;
     emit getAreaCircularOk(ticket);
     return 0;
@@ -459,12 +471,12 @@ int comandos::ack_getPontosReferenciaEmbarcadosZpt(tcpClient* conexao, uint16_t 
     Q_UNUSED(codigo);
     Q_UNUSED(ticket);
     static const campo kPonto[] = {campoU32("lgpdporeoid", ZERAR), campoTexto("porenome")};
-    m_conf->limparPontosReferenciaEmbarcadosZpt();
-    layout r(kPonto);
-    passosArray passos;
     // The equipment knows the points by 16-bit ids.
-    passos.registro = [&] { m_conf->insPontoReferenciaEmbarcadoZpt(uint16_t(r.u32(0)), r.texto(1)); };
-    return lerArrays(conexao, "comandos::ack_getPontosReferenciaEmbarcadosZpt", r, passos) != 0 ? 1 : 0;
+    const gravacao gravar = [this](const layout& r) {
+        m_conf->insPontoReferenciaEmbarcadoZpt(uint16_t(r.u32(0)), r.texto(1));
+    };
+    return reconstruirTabela(conexao, "comandos::ack_getPontosReferenciaEmbarcadosZpt", kPonto,
+                             &cliConf::limparPontosReferenciaEmbarcadosZpt, gravar);
 }
 
 int comandos::ack_embarcarSequenciaPontosZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
@@ -512,14 +524,11 @@ int comandos::ack_getAreasZpt(tcpClient* conexao, uint16_t codigo, uint16_t tick
         campoU32("arezptregra"),
     };
     SLOG("comandos::ack_getAreasZpt", SDebug::REDE, " %s\n", "> ack_getAreasZpt()");
-    m_conf->limparAreasZpt();
-    layout r(kArea);
-    passosArray passos;
-    passos.registro = [&] {
+    const gravacao gravar = [this](const layout& r) {
         m_conf->insAreaZpt(r.u32(0), r.texto(1), r.texto(2), r.real(3), r.real(4), r.real(5), r.real(6), r.texto(7),
                            r.texto(8), r.u32(9) != 0 ? 1 : 0);
     };
-    if (lerArrays(conexao, "comandos::ack_getAreasZpt", r, passos) != 0)
+    if (reconstruirTabela(conexao, "comandos::ack_getAreasZpt", kArea, &cliConf::limparAreasZpt, gravar) != 0)
         return 1;
     emit getAreasZptOk(ticket);
     return 0;
@@ -584,12 +593,9 @@ int comandos::ack_getMensagemAudioZpt(tcpClient* conexao, uint16_t codigo, uint1
     Q_UNUSED(codigo);
     Q_UNUSED(ticket);
     static const campo kMensagem[] = {campoU32("mesgoid", ZERAR), campoTexto("mesgnome")};
-    m_conf->limparAudioZpt();
-    layout r(kMensagem);
-    passosArray passos;
     // The equipment knows the messages by 16-bit ids.
-    passos.registro = [&] { m_conf->insAudioZpt(uint16_t(r.u32(0)), r.texto(1)); };
-    return lerArrays(conexao, "comandos::ack_getMensagemAudioZpt", r, passos) != 0 ? 1 : 0;
+    const gravacao gravar = [this](const layout& r) { m_conf->insAudioZpt(uint16_t(r.u32(0)), r.texto(1)); };
+    return reconstruirTabela(conexao, "comandos::ack_getMensagemAudioZpt", kMensagem, &cliConf::limparAudioZpt, gravar);
 }
 
 int comandos::ack_getConfigGrupoAreasZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket)

@@ -31,7 +31,10 @@ public:
     explicit visorRelatorio(QObject* pai) : QObject(pai) { setObjectName(QStringLiteral("visorRelatorio")); }
     ~visorRelatorio() override { delete aberto.data(); }
 
-    static visorRelatorio* de(const QObject* cmd) { return cmd->findChild<visorRelatorio*>(QString(), Qt::FindDirectChildrenOnly); }
+    static visorRelatorio* de(const QObject* cmd)
+    {
+        return cmd->findChild<visorRelatorio*>(QString(), Qt::FindDirectChildrenOnly);
+    }
 
     comandos::fabricaRelatorio fabrica;
     QPointer<QWidget> aberto;
@@ -301,7 +304,9 @@ void comandos::abrirRelatorio(QByteArray paginas)
 void comandos::salvarRelatorio(quint8 tipo, const QByteArray& bytes)
 {
     QWidget* pai = qobject_cast<QWidget*>(parent());
-    const QString extensao = tipo == KML ? QStringLiteral("kml") : tipo == PDF ? QStringLiteral("pdf") : QStringLiteral("csv");
+    const QString extensao = tipo == KML   ? QStringLiteral("kml")
+                             : tipo == PDF ? QStringLiteral("pdf")
+                                           : QStringLiteral("csv");
     const QString filtro = QStringLiteral("%1 (*.%1)").arg(extensao);
     const QString titulo = tr("Salvar o relatório no arquivo");
     for (;;) {
@@ -327,8 +332,9 @@ void comandos::salvarRelatorio(quint8 tipo, const QByteArray& bytes)
                 InterfaceUsuario::critica(pai, tr("Erro"), tr("Não foi possível salvar o arquivo!"));
                 return;
             }
-            if (InterfaceUsuario::pergunta(pai, tr("Erro"), tr("Não foi possível salvar o arquivo! Deseja tentar novamente?"))
-                == QMessageBox::Yes)
+            const QMessageBox::StandardButton resposta = InterfaceUsuario::pergunta(
+                pai, tr("Erro"), tr("Não foi possível salvar o arquivo! Deseja tentar novamente?"));
+            if (resposta == QMessageBox::Yes)
                 continue;
             return;
         }
@@ -410,8 +416,6 @@ int comandos::ack_getUltimaImagem(tcpClient* conexao, uint16_t codigo, uint16_t 
     SLOG("comandos::ack_getUltimaImagem", SDebug::REDE, " %s\n", "ack_getUltimaImagem()");
     layout l(kImagem);
     const int r = l.lerBloco(conexao);
-    if (r == layout::CURTO)
-        return -1;
     if (r < 0)
         return -1;
     const quint32 n = l.u32(1);

@@ -97,13 +97,18 @@ struct consulta
 
 struct caso
 {
+    caso(const char* n, quint16 c, const QByteArray& b, const QList<sinalEsperado>& s, const QList<consulta>& q,
+         const QVariant& g = QVariant(), const std::function<void(cliConf&)>& a = {})
+        : nome(n), codigo(c), corpo(b), sinais(s), consultas(q), guardado(g), antes(a)
+    {
+    }
     const char* nome;
     quint16 codigo;
     QByteArray corpo;
     QList<sinalEsperado> sinais;
     QList<consulta> consultas;
-    QVariant guardado = QVariant();        // parameters of the kept request
-    std::function<void(cliConf&)> antes;   // cache rows already there
+    QVariant guardado;                    // parameters of the kept request
+    std::function<void(cliConf&)> antes;  // cache rows already there
 };
 
 QByteArray png(int largura, int altura)
