@@ -294,7 +294,9 @@ void comandos::abrirRelatorio(QByteArray paginas)
     v->aberto = visor;
     if (!visor)
         return;
-    visor->resize(m_conf->getTamanhoJanRelatorio());
+    const QSize tamanho = m_conf->getTamanhoJanRelatorio();
+    if (tamanho.isValid())
+        visor->resize(tamanho);
     if (m_conf->getMaximizadoJanRelatorio())
         visor->showMaximized();
     else
