@@ -1154,7 +1154,7 @@
     </message>
     <message>
         <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
-        <translation>Command to get the latest passwords of the vehicle&apos;s default driver.</translation>
+        <translation>Command to get the latest passwords of the vehicle's default driver.</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Plonvatra</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Comando para obter as configurações do login do usuário</source>
-        <translation>Command to get the user&apos;s login settings</translation>
+        <translation>Command to get the user's login settings</translation>
     </message>
     <message>
         <source>Pausa automática</source>
@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>Erro ao obter a imagem do motorista.</source>
-        <translation>Error getting the driver&apos;s image.</translation>
+        <translation>Error getting the driver's image.</translation>
     </message>
     <message>
         <source>Erro ao fazer a associacao.</source>
@@ -1343,6 +1343,62 @@
     <message>
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Associate vehicle groups with the login</translation>
+    </message>
+<message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Current embedded action</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Current group</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>No point group on board.</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.</source>
+        <translation>Memory allocation error. Trying to load %1 bytes for decompression.</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Save the report to a file</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>The file could not be saved!</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>The file could not be saved! Do you want to try again?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>An error occurred while writing the file:</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>File saved in </translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Map image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error while getting the map image.</translation>
+    </message>
+    <message>
+        <source>última imagem</source>
+        <translation>last image</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Error while getting the last image.</translation>
     </message>
 </context>
 <context>
@@ -1828,7 +1884,7 @@ Details: </translation>
     <message>
         <source>Não foi possível excluir as ocorrencia do veículo.
 Detalhes: </source>
-        <translation>Could not delete the vehicle&apos;s occurrences.
+        <translation>Could not delete the vehicle's occurrences.
 Details: </translation>
     </message>
     <message>
@@ -2540,8 +2596,8 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
-        <source>código de veículo inválido: &quot;%1&quot;</source>
-        <translation>invalid vehicle code: &quot;%1&quot;</translation>
+        <source>código de veículo inválido: "%1"</source>
+        <translation>invalid vehicle code: "%1"</translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela atuador.

@@ -1344,6 +1344,62 @@
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Asociar grupos de vehículos con el login</translation>
     </message>
+<message>
+        <source>Ação Embarcada Atual</source>
+        <translation>Acción embarcada actual</translation>
+    </message>
+    <message>
+        <source>Grupo Atual</source>
+        <translation>Grupo actual</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de pontos embarcado.</source>
+        <translation>Ningún grupo de puntos embarcado.</translation>
+    </message>
+    <message>
+        <source>Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.</source>
+        <translation>Error de asignación de memoria. Intentando cargar %1 bytes para descompresión.</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório no arquivo</source>
+        <translation>Guardar el informe en el archivo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo!</source>
+        <translation>¡No fue posible guardar el archivo!</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo! Deseja tentar novamente?</source>
+        <translation>¡No fue posible guardar el archivo! ¿Desea intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:</source>
+        <translation>Ocurrió un error al grabar el archivo:</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>Archivo guardado en </translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagen del mapa</translation>
+    </message>
+    <message>
+        <source>Erro ao obter imagem do mapa.</source>
+        <translation>Error al obtener la imagen del mapa.</translation>
+    </message>
+    <message>
+        <source>última imagem</source>
+        <translation>última imagen</translation>
+    </message>
+    <message>
+        <source>Erro ao obter a última imagem.</source>
+        <translation>Error al obtener la última imagen.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -2540,8 +2596,8 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
-        <source>código de veículo inválido: &quot;%1&quot;</source>
-        <translation>código de vehículo inválido: &quot;%1&quot;</translation>
+        <source>código de veículo inválido: "%1"</source>
+        <translation>código de vehículo inválido: "%1"</translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela atuador.

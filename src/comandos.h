@@ -254,6 +254,125 @@ public:
 
     // Reports, images, places, point groups, ZPT areas, embedded actions
 
+    // Builds the paged report viewer of an HTML report from its pages (each ended by a zero
+    // byte, the last byte zero), its parent and the client state. Until one is set, an HTML
+    // report is logged and not shown.
+    using fabricaRelatorio = std::function<QWidget*(const QByteArray& paginas, QWidget* pai, cliConf* conf)>;
+    void setFabricaRelatorio(fabricaRelatorio fabrica);
+    // The report viewer open now, if any: one at a time, the next HTML report replaces it.
+    QWidget* relatorioAberto() const;
+
+    int ack_relatorioPosicoes(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_relatorioMensagens(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getNotas(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_relatorioOperacao(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_relatorioLoginOnline(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_panicoTeste(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_atuPanicoTeste(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_listVeiculosPanicoTeste(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMapaImagem(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMapaEndereco(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getUltimaImagem(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_RequisitarImagem(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_listaPosImagem(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirRota(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getRota(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getPontosRota(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirArea(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getArea(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getPontosArea(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirPontoReferencia(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getPontosReferencia(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getPontoReferencia(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAreaCircular(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_autenticacaoAreaOnline(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAreaMinima(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirGrupo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_manipularGrupoPontoAlvo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getGrupo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getPontosGrupo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getGrupoAtual(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getConfigGrupoPonto(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutsGrupoPonto(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDetalheLayoutGrupoPonto(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutGruposPontoAtual(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getPontosReferenciaEmbarcadosZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_embarcarSequenciaPontosZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_embarcarGrupoPontosMulti(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_desembarcarGrupoPontosMulti(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAreasZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirAtualizarAreaZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getGrupoAreasZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirGrupoAreasZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAreasZptGrupo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMensagemAudioZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getConfigGrupoAreasZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutsGrupoAreasZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDetalheLayoutGrupoAreasZpt(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_insAcaoEmbarcada(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_delAcaoEmbarcada(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAcaoEmbarcada(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAcaoEmbarcadaDetalhe(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAcaoEmbarcadaAtual(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_insAcaoEmbarcadaKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAcaoEmbarcadaKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAcaoEmbarcadaDetalheKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAcaoEmbarcadaAtualKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutAcaoEmbarcadaKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutAcaoEmbarcadaAtualKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutAcaoEmbarcadaDetalheKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+
+private:
+    // Parallel lists of a list reply: one list per position of its record, one entry per
+    // record, in arrival order.
+    class listas
+    {
+    public:
+        template <std::size_t N>
+        explicit listas(const campo (&campos)[N]) : listas(campos, int(N))
+        {
+        }
+        listas(const campo* campos, int quantidade);
+        void acumular(const layout& registro);
+        QStringList textos(int i) const;
+        QList<uint32_t> u32(int i) const;
+        QList<uint16_t> u16(int i) const;
+        QList<uint8_t> u8(int i) const;
+        QList<double> reais(int i) const;
+        const campo* campos() const { return m_campos; }
+        int quantidade() const { return m_n; }
+
+    private:
+        const campo* m_campos;
+        int m_n;
+        std::vector<QStringList> m_textos;
+        std::vector<QList<quint64>> m_numeros;
+    };
+    // A list reply into its parallel lists: 0 handled, 1 failed.
+    int lerListas(tcpClient* conexao, const char* funcao, listas& saida);
+    // A list reply that rebuilds a cache table: the table is emptied through the client state
+    // before the count byte is read, then each record is stored. 0 handled, 1 failed.
+    using gravacao = std::function<void(const layout& registro)>;
+    template <std::size_t N>
+    int reconstruirTabela(tcpClient* conexao, const char* funcao, const campo (&campos)[N], void (cliConf::*limpar)(),
+                          const gravacao& gravar)
+    {
+        return reconstruirTabela(conexao, funcao, campos, int(N), limpar, gravar);
+    }
+    int reconstruirTabela(tcpClient* conexao, const char* funcao, const campo* campos, int quantidade,
+                          void (cliConf::*limpar)(), const gravacao& gravar);
+    // The reply of an insert: the new id at position 0, required. False when it did not come
+    // (logged with 'prefixoErro' and the number of parameters stored).
+    bool lerIdInserido(tcpClient* conexao, const char* funcao, const char* prefixoErro, uint16_t codigo,
+                       quint32* id);
+    // The payload of a report download, once decompressed, by its type.
+    void abrirRelatorio(QByteArray paginas);
+    void salvarRelatorio(quint8 tipo, const QByteArray& bytes);
+    void carregarPosicoesRelatorio(const QByteArray& bytes);
+
+public:
+
     // Alerts, command management, keypad terminals
 
     // Users, vehicle groups, drivers, terminal passwords, driving time, route sheets
@@ -395,6 +514,77 @@ signals:
     void notificarLookAndFeel();
 
     // Reports, images, places, point groups, ZPT areas, embedded actions
+    void relatorioMensagensOk(uint16_t nrTicket, QStringList lstdatasenvio, QStringList lstmensagens,
+                              QStringList lstorigens);
+    void getNotasOk(uint16_t nrTicket, QStringList lstnotas, QStringList lstdatas, QStringList lstlogins);
+    void relatorioOperacaoOk(uint16_t nrTicket, QList<uint32_t> lstveioid, QStringList lstloginini,
+                             QStringList lstdataini, QStringList lstloginfim, QStringList lstdatafim,
+                             QList<uint32_t> lstrotaoid, QStringList lstrotanome);
+    void relatorioLoginOnlineOk(uint16_t nrTicket, QList<uint32_t> lstlogoid, QStringList lstloglogin,
+                                QStringList lstip_login, QStringList lstip_conexao, QStringList lstdataconexao);
+    void sig_estadoVeiculoPanicoTeste(uint32_t veioid, uint8_t estado);
+    void sig_relatorioVeiculosPanicoTeste(uint16_t nrTicket, QString veioids);
+    void carregarRelatorioPosicoes();
+    void getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, QPixmap pixImg);
+    void getMapaEnderecoOk(uint16_t nrTicket, QStringList ufs, QStringList cidades, QStringList ruas,
+                           QList<uint32_t> ceps, QList<double> longitudes, QList<double> latitudes);
+    void getUltimaImagemOk(uint16_t nrTicket, QString data, QPixmap pixImg);
+    void requisistarImagemOk(uint16_t nrTicket, uint8_t resposta, uint32_t idImagem);
+    void getListaPosImagemOk(uint16_t nrTicket, QString xml);
+    void getRotasOk(uint16_t nrTicket);
+    void getPontosRotaOk(uint16_t nrTicket, uint32_t rotoid);
+    void inserirAreaOk(uint32_t areoid, uint16_t nrTicket);
+    void getAreasOk(uint16_t nrTicket);
+    void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, QList<double> lstlatitudes, QList<double> lstlongitudes);
+    void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
+    void getPontosReferenciaOk(uint16_t nrTicket);
+    void getPontoReferenciaOk(uint16_t nrTicket, QString porenome);
+    void getAreaCircularOk(uint16_t nrTicket);
+    void autenticacaoAreaOnlineOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
+    void getAreaMinimaOk(uint32_t valorAreaMinima);
+    void inserirGrupoOk(uint16_t nrTicket, uint32_t grpooid);
+    void getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
+    void getPontosGrupoOk(uint16_t nrTicket, QList<uint32_t> poreoids, QStringList porenomes,
+                          QStringList poredescricoes, QStringList poreacoes);
+    void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
+    void getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
+    void getDetalheLayoutGrupoPontoOk(uint16_t nrTicket, QStringList stlNomePonto, QList<uint32_t> lstPontoId,
+                                      QList<uint16_t> lstGrupoId);
+    void getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
+                                     QList<uint32_t> lytGrpPontosAtuaisIds, QStringList lytGrpPontosAtuaisNomes,
+                                     QStringList gprNomelayoutPontosAtuais);
+    void embarcarSequenciaPontosZptOk(uint16_t nrTicket);
+    void embarcarGrupoPontosMultiOk(uint16_t nrTicket, QString mensagem);
+    void desembarcarGrupoPontosMultiOk(uint16_t nrTicket, QString mensagem);
+    void getAreasZptOk(uint16_t nrTicket);
+    void inserirAtualizarAreasZptOk(uint32_t poreoid, uint16_t nrTicket);
+    void getGrupoAreasZptOk(uint16_t nrTicket, QList<uint32_t> gprarezptoids, QStringList gprarezptnomes);
+    void inserirGrupoAreasZptOk(uint16_t nrTicket, uint32_t gprarezptoid);
+    void getAreasZptGrupoOk(uint16_t nrTicket, QList<uint32_t> arezptoids, QStringList arezptnomes,
+                            QStringList arezptdescricoes);
+    // Declared for its receivers; no reply emits it (the messages go to the cache).
+    void getMensagemAudioZptOk(uint16_t nrTicket, QList<QStringList> lstMensagens);
+    void getConfigGrupoAreasZptOk(uint16_t nrTicket, QStringList strConfig);
+    void getLayoutsGrupoAreasZptOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
+    void getDetalheLayoutGrupoAreasZptOk(uint16_t nrTicket, QStringList stlAreaZptNome,
+                                         QList<uint32_t> lstAreaZptId, QList<uint16_t> lstGrupoId);
+    void insAcaoEmbarcadaOk(uint16_t nrTicket, uint32_t acemoid);
+    void excluirAcaoEmbarcadaOk(uint16_t nrTicket);
+    void getAcaoEmbarcadaOk(uint16_t nrTicket);
+    void getAcaoEmbarcadaDetalheOk(uint16_t nrTicket, QString nome, int tempo1, QString condicao1, QString acao1,
+                                   int tempo2, QString condicao2, QString acao2, int tempo3, QString condicao3,
+                                   QString acao3, int tempo4, QString condicao4, QString acao4);
+    void insAcaoEmbarcadaKRX600Ok(uint16_t nrTicket, uint32_t aemoid);
+    void getAcaoEmbarcadaKRX600Ok(uint16_t nrTicket);
+    void getAcaoEmbarcadaDetalheKRX600Ok(uint16_t nrTicket);
+    void getAcaoEmbarcadaAtualKRX600Ok(uint16_t nrTicket, QString html);
+    // Declared for their receivers; no reply emits them.
+    void getAcaoEmbarcadaAtualKRX600Ok(uint16_t nrTicket);
+    void excluirAcaoEmbarcadaKRX600Ok(uint16_t nrTicket);
+    void getLayoutAcaoEmbarcadaKRX600Ok(uint16_t nrTicket);
+    void getLayoutAcaoEmbarcadaAtualKRX600Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada,
+                                             char embarqueStatus, QString dtEmbStatus);
+    void getLayoutAcaoEmbarcadaDetalheKRX600Ok(uint16_t nrTicket);
 
     // Alerts, command management, keypad terminals
 
