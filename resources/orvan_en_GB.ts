@@ -193,6 +193,10 @@
         <source>Erro getDetalheMacroPRV8</source>
         <translation>Error getDetalheMacroPRV8</translation>
     </message>
+    <message>
+        <source>... e mais %1 erros.</source>
+        <translation>... and %1 more errors.</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2515,6 +2519,12 @@ Details: </translation>
         <source>Erro ao obter dados da tabela atuador.
 Detalhes: </source>
         <translation>Error retrieving data from table atuador.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao gravar a carga no cache; ela foi desfeita.
+Detalhes: </source>
+        <translation>Error saving the load to the cache; it was undone.
 Details: </translation>
     </message>
 </context>

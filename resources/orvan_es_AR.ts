@@ -193,6 +193,10 @@
         <source>Erro getDetalheMacroPRV8</source>
         <translation>Error getDetalheMacroPRV8</translation>
     </message>
+    <message>
+        <source>... e mais %1 erros.</source>
+        <translation>... y %1 errores más.</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2515,6 +2519,12 @@ Detalles: </translation>
         <source>Erro ao obter dados da tabela atuador.
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla atuador.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao gravar a carga no cache; ela foi desfeita.
+Detalhes: </source>
+        <translation>Error al grabar la carga en el caché; fue deshecha.
 Detalles: </translation>
     </message>
 </context>

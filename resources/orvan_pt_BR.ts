@@ -193,6 +193,10 @@
         <source>Erro getDetalheMacroPRV8</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>... e mais %1 erros.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2361,6 +2365,11 @@ Detalhes: </source>
     </message>
     <message>
         <source>Erro ao obter dados da tabela atuador.
+Detalhes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao gravar a carga no cache; ela foi desfeita.
 Detalhes: </source>
         <translation type="unfinished"></translation>
     </message>

@@ -55,7 +55,7 @@ cliConf::cliConf(QObject* parent)
       maximizado(false),
       numOcorrencias(10),
       lookAndFeel(2),
-      notificaLf(false),
+      notificaLf(true),
       m_bd(nullptr),
       keepAlive(false),
       enviarLogConexao(false),
@@ -63,7 +63,8 @@ cliConf::cliConf(QObject* parent)
       loginAdministrador(false),
       autorizacaoChat(false),
       gerenciadora(false),
-      m_cargaEmMassa(false),
+      m_nivelCarga(0),
+      m_nivelAgrupamento(0),
       loginEmail(false)
 {
     SLOG("cliConf::cliConf", 8, " %s\n", "> Criando objeto");
@@ -109,6 +110,9 @@ stComando cliConf::getComando(quint16 ticket)
 QString cliConf::iniciarBd()
 {
     finalizarBd();
+    // Also when no cache existed before: a new cache starts with no load running and nothing held back.
+    m_nivelCarga = 0;
+    descartarFilas();
     m_bd = new dados(this);
     m_bd->setConversorHora(
         [this](const QString& texto, const QString& formato) { return horaServidorParaUsuario(texto, formato); });
@@ -124,10 +128,10 @@ void cliConf::finalizarBd()
     m_bd = nullptr;
     // A bulk load ends with its cache: its held-back rows are gone with it, and a load cut short
     // (logout while it ran) must not keep holding back the notifications of the next login.
-    m_cargaEmMassa = false;
-    m_filaVeiculos.clear();
-    m_filaPosicoes.clear();
-    m_filaOcorrencias.clear();
+    m_nivelCarga = 0;
+    descartarFilas();
+    // The session's secrets go with it.
+    limparSegredos();
     SLOG("cliConf::finalizarBd", 8, " %s%s\n", "removendo base", qPrintable(nome));
     QSqlDatabase::removeDatabase(nome);
 }
@@ -136,11 +140,27 @@ bool cliConf::mostrarErroBd(const char* titulo)
 {
     if (!m_bd)
         return true;
-    const QString erro = m_bd->ultimoErro();
+    return mostrarErro(titulo, m_bd->ultimoErro());
+}
+
+bool cliConf::mostrarErro(const char* titulo, const QString& erro)
+{
     if (erro.isEmpty())
         return true;
+    // During a reply or a bulk load the failures are collected and shown once, when it ends.
+    if (m_nivelAgrupamento > 0 || m_nivelCarga > 0) {
+        m_errosAgrupados.append(erro);
+        return false;
+    }
     InterfaceUsuario::critica(nullptr, QCoreApplication::translate("cliConf", titulo), erro);
     return false;
+}
+
+void cliConf::limparSegredos()
+{
+    senha.fill(QLatin1Char('\0'));
+    senha.clear();
+    sessao.fill('\0');
 }
 
 // ---------------------------------------------------------------------------
@@ -165,9 +185,14 @@ QString cliConf::traduzirFuso(const QTimeZone& fuso) const
     return QCoreApplication::translate("cliConf", id.constData());
 }
 
-QDateTime cliConf::dataHoraAtualUsuario() const
+QDateTime cliConf::paraFusoUsuario() const
 {
     return dataHoraAtualFuso(timeZone);
+}
+
+QDateTime cliConf::dataHoraAtualUsuario() const
+{
+    return paraFusoUsuario();
 }
 
 QString cliConf::horaServidorParaUsuario(const QString& texto, const QString& formato) const
@@ -251,7 +276,7 @@ void cliConf::converterWgs84Sad69(double latitude, double longitude, double& lat
 // ---------------------------------------------------------------------------
 // Vehicle images
 
-void cliConf::setVeiImagem(uint32_t veioid, const QPixmap& imagem, const QString& data)
+void cliConf::setVeiImagem(uint32_t veioid, const QString& data, const QPixmap& imagem)
 {
     SLOG("cliConf::setVeiImagem", 1, " %s\n", "setVeiImagem()");
     const int i = m_imagemVeioid.indexOf(veioid);

@@ -61,7 +61,8 @@ public:
     QString getTextoFusoUsuario() const;
     QString getTextoUtc(const QTimeZone& fuso) const;
     QString traduzirFuso(const QTimeZone& fuso) const;
-    QDateTime dataHoraAtualUsuario() const;
+    QDateTime paraFusoUsuario() const;
+    QDateTime dataHoraAtualUsuario() const; // the same as paraFusoUsuario
     QString horaServidorParaUsuario(const QString& texto, const QString& formato) const;
     QString horaUsuarioParaServidor(const QString& texto, const QString& formato) const;
     QDateTime fusoUsuarioParaUtc(const QDateTime& dataHora) const;
@@ -75,7 +76,7 @@ public:
     double senoDoArco(double t) const;
 
     // ---- vehicle images ----
-    void setVeiImagem(uint32_t veioid, const QPixmap& imagem, const QString& data);
+    void setVeiImagem(uint32_t veioid, const QString& data, const QPixmap& imagem);
     QPixmap getVeiImagem(uint32_t veioid) const;
     QString getVeiImagemData(uint32_t veioid) const;
 
@@ -171,8 +172,9 @@ public:
     void setNumOcorrencias(int32_t n) { numOcorrencias = n; }
     uint16_t getLookAndFeel() const { return lookAndFeel; }
     void setLookAndFeel(uint16_t v) { lookAndFeel = v; }
-    bool getNotificaLf() const { return notificaLf; }
-    void setNotificaLf(bool v) { notificaLf = v; }
+    // Whether the one-time look-and-feel notice may still be shown (cleared once it is ticked).
+    bool getNotificaLookAndFeel() const { return notificaLf; }
+    void setNotificaLookAndFeel(bool v) { notificaLf = v; }
     bool getKeepAlive() const { return keepAlive; }
     void setKeepAlive(bool v) { keepAlive = v; }
     bool getEnviarLogConexao() const { return enviarLogConexao; }
@@ -267,7 +269,9 @@ public:
     bool temSensor(uint32_t veioid, uint16_t codigo);
 
     // ---- alert compatibility and alert texts ----
-    bool veiculoAceitaEvento(uint32_t veioid, uint32_t eveoid, bool verificarCondicoes, bool verificarAcoes);
+    // 'motivo', when given, is left empty.
+    bool veiculoAceitaEvento(uint32_t veioid, uint32_t eveoid, bool verificarCondicoes, bool verificarAcoes,
+                             QString* motivo = nullptr);
     QString montarTextoAlerta(const QString& texto, bool acao, bool inibido);
     QString montarTextoAlertaFuso(const QString& texto, bool acao, const QString& fuso, bool inibido);
     QString montarTextoItemAlerta(char tipo, const QString& valor, int modo, bool inibido);
@@ -277,7 +281,15 @@ public:
     void pedirLogins(QObject* solicitante) { emit getLogins(solicitante); }
     void pedirGrupoVeiculos(QObject* solicitante) { emit carregarGrupoVeiculos(solicitante, 1); }
 
-    bool emCargaEmMassa() const { return m_cargaEmMassa; }
+    bool emCargaEmMassa() const { return m_nivelCarga > 0; }
+
+    // Cache errors shown while a reply is handled are collected and shown in one box at its end;
+    // the calls nest (a bulk load groups its errors the same way).
+    void agruparErros();
+    void mostrarErrosAgrupados();
+
+    // Clears the password and the session value (logout, a refused or failed login).
+    void limparSegredos();
     int quantidadeComandos() const { return m_comandos.size(); }
 
     // ---- alerts: vehicle links of one equipment family (cliconf_alertas.cpp) ----
@@ -370,6 +382,13 @@ signals:
     void getAusenciaOk(uint16_t nrTicket, QList<stAusencia> lista);
 
 public:
+    // An alert command whose reply reaches a relay slot, and the equipment family of its device line.
+    struct CodigoAlerta
+    {
+        quint32 codigo;
+        uint8_t familia;
+    };
+
     // Read by the windows directly.
     QByteArray sessao;
     uint64_t perm_visualizacao;
@@ -387,6 +406,23 @@ private:
     // Shows the cache's accumulated error text, if any, in a critical box with the given title.
     // Returns true when there was none.
     bool mostrarErroBd(const char* titulo);
+    bool mostrarErro(const char* titulo, const QString& erro);
+    void liberarErrosAgrupados();
+    void descartarFilas();
+
+    // Runs one cache operation and shows, under "Erro", its error and any error left pending by
+    // earlier members. True when the operation itself failed in nothing.
+    template <typename Operacao>
+    bool executarSemErro(Operacao&& operacao)
+    {
+        if (!m_bd)
+            return false;
+        const QString pendente = m_bd->ultimoErro();
+        operacao(*m_bd);
+        const QString novo = m_bd->ultimoErro();
+        mostrarErro(CLICONF_ERRO, pendente + novo);
+        return novo.isEmpty();
+    }
 
     // Runs one cache operation on the current cache, then shows the accumulated error text under
     // 'titulo' (nullptr: leaves it for the next member). Without a cache: the default result.
@@ -411,6 +447,10 @@ private:
     void eventoAtualizado(uint16_t ticket);
     void eventoExcluido(uint16_t ticket);
     void eventoVeiculosSalvos(uint16_t ticket);
+    // The parameters kept with an alert request's ticket, when its code is one of 'codigos' and it
+    // kept at least 'minimo' values; otherwise logs and answers false.
+    bool pedidoDeAlerta(const char* metodo, uint16_t ticket, const CodigoAlerta* codigos, size_t n, int minimo,
+                        QVariantList& parametros, uint8_t* familia);
     // Replaces the cached keypad messages of one kind (0 RB64, 1 QLTR, 2 RB72).
     // Logs the keypad-list reply 'metodo' and tells whether the client state itself asked for it.
     bool listaPedidaPeloCliConf(const char* metodo, uint16_t ticket);
@@ -465,7 +505,9 @@ private:
     bool loginAdministrador;
     bool autorizacaoChat;
     bool gerenciadora;
-    bool m_cargaEmMassa;
+    int m_nivelCarga;
+    int m_nivelAgrupamento;
+    QStringList m_errosAgrupados;
     QList<dadosVeiculo> m_filaVeiculos;
     QList<dadosVeiculo_posicao> m_filaPosicoes;
     QList<dadosOcorrencia> m_filaOcorrencias;

@@ -83,7 +83,10 @@ void cliConf::atuCorIconeVeiculo(uint8_t corIcone, uint32_t veioid)
 {
     viaBd(nullptr, [&](dados& d) { d.atuCorIconeVeiculo(corIcone, veioid); });
     dadosVeiculo_posicao posicao = getVeiculo_posicao(veioid);
-    emit insVeiculo_posicao(posicao);
+    // A vehicle without a position row has nothing to redraw: the default record would put
+    // vehicle 0 at 0,0.
+    if (veioid != 0 && posicao.getVeioid() == veioid)
+        emit insVeiculo_posicao(posicao);
     mostrarErroBd(CLICONF_ERRO);
 }
 
@@ -97,14 +100,25 @@ bool cliConf::isXordel()
 
 void cliConf::iniciarTransacao()
 {
+    // Loads nest (a list on the events connection while the main one is in the middle of
+    // another): only the outermost begins and commits.
+    if (m_nivelCarga++ > 0)
+        return;
     viaBd(nullptr, [](dados& d) { d.iniciarTransacao(); });
-    m_cargaEmMassa = true;
 }
 
 void cliConf::finalizarTransacao()
 {
-    viaBd(nullptr, [](dados& d) { d.finalizarTransacao(); });
-    m_cargaEmMassa = false;
+    if (m_nivelCarga == 0 || --m_nivelCarga > 0)
+        return;
+    const bool gravada = m_bd && m_bd->confirmarTransacao();
+    if (!gravada) {
+        // Rolled back: nothing of it is in the cache, so nothing of it is announced.
+        descartarFilas();
+        mostrarErroBd(CLICONF_ERRO);
+        liberarErrosAgrupados();
+        return;
+    }
     while (!m_filaVeiculos.isEmpty()) {
         dadosVeiculo v = m_filaVeiculos.takeFirst();
         emit insVeiculo(v);
@@ -118,6 +132,39 @@ void cliConf::finalizarTransacao()
         dadosOcorrencia o = m_filaOcorrencias.takeFirst();
         emit insOcorrencia(o);
     }
+    liberarErrosAgrupados();
+}
+
+void cliConf::descartarFilas()
+{
+    m_filaVeiculos.clear();
+    m_filaPosicoes.clear();
+    m_filaOcorrencias.clear();
+}
+
+void cliConf::agruparErros()
+{
+    ++m_nivelAgrupamento;
+}
+
+void cliConf::mostrarErrosAgrupados()
+{
+    if (m_nivelAgrupamento > 0)
+        --m_nivelAgrupamento;
+    liberarErrosAgrupados();
+}
+
+void cliConf::liberarErrosAgrupados()
+{
+    if (m_nivelAgrupamento > 0 || m_nivelCarga > 0 || m_errosAgrupados.isEmpty())
+        return;
+    const int limite = 20;
+    QStringList mostrados = m_errosAgrupados.mid(0, limite);
+    if (m_errosAgrupados.size() > limite)
+        mostrados << tr("... e mais %1 erros.").arg(m_errosAgrupados.size() - limite);
+    m_errosAgrupados.clear();
+    InterfaceUsuario::critica(nullptr, QCoreApplication::translate("cliConf", CLICONF_ERRO),
+                              mostrados.join(QLatin1Char('\n')));
 }
 
 void cliConf::insVeiculo(uint32_t veioid, uint32_t veiclioid, const QString& veiplaca, const QString& veimodelo_marca,
@@ -143,7 +190,7 @@ void cliConf::insVeiculo(uint32_t veioid, uint32_t veiclioid, const QString& vei
     viaBd(nullptr, [&](dados& d) { d.insVeiculo(v, substituir); });
     if (!mostrarErroBd(CLICONF_ERRO))
         return;
-    if (m_cargaEmMassa)
+    if (emCargaEmMassa())
         m_filaVeiculos.append(v);
     else
         emit insVeiculo(v);
@@ -175,7 +222,7 @@ void cliConf::insVeiculo_posicao(
     viaBd(nullptr, [&](dados& d) { d.insVeiculo_posicao(p, &armazenada); });
     if (!mostrarErroBd(CLICONF_ERRO))
         return;
-    if (m_cargaEmMassa)
+    if (emCargaEmMassa())
         m_filaPosicoes.append(armazenada);
     else
         emit insVeiculo_posicao(armazenada);
@@ -190,7 +237,7 @@ void cliConf::insOcorrencia(uint64_t ocooid, uint32_t veioid, const QString& eve
     viaBd(nullptr, [&](dados& d) { d.insOcorrencia(o); });
     if (!mostrarErroBd(CLICONF_ERRO))
         return;
-    if (m_cargaEmMassa)
+    if (emCargaEmMassa())
         m_filaOcorrencias.append(o);
     else
         emit insOcorrencia(o);
@@ -230,18 +277,18 @@ void cliConf::insAreaCircular(int32_t id, const QString& nome, const QString& de
 
 void cliConf::remVeiculo(uint32_t veioid)
 {
-    viaBd(nullptr, [&](dados& d) { d.remVeiculo(veioid); });
-    emit removerVeiculo(veioid);
-    mostrarErroBd(CLICONF_ERRO);
+    if (executarSemErro([&](dados& d) { d.remVeiculo(veioid); }))
+        emit removerVeiculo(veioid);
 }
 
 void cliConf::remCliente(uint32_t clioid)
 {
+    // The cache deletes the client's vehicles with it; they are announced only once they are gone.
     const QStringList veiculos = viaBd(nullptr, [&](dados& d) { return d.getVeiculosCliente(clioid); });
+    if (!executarSemErro([&](dados& d) { d.remCliente(clioid); }))
+        return;
     for (const QString& id : veiculos)
         emit removerVeiculo(id.toUInt());
-    viaBd(nullptr, [&](dados& d) { d.remCliente(clioid); });
-    mostrarErroBd(CLICONF_ERRO);
 }
 
 void cliConf::remOcorrencia(uint64_t ocooid, const QString& eventoconf, char tipo)

@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString kFusoServidor = QStringLiteral("America/Sao_Paulo");
@@ -46,8 +49,11 @@ char letra(const QString& tipo)
 // ---------------------------------------------------------------------------
 // Alert compatibility
 
-bool cliConf::veiculoAceitaEvento(uint32_t veioid, uint32_t eveoid, bool verificarCondicoes, bool verificarAcoes)
+bool cliConf::veiculoAceitaEvento(uint32_t veioid, uint32_t eveoid, bool verificarCondicoes, bool verificarAcoes,
+                                  QString* motivo)
 {
+    if (motivo)
+        motivo->clear();
     const dadosVeiculo v = getVeiculo(veioid);
     const dadosEvento e = getEvento(eveoid);
     auto temAcessorio = [&](uint32_t acessorio) {
@@ -255,48 +261,81 @@ QString cliConf::montarTexto(const QString& texto, bool acao, bool comFuso, cons
 // ---------------------------------------------------------------------------
 // Replies the client state handles itself
 
+namespace {
+
+// The alert commands whose replies reach each relay family, with the equipment family of the
+// device line each one is written for (0: the reply carries no alert to store).
+const cliConf::CodigoAlerta kAlertasSalvos[] = {{17, 1}, {275, 4}, {281, 7}, {324, 8}, {330, 9}, {339, 10}};
+const cliConf::CodigoAlerta kAlertasAtualizados[] = {{19, 1},  {149, 2}, {277, 4}, {283, 7},
+                                                     {326, 8}, {332, 9}, {341, 10}};
+const cliConf::CodigoAlerta kAlertasExcluidos[] = {{18, 0}, {276, 0}, {282, 0}, {325, 0}, {331, 0}, {340, 0}};
+const cliConf::CodigoAlerta kAlertasAssociados[] = {{20, 0}, {278, 0}, {284, 0}, {327, 0}, {333, 0}, {342, 0}};
+
+} // namespace
+
+bool cliConf::pedidoDeAlerta(const char* metodo, uint16_t ticket, const CodigoAlerta* codigos, size_t n, int minimo,
+                             QVariantList& parametros, uint8_t* familia)
+{
+    const stComando c = getComando(ticket);
+    const CodigoAlerta* aceito = std::find_if(codigos, codigos + n,
+                                              [&](const CodigoAlerta& a) { return a.codigo == c.codigo; });
+    SDebug& log = SDebug::instancia();
+    const QString funcao = QLatin1String("cliConf::") + QLatin1String(metodo);
+    if (aceito == codigos + n) {
+        // A ticket of another request (or one reset since): nothing of the alert cache is touched.
+        if (log.ativo())
+            log.escreverLinha(SDebug::caminhoFonte(__FILE__), funcao, __LINE__, 2, " %s%u\n",
+                              "ticket de outro comando: ", unsigned(c.codigo));
+        return false;
+    }
+    parametros = c.parametros.toList();
+    if (parametros.size() < minimo) {
+        if (log.ativo())
+            log.escreverLinha(SDebug::caminhoFonte(__FILE__), funcao, __LINE__, 2, " %s\n",
+                              "parametros do comando ausentes");
+        return false;
+    }
+    if (familia)
+        *familia = aceito->familia;
+    return true;
+}
+
 void cliConf::eventoSalvo(uint32_t eveoid, uint16_t ticket)
 {
-    const QVariantList p = getComando(ticket).parametros.toList();
-    if (p.size() < 2) {
-        SLOG("cliConf::eventoSalvo", 2, " %s\n", "parametros do comando ausentes");
+    QVariantList p;
+    uint8_t familia = 0;
+    if (!pedidoDeAlerta("eventoSalvo", ticket, kAlertasSalvos, std::size(kAlertasSalvos), 2, p, &familia))
         return;
-    }
-    insEvento(eveoid, p.at(0).toString(), p.at(1).toString(), getLogin(), 1, kFusoServidor);
+    insEvento(eveoid, p.at(0).toString(), p.at(1).toString(), getLogin(), familia, kFusoServidor);
     emit carregaEventos();
 }
 
 void cliConf::eventoAtualizado(uint16_t ticket)
 {
-    const QVariantList p = getComando(ticket).parametros.toList();
-    if (p.size() < 3) {
-        SLOG("cliConf::eventoAtualizado", 2, " %s\n", "parametros do comando ausentes");
+    QVariantList p;
+    uint8_t familia = 0;
+    if (!pedidoDeAlerta("eventoAtualizado", ticket, kAlertasAtualizados, std::size(kAlertasAtualizados), 3, p, &familia))
         return;
-    }
     const uint32_t id = p.at(0).toUInt();
     remEvento(id);
-    insEvento(id, p.at(1).toString(), p.at(2).toString(), getLogin(), 1, kFusoServidor);
+    insEvento(id, p.at(1).toString(), p.at(2).toString(), getLogin(), familia, kFusoServidor);
     emit carregaEventos();
 }
 
 void cliConf::eventoExcluido(uint16_t ticket)
 {
-    const QVariantList p = getComando(ticket).parametros.toList();
-    if (p.isEmpty()) {
-        SLOG("cliConf::eventoExcluido", 2, " %s\n", "parametros do comando ausentes");
+    QVariantList p;
+    if (!pedidoDeAlerta("eventoExcluido", ticket, kAlertasExcluidos, std::size(kAlertasExcluidos), 1, p, nullptr))
         return;
-    }
     remEvento(p.at(0).toUInt());
     emit carregaEventos();
 }
 
 void cliConf::eventoVeiculosSalvos(uint16_t ticket)
 {
-    const QVariantList p = getComando(ticket).parametros.toList();
-    if (p.isEmpty()) {
-        SLOG("cliConf::eventoVeiculosSalvos", 2, " %s\n", "parametros do comando ausentes");
+    QVariantList p;
+    if (!pedidoDeAlerta("eventoVeiculosSalvos", ticket, kAlertasAssociados, std::size(kAlertasAssociados), 1, p, nullptr))
         return;
-    }
     const uint32_t id = p.at(0).toUInt();
     remEvento_veiculo(id);
     for (int i = 1; i < p.size(); ++i)

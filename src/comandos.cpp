@@ -53,6 +53,21 @@ int comandos::despachar(char tipo, tcpClient* conexao, uint16_t codigo, uint16_t
             SLOG("comandos::despachar", SDebug::ERRO | SDebug::REDE, " %c %u %s%s\n", tipo, unsigned(codigo),
                  "tratador ainda não disponível: ", nome.constData());
     }
+    // The cache errors of one reply or event are shown in one box when it has been handled.
+    struct errosDaResposta
+    {
+        cliConf* conf;
+        explicit errosDaResposta(cliConf* c) : conf(c)
+        {
+            if (conf)
+                conf->agruparErros();
+        }
+        ~errosDaResposta()
+        {
+            if (conf)
+                conf->mostrarErrosAgrupados();
+        }
+    } agrupados(m_conf);
     return (this->*t)(conexao, codigo, ticket);
 }
 

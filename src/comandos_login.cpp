@@ -118,6 +118,7 @@ int comandos::ack_login(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
     if (r < 8) {
         SLOG("comandos::ack_login", SDebug::ERRO | SDebug::REDE, " %s%s\n", "erro ao ler parser do login ",
              qPrintable(l.motivo()));
+        m_conf->limparSegredos();
         emit loginFinalizado(true);
         return -1;
     }
@@ -477,7 +478,7 @@ int comandos::ack_getContexto(tcpClient* conexao, uint16_t codigo, uint16_t tick
     const uint16_t edicao = uint16_t(l.u32(0));
     emit tratarLookAndFeel(edicao);
     // Its receivers may have changed the client state's edition meanwhile.
-    if (m_conf->getNotificaLf() && edicao == 4 && m_conf->getLookAndFeel() != 3)
+    if (m_conf->getNotificaLookAndFeel() && edicao == 4 && m_conf->getLookAndFeel() != 3)
         emit notificarLookAndFeel();
     return 0;
 }

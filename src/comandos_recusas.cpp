@@ -2,6 +2,7 @@
 
 #include "comandos.h"
 
+#include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
 #include "tcpclient.h"
@@ -87,6 +88,7 @@ int comandos::nack_login(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
         InterfaceUsuario::informacao(nullptr, tr("Conexão"), tr("Não foi possível fazer a conexão. Tente novamente."));
         return 0;
     }
+    m_conf->limparSegredos();
     // The server's texts are keys of the catalogue without their accents.
     texto.replace('\xE9', 'e');
     texto.replace('\xE3', 'a');

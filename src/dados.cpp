@@ -656,6 +656,21 @@ void dados::finalizarTransacao()
          ok ? "transacao finalizada" : qPrintable(m_bd.lastError().text()));
 }
 
+bool dados::confirmarTransacao()
+{
+    if (m_bd.commit()) {
+        SLOG("dados::confirmarTransacao", 0, " %s\n", "transacao finalizada");
+        return true;
+    }
+    const QString detalhes = m_bd.lastError().text();
+    // A transaction left open would swallow every later write of the session.
+    const bool desfeita = m_bd.rollback();
+    SLOG("dados::confirmarTransacao", 4, " %s%s%s\n", "commit recusado: ", qPrintable(detalhes),
+         desfeita ? " (desfeita)" : "");
+    m_erro += tr("Erro ao gravar a carga no cache; ela foi desfeita.\nDetalhes: ") + detalhes;
+    return false;
+}
+
 void dados::esvaziarTabela(const QString& tabela)
 {
     if (!tabelas().contains(tabela, Qt::CaseSensitive)) {

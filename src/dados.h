@@ -101,6 +101,9 @@ public:
     QString nomeConexao() const;
     void iniciarTransacao();
     void finalizarTransacao();
+    // Commits the open transaction; when the commit fails, rolls it back and appends the error to
+    // the error text. True when committed.
+    bool confirmarTransacao();
     void esvaziarTabela(const QString& tabela);
     void limparTabela(const QString& tabela);
 

@@ -2,6 +2,7 @@
 #define STCOMANDO_H
 
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 
 // One pending request, kept under its ticket until the answer comes back.
@@ -16,7 +17,9 @@ struct stComando
     quint32 codigo = 0;
     quint16 ticket = 0;
     QVariant parametros;
-    QObject* solicitante = nullptr;
+    // Guarded: once the requester is deleted it reads null, so a reply can never be taken by a new
+    // object built later at the same address.
+    QPointer<QObject> solicitante;
 };
 
 #endif // STCOMANDO_H

@@ -26,6 +26,7 @@ private slots:
         QCOMPARE(c.getCorSemSinal(), 11184895u);
         QCOMPARE(c.getLookAndFeel(), uint16_t(2));
         QCOMPARE(c.sessao.size(), 16);
+        QVERIFY(c.getNotificaLookAndFeel());
     }
 
     void portaTexto_data()
@@ -66,11 +67,25 @@ private slots:
         QCOMPARE(s.codigo, 7u);
         QCOMPARE(s.ticket, quint16(1));
         QCOMPARE(s.parametros.toList(), lista);
-        QCOMPARE(s.solicitante, &dono);
+        QCOMPARE(s.solicitante.data(), &dono);
         const stComando fora = c.getComando(2);
         QCOMPARE(fora.codigo, 0u);
         QVERIFY(fora.solicitante == nullptr);
         QVERIFY(!fora.parametros.isValid());
+    }
+
+    // A reply for a deleted window is never taken by an object built later, even at the same address.
+    void solicitanteApagadoFicaNulo()
+    {
+        cliConf c;
+        for (int i = 0; i < 50; ++i) {
+            auto* janela = new QObject;
+            const quint16 t = c.novoComando(17, QVariant(), janela);
+            delete janela;
+            QObject nova; // often built where the deleted one was
+            QVERIFY(c.getComando(t).solicitante.isNull());
+            QVERIFY(c.getComando(t).solicitante != &nova);
+        }
     }
 
     void ticketsRecomecamDepoisDe65534()
@@ -103,12 +118,45 @@ private slots:
         QCOMPARE(QSqlDatabase::connectionNames().size(), 0);
     }
 
+    // The session's password and value go with the cache at logout; a new cache starts with no
+    // bulk load running, also when none existed before.
+    void logoutLimpaSegredosECarga()
+    {
+        cliConf c;
+        c.iniciarTransacao();
+        QVERIFY(c.emCargaEmMassa());
+        QCOMPARE(c.iniciarBd(), QString());
+        QVERIFY(!c.emCargaEmMassa());
+
+        c.setSenha(QStringLiteral("segredo"));
+        c.setSessao(QByteArray("SESSAO-SECRETA-1"));
+        c.finalizarBd();
+        QVERIFY(c.getSenha().isEmpty());
+        QCOMPARE(c.getSessao(), QByteArray(16, '\0'));
+    }
+
+    // The names the windows call, in their argument order.
+    void nomesDosChamadores()
+    {
+        cliConf c;
+        QCOMPARE(c.iniciarBd(), QString());
+        GravadorInterface ui;
+        c.setTimeZone(QTimeZone("America/Sao_Paulo"));
+        QVERIFY(qAbs(c.paraFusoUsuario().secsTo(c.dataHoraAtualUsuario())) <= 1);
+        QString motivo = QStringLiteral("antigo");
+        QVERIFY(c.veiculoAceitaEvento(1, 7, true, true, &motivo));
+        QVERIFY(motivo.isEmpty());
+        QVERIFY(c.veiculoAceitaEvento(1, 7, true, true, nullptr));
+        c.setNotificaLookAndFeel(false);
+        QVERIFY(!c.getNotificaLookAndFeel());
+    }
+
     void imagensDeVeiculos()
     {
         cliConf c;
         QPixmap a(2, 2), b(3, 3);
-        c.setVeiImagem(10, a, QStringLiteral("d1"));
-        c.setVeiImagem(10, b, QStringLiteral("d2"));
+        c.setVeiImagem(10, QStringLiteral("d1"), a);
+        c.setVeiImagem(10, QStringLiteral("d2"), b);
         QCOMPARE(c.getVeiImagem(10).size(), QSize(3, 3));
         QCOMPARE(c.getVeiImagemData(10), QStringLiteral("d2"));
         QVERIFY(c.getVeiImagem(11).isNull());

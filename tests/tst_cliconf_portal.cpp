@@ -297,6 +297,14 @@ private slots:
         QCOMPARE(c.getVeiculo(3).getCorIcone(), quint8(4));
         QCOMPARE(ui.mensagens.size(), 0);
 
+        // A vehicle without a position has nothing to redraw: nothing is announced.
+        gravarVeiculo(c, 8, 1, QStringLiteral("SEM0000"));
+        c.atuCorIconeVeiculo(6, 8);
+        c.atuCorIconeVeiculo(6, 99);
+        QCOMPARE(anunciados, QList<uint32_t>{3});
+        QCOMPARE(c.getVeiculo(8).getCorIcone(), quint8(6));
+        QCOMPARE(ui.mensagens.size(), 0);
+
         // A failed update is shown once, by the read that follows it; the position is announced anyway.
         QVERIFY(sql(c, QStringLiteral("drop table veiculo")));
         c.atuCorIconeVeiculo(5, 3);
@@ -383,11 +391,13 @@ private slots:
         QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Erro")});
         QCOMPARE(anuncios, 0);
 
+        // During a load the failures are collected and shown in one box when it ends.
         c.iniciarTransacao();
         gravarOcorrencia(c, 2, 1, QStringLiteral("conf"));
         gravarVeiculo(c, 1, 1, QStringLiteral("AAA1111"));
+        QCOMPARE(ui.mensagens.size(), 1);
         c.finalizarTransacao();
-        QCOMPARE(ui.mensagens.size(), 3);
+        QCOMPARE(ui.titulos(), (QStringList{QStringLiteral("Erro"), QStringLiteral("Erro")}));
         QCOMPARE(anuncios, 0);
     }
 
@@ -442,7 +452,7 @@ private slots:
 
     // ---- removals and updates that announce ----
 
-    // Each vehicle of the client is announced as removed while the client's row is still there.
+    // Each vehicle of the client is announced as removed once the client and its vehicles are gone.
     void remClienteAnunciaCadaVeiculo()
     {
         cliConf c;
@@ -458,33 +468,122 @@ private slots:
         QList<int> clientesPresentes;
         connect(&c, &cliConf::removerVeiculo, this, [&](uint32_t id) {
             removidos << id;
-            clientesPresentes << contar(c, QStringLiteral("select count(*) from cliente where clioid = 7"));
+            clientesPresentes << contar(c, QStringLiteral("select count(*) from cliente where clioid = 7"))
+                                     + contar(c, QStringLiteral("select count(*) from veiculo where veiclioid = 7"));
         });
         c.remCliente(7);
         std::sort(removidos.begin(), removidos.end());
         QCOMPARE(removidos, (QList<uint32_t>{1, 2, 4}));
-        QCOMPARE(clientesPresentes, (QList<int>{1, 1, 1}));
+        QCOMPARE(clientesPresentes, (QList<int>{0, 0, 0}));
         QCOMPARE(contar(c, QStringLiteral("select count(*) from cliente where clioid = 7")), 0);
         QCOMPARE(contar(c, QStringLiteral("select count(*) from cliente")), 1);
         QCOMPARE(ui.mensagens.size(), 0);
     }
 
-    // A vehicle removal is announced even when the cache fails.
-    void remVeiculoAnunciaSempre()
+    // A removal is announced only when its delete succeeded; a refused delete shows one box, and an
+    // error left pending by an earlier member does not hold back a removal that succeeded.
+    void remocaoDeVeiculoSoQuandoApagou()
     {
         cliConf c;
         QCOMPARE(c.iniciarBd(), QString());
         GravadorInterface ui;
+        c.insCliente(7, QStringLiteral("Cliente"), QString(), QString());
         gravarVeiculo(c, 1, 7, QStringLiteral("AAA1111"));
+        gravarVeiculo(c, 2, 7, QStringLiteral("BBB2222"));
         QList<uint32_t> removidos;
         connect(&c, &cliConf::removerVeiculo, this, [&](uint32_t id) { removidos << id; });
         c.remVeiculo(1);
         QCOMPARE(removidos, QList<uint32_t>{1});
         QCOMPARE(ui.mensagens.size(), 0);
-        QVERIFY(sql(c, QStringLiteral("drop table veiculo")));
+
+        QVERIFY(sql(c, QStringLiteral("create trigger recusa before delete on veiculo "
+                                      "begin select raise(abort, 'recusado'); end")));
+        c.remVeiculo(2);
+        QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Erro")});
+        c.remCliente(7);
+        QCOMPARE(ui.titulos(), (QStringList{QStringLiteral("Erro"), QStringLiteral("Erro")}));
+        QCOMPARE(removidos, QList<uint32_t>{1});
+        QCOMPARE(contar(c, QStringLiteral("select count(*) from veiculo where veioid = 2")), 1);
+
+        QVERIFY(sql(c, QStringLiteral("drop trigger recusa")));
+        c.limparTabela(QStringLiteral("nao_existe")); // leaves an error pending
         c.remVeiculo(2);
         QCOMPARE(removidos, (QList<uint32_t>{1, 2}));
+        QCOMPARE(ui.mensagens.size(), 3);
+    }
+
+    // A commit that fails rolls the load back, shows one box, delivers nothing; the next load works.
+    void commitRecusadoDesfazACarga()
+    {
+        cliConf c;
+        QCOMPARE(c.iniciarBd(), QString());
+        GravadorInterface ui;
+        QList<uint32_t> anunciados;
+        connect(&c, qOverload<dadosVeiculo&>(&cliConf::insVeiculo), this,
+                [&](dadosVeiculo& v) { anunciados << v.getVeioid(); });
+        int posicoes = 0;
+        connect(&c, &cliConf::insVeiculo_posicao_carga_inicial, this,
+                [&](QList<dadosVeiculo_posicao>& l) { posicoes += l.size(); });
+        QVERIFY(sql(c, QStringLiteral("pragma foreign_keys = on")));
+        QVERIFY(sql(c, QStringLiteral("create table pai_teste (id integer primary key)")));
+        QVERIFY(sql(c, QStringLiteral("create table filho_teste (id integer, pai integer references pai_teste(id) "
+                                      "deferrable initially deferred)")));
+
+        c.iniciarTransacao();
+        gravarVeiculo(c, 1, 9, QStringLiteral("AAA1111"));
+        gravarPosicao(c, 1, -23.5);
+        QVERIFY(sql(c, QStringLiteral("insert into filho_teste values (1, 99)")));
+        c.finalizarTransacao();
+
+        QVERIFY(!c.emCargaEmMassa());
         QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Erro")});
+        QVERIFY(anunciados.isEmpty());
+        QCOMPARE(posicoes, 0);
+        QCOMPARE(contar(c, QStringLiteral("select count(*) from veiculo")), 0);
+        QCOMPARE(contar(c, QStringLiteral("select count(*) from filho_teste")), 0);
+
+        c.iniciarTransacao();
+        gravarVeiculo(c, 2, 9, QStringLiteral("BBB2222"));
+        c.finalizarTransacao();
+        QCOMPARE(anunciados, QList<uint32_t>{2});
+        QCOMPARE(ui.mensagens.size(), 1);
+        // Committed: a rollback now has nothing to undo.
+        sql(c, QStringLiteral("rollback"));
+        QCOMPARE(contar(c, QStringLiteral("select count(*) from veiculo")), 1);
+    }
+
+    // An inner load neither commits the outer one nor releases its notifications.
+    void cargasAninhadas()
+    {
+        cliConf c;
+        QCOMPARE(c.iniciarBd(), QString());
+        GravadorInterface ui;
+        QList<uint32_t> anunciados;
+        connect(&c, qOverload<dadosVeiculo&>(&cliConf::insVeiculo), this,
+                [&](dadosVeiculo& v) { anunciados << v.getVeioid(); });
+        c.iniciarTransacao();
+        gravarVeiculo(c, 1, 9, QStringLiteral("AAA1111"));
+        c.iniciarTransacao();
+        gravarVeiculo(c, 2, 9, QStringLiteral("BBB2222"));
+        c.finalizarTransacao();
+        QVERIFY(c.emCargaEmMassa());
+        QVERIFY(anunciados.isEmpty());
+        c.finalizarTransacao();
+        QVERIFY(!c.emCargaEmMassa());
+        QCOMPARE(anunciados, (QList<uint32_t>{1, 2}));
+        c.finalizarTransacao(); // one too many: ignored
+        QVERIFY(!c.emCargaEmMassa());
+
+        // The outer transaction was still open after the inner end: a rollback there undoes both.
+        anunciados.clear();
+        c.iniciarTransacao();
+        gravarVeiculo(c, 3, 9, QStringLiteral("CCC3333"));
+        c.iniciarTransacao();
+        gravarVeiculo(c, 4, 9, QStringLiteral("DDD4444"));
+        c.finalizarTransacao();
+        QVERIFY(sql(c, QStringLiteral("rollback")));
+        QCOMPARE(contar(c, QStringLiteral("select count(*) from veiculo where veioid in (3, 4)")), 0);
+        QCOMPARE(ui.mensagens.size(), 0);
     }
 
     // Removal announces the record read before it went; an update the record as now stored; a failed

@@ -88,19 +88,33 @@ class tst_cliConfRespostas : public QObject
     Q_OBJECT
 
 private slots:
-    // The alert is stored with the texts kept with the ticket, the user's login, family 1 and the
-    // server zone; the windows are told once to reload.
-    void alertaSalvo_data() { linhas(kSalvos); }
+    // The alert is stored with the texts kept with the ticket, the user's login, the family of the
+    // device line its command code names and the server zone; the windows are told once to reload.
+    void alertaSalvo_data()
+    {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<uint>("codigo");
+        QTest::addColumn<int>("familia");
+        QTest::newRow("generico 17") << 0 << 17u << 1;
+        QTest::newRow("yrq 275") << 1 << 275u << 4;
+        QTest::newRow("motos 281 pelo slot yrq") << 1 << 281u << 7;
+        QTest::newRow("plonvatra 324") << 2 << 324u << 8;
+        QTest::newRow("quenzil light 330") << 3 << 330u << 9;
+        QTest::newRow("movira dadevorizeri 339") << 4 << 339u << 10;
+    }
     void alertaSalvo()
     {
         QFETCH(int, variante);
+        QFETCH(uint, codigo);
+        QFETCH(int, familia);
         cliConf c;
         QCOMPARE(c.iniciarBd(), QString());
         GravadorInterface ui;
         QObject janela;
         c.setLogin(QStringLiteral("joao"));
         QSignalSpy recarga(&c, &cliConf::carregaEventos);
-        const quint16 t = c.novoComando(274, QVariantList{QStringLiteral("10 E 1"), QStringLiteral("20 S 1")}, &janela);
+        const quint16 t =
+            c.novoComando(codigo, QVariantList{QStringLiteral("10 E 1"), QStringLiteral("20 S 1")}, &janela);
         (c.*kSalvos.at(variante).second)(55, t);
 
         const dadosEvento e = c.getEvento(55);
@@ -108,25 +122,40 @@ private slots:
         QCOMPARE(e.getEvento(), QStringLiteral("10 E 1"));
         QCOMPARE(e.getAcao(), QStringLiteral("20 S 1"));
         QCOMPARE(e.getLogin(), QStringLiteral("joao"));
-        QCOMPARE(e.getTpEquipamento(), quint8(1));
+        QCOMPARE(int(e.getTpEquipamento()), familia);
         QCOMPARE(e.getTimezone(), QStringLiteral("America/Sao_Paulo"));
+        QCOMPARE(c.getEventos(familia).size(), 2); // the header row and the alert
         QCOMPARE(recarga.count(), 1);
         QCOMPARE(ui.mensagens.size(), 0);
     }
 
-    // Exactly one row of that id remains, with the new texts.
-    void alertaAtualizado_data() { linhas(kAtualizados); }
+    // Exactly one row of that id remains, with the new texts and the family of its line.
+    void alertaAtualizado_data()
+    {
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<uint>("codigo");
+        QTest::addColumn<int>("familia");
+        QTest::newRow("generico 19") << 0 << 19u << 1;
+        QTest::newRow("krx600 149") << 0 << 149u << 2;
+        QTest::newRow("yrq 277") << 1 << 277u << 4;
+        QTest::newRow("motos 283") << 0 << 283u << 7;
+        QTest::newRow("plonvatra 326") << 2 << 326u << 8;
+        QTest::newRow("quenzil light 332") << 3 << 332u << 9;
+        QTest::newRow("movira dadevorizeri 341") << 4 << 341u << 10;
+    }
     void alertaAtualizado()
     {
         QFETCH(int, variante);
+        QFETCH(uint, codigo);
+        QFETCH(int, familia);
         cliConf c;
         QCOMPARE(c.iniciarBd(), QString());
         GravadorInterface ui;
         c.setLogin(QStringLiteral("joao"));
-        c.insEvento(55, QStringLiteral("velho"), QStringLiteral("velha"), QStringLiteral("maria"), 2,
+        c.insEvento(55, QStringLiteral("velho"), QStringLiteral("velha"), QStringLiteral("maria"), 3,
                     QStringLiteral("UTC"));
         QSignalSpy recarga(&c, &cliConf::carregaEventos);
-        const quint16 t = c.novoComando(276, QVariantList{55u, QStringLiteral("10 E 0"), QStringLiteral("20 S 0")},
+        const quint16 t = c.novoComando(codigo, QVariantList{55u, QStringLiteral("10 E 0"), QStringLiteral("20 S 0")},
                                         nullptr);
         (c.*kAtualizados.at(variante).second)(t);
 
@@ -135,7 +164,7 @@ private slots:
         QCOMPARE(e.getEvento(), QStringLiteral("10 E 0"));
         QCOMPARE(e.getAcao(), QStringLiteral("20 S 0"));
         QCOMPARE(e.getLogin(), QStringLiteral("joao"));
-        QCOMPARE(e.getTpEquipamento(), quint8(1));
+        QCOMPARE(int(e.getTpEquipamento()), familia);
         QCOMPARE(e.getTimezone(), QStringLiteral("America/Sao_Paulo"));
         QCOMPARE(recarga.count(), 1);
         QCOMPARE(ui.mensagens.size(), 0);
@@ -151,7 +180,7 @@ private slots:
         c.insEvento(55, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("l"), 1, QString());
         c.insEvento(56, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("l"), 1, QString());
         QSignalSpy recarga(&c, &cliConf::carregaEventos);
-        const quint16 t = c.novoComando(23, QVariantList{55u}, nullptr);
+        const quint16 t = c.novoComando(variante == 0 ? 18 : 276, QVariantList{55u}, nullptr);
         (c.*kExcluidos.at(variante).second)(t);
         QCOMPARE(contar(c, QStringLiteral("select count(*) from evento where eveoid = 55")), 0);
         QCOMPARE(contar(c, QStringLiteral("select count(*) from evento where eveoid = 56")), 1);
@@ -170,14 +199,15 @@ private slots:
         c.insEvento_veiculo(55, 3);
         c.insEvento_veiculo(56, 4);
         QSignalSpy recarga(&c, &cliConf::carregaEventos);
-        const quint16 t = c.novoComando(25, QVariantList{55u, 10u, 11u}, nullptr);
+        const quint32 codigo = QList<quint32>{20, 278, 327}.at(variante);
+        const quint16 t = c.novoComando(codigo, QVariantList{55u, 10u, 11u}, nullptr);
         (c.*kAssociados.at(variante).second)(t);
         QCOMPARE(ordenada(c.getEvento_veiculo(55)), (QStringList{QStringLiteral("10"), QStringLiteral("11")}));
         QCOMPARE(c.getEvento_veiculo(56), QStringList{QStringLiteral("4")});
         QCOMPARE(recarga.count(), 0);
 
         // With the id alone every link goes.
-        (c.*kAssociados.at(variante).second)(c.novoComando(25, QVariantList{55u}, nullptr));
+        (c.*kAssociados.at(variante).second)(c.novoComando(codigo, QVariantList{55u}, nullptr));
         QVERIFY(c.getEvento_veiculo(55).isEmpty());
         QCOMPARE(ui.mensagens.size(), 0);
     }
@@ -215,36 +245,51 @@ private slots:
         GravadorInterface ui;
         QSignalSpy recarga(&c, &cliConf::carregaEventos);
         QVERIFY(sql(c, QStringLiteral("drop table evento")));
-        c.inserirEventoOk(55, c.novoComando(274, QVariantList{QStringLiteral("a"), QStringLiteral("b")}, nullptr));
+        c.inserirEventoOk(55, c.novoComando(17, QVariantList{QStringLiteral("a"), QStringLiteral("b")}, nullptr));
         QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Erro")});
         QCOMPARE(recarga.count(), 1);
     }
 
-    // Kept parameters shorter than a slot reads (or no registry entry at all): the slot logs and
-    // changes nothing.
+    // Kept parameters shorter than a slot reads, no registry entry at all, or a ticket kept for a
+    // command whose reply never reaches that slot: the slot logs and changes nothing.
     void parametrosCurtosNaoMudamNada_data()
     {
         QTest::addColumn<int>("slot");
         QTest::addColumn<QVariant>("parametros");
         QTest::addColumn<bool>("registrar");
-        QTest::newRow("alerta salvo com um texto") << 0 << QVariant(QVariantList{QStringLiteral("10 E 1")}) << true;
-        QTest::newRow("alerta salvo sem registro") << 0 << QVariant() << false;
+        QTest::addColumn<uint>("codigo");
+        QTest::newRow("alerta salvo com um texto") << 0 << QVariant(QVariantList{QStringLiteral("10 E 1")}) << true << 17u;
+        QTest::newRow("alerta salvo sem registro") << 0 << QVariant() << false << 17u;
         QTest::newRow("alerta alterado com dois valores")
-            << 1 << QVariant(QVariantList{55u, QStringLiteral("x")}) << true;
-        QTest::newRow("alerta alterado com valor unico") << 1 << QVariant(55u) << true;
-        QTest::newRow("alerta excluido sem valores") << 2 << QVariant(QVariantList{}) << true;
-        QTest::newRow("alerta excluido sem registro") << 2 << QVariant() << false;
-        QTest::newRow("veiculos do alerta sem valores") << 3 << QVariant(QVariantList{}) << true;
+            << 1 << QVariant(QVariantList{55u, QStringLiteral("x")}) << true << 19u;
+        QTest::newRow("alerta alterado com valor unico") << 1 << QVariant(55u) << true << 19u;
+        QTest::newRow("alerta excluido sem valores") << 2 << QVariant(QVariantList{}) << true << 18u;
+        QTest::newRow("alerta excluido sem registro") << 2 << QVariant() << false << 18u;
+        QTest::newRow("veiculos do alerta sem valores") << 3 << QVariant(QVariantList{}) << true << 20u;
         QTest::newRow("rota com quatro valores")
-            << 4 << QVariant(QVariantList{QStringLiteral("R"), 1u, 2u, 3u}) << true;
+            << 4 << QVariant(QVariantList{QStringLiteral("R"), 1u, 2u, 3u}) << true << 23u;
+        // A ticket kept for another command, whatever its parameters, changes nothing.
+        QTest::newRow("alerta salvo com ticket de rota")
+            << 0 << QVariant(QVariantList{QStringLiteral("x"), QStringLiteral("y")}) << true << 23u;
+        QTest::newRow("alerta salvo com ticket de exclusao")
+            << 0 << QVariant(QVariantList{QStringLiteral("x"), QStringLiteral("y")}) << true << 18u;
+        QTest::newRow("alerta alterado com ticket krx600 de insercao")
+            << 1 << QVariant(QVariantList{55u, QStringLiteral("x"), QStringLiteral("y")}) << true << 147u;
+        QTest::newRow("alerta excluido com ticket de rota") << 2 << QVariant(QVariantList{55u}) << true << 23u;
+        QTest::newRow("alerta excluido com ticket de alteracao") << 2 << QVariant(QVariantList{55u}) << true << 19u;
+        QTest::newRow("veiculos do alerta com codigo desconhecido")
+            << 3 << QVariant(QVariantList{55u, 0u}) << true << 9999u;
+        QTest::newRow("veiculos do alerta com ticket de lista")
+            << 3 << QVariant(QVariantList{55u}) << true << 22u;
         QTest::newRow("area com quatro valores")
-            << 5 << QVariant(QVariantList{QStringLiteral("A"), 1u, QStringLiteral("l"), QStringLiteral("d")}) << true;
+            << 5 << QVariant(QVariantList{QStringLiteral("A"), 1u, QStringLiteral("l"), QStringLiteral("d")}) << true << 32u;
     }
     void parametrosCurtosNaoMudamNada()
     {
         QFETCH(int, slot);
         QFETCH(QVariant, parametros);
         QFETCH(bool, registrar);
+        QFETCH(uint, codigo);
         cliConf c;
         QCOMPARE(c.iniciarBd(), QString());
         GravadorInterface ui;
@@ -254,7 +299,7 @@ private slots:
         QSignalSpy rotas(&c, &cliConf::carregaRotas);
         QSignalSpy areas(&c, &cliConf::carregaAreas);
         c.novoComando(1, QVariant(), nullptr);
-        const quint16 t = registrar ? c.novoComando(2, parametros, nullptr) : quint16(500);
+        const quint16 t = registrar ? c.novoComando(codigo, parametros, nullptr) : quint16(500);
         switch (slot) {
         case 0: c.inserirEventoOk(77, t); break;
         case 1: c.atualizarEventoOk(t); break;

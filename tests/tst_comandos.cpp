@@ -979,7 +979,7 @@ void tst_comandos::contexto()
     QFETCH(bool, notifica);
     ambiente a;
     QVERIFY(a.iniciar());
-    a.conf.setNotificaLf(avisar);
+    a.conf.setNotificaLookAndFeel(avisar);
     a.conf.setLookAndFeel(uint16_t(lookAndFeel));
     QSignalSpy tratar(a.cmd.get(), &comandos::tratarLookAndFeel);
     QSignalSpy notificar(a.cmd.get(), &comandos::notificarLookAndFeel);

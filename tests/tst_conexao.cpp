@@ -250,7 +250,7 @@ void tst_conexao::requisicoes()
     QCOMPARE(P::hex(q.bruto), P::hex(P::quadro('C', codigo, 3, bloco)));
     const stComando registrado = s.conf.getComando(3);
     QCOMPARE(registrado.codigo, quint32(codigo));
-    QCOMPARE(registrado.solicitante, &solicitante);
+    QCOMPARE(registrado.solicitante.data(), &solicitante);
     QCOMPARE(registrado.parametros, guardado);
     QCOMPARE(s.conf.quantidadeComandos(), 4);
     QVERIFY(!s.servidor.aguardarQuantidade(2, 50)); // one frame per request
@@ -305,7 +305,7 @@ void tst_conexao::cadeiaDoLogin()
         const quadroTeste& q = s.servidor.recebidos().at(i);
         QCOMPARE(q.tipo, 'C');
         QCOMPARE(int(q.codigo), codigos.at(i));
-        QCOMPARE(s.conf.getComando(q.ticket).solicitante, static_cast<QObject*>(&s.cmd));
+        QCOMPARE(s.conf.getComando(q.ticket).solicitante.data(), static_cast<QObject*>(&s.cmd));
     }
     QCOMPARE(semGrade.count(), codigos.contains(368) ? 1 : 0);
 
@@ -332,7 +332,7 @@ void tst_conexao::requisicaoAlemDoLimiteNaoSai()
     QCOMPARE(recusas.count(), 1);
     QCOMPARE(recusas.at(0).at(0).value<uint16_t>(), uint16_t(258));
     const quint16 ticket = recusas.at(0).at(1).value<uint16_t>();
-    QCOMPARE(s.conf.getComando(ticket).solicitante, &solicitante);
+    QCOMPARE(s.conf.getComando(ticket).solicitante.data(), &solicitante);
     QVERIFY(!recusas.at(0).at(2).toString().isEmpty());
 
     // A frame of exactly 65535 bytes goes out; the connection goes on normally.
@@ -408,7 +408,7 @@ void tst_conexao::keepAliveAposOcioso()
     QCOMPARE(P::hex(k.bruto), P::hex(P::quadro('K', 0, k.ticket, P::deHex("01 00 00 00"))));
     const stComando registrado = s.conf.getComando(k.ticket);
     QCOMPARE(registrado.codigo, quint32(0));
-    QCOMPARE(registrado.solicitante, &janela);
+    QCOMPARE(registrado.solicitante.data(), &janela);
     // ... and again one interval later.
     QVERIFY(s.servidor.aguardarQuadro('K', 0, nullptr, 5000));
 }
@@ -428,7 +428,7 @@ void tst_conexao::quadroReport()
     QCOMPARE(q.pid, quint16(0x0102));
     QCOMPARE(q.sessao, valor);
     QCOMPARE(s.conf.getComando(q.ticket).codigo, quint32(85));
-    QCOMPARE(s.conf.getComando(q.ticket).solicitante, &solicitante);
+    QCOMPARE(s.conf.getComando(q.ticket).solicitante.data(), &solicitante);
 }
 
 // The monitoring table's commands by code: 90 sends, a code without an entry reaches the

@@ -185,6 +185,8 @@ private slots:
     void perdaDaConexaoDeEventos();
     void cancelamentoDuranteCarga();
     void loginRecusadoPeloServidor();
+    void loginSemSucessoLimpaSegredos_data();
+    void loginSemSucessoLimpaSegredos();
     void respostaSemTratadorNaSessao_data();
     void respostaSemTratadorNaSessao();
 };
@@ -247,7 +249,7 @@ void tst_login::loginCompleto()
     QCOMPARE(cadeia, cadeiaEsperada);
     for (const quadroTeste& q : p.recebidos())
         if (q.tipo == 'C')
-            QCOMPARE(c.m.conf().getComando(q.ticket).solicitante, static_cast<QObject*>(&c.m.cmd()));
+            QCOMPARE(c.m.conf().getComando(q.ticket).solicitante.data(), static_cast<QObject*>(&c.m.cmd()));
     QCOMPARE(pedidos.size(), cadeiaEsperada.size() + 6); // nothing twice
 
     // The cache holds the load.
@@ -405,7 +407,7 @@ void tst_login::conexaoTemporaria()
     const quint16 ticket = relatorio.at(0).at(0).value<uint16_t>();
     QCOMPARE(ticket, r.ticket);
     QCOMPARE(relatorio.at(0).at(1).value<tcpClient*>(), c.m.temporaria());
-    QCOMPARE(c.m.conf().getComando(ticket).solicitante, &solicitante);
+    QCOMPARE(c.m.conf().getComando(ticket).solicitante.data(), &solicitante);
     QCOMPARE(c.m.temporaria()->getNome(), QStringLiteral("tcpClientTemporaria"));
 
     QPointer<tcpClient> primeira = c.m.temporaria();
@@ -625,6 +627,36 @@ void tst_login::loginRecusadoPeloServidor()
     QVERIFY(codigos(c.central.principal(), 'C').isEmpty());
     QCOMPARE(c.central.conexoesAceitas(), 1);
     QCOMPARE(c.m.principal().state(), QAbstractSocket::UnconnectedState);
+}
+
+// A refused login and a login whose acceptance cannot be read leave neither the password nor the
+// session value behind; a completed login keeps them for the session.
+void tst_login::loginSemSucessoLimpaSegredos_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<bool>("aceito");
+    QTest::newRow("recusado") << 0 << false;
+    QTest::newRow("aceite ilegivel") << 1 << false;
+    QTest::newRow("aceito") << 2 << true;
+}
+
+void tst_login::loginSemSucessoLimpaSegredos()
+{
+    QFETCH(int, caso);
+    QFETCH(bool, aceito);
+    cenario c;
+    QVERIFY(c.iniciar());
+    const S::resposta respostas[] = {S::nack(QStringLiteral("Senha incorreta")), S::ack(P::bloco({P::u16(0, kPid)})),
+                                     S::ack(C::blocoLogin(kPid))};
+    c.central.principal().roteiro('L', 1, {respostas[caso]});
+    c.m.conf().setSessao(QByteArray("SESSAO-ANTERIOR1"));
+    QSignalSpy recusado(&c.m.cmd(), &comandos::loginRecusado);
+    QSignalSpy fim(&c.m.cmd(), &comandos::loginFinalizado);
+    QSignalSpy aceite(&c.m.cmd(), &comandos::loginAceito);
+    c.m.iniciarLogin(1);
+    QTRY_VERIFY_WITH_TIMEOUT(recusado.count() + fim.count() + aceite.count() > 0, 5000);
+    QCOMPARE(c.m.conf().getSenha().isEmpty(), !aceito);
+    QCOMPARE(c.m.conf().getSessao() == QByteArray(16, '\0'), !aceito);
 }
 
 // A reply with a code that has no handler, followed by a valid frame, in a running session:
