@@ -174,7 +174,7 @@ QByteArray listaTextos(const QStringList& l)
 // A block whose position 'posicao' is the byte count of the text list that follows.
 QByteArray comTextos(QList<parametroTeste> ps, int posicao, const QByteArray& payload)
 {
-    ps.insert(posicao, P::u32(posicao, quint32(payload.size())));
+    ps.insert(qMin(posicao, int(ps.size())), P::u32(posicao, quint32(payload.size())));
     return P::bloco(ps) + payload;
 }
 
@@ -236,12 +236,14 @@ std::function<void(cliConf&)> doisAlertasLigados(quint8 familia)
 struct caso
 {
     quint16 codigo;
-    const char* tratador;
+    const char* tratador; // the handler's name; in the variants, what the row shows
     QByteArray corpo;
     QStringList sinais; // "%T" stands for the ticket
     QString consulta = {};
     QStringList linhas = {};
     preparo preparar = {};
+    int resultado = 0;
+    QByteArray log = {}; // a line the reply writes to the log
 };
 
 const QString kAlertas = QStringLiteral("SELECT eveoid, eveevento, eveacao, evelogin, evetpequipamento, evetimezone "
@@ -475,6 +477,124 @@ const std::vector<caso>& casos()
     return v;
 }
 
+// Edge cases and malformed replies. A malformed reply fails once (the connection's
+// unexpected-reply pop-up), emits nothing, writes nothing from its bad part, and leaves the
+// stream at the generic reply that follows it.
+std::vector<caso> montarVariantes()
+{
+    std::vector<caso> v;
+    const int falha = -1;
+    const QStringList nada;
+    const QByteArray semParametros = bloco({});
+
+    // The text list.
+    v.push_back({79, "lista: bytes depois do ultimo zero", comTextos({}, 0, QByteArray("a\0b", 3)),
+                 {"getMensagensRB64Ok(%T,[\"a\"])"}});
+    v.push_back({79, "lista: dois zeros", comTextos({}, 0, QByteArray(2, '\0')), {"getMensagensRB64Ok(%T,[\"\",\"\"])"}});
+    v.push_back({79, "lista vazia", comTextos({}, 0, QByteArray()), {"getMensagensRB64Ok(%T,[])"}});
+    v.push_back({113, "mensagens sem contagem", semParametros, nada});
+    v.push_back({153, "mensagens RB72 sem contagem", semParametros, nada});
+    // A list holds what the work buffer holds; over that the bytes are read and dropped.
+    v.push_back({79, "lista de 65536 bytes", comTextos({}, 0, QByteArray(65535, 'x') + '\0'),
+                 {QStringLiteral("getMensagensRB64Ok(%T,[\"%1\"])").arg(QString(65535, QLatin1Char('x')))}});
+
+    // RB64 details.
+    const QStringList rb64 = numerados("m", 36);
+    v.push_back({55, "RB64 com 34 textos", comTextos({P::latin1(0, "L")}, 1, listaTextos(rb64.mid(0, 34))), nada, {}, {},
+                 {}, falha, "conseguiu pegar as 35 msgs. pegou 34"});
+    v.push_back({55, "RB64 com 36 textos", comTextos({P::latin1(0, "L")}, 1, listaTextos(rb64)),
+                 {QStringLiteral("getDetalhesLayoutTecladoOk(%T,\"L\",%1,%2,%3)")
+                      .arg(textos(rb64.mid(0, 15)), textos(rb64.mid(15, 15)), textos(rb64.mid(30, 5)))}});
+    v.push_back({64, "RB64 atual sem parametros", semParametros,
+                 {"novoEvento(8,[\"Layout Atual\",\"Nenhum layout de teclado embarcado.\"])"}});
+    v.push_back({100, "QLTR de 60000 bytes", bloco({P::latin1(0, QString(60000, QLatin1Char('q')))}),
+                 {QStringLiteral("getLayoutMacroDetalheOk(%T,\"%1\")").arg(QString(60000, QLatin1Char('q')))}});
+
+    // AVL.
+    const QStringList avl = numerados("t", 80);
+    v.push_back({118, "AVL com 63 textos", comTextos({P::u32(0, 4), P::latin1(1, "v")}, 2, listaTextos(avl.mid(0, 63))),
+                 nada, {}, {}, {}, falha, "conseguiu pegar as msgs. Pegou 63"});
+    v.push_back({118, "AVL com 80 textos", comTextos({P::u32(0, 4), P::latin1(1, "v")}, 2, listaTextos(avl)),
+                 {QStringLiteral("getDetalheLayoutAvlOk(%T,\"v\",%1)").arg(textos(avl))}});
+    v.push_back({121, "AVL atual sem nome", comTextos({P::u32(0, 4)}, 2, listaTextos(avl)),
+                 {"novoEvento(8,[\"Layout Atual\",\"Nenhum layout AVL embarcado.\"])"}});
+    v.push_back({121, "AVL atual com 63 textos", comTextos({P::u32(0, 4), P::latin1(1, "v")}, 2, listaTextos(avl.mid(0, 63))),
+                 nada, {}, {}, {}, falha});
+
+    // RB72.
+    const QByteArray status1 = bloco({P::u8(0, 'E'), P::latin1(1, "d1")});
+    const QByteArray status2 = bloco({P::u8(0, 'D'), P::latin1(1, "d2")});
+    auto entrada = [](quint32 id, quint8 tipo) {
+        return bloco({P::latin1(0, "L"), P::u32(1, id), P::latin1(2, "e"), P::u8(3, 1), P::u32(4, id + 100),
+                      P::u16(5, 0), P::u8(6, tipo), P::u32(7, 0), P::u8(8, 0)});
+    };
+    v.push_back({142, "RB72 atual: o ultimo status vale",
+                 blocoArrays({P::array({status1, entrada(1, 1)}), P::array({status2, entrada(2, 0)})}),
+                 {"getLayoutAtualMacroRb72Ok(%T,900,\"L\",[[\"1\",\"e\",\"1\",\"101\",\"0\",\"1\",\"0\",\"0\",\"\"],"
+                  "[\"2\",\"e\",\"1\",\"102\",\"0\",\"0\",\"0\",\"0\",\"\"]],'D',\"d2\")"},
+                 QStringLiteral("SELECT * FROM macro_teclado_rb72_atual"), {"102|e"}, guardar(142, 900u)});
+    v.push_back({142, "RB72 atual sem arrays", blocoArrays({}), {"getLayoutAtualMacroRb72Ok(%T,900,\"\",[],'N',\"\")"},
+                 {}, {}, guardar(142, 900u)});
+    v.push_back({165, "macro atual sem arrays", blocoArrays({}), {"getMacroRb72AtualOk(macro(0,\"\",\"\",\"\",1),%T)"}});
+    v.push_back({165, "macro atual em dois arrays",
+                 blocoArrays({P::array({bloco({P::u32(0, 5), P::u8(4, 0)})}), P::array({bloco({P::u32(0, 6)})})}),
+                 {"getMacroRb72AtualOk(macro(5,\"\",\"\",\"\",0),%T)"}});
+    v.push_back({262, "sequencia sem descricao", comTextos({P::u32(0, 5)}, 2, listaTextos({"1"})), nada, {}, {}, {},
+                 falha});
+    // Four bytes of count, then nothing more is read: what follows is the next frame.
+    v.push_back({363, "macros com contagem 0xFFFFFFFF", QByteArray(4, '\xFF'), nada, QStringLiteral("SELECT * FROM macro_teclado_rb72"),
+                 {}, {}, falha});
+    v.push_back({363, "macros com contagem 0", QByteArray(4, '\0'), {"getMacroRb72Ok(%T)"},
+                 QStringLiteral("SELECT * FROM macro_teclado_rb72"), {},
+                 guardar(363, QVariant(), [](cliConf& c) { c.insMacroRb72(99, "velha", "", "", 0, 0, 0); })});
+
+    // PRV8.
+    v.push_back({354, "PRV8: linha curta e linha final vazia", bloco({P::latin1(0, "7 1 3 A\r\n7 2\r\n7  5 B\r\n")}),
+                 {"getDetalhesLayoutPRV8Ok(%T,[\"1\",\"\"],[\"3\",\"5\"],[\"A\",\"B\"])",
+                  "getDetalhesLayoutPRV8Ok(%T,[\"7\",\"7\"],[\"1\",\"\"],[\"3\",\"5\"],[\"A\",\"B\"])"}});
+    v.push_back({354, "PRV8 sem texto", semParametros, nada, {}, {}, {}, falha});
+    v.push_back({361, "PRV8 atual sem quebra de linha", bloco({P::latin1(0, "N^M 1 10 A")}),
+                 {"novoEvento(8,[\"Layout Atual\",\"Nenhum layout de teclado embarcado.\"])"}});
+    v.push_back({361, "PRV8 atual: linha curta e linha final vazia", bloco({P::latin1(0, "N\r\n1 10 A\r\n2\r\nx y z\r\n")}),
+                 {"getLayoutAtualPRV8Ok(%T,\"N\",[1,0],[10,0],[\"A\",\"z\"])"}});
+
+    // Command management.
+    v.push_back({125, "tempos com dois parametros", bloco({P::u32(0, 1), P::u32(1, 2)}), nada, {}, {}, {}, falha,
+                 " erro ret = 2"});
+    // The largest configuration that fits in a list: a list travels as one parameter.
+    const QString configuracao(65518, QLatin1Char('c'));
+    v.push_back({129, "grupo com a maior configuracao", umArray({bloco({P::u32(0, 1), P::latin1(2, configuracao)})}),
+                 {"getGrupoComandoOk(%T)"}, QStringLiteral("SELECT grcooid, length(grcoconfiguracao) FROM grupo_comando"),
+                 {"1|65518"}});
+
+    // Malformed.
+    v.push_back({135, "detalhe de macro com ticket de outro pedido",
+                 umArray({bloco({P::u32(0, 70), P::u16(1, 2), P::u8(2, 3), P::u16(3, 4), P::u8(4, 1)})}), nada,
+                 QStringLiteral("SELECT dtrbmtrboid, dtrbtipo FROM detalhe_macro_teclado_rb72"), {"7|1"},
+                 guardar(138, 7u, [](cliConf& c) { c.insMacroRb72Campo(7, 1, 1, 1, 1); }), falha});
+    v.push_back({70, "cancelamento com ticket nunca dado", bloco({P::u8(0, 1)}), nada, {}, {},
+                 [](ambiente&) { return quint16(500); }, falha});
+    v.push_back({132, "macro inserida sem id", bloco({P::latin1(1, "x")}), nada, {}, {}, {}, falha,
+                 " comando =132 ret =0"});
+    v.push_back({21, "alerta sem eveoid",
+                 umArray({registroAlerta(5, "a"), bloco({P::latin1(1, "sem id")}), registroAlerta(6, "b")}), nada,
+                 QStringLiteral("SELECT eveoid FROM evento"), {"5"}, {}, falha});
+    QByteArray cortado = registroLink(2, 21);
+    cortado.chop(2);
+    v.push_back({22, "associacao com registro cortado", umArray({registroLink(2, 22), cortado}), nada, kLinks,
+                 {"1|10", "2|22"}, guardar(22, QVariant(), doisAlertasLigados(1)), falha});
+    v.push_back({55, "RB64 com 70000 bytes anunciados", comTextos({P::latin1(0, "L")}, 1, QByteArray(70000, '\0')), nada,
+                 {}, {}, {}, falha});
+    v.push_back({55, "RB64 so com a contagem", comTextos({}, 1, listaTextos(numerados("m", 35))), nada, {}, {}, {}, falha});
+    return v;
+}
+
+const std::vector<caso>& casosVariantes()
+{
+    static const std::vector<caso> v = montarVariantes();
+    return v;
+}
+
 // An ambiente with the recorder and the alert wiring, the user in the server's zone.
 struct bancada
 {
@@ -502,6 +622,47 @@ QStringList comTicket(const QStringList& l, quint16 ticket)
     return saida;
 }
 
+// Serves the case's reply and then a generic one on the same write, and checks the result, the
+// signals in order with every argument, the cache rows and the log.
+void executar(const caso& c)
+{
+    bancada b;
+    QVERIFY(b.iniciar());
+    QCOMPARE(b.a.cmd->nomeTratador('A', c.codigo).isEmpty(), false);
+    QVERIFY(b.a.cmd->tratadorDisponivel('A', c.codigo));
+    const QString arquivoLog = testsupport::caminhoTemporario(QStringLiteral("respostas.log"));
+    if (!c.log.isEmpty()) {
+        QFile::remove(arquivoLog);
+        SDebug::instancia().iniciaDebug(0xFF & ~SDebug::TELA, arquivoLog);
+    }
+
+    const quint16 ticket = c.preparar ? c.preparar(b.a) : b.a.conf.novoComando(c.codigo, QVariant(), nullptr);
+    b.a.servidor.enviar(ack(c.codigo, ticket, c.corpo) + ack(2, 999, bloco({})));
+    const int r = b.a.proximo();
+    const int seguinte = b.a.proximo();
+    if (!c.log.isEmpty())
+        SDebug::instancia().iniciaDebug(0, QString());
+    if (c.resultado == 0)
+        QCOMPARE(r, 0);
+    else
+        QVERIFY2(r != 0 && r != comandos::DESPACHO_INVALIDO && r != INT_MIN, qPrintable(QString::number(r)));
+    // The stream is left at the next frame.
+    QCOMPARE(seguinte, 0);
+    QStringList esperados = comTicket(c.sinais, ticket);
+    esperados << QStringLiteral("comandoAceito(2,999)");
+    QCOMPARE(b.sinais(), esperados);
+    QVERIFY(b.g->naoGravados().isEmpty());
+    if (!c.consulta.isEmpty())
+        QCOMPARE(b.consultar(c.consulta), c.linhas);
+    QVERIFY(b.a.ui.mensagens.isEmpty());
+    if (!c.log.isEmpty()) {
+        QFile f(arquivoLog);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray texto = f.readAll();
+        QVERIFY2(texto.contains(c.log), texto.right(2000).constData());
+    }
+}
+
 } // namespace
 
 class tst_respostas_alertas_terminais : public QObject
@@ -512,6 +673,8 @@ private slots:
     void initTestCase();
     void porCodigo_data();
     void porCodigo();
+    void variantes_data();
+    void variantes();
 };
 
 void tst_respostas_alertas_terminais::initTestCase()
@@ -537,23 +700,25 @@ void tst_respostas_alertas_terminais::porCodigo()
 {
     QFETCH(int, indice);
     const caso& c = casos()[size_t(indice)];
-    bancada b;
-    QVERIFY(b.iniciar());
-    QCOMPARE(b.a.cmd->nomeTratador('A', c.codigo), QString::fromLatin1(c.tratador));
-    QVERIFY(b.a.cmd->tratadorDisponivel('A', c.codigo));
+    {
+        cliConf conf;
+        comandos cmd(nullptr, &conf);
+        QCOMPARE(cmd.nomeTratador('A', c.codigo), QString::fromLatin1(c.tratador));
+    }
+    executar(c);
+}
 
-    const quint16 ticket = c.preparar ? c.preparar(b.a) : b.a.conf.novoComando(c.codigo, QVariant(), nullptr);
-    // The reply, then a generic one: the stream is left at the next frame.
-    b.a.servidor.enviar(ack(c.codigo, ticket, c.corpo) + ack(2, 999, bloco({})));
-    QCOMPARE(b.a.proximo(), 0);
-    QCOMPARE(b.a.proximo(), 0);
-    QStringList esperados = comTicket(c.sinais, ticket);
-    esperados << QStringLiteral("comandoAceito(2,999)");
-    QCOMPARE(b.sinais(), esperados);
-    QVERIFY(b.g->naoGravados().isEmpty());
-    if (!c.consulta.isEmpty())
-        QCOMPARE(b.consultar(c.consulta), c.linhas);
-    QVERIFY(b.a.ui.mensagens.isEmpty());
+void tst_respostas_alertas_terminais::variantes_data()
+{
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < int(casosVariantes().size()); ++i)
+        QTest::newRow(casosVariantes()[size_t(i)].tratador) << i;
+}
+
+void tst_respostas_alertas_terminais::variantes()
+{
+    QFETCH(int, indice);
+    executar(casosVariantes()[size_t(indice)]);
 }
 
 QTEST_MAIN(tst_respostas_alertas_terminais)
