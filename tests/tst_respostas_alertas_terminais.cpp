@@ -675,6 +675,9 @@ private slots:
     void porCodigo();
     void variantes_data();
     void variantes();
+    void listasDeAlertasRepetidas();
+    void horaDeEnvioNoFusoDoUsuario();
+    void gruposSemContagem();
 };
 
 void tst_respostas_alertas_terminais::initTestCase()
@@ -719,6 +722,68 @@ void tst_respostas_alertas_terminais::variantes()
 {
     QFETCH(int, indice);
     executar(casosVariantes()[size_t(indice)]);
+}
+
+// An alert listed again takes the new line's family in place; a KRX600 association list
+// received twice stores each link once, and leaves the generic links alone.
+void tst_respostas_alertas_terminais::listasDeAlertasRepetidas()
+{
+    bancada b;
+    QVERIFY(b.iniciar());
+    b.a.conf.insEvento_veiculo(21, 10); // a link of a generic alert
+    const QByteArray alertas = umArray({registroAlerta(21, "x"), registroAlerta(30, "k")});
+    const QByteArray links = umArray({registroLink(30, 7), registroLink(30, 8)});
+    b.a.servidor.enviar(ack(21, 1, alertas) + ack(151, 2, umArray({registroAlerta(30, "k")})) + ack(152, 3, links)
+                        + ack(152, 4, links));
+    QCOMPARE(b.a.servir(QByteArray(), 4), (QList<int>{0, 0, 0, 0}));
+    QCOMPARE(b.consultar(kAlertas), (QStringList{linhaAlerta(21, "x", 1), linhaAlerta(30, "k", 2)}));
+    QCOMPARE(b.consultar(kLinks), (QStringList{"21|10", "30|7", "30|8"}));
+    QCOMPARE(b.sinais(), (QStringList{"getAssociacaoEventoVeiculoKRX600Ok(3)", "getAssociacaoEventoVeiculoKRX600Ok(4)"}));
+}
+
+// The send time of a pending command is the server's time in the user's zone, followed by that
+// zone's offset text, which marks daylight saving time when the zone is in it now.
+void tst_respostas_alertas_terminais::horaDeEnvioNoFusoDoUsuario()
+{
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    QTimeZone fuso;
+    for (const char* id : {"Australia/Sydney", "America/New_York", "Europe/Berlin", "Pacific/Auckland", "America/Santiago"}) {
+        const QTimeZone z(id);
+        if (z.isValid() && z.isDaylightTime(agora)) {
+            fuso = z;
+            break;
+        }
+    }
+    if (!fuso.isValid())
+        QSKIP("no zone of the list is in daylight saving time now");
+    bancada b;
+    QVERIFY(b.iniciar());
+    b.a.conf.setTimeZone(fuso);
+    const QString formato = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QDateTime noServidor(QDate(2026, 1, 15), QTime(12, 0), QTimeZone("America/Sao_Paulo"));
+    const QString textoFuso = b.a.conf.getTextoFusoUsuario();
+    QVERIFY2(textoFuso.endsWith(QStringLiteral(" * Horário de Verão")), qPrintable(textoFuso));
+
+    const quint16 ticket = b.a.conf.novoComando(71, QVariant(), nullptr);
+    b.a.servidor.enviar(ack(71, ticket, umArray({bloco({P::u64(0, 1), P::latin1(4, noServidor.toString(formato))})})));
+    QCOMPARE(b.a.proximo(), 0);
+    const QString esperado = noServidor.toTimeZone(fuso).toString(formato) + QLatin1Char(' ') + textoFuso;
+    QCOMPARE(b.sinais(), QStringList{QStringLiteral("getComandosPendentesOk(%1,[1],[0],[\"\"],[\"\"],[\"%2\"],[\"\"])")
+                                         .arg(ticket)
+                                         .arg(esperado)});
+}
+
+// The command groups are emptied before the count byte: a reply that ends there leaves none.
+void tst_respostas_alertas_terminais::gruposSemContagem()
+{
+    bancada b;
+    QVERIFY(b.iniciar());
+    b.a.conf.insGrupoComando(9, QStringLiteral("velho"), QStringLiteral("x"));
+    b.a.servidor.enviarCortado(ack(129, 1, QByteArray()), 5);
+    const int r = b.a.proximo();
+    QVERIFY2(r != 0 && r != comandos::DESPACHO_INVALIDO && r != INT_MIN, qPrintable(QString::number(r)));
+    QCOMPARE(respostasTeste::contar(b.a.bd(), QStringLiteral("grupo_comando")), 0);
+    QVERIFY(b.sinais().isEmpty());
 }
 
 QTEST_MAIN(tst_respostas_alertas_terminais)
