@@ -1316,6 +1316,14 @@
         <source>Comando para buscar o valor da área minima</source>
         <translation>Command to fetch the minimum area value</translation>
     </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Current layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>No AVL layout on board.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1316,6 +1316,14 @@
         <source>Comando para buscar o valor da área minima</source>
         <translation>Comando para obtener el valor del área mínima</translation>
     </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation>Layout actual</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>Ningún layout AVL embarcado.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1316,6 +1316,14 @@
         <source>Comando para buscar o valor da área minima</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
