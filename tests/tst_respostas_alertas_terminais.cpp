@@ -486,6 +486,8 @@ std::vector<caso> montarVariantes()
     const int falha = -1;
     const QStringList nada;
     const QByteArray semParametros = bloco({});
+    const QString kMacrosTipo = QStringLiteral("SELECT mtrboid, mtrbinicial, mtrbtmttoid, mtrbsqmoid FROM macro_teclado_rb72 "
+                                               "ORDER BY 1");
 
     // The text list.
     v.push_back({79, "lista: bytes depois do ultimo zero", comTextos({}, 0, QByteArray("a\0b", 3)),
@@ -548,6 +550,15 @@ std::vector<caso> montarVariantes()
                  QStringLiteral("SELECT * FROM macro_teclado_rb72"), {},
                  guardar(363, QVariant(), [](cliConf& c) { c.insMacroRb72(99, "velha", "", "", 0, 0, 0); })});
 
+    v.push_back({363, "macros: o tipo nao passa ao registro seguinte",
+                 arraysContados(1, {P::array({bloco({P::u32(0, 1), P::u32(4, 3), P::u32(5, 4), P::u8(6, 0)}),
+                                              bloco({P::u32(0, 2), P::u8(6, 1)})})}),
+                 {"getMacroRb72Ok(%T)"}, kMacrosTipo, {"1|0|3|4", "2|1|0|0"}});
+    v.push_back({139, "menus de layout com ticket de outro pedido",
+                 umArray({bloco({P::u32(0, 11), P::latin1(1, "e1")})}), nada,
+                 QStringLiteral("SELECT lttmltrboid, lttmnome FROM layout_macro_rb72"), {"4|velho"},
+                 guardar(136, 4u, [](cliConf& c) { c.insLayoutRb72Menu(4, 1, "velho", 0, 0, 0, 0, 0, 0); }), falha});
+
     // PRV8.
     v.push_back({354, "PRV8: linha curta e linha final vazia", bloco({P::latin1(0, "7 1 3 A\r\n7 2\r\n7  5 B\r\n")}),
                  {"getDetalhesLayoutPRV8Ok(%T,[\"1\",\"\"],[\"3\",\"5\"],[\"A\",\"B\"])",
@@ -559,6 +570,11 @@ std::vector<caso> montarVariantes()
                  {"getLayoutAtualPRV8Ok(%T,\"N\",[1,0],[10,0],[\"A\",\"z\"])"}});
 
     // Command management.
+    // Texts arrive whole, whatever the buffer the server side sizes them by.
+    const QString condicao(5000, QLatin1Char('e'));
+    v.push_back({21, "alerta com condicao de 5000 bytes",
+                 umArray({bloco({P::u32(0, 8), P::latin1(1, condicao)})}), nada,
+                 QStringLiteral("SELECT eveoid, length(eveevento) FROM evento"), {"8|5000"}});
     v.push_back({125, "tempos com dois parametros", bloco({P::u32(0, 1), P::u32(1, 2)}), nada, {}, {}, {}, falha,
                  " erro ret = 2"});
     // The largest configuration that fits in a list: a list travels as one parameter.
