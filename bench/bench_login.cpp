@@ -1,7 +1,8 @@
 // The whole login against the scripted central on 127.0.0.1, with the session joined as the
-// main window joins it (MontagemLogin): the server serves N vehicles, N last positions and
-// 2N pending occurrences (plus a few clients, actuators and report definitions), and the
-// program prints the time from the login frame to loginFinalizado, per stage of the load.
+// main window joins it (MontagemLogin): the server serves N clients (a large monitoring company
+// has thousands), N vehicles, N last positions and 2N pending occurrences (plus a few actuators
+// and report definitions), and the program prints the time from the login frame to
+// loginFinalizado, per stage of the load, and the clients' cost per row against the vehicles'.
 //
 // Next to it, the floor: the same rows, read back from the cache afterwards, inserted with the
 // plain SQLite C API into the same schema (the cache's own CREATE statements), prepared once,
@@ -67,7 +68,7 @@ respostas montar(int n)
     r.n = n;
     r.login = C::blocoLogin(513);
     QList<QByteArray> lista;
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < n; ++i)
         lista << C::registroCliente(quint32(2000 + i), QStringLiteral("Cliente %1").arg(i));
     r.clientes = C::blocoArrays(lista);
     lista.clear();
@@ -232,7 +233,7 @@ struct rodada
 {
     etapas e;
     esquema copia;
-    int linhasVeiculo = 0, linhasPosicao = 0, linhasOcorrencia = 0;
+    int linhasCliente = 0, linhasVeiculo = 0, linhasPosicao = 0, linhasOcorrencia = 0;
     int caixas = 0, popups = 0;
 };
 
@@ -304,6 +305,7 @@ rodada logar(const respostas& r, bool copiar)
         QSqlQuery q(bd);
         return q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)) && q.next() ? q.value(0).toInt() : -1;
     };
+    saida.linhasCliente = contar("cliente");
     saida.linhasVeiculo = contar("veiculo");
     saida.linhasPosicao = contar("veiculo_posicao");
     saida.linhasOcorrencia = contar("ocorrencia");
@@ -334,8 +336,8 @@ int main(int argc, char** argv)
     const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     const int rodadas = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
 
-    std::printf("login with %d vehicles, %d positions, %d occurrences (50 clients, 200 actuators, 40 reports)\n", n,
-                n, 2 * n);
+    std::printf("login with %d clients, %d vehicles, %d positions, %d occurrences (200 actuators, 40 reports)\n", n,
+                n, n, 2 * n);
     QElapsedTimer t;
     t.start();
     const respostas r = montar(n);
@@ -349,10 +351,11 @@ int main(int argc, char** argv)
     for (int i = 0; i < rodadas; ++i) {
         const bool ultima = i == rodadas - 1;
         rodada x = logar(r, ultima);
-        if (!x.e.ok || x.linhasVeiculo != n || x.linhasPosicao != n || x.linhasOcorrencia != 2 * n) {
-            std::fprintf(stderr, "round %d: login did not complete as expected (vehicles %d, positions %d, "
-                                 "occurrences %d)\n",
-                         i + 1, x.linhasVeiculo, x.linhasPosicao, x.linhasOcorrencia);
+        if (!x.e.ok || x.linhasCliente != n || x.linhasVeiculo != n || x.linhasPosicao != n
+            || x.linhasOcorrencia != 2 * n) {
+            std::fprintf(stderr, "round %d: login did not complete as expected (clients %d, vehicles %d, "
+                                 "positions %d, occurrences %d)\n",
+                         i + 1, x.linhasCliente, x.linhasVeiculo, x.linhasPosicao, x.linhasOcorrencia);
             return 1;
         }
         std::printf("round %d: login frame -> loginFinalizado %.1f ms (relay %.1f ms)\n", i + 1, x.e.fim, x.e.repasseMs);
@@ -364,7 +367,7 @@ int main(int argc, char** argv)
 
     const etapas& e = melhor.e;
     std::printf("best round, per stage:\n");
-    imprimirEtapa("clients", e.clientes - e.aceito, 50);
+    imprimirEtapa("clients", e.clientes - e.aceito, n);
     imprimirEtapa("actuators", e.atuadores - e.clientes, 200);
     imprimirEtapa("vehicles", e.veiculos - e.atuadores, n);
     imprimirEtapa("positions", e.posicoes - e.veiculos, n);
@@ -373,6 +376,9 @@ int main(int argc, char** argv)
     imprimirEtapa("total", e.fim, 0);
     std::printf("  (relay between client and scripted servers: %.1f ms of it; boxes %d, pop-ups %d)\n", e.repasseMs,
                 melhor.caixas, melhor.popups);
+    // A client row is a quarter of a vehicle's size: per row it must cost no more than 3 vehicle rows.
+    std::printf("clients per row / vehicles per row: %.2fx (aim: within 3x)\n",
+                (e.clientes - e.aceito) / std::max(1e-9, e.veiculos - e.atuadores));
 
 #ifdef ORVAN_COM_SQLITE3
     // Each floor is run a few times; the best counts.

@@ -27,7 +27,8 @@ comandos::comandos(QObject* parent, cliConf* conf)
       m_classe(QStringLiteral("comandos")),
       m_conf(conf),
       m_palavraDownload(0),
-      m_passoCarga(0)
+      m_passoCarga(0),
+      m_registrosIgnorados(false)
 {
     setObjectName(m_classe);
     preencherTabelas();
@@ -68,7 +69,14 @@ int comandos::despachar(char tipo, tcpClient* conexao, uint16_t codigo, uint16_t
                 conf->mostrarErrosAgrupados();
         }
     } agrupados(m_conf);
-    return (this->*t)(conexao, codigo, ticket);
+    // A handler re-entered while a frame is read has its own count of skipped records.
+    const bool ignoradosFora = m_registrosIgnorados;
+    m_registrosIgnorados = false;
+    int r = (this->*t)(conexao, codigo, ticket);
+    if (r == 0 && m_registrosIgnorados)
+        r = 1; // the reply was handled, its bad records are reported once
+    m_registrosIgnorados = ignoradosFora;
+    return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -159,25 +167,23 @@ int comandos::layout::lerRegistro(tcpClient* conexao)
         return FIM;
     if (gravados < 0) {
         m_motivo = QStringLiteral("registro ultrapassa o fim do array");
-        return MALFORMADO;
+        return CORTADO;
     }
     return concluirLeitura(gravados);
 }
 
 int comandos::layout::concluirLeitura(int gravados)
 {
-    int presentes = 0;
     for (int i = 0; i < m_n; ++i) {
         const campo& c = m_campos[i];
         const QByteArray& bruto = m_brutos[size_t(i)];
         if (bruto.isNull()) {
-            if (m_todosObrigatorios || (c.regras & OBRIGATORIO)) {
+            if ((m_todosObrigatorios && gravados < m_n) || (c.regras & OBRIGATORIO)) {
                 m_motivo = QStringLiteral("falta o parâmetro %1 (%2)").arg(i).arg(QLatin1String(c.nome));
                 return MALFORMADO;
             }
             continue;
         }
-        ++presentes;
         const int w = largura(c.tipo, c.tamanho);
         if (w >= 0 && bruto.size() > w) {
             m_motivo = QStringLiteral("parâmetro %1 (%2) com %3 bytes, o máximo é %4")
@@ -187,11 +193,6 @@ int comandos::layout::concluirLeitura(int gravados)
                            .arg(w);
             return MALFORMADO;
         }
-    }
-    // The reader stores a repeated id again in the same position.
-    if (gravados > presentes) {
-        m_motivo = QStringLiteral("parâmetro repetido");
-        return MALFORMADO;
     }
     for (int i = 0; i < m_n; ++i) {
         const campo& c = m_campos[i];
@@ -274,19 +275,18 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
     if (passos.aposContagem)
         passos.aposContagem();
 
-    bool malformado = false;
     for (int i = 0; i < quantidade; ++i) {
         if (conexao->parser_array() < 0) {
             CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter dados do array.");
             return 1;
         }
-        // After a malformed record the other arrays are still read, and dropped, so that
-        // the next frame starts where it should.
-        if (malformado || (passos.abrir && !passos.abrir()))
+        // The whole array has been read into the work buffer: whatever is wrong inside it,
+        // the next outer parameter starts where it should.
+        if (passos.abrir && !passos.abrir())
             continue;
         if (conexao->abrir_array() < 0) {
             CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Cabeçalho do array inválido.");
-            malformado = true;
+            m_registrosIgnorados = true;
             continue;
         }
         registro.proximoRegistro();
@@ -295,17 +295,22 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
             if (r == layout::FIM)
                 break;
             if (r < 0) {
-                CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s%s\n", "Registro malformado: ",
+                CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s%s\n",
+                       r == layout::CORTADO ? "Array cortado: " : "Registro ignorado: ",
                        qPrintable(registro.motivo()));
-                malformado = true;
-                break;
+                m_registrosIgnorados = true;
+                if (r == layout::CORTADO)
+                    break;
+                // Skipped whole: nothing of it is stored, neither under the previous record's id.
+                registro.proximoRegistro();
+                continue;
             }
             if (passos.registro)
                 passos.registro();
             registro.proximoRegistro();
         }
     }
-    return malformado ? 1 : 0;
+    return 0;
 }
 
 bool comandos::descartar(tcpClient* conexao, quint64 n)

@@ -124,15 +124,17 @@ public:
     }
 
     // Reads blocks or records by a list of positions and keeps the values of the last one.
-    // A read is malformed when a required position is missing, an id repeats, a number is
-    // wider than its destination or a raw block longer than its size; nothing is taken from
-    // a malformed read. A number shorter than its destination replaces only its low-order
+    // A read is malformed when a required position is missing, a number is wider than its
+    // destination or a raw block longer than its size; nothing is taken from a malformed read.
+    // A repeated id is not malformed: the later value replaces the earlier one (and counts
+    // as one more parameter stored). In a layout whose positions are all required, a missing
+    // position is malformed only when fewer parameters were stored than the layout has. A number shorter than its destination replaces only its low-order
     // bytes. Texts start empty for each record; numbers keep the previous record's value
     // unless their position says ZERAR.
     class layout
     {
     public:
-        enum Resultado { CURTO = -1, MALFORMADO = -2, FIM = -3 };
+        enum Resultado { CURTO = -1, MALFORMADO = -2, FIM = -3, CORTADO = -4 };
         // Every position required, whatever its rule (server events need all of them).
         static constexpr bool TODOS = true;
 
@@ -151,8 +153,8 @@ public:
         // the stream ended.
         int lerBloco(tcpClient* conexao);
         // The next record of the array open on the connection: the number of parameters
-        // stored, FIM after the last one, MALFORMADO (also when a record crosses the end of
-        // the array).
+        // stored, FIM after the last one, MALFORMADO (the record was consumed whole: the next
+        // one can be read), CORTADO when the record crosses the end of the array.
         int lerRegistro(tcpClient* conexao);
         // Texts back to empty, ZERAR numbers back to 0: called after each record.
         void proximoRegistro();
@@ -196,8 +198,11 @@ public:
         std::function<void()> registro;     // one record, held by the layout
     };
     // The record-array shape: count byte, then per outer parameter one nested array whose
-    // records go one by one to passos.registro. After a malformed record the rest of the
-    // block is still read and dropped. 0 handled; 1 the block ended early or was malformed.
+    // records go one by one to passos.registro. A malformed record is logged and skipped and
+    // the others are still read and stored; an array whose header or records are cut is
+    // dropped from there on. Either makes the reply report one unexpected-reply pop-up when
+    // its handler has ended, and the handler goes on (emits its signal). 0 handled; 1 the
+    // stream ended inside the block.
     int lerArrays(tcpClient* conexao, const char* funcao, layout& registro, const passosArray& passos);
 
     // The raw payload after a reply's block, 'tamanho' bytes, into the connection's payload
@@ -506,6 +511,8 @@ private:
     cliConf* m_conf;
     quint32 m_palavraDownload;
     qint32 m_passoCarga;
+    // Records of the reply being handled were skipped (lerArrays): the reply is reported once.
+    bool m_registrosIgnorados;
     QString m_fileNameKml;
     QString m_fileNamePdf;
     QString m_fileNameCsv;

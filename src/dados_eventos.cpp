@@ -16,6 +16,12 @@ inline QString texto(const QVariant& v)
 }
 
 // The ten columns of ocorrencia in table order (a literal, so it joins the statements' own text).
+// Occurrence ids are unsigned 64-bit numbers, bound and stored as signed ones. With the sign bit
+// flipped, the signed order of the expression is the unsigned order of the id (and flipping it
+// twice gives the id back), so 2^63 + 5 sorts after 5.
+#define OCOOID_SEM_SINAL(x)                                                                      \
+    "(CASE WHEN " x " < 0 THEN " x " & 9223372036854775807 ELSE " x " | ~9223372036854775807 END)"
+
 #define COLUNAS_OCORRENCIA                                                                       \
     "ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, ocologinvisualizador, " \
     "ocodt_visualizado, ocoeveoid, ocotextomacro"
@@ -209,7 +215,8 @@ void dados::atuOcorrencia(quint64 ocooid, const QString& eventoConf, const QStri
     const quint32 veioid = getOcorrencia(ocooid).getVeioid();
     const QString sql = status == 'V'
         ? QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, ocodt_visualizado = :dtvisualizado "
-                         "WHERE ocooid <= :ocooid AND ocoveioid = :veioid AND ocoeventoconf = :eventoconf "
+                         "WHERE " OCOOID_SEM_SINAL("ocooid") " <= " OCOOID_SEM_SINAL(":ocooid") " "
+                         "AND ocoveioid = :veioid AND ocoeventoconf = :eventoconf "
                          "AND length(ocodt_visualizado) = 0")
         : QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, ocodt_visualizado = :dtvisualizado "
                          "WHERE ocooid = :ocooid AND ocoveioid = :veioid AND ocoeventoconf = :eventoconf "
@@ -227,7 +234,8 @@ void dados::remOcorrencia(quint64 ocooid, const QString& eventoConf, char status
 {
     const quint32 veioid = getOcorrencia(ocooid).getVeioid();
     const QString sql = status == 'C'
-        ? QStringLiteral("DELETE FROM ocorrencia WHERE ocooid <= :ocooid AND ocoveioid = :veioid "
+        ? QStringLiteral("DELETE FROM ocorrencia WHERE " OCOOID_SEM_SINAL("ocooid") " <= " OCOOID_SEM_SINAL(
+                             ":ocooid") " AND ocoveioid = :veioid "
                          "AND ocoeventoconf = :eventoconf")
         : QStringLiteral("DELETE FROM ocorrencia WHERE ocooid = :ocooid AND ocoveioid = :veioid "
                          "AND ocoeventoconf = :eventoconf");
@@ -375,7 +383,7 @@ QList<dadosOcorrencia> dados::getOcorrencias(quint64 veioid)
 {
     QList<dadosOcorrencia> lista;
     Resultado r = executar(QStringLiteral("SELECT " COLUNAS_OCORRENCIA " FROM ocorrencia WHERE ocoveioid = :veioid "
-                                          "ORDER BY ocoeventoconf ASC, ocooid DESC"),
+                                          "ORDER BY ocoeventoconf ASC, " OCOOID_SEM_SINAL("ocooid") " DESC"),
                            {{":veioid", static_cast<qint64>(veioid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\nDetalhes: "),
                            "dados::getOcorrencias");
@@ -441,7 +449,8 @@ QList<QStringList> dados::getOcorrenciasNaoVisualizadas(quint64 veioid)
 {
     QList<QStringList> lista;
     Resultado r = executar(
-        QStringLiteral("SELECT MAX(ocooid) AS maior, ocoeveoid, ocoeventoconf FROM ocorrencia "
+        QStringLiteral("SELECT " OCOOID_SEM_SINAL("MAX(" OCOOID_SEM_SINAL("ocooid") ")") " AS maior, ocoeveoid, "
+                       "ocoeventoconf FROM ocorrencia "
                        "WHERE ocoveioid = :veioid AND ocodt_visualizado = '' GROUP BY ocoeventoconf, ocoeveoid"),
         {{":veioid", static_cast<qint64>(veioid)}},
         QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.\nDetalhes: "),

@@ -143,11 +143,18 @@ QString temperaturaGravada(const QString& texto)
     return texto;
 }
 
-// The odometer arrives in tenths of a km and is kept in km, in fixed notation with one decimal
-// ("123456.7", "10000000.0"), never in exponent form.
+// The odometer arrives in tenths of a km and is kept in km, in fixed notation (never in exponent
+// form) with the decimals the quotient has: at least one, at most six ("123456.7", "2600.06",
+// "10000000.0").
 QString hodometroGravado(double decimosKm)
 {
-    return QString::number(decimosKm / 10.0, 'f', 1);
+    QString texto = QString::number(decimosKm / 10.0, 'f', 6);
+    int fim = texto.size();
+    const int ponto = texto.indexOf(QLatin1Char('.'));
+    while (fim > ponto + 2 && texto.at(fim - 1) == QLatin1Char('0'))
+        --fim;
+    texto.truncate(fim);
+    return texto;
 }
 
 double seisDecimais(double grau)
@@ -212,6 +219,9 @@ void dados::criarTabelaCliente()
     criarTabela("dados::criarTabelaCliente",
                 QStringLiteral("create table cliente(clioid INTEGER, clinome TEXT, clitelefone TEXT, cliendereco TEXT)"),
                 QStringLiteral("cliente"), tr("Erro ao criar tabela cliente"));
+    // Every write of a client deletes its id first: without an index a login's load of N clients
+    // costs N^2 row visits.
+    QSqlQuery(m_bd).exec(QStringLiteral("create index cliente_clioid on cliente(clioid)"));
 }
 
 void dados::criarTabelaVeiculo()

@@ -21,8 +21,12 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <QSqlDriver>
+
 #include <climits>
 #include <memory>
+
+#include <sqlite3.h>
 
 using P = protocoloTeste;
 
@@ -216,6 +220,11 @@ private slots:
     void ocorrenciasNaoCarregadas();
     void malformados_data();
     void malformados();
+    void registrosRuinsNaoParamALista_data();
+    void registrosRuinsNaoParamALista();
+    void idRepetidoSobrescreve();
+    void falhasDeUmaRespostaNumaCaixa();
+    void cargaAninhadaEntreConexoes();
     void quadroCortado_data();
     void quadroCortado();
     void payloadAnunciado_data();
@@ -739,9 +748,6 @@ void tst_comandos::malformados_data()
 
     QList<parametroTeste> login = {P::u16(0, 1), P::latin1(1, QStringLiteral("m")), P::u64(2, 1), P::u64(3, 1),
                                    P::u64(4, 1), P::u32(5, 1), P::u32(6, 1), P::bytes(7, QByteArray(16, 'T'))};
-    // Eight parameters, as many as the reply has, but id 4 twice and no token.
-    const QList<parametroTeste> repetido = login.mid(0, 5) + QList<parametroTeste>{P::u64(4, 2)} + login.mid(5, 2);
-    QTest::newRow("login com id repetido") << ack(1, 1, P::bloco(repetido));
     QTest::newRow("login sem o id 7") << ack(1, 1, P::bloco(login.mid(0, 7)));
     QList<parametroTeste> largo = login;
     largo[0] = P::u32(0, 1);
@@ -750,34 +756,6 @@ void tst_comandos::malformados_data()
     tokenLongo[7] = P::bytes(7, QByteArray(17, 'T'));
     QTest::newRow("login com token longo") << ack(1, 1, P::bloco(tokenLongo));
 
-    const QByteArray clienteBom = P::bloco({P::u32(0, 1), P::latin1(1, QStringLiteral("a"))});
-    QTest::newRow("cliente com id repetido") << ack(368, 2, blocoArrays({P::array({P::bloco(
-                                                    {P::u32(0, 1), P::latin1(1, QStringLiteral("a")),
-                                                     P::latin1(1, QStringLiteral("b"))})}),
-                                                P::array({clienteBom})}));
-    QTest::newRow("cliente sem clioid") << ack(368, 2, blocoArrays({P::array({P::bloco(
-                                               {P::latin1(1, QStringLiteral("a")), P::latin1(2, QStringLiteral("b"))})}),
-                                           P::array({clienteBom})}));
-    QTest::newRow("contagem maior que os registros") << ack(368, 2, blocoArrays({P::array({clienteBom, clienteBom}, 3)}));
-    QTest::newRow("cabecalho de array curto") << ack(368, 2, blocoArrays({QByteArray::fromHex("0100")}));
-    // Two records announced; the second says three parameters and ends inside the first.
-    QTest::newRow("registro que cruza o fim do array")
-        << ack(368, 2, blocoArrays({QByteArray::fromHex("010002000200") + clienteBom + QByteArray::fromHex("0300040001")}));
-
-    const QByteArray veiculoLargo = P::bloco(QList<parametroTeste>{P::u64(0, 1000)} + [] {
-        QList<parametroTeste> ps;
-        for (int i = 1; i < 44; ++i)
-            ps << parametro(kVeiculo[i].tipo, i, valorVeiculo(i, 0));
-        return ps;
-    }());
-    QTest::newRow("veiculo com veioid largo") << ack(5, 3, blocoArrays({P::array({registroVeiculo(1), veiculoLargo})}));
-    QTest::newRow("posicao com sensor largo") << ack(6, 4, blocoArrays({P::array({[] {
-                                                    QList<parametroTeste> ps = parametrosPosicao(0);
-                                                    ps[17] = P::u32(17, 1);
-                                                    return P::bloco(ps);
-                                                }()})}));
-    QTest::newRow("ocorrencia sem veioid") << ack(42, 5, blocoArrays({P::array({P::bloco({P::u64(0, 1)})})}));
-    QTest::newRow("idioma com numero largo") << ack(421, 5, blocoArrays({P::array({P::bloco({P::u32(0, 70000)})})}));
     QTest::newRow("chat com valor largo") << ack(345, 6, P::bloco({P::u64(0, 1)}));
     QTest::newRow("configuracoes sem fuso") << ack(422, 7, P::bloco({P::u32(0, 3)}));
     QTest::newRow("contexto vazio") << ack(450, 7, P::bloco({}));
@@ -786,9 +764,6 @@ void tst_comandos::malformados_data()
         ps[2] = P::u16(2, 1);
         return P::bloco(ps);
     }());
-    QTest::newRow("evento de cliente com id repetido")
-        << P::quadro('E', 1, 9, P::bloco({P::u32(0, 1), P::u32(0, 2), P::latin1(1, QStringLiteral("a")),
-                                          P::latin1(2, QStringLiteral("b")), P::latin1(3, QStringLiteral("c"))}));
     QTest::newRow("recusa sem texto") << P::quadro('N', 17, 10, P::bloco({}));
 }
 
@@ -811,6 +786,184 @@ void tst_comandos::malformados()
     QCOMPARE(a.proximo(), 0);
     QCOMPARE(aceitos.count(), 1);
     QCOMPARE(aceitos.at(0).at(1).value<uint16_t>(), uint16_t(77));
+}
+
+// Bad records of a list reply are skipped; the good ones around them are stored, the reply is
+// reported once (the handler's result) and still emits its signal, so the load chain goes on.
+void tst_comandos::registrosRuinsNaoParamALista_data()
+{
+    QTest::addColumn<QByteArray>("quadro");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<int>("guardados");
+    QTest::addColumn<int>("sinais");
+
+    const QByteArray clienteBom = P::bloco({P::u32(0, 1), P::latin1(1, QStringLiteral("a"))});
+    const QByteArray clienteBom2 = P::bloco({P::u32(0, 2), P::latin1(1, QStringLiteral("b"))});
+    const QString cliente = QStringLiteral("cliente");
+    QTest::newRow("cliente sem clioid")
+        << ack(368, 2, blocoArrays({P::array({clienteBom, P::bloco({P::latin1(1, QStringLiteral("x")),
+                                                                     P::latin1(2, QStringLiteral("y"))}),
+                                              clienteBom2})}))
+        << cliente << 2 << 1;
+    QTest::newRow("contagem maior que os registros")
+        << ack(368, 2, blocoArrays({P::array({clienteBom, clienteBom2}, 3)})) << cliente << 2 << 1;
+    QTest::newRow("cabecalho de array curto")
+        << ack(368, 2, blocoArrays({QByteArray::fromHex("0100"), P::array({clienteBom2})})) << cliente << 1 << 1;
+    // Two records announced; the second says three parameters and ends inside the first.
+    QTest::newRow("registro que cruza o fim do array")
+        << ack(368, 2, blocoArrays({QByteArray::fromHex("010002000200") + clienteBom + QByteArray::fromHex("0300040001"),
+                                    P::array({clienteBom2})}))
+        << cliente << 2 << 1;
+
+    const QByteArray veiculoLargo = P::bloco(QList<parametroTeste>{P::u64(0, 1000)} + [] {
+        QList<parametroTeste> ps;
+        for (int i = 1; i < 44; ++i)
+            ps << parametro(kVeiculo[i].tipo, i, valorVeiculo(i, 0));
+        return ps;
+    }());
+    QTest::newRow("veiculo com veioid largo")
+        << ack(5, 3, blocoArrays({P::array({registroVeiculo(1), veiculoLargo, registroVeiculo(2)})}))
+        << QStringLiteral("veiculo") << 2 << 1;
+    QTest::newRow("veiculo sem veioid")
+        << ack(5, 3, blocoArrays({P::array({registroVeiculo(1), [] {
+                                                QList<parametroTeste> ps;
+                                                for (int i = 1; i < 44; ++i)
+                                                    ps << parametro(kVeiculo[i].tipo, i, valorVeiculo(i, 0));
+                                                return P::bloco(ps);
+                                            }()})}))
+        << QStringLiteral("veiculo") << 1 << 1;
+    QTest::newRow("posicao com sensor largo") << ack(6, 4, blocoArrays({P::array({[] {
+                                                     QList<parametroTeste> ps = parametrosPosicao(0);
+                                                     ps[17] = P::u32(17, 1);
+                                                     return P::bloco(ps);
+                                                 }(), P::bloco(parametrosPosicao(1))})}))
+                                              << QStringLiteral("veiculo_posicao") << 1 << 1;
+    QTest::newRow("ocorrencia sem veioid")
+        << ack(42, 5, blocoArrays({P::array({P::bloco({P::u64(0, 1)}),
+                                             registroOcorrencia(9, 1001, QStringLiteral("c1"), 1)})}))
+        << QStringLiteral("ocorrencia") << 1 << 1;
+    QTest::newRow("idioma com numero largo")
+        << ack(421, 5, blocoArrays({P::array({P::bloco({P::u32(0, 70000)})})})) << QStringLiteral("idioma") << 0 << 0;
+}
+
+void tst_comandos::registrosRuinsNaoParamALista()
+{
+    QFETCH(QByteArray, quadro);
+    QFETCH(QString, tabela);
+    QFETCH(int, guardados);
+    QFETCH(int, sinais);
+    ambiente a;
+    QVERIFY(a.iniciar());
+    QSignalSpy aceitos(a.cmd.get(), &comandos::comandoAceito);
+    QSignalSpy clientes(a.cmd.get(), &comandos::loginClientesOk);
+    QSignalSpy veiculos(a.cmd.get(), &comandos::loginVeiculosOk);
+    QSignalSpy posicoes(a.cmd.get(), &comandos::loginLastVeiculosOk);
+    QSignalSpy ocorrencias(a.cmd.get(), &comandos::loginOcorrenciasPendentesOk);
+
+    a.servidor.enviar(quadro + ack(2, 77, P::bloco({P::u8(3, 1)})));
+    QCOMPARE(a.proximo(), 1);
+    QCOMPARE(contar(a.bd(), tabela), guardados);
+    QCOMPARE(clientes.count() + veiculos.count() + posicoes.count() + ocorrencias.count(), sinais);
+    QVERIFY(!a.conf.emCargaEmMassa());
+    QVERIFY(a.ui.mensagens.isEmpty());
+    QCOMPARE(a.proximo(), 0);
+    QCOMPARE(aceitos.count(), 1);
+}
+
+// A later parameter with the same id replaces the earlier one: in a list record, and in a server
+// event, which is then answered 'A'.
+void tst_comandos::idRepetidoSobrescreve()
+{
+    ambiente a;
+    QVERIFY(a.iniciar(tcpClient::EVENTOS));
+    QSignalSpy clientes(a.cmd.get(), &comandos::loginClientesOk);
+    a.servidor.enviar(ack(368, 2, blocoArrays({P::array({P::bloco({P::u32(0, 1), P::latin1(1, QStringLiteral("a")),
+                                                                   P::latin1(1, QStringLiteral("b"))})})})));
+    QCOMPARE(a.proximo(), 0);
+    QCOMPARE(clientes.count(), 1);
+    QCOMPARE(linha(a.bd(), QStringLiteral("cliente"), QStringLiteral("clioid"), 1).value(QStringLiteral("clinome")).toString(),
+             QStringLiteral("b"));
+
+    QSignalSpy eventos(a.cmd.get(), &comandos::novoEvento);
+    a.servidor.enviarEvento(1, 9, P::bloco({P::u32(0, 1), P::u32(0, 2), P::latin1(1, QStringLiteral("a")),
+                                            P::latin1(2, QStringLiteral("b")), P::latin1(3, QStringLiteral("c"))}));
+    QCOMPARE(a.proximo(), 0);
+    quadroTeste resposta;
+    QVERIFY(a.servidor.aguardarQuadro('A', 1, &resposta));
+    QCOMPARE(resposta.ticket, quint16(9));
+    QCOMPARE(eventos.count(), 1);
+    QCOMPARE(eventos.at(0).at(1).toList().value(0).toUInt(), 2u);
+    QCOMPARE(linha(a.bd(), QStringLiteral("cliente"), QStringLiteral("clioid"), 2).value(QStringLiteral("clinome")).toString(),
+             QStringLiteral("a"));
+}
+
+// A language list of 1,000 records with one id: 999 failed writes, one box when the reply ends.
+void tst_comandos::falhasDeUmaRespostaNumaCaixa()
+{
+    ambiente a;
+    QVERIFY(a.iniciar());
+    QList<QByteArray> registros;
+    for (int i = 0; i < 1000; ++i)
+        registros << P::bloco({P::u16(0, 2), P::latin1(1, QStringLiteral("pt_BR")), P::latin1(2, QStringLiteral("P"))});
+    a.servidor.enviar(ack(421, 3, blocoArrays({P::array(registros)})));
+    QCOMPARE(a.proximo(), 0);
+    QCOMPARE(a.ui.titulos(), QStringList{QStringLiteral("Erro")});
+    QCOMPARE(contar(a.bd(), QStringLiteral("idioma")), 1);
+    QVERIFY(!a.conf.emCargaEmMassa());
+}
+
+// A list reply on the events connection while the main connection is in the middle of the vehicle
+// list (delivered one byte at a time): only the outer load commits, and every notification, the
+// inner load's too, goes out after that commit, with no transaction left open.
+void tst_comandos::cargaAninhadaEntreConexoes()
+{
+    GravadorInterface ui;
+    cliConf conf;
+    QCOMPARE(conf.iniciarBd(), QString());
+    comandos cmd(nullptr, &conf);
+    servidorTeste servidorPrincipal, servidorEventos;
+    QVERIFY(servidorPrincipal.iniciar() && servidorEventos.iniciar());
+    tcpClient principal(nullptr, &conf, &cmd, tcpClient::PRINCIPAL);
+    tcpClient eventos(nullptr, &conf, &cmd, tcpClient::EVENTOS);
+    principal.connectToHost(QHostAddress::LocalHost, servidorPrincipal.porta());
+    eventos.connectToHost(QHostAddress::LocalHost, servidorEventos.porta());
+    QVERIFY(principal.waitForConnected(5000) && servidorPrincipal.aguardarCliente());
+    QVERIFY(eventos.waitForConnected(5000) && servidorEventos.aguardarCliente());
+
+    sqlite3* bd = *static_cast<sqlite3* const*>(
+        QSqlDatabase::database(conf.bd()->nomeConexao()).driver()->handle().data());
+    QStringList linhaDoTempo;
+    auto anotar = [&](const QString& o) {
+        linhaDoTempo << o + (sqlite3_get_autocommit(bd) && !conf.emCargaEmMassa() ? QString() : QStringLiteral(" aberta"));
+    };
+    connect(&conf, qOverload<dadosVeiculo&>(&cliConf::insVeiculo), this,
+            [&](dadosVeiculo& v) { anotar(QStringLiteral("veiculo %1").arg(v.getVeioid())); });
+    connect(&conf, qOverload<dadosOcorrencia&>(&cliConf::insOcorrencia), this,
+            [&](dadosOcorrencia& o) { anotar(QStringLiteral("ocorrencia %1").arg(o.getOcooid())); });
+    connect(&cmd, &comandos::requestUpdateOccurrences, this, [&] {
+        linhaDoTempo << (conf.emCargaEmMassa() ? QStringLiteral("interna durante a externa")
+                                               : QStringLiteral("interna fora da externa"));
+    });
+    // The events connection's list goes out once the vehicle list has begun to be read.
+    bool enviada = false;
+    connect(&cmd, &comandos::loginProgresso, this, [&] {
+        if (enviada)
+            return;
+        enviada = true;
+        servidorEventos.enviar(
+            ack(405, 2, blocoArrays({P::array({registroOcorrencia(7, 1000, QStringLiteral("c"), 0)})})));
+    });
+    QSignalSpy veiculosOk(&cmd, &comandos::loginVeiculosOk);
+    servidorPrincipal.setFatia(1);
+    servidorPrincipal.enviar(ack(5, 1, blocoArrays({P::array({registroVeiculo(0), registroVeiculo(1)})})));
+    QVERIFY(veiculosOk.wait(20000));
+
+    QCOMPARE(linhaDoTempo, (QStringList{QStringLiteral("interna durante a externa"), QStringLiteral("veiculo 1000"),
+                                        QStringLiteral("veiculo 1001"), QStringLiteral("ocorrencia 7")}));
+    QVERIFY(sqlite3_get_autocommit(bd));
+    QVERIFY(!conf.emCargaEmMassa());
+    QCOMPARE(contar(QSqlDatabase::database(conf.bd()->nomeConexao()), QStringLiteral("ocorrencia")), 1);
+    QVERIFY(ui.mensagens.isEmpty());
 }
 
 void tst_comandos::quadroCortado_data()

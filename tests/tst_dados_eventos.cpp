@@ -513,6 +513,38 @@ private slots:
         QCOMPARE(m_cache->ultimoErro(), QString());
     }
 
+    // Ids of 2^63 and above compare and sort as the unsigned numbers they are.
+    void idsAcimaDe2a63SemSinal()
+    {
+        const quint64 grande = (quint64(1) << 63) + 5;
+        m_cache->insOcorrencia(ocorrencia(grande, 7, QStringLiteral("A")));
+        m_cache->insOcorrencia(ocorrencia(5, 7, QStringLiteral("A")));
+        const QList<dadosOcorrencia> lista = m_cache->getOcorrencias(7);
+        QCOMPARE(lista.size(), 2);
+        QCOMPARE(lista[0].getOcooid(), grande);
+        QCOMPARE(lista[1].getOcooid(), quint64(5));
+        QCOMPARE(m_cache->getOcorrenciasNaoVisualizadas(7),
+                 (QList<QStringList>{{QString::number(grande), "100", "A"}}));
+
+        // Viewed up to 5: the larger id stays not viewed; up to 2^63+5: both are.
+        m_cache->atuOcorrencia(5, QStringLiteral("A"), QStringLiteral("bia"), QStringLiteral("2021-01-01 00:00:00"), 'V');
+        QVERIFY(m_cache->getOcorrencia(grande).getDtVisualizado().isEmpty());
+        QCOMPARE(m_cache->getOcorrencia(5).getLoginVisualizador(), QStringLiteral("bia"));
+        m_cache->insOcorrencia(ocorrencia(6, 7, QStringLiteral("A")));
+        m_cache->atuOcorrencia(grande, QStringLiteral("A"), QStringLiteral("ana"), QStringLiteral("2021-01-02 00:00:00"),
+                               'V');
+        QCOMPARE(m_cache->getOcorrencia(grande).getLoginVisualizador(), QStringLiteral("ana"));
+        QCOMPARE(m_cache->getOcorrencia(6).getLoginVisualizador(), QStringLiteral("ana"));
+
+        // Concluded up to 6: the larger id stays; up to 2^63+5: every one goes.
+        m_cache->remOcorrencia(6, QStringLiteral("A"), 'C');
+        QCOMPARE(ocorrenciasGravadas(), QStringList{QString::number(qint64(grande)) + ":ana:2021-01-02 00:00:00"});
+        m_cache->insOcorrencia(ocorrencia(1, 7, QStringLiteral("A")));
+        m_cache->remOcorrencia(grande, QStringLiteral("A"), 'C');
+        QCOMPARE(ocorrenciasGravadas(), QStringList());
+        QCOMPARE(m_cache->ultimoErro(), QString());
+    }
+
     // ---- failures ----
 
     void falhaDeixaAMensagem()

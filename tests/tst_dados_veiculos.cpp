@@ -565,7 +565,9 @@ private slots:
         QTest::newRow("0.9 km") << "9" << "0.9";
         QTest::newRow("123456.7 km") << "1234567" << "123456.7";
         QTest::newRow("10 000 000 km") << "100000000" << "10000000.0";
-        QTest::newRow("decimais") << "12.3" << "1.2";
+        QTest::newRow("decimais do quociente") << "26000.6" << "2600.06";
+        QTest::newRow("decimais") << "12.3" << "1.23";
+        QTest::newRow("no maximo seis decimais") << "1.00000004" << "0.1";
         QTest::newRow("zero") << "0" << "0.0";
     }
     void hodometro()

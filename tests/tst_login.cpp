@@ -167,6 +167,28 @@ struct cenario
     }
 };
 
+// A record without one of its parameters, or with that parameter four bytes wider.
+QByteArray semParametro(const QByteArray& registro, int id, bool alargar = false)
+{
+    QByteArray saida(1, '\0');
+    int n = 0;
+    int pos = 1;
+    for (int i = 0; i < quint8(registro.at(0)); ++i) {
+        const int pid = quint8(registro.at(pos));
+        const int tamanho = quint8(registro.at(pos + 1)) | (quint8(registro.at(pos + 2)) << 8);
+        QByteArray valor = registro.mid(pos + 3, tamanho);
+        pos += 3 + tamanho;
+        if (pid == id && !alargar)
+            continue;
+        if (pid == id)
+            valor.append(4, '\0');
+        saida.append(char(pid)).append(char(valor.size() & 0xFF)).append(char(valor.size() >> 8)).append(valor);
+        ++n;
+    }
+    saida[0] = char(n);
+    return saida;
+}
+
 } // namespace
 
 class tst_login : public QObject
@@ -185,6 +207,8 @@ private slots:
     void perdaDaConexaoDeEventos();
     void cancelamentoDuranteCarga();
     void loginRecusadoPeloServidor();
+    void registroRuimNoMeioDoLogin_data();
+    void registroRuimNoMeioDoLogin();
     void loginSemSucessoLimpaSegredos_data();
     void loginSemSucessoLimpaSegredos();
     void respostaSemTratadorNaSessao_data();
@@ -627,6 +651,55 @@ void tst_login::loginRecusadoPeloServidor()
     QVERIFY(codigos(c.central.principal(), 'C').isEmpty());
     QCOMPARE(c.central.conexoesAceitas(), 1);
     QCOMPARE(c.m.principal().state(), QAbstractSocket::UnconnectedState);
+}
+
+// A bad record in the middle of a list of the load (no key id, a number wider than its field) is
+// skipped: the good records are stored, the reply shows one pop-up, and the load goes on to the end.
+void tst_login::registroRuimNoMeioDoLogin_data()
+{
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QByteArray>("bloco");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<int>("guardados");
+
+    const QByteArray v0 = C::registroVeiculo(C::veiculoN(0));
+    const QByteArray v1 = C::registroVeiculo(C::veiculoN(1));
+    const QByteArray v2 = C::registroVeiculo(C::veiculoN(2));
+    QTest::newRow("veiculo sem veioid") << 5 << C::blocoArrays({v0, semParametro(v1, 0), v2}) << "veiculo" << 2;
+    QTest::newRow("veiculo com veioid largo")
+        << 5 << C::blocoArrays({semParametro(v0, 0, true), semParametro(v1, 0, true), v2}) << "veiculo" << 1;
+    QTest::newRow("posicao sem veioid")
+        << 6
+        << C::blocoArrays({C::registroPosicao(C::posicaoN(0)), semParametro(C::registroPosicao(C::posicaoN(1)), 0),
+                           C::registroPosicao(C::posicaoN(2))})
+        << "veiculo_posicao" << 2;
+    QTest::newRow("ocorrencia sem ocooid")
+        << 42
+        << C::blocoArrays({semParametro(C::registroOcorrencia(C::ocorrenciaN(0)), 0),
+                           C::registroOcorrencia(C::ocorrenciaN(1))})
+        << "ocorrencia" << 1;
+    QTest::newRow("cliente sem clioid")
+        << 368
+        << C::blocoArrays({semParametro(C::registroCliente(2000, QStringLiteral("A")), 0),
+                           C::registroCliente(2001, QStringLiteral("B"))})
+        << "cliente" << 1;
+}
+
+void tst_login::registroRuimNoMeioDoLogin()
+{
+    QFETCH(int, codigo);
+    QFETCH(QByteArray, bloco);
+    QFETCH(QString, tabela);
+    QFETCH(int, guardados);
+    cenario c;
+    QVERIFY(c.iniciar());
+    c.central.principal().roteiro('C', quint16(codigo), {S::ack(bloco)});
+    QVERIFY(c.logar());
+    QCOMPARE(contar(c.m.conf(), qPrintable(tabela)), guardados);
+    QCOMPARE(c.m.popups().size(), 1);
+    QCOMPARE(c.m.popups().at(0).dados.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
+    QVERIFY(c.ui.mensagens.isEmpty());
+    QVERIFY(!c.m.conf().emCargaEmMassa());
 }
 
 // A refused login and a login whose acceptance cannot be read leave neither the password nor the
