@@ -69,6 +69,40 @@ int presentes(const comandos::layout& l)
     return n;
 }
 
+namespace {
+
+// Opens the array that the connection has just fetched and reads its records: false when its
+// header or one of its records is malformed.
+bool lerArrayBuscado(tcpClient* conexao, const char* funcao, comandos::layout& registro,
+                     const std::function<void()>& porRegistro)
+{
+    if (conexao->abrir_array() < 0) {
+        RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Cabeçalho do array inválido.");
+        return false;
+    }
+    return lerRegistrosAbertos(conexao, funcao, registro, porRegistro) == 0;
+}
+
+} // namespace
+
+int lerArraysEstrito(comandos& c, tcpClient* conexao, const char* funcao, comandos::layout& registro,
+                     const comandos::passosArray& passos)
+{
+    // lerArrays fetches each outer parameter; its records are read here, up to the first bad one.
+    bool malformado = false;
+    const std::function<void()> porRegistro = passos.registro ? passos.registro : [] {};
+    comandos::passosArray proprios;
+    proprios.aposContagem = passos.aposContagem;
+    proprios.abrir = [&] {
+        if (!malformado && (!passos.abrir || passos.abrir()))
+            malformado = !lerArrayBuscado(conexao, funcao, registro, porRegistro);
+        return false;
+    };
+    if (c.lerArrays(conexao, funcao, registro, proprios) != 0)
+        return 1;
+    return malformado ? 1 : 0;
+}
+
 int lerListas(comandos& c, tcpClient* conexao, const char* funcao, bool comLogin, listasParalelas* listas)
 {
     static const comandos::campo kRegistro[] = {
@@ -83,7 +117,7 @@ int lerListas(comandos& c, tcpClient* conexao, const char* funcao, bool comLogin
         if (comLogin)
             listas->logins << r.texto(2);
     };
-    return c.lerArrays(conexao, funcao, r, passos);
+    return lerArraysEstrito(c, conexao, funcao, r, passos);
 }
 
 int reconstruir(comandos& c, tcpClient* conexao, const char* funcao, comandos::layout& registro, limpeza quando,
@@ -95,7 +129,7 @@ int reconstruir(comandos& c, tcpClient* conexao, const char* funcao, comandos::l
     else
         passos.aposContagem = limpar;
     passos.registro = porRegistro;
-    return c.lerArrays(conexao, funcao, registro, passos);
+    return lerArraysEstrito(c, conexao, funcao, registro, passos);
 }
 
 int lerRegistrosAbertos(tcpClient* conexao, const char* funcao, comandos::layout& registro,
@@ -126,14 +160,8 @@ int lerArraysContados(tcpClient* conexao, const char* funcao, quint32 quantidade
             return 1;
         }
         // After a malformed record the other arrays are still read, and dropped.
-        if (malformado)
-            continue;
-        if (conexao->abrir_array() < 0) {
-            RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Cabeçalho do array inválido.");
-            malformado = true;
-            continue;
-        }
-        malformado = lerRegistrosAbertos(conexao, funcao, registro, porRegistro) != 0;
+        if (!malformado)
+            malformado = !lerArrayBuscado(conexao, funcao, registro, porRegistro);
     }
     return malformado ? 1 : 0;
 }

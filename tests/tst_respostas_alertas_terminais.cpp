@@ -595,6 +595,10 @@ std::vector<caso> montarVariantes()
     v.push_back({21, "alerta sem eveoid",
                  umArray({registroAlerta(5, "a"), bloco({P::latin1(1, "sem id")}), registroAlerta(6, "b")}), nada,
                  QStringLiteral("SELECT eveoid FROM evento"), {"5"}, {}, falha});
+    v.push_back({261, "sequencia sem sqmoid, e um array depois",
+                 blocoArrays({P::array({bloco({P::u32(0, 3), P::latin1(1, "s3")}), bloco({P::latin1(1, "sem id")})}),
+                              P::array({bloco({P::u32(0, 4), P::latin1(1, "s4")})})}),
+                 nada, QStringLiteral("SELECT * FROM sequenciamento_macros"), {"3|s3"}, {}, falha});
     QByteArray cortado = registroLink(2, 21);
     cortado.chop(2);
     v.push_back({22, "associacao com registro cortado", umArray({registroLink(2, 22), cortado}), nada, kLinks,
