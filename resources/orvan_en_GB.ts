@@ -1400,6 +1400,14 @@
         <source>Erro ao obter a última imagem.</source>
         <translation>Error while getting the last image.</translation>
     </message>
+<message>
+        <source>Layout Atual</source>
+        <translation>Current layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>No AVL layout on board.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

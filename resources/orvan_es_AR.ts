@@ -1400,6 +1400,14 @@
         <source>Erro ao obter a última imagem.</source>
         <translation>Error al obtener la última imagen.</translation>
     </message>
+<message>
+        <source>Layout Atual</source>
+        <translation>Layout actual</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation>Ningún layout AVL embarcado.</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1400,6 +1400,14 @@
         <source>Erro ao obter a última imagem.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Layout Atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -294,6 +294,10 @@ public:
     void limparSegredos();
     int quantidadeComandos() const { return m_comandos.size(); }
 
+    // ---- alerts: vehicle links of one equipment family (cliconf_alertas.cpp) ----
+    // Removes the vehicle links of the cached alerts of that family ("Erro" box on failure).
+    void remEvento_veiculo_Familia(uint8_t evetpequipamento);
+
 public slots:
     // Removes a driver from the cache at once (no box: an error waits for the next member that shows it).
     void apagaMotorista(uint32_t motoid) { viaBd(nullptr, [&](dados& d) { d.remMotorista(motoid); }); }

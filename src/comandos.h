@@ -1,6 +1,7 @@
 #ifndef COMANDOS_H
 #define COMANDOS_H
 
+#include "dadosmacrorb72.h"
 #include "destinoparametro.h"
 #include "estruturas.h"
 #include "notificacaomovira.h"
@@ -374,6 +375,63 @@ private:
 public:
 
     // Alerts, command management, keypad terminals
+    int ack_inserirEvento(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_excluirEvento(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_atualizarEvento(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_associarEventoVeiculo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getEventosEntidade(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAssociacaoEventoVeiculo(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_atualizarEventoKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getEventosEntidadeKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAssociacaoEventoVeiculoKRX600(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirEventoYrq(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_excluirEventoYrq(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_atualizarEventoYrq(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_associarEventoVeiculoYrq(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getEventosEntidadeYrq(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getAssociacaoEventoVeiculoYrq(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_cancelarComando(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getComandosPendentes(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getConfTempoExp(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirGrupoComando(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getGrupoComando(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDispositivosInibidos(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_atualizarLayoutTeclado(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutTeclado(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDetalhesLayoutTeclado(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutAtual(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMensagensRB64(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_inserirLayoutMacro(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutMacro(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutMacroDetalhe(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutQLTRAtual(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMensagensQLTR(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_insLayoutAvl(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutAvl(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDetalheLayoutAvl(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutAtualAvl(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_insMacroRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_delMacroRB72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMacroRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDetalheMacroRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_insLayoutRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDetalheLayoutRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutAtualRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMensagensRB72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMacroRb72Atual(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_uploadSequenciaMacroRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getSequenciaMacroRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDetalheSequenciaMacroRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_embarcarSequenciaMacroRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_desembarcarSequenciaMacroRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getMacroComTipoRb72(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_atualizarTecladoPRV8(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutPRV8(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getDetalhesLayoutPRV8(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_excluirLayoutTecladoPRV8(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_buscarVeiculosEmbarcadosPRV8(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    int ack_getLayoutAtualPRV8(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
 
     // Users, vehicle groups, drivers, terminal passwords, driving time, route sheets
     int ack_inserirLogin(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
@@ -587,6 +645,93 @@ signals:
     void getLayoutAcaoEmbarcadaDetalheKRX600Ok(uint16_t nrTicket);
 
     // Alerts, command management, keypad terminals
+    // alert lists and acceptances, by device line
+    void inserirEventoOk(uint32_t eveoid, uint16_t nrTicket);
+    void excluirEventoOk(uint16_t nrTicket);
+    void atualizarEventoOk(uint16_t nrTicket);
+    void associarEventoVeiculoOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoKRX600Ok(uint16_t nrTicket);
+    void inserirEventoYrqOk(uint32_t eveoid, uint16_t nrTicket);
+    void inserirEventoMotosOk(uint32_t eveoid, uint16_t nrTicket);
+    void inserirEventoPlonvatraOk(uint32_t eveoid, uint16_t nrTicket);
+    void inserirEventoQuenzilLightOk(uint32_t eveoid, uint16_t nrTicket);
+    void inserirEventoMoviraDadevorizeriOk(uint32_t eveoid, uint16_t nrTicket);
+    void excluirEventoYrqOk(uint16_t nrTicket);
+    void excluirEventoMotosOk(uint16_t nrTicket);
+    void associarEventoVeiculoYrqOk(uint16_t nrTicket);
+    void associarEventoVeiculoMotosOk(uint16_t nrTicket);
+    void associarEventoVeiculoPlonvatraOk(uint16_t nrTicket);
+    void associarEventoVeiculoQuenzilLightOk(uint16_t nrTicket);
+    void associarEventoVeiculoMoviraDadevorizeriOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoYrqOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoMotosOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoPlonvatraOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoQuenzilLightOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoMoviraDadevorizeriOk(uint16_t nrTicket);
+    // Declared for the windows that connect them; every line's update answers with
+    // atualizarEventoOk and the later lines' deletes with excluirEventoMotosOk.
+    void atualizarEventoYrqOk(uint16_t nrTicket);
+    void atualizarEventoMotosOk(uint16_t nrTicket);
+    void atualizarEventoPlonvatraOk(uint16_t nrTicket);
+    void atualizarEventoQuenzilLightOk(uint16_t nrTicket);
+    void atualizarEventoMoviraDadevorizeriOk(uint16_t nrTicket);
+    void excluirEventoPlonvatraOk(uint16_t nrTicket);
+    void excluirEventoQuenzilLightOk(uint16_t nrTicket);
+    void excluirEventoMoviraDadevorizeriOk(uint16_t nrTicket);
+    // commands waiting for vehicles, expiry times, command groups, inhibited devices
+    void cancelarComandoOk(uint16_t nrTicket, uint64_t comoid);
+    void getComandosPendentesOk(uint16_t nrTicket, QList<uint64_t> lstComoids, QList<uint32_t> lstLogoids,
+                                QStringList lstLogins, QStringList lstComandos, QStringList lstDtEnvio,
+                                QStringList lstParametros);
+    void getConfTempoExpOk(uint16_t nrTicket, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp);
+    void inserirGrupoComandoOk(uint16_t nrTicket, uint32_t oid);
+    void getGrupoComandoOk(uint16_t nrTicket);
+    void getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> lstatg);
+    // RB64, QLTR and AVL keypad layouts
+    void atualizarLayoutTecladoOk(uint16_t nrTicket, uint32_t lateoid);
+    void getLayoutTecladoOk(uint16_t nrTicket, QList<uint32_t> lateoids, QStringList latenomes);
+    void getDetalhesLayoutTecladoOk(uint16_t nrTicket, QString latenome, QStringList lstlatemens,
+                                    QStringList lstlatedef, QStringList lstlatepreconf);
+    void getMensagensRB64Ok(uint16_t nrTicket, QStringList lsttodas);
+    void insLayoutMacroOk(uint16_t nrTicket, uint32_t oid);
+    void getLayoutMacroOk(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getLayoutMacroDetalheOk(uint16_t nrTicket, QString configuracao);
+    void getLayoutQLTRAtualOk(uint16_t nrTicket, uint32_t oid, QString nome, QString configuracao);
+    void getMensagensQLTROk(uint16_t nrTicket, QStringList lsttodas);
+    void insLayoutAvlOk(uint16_t nrTicket, uint32_t oid);
+    void getLayoutAvlOk(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalheLayoutAvlOk(uint16_t nrTicket, QString nome, QStringList lsttodas);
+    void getLayoutAtualAvlOk(uint16_t nrTicket, uint32_t oid, QString nome, QStringList lsttodas);
+    // RB72 macros, layouts and sequences; getMacroRb72AtualOk carries its ticket last
+    void insMacroRb72Ok(uint16_t nrTicket, uint32_t mttdoid);
+    void delMacroOk(uint16_t nrTicket);
+    void getMacroRb72Ok(uint16_t nrTicket);
+    void getDetalheMacroRb72Ok(uint16_t nrTicket);
+    void insLayoutRb72Ok(uint16_t nrTicket, uint32_t lttdoid);
+    void getLayoutRb72Ok(uint16_t nrTicket);
+    void getDetalheLayoutRb72Ok(uint16_t nrTicket);
+    void getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
+                                   QList<QStringList> lsttodas, char embStatus, QString embDtStatus);
+    void getMensagensRB72Ok(uint16_t nrTicket, QStringList lsttodas);
+    void getMacroRb72AtualOk(dadosMacroRb72 mttd, uint16_t nrTicket);
+    void uploadSequenciaMacroRb72Ok(uint16_t nrTicket);
+    void getSequenciaMacroRb72Ok(uint16_t nrTicket);
+    void getDetalheSequenciaMacroRb72Ok(uint16_t nrTicket, uint32_t sqmoid, QString sqmdescricao,
+                                        QList<uint32_t> lstVeioids);
+    void embarcarSequenciaMacroRb72Ok(uint16_t nrTicket);
+    void desembarcarSequenciaMacroRb72Ok(uint16_t nrTicket);
+    // PRV8 keypad layouts; three of them carry no ticket
+    void atualizarTecladoPRV8Ok(uint32_t oid);
+    void getLayoutPRV8Ok(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalhesLayoutPRV8Ok(uint16_t nrTicket, QStringList lstTecla, QStringList lstMacro,
+                                 QStringList lstTexto);
+    void getDetalhesLayoutPRV8Ok(uint16_t nrTicket, QStringList lstLayout, QStringList lstTecla,
+                                 QStringList lstMacro, QStringList lstTextoMacros);
+    void excluirLayoutPRV8Ok();
+    void buscarVeiculosEmbarcadosPRV8Ok(QList<uint32_t> veioids, QStringList placas);
+    void getLayoutAtualPRV8Ok(uint32_t nrTicket, QString nomeLayout, QList<uint32_t> listaIdTecla,
+                              QList<uint32_t> listaIdMacro, QStringList listaTextoMacro);
 
     // Users, vehicle groups, drivers, terminal passwords, driving time, route sheets
     // Signals carrying a pointer or a reference hand over the handler's own container: it is

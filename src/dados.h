@@ -421,6 +421,11 @@ public:
     bool isQuenzilLight();
     bool isMoviraDadevorizeri();
     bool temTecladoPRV8();
+
+    // ---- alerts: vehicle links by equipment family (dados_alertas.cpp) ----
+    // Removes the vehicle links of the alerts of one equipment family; the links of other
+    // families' alerts stay.
+    void remEvento_veiculo_Familia(quint8 tpEquipamento);
 private:
     // The one query path of the tests above: true when the test's query yields a row.
     bool existeVeiculoDoTeste(int teste);

@@ -268,9 +268,9 @@ void tst_comandos::tabelas()
         {'A', 4, "ack_getClientes", true},        {'A', 368, "ack_getClientes", true},
         {'A', 5, "ack_getVeiculos", true},        {'A', 85, "ack_report", true},
         {'A', 405, "ack_getOcoPendVeiooid", true}, {'A', 274, "ack_configurarCorIconeVeiculos", true},
-        {'A', 17, "ack_inserirEvento", false},    {'A', 110, "ack_inserirRota", true},
-        {'A', 281, "ack_inserirEventoYrq", false}, {'A', 344, "ack_getAssociacaoEventoVeiculoYrq", false},
-        {'A', 276, "ack_excluirEventoYrq", false}, {'A', 457, "ack_getAreaMinima", true},
+        {'A', 17, "ack_inserirEvento", true},    {'A', 110, "ack_inserirRota", true},
+        {'A', 281, "ack_inserirEventoYrq", true}, {'A', 344, "ack_getAssociacaoEventoVeiculoYrq", true},
+        {'A', 276, "ack_excluirEventoYrq", true}, {'A', 457, "ack_getAreaMinima", true},
         {'A', 458, "stub_comando", false},        {'A', 35, "stub_comando", false},
         {'N', 17, "nack_generico", true},         {'N', 0, "stub_comando", false},
         {'N', 43, "stub_comando", false},         {'N', 374, "stub_comando", false},
@@ -536,7 +536,7 @@ void tst_comandos::semTratadorConsomeBloco_data()
 {
     QTest::addColumn<char>("tipo");
     QTest::addColumn<int>("codigo");
-    QTest::newRow("resposta de tratador por escrever") << 'A' << 17;
+    QTest::newRow("resposta de codigo sem tratador escrito") << 'A' << 84;
     QTest::newRow("resposta sem codigo na tabela") << 'A' << 458;
     QTest::newRow("resposta de codigo sem tratador") << 'A' << 16;
     QTest::newRow("recusa sem tratador") << 'N' << 374;
