@@ -275,6 +275,7 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
     if (passos.aposContagem)
         passos.aposContagem();
 
+    bool malformada = false;
     for (int i = 0; i < quantidade; ++i) {
         if (conexao->parser_array() < 0) {
             CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter dados do array.");
@@ -282,11 +283,14 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
         }
         // The whole array has been read into the work buffer: whatever is wrong inside it,
         // the next outer parameter starts where it should.
-        if (passos.abrir && !passos.abrir())
+        if (malformada || (passos.abrir && !passos.abrir()))
             continue;
         if (conexao->abrir_array() < 0) {
             CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Cabeçalho do array inválido.");
-            m_registrosIgnorados = true;
+            if (passos.pularRegistrosRuins)
+                m_registrosIgnorados = true;
+            else
+                malformada = true;
             continue;
         }
         registro.proximoRegistro();
@@ -298,6 +302,10 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
                 CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s%s\n",
                        r == layout::CORTADO ? "Array cortado: " : "Registro ignorado: ",
                        qPrintable(registro.motivo()));
+                if (!passos.pularRegistrosRuins) {
+                    malformada = true;
+                    break;
+                }
                 m_registrosIgnorados = true;
                 if (r == layout::CORTADO)
                     break;
@@ -310,7 +318,7 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
             registro.proximoRegistro();
         }
     }
-    return 0;
+    return malformada ? 1 : 0;
 }
 
 bool comandos::descartar(tcpClient* conexao, quint64 n)

@@ -200,13 +200,18 @@ public:
         std::function<void()> aposContagem; // the count byte was read
         std::function<bool()> abrir;        // per outer parameter: read its records? (default yes)
         std::function<void()> registro;     // one record, held by the layout
+        // The login's lists skip a bad record and go on; every other list is malformed by it.
+        bool pularRegistrosRuins = false;
     };
     // The record-array shape: count byte, then per outer parameter one nested array whose
-    // records go one by one to passos.registro. A malformed record is logged and skipped and
-    // the others are still read and stored; an array whose header or records are cut is
-    // dropped from there on. Either makes the reply report one unexpected-reply pop-up when
-    // its handler has ended, and the handler goes on (emits its signal). 0 handled; 1 the
-    // stream ended inside the block.
+    // records go one by one to passos.registro.
+    // - Strict (the default): a malformed record, or an array whose header or records are cut,
+    //   makes the reply malformed: the rest of the block is still read and dropped, and 1 is
+    //   returned, so the handler stores and emits nothing more.
+    // - pularRegistrosRuins: the bad record is logged and skipped and the others are still
+    //   read and stored; a cut array is dropped from there on. The reply reports one
+    //   unexpected-reply pop-up when its handler has ended, and 0 is returned.
+    // 1 also when the stream ended inside the block.
     int lerArrays(tcpClient* conexao, const char* funcao, layout& registro, const passosArray& passos);
 
     // The raw payload after a reply's block, 'tamanho' bytes, into the connection's payload

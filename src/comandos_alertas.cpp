@@ -90,7 +90,7 @@ int alertasListados(comandos& c, cliConf* conf, tcpClient* conexao, uint16_t cod
     comandos::layout r(kAlerta);
     comandos::passosArray passos;
     passos.registro = [&] { conf->insEvento(r.u32(0), r.texto(1), r.texto(2), r.texto(3), familia, r.texto(4)); };
-    return F::lerArraysEstrito(c, conexao, funcao, r, passos);
+    return c.lerArrays(conexao, funcao, r, passos);
 }
 
 // Association list: once its count came, the links of the line's own alerts are replaced by
@@ -254,7 +254,7 @@ int comandos::ack_getComandosPendentes(tcpClient* conexao, uint16_t codigo, uint
                       + m_conf->getTextoFusoUsuario();
         parametros << r.texto(5);
     };
-    if (F::lerArraysEstrito(*this, conexao, "comandos::ack_getComandosPendentes", r, passos) != 0)
+    if (lerArrays(conexao, "comandos::ack_getComandosPendentes", r, passos) != 0)
         return 1;
     emit getComandosPendentesOk(ticket, comoids, logoids, logins, descricoes, envios, parametros);
     return 0;
@@ -310,7 +310,7 @@ int comandos::ack_getDispositivosInibidos(tcpClient* conexao, uint16_t codigo, u
     layout r(kDispositivo);
     passosArray passos;
     passos.registro = [&] { dispositivos << r.u32(0); };
-    if (F::lerArraysEstrito(*this, conexao, "comandos::ack_getDispositivosInibidos", r, passos) != 0)
+    if (lerArrays(conexao, "comandos::ack_getDispositivosInibidos", r, passos) != 0)
         return 1;
     emit getDispositivosInibidosOk(ticket, dispositivos);
     return 0;

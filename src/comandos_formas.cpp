@@ -85,24 +85,6 @@ bool lerArrayBuscado(tcpClient* conexao, const char* funcao, comandos::layout& r
 
 } // namespace
 
-int lerArraysEstrito(comandos& c, tcpClient* conexao, const char* funcao, comandos::layout& registro,
-                     const comandos::passosArray& passos)
-{
-    // lerArrays fetches each outer parameter; its records are read here, up to the first bad one.
-    bool malformado = false;
-    const std::function<void()> porRegistro = passos.registro ? passos.registro : [] {};
-    comandos::passosArray proprios;
-    proprios.aposContagem = passos.aposContagem;
-    proprios.abrir = [&] {
-        if (!malformado && (!passos.abrir || passos.abrir()))
-            malformado = !lerArrayBuscado(conexao, funcao, registro, porRegistro);
-        return false;
-    };
-    if (c.lerArrays(conexao, funcao, registro, proprios) != 0)
-        return 1;
-    return malformado ? 1 : 0;
-}
-
 int lerListas(comandos& c, tcpClient* conexao, const char* funcao, bool comLogin, listasParalelas* listas)
 {
     static const comandos::campo kRegistro[] = {
@@ -117,7 +99,7 @@ int lerListas(comandos& c, tcpClient* conexao, const char* funcao, bool comLogin
         if (comLogin)
             listas->logins << r.texto(2);
     };
-    return lerArraysEstrito(c, conexao, funcao, r, passos);
+    return c.lerArrays(conexao, funcao, r, passos);
 }
 
 int reconstruir(comandos& c, tcpClient* conexao, const char* funcao, comandos::layout& registro, limpeza quando,
@@ -129,7 +111,7 @@ int reconstruir(comandos& c, tcpClient* conexao, const char* funcao, comandos::l
     else
         passos.aposContagem = limpar;
     passos.registro = porRegistro;
-    return lerArraysEstrito(c, conexao, funcao, registro, passos);
+    return c.lerArrays(conexao, funcao, registro, passos);
 }
 
 int lerRegistrosAbertos(tcpClient* conexao, const char* funcao, comandos::layout& registro,

@@ -54,14 +54,9 @@ int descartarArrays(comandos& c, tcpClient* conexao, const char* funcao);
 // The parameters of the last read that came.
 int presentes(const comandos::layout& l);
 
-// The record-array shape of these replies: as comandos::lerArrays, but a malformed or cut
-// record makes the whole reply malformed: nothing more of it is used (the rest is read and
-// dropped) and the result is 1, so that its handler emits nothing. 0, or 1.
-int lerArraysEstrito(comandos& c, tcpClient* conexao, const char* funcao, comandos::layout& registro,
-                     const comandos::passosArray& passos);
 
 // A list of (id, name[, login]) records, each record one element of each list, in arrival
-// order. 0, or 1 as lerArraysEstrito.
+// order. 0, or 1 as comandos::lerArrays.
 struct listasParalelas
 {
     QList<uint32_t> ids;
@@ -71,7 +66,7 @@ struct listasParalelas
 int lerListas(comandos& c, tcpClient* conexao, const char* funcao, bool comLogin, listasParalelas* listas);
 
 // A list that rebuilds cache rows: 'limpar' runs before anything is read (ANTES) or once the
-// count byte was read (APOS_CONTAGEM); then 'registro' per record. 0, or 1 as lerArraysEstrito.
+// count byte was read (APOS_CONTAGEM); then 'registro' per record. 0, or 1 as comandos::lerArrays.
 enum class limpeza { ANTES, APOS_CONTAGEM };
 int reconstruir(comandos& c, tcpClient* conexao, const char* funcao, comandos::layout& registro, limpeza quando,
                 const std::function<void()>& limpar, const std::function<void()>& porRegistro);

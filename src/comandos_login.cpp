@@ -180,6 +180,7 @@ int comandos::ack_getClientes(tcpClient* conexao, uint16_t codigo, uint16_t tick
     SLOG("comandos::ack_getClientes", SDebug::REDE, " %s\n", "> ack_getClientes()");
     layout r(kCliente);
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.registro = [&] { m_conf->insCliente(r.u32(0), r.texto(1), r.texto(2), r.texto(3)); };
     if (lerArrays(conexao, "comandos::ack_getClientes", r, passos) != 0)
         return 1;
@@ -198,6 +199,7 @@ int comandos::ack_getAtuadores(tcpClient* conexao, uint16_t codigo, uint16_t tic
     SLOG("comandos::ack_getAtuadores", SDebug::REDE, " %s\n", "> ack_getAtuadores()");
     layout r(kAtuador);
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.registro = [&] { m_conf->insAtuador(r.u16(0), r.texto(1), r.u8(2), r.u8(3)); };
     if (lerArrays(conexao, "comandos::ack_getAtuadores", r, passos) != 0)
         return 1;
@@ -215,6 +217,7 @@ int comandos::ack_getVeiculos(tcpClient* conexao, uint16_t codigo, uint16_t tick
     std::optional<cargaEmMassa> carga;
     int32_t quantidade = 0;
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.aposContagem = [&] {
         m_conf->esvaziarTabela(QStringLiteral("veiculo"));
         carga.emplace(m_conf);
@@ -241,6 +244,7 @@ int comandos::ack_getLastVeiculos(tcpClient* conexao, uint16_t codigo, uint16_t 
     layout r(kPosicao);
     std::optional<cargaEmMassa> carga;
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.aposContagem = [&] { carga.emplace(m_conf); };
     passos.registro = [&] { gravarPosicao(r); };
     if (lerArrays(conexao, "comandos::ack_getLastVeiculos", r, passos) != 0)
@@ -261,6 +265,7 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* conexao, uint16_t codigo, u
     layout r(kOcorrencia);
     std::optional<cargaEmMassa> carga;
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.aposContagem = [&] {
         m_conf->limparOcorrencias();
         carga.emplace(m_conf);
@@ -295,6 +300,7 @@ int comandos::ack_getOcoPendVeiooid(tcpClient* conexao, uint16_t codigo, uint16_
     std::optional<cargaEmMassa> carga;
     bool primeiro = true;
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.aposContagem = [&] { carga.emplace(m_conf); };
     passos.registro = [&] {
         // The vehicle's cached occurrences go only when its list actually came.
@@ -328,6 +334,7 @@ int comandos::ack_getRelatorios2(tcpClient* conexao, uint16_t codigo, uint16_t t
     SLOG("comandos::ack_getRelatorios2", SDebug::REDE, " %s\n", "> ack_getRelatorios2()");
     layout r(kRelatorio);
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.registro = [&] {
         m_conf->insRelatorio(r.u32(0), r.texto(1), r.texto(2), r.texto(3), r.u8(4), int32_t(r.u32(5)), r.u16(6),
                              r.texto(7), int32_t(r.u32(8)));
@@ -387,6 +394,7 @@ int comandos::ack_getListaIdiomas(tcpClient* conexao, uint16_t codigo, uint16_t 
     layout r(kIdioma);
     std::optional<cargaEmMassa> carga;
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.aposContagem = [&] {
         m_conf->esvaziarTabela(QStringLiteral("idioma"));
         carga.emplace(m_conf);
@@ -405,6 +413,7 @@ int comandos::ack_getVeiculosGerenciadora(tcpClient* conexao, uint16_t codigo, u
     SLOG("comandos::ack_getVeiculosGerenciadora", SDebug::REDE, " %s\n", "> ack_getVeiculosGerenciadora()");
     layout r(kVeiculoGerenciadora);
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.registro = [&] { m_conf->insVeiculoGerenciadora(r.u32(0), r.texto(1), r.texto(2)); };
     return lerArrays(conexao, "comandos::ack_getVeiculosGerenciadora", r, passos) != 0 ? 1 : 0;
 }
@@ -415,6 +424,7 @@ int comandos::ack_getNotificacaoMovira(tcpClient* conexao, uint16_t codigo, uint
     static const QString kFormato = QStringLiteral("dd-MM-yyyy HH:mm:ss");
     layout r(kNotificacao);
     passosArray passos;
+    passos.pularRegistrosRuins = true;
     passos.registro = [&] {
         const notificacaoMovira n(qint32(r.u32(0)), qint32(r.u32(1)), r.texto(2), r.texto(3), r.texto(7),
                                   m_conf->horaServidorParaUsuario(r.texto(4), kFormato),

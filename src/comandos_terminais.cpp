@@ -522,7 +522,7 @@ int comandos::ack_getMacroRb72Atual(tcpClient* conexao, uint16_t codigo, uint16_
             macro = dadosMacroRb72(r.u32(0), r.texto(1), r.texto(2), r.texto(3), r.u8(4));
         lido = true;
     };
-    if (F::lerArraysEstrito(*this, conexao, "comandos::ack_getMacroRb72Atual", r, passos) != 0)
+    if (lerArrays(conexao, "comandos::ack_getMacroRb72Atual", r, passos) != 0)
         return 1;
     emit getMacroRb72AtualOk(macro, ticket);
     return 0;
