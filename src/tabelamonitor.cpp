@@ -9,6 +9,7 @@
 #include "sdebug.h"
 #include "tocadorsom.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QTimeZone>
 
@@ -31,6 +32,54 @@ const QTimeZone& fusoServidor()
     return fuso;
 }
 
+// A position date, "yyyy-MM-dd HH:mm:ss" as a wall-clock time of the server's zone, as the
+// instant it names (ms since the epoch). False when the text is not exactly of that form; the
+// general (slower) conversions then take it.
+bool lerDataServidor(const QString& texto, qint64* ms)
+{
+    if (texto.size() != 19)
+        return false;
+    const QChar* c = texto.constData();
+    static const char kForma[] = "dddd-dd-dd dd:dd:dd";
+    int campos[6] = {0, 0, 0, 0, 0, 0};
+    int campo = 0;
+    for (int i = 0; i < 19; ++i) {
+        const ushort u = c[i].unicode();
+        if (kForma[i] == 'd') {
+            if (u < '0' || u > '9')
+                return false;
+            campos[campo] = campos[campo] * 10 + int(u - '0');
+        } else if (u != ushort(kForma[i])) {
+            return false;
+        } else {
+            ++campo;
+        }
+    }
+    const QDate data(campos[0], campos[1], campos[2]);
+    const QTime hora(campos[3], campos[4], campos[5]);
+    if (!data.isValid() || !hora.isValid())
+        return false;
+    QDateTime u(data, hora, Qt::UTC);
+    const int o1 = fusoServidor().offsetFromUtc(u);
+    u = u.addSecs(-o1);
+    const int o2 = fusoServidor().offsetFromUtc(u);
+    if (o2 != o1) // a daylight-time change lies between the two instants
+        u = u.addSecs(o1 - o2);
+    *ms = u.toMSecsSinceEpoch();
+    return true;
+}
+
+// The instant as a wall-clock text of the zone, "yyyy-MM-dd HH:mm:ss".
+QString textoDataNoFuso(qint64 ms, const QTimeZone& fuso)
+{
+    QDateTime u = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    u = u.addSecs(fuso.offsetFromUtc(u));
+    const QDate d = u.date();
+    const QTime h = u.time();
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(), h.minute(),
+                             h.second());
+}
+
 uint32_t idDoCodigo(int32_t codigo)
 {
     return uint32_t(std::llabs(int64_t(codigo)));
@@ -50,6 +99,8 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>*
 {
     SLOG("tabelaMonitor::tabelaMonitor", 1, " %s\n", "> Criando objeto");
     m_tocar = [this](const QString& arquivo) { m_tocadorPadrao->tocar(arquivo); };
+    m_temporizadorDescarga.setSingleShot(true);
+    connect(&m_temporizadorDescarga, &QTimer::timeout, this, &tabelaMonitor::descarregar);
     setModel(m_filtro);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -273,8 +324,15 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
             r.iconeTextoLivre = livre;
             m.marcar(r, bit(COL_DATA));
         }
-        m.escrever(r, COL_DATA, conf->horaServidorParaUsuario(p.getData(), kFormatoData));
-        r.msPosicao = dataHoraTextoParaMs(p.getData(), kFormatoData, fusoServidor());
+        // The date in the user's zone; the instant is kept for the no-signal test.
+        qint64 ms = 0;
+        if (lerDataServidor(p.getData(), &ms)) {
+            m.escrever(r, COL_DATA, textoDataNoFuso(ms, conf->getTimeZone()));
+        } else {
+            m.escrever(r, COL_DATA, conf->horaServidorParaUsuario(p.getData(), kFormatoData));
+            ms = dataHoraTextoParaMs(p.getData(), kFormatoData, fusoServidor());
+        }
+        r.msPosicao = ms;
         m.escrever(r, 5, livre ? kTracos : QString::number(p.getVelocidade()) + QStringLiteral(" km/h"));
         m.escrever(r, 6, simNao(p.getIgnicao() != 0));
         m.escrever(r, 7, simNao(p.getBloqueio() != 0));
@@ -408,12 +466,15 @@ void tabelaMonitor::agendarDescarga()
     if (m_descargaAgendada)
         return;
     m_descargaAgendada = true;
-    QMetaObject::invokeMethod(this, &tabelaMonitor::descarregar, Qt::QueuedConnection);
+    const qint64 passou = m_ultimaDescarga.isValid() ? m_ultimaDescarga.elapsed() : kIntervaloDescargaMs;
+    m_temporizadorDescarga.start(int(qBound<qint64>(0, kIntervaloDescargaMs - passou, kIntervaloDescargaMs)));
 }
 
 void tabelaMonitor::descarregar()
 {
+    m_temporizadorDescarga.stop();
     m_descargaAgendada = false;
+    m_ultimaDescarga.start();
     if (atualizarGrade) {
         m_modelo->anunciarNovas();
         if (m_repintarPendente) {

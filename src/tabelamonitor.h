@@ -6,6 +6,7 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -29,9 +31,9 @@ struct registroMonitor;
 //
 // The rows live in modeloMonitor, one record per vehicle found by its id; filtroMonitor sorts
 // them and decides which are shown. Every writer changes the vehicle's record at once and marks
-// it; once per turn of the event loop the changed rows go to the view, are sorted and filtered
-// again, repainted when the grid switch is on, and the map is told about vehicles whose
-// visibility changed.
+// it; at the next turn of the event loop (at most every kIntervaloDescargaMs) the changed rows go
+// to the view, are sorted and filtered again, repainted when the grid switch is on, and the map is
+// told about vehicles whose visibility changed.
 class tabelaMonitor : public QTableView
 {
     Q_OBJECT
@@ -151,6 +153,11 @@ private:
     QHash<uint32_t, QHash<uint32_t, bool>> m_veiculosPorPonto;
     bool m_pontosLidos = false;
     bool m_descargaAgendada = false;
+    // Flushes run at the next turn of the event loop, but no closer together than this: the
+    // connection turns the loop after every frame, and each flush may repaint the view.
+    static constexpr int kIntervaloDescargaMs = 40;
+    QTimer m_temporizadorDescarga;
+    QElapsedTimer m_ultimaDescarga;
     bool m_repintarPendente = false;
     bool m_redimensionarPendente = false;
 };

@@ -6,6 +6,7 @@
 // proxy the table shows.
 #include "cliconf.h"
 #include "filtromonitor.h"
+#include "funcoes.h"
 #include "gravadorinterface.h"
 #include "modelomonitor.h"
 #include "montagemlogin.h"
@@ -320,11 +321,29 @@ void tst_tabelaMonitor::celulasDePosicao()
     QVERIFY(b.ui.mensagens.isEmpty());
 }
 
+// The date cell is the client state's conversion to the user's zone, and the kept instant the
+// server zone's reading of it, daylight-time changes and texts of another form included.
 void tst_tabelaMonitor::dataNoFusoDoUsuario()
 {
     bancada b;
-    b.conf.setTimeZone(QTimeZone(QByteArrayLiteral("UTC")));
     b.veiculo(10, QStringLiteral("ABC-1234"));
+    const QStringList datas{QStringLiteral("2024-03-05 14:00:00"), QStringLiteral("2018-11-04 00:30:00"),
+                            QStringLiteral("2019-02-16 23:30:00"), QStringLiteral("2024-02-30 10:00:00"),
+                            QStringLiteral("2024-3-5 14:00:00"), QStringLiteral("")};
+    for (const char* fuso : {"UTC", "Europe/London", "America/Sao_Paulo", ""}) {
+        b.conf.setTimeZone(QTimeZone(QByteArray(fuso)));
+        for (const QString& d : datas) {
+            posicao p;
+            p.veioid = 10;
+            p.data = d;
+            b.aoVivo(p);
+            const QString esperado = b.conf.horaServidorParaUsuario(d, kFormato);
+            QCOMPARE(b.texto(10, 4), esperado);
+            QCOMPARE(b.t->modelo().registro(10)->msPosicao,
+                     dataHoraTextoParaMs(d, kFormato, QTimeZone(QByteArrayLiteral("America/Sao_Paulo"))));
+        }
+    }
+    b.conf.setTimeZone(QTimeZone(QByteArrayLiteral("UTC")));
     posicao p;
     p.veioid = 10;
     b.aoVivo(p);
