@@ -2522,175 +2522,175 @@ Details: </translation>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Placa</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration</translation>
     </message>
     <message>
         <source>Modelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Cor</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Data posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Position date</translation>
     </message>
     <message>
         <source>Velocidade</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Ignição</source>
-        <translation type="unfinished">Ignition</translation>
+        <translation>Ignition</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation type="unfinished">Immobiliser</translation>
+        <translation>Immobiliser</translation>
     </message>
     <message>
         <source>Bateria</source>
-        <translation type="unfinished">Battery</translation>
+        <translation>Battery</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished">Latitude</translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished">Longitude</translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Pais</source>
-        <translation type="unfinished"></translation>
+        <translation>Country</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished">State</translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>Município</source>
-        <translation type="unfinished"></translation>
+        <translation>Town</translation>
     </message>
     <message>
         <source>Rua</source>
-        <translation type="unfinished">Street</translation>
+        <translation>Street</translation>
     </message>
     <message>
         <source>Bairro</source>
-        <translation type="unfinished">Neighbourhood</translation>
+        <translation>District</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Number</translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Satélite</source>
-        <translation type="unfinished">Satellite</translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Memória</source>
-        <translation type="unfinished">Memory</translation>
+        <translation>Memory</translation>
     </message>
     <message>
         <source>Operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>Nota1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note1</translation>
     </message>
     <message>
         <source>Ponto de referência embarcado</source>
-        <translation type="unfinished"></translation>
+        <translation>On-board reference point</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Alertas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerts</translation>
     </message>
     <message>
         <source>Odômetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Odometer</translation>
     </message>
     <message>
         <source>Horímetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Hour meter</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Temper. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 1</translation>
     </message>
     <message>
         <source>Temper. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 2</translation>
     </message>
     <message>
         <source>Temper. 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 3</translation>
     </message>
     <message>
         <source>Ponto de referência próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nearest reference point</translation>
     </message>
     <message>
         <source>Nota2</source>
-        <translation type="unfinished"></translation>
+        <translation>Note2</translation>
     </message>
     <message>
         <source>Descrição1</source>
-        <translation type="unfinished"></translation>
+        <translation>Description1</translation>
     </message>
     <message>
         <source>Descrição2</source>
-        <translation type="unfinished"></translation>
+        <translation>Description2</translation>
     </message>
     <message>
         <source>Frota</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleet</translation>
     </message>
     <message>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Sim</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Não</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Sim - TEXTOLIVRE</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes - FREETEXT</translation>
     </message>
     <message>
         <source> km</source>
-        <translation type="unfinished"></translation>
+        <translation> km</translation>
     </message>
     <message>
         <source> de </source>
-        <translation type="unfinished"></translation>
+        <translation> from </translation>
     </message>
 </context>
 <context>

@@ -2522,175 +2522,175 @@ Detalles: </translation>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Placa</source>
-        <translation type="unfinished"></translation>
+        <translation>Patente</translation>
     </message>
     <message>
         <source>Modelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Cor</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Data posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha posición</translation>
     </message>
     <message>
         <source>Velocidade</source>
-        <translation type="unfinished">Velocidad</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Ignição</source>
-        <translation type="unfinished">Encendido</translation>
+        <translation>Encendido</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation type="unfinished">Bloqueo</translation>
+        <translation>Bloqueo</translation>
     </message>
     <message>
         <source>Bateria</source>
-        <translation type="unfinished">Batería</translation>
+        <translation>Batería</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished">Latitud</translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished">Longitud</translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Pais</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished">Provincia</translation>
+        <translation>Provincia</translation>
     </message>
     <message>
         <source>Município</source>
-        <translation type="unfinished"></translation>
+        <translation>Municipio</translation>
     </message>
     <message>
         <source>Rua</source>
-        <translation type="unfinished">Calle</translation>
+        <translation>Calle</translation>
     </message>
     <message>
         <source>Bairro</source>
-        <translation type="unfinished">Barrio</translation>
+        <translation>Barrio</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Número</translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Satélite</source>
-        <translation type="unfinished">Satélite</translation>
+        <translation>Satélite</translation>
     </message>
     <message>
         <source>Memória</source>
-        <translation type="unfinished">Memoria</translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>Operação</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <source>Rota</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Nota1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota1</translation>
     </message>
     <message>
         <source>Ponto de referência embarcado</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de referencia embarcado</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Alertas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas</translation>
     </message>
     <message>
         <source>Odômetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Odómetro</translation>
     </message>
     <message>
         <source>Horímetro</source>
-        <translation type="unfinished"></translation>
+        <translation>Horómetro</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Temper. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temper. 1</translation>
     </message>
     <message>
         <source>Temper. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temper. 2</translation>
     </message>
     <message>
         <source>Temper. 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Temper. 3</translation>
     </message>
     <message>
         <source>Ponto de referência próximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de referencia cercano</translation>
     </message>
     <message>
         <source>Nota2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota2</translation>
     </message>
     <message>
         <source>Descrição1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción1</translation>
     </message>
     <message>
         <source>Descrição2</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción2</translation>
     </message>
     <message>
         <source>Frota</source>
-        <translation type="unfinished"></translation>
+        <translation>Flota</translation>
     </message>
     <message>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Sim</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Não</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Sim - TEXTOLIVRE</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí - TEXTOLIBRE</translation>
     </message>
     <message>
         <source> km</source>
-        <translation type="unfinished"></translation>
+        <translation> km</translation>
     </message>
     <message>
         <source> de </source>
-        <translation type="unfinished"></translation>
+        <translation> de </translation>
     </message>
 </context>
 <context>
