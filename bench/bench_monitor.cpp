@@ -243,20 +243,19 @@ int main(int argc, char** argv)
     QObject::connect(&conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao),
                      [&aplicadas](dadosVeiculo_posicao&) { ++aplicadas; });
 
-    const int taxas[] = {5000, 10000, 20000};
-    int semente = 0;
+    // 2,000 a second for 10 s, then the steps of 5 s each; the same positions for both.
+    const std::pair<int, int> serie[] = {{2000, 10}, {5000, 5}, {10000, 5}, {20000, 5}};
+    auto rodar = [&](const char* quem, std::vector<resultado>& saida) {
+        int semente = 0;
+        for (const auto& passo : serie) {
+            const auto b = rajadas(n, passo.first, passo.second, &semente);
+            saida.push_back(alimentar(central, b, passo.first, aplicadas));
+            imprimir(quem, saida.back());
+        }
+    };
     std::vector<resultado> nossos, pares;
-    std::printf("table (modeloMonitor behind a sort/filter proxy, changes flushed once per event-loop turn):\n");
-    {
-        const auto b = rajadas(n, 2000, 10, &semente);
-        nossos.push_back(alimentar(central, b, 2000, aplicadas));
-        imprimir("table", nossos.back());
-    }
-    for (int taxa : taxas) {
-        const auto b = rajadas(n, taxa, 5, &semente);
-        nossos.push_back(alimentar(central, b, taxa, aplicadas));
-        imprimir("table", nossos.back());
-    }
+    std::printf("table (modeloMonitor behind a sort/filter proxy, changes flushed at most every 40 ms):\n");
+    rodar("table", nossos);
 
     // The peer: the same rows in a QTableWidget, sorted by Placa, fed by the same signal.
     QObject::disconnect(&conf, nullptr, tabela, nullptr);
@@ -301,17 +300,7 @@ int main(int argc, char** argv)
                          ++aplicadas;
                      });
     std::printf("peer (QTableWidget, sorting enabled, setText per cell, no coalescing):\n");
-    semente = 0;
-    {
-        const auto b = rajadas(n, 2000, 10, &semente);
-        pares.push_back(alimentar(central, b, 2000, aplicadas));
-        imprimir("QTableWidget", pares.back());
-    }
-    for (int taxa : taxas) {
-        const auto b = rajadas(n, taxa, 5, &semente);
-        pares.push_back(alimentar(central, b, taxa, aplicadas));
-        imprimir("QTableWidget", pares.back());
-    }
+    rodar("QTableWidget", pares);
 
     // Highest rate without a growing backlog: what is left when the feed stops is at most 100 ms
     // of the feed.

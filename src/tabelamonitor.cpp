@@ -436,8 +436,10 @@ void tabelaMonitor::getPontoReferenciaOk(uint16_t ticket, QString porenome)
 {
     SLOG("tabelaMonitor::getPontoReferenciaOk", 1, " %s\n", "getPontoReferenciaOk()");
     const stComando pedido = conf->getComando(ticket);
-    if (pedido.solicitante != this)
+    if (pedido.solicitante != this) {
+        SLOG("tabelaMonitor::getPontoReferenciaOk", 1, " %s%u\n", "ticket de outro solicitante: ", unsigned(ticket));
         return;
+    }
     SLOG("tabelaMonitor::getPontoReferenciaOk", 1, " %s\n", "continuando");
     bool ok = false;
     const uint32_t id = pedido.parametros.toUInt(&ok);
