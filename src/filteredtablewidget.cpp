@@ -2,7 +2,24 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The header text of a column: a table widget's header item (none: no text), otherwise the
+// model's header data.
+QString tituloColuna(QTableView* tabela, int coluna)
+{
+    if (auto* widget = qobject_cast<QTableWidget*>(tabela)) {
+        const QTableWidgetItem* item = widget->horizontalHeaderItem(coluna);
+        return item ? item->text() : QString();
+    }
+    return tabela->model() ? tabela->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString()
+                           : QString();
+}
+
+} // namespace
 
 FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableView* tabela, QWidget* linhaFiltro,
                                          QList<QLineEdit*>& filtros)
@@ -15,9 +32,8 @@ FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableView* tabela, QW
         auto* edit = new QLineEdit(this);
         filtros.append(edit);
         m_filtros.append(edit);
-        const QString titulo =
-            tabela->model() ? tabela->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
-        edit->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + titulo + QStringLiteral(")"));
+        edit->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + tituloColuna(tabela, i)
+                                 + QStringLiteral(")"));
         edit->setProperty("INDICE", i);
         connect(edit, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);
         connect(edit, &QLineEdit::textChanged, this, &FilteredTableWidget::limparCampo);
