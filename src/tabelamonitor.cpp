@@ -306,8 +306,12 @@ void tabelaMonitor::on_tbMonitor_itemDoubleClicked(const QModelIndex& item)
 
 void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, bool aoVivo)
 {
-    if (p.getPontoReferenciaCod() != 0)
+    if (p.getPontoReferenciaCod() != 0) {
         carregarPontos();
+        // A box shown by that cache read runs the event loop: the rows may have changed meanwhile.
+        if (linha >= 0 && (linha >= m_modelo->quantidade() || m_modelo->registroNaLinha(linha).veioid != p.getVeioid()))
+            linha = m_modelo->linhaDe(p.getVeioid());
+    }
     if (linha >= 0 && linha < m_modelo->quantidade()) {
         modeloMonitor& m = *m_modelo;
         registroMonitor& r = m.registroNaLinha(linha);

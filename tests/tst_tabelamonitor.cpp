@@ -187,6 +187,7 @@ private slots:
     void removerEVeiculoDesconhecido();
     void limparMantemFiltroDeTexto();
     void finalizarCargaPedeNaOrdem();
+    void ajusteDeColunasSoAposCarga();
     void duploCliquePedeVeiculoSelecionado();
     void permutacaoDeColunasRestaurada();
     void filtroDeTexto();
@@ -520,6 +521,26 @@ void tst_tabelaMonitor::finalizarCargaPedeNaOrdem()
                                  QStringLiteral("yrq")}));
 }
 
+// The resize options take effect only once the load is finished.
+void tst_tabelaMonitor::ajusteDeColunasSoAposCarga()
+{
+    bancada b;
+    b.t->ajustarTamColunas(true);
+    const int largura = b.t->columnWidth(1);
+    b.veiculo(10, QStringLiteral("PLACA-MUITO-MUITO-MUITO-MUITO-LONGA"));
+    b.visiveis();
+    QCOMPARE(b.t->columnWidth(1), largura);
+    b.t->finalizarCarga(true);
+    QVERIFY(b.t->columnWidth(1) > largura);
+    b.t->limpar();
+    b.t->ajustarTamColunas(false);
+    b.t->finalizarCarga(true);
+    const int depois = b.t->columnWidth(1);
+    b.veiculo(11, QStringLiteral("PLACA-AINDA-MAIS-MUITO-MUITO-MUITO-MUITO-LONGA"));
+    b.visiveis();
+    QCOMPARE(b.t->columnWidth(1), depois);
+}
+
 void tst_tabelaMonitor::duploCliquePedeVeiculoSelecionado()
 {
     bancada b;
@@ -703,6 +724,11 @@ void tst_tabelaMonitor::reaplicacaoAvisaSoMudancas()
     b.veiculo(11, QStringLiteral("DEF-5678"), 0, QStringLiteral("lento"));
     QCOMPARE(b.visiveis(), QList<uint32_t>{13});
     QCOMPARE(b.mapa, (QList<QPair<uint32_t, bool>>{{11, true}}));
+    // A row written in configuration mode follows the filter too.
+    b.conf.setLoginAdministrador(true);
+    b.veiculo(11, QStringLiteral("DEF-5678"), 0, QStringLiteral("rapido"));
+    b.veiculo(14, QStringLiteral("JKL-0000"));
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{11, 13}));
 }
 
 // With the grid switch off new rows wait; switching it on shows them sorted and painted.
