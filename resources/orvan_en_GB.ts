@@ -2621,6 +2621,181 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation>Position date</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Immobiliser</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation>Note1</translation>
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation>On-board reference point</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation>Odometer</translation>
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation>Hour meter</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation>Temp. 3</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation>Nearest reference point</translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation>Note2</translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation>Description1</translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation>Description2</translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation>Fleet</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Yes - FREETEXT</translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
+    </message>
+</context>
+<context>
     <name>tcpClient</name>
     <message>
         <source>Tempo esgotado aguardando dados do servidor</source>

@@ -2467,6 +2467,181 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tcpClient</name>
     <message>
         <source>Tempo esgotado aguardando dados do servidor</source>

@@ -2,10 +2,26 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidgetItem>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
-FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* tabela, QWidget* linhaFiltro,
+namespace {
+
+// The header text of a column: a table widget's header item (none: no text), otherwise the
+// model's header data.
+QString tituloColuna(QTableView* tabela, int coluna)
+{
+    if (auto* widget = qobject_cast<QTableWidget*>(tabela)) {
+        const QTableWidgetItem* item = widget->horizontalHeaderItem(coluna);
+        return item ? item->text() : QString();
+    }
+    return tabela->model() ? tabela->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString()
+                           : QString();
+}
+
+} // namespace
+
+FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableView* tabela, QWidget* linhaFiltro,
                                          QList<QLineEdit*>& filtros)
     : QWidget(parent), m_layoutAlinhado(new ColumnAlignedLayout()), m_linhaFiltro(linhaFiltro), m_tabela(tabela)
 {
@@ -16,9 +32,8 @@ FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* tabela, 
         auto* edit = new QLineEdit(this);
         filtros.append(edit);
         m_filtros.append(edit);
-        const QTableWidgetItem* item = tabela->horizontalHeaderItem(i);
-        const QString titulo = item ? item->text() : QString();
-        edit->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + titulo + QStringLiteral(")"));
+        edit->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + tituloColuna(tabela, i)
+                                 + QStringLiteral(")"));
         edit->setProperty("INDICE", i);
         connect(edit, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);
         connect(edit, &QLineEdit::textChanged, this, &FilteredTableWidget::limparCampo);

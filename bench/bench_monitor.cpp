@@ -1,0 +1,326 @@
+// The monitoring table under a live feed: N vehicles (default 10000) log in from the scripted
+// central on 127.0.0.1, the table is shown offscreen at 1280x800, sorted by Placa, grid switch on,
+// and position events arrive through the real path: the events connection, the dispatcher, the
+// client state and its cache, the table. Frames are encoded beforehand and written in bursts
+// every 10 ms.
+//
+// Printed per feed: positions applied per second over the feed, the backlog (sent, not yet
+// applied) when the feed stops, the time to drain it, and the longest stall of the event loop
+// (the largest gap between two runs of a 1 ms timer). First 2,000 positions a second for 10 s,
+// then 5,000, 10,000 and 20,000 a second for 5 s each; then the highest rate applied without a
+// growing backlog.
+//
+// The peer, in the same run and on the same client-state signal: a plain QTableWidget with
+// sorting enabled, the same columns and rows, the row found through a hash, the same texts set
+// with setText on every position, no coalescing.
+//
+//   bench_monitor [N]
+#include "cargateste.h"
+#include "centralteste.h"
+#include "cliconf.h"
+#include "comandos.h"
+#include "filteredtablewidget.h"
+#include "funcoes.h"
+#include "gravadorinterface.h"
+#include "modelomonitor.h"
+#include "montagemlogin.h"
+#include "protocoloteste.h"
+#include "sdebug.h"
+#include "servidorteste.h"
+#include "tabelamonitor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using P = protocoloTeste;
+using S = servidorTeste;
+namespace C = cargaTeste;
+
+struct resultado
+{
+    int taxa = 0;
+    double segundos = 0;
+    qint64 enviadas = 0;
+    qint64 aplicadas = 0; // during the feed
+    qint64 atraso = 0;    // sent minus applied when the feed stops
+    double msEscoamento = 0;
+    double maiorParadaMs = 0;
+    bool escoou = false;
+};
+
+// Bursts of position events (one burst per 10 ms) for 'segundos' at 'taxa' a second, over
+// vehicles 0..n-1 in turn; every position differs from the vehicle's previous one.
+std::vector<QByteArray> rajadas(int n, int taxa, int segundos, int* semente)
+{
+    const int porRajada = std::max(1, taxa / 100);
+    std::vector<QByteArray> saida;
+    saida.reserve(size_t(segundos) * 100);
+    for (int r = 0; r < segundos * 100; ++r) {
+        QByteArray rajada;
+        for (int i = 0; i < porRajada; ++i) {
+            const int k = (*semente)++;
+            C::posicao p = C::posicaoN(k % n);
+            const int volta = k / n + 1;
+            p.velocidade = quint8((k * 7 + volta) % 120);
+            p.data = QStringLiteral("2024-03-05 %1:%2:%3")
+                         .arg(15 + volta / 3600 % 8, 2, 10, QLatin1Char('0'))
+                         .arg(volta / 60 % 60, 2, 10, QLatin1Char('0'))
+                         .arg(volta % 60, 2, 10, QLatin1Char('0'));
+            p.latitude -= volta * 1e-5;
+            p.hodometro = QString::number(123450 + k);
+            rajada += P::quadro('E', 5, quint16(k), C::registroPosicao(p));
+        }
+        saida.push_back(rajada);
+    }
+    return saida;
+}
+
+// Feeds the bursts into the events connection, one every 10 ms (catching up when the loop was
+// late), and measures what the client applied. The connection reads on while bytes are waiting
+// and turns the event loop between frames, so the timers below run inside its reading: they take
+// every measure themselves, at the moment it is due.
+resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts, int taxa, const qint64& aplicadas)
+{
+    resultado r;
+    r.taxa = taxa;
+    r.enviadas = qint64(bursts.size()) * std::max(1, taxa / 100);
+    QTcpSocket* s = central.eventos().cliente();
+    const qint64 inicio = aplicadas;
+    QElapsedTimer relogio;
+    relogio.start();
+    size_t enviadas = 0;
+    qint64 nsFimFeed = -1;
+
+    QEventLoop laco;
+    QTimer marca;
+    marca.setTimerType(Qt::PreciseTimer);
+    qint64 ultimaMarca = 0, maiorParada = 0;
+    QObject::connect(&marca, &QTimer::timeout, [&] {
+        const qint64 t = relogio.nsecsElapsed();
+        if (ultimaMarca > 0)
+            maiorParada = std::max(maiorParada, t - ultimaMarca);
+        ultimaMarca = t;
+        if (nsFimFeed < 0 || !marca.isActive())
+            return;
+        if (aplicadas - inicio >= r.enviadas || t - nsFimFeed > qint64(60) * 1000000000) {
+            r.escoou = aplicadas - inicio >= r.enviadas;
+            r.msEscoamento = (t - nsFimFeed) / 1e6;
+            r.maiorParadaMs = maiorParada / 1e6;
+            marca.stop();
+            laco.quit();
+        }
+    });
+    QTimer envio;
+    envio.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&envio, &QTimer::timeout, [&] {
+        const size_t devidas = std::min(bursts.size(), size_t(relogio.elapsed() / 10 + 1));
+        while (enviadas < devidas)
+            s->write(bursts[enviadas++]);
+        if (enviadas == bursts.size()) {
+            envio.stop();
+            nsFimFeed = relogio.nsecsElapsed();
+            r.segundos = nsFimFeed / 1e9;
+            r.aplicadas = aplicadas - inicio;
+            r.atraso = r.enviadas - r.aplicadas;
+        }
+    });
+    marca.start(1);
+    envio.start(10);
+    laco.exec();
+    central.eventos().limparRecebidos();
+    return r;
+}
+
+void imprimir(const char* quem, const resultado& r)
+{
+    std::printf("  %-12s %6d/s for %4.1f s: applied %8.0f/s  backlog at stop %7lld  drained in %7.1f ms%s  "
+                "longest stall %6.1f ms\n",
+                quem, r.taxa, r.segundos, r.aplicadas / r.segundos, static_cast<long long>(r.atraso), r.msEscoamento,
+                r.escoou ? "" : " (NOT drained)", r.maiorParadaMs);
+}
+
+// The positions' texts as the table writes them, for the peer.
+QStringList textosPosicao(cliConf& conf, const dadosVeiculo_posicao& p)
+{
+    const bool livre = p.getSatelite() == 2;
+    const QString t = QStringLiteral("- -");
+    const QString sim = QStringLiteral("Sim"), nao = QStringLiteral("N\u00e3o");
+    auto sn = [&](bool v) { return livre ? t : (v ? sim : nao); };
+    const double km = p.getHodometro().toDouble();
+    const quint32 min = quint32(p.getHorimetro());
+    return {conf.horaServidorParaUsuario(p.getData(), QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            livre ? t : QString::number(p.getVelocidade()) + QStringLiteral(" km/h"), sn(p.getIgnicao()),
+            sn(p.getBloqueio()), p.getBateria2() + QStringLiteral(" V"), latitudeGMS(p.getLatitude()),
+            longitudeGMS(p.getLongitude()), p.getPais(), p.getEstado(), p.getMunicipio(), p.getRua(), p.getBairro(),
+            QString::number(p.getNumero()), p.getSatelite() ? sim : nao, sn(p.getMemoria()), QString(), QString(),
+            QString(), p.getPorenome(), p.getGps2() == QLatin1String("0") ? nao : sim, QString(),
+            QString::number(km, 'f', 1) + QStringLiteral(" km"),
+            QString::number(min / 60) + QStringLiteral(" h ") + QString::number(min % 60) + QStringLiteral(" m"),
+            p.getRpm(), p.getTemperatura1(), p.getTemperatura2(), p.getTemperatura3(), QString()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(0, QString());
+    qRegisterMetaType<uint16_t>("uint16_t");
+    const int n = argc > 1 ? std::max(100, std::atoi(argv[1])) : 10000;
+
+    GravadorInterface caixas;
+    centralTeste central;
+    MontagemLogin m;
+    if (!central.iniciar() || !m.erroInicial().isEmpty()) {
+        std::fprintf(stderr, "could not start the test central or the cache\n");
+        return 1;
+    }
+    tabelaMonitor* tabela = m.montarTabela();
+    FilteredTableWidget* painel = m.painelTabela();
+    painel->resize(1280, 800);
+    painel->show();
+    m.definirServidor(QStringLiteral("127.0.0.1"), central.porta());
+    m.definirCredenciais(QStringLiteral("operador"), QStringLiteral("op1"), QStringLiteral("senha"),
+                         QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
+
+    QList<QByteArray> veiculos, posicoes;
+    for (int k = 0; k < n; ++k) {
+        veiculos << C::registroVeiculo(C::veiculoN(k));
+        posicoes << C::registroPosicao(C::posicaoN(k));
+    }
+    QList<QByteArray> clientes;
+    for (int i = 0; i < 7; ++i)
+        clientes << C::registroCliente(quint32(2000 + i), QStringLiteral("Cliente %1").arg(i));
+    servidorTeste& p = central.principal();
+    p.roteiro('L', 1, {S::ack(C::blocoLogin(513))});
+    p.roteiro('C', 368, {S::ack(C::blocoArrays(clientes))});
+    p.roteiro('C', 8, {S::ack(C::blocoArrays({C::registroAtuador(516, QStringLiteral("Hor\u00e1rio"))}))});
+    p.roteiro('C', 5, {S::ack(C::blocoArrays(veiculos))});
+    p.roteiro('C', 6, {S::ack(C::blocoArrays(posicoes))});
+    p.roteiro('C', 42, {S::ack(C::blocoArrays({}))});
+    p.roteiro('C', 123, {S::ack(C::blocoArrays({}))});
+    p.roteiro('C', 345, {S::ack(P::bloco({P::u32(0, 1)}))});
+    p.roteiro('C', 338, {S::ack(P::bloco({P::u32(0, 0)}))});
+    p.roteiro('C', 422, {S::ack(P::bloco({P::u32(0, 2), P::latin1(1, QStringLiteral("America/Sao_Paulo"))}))});
+    p.roteiro('C', 385, {S::ack(C::blocoArrays({}))});
+    central.eventos().roteiro('L', 1, {S::ack(C::blocoLogin(513))});
+
+    QElapsedTimer relogio;
+    relogio.start();
+    QEventLoop laco;
+    QObject::connect(&m.cmd(), &comandos::loginFinalizado, &laco, &QEventLoop::quit);
+    QTimer::singleShot(300000, &laco, &QEventLoop::quit);
+    m.iniciarLogin(1);
+    laco.exec();
+    tabela->descarregar();
+    QApplication::processEvents();
+    if (m.estadoLogin() != MontagemLogin::LOGADO || tabela->model()->rowCount() != n) {
+        std::fprintf(stderr, "login did not complete (state %d, rows %d)\n", m.estadoLogin(),
+                     tabela->model()->rowCount());
+        return 1;
+    }
+    std::printf("login of %d vehicles with the table shown: %.1f ms\n", n, relogio.nsecsElapsed() / 1e6);
+
+    cliConf& conf = m.conf();
+    qint64 aplicadas = 0;
+    // Counted after the table (connected before) has applied the position.
+    QObject::connect(&conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao),
+                     [&aplicadas](dadosVeiculo_posicao&) { ++aplicadas; });
+
+    // 2,000 a second for 10 s, then the steps of 5 s each; the same positions for both.
+    const std::pair<int, int> serie[] = {{2000, 10}, {5000, 5}, {10000, 5}, {20000, 5}};
+    auto rodar = [&](const char* quem, std::vector<resultado>& saida) {
+        int semente = 0;
+        for (const auto& passo : serie) {
+            const auto b = rajadas(n, passo.first, passo.second, &semente);
+            saida.push_back(alimentar(central, b, passo.first, aplicadas));
+            imprimir(quem, saida.back());
+        }
+    };
+    std::vector<resultado> nossos, pares;
+    std::printf("table (modeloMonitor behind a sort/filter proxy, changes flushed at most every 40 ms):\n");
+    rodar("table", nossos);
+
+    // The peer: the same rows in a QTableWidget, sorted by Placa, fed by the same signal.
+    QObject::disconnect(&conf, nullptr, tabela, nullptr);
+    painel->hide();
+    QTableWidget par;
+    par.setColumnCount(38);
+    par.setRowCount(n);
+    QStringList titulos;
+    for (int c = 0; c < 38; ++c)
+        titulos << tabela->model()->headerData(c, Qt::Horizontal).toString();
+    par.setHorizontalHeaderLabels(titulos);
+    QHash<uint32_t, QTableWidgetItem*> placas;
+    const modeloMonitor& mod = tabela->modelo();
+    for (int i = 0; i < mod.quantidade(); ++i) {
+        const registroMonitor& r = mod.registroNaLinha(i);
+        for (int c = 0; c < 38; ++c) {
+            auto* item = new QTableWidgetItem(r.textos[c]);
+            if (c == 1) {
+                item->setData(Qt::UserRole, r.veioid);
+                placas.insert(r.veioid, item);
+            }
+            par.setItem(i, c, item);
+        }
+    }
+    par.setSortingEnabled(true);
+    par.sortByColumn(1, Qt::AscendingOrder);
+    par.resize(1280, 800);
+    par.show();
+    QApplication::processEvents();
+    // The peer counts what it applied itself.
+    QObject::disconnect(&conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao), nullptr, nullptr);
+    QObject::connect(&conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao), &par,
+                     [&](dadosVeiculo_posicao& pos) {
+                         QTableWidgetItem* placa = placas.value(pos.getVeioid());
+                         if (!placa)
+                             return;
+                         const QStringList textos = textosPosicao(conf, pos);
+                         for (int c = 4; c < 32; ++c) {
+                             if (!textos.at(c - 4).isNull())
+                                 par.item(placa->row(), c)->setText(textos.at(c - 4));
+                         }
+                         ++aplicadas;
+                     });
+    std::printf("peer (QTableWidget, sorting enabled, setText per cell, no coalescing):\n");
+    rodar("QTableWidget", pares);
+
+    // Highest rate without a growing backlog: what is left when the feed stops is at most 100 ms
+    // of the feed.
+    auto melhor = [](const std::vector<resultado>& rs) {
+        const resultado* m = nullptr;
+        for (const resultado& r : rs)
+            if (r.escoou && r.atraso <= r.taxa / 10 && (!m || r.taxa > m->taxa))
+                m = &r;
+        return m;
+    };
+    std::printf("highest rate applied with no growing backlog:\n");
+    for (auto par2 : {std::make_pair("table", &nossos), std::make_pair("QTableWidget", &pares)}) {
+        const resultado* r = melhor(*par2.second);
+        if (r)
+            std::printf("  %-12s %6d/s (longest stall %.1f ms)\n", par2.first, r->taxa, r->maiorParadaMs);
+        else
+            std::printf("  %-12s none of the rates\n", par2.first);
+    }
+    std::printf("aim: table >= 2000/s with no stall over 50 ms; >= 10000/s without a growing backlog\n");
+    for (const GravadorInterface::Mensagem& msg : caixas.mensagens)
+        std::fprintf(stderr, "box: %s: %s\n", qPrintable(msg.titulo), qPrintable(msg.texto.left(200)));
+    return 0;
+}
