@@ -466,6 +466,26 @@ private:
     QList<dadosVeiculo_posicao> m_filaPosicoes;
     QList<dadosOcorrencia> m_filaOcorrencias;
     bool loginEmail;
+
+public:
+    // ---- reference-point name cache of the monitoring table (cliconf_pontos.cpp) ----
+    // Ids whose names are known, their names in the same order, and the ids already asked of the
+    // server. Only the monitoring table reads and writes them, through the members below, which
+    // keep pontosReferenciaIndice (id -> first index in the two lists) beside them.
+    QList<uint32_t> pontosReferenciaIds;
+    QStringList pontosReferenciaNomes;
+    QList<uint32_t> pontosReferenciaPedidos;
+    QHash<uint32_t, int> pontosReferenciaIndice;
+    // Appends a known name; the first entry of an id is the one that counts.
+    void adicionarNomePontoReferencia(uint32_t poreoid, const QString& nome);
+    // Index of the id in the two lists, -1 when its name is not known.
+    int indiceNomePontoReferencia(uint32_t poreoid) const;
+    // Records that the name was asked for; false when it had been asked for already.
+    bool marcarPontoReferenciaPedido(uint32_t poreoid);
+    void limparNomesPontosReferencia();
+
+private:
+    QHash<uint32_t, bool> m_pontosReferenciaPedidos;
 };
 
 #endif // CLICONF_H

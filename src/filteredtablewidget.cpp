@@ -2,10 +2,9 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
-FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* tabela, QWidget* linhaFiltro,
+FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableView* tabela, QWidget* linhaFiltro,
                                          QList<QLineEdit*>& filtros)
     : QWidget(parent), m_layoutAlinhado(new ColumnAlignedLayout()), m_linhaFiltro(linhaFiltro), m_tabela(tabela)
 {
@@ -16,8 +15,8 @@ FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* tabela, 
         auto* edit = new QLineEdit(this);
         filtros.append(edit);
         m_filtros.append(edit);
-        const QTableWidgetItem* item = tabela->horizontalHeaderItem(i);
-        const QString titulo = item ? item->text() : QString();
+        const QString titulo =
+            tabela->model() ? tabela->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
         edit->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + titulo + QStringLiteral(")"));
         edit->setProperty("INDICE", i);
         connect(edit, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);

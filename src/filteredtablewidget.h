@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 
 // A row of filter edits above a table, one edit per column, each kept under its column
@@ -18,8 +18,9 @@ class FilteredTableWidget : public QWidget
     Q_OBJECT
 public:
     // Appends one edit per column of the table to filtros (the edits are children of this
-    // widget), puts them in linhaFiltro and lays out linhaFiltro above the table.
-    FilteredTableWidget(QWidget* parent, QTableWidget* tabela, QWidget* linhaFiltro, QList<QLineEdit*>& filtros);
+    // widget), puts them in linhaFiltro and lays out linhaFiltro above the table. Each edit's
+    // placeholder names its column by the model's header text.
+    FilteredTableWidget(QWidget* parent, QTableView* tabela, QWidget* linhaFiltro, QList<QLineEdit*>& filtros);
     ~FilteredTableWidget() override;
 
 signals:
@@ -37,7 +38,7 @@ private slots:
 private:
     QPointer<ColumnAlignedLayout> m_layoutAlinhado;
     QPointer<QWidget> m_linhaFiltro;
-    QPointer<QTableWidget> m_tabela;
+    QPointer<QTableView> m_tabela;
     // The edits this widget made: the caller's list may change or go away, these do not.
     QList<QPointer<QLineEdit>> m_filtros;
 };

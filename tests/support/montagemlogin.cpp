@@ -2,9 +2,14 @@
 
 #include "cliconf.h"
 #include "comandos.h"
+#include "filteredtablewidget.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "tabelamonitor.h"
 #include "tcpclient.h"
+
+#include <QLineEdit>
+#include <QWidget>
 
 MontagemLogin::MontagemLogin(QObject* parent)
     : QObject(parent),
@@ -51,11 +56,41 @@ MontagemLogin::MontagemLogin(QObject* parent)
 MontagemLogin::~MontagemLogin()
 {
     m_timerKeepAlive.stop();
-    // The connections and the dispatcher go before the client state they point at.
+    // The table, the connections and the dispatcher go before the client state they point at.
+    delete m_painel.data();
     delete m_temporaria.data();
     delete m_eventos;
     delete m_principal;
     delete m_cmd;
+}
+
+tabelaMonitor* MontagemLogin::montarTabela(QWidget* pai)
+{
+    if (m_tabela)
+        return m_tabela;
+    cliConf* conf = m_conf.get();
+    m_tabela = new tabelaMonitor(pai, conf, &m_filtros);
+    m_painel = new FilteredTableWidget(pai, m_tabela, new QWidget, m_filtros);
+    tabelaMonitor* t = m_tabela;
+
+    // The client state's announcements.
+    connect(conf, qOverload<dadosVeiculo&>(&cliConf::insVeiculo), t, &tabelaMonitor::insVeiculo);
+    connect(conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao), t,
+            &tabelaMonitor::insVeiculo_posicao);
+    connect(conf, &cliConf::insVeiculo_posicao_carga_inicial, t, &tabelaMonitor::insVeiculo_posicao_carga_inicial);
+    connect(conf, &cliConf::removerVeiculo, t, &tabelaMonitor::removerVeiculo);
+    connect(conf, qOverload<dadosOcorrencia&>(&cliConf::insOcorrencia), t, &tabelaMonitor::insOcorrencia);
+    connect(conf, &cliConf::atualizarOcorrencia, t, &tabelaMonitor::atualizarOcorrencia);
+    connect(conf, &cliConf::removerOcorrencia, t, &tabelaMonitor::atualizarOcorrencia);
+    connect(conf, &cliConf::disableUpdateGrid, t, &tabelaMonitor::disableUpdateGrid);
+    connect(conf, &cliConf::enableUpdateGrid, t, &tabelaMonitor::enableUpdateGrid);
+    // The dispatcher's and the request connection's grid switch.
+    connect(m_cmd, &comandos::disableUpdateGrid, t, &tabelaMonitor::disableUpdateGrid);
+    connect(m_cmd, &comandos::enableUpdateGrid, t, &tabelaMonitor::enableUpdateGrid);
+    connect(m_principal, &tcpClient::disableUpdateGrid, t, &tabelaMonitor::disableUpdateGrid);
+    // The filter bar.
+    connect(m_painel, &FilteredTableWidget::filtrarColunas, t, &tabelaMonitor::filtrarColunas);
+    return m_tabela;
 }
 
 void MontagemLogin::definirServidor(const QString& servidor, uint16_t porta)
@@ -94,6 +129,8 @@ void MontagemLogin::iniciarLogin(int logar)
     m_estadoLogin = EM_LOGIN;
     m_loginCancelado = false;
     escreverMensagem(tr("Efetuando login no sistema"));
+    if (m_tabela)
+        m_tabela->limpar();
     m_principal->setServPorta(m_conf->getServidor(), m_conf->getPorta());
     m_conf->setPid(0);
     // A failed connect is announced by conexaoPerdida, which runs loginErro.
@@ -170,6 +207,10 @@ void MontagemLogin::loginFinalizado(bool error)
     if (m_conf->getKeepAlive())
         m_timerKeepAlive.start(m_principal->intervaloKeepAlive());
     m_conf->setCargaConcluida(true);
+    if (m_tabela) {
+        m_tabela->finalizarCarga(true);
+        m_tabela->selectRow(0);
+    }
 }
 
 QString MontagemLogin::textoFalha(QAbstractSocket::SocketError erro, const tcpClient& conexao, bool segunda)
@@ -237,6 +278,10 @@ void MontagemLogin::cancelarLogin(bool silencioso)
     m_conf->limparOcorrencias();
     m_conf->remTodosVeiculos();
     m_conf->setCargaConcluida(false);
+    if (m_tabela) {
+        m_tabela->limpar();
+        m_tabela->removerFiltro();
+    }
 }
 
 void MontagemLogin::report(QObject* solicitante)

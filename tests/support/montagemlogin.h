@@ -1,6 +1,8 @@
 #ifndef MONTAGEMLOGIN_H
 #define MONTAGEMLOGIN_H
 
+#include "filteredtablewidget.h"
+#include "tabelamonitor.h"
 #include "tcpclient.h"
 
 #include <QAbstractSocket>
@@ -33,8 +35,10 @@ class comandos;
 //
 // What the main window shows is recorded instead: the lines of the message dock
 // (mensagens(), also announced by mensagemNova), the pop-ups (popups()), the load
-// progress (progresso()); boxes go through InterfaceUsuario. Everything else of the main
-// window (forms, menus, map, table, settings, disconnection log) is left out.
+// progress (progresso()); boxes go through InterfaceUsuario. The monitoring table, with its
+// column-filter bar, is built on request (montarTabela: it needs a widget application) and then
+// joined as the main window joins it. Everything else of the main window (forms, menus, map,
+// settings, disconnection log) is left out.
 class MontagemLogin : public QObject
 {
     Q_OBJECT
@@ -67,6 +71,16 @@ public:
     tcpClient& principal() { return *m_principal; }
     tcpClient& eventos() { return *m_eventos; }
     tcpClient* temporaria() const { return m_temporaria; }
+
+    // Builds the monitoring table and its column-filter bar under 'pai' and joins them to the
+    // client state, the dispatcher, the request connection and the login life cycle: the table
+    // is emptied when a login starts, emptied and unfiltered when it ends, and told that the
+    // load is finished (row 0 then selected) when it completes. Built once; later calls return it.
+    tabelaMonitor* montarTabela(QWidget* pai = nullptr);
+    tabelaMonitor* tabela() const { return m_tabela; }
+    // The filter bar (holds the table) and its edits, one per column.
+    FilteredTableWidget* painelTabela() const { return m_painel; }
+    const QList<QLineEdit*>& filtrosColunas() const { return m_filtros; }
     QTimer& timerKeepAlive() { return m_timerKeepAlive; }
 
     // What the login dialog would put into the client state.
@@ -122,6 +136,9 @@ private:
     tcpClient* m_principal;
     tcpClient* m_eventos;
     QPointer<tcpClient> m_temporaria;
+    QPointer<tabelaMonitor> m_tabela;
+    QPointer<FilteredTableWidget> m_painel;
+    QList<QLineEdit*> m_filtros;
     QString m_erroInicial;
 
     int m_estadoLogin = DESLOGADO;

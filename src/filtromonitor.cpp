@@ -1,0 +1,107 @@
+#include "filtromonitor.h"
+
+#include "modelomonitor.h"
+
+filtroMonitor::filtroMonitor(modeloMonitor* modelo, QObject* parent)
+    : QSortFilterProxyModel(parent), m_modelo(modelo)
+{
+    setSourceModel(modelo);
+    setDynamicSortFilter(true);
+}
+
+void filtroMonitor::setTextoFiltro(const QString& texto)
+{
+    setFiltros(texto, m_lista);
+}
+
+void filtroMonitor::setListaResumo(const QList<uint32_t>& lista)
+{
+    setFiltros(m_texto, lista);
+}
+
+void filtroMonitor::setFiltros(const QString& texto, const QList<uint32_t>& lista)
+{
+    m_texto = texto;
+    m_lista = lista;
+    m_naLista.clear();
+    for (uint32_t v : lista)
+        m_naLista.insert(v, true);
+    invalidateFilter();
+}
+
+void filtroMonitor::setTextosColunas(const QStringList& textos)
+{
+    m_colunas = textos;
+    m_temColunas = false;
+    for (const QString& t : textos)
+        m_temColunas = m_temColunas || !t.isEmpty();
+    invalidateFilter();
+}
+
+void filtroMonitor::removerFiltros()
+{
+    m_texto.clear();
+    m_lista.clear();
+    m_naLista.clear();
+    m_colunas.clear();
+    m_temColunas = false;
+    invalidateFilter();
+}
+
+bool filtroMonitor::contemTexto(const registroMonitor& r, const QString& texto)
+{
+    for (int c = 0; c < registroMonitor::kColunas; ++c) {
+        if (r.existe(c) && r.textos[c].contains(texto, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool filtroMonitor::ocultoNoMapa(const registroMonitor& r) const
+{
+    if (!m_texto.isEmpty())
+        return !contemTexto(r, m_texto);
+    if (!m_lista.isEmpty())
+        return !m_naLista.contains(r.veioid);
+    return r.mapaOculto;
+}
+
+bool filtroMonitor::visivel(const registroMonitor& r) const
+{
+    if (!m_texto.isEmpty() && !contemTexto(r, m_texto))
+        return false;
+    if (!m_lista.isEmpty() && !m_naLista.contains(r.veioid))
+        return false;
+    if (m_temColunas) {
+        const int n = qMin(m_colunas.size(), int(registroMonitor::kColunas));
+        for (int c = 0; c < n; ++c) {
+            const QString& t = m_colunas.at(c);
+            if (!t.isEmpty() && !r.textos[c].contains(t, Qt::CaseInsensitive))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool filtroMonitor::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    if (sourceParent.isValid() || sourceRow < 0 || sourceRow >= m_modelo->rowCount())
+        return false;
+    return visivel(m_modelo->registroNaLinha(sourceRow));
+}
+
+bool filtroMonitor::lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const
+{
+    const int c = esquerda.column();
+    const registroMonitor& a = m_modelo->registroNaLinha(esquerda.row());
+    const registroMonitor& b = m_modelo->registroNaLinha(direita.row());
+    const bool temA = a.existe(c), temB = b.existe(c);
+    // Rows without the cell stay below the others in both orders (a descending sort asks
+    // lessThan with the two rows swapped).
+    if (!temA || !temB) {
+        if (temA == temB)
+            return false;
+        return temA == (sortOrder() == Qt::AscendingOrder);
+    }
+    return a.textos[c] < b.textos[c];
+}

@@ -1,0 +1,220 @@
+#include "modelomonitor.h"
+
+#include <QIcon>
+
+namespace {
+
+const uint64_t kTodasColunas = (uint64_t(1) << registroMonitor::kColunas) - 1;
+
+const QIcon& iconeTextoLivre()
+{
+    static const QIcon icone(QStringLiteral(":/main/imagens/TxtLivre.png"));
+    return icone;
+}
+
+} // namespace
+
+modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent)
+{
+}
+
+int modeloMonitor::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_anunciadas;
+}
+
+int modeloMonitor::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : registroMonitor::kColunas;
+}
+
+QVariant modeloMonitor::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_anunciadas)
+        return QVariant();
+    const registroMonitor& r = m_registros.at(index.row());
+    const int c = index.column();
+    if (c < 0 || c >= registroMonitor::kColunas || !r.existe(c))
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return r.textos[c];
+    case Qt::UserRole:
+        if (c == 1)
+            return r.veioid;
+        if (c == 4 && r.temPapelData)
+            return r.papelData;
+        if (c == 31 && r.temPapelPonto)
+            return r.papelPonto;
+        return QVariant();
+    case Qt::DecorationRole:
+        if (c == 4 && r.iconeTextoLivre)
+            return iconeTextoLivre();
+        return QVariant();
+    case Qt::BackgroundRole:
+        if (r.pincel.style() != Qt::NoBrush)
+            return r.pincel;
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant modeloMonitor::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_titulos.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags modeloMonitor::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+void modeloMonitor::setTitulos(const QStringList& titulos)
+{
+    m_titulos = titulos;
+    emit headerDataChanged(Qt::Horizontal, 0, registroMonitor::kColunas - 1);
+}
+
+registroMonitor* modeloMonitor::registro(uint32_t veioid)
+{
+    const int i = linhaDe(veioid);
+    return i < 0 ? nullptr : &m_registros[i];
+}
+
+const registroMonitor* modeloMonitor::registro(uint32_t veioid) const
+{
+    const int i = linhaDe(veioid);
+    return i < 0 ? nullptr : &m_registros.at(i);
+}
+
+QString modeloMonitor::texto(uint32_t veioid, int coluna) const
+{
+    const registroMonitor* r = registro(veioid);
+    if (!r || coluna < 0 || coluna >= registroMonitor::kColunas)
+        return QString();
+    return r->textos[coluna];
+}
+
+QVariant modeloMonitor::dado(uint32_t veioid, int coluna, int papel) const
+{
+    const int i = linhaDe(veioid);
+    if (i < 0 || i >= m_anunciadas)
+        return QVariant();
+    return data(index(i, coluna), papel);
+}
+
+int modeloMonitor::criar(uint32_t veioid)
+{
+    registroMonitor r;
+    r.veioid = veioid;
+    m_registros.append(r);
+    const int i = m_registros.size() - 1;
+    m_linhas.insert(veioid, i);
+    marcar(m_registros[i], kTodasColunas);
+    return i;
+}
+
+bool modeloMonitor::remover(uint32_t veioid)
+{
+    const int i = linhaDe(veioid);
+    if (i < 0)
+        return false;
+    const bool anunciada = i < m_anunciadas;
+    if (anunciada)
+        beginRemoveRows(QModelIndex(), i, i);
+    m_registros.remove(i);
+    m_linhas.remove(veioid);
+    for (int j = i; j < m_registros.size(); ++j)
+        m_linhas[m_registros.at(j).veioid] = j;
+    if (anunciada) {
+        --m_anunciadas;
+        endRemoveRows();
+    }
+    return true;
+}
+
+void modeloMonitor::limpar()
+{
+    beginResetModel();
+    m_registros.clear();
+    m_linhas.clear();
+    m_sujos.clear();
+    m_anunciadas = 0;
+    endResetModel();
+}
+
+void modeloMonitor::marcar(registroMonitor& r, uint64_t colunas)
+{
+    if (r.sujas == 0)
+        m_sujos.append(r.veioid);
+    r.sujas |= colunas;
+}
+
+void modeloMonitor::escrever(registroMonitor& r, int coluna, const QString& texto)
+{
+    if (r.existe(coluna) && r.textos[coluna] == texto)
+        return;
+    r.textos[coluna] = texto;
+    r.celulas |= uint64_t(1) << coluna;
+    marcar(r, uint64_t(1) << coluna);
+}
+
+void modeloMonitor::garantir(registroMonitor& r, int coluna)
+{
+    if (r.existe(coluna))
+        return;
+    r.textos[coluna].clear();
+    r.celulas |= uint64_t(1) << coluna;
+    marcar(r, uint64_t(1) << coluna);
+}
+
+void modeloMonitor::setPincel(registroMonitor& r, const QBrush& pincel)
+{
+    if (r.pincel == pincel)
+        return;
+    r.pincel = pincel;
+    marcar(r, registroMonitor::kSujoPincel);
+}
+
+void modeloMonitor::anunciarNovas()
+{
+    if (!temNovas())
+        return;
+    beginInsertRows(QModelIndex(), m_anunciadas, m_registros.size() - 1);
+    // What the new rows hold goes out with the insertion itself.
+    for (int i = m_anunciadas; i < m_registros.size(); ++i)
+        m_registros[i].sujas = 0;
+    m_anunciadas = m_registros.size();
+    endInsertRows();
+}
+
+QVector<uint32_t> modeloMonitor::descarregar()
+{
+    QVector<uint32_t> mudados;
+    mudados.swap(m_sujos);
+    for (uint32_t veioid : qAsConst(mudados)) {
+        const int i = linhaDe(veioid);
+        if (i < 0)
+            continue;
+        registroMonitor& r = m_registros[i];
+        const uint64_t sujas = r.sujas;
+        r.sujas = 0;
+        if (sujas == 0 || i >= m_anunciadas)
+            continue;
+        int primeira = 0, ultima = registroMonitor::kColunas - 1;
+        if (!(sujas & registroMonitor::kSujoPincel)) {
+            while (!((sujas >> primeira) & 1))
+                ++primeira;
+            while (!((sujas >> ultima) & 1))
+                --ultima;
+        }
+        emit dataChanged(index(i, primeira), index(i, ultima));
+    }
+    return mudados;
+}

@@ -1,0 +1,107 @@
+#ifndef MODELOMONITOR_H
+#define MODELOMONITOR_H
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+
+// One vehicle's row of the monitoring table: the texts of its cells and what goes with them.
+// A cell "exists" once something wrote it or made sure of it; a missing cell shows nothing and
+// reads as the empty text.
+struct registroMonitor
+{
+    static constexpr int kColunas = 38;
+    // Bit of 'sujas' for a change of the row's brush (all cells).
+    static constexpr uint64_t kSujoPincel = uint64_t(1) << 63;
+
+    uint32_t veioid = 0;
+    QString textos[kColunas];
+    uint64_t celulas = 0; // bit c: cell c exists
+    uint64_t sujas = 0;   // cells changed since the last flush
+    // User-role data of the Data posição cell (set when a position creates it) and of the
+    // nearest-point cell (the signed point code).
+    bool temPapelData = false;
+    uint32_t papelData = 0;
+    bool temPapelPonto = false;
+    int32_t papelPonto = 0;
+    bool iconeTextoLivre = false; // Data posição cell of a free-text position
+    QBrush pincel;                // Qt::NoBrush until the row is painted
+    qint64 msPosicao = 0;         // instant of the position date, ms since the epoch; 0 unreadable
+    uint32_t distanciaPonto = 0;  // nearest point: metres and degrees of the last position
+    uint16_t grausPonto = 0;
+    bool mapaOculto = false; // what the map was last told about this vehicle
+
+    bool existe(int coluna) const { return (celulas >> coluna) & 1; }
+    // The cell's text; the empty text for a missing cell.
+    const QString& texto(int coluna) const { return textos[coluna]; }
+};
+Q_DECLARE_TYPEINFO(registroMonitor, Q_MOVABLE_TYPE);
+
+// The rows of the monitoring table, one record per vehicle, found by vehicle id.
+//
+// Writers change a record at once (every read sees the change) and the record remembers which
+// cells changed; descarregar() then tells the views, once per turn of the event loop. New
+// records wait outside the model's rows until anunciarNovas() inserts them in one batch.
+class modeloMonitor : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit modeloMonitor(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void setTitulos(const QStringList& titulos);
+
+    // ---- records ----
+    // Records held, the ones not yet inserted into the model's rows included.
+    int quantidade() const { return m_registros.size(); }
+    // Record index (the model row once inserted) of the vehicle; -1 when it has none.
+    int linhaDe(uint32_t veioid) const { return m_linhas.value(veioid, -1); }
+    registroMonitor* registro(uint32_t veioid);
+    const registroMonitor* registro(uint32_t veioid) const;
+    registroMonitor& registroNaLinha(int linha) { return m_registros[linha]; }
+    const registroMonitor& registroNaLinha(int linha) const { return m_registros.at(linha); }
+    // The text of a vehicle's cell; the empty text when the vehicle or the cell is missing.
+    QString texto(uint32_t veioid, int coluna) const;
+    QVariant dado(uint32_t veioid, int coluna, int papel = Qt::DisplayRole) const;
+
+    // A new record for the vehicle, inserted at the next anunciarNovas(). Returns its index.
+    int criar(uint32_t veioid);
+    // Removes the vehicle's record; false when it has none.
+    bool remover(uint32_t veioid);
+    void limpar();
+
+    // ---- writes, each marking what it changed ----
+    void escrever(registroMonitor& r, int coluna, const QString& texto);
+    // Creates the cell, empty, when it is missing.
+    void garantir(registroMonitor& r, int coluna);
+    void setPincel(registroMonitor& r, const QBrush& pincel);
+    void marcar(registroMonitor& r, uint64_t colunas);
+
+    // ---- flush ----
+    bool temNovas() const { return m_anunciadas < m_registros.size(); }
+    // Inserts the waiting records into the model's rows, in one batch.
+    void anunciarNovas();
+    // Tells the views about every changed cell of the inserted rows and forgets the changes.
+    // Returns the vehicles whose records changed (waiting records included), in order of change.
+    QVector<uint32_t> descarregar();
+
+private:
+    QVector<registroMonitor> m_registros;
+    QHash<uint32_t, int> m_linhas;
+    int m_anunciadas = 0;
+    QVector<uint32_t> m_sujos;
+    QStringList m_titulos;
+};
+
+#endif // MODELOMONITOR_H

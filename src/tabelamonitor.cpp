@@ -1,0 +1,439 @@
+// tabelaMonitor: columns, rows, the nearest-point texts and the flush of changes to the view.
+
+#include "tabelamonitor.h"
+
+#include "cliconf.h"
+#include "filtromonitor.h"
+#include "funcoes.h"
+#include "modelomonitor.h"
+#include "sdebug.h"
+#include "tocadorsom.h"
+
+#include <QHeaderView>
+#include <QTimeZone>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kTracos = QStringLiteral("- -");
+
+uint64_t bit(int coluna)
+{
+    return uint64_t(1) << coluna;
+}
+
+const QTimeZone& fusoServidor()
+{
+    static const QTimeZone fuso(QByteArrayLiteral("America/Sao_Paulo"));
+    return fuso;
+}
+
+uint32_t idDoCodigo(int32_t codigo)
+{
+    return uint32_t(std::llabs(int64_t(codigo)));
+}
+
+} // namespace
+
+tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>* filtros)
+    : QTableView(parent),
+      classe(QStringLiteral("tabelaMonitor")),
+      conf(conf_),
+      filtrosColunas(filtros),
+      m_modelo(new modeloMonitor(this)),
+      m_filtro(new filtroMonitor(m_modelo, this)),
+      m_tocadorPadrao(new tocadorSom(this)),
+      m_relogio(&msAtual)
+{
+    SLOG("tabelaMonitor::tabelaMonitor", 1, " %s\n", "> Criando objeto");
+    m_tocar = [this](const QString& arquivo) { m_tocadorPadrao->tocar(arquivo); };
+    setModel(m_filtro);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    criarColunas();
+    menu = nullptr;
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &tabelaMonitor::horizontalHeader_sectionClicked);
+    connect(this, &QAbstractItemView::doubleClicked, this, &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
+}
+
+tabelaMonitor::~tabelaMonitor() = default;
+
+void tabelaMonitor::setTocador(std::function<void(const QString&)> tocar)
+{
+    m_tocar = std::move(tocar);
+}
+
+void tabelaMonitor::setRelogio(std::function<qint64()> relogio)
+{
+    m_relogio = std::move(relogio);
+}
+
+void tabelaMonitor::criarColunas()
+{
+    static const char* const kTitulos[NUM_COLUNAS] = {
+        QT_TR_NOOP("Cliente"), QT_TR_NOOP("Placa"), QT_TR_NOOP("Modelo"), QT_TR_NOOP("Cor"),
+        QT_TR_NOOP("Data posição"), QT_TR_NOOP("Velocidade"), QT_TR_NOOP("Ignição"), QT_TR_NOOP("Bloqueio"),
+        QT_TR_NOOP("Bateria"), QT_TR_NOOP("Latitude"), QT_TR_NOOP("Longitude"), QT_TR_NOOP("Pais"),
+        QT_TR_NOOP("Estado"), QT_TR_NOOP("Município"), QT_TR_NOOP("Rua"), QT_TR_NOOP("Bairro"),
+        QT_TR_NOOP("Número"), QT_TR_NOOP("Satélite"), QT_TR_NOOP("Memória"), QT_TR_NOOP("Operação"),
+        QT_TR_NOOP("Rota"), QT_TR_NOOP("Nota1"), QT_TR_NOOP("Ponto de referência embarcado"), QT_TR_NOOP("GPS"),
+        QT_TR_NOOP("Alertas"), QT_TR_NOOP("Odômetro"), QT_TR_NOOP("Horímetro"), QT_TR_NOOP("RPM"),
+        QT_TR_NOOP("Temper. 1"), QT_TR_NOOP("Temper. 2"), QT_TR_NOOP("Temper. 3"),
+        QT_TR_NOOP("Ponto de referência próximo"), QT_TR_NOOP("Nota2"), QT_TR_NOOP("Descrição1"),
+        QT_TR_NOOP("Descrição2"), QT_TR_NOOP("Frota"), QT_TR_NOOP("Grupo"), QT_TR_NOOP("Macro")};
+    titulosColunas.clear();
+    for (int i = 0; i < NUM_COLUNAS; ++i) {
+        titulosColunas << tr(kTitulos[i]);
+        mapaColunas[i] = i;
+    }
+    m_modelo->setTitulos(titulosColunas);
+    horizontalHeader()->setSectionsMovable(true);
+    setSortingEnabled(true);
+    sortByColumn(COL_PLACA, Qt::AscendingOrder);
+}
+
+int tabelaMonitor::getPosicaoColuna(int coluna)
+{
+    if (coluna < 0 || coluna >= NUM_COLUNAS)
+        return -1;
+    return horizontalHeader()->visualIndex(mapaColunas[coluna]);
+}
+
+void tabelaMonitor::setPosicaoColuna(int coluna, int posicao)
+{
+    if (coluna < 0 || coluna >= NUM_COLUNAS || posicao < 0 || posicao >= NUM_COLUNAS)
+        return;
+    QHeaderView* cabecalho = horizontalHeader();
+    const int atual = cabecalho->visualIndex(mapaColunas[coluna]);
+    if (atual != posicao)
+        cabecalho->swapSections(atual, posicao);
+}
+
+uint32_t tabelaMonitor::getVeioidSelecionado()
+{
+    const QModelIndex atual = currentIndex();
+    if (!atual.isValid())
+        return 0;
+    const QModelIndex origem = m_filtro->mapToSource(atual);
+    if (!origem.isValid() || origem.row() >= m_modelo->rowCount())
+        return 0;
+    return m_modelo->registroNaLinha(origem.row()).veioid;
+}
+
+// ---------------------------------------------------------------------------
+// Rows
+
+void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
+{
+    const bool configuracao = conf->getLoginAdministrador();
+    const uint32_t id = vei.getVeioid();
+    const QString cliente = conf->getCliente(vei.getClioid()).getNome();
+    int linha = m_modelo->linhaDe(id);
+    if (linha < 0)
+        linha = m_modelo->criar(id);
+    modeloMonitor& m = *m_modelo;
+    registroMonitor& r = m.registroNaLinha(linha);
+    m.escrever(r, 0, cliente);
+    m.escrever(r, 1, vei.getPlaca());
+    m.escrever(r, 2, vei.getModeloMarca());
+    m.escrever(r, 3, vei.getCor());
+    if (!configuracao) {
+        for (int c : {6, 7, 17, 18})
+            m.garantir(r, c);
+        m.escrever(r, 19, vei.getOperacao() != 0 ? tr("Sim") : tr("Não"));
+        m.escrever(r, 20, vei.getRota());
+    }
+    m.escrever(r, 21, vei.getNota1());
+    if (!configuracao) {
+        m.garantir(r, 22);
+        m.garantir(r, 23);
+        if (!r.existe(COL_ALERTAS))
+            m.escrever(r, COL_ALERTAS, QStringLiteral("0"));
+        for (int c = 25; c <= COL_PONTO; ++c)
+            m.garantir(r, c);
+        indexarPonto(r, 0);
+    }
+    m.escrever(r, 32, vei.getNota2());
+    m.escrever(r, 33, vei.getDescr1());
+    m.escrever(r, 34, vei.getDescr2());
+    m.escrever(r, 35, vei.getFrota());
+    m.escrever(r, 36, vei.getGrupo());
+    if (!configuracao)
+        m.garantir(r, COL_MACRO);
+    m_redimensionarPendente = true;
+    if (!configuracao)
+        preencherDoCache(id, true);
+    agendarDescarga();
+}
+
+bool tabelaMonitor::preencherDoCache(uint32_t veioid, bool repintar)
+{
+    const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(veioid);
+    if (posicao.getVeioid() == 0)
+        return false;
+    preencherLinha(posicao, m_modelo->linhaDe(veioid));
+    if (repintar && atualizarGrade)
+        m_repintarPendente = true;
+    return true;
+}
+
+void tabelaMonitor::insVeiculo_posicao(dadosVeiculo_posicao& veip)
+{
+    const int linha = m_modelo->linhaDe(veip.getVeioid());
+    if (linha < 0)
+        return;
+    preencherLinha(veip, linha, true);
+    if (atualizarGrade)
+        m_repintarPendente = true;
+}
+
+void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
+{
+    for (dadosVeiculo_posicao& p : veipl)
+        insVeiculo_posicao(p);
+}
+
+void tabelaMonitor::removerVeiculo(uint32_t veioid)
+{
+    registroMonitor* r = m_modelo->registro(veioid);
+    if (!r)
+        return;
+    if (r->temPapelPonto && r->papelPonto != 0) {
+        auto it = m_veiculosPorPonto.find(idDoCodigo(r->papelPonto));
+        if (it != m_veiculosPorPonto.end()) {
+            it->remove(veioid);
+            if (it->isEmpty())
+                m_veiculosPorPonto.erase(it);
+        }
+    }
+    m_modelo->remover(veioid);
+    m_redimensionarPendente = true;
+    agendarDescarga();
+}
+
+void tabelaMonitor::limpar()
+{
+    SLOG("tabelaMonitor::limpar", 1, " %s\n", "limpar()");
+    pontosReferencia.clear();
+    m_pontosLidos = false;
+    listaResumoEventos.clear();
+    m_filtro->setFiltros(textoFiltro, listaResumoEventos);
+    conf->limparNomesPontosReferencia();
+    m_modelo->limpar();
+    m_veiculosPorPonto.clear();
+    m_repintarPendente = false;
+    m_redimensionarPendente = false;
+    redimensionar();
+    cargaFinalizada = false;
+    sortByColumn(COL_PLACA, Qt::AscendingOrder);
+}
+
+void tabelaMonitor::finalizarCarga(bool carregado)
+{
+    cargaFinalizada = carregado;
+    if (carregado)
+        redimensionar();
+    emit getMensagemAudioZpt(this);
+    emit getEventosEntidadeKRX600(this);
+    emit getEventosEntidade(this);
+    emit getEventosEntidadeYrq(this);
+}
+
+void tabelaMonitor::on_tbMonitor_itemDoubleClicked(const QModelIndex& item)
+{
+    Q_UNUSED(item)
+    SLOG("tabelaMonitor::on_tbMonitor_itemDoubleClicked", 1, " %s\n", "on_tbMonitor_itemDoubleClicked()");
+    conf->pedirMostrarVeiculo(getVeioidSelecionado());
+}
+
+// ---------------------------------------------------------------------------
+// Row filler
+
+void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, bool aoVivo)
+{
+    if (p.getPontoReferenciaCod() != 0)
+        carregarPontos();
+    if (linha >= 0 && linha < m_modelo->quantidade()) {
+        modeloMonitor& m = *m_modelo;
+        registroMonitor& r = m.registroNaLinha(linha);
+        const bool livre = p.getSatelite() == 2;
+        const QString sim = tr("Sim");
+        const QString nao = tr("Não");
+        auto simNao = [&](bool v) { return livre ? kTracos : (v ? sim : nao); };
+
+        if (!r.existe(COL_DATA)) {
+            r.temPapelData = true;
+            r.papelData = p.getVeioid();
+        }
+        if (r.iconeTextoLivre != livre) {
+            r.iconeTextoLivre = livre;
+            m.marcar(r, bit(COL_DATA));
+        }
+        m.escrever(r, COL_DATA, conf->horaServidorParaUsuario(p.getData(), kFormatoData));
+        r.msPosicao = dataHoraTextoParaMs(p.getData(), kFormatoData, fusoServidor());
+        m.escrever(r, 5, livre ? kTracos : QString::number(p.getVelocidade()) + QStringLiteral(" km/h"));
+        m.escrever(r, 6, simNao(p.getIgnicao() != 0));
+        m.escrever(r, 7, simNao(p.getBloqueio() != 0));
+        const QString bateria = p.getBateria2();
+        m.escrever(r, 8, livre || bateria == QLatin1String("n/d") ? kTracos : bateria + QStringLiteral(" V"));
+        m.escrever(r, 9, latitudeGMS(p.getLatitude()));
+        m.escrever(r, 10, longitudeGMS(p.getLongitude()));
+        m.escrever(r, 11, p.getPais());
+        m.escrever(r, 12, p.getEstado());
+        m.escrever(r, 13, p.getMunicipio());
+        m.escrever(r, 14, p.getRua());
+        m.escrever(r, 15, p.getBairro());
+        m.escrever(r, 16, QString::number(p.getNumero()));
+        m.escrever(r, 17, p.getSatelite() == 0 ? nao : (livre ? tr("Sim - TEXTOLIVRE") : sim));
+        m.escrever(r, 18, simNao(p.getMemoria() != 0));
+        m.escrever(r, 22, p.getPorenome());
+        const QString gps = p.getGps2();
+        m.escrever(r, 23, livre || gps == QLatin1String("n/d") ? kTracos : (gps == QLatin1String("0") ? nao : sim));
+        bool ok = false;
+        const double km = p.getHodometro().toDouble(&ok);
+        const bool semOdometro = livre || !ok || !std::isfinite(km) || std::trunc(km) == 0;
+        m.escrever(r, 25, semOdometro ? kTracos : QString::number(km, 'f', 1) + tr(" km"));
+        const quint32 minutos = quint32(p.getHorimetro());
+        m.escrever(r, 26, livre ? kTracos
+                                : QString::number(minutos / 60) + QStringLiteral(" h ") + QString::number(minutos % 60)
+                                      + QStringLiteral(" m"));
+        m.escrever(r, 27, livre ? kTracos : p.getRpm());
+        const bool semTemperatura = aoVivo && livre;
+        m.escrever(r, 28, semTemperatura ? kTracos : p.getTemperatura1());
+        m.escrever(r, 29, semTemperatura ? kTracos : p.getTemperatura2());
+        m.escrever(r, 30, semTemperatura ? kTracos : p.getTemperatura3());
+        preencherPontoProximo(r, p, aoVivo);
+    }
+    m_redimensionarPendente = true;
+    agendarDescarga();
+}
+
+void tabelaMonitor::carregarPontos()
+{
+    if (!pontosReferencia.isEmpty() || m_pontosLidos)
+        return;
+    m_pontosLidos = true;
+    pontosReferencia = conf->getPontosReferencia(false);
+    for (const dadosPontoReferencia& p : qAsConst(pontosReferencia))
+        conf->adicionarNomePontoReferencia(p.getPoreoid(), p.getNome());
+}
+
+void tabelaMonitor::indexarPonto(registroMonitor& r, int32_t codigo)
+{
+    const uint32_t antigo = r.temPapelPonto ? idDoCodigo(r.papelPonto) : 0;
+    const uint32_t novo = idDoCodigo(codigo);
+    if (antigo != novo) {
+        if (antigo != 0) {
+            auto it = m_veiculosPorPonto.find(antigo);
+            if (it != m_veiculosPorPonto.end()) {
+                it->remove(r.veioid);
+                if (it->isEmpty())
+                    m_veiculosPorPonto.erase(it);
+            }
+        }
+        if (novo != 0)
+            m_veiculosPorPonto[novo].insert(r.veioid, true);
+    }
+    if (!r.temPapelPonto || r.papelPonto != codigo) {
+        r.temPapelPonto = true;
+        r.papelPonto = codigo;
+        m_modelo->marcar(r, bit(COL_PONTO));
+    }
+}
+
+QString tabelaMonitor::textoPontoProximo(uint32_t distancia, uint16_t graus, const QString& nome) const
+{
+    return QString::number(distancia / 1000.0, 'f', 2) + QStringLiteral(" km ao ") + pontoCardeal(graus) + tr(" de ")
+           + nome;
+}
+
+void tabelaMonitor::preencherPontoProximo(registroMonitor& r, const dadosVeiculo_posicao& p, bool aoVivo)
+{
+    const int32_t codigo = p.getPontoReferenciaCod();
+    indexarPonto(r, codigo);
+    r.distanciaPonto = p.getPontoReferenciaDist();
+    r.grausPonto = p.getPontoReferenciaGraus();
+    if (codigo == 0) {
+        m_modelo->escrever(r, COL_PONTO, aoVivo ? QString() : kTracos);
+        return;
+    }
+    const uint32_t id = idDoCodigo(codigo);
+    const int i = conf->indiceNomePontoReferencia(id);
+    if (i >= 0) {
+        m_modelo->escrever(r, COL_PONTO, textoPontoProximo(r.distanciaPonto, r.grausPonto,
+                                                           conf->pontosReferenciaNomes.value(i)));
+        return;
+    }
+    // The cell keeps its text until the name arrives; each id is asked for once per login.
+    m_modelo->garantir(r, COL_PONTO);
+    if (conf->marcarPontoReferenciaPedido(id))
+        emit getPontoReferencia(this, id);
+}
+
+void tabelaMonitor::getPontoReferenciaOk(uint16_t ticket, QString porenome)
+{
+    SLOG("tabelaMonitor::getPontoReferenciaOk", 1, " %s\n", "getPontoReferenciaOk()");
+    const stComando pedido = conf->getComando(ticket);
+    if (pedido.solicitante != this)
+        return;
+    SLOG("tabelaMonitor::getPontoReferenciaOk", 1, " %s\n", "continuando");
+    bool ok = false;
+    const uint32_t id = pedido.parametros.toUInt(&ok);
+    if (pedido.codigo != 112 || !ok || id == 0) {
+        SLOG("tabelaMonitor::getPontoReferenciaOk", 2, " %s%u\n", "pedido sem ponto de referencia, codigo ",
+             unsigned(pedido.codigo));
+        return;
+    }
+    conf->insPontoReferencia(id, 0, porenome, QString(), 0.0, 0.0, 0.0, 0.0, QString(), 0, QString(), 0);
+    if (conf->indiceNomePontoReferencia(id) < 0)
+        conf->adicionarNomePontoReferencia(id, porenome);
+    const QList<uint32_t> veiculos = m_veiculosPorPonto.value(id).keys();
+    for (uint32_t veioid : veiculos) {
+        registroMonitor* r = m_modelo->registro(veioid);
+        if (r && r->existe(COL_PONTO) && r->temPapelPonto && idDoCodigo(r->papelPonto) == id)
+            m_modelo->escrever(*r, COL_PONTO, textoPontoProximo(r->distanciaPonto, r->grausPonto, porenome));
+    }
+    agendarDescarga();
+}
+
+// ---------------------------------------------------------------------------
+// Flush
+
+void tabelaMonitor::agendarDescarga()
+{
+    if (m_descargaAgendada)
+        return;
+    m_descargaAgendada = true;
+    QMetaObject::invokeMethod(this, &tabelaMonitor::descarregar, Qt::QueuedConnection);
+}
+
+void tabelaMonitor::descarregar()
+{
+    m_descargaAgendada = false;
+    if (atualizarGrade) {
+        m_modelo->anunciarNovas();
+        if (m_repintarPendente) {
+            m_repintarPendente = false;
+            pintar();
+        }
+    }
+    reaplicarMapa(m_modelo->descarregar());
+    if (m_redimensionarPendente) {
+        m_redimensionarPendente = false;
+        redimensionar();
+    }
+}
+
+void tabelaMonitor::redimensionar()
+{
+    if (!cargaFinalizada)
+        return;
+    if (ajustarColunas)
+        resizeColumnsToContents();
+    if (ajustarLinhas)
+        resizeRowsToContents();
+}

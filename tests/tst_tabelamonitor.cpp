@@ -1,0 +1,1026 @@
+// The monitoring table over the real client state and cache, joined as the main window joins it
+// (MontagemLogin::montarTabela): the cells a position writes, the nearest-point names, vehicle
+// inserts, removals and clearing, the filters and what the map is told, row colours with a fixed
+// clock, occurrences under sorting, alert sounds through a recording player, and bad input.
+// Rows are read from the model by vehicle id; the view's rows (order, visibility) through the
+// proxy the table shows.
+#include "cliconf.h"
+#include "filtromonitor.h"
+#include "gravadorinterface.h"
+#include "modelomonitor.h"
+#include "montagemlogin.h"
+#include "sdebug.h"
+#include "tabelamonitor.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimeZone>
+#include <QtTest>
+
+namespace {
+
+const QString kFormato = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QRgb kCorOcorrencia = 0xFFFFC0;
+const QRgb kCorSemSinal = 0xAAAAFF;
+
+// The instant of a date text of the server's zone.
+qint64 msServidor(const QString& data)
+{
+    QDateTime d = QDateTime::fromString(data, kFormato);
+    d.setTimeZone(QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
+    return d.toMSecsSinceEpoch();
+}
+
+// A position with the fields the table shows; the others get fixed values.
+struct posicao
+{
+    uint32_t veioid = 0;
+    QString data = QStringLiteral("2024-03-05 14:00:00");
+    uint8_t velocidade = 62, ignicao = 1, bloqueio = 0;
+    double latitude = -23.5, longitude = -46.6;
+    uint8_t satelite = 1, memoria = 0;
+    QString hodometro = QStringLiteral("12345.64");
+    int32_t horimetro = 7507;
+    QString rpm = QStringLiteral("1800");
+    QString temperatura1 = QStringLiteral("21"), temperatura2 = QStringLiteral("22"),
+            temperatura3 = QStringLiteral("23");
+    int32_t codigo = 0;
+    uint32_t distancia = 1250;
+    uint16_t graus = 45;
+    QString gps2 = QStringLiteral("ok"), bateria2 = QStringLiteral("12.4");
+
+    dadosVeiculo_posicao registro() const
+    {
+        return dadosVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude,
+                                    QStringLiteral("BR"), QStringLiteral("SP"), QStringLiteral("S\u00e3o Paulo"),
+                                    QStringLiteral("Av. Paulista"), QStringLiteral("Bela Vista"), 1578, satelite,
+                                    memoria, QStringLiteral("Base Norte"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm, temperatura1, temperatura2,
+                                    temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
+    }
+    // Into the cache through the client state (which announces it as a live position); the
+    // cache keeps the odometer, which travels in tenths of a kilometre, in kilometres.
+    void gravar(cliConf& c) const
+    {
+        c.insVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude, QStringLiteral("BR"),
+                             QStringLiteral("SP"), QStringLiteral("S\u00e3o Paulo"), QStringLiteral("Av. Paulista"),
+                             QStringLiteral("Bela Vista"), 1578, satelite, memoria, QStringLiteral("Base Norte"), 0, 0,
+                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm,
+                             temperatura1, temperatura2, temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
+    }
+};
+
+dadosOcorrencia ocorrenciaDe(uint32_t veioid, uint32_t tipo = 70)
+{
+    return dadosOcorrencia(0, veioid, QStringLiteral("cfg"), QString(), QString(), QString(), QString(), QString(),
+                           tipo, QString());
+}
+
+// A session with the table built and joined, a recording sound player, a fixed clock and a
+// record of what the map is told.
+struct bancada
+{
+    GravadorInterface ui;
+    MontagemLogin m;
+    cliConf& conf;
+    tabelaMonitor* t;
+    QStringList tocados;
+    qint64 agora = msServidor(QStringLiteral("2024-03-05 14:10:00"));
+    QList<QPair<uint32_t, bool>> mapa;
+    quint64 proximaOcorrencia = 1;
+
+    bancada() : conf(m.conf()), t(m.montarTabela())
+    {
+        conf.setTimeZone(QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
+        conf.setCorOcorrencia(kCorOcorrencia);
+        conf.setCorSemSinal(kCorSemSinal);
+        conf.setTempoAnaliseSemSinal(30);
+        conf.insCliente(1, QStringLiteral("Transportes \u00c1vila"), QString(), QString());
+        t->setRelogio([this] { return agora; });
+        t->setTocador([this](const QString& arquivo) { tocados << arquivo; });
+        QObject::connect(t, &tabelaMonitor::setVeiculoHidden,
+                         [this](uint32_t v, bool oculto) { mapa << qMakePair(v, oculto); });
+    }
+
+    void veiculo(uint32_t id, const QString& placa, uint8_t operacao = 0, const QString& nota1 = QStringLiteral("n1"))
+    {
+        conf.insVeiculo(id, 1, placa, QStringLiteral("Volvo FH"), QStringLiteral("Branco"), QString(), 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, operacao, QStringLiteral("rota"),
+                        nota1, QStringLiteral("n2"), QStringLiteral("d1"), QStringLiteral("d2"),
+                        QStringLiteral("frota"), QStringLiteral("grupo"), 1, 0, 0, 0, 0, true);
+    }
+    void aoVivo(const posicao& p)
+    {
+        dadosVeiculo_posicao r = p.registro();
+        emit conf.insVeiculo_posicao(r);
+    }
+    // A new occurrence in the cache, announced.
+    void ocorrencia(uint32_t veioid, uint32_t tipo = 70)
+    {
+        conf.insOcorrencia(proximaOcorrencia++, veioid, QStringLiteral("cfg"), QStringLiteral("12 E 1"),
+                           QStringLiteral("5 S 1"), QStringLiteral("2024-03-05 10:00:00"), QString(), QString(), tipo,
+                           QString());
+    }
+
+    QString texto(uint32_t v, int c)
+    {
+        t->descarregar();
+        return t->modelo().texto(v, c);
+    }
+    QVariant dado(uint32_t v, int c, int papel)
+    {
+        t->descarregar();
+        return t->modelo().dado(v, c, papel);
+    }
+    // The row's background, Qt::NoBrush before the first painting.
+    QBrush pincel(uint32_t v) { return dado(v, 1, Qt::BackgroundRole).value<QBrush>(); }
+    QRgb cor(uint32_t v) { return pincel(v).color().rgba(); }
+    // The vehicles of the rows the view shows, in the view's order.
+    QList<uint32_t> visiveis()
+    {
+        t->descarregar();
+        QList<uint32_t> ids;
+        const QAbstractItemModel* v = t->model();
+        for (int i = 0; i < v->rowCount(); ++i)
+            ids << v->index(i, 1).data(Qt::UserRole).toUInt();
+        return ids;
+    }
+    QLineEdit* edit(int coluna) { return m.filtrosColunas().at(coluna); }
+};
+
+// Every record of the model as text: cells, roles, brush.
+QStringList instantaneo(tabelaMonitor& t)
+{
+    t.descarregar();
+    QStringList linhas;
+    const modeloMonitor& m = t.modelo();
+    for (int i = 0; i < m.quantidade(); ++i) {
+        const registroMonitor& r = m.registroNaLinha(i);
+        QStringList l{QString::number(r.veioid), QString::number(r.celulas), QString::number(r.papelPonto),
+                      QString::number(r.pincel.style()), QString::number(r.pincel.color().rgba())};
+        for (int c = 0; c < registroMonitor::kColunas; ++c)
+            l << r.textos[c];
+        linhas << l.join(QLatin1Char('|'));
+    }
+    return linhas;
+}
+
+} // namespace
+
+class tst_tabelaMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void colunasECabecalho();
+    void celulasDePosicao_data();
+    void celulasDePosicao();
+    void dataNoFusoDoUsuario();
+    void pontoProximoPedidoUmaVez();
+    void respostaDeNomeIgnorada_data();
+    void respostaDeNomeIgnorada();
+    void insVeiculoAtualizaEMantemAlertas();
+    void novoVeiculoRecebePosicaoDoCache();
+    void removerEVeiculoDesconhecido();
+    void limparMantemFiltroDeTexto();
+    void finalizarCargaPedeNaOrdem();
+    void duploCliquePedeVeiculoSelecionado();
+    void permutacaoDeColunasRestaurada();
+    void filtroDeTexto();
+    void filtroDeTextoSemResultado();
+    void filtrosDeColunaEstreitam();
+    void ocultarColunaLimpaSeuFiltro();
+    void filtrosVaziosNaoMudamNada();
+    void removerFiltroComEditPreenchido();
+    void filtroResumoEventosEMapa();
+    void reaplicacaoAvisaSoMudancas();
+    void gradeDesligadaInsereDeUmaVez();
+    void coresSemSinal_data();
+    void coresSemSinal();
+    void cicloDeAlertas();
+    void atualizacaoRepreencheConformeLatitude_data();
+    void atualizacaoRepreencheConformeLatitude();
+    void modoConfiguracaoPintaVermelho();
+    void ordenadoPorAlertasOcorrenciaMudaSoSuaLinha();
+    void sons_data();
+    void sons();
+    void semSom_data();
+    void semSom();
+    void duasOcorrenciasDoisSons();
+    void entradaParaVeiculoDesconhecido_data();
+    void entradaParaVeiculoDesconhecido();
+    void posicaoParaVeiculoRemovido();
+    void ocorrenciaDeVeiculoFiltrado();
+};
+
+void tst_tabelaMonitor::initTestCase()
+{
+    SDebug::instancia().iniciaDebug(0, QString());
+    qRegisterMetaType<uint16_t>("uint16_t");
+    qRegisterMetaType<uint32_t>("uint32_t");
+}
+
+void tst_tabelaMonitor::colunasECabecalho()
+{
+    bancada b;
+    QVERIFY(b.m.erroInicial().isEmpty());
+    QCOMPARE(b.t->model()->columnCount(), 38);
+    QCOMPARE(b.t->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Placa"));
+    QCOMPARE(b.t->model()->headerData(31, Qt::Horizontal).toString(),
+             QStringLiteral("Ponto de refer\u00eancia pr\u00f3ximo"));
+    // The filter bar names each edit after the header.
+    QCOMPARE(b.m.filtrosColunas().size(), 38);
+    QVERIFY(b.edit(24)->placeholderText().contains(QStringLiteral("Alertas")));
+    QCOMPARE(b.t->horizontalHeader()->sortIndicatorSection(), 1);
+    QCOMPARE(b.t->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(b.t->getAtualizarGrade());
+}
+
+// One position, live or through the filler of a vehicle insert; one cell checked per row.
+void tst_tabelaMonitor::celulasDePosicao_data()
+{
+    QTest::addColumn<bool>("aoVivo");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("esperado");
+
+    const QString t = QStringLiteral("- -");
+    auto linha = [](const char* nome, bool aoVivo, const char* campo, const QString& valor, int coluna,
+                    const QString& esperado) {
+        QTest::newRow(nome) << aoVivo << QString::fromLatin1(campo) << valor << coluna << esperado;
+    };
+    // A free-text position.
+    for (int c : {5, 6, 7, 8, 18, 23, 25, 26, 27})
+        linha(qPrintable(QStringLiteral("texto livre, coluna %1").arg(c)), true, "satelite", "2", c, t);
+    linha("texto livre: satelite", true, "satelite", "2", 17, QStringLiteral("Sim - TEXTOLIVRE"));
+    linha("texto livre ao vivo: temperatura", true, "satelite", "2", 29, t);
+    linha("texto livre preenchido: temperatura", false, "satelite", "2", 28, QStringLiteral("21"));
+    linha("satelite 1", true, "satelite", "1", 17, QStringLiteral("Sim"));
+    linha("satelite 0", true, "satelite", "0", 17, QStringLiteral("N\u00e3o"));
+    linha("satelite 1: velocidade", true, "satelite", "1", 5, QStringLiteral("62 km/h"));
+    linha("satelite 1: ignicao", true, "satelite", "1", 6, QStringLiteral("Sim"));
+    linha("satelite 1: bloqueio", true, "satelite", "1", 7, QStringLiteral("N\u00e3o"));
+    linha("odometro 0.9", true, "hodometro", "0.9", 25, t);
+    linha("odometro 12345.64", true, "hodometro", "12345.64", 25, QStringLiteral("12345.6 km"));
+    linha("odometro 10000000.0", true, "hodometro", "10000000.0", 25, QStringLiteral("10000000.0 km"));
+    linha("odometro ilegivel", true, "hodometro", "sem leitura", 25, t);
+    linha("horimetro 0", true, "horimetro", "0", 26, QStringLiteral("0 h 0 m"));
+    linha("horimetro 7507", true, "horimetro", "7507", 26, QStringLiteral("125 h 7 m"));
+    linha("bateria n/d", true, "bateria2", "n/d", 8, t);
+    linha("bateria 12.4", true, "bateria2", "12.4", 8, QStringLiteral("12.4 V"));
+    linha("gps 0", true, "gps2", "0", 23, QStringLiteral("N\u00e3o"));
+    linha("gps n/d", true, "gps2", "n/d", 23, t);
+    linha("gps outro", true, "gps2", "4", 23, QStringLiteral("Sim"));
+    linha("ponto 0 preenchido", false, "codigo", "0", 31, t);
+    linha("ponto 0 ao vivo", true, "codigo", "0", 31, QString());
+    linha("ponto conhecido", true, "codigo", "77", 31, QStringLiteral("1.25 km ao NE de Posto Norte"));
+    linha("latitude", true, "satelite", "1", 9, QStringLiteral("23\u00b0 30' 0.00\" S"));
+    linha("numero", true, "satelite", "1", 16, QStringLiteral("1578"));
+}
+
+void tst_tabelaMonitor::celulasDePosicao()
+{
+    QFETCH(bool, aoVivo);
+    QFETCH(QString, campo);
+    QFETCH(QString, valor);
+    QFETCH(int, coluna);
+    QFETCH(QString, esperado);
+
+    bancada b;
+    b.conf.insPontoReferencia(77, 0, QStringLiteral("Posto Norte"), QString(), 0, 0, 0, 0, QString(), 0, QString(), 0);
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    posicao p;
+    p.veioid = 10;
+    if (campo == QLatin1String("satelite"))
+        p.satelite = uint8_t(valor.toUInt());
+    else if (campo == QLatin1String("hodometro"))
+        p.hodometro = valor;
+    else if (campo == QLatin1String("horimetro"))
+        p.horimetro = valor.toInt();
+    else if (campo == QLatin1String("bateria2"))
+        p.bateria2 = valor;
+    else if (campo == QLatin1String("gps2"))
+        p.gps2 = valor;
+    else if (campo == QLatin1String("codigo"))
+        p.codigo = valor.toInt();
+    if (aoVivo) {
+        b.aoVivo(p);
+    } else {
+        // Cached, then written by the filler of the vehicle's next insert.
+        p.gravar(b.conf);
+        b.veiculo(10, QStringLiteral("ABC-1234"));
+    }
+    QCOMPARE(b.texto(10, coluna), esperado);
+    const bool livre = p.satelite == 2;
+    QCOMPARE(b.dado(10, 4, Qt::DecorationRole).value<QIcon>().isNull(), !livre);
+    QCOMPARE(b.dado(10, 4, Qt::UserRole).toUInt(), 10u);
+    QVERIFY(b.ui.mensagens.isEmpty());
+}
+
+void tst_tabelaMonitor::dataNoFusoDoUsuario()
+{
+    bancada b;
+    b.conf.setTimeZone(QTimeZone(QByteArrayLiteral("UTC")));
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    posicao p;
+    p.veioid = 10;
+    b.aoVivo(p);
+    QCOMPARE(b.texto(10, 4), QStringLiteral("2024-03-05 17:00:00"));
+}
+
+// Two vehicles near point -57 before its name is known: one request, for 57; the reply
+// rewrites both rows, and each cell's role keeps -57.
+void tst_tabelaMonitor::pontoProximoPedidoUmaVez()
+{
+    bancada b;
+    QSignalSpy pedidos(b.t, &tabelaMonitor::getPontoReferencia);
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    posicao p;
+    p.veioid = 10;
+    p.codigo = -57;
+    b.aoVivo(p);
+    p.veioid = 11;
+    p.distancia = 300;
+    p.graus = 180;
+    b.aoVivo(p);
+    b.aoVivo(p);
+    QCOMPARE(pedidos.count(), 1);
+    QCOMPARE(pedidos.at(0).at(0).value<QObject*>(), static_cast<QObject*>(b.t));
+    QCOMPARE(pedidos.at(0).at(1).value<uint32_t>(), 57u);
+    QCOMPARE(b.conf.pontosReferenciaPedidos, QList<uint32_t>{57});
+    QCOMPARE(b.texto(10, 31), QString());
+
+    const uint16_t ticket = b.conf.novoComando(112, QVariant(57u), b.t);
+    b.t->getPontoReferenciaOk(ticket, QStringLiteral("Posto Sul"));
+    QCOMPARE(b.texto(10, 31), QStringLiteral("1.25 km ao NE de Posto Sul"));
+    QCOMPARE(b.texto(11, 31), QStringLiteral("0.30 km ao S de Posto Sul"));
+    QCOMPARE(b.dado(10, 31, Qt::UserRole).toInt(), -57);
+    QCOMPARE(b.conf.pontosReferenciaIds, QList<uint32_t>{57});
+    QCOMPARE(b.conf.pontosReferenciaNomes, QStringList{QStringLiteral("Posto Sul")});
+    // The name went into the cache as a point.
+    const QList<dadosPontoReferencia> pontos = b.conf.getPontosReferencia(false);
+    QCOMPARE(pontos.size(), 1);
+    QCOMPARE(pontos.at(0).getPoreoid(), 57u);
+    // Later positions near it are named at once.
+    p.distancia = 2000;
+    b.aoVivo(p);
+    QCOMPARE(b.texto(11, 31), QStringLiteral("2.00 km ao S de Posto Sul"));
+    QCOMPARE(pedidos.count(), 1);
+    // A new login asks again.
+    b.t->limpar();
+    QVERIFY(b.conf.pontosReferenciaIds.isEmpty() && b.conf.pontosReferenciaPedidos.isEmpty());
+}
+
+void tst_tabelaMonitor::respostaDeNomeIgnorada_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::newRow("ticket de outro solicitante") << 0;
+    QTest::newRow("pedido registrado com outro codigo") << 1;
+    QTest::newRow("pedido sem ponto") << 2;
+    QTest::newRow("ticket nunca registrado") << 3;
+}
+
+void tst_tabelaMonitor::respostaDeNomeIgnorada()
+{
+    QFETCH(int, caso);
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    posicao p;
+    p.veioid = 10;
+    p.codigo = 57;
+    b.aoVivo(p);
+    QObject outro;
+    uint16_t ticket = 0;
+    switch (caso) {
+    case 0: ticket = b.conf.novoComando(112, QVariant(57u), &outro); break;
+    case 1: ticket = b.conf.novoComando(111, QVariant(57u), b.t); break;
+    case 2: ticket = b.conf.novoComando(112, QVariant(), b.t); break;
+    default: ticket = 900; break;
+    }
+    const QStringList antes = instantaneo(*b.t);
+    b.t->getPontoReferenciaOk(ticket, QStringLiteral("Posto Sul"));
+    QCOMPARE(instantaneo(*b.t), antes);
+    QVERIFY(b.conf.pontosReferenciaIds.isEmpty());
+    QVERIFY(b.conf.getPontosReferencia(false).isEmpty());
+}
+
+// A second insert updates the row in place and keeps the count of alerts.
+void tst_tabelaMonitor::insVeiculoAtualizaEMantemAlertas()
+{
+    bancada b;
+    b.conf.setCargaConcluida(true);
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    QCOMPARE(b.texto(10, 0), QStringLiteral("Transportes \u00c1vila"));
+    QCOMPARE(b.texto(10, 24), QStringLiteral("0"));
+    QCOMPARE(b.texto(10, 19), QStringLiteral("N\u00e3o"));
+    QCOMPARE(b.dado(10, 1, Qt::UserRole).toUInt(), 10u);
+    QCOMPARE(b.dado(10, 31, Qt::UserRole).toInt(), 0);
+    QVERIFY(b.dado(10, 37, Qt::DisplayRole).isValid());
+    QVERIFY(!b.dado(10, 4, Qt::DisplayRole).isValid()); // no position yet: no date cell
+    b.ocorrencia(10);
+    QCOMPARE(b.texto(10, 24), QStringLiteral("1"));
+    b.veiculo(10, QStringLiteral("ABC-9999"), 1, QStringLiteral("nova nota"));
+    QCOMPARE(b.t->modelo().quantidade(), 1);
+    QCOMPARE(b.texto(10, 1), QStringLiteral("ABC-9999"));
+    QCOMPARE(b.texto(10, 19), QStringLiteral("Sim"));
+    QCOMPARE(b.texto(10, 21), QStringLiteral("nova nota"));
+    QCOMPARE(b.texto(10, 24), QStringLiteral("1"));
+}
+
+// The refill of a vehicle insert needs a cached position, not a row other than the first.
+void tst_tabelaMonitor::novoVeiculoRecebePosicaoDoCache()
+{
+    bancada b;
+    posicao p;
+    p.veioid = 10;
+    p.velocidade = 80;
+    p.gravar(b.conf); // before the vehicle has a row: not shown
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    QCOMPARE(b.texto(10, 5), QStringLiteral("80 km/h"));
+    QCOMPARE(b.texto(10, 4), p.data);
+    // Without a cached position nothing is filled.
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    QVERIFY(!b.dado(11, 4, Qt::DisplayRole).isValid());
+    QCOMPARE(b.texto(11, 5), QString());
+    // In configuration mode only the vehicle's own columns.
+    b.conf.setLoginAdministrador(true);
+    b.veiculo(12, QStringLiteral("GHI-0000"));
+    QVERIFY(!b.dado(12, 24, Qt::DisplayRole).isValid());
+    QVERIFY(!b.dado(12, 19, Qt::DisplayRole).isValid());
+    QCOMPARE(b.texto(12, 33), QStringLiteral("d1"));
+}
+
+void tst_tabelaMonitor::removerEVeiculoDesconhecido()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    const QStringList antes = instantaneo(*b.t);
+    emit b.conf.removerVeiculo(999);
+    QCOMPARE(instantaneo(*b.t), antes);
+    b.conf.remVeiculo(10);
+    QCOMPARE(b.visiveis(), QList<uint32_t>{11});
+    QCOMPARE(b.t->modelo().linhaDe(10), -1);
+    QCOMPARE(b.texto(11, 1), QStringLiteral("DEF-5678"));
+}
+
+// Clearing removes rows and the list filter; a text filter stays for the next rows.
+void tst_tabelaMonitor::limparMantemFiltroDeTexto()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.t->filtrar(QStringLiteral("xyz"));
+    b.t->sortByColumn(2, Qt::DescendingOrder);
+    b.t->limpar();
+    QCOMPARE(b.visiveis(), QList<uint32_t>());
+    QCOMPARE(b.t->horizontalHeader()->sortIndicatorSection(), 1);
+    QCOMPARE(b.t->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(b.t->getTextoFiltro(), QStringLiteral("xyz"));
+    b.veiculo(20, QStringLiteral("XYZ-0001"));
+    b.veiculo(21, QStringLiteral("QQQ-0001"));
+    QCOMPARE(b.visiveis(), QList<uint32_t>{20});
+}
+
+void tst_tabelaMonitor::finalizarCargaPedeNaOrdem()
+{
+    bancada b;
+    QStringList ordem;
+    QObject::connect(b.t, &tabelaMonitor::getMensagemAudioZpt, [&](QObject* s) {
+        QCOMPARE(s, static_cast<QObject*>(b.t));
+        ordem << QStringLiteral("audio");
+    });
+    QObject::connect(b.t, &tabelaMonitor::getEventosEntidadeKRX600, [&](QObject*) { ordem << QStringLiteral("krx600"); });
+    QObject::connect(b.t, &tabelaMonitor::getEventosEntidade, [&](QObject*) { ordem << QStringLiteral("eventos"); });
+    QObject::connect(b.t, &tabelaMonitor::getEventosEntidadeYrq, [&](QObject*) { ordem << QStringLiteral("yrq"); });
+    b.t->finalizarCarga(true);
+    QCOMPARE(ordem, (QStringList{QStringLiteral("audio"), QStringLiteral("krx600"), QStringLiteral("eventos"),
+                                 QStringLiteral("yrq")}));
+}
+
+void tst_tabelaMonitor::duploCliquePedeVeiculoSelecionado()
+{
+    bancada b;
+    QSignalSpy pedidos(&b.conf, &cliConf::sigGetDispositivosInibidos);
+    QCOMPARE(b.t->getVeioidSelecionado(), 0u);
+    b.veiculo(10, QStringLiteral("BBB-0002"));
+    b.veiculo(11, QStringLiteral("AAA-0001"));
+    b.m.painelTabela()->resize(1000, 600);
+    b.m.painelTabela()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.m.painelTabela()));
+    b.visiveis();
+    // Sorted by plate: the second row is vehicle 10.
+    const QRect celula = b.t->visualRect(b.t->model()->index(1, 2));
+    QTest::mouseClick(b.t->viewport(), Qt::LeftButton, {}, celula.center());
+    QTest::mouseDClick(b.t->viewport(), Qt::LeftButton, {}, celula.center());
+    QCOMPARE(b.t->getVeioidSelecionado(), 10u);
+    QCOMPARE(pedidos.count(), 1);
+    QCOMPARE(pedidos.at(0).at(1).value<uint32_t>(), 10u);
+}
+
+// Restoring columns 0 to 37 in increasing order reproduces a saved permutation.
+void tst_tabelaMonitor::permutacaoDeColunasRestaurada()
+{
+    bancada b;
+    QList<int> salvas;
+    for (int c = 0; c < 38; ++c)
+        salvas << (c * 7 + 3) % 38; // a permutation: 7 and 38 are coprime
+    QHeaderView* h = b.t->horizontalHeader();
+    for (int c = 0; c < 38; ++c)
+        h->moveSection(h->visualIndex(c), salvas.at(c));
+    QList<int> posicoes;
+    for (int c = 0; c < 38; ++c)
+        posicoes << b.t->getPosicaoColuna(c);
+
+    QList<QLineEdit*> filtros;
+    tabelaMonitor outra(nullptr, &b.conf, &filtros);
+    for (int c = 0; c < 38; ++c)
+        outra.setPosicaoColuna(c, posicoes.at(c));
+    for (int c = 0; c < 38; ++c)
+        QCOMPARE(outra.getPosicaoColuna(c), posicoes.at(c));
+}
+
+// "abc" finds ABC-1234; a cell of a hidden column matches; the map hears every vehicle once.
+void tst_tabelaMonitor::filtroDeTexto()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"), 0, QStringLiteral("abc na nota"));
+    b.veiculo(12, QStringLiteral("GHI-0000"));
+    b.t->ocultarColuna(21, true);
+    b.mapa.clear();
+    b.t->filtrar(QStringLiteral("abc"));
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11}));
+    QVERIFY(b.t->getFiltroTextoAtivo());
+    QCOMPARE(b.mapa, (QList<QPair<uint32_t, bool>>{{0, true}, {10, false}, {11, false}}));
+    b.mapa.clear();
+    b.t->removerFiltro();
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11, 12}));
+    QVERIFY(!b.t->getFiltroTextoAtivo());
+    QCOMPARE(b.mapa, (QList<QPair<uint32_t, bool>>{{0, false}}));
+}
+
+void tst_tabelaMonitor::filtroDeTextoSemResultado()
+{
+    bancada b;
+    // With no rows the filter is kept but nothing is told.
+    b.t->filtrar(QStringLiteral("abc"));
+    QVERIFY(b.mapa.isEmpty());
+    QCOMPARE(b.t->getTextoFiltro(), QStringLiteral("abc"));
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.mapa.clear();
+    b.t->filtrar(QStringLiteral("nada disso"));
+    QCOMPARE(b.visiveis(), QList<uint32_t>());
+    QVERIFY(!b.t->getFiltroTextoAtivo());
+    QCOMPARE(b.mapa, (QList<QPair<uint32_t, bool>>{{0, true}}));
+}
+
+// A column edit narrows the rows the text filter or the event filter left.
+void tst_tabelaMonitor::filtrosDeColunaEstreitam()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"), 0, QStringLiteral("norte"));
+    b.veiculo(11, QStringLiteral("ABC-5678"), 0, QStringLiteral("sul"));
+    b.veiculo(12, QStringLiteral("DEF-0000"), 0, QStringLiteral("norte"));
+    b.t->filtrar(QStringLiteral("abc"));
+    b.edit(21)->setText(QStringLiteral("NORTE")); // the bar runs the column filters
+    QCOMPARE(b.visiveis(), QList<uint32_t>{10});
+    b.t->filtroResumoEventos({11, 12});
+    QCOMPARE(b.visiveis(), QList<uint32_t>{12});
+    // A new vehicle follows all of them.
+    b.veiculo(13, QStringLiteral("XYZ-0000"), 0, QStringLiteral("norte"));
+    b.veiculo(14, QStringLiteral("XYZ-0001"), 0, QStringLiteral("sul"));
+    b.t->filtroResumoEventos({11, 12, 13, 14});
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{12, 13}));
+}
+
+void tst_tabelaMonitor::ocultarColunaLimpaSeuFiltro()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"), 0, QStringLiteral("norte"));
+    b.veiculo(11, QStringLiteral("DEF-5678"), 0, QStringLiteral("sul"));
+    b.edit(21)->setText(QStringLiteral("sul"));
+    QCOMPARE(b.visiveis(), QList<uint32_t>{11});
+    b.t->ocultarColuna(21, true);
+    QVERIFY(b.t->isColumnHidden(21));
+    QVERIFY(b.edit(21)->text().isEmpty());
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11}));
+    b.t->ocultarColuna(21, false);
+    QVERIFY(!b.t->isColumnHidden(21));
+}
+
+void tst_tabelaMonitor::filtrosVaziosNaoMudamNada()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    b.t->filtrar(QStringLiteral("abc"));
+    b.mapa.clear();
+    b.t->filtrar(QString());
+    b.t->filtroResumoEventos({});
+    QCOMPARE(b.t->getTextoFiltro(), QStringLiteral("abc"));
+    QCOMPARE(b.visiveis(), QList<uint32_t>{10});
+    QVERIFY(b.mapa.isEmpty());
+}
+
+// After removerFiltro every row shows even with an edit still filled; the next column pass
+// applies it again.
+void tst_tabelaMonitor::removerFiltroComEditPreenchido()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    b.edit(1)->setText(QStringLiteral("def"));
+    QCOMPARE(b.visiveis(), QList<uint32_t>{11});
+    b.t->removerFiltro();
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11}));
+    QCOMPARE(b.edit(1)->text(), QStringLiteral("def"));
+    b.t->filtrarColunas();
+    QCOMPARE(b.visiveis(), QList<uint32_t>{11});
+}
+
+void tst_tabelaMonitor::filtroResumoEventosEMapa()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    b.veiculo(12, QStringLiteral("GHI-0000"));
+    b.t->filtrar(QStringLiteral("abc"));
+    b.mapa.clear();
+    b.t->filtroResumoEventos({12, 11});
+    QCOMPARE(b.t->getTextoFiltro(), QString());
+    QVERIFY(b.t->getFiltroTextoAtivo()); // the list filter leaves it as it was
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{11, 12}));
+    QCOMPARE(b.mapa, (QList<QPair<uint32_t, bool>>{{10, true}, {11, false}, {12, false}}));
+    // A header click re-runs the active filter for the map.
+    b.mapa.clear();
+    b.t->horizontalHeader()->sectionClicked(2);
+    QCOMPARE(b.mapa.size(), 3);
+}
+
+// After a write the map hears only about vehicles whose visibility under the active filter
+// changed, and ends where a whole pass would leave it.
+void tst_tabelaMonitor::reaplicacaoAvisaSoMudancas()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    b.t->filtrar(QStringLiteral("rapido"));
+    b.mapa.clear();
+    posicao p;
+    p.veioid = 11;
+    b.aoVivo(p);
+    b.visiveis();
+    QVERIFY(b.mapa.isEmpty());
+    b.veiculo(11, QStringLiteral("DEF-5678"), 0, QStringLiteral("rapido"));
+    b.veiculo(12, QStringLiteral("GHI-0000"));
+    b.veiculo(13, QStringLiteral("RAPIDO-1"));
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{11, 13}));
+    QCOMPARE(b.mapa, (QList<QPair<uint32_t, bool>>{{11, false}, {12, true}}));
+    b.mapa.clear();
+    b.veiculo(11, QStringLiteral("DEF-5678"), 0, QStringLiteral("lento"));
+    QCOMPARE(b.visiveis(), QList<uint32_t>{13});
+    QCOMPARE(b.mapa, (QList<QPair<uint32_t, bool>>{{11, true}}));
+}
+
+// With the grid switch off new rows wait; switching it on shows them sorted and painted.
+void tst_tabelaMonitor::gradeDesligadaInsereDeUmaVez()
+{
+    bancada b;
+    QSignalSpy insercoes(b.t->model(), &QAbstractItemModel::rowsInserted);
+    b.t->disableUpdateGrid();
+    QVERIFY(!b.t->getAtualizarGrade());
+    for (uint32_t i = 0; i < 5; ++i) {
+        b.veiculo(100 + i, QStringLiteral("P%1").arg(9 - i));
+        posicao p;
+        p.veioid = 100 + i;
+        b.aoVivo(p);
+    }
+    QCOMPARE(b.visiveis(), QList<uint32_t>());
+    QCOMPARE(b.texto(102, 1), QStringLiteral("P7")); // the record holds it already
+    QCOMPARE(b.pincel(102).style(), Qt::NoBrush);
+    b.t->enableUpdateGrid();
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{104, 103, 102, 101, 100}));
+    QCOMPARE(insercoes.count(), 1);
+    QCOMPARE(b.cor(100), QColor(Qt::transparent).rgba());
+}
+
+void tst_tabelaMonitor::coresSemSinal_data()
+{
+    QTest::addColumn<qint64>("idadeMs");
+    QTest::addColumn<int>("ocorrencias");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<uint>("cor");
+    const qint64 limite = 30 * 60000;
+    const QString d = QStringLiteral("2024-03-05 14:00:00");
+    QTest::newRow("exatamente no limite") << limite << 0 << d << uint(QColor(Qt::transparent).rgba());
+    QTest::newRow("1 ms alem do limite") << limite + 1 << 0 << d << uint(kCorSemSinal | 0xFF000000);
+    QTest::newRow("31 min sem ocorrencia") << qint64(31 * 60000) << 0 << d << uint(kCorSemSinal | 0xFF000000);
+    QTest::newRow("31 min com ocorrencia") << qint64(31 * 60000) << 1 << d << uint(kCorOcorrencia | 0xFF000000);
+    QTest::newRow("data ilegivel") << qint64(0) << 0 << QStringLiteral("05/03/2024") << uint(kCorSemSinal | 0xFF000000);
+}
+
+void tst_tabelaMonitor::coresSemSinal()
+{
+    QFETCH(qint64, idadeMs);
+    QFETCH(int, ocorrencias);
+    QFETCH(QString, data);
+    QFETCH(uint, cor);
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    posicao p;
+    p.veioid = 10;
+    p.data = data;
+    p.gravar(b.conf);
+    for (int i = 0; i < ocorrencias; ++i)
+        b.ocorrencia(10);
+    b.agora = msServidor(QStringLiteral("2024-03-05 14:00:00")) + idadeMs;
+    b.t->repintarTabela();
+    QCOMPARE(b.cor(10), QRgb(cor));
+    if (data != QLatin1String("2024-03-05 14:00:00"))
+        QCOMPARE(b.texto(10, 4), QString()); // the date as converted: nothing readable
+    // One brush for the whole row, cells created later included.
+    QCOMPARE(b.dado(10, 36, Qt::BackgroundRole).value<QBrush>().color().rgba(), QRgb(cor));
+    b.conf.setLoginAdministrador(true);
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.conf.setLoginAdministrador(false);
+    QCOMPARE(b.t->modelo().registro(10)->pincel.color().rgba(), QRgb(cor));
+}
+
+// Alertas 0 -> 1 -> 2 -> 0: colour and refill at 1, nothing at 2, transparent at 0.
+void tst_tabelaMonitor::cicloDeAlertas()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    posicao p;
+    p.veioid = 10;
+    p.velocidade = 40;
+    b.aoVivo(p); // shown, not cached
+    p.velocidade = 90;
+    p.gravar(b.conf);
+    b.aoVivo(posicao{}); // nothing: vehicle 0
+    p.velocidade = 10;
+    b.aoVivo(p); // the row shows 10, the cache 90
+    QCOMPARE(b.texto(10, 5), QStringLiteral("10 km/h"));
+
+    b.ocorrencia(10);
+    QCOMPARE(b.texto(10, 24), QStringLiteral("1"));
+    QCOMPARE(b.cor(10), kCorOcorrencia | 0xFF000000);
+    QCOMPARE(b.texto(10, 5), QStringLiteral("90 km/h")); // refilled from the cache
+
+    p.velocidade = 20;
+    b.aoVivo(p);
+    b.ocorrencia(10);
+    QCOMPARE(b.texto(10, 24), QStringLiteral("2"));
+    QCOMPARE(b.texto(10, 5), QStringLiteral("20 km/h")); // not refilled
+    QCOMPARE(b.cor(10), kCorOcorrencia | 0xFF000000);
+
+    b.conf.remOcorrencia(1, QStringLiteral("cfg"), 'O');
+    QCOMPARE(b.texto(10, 24), QStringLiteral("1"));
+    b.conf.remOcorrencia(2, QStringLiteral("cfg"), 'O');
+    QCOMPARE(b.texto(10, 24), QStringLiteral("0"));
+    QCOMPARE(b.cor(10), QColor(Qt::transparent).rgba());
+    QCOMPARE(b.texto(10, 5), QStringLiteral("90 km/h"));
+}
+
+void tst_tabelaMonitor::atualizacaoRepreencheConformeLatitude_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<bool>("repreenche");
+    QTest::newRow("-0.7") << -0.7 << false;
+    QTest::newRow("-1.2") << -1.2 << true;
+}
+
+void tst_tabelaMonitor::atualizacaoRepreencheConformeLatitude()
+{
+    QFETCH(double, latitude);
+    QFETCH(bool, repreenche);
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    posicao p;
+    p.veioid = 10;
+    p.latitude = latitude;
+    p.velocidade = 90;
+    p.gravar(b.conf);
+    p.velocidade = 10;
+    b.aoVivo(p);
+    dadosOcorrencia o = ocorrenciaDe(10);
+    emit b.conf.atualizarOcorrencia(o);
+    QCOMPARE(b.texto(10, 24), QStringLiteral("0"));
+    QCOMPARE(b.texto(10, 5), repreenche ? QStringLiteral("90 km/h") : QStringLiteral("10 km/h"));
+}
+
+void tst_tabelaMonitor::modoConfiguracaoPintaVermelho()
+{
+    bancada b;
+    b.conf.setLoginAdministrador(true);
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    posicao p;
+    p.veioid = 11;
+    b.aoVivo(p);
+    b.conf.insOcorrencia(50, 11, QStringLiteral("c"), QString(), QString(), QString(), QString(), QString(), 70,
+                         QString());
+    b.t->repintarTabela();
+    QCOMPARE(b.cor(10), QColor(Qt::red).rgba());
+    QCOMPARE(b.cor(11), QColor(Qt::red).rgba());
+    QCOMPARE(b.dado(11, 33, Qt::BackgroundRole).value<QBrush>().color().rgba(), QColor(Qt::red).rgba());
+}
+
+// Sorted by Alertas, with two vehicles: an occurrence changes only its own vehicle's row,
+// although the rows swap places.
+void tst_tabelaMonitor::ordenadoPorAlertasOcorrenciaMudaSoSuaLinha()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    for (uint32_t v : {10u, 11u}) {
+        posicao p;
+        p.veioid = v;
+        p.velocidade = uint8_t(v);
+        p.gravar(b.conf);
+    }
+    b.t->sortByColumn(24, Qt::AscendingOrder);
+    b.ocorrencia(11);
+    b.ocorrencia(11);
+    const QStringList antes = instantaneo(*b.t);
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11}));
+    b.t->sortByColumn(24, Qt::DescendingOrder);
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{11, 10}));
+    b.ocorrencia(10); // vehicle 10 sits on the second row
+    const QStringList depois = instantaneo(*b.t);
+    QCOMPARE(depois.at(1), antes.at(1)); // vehicle 11 untouched
+    QCOMPARE(b.texto(10, 24), QStringLiteral("1"));
+    QCOMPARE(b.texto(11, 24), QStringLiteral("2"));
+    QCOMPARE(b.texto(10, 5), QStringLiteral("10 km/h"));
+    QCOMPARE(b.texto(11, 5), QStringLiteral("11 km/h"));
+}
+
+void tst_tabelaMonitor::sons_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("arquivo");
+    QTest::newRow("0 panico") << 0 << QStringLiteral("panico.wav");
+    QTest::newRow("1 macro") << 1 << QStringLiteral("macro.wav");
+    QTest::newRow("3 macro") << 3 << QStringLiteral("macro.wav");
+    QTest::newRow("5 macro") << 5 << QStringLiteral("macro.wav");
+    QTest::newRow("2 texto livre") << 2 << QStringLiteral("textolivre.wav");
+    QTest::newRow("7 alerta") << 7 << QStringLiteral("alerta.wav");
+}
+
+void tst_tabelaMonitor::sons()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, arquivo);
+    bancada b;
+    b.conf.setSomPanico(QStringLiteral("panico.wav"));
+    b.conf.setSomMacro(QStringLiteral("macro.wav"));
+    b.conf.setSomTextoLivre(QStringLiteral("textolivre.wav"));
+    b.conf.setSomAlerta(QStringLiteral("alerta.wav"));
+    b.conf.setSomPanicoHabilitado(true);
+    b.conf.setSomMacroHabilitado(true);
+    b.conf.setSomTextoLivreHabilitado(true);
+    b.conf.setSomAlertaHabilitado(true);
+    b.conf.setCargaConcluida(true);
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.ocorrencia(10, uint32_t(tipo));
+    QCOMPARE(b.tocados, QStringList{arquivo});
+}
+
+void tst_tabelaMonitor::semSom_data()
+{
+    QTest::addColumn<bool>("carga");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<bool>("habilitado");
+    QTest::newRow("carga nao concluida") << false << QStringLiteral("alerta.wav") << true;
+    QTest::newRow("caminho vazio") << true << QString() << true;
+    QTest::newRow("tipo desabilitado") << true << QStringLiteral("alerta.wav") << false;
+}
+
+void tst_tabelaMonitor::semSom()
+{
+    QFETCH(bool, carga);
+    QFETCH(QString, arquivo);
+    QFETCH(bool, habilitado);
+    bancada b;
+    b.conf.setSomAlerta(arquivo);
+    b.conf.setSomAlertaHabilitado(habilitado);
+    b.conf.setCargaConcluida(carga);
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.ocorrencia(10, 70);
+    QVERIFY(b.tocados.isEmpty());
+    QCOMPARE(b.texto(10, 24), QStringLiteral("1"));
+}
+
+void tst_tabelaMonitor::duasOcorrenciasDoisSons()
+{
+    bancada b;
+    b.conf.setSomAlerta(QStringLiteral("alerta.wav"));
+    b.conf.setSomAlertaHabilitado(true);
+    b.conf.setCargaConcluida(true);
+    b.ocorrencia(10, 70); // no row: still sounds
+    b.ocorrencia(11, 71);
+    QCOMPARE(b.tocados, (QStringList{QStringLiteral("alerta.wav"), QStringLiteral("alerta.wav")}));
+    QCOMPARE(b.t->modelo().quantidade(), 0);
+}
+
+// Positions, occurrence changes and removals for a vehicle without a row, or for id 0, change
+// nothing; a new occurrence for one still sounds.
+void tst_tabelaMonitor::entradaParaVeiculoDesconhecido_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<uint>("veioid");
+    for (uint v : {0u, 999u}) {
+        const char* const casos[] = {"posicao", "ocorrencia alterada", "remocao", "ocorrencia nova"};
+        for (int c = 0; c < 4; ++c)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(casos[c])).arg(v))) << c << v;
+    }
+}
+
+void tst_tabelaMonitor::entradaParaVeiculoDesconhecido()
+{
+    QFETCH(int, caso);
+    QFETCH(uint, veioid);
+    bancada b;
+    b.conf.setSomAlerta(QStringLiteral("alerta.wav"));
+    b.conf.setSomAlertaHabilitado(true);
+    b.conf.setCargaConcluida(true);
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    posicao p;
+    p.veioid = 10;
+    p.gravar(b.conf);
+    b.t->filtrar(QStringLiteral("abc"));
+    b.mapa.clear();
+    const QStringList antes = instantaneo(*b.t);
+    dadosOcorrencia o = ocorrenciaDe(veioid);
+    switch (caso) {
+    case 0: {
+        p.veioid = veioid;
+        b.aoVivo(p);
+        break;
+    }
+    case 1: emit b.conf.atualizarOcorrencia(o); break;
+    case 2: emit b.conf.removerVeiculo(veioid); break;
+    default: emit b.conf.insOcorrencia(o); break;
+    }
+    QCOMPARE(instantaneo(*b.t), antes);
+    QVERIFY(b.mapa.isEmpty());
+    QCOMPARE(b.tocados.size(), caso == 3 ? 1 : 0);
+}
+
+// A position for a removed vehicle is dropped, also one that follows the removal in the same
+// turn of the event loop; no other row changes.
+void tst_tabelaMonitor::posicaoParaVeiculoRemovido()
+{
+    bancada b;
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    posicao p;
+    p.veioid = 10;
+    b.aoVivo(p);
+    const QStringList antes = instantaneo(*b.t);
+    p.veioid = 11;
+    p.velocidade = 99;
+    b.aoVivo(p); // queued change, not yet flushed
+    b.conf.remVeiculo(11);
+    b.aoVivo(p);
+    QCOMPARE(instantaneo(*b.t), QStringList{antes.at(0)});
+    QCOMPARE(b.visiveis(), QList<uint32_t>{10});
+    b.aoVivo(p);
+    QCOMPARE(instantaneo(*b.t), QStringList{antes.at(0)});
+}
+
+// An occurrence for a vehicle hidden by a filter counts, colours and sounds as usual; the row
+// stays hidden and the map is not told; removing the filter shows it as it now is.
+void tst_tabelaMonitor::ocorrenciaDeVeiculoFiltrado()
+{
+    bancada b;
+    b.conf.setSomAlerta(QStringLiteral("alerta.wav"));
+    b.conf.setSomAlertaHabilitado(true);
+    b.conf.setCargaConcluida(true);
+    b.veiculo(10, QStringLiteral("ABC-1234"));
+    b.veiculo(11, QStringLiteral("DEF-5678"));
+    posicao p;
+    p.veioid = 11;
+    p.gravar(b.conf);
+    b.t->filtrar(QStringLiteral("abc"));
+    QCOMPARE(b.visiveis(), QList<uint32_t>{10});
+    b.mapa.clear();
+    b.ocorrencia(11);
+    QCOMPARE(b.visiveis(), QList<uint32_t>{10});
+    QVERIFY(b.mapa.isEmpty());
+    QCOMPARE(b.tocados.size(), 1);
+    QCOMPARE(b.texto(11, 24), QStringLiteral("1"));
+    QCOMPARE(b.cor(11), kCorOcorrencia | 0xFF000000);
+    b.t->removerFiltro();
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11}));
+    const QModelIndex i = b.t->model()->index(1, 24);
+    QCOMPARE(i.data().toString(), QStringLiteral("1"));
+    QCOMPARE(i.data(Qt::BackgroundRole).value<QBrush>().color().rgba(), kCorOcorrencia | 0xFF000000);
+}
+
+QTEST_MAIN(tst_tabelaMonitor)
+#include "tst_tabelamonitor.moc"
