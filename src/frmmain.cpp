@@ -11,6 +11,7 @@
 #include "interfaceusuario.h"
 #include "scheckcoluna.h"
 #include "sdebug.h"
+#include "stoolbar.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 
@@ -19,9 +20,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -127,6 +131,9 @@ frmMain::frmMain(cliConf* conf_, QApplication* app_, QWidget* parent, Qt::Window
     habilitar(actVinculoMotoristasGrupo, false);
     habilitar(actLogins, false);
     habilitar(actAlterarSenha, false);
+    // Without a window manager a maximised window keeps its size: take the screen's space.
+    if (QScreen* tela = QGuiApplication::primaryScreen())
+        setGeometry(tela->availableGeometry());
     showMaximized();
     // The login dialog runs modally here; a confirmed dialog starts the login at once.
     logar();

@@ -188,7 +188,9 @@ static bool ligarSeExiste(QObject* emissor, const char* sinal, QObject* receptor
     const QByteArray normalizado = QMetaObject::normalizedSignature(slot);
     if (!receptor || receptor->metaObject()->indexOfSlot(normalizado.constData()) < 0)
         return false;
-    return QObject::connect(emissor, QByteArray("2") + sinal, receptor, QByteArray("1") + normalizado);
+    const QByteArray s = QByteArray("2") + sinal;
+    const QByteArray r = QByteArray("1") + normalizado;
+    return QObject::connect(emissor, s.constData(), receptor, r.constData());
 }
 
 void frmMain::criarActions()

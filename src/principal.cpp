@@ -2,6 +2,7 @@
 
 #include "cliconf.h"
 #include "frmmain.h"
+#include "recursos.h"
 #include "sdebug.h"
 #include "traducao.h"
 
@@ -145,11 +146,12 @@ QLocale escolherLocale(cliConf& conf, const QLocale& sistema)
     return Traducao::localeSuportado(locale);
 }
 
-int executarOrvan(int argc, char** argv)
+int executarOrvan(int argc, char** argv, void (*preparar)())
 {
     std::unique_ptr<cliConf> conf(new cliConf);
     std::unique_ptr<QSettings> configuracoes(
         new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral")));
+    iniciarRecursos();
     std::unique_ptr<QApplication> app(new QApplication(argc, argv));
     QApplication::setApplicationName(QStringLiteral("calvarro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/vendaral.png")));
@@ -159,6 +161,8 @@ int executarOrvan(int argc, char** argv)
     conf->setVersao3(5);
     conf->setVersao4(1);
     QApplication::addLibraryPath(QApplication::applicationDirPath() + QStringLiteral("/plugins"));
+    if (preparar)
+        preparar();
 
     quint8 mascara = 0;
     QString arquivo;

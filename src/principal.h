@@ -5,7 +5,9 @@
 // object, the command line, the log, then one main window per language pass (a window that
 // ends its event loop with CODIGO_REINICIAR is replaced by a new one in the new language).
 // Returns the process exit code. src/main.cpp only calls it; tests and benchmarks run it too.
-int executarOrvan(int argc, char** argv);
+// 'preparar', when given, runs once the application object exists, before the command line is
+// read (tests use it to stand up a server and answer the login dialog).
+int executarOrvan(int argc, char** argv, void (*preparar)() = nullptr);
 
 #include <QLocale>
 #include <QString>

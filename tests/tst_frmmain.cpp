@@ -10,6 +10,7 @@
 #include "sdockwidget.h"
 #include "stoolbar.h"
 #include "tabelamonitor.h"
+#include "tcpclient.h"
 
 #include <QAction>
 #include <QCheckBox>
