@@ -150,6 +150,18 @@ frmMain::~frmMain()
     delete cmd;
 }
 
+void frmMain::foraDaLeitura(std::function<void()> acao)
+{
+    // A reply handler runs inside a connection's reader, and a reader that waits for bytes
+    // lets the event loop run: a box opened there would hold that reader until answered.
+    QTimer::singleShot(tcpClient::leiturasAtivas() > 0 ? 10 : 0, this, [this, acao]() mutable {
+        if (tcpClient::leiturasAtivas() > 0)
+            foraDaLeitura(std::move(acao));
+        else
+            acao();
+    });
+}
+
 void frmMain::habilitar(QAction* acao, bool habilitada)
 {
     if (acao)
@@ -228,7 +240,7 @@ void frmMain::loginAceito(uint16_t pid, QString mensagem)
         // The boxes open after the reply handler has returned, so the connection keeps reading;
         // the server's text is plain text in both the dock and the boxes.
         QPointer<frmMain> eu(this);
-        QTimer::singleShot(0, this, [eu, texto, mensagem] {
+        foraDaLeitura([eu, texto, mensagem] {
             if (!eu)
                 return;
             eu->mensagemNova(texto.toHtmlEscaped(), true);

@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QApplication;
@@ -123,6 +124,9 @@ private:
     // Enables an action when the caller wants it and its target exists.
     void habilitar(QAction* acao, bool habilitada);
     QString textoFuso() const;
+    // Runs 'acao' from the event loop once no connection is in the middle of a frame: boxes
+    // asked for by reply handlers open there, so every connection keeps reading meanwhile.
+    void foraDaLeitura(std::function<void()> acao);
 
     QString classe;
     QString versaoTexto;
