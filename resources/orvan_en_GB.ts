@@ -20,6 +20,57 @@
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Exibe a ajuda</source>
+        <translation>Shows the help</translation>
+    </message>
+    <message>
+        <source>Exibe a versão</source>
+        <translation>Shows the version</translation>
+    </message>
+    <message>
+        <source>Arquivo a ser usado para escrever o log</source>
+        <translation>File to write the log to</translation>
+    </message>
+    <message>
+        <source>Porta de conexão no servidor</source>
+        <translation>Connection port on the server</translation>
+    </message>
+    <message>
+        <source>Erro de sintaxe.</source>
+        <translation>Syntax error.</translation>
+    </message>
+    <message>
+        <source>Arquivo inválido.</source>
+        <translation>Invalid file.</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
+        <translation>Error loading the language file for the locale: %1</translation>
+    </message>
+    <message>
+        <source>Inicia debug:
+	(1): Entrada e saí­da dos métodos e funções
+	(2): Erros encontrados
+	(4): Manipulação de Bancos de Dados
+	(8): Testes
+	(16): Comunicação de rede
+	(32): Escrever em arquivo
+	(64): Escrever na tela
+</source>
+        <translation>Starts debugging:
+	(1): Entry and exit of methods and functions
+	(2): Errors found
+	(4): Database handling
+	(8): Tests
+	(16): Network communication
+	(32): Write to file
+	(64): Write to screen
+</translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>Horário de Verão</source>
@@ -2793,6 +2844,1077 @@ Details: </translation>
     <message>
         <source> de </source>
         <translation> from </translation>
+    </message>
+</context>
+<context>
+    <name>defAcao</name>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Records</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Reports</translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation>&amp;Logs</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Summaries</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation>System messages</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>Entering the system</translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation>Show columns</translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation>Alert summary</translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation>Message summary</translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation>Macro summary</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>Co&amp;nfigurar</source>
+        <translation>Co&amp;nfigure</translation>
+    </message>
+    <message>
+        <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
+        <translation>Enter your login and password. If needed, use the configurator to adjust the connection settings.</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;User:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;Senha:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Não carregar ocorrências</source>
+        <translation>Do not load occurrences</translation>
+    </message>
+    <message>
+        <source>Modo configuração</source>
+        <translation>Configuration mode</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>Modo Configuração</source>
+        <translation>Configuration mode</translation>
+    </message>
+    <message>
+        <source>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</source>
+        <translation>Configuration mode on: positions are not updated in this mode, and only records and settings are available.</translation>
+    </message>
+    <message>
+        <source>Efetuando login no sistema</source>
+        <translation>Logging in to the system</translation>
+    </message>
+    <message>
+        <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Calvarro.</source>
+        <translation>Your version is out of date. Please update the application through the official Calvarro channels.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Logado com sucesso</source>
+        <translation>Logged in successfully</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Login cancelado</source>
+        <translation>Login cancelled</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>usuario</source>
+        <translation>user</translation>
+    </message>
+    <message>
+        <source>&amp; Janela de mapa</source>
+        <translation>&amp; Map window</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Janela do mapa</source>
+        <translation>Map window</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Sair do sistema</source>
+        <translation>Leave the system</translation>
+    </message>
+    <message>
+        <source>Sobre &amp;Qt</source>
+        <translation>About &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Sobre a biblioteca Qt</source>
+        <translation>About the Qt library</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Sobre o ORVAN</source>
+        <translation>About ORVAN</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Manual do usuário ORVAN</source>
+        <translation>ORVAN user manual</translation>
+    </message>
+    <message>
+        <source>&amp;Login</source>
+        <translation>&amp;Login</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Efetuar login no sistema</source>
+        <translation>Log in to the system</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar sistema</source>
+        <translation>&amp;Configure system</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Configurações do sistema</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar ícone veículo</source>
+        <translation>&amp;Configure vehicle icon</translation>
+    </message>
+    <message>
+        <source>Configurações do ícone do veículo</source>
+        <translation>Vehicle icon settings</translation>
+    </message>
+    <message>
+        <source>&amp;Ver veículos no Google Earth</source>
+        <translation>&amp;View vehicles in Google Earth</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos no Google Earth</source>
+        <translation>View the vehicles in Google Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Arquivo</source>
+        <translation>File tool bar</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Exibir</source>
+        <translation>View tool bar</translation>
+    </message>
+    <message>
+        <source>&amp;Resumos</source>
+        <translation>&amp;Summaries</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Resumos</source>
+        <translation>Summaries tool bar</translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Ferramentas</source>
+        <translation>Tools tool bar</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro</source>
+        <translation>Filter tool bar</translation>
+    </message>
+    <message>
+        <source>Filtro de &amp;Colunas</source>
+        <translation>&amp;Column filter</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro de Colunas</source>
+        <translation>Column filter tool bar</translation>
+    </message>
+    <message>
+        <source>&amp;Mensagens</source>
+        <translation>&amp;Messages</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Janela de mensagens</source>
+        <translation>Messages window</translation>
+    </message>
+    <message>
+        <source>&amp;Colunas</source>
+        <translation>&amp;Columns</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Janela de colunas</source>
+        <translation>Columns window</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Alertas</source>
+        <translation>&amp;Alert summary</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de alertas</source>
+        <translation>Alert summary window</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Mensagens</source>
+        <translation>&amp;Message summary</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de mensagens</source>
+        <translation>Message summary window</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Macros</source>
+        <translation>Macro su&amp;mmary</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de macros</source>
+        <translation>Macro summary window</translation>
+    </message>
+    <message>
+        <source>&amp;Mapa do monitor</source>
+        <translation>Monitor &amp;map</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Janela do mapa do monitor</source>
+        <translation>Monitor map window</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações</source>
+        <translation>&amp;Notifications</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas</source>
+        <translation>&amp;Alerts</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas</source>
+        <translation>Alert registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas ZPT</source>
+        <translation>&amp;ZPT alerts</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas ZPT</source>
+        <translation>ZPT alert registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas YRQ/LMU-800</source>
+        <translation>&amp;YRQ/LMU-800 alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas YRQ/LMU-800</source>
+        <translation>YRQ/LMU-800 alert registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Motos</source>
+        <translation>&amp;Motorcycle alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Motos</source>
+        <translation>Motorcycle alert registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Plonvatra</source>
+        <translation>&amp;Plonvatra alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Plonvatra</source>
+        <translation>Plonvatra alert registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Quenzil Light</source>
+        <translation>&amp;Quenzil Light alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Quenzil Light</source>
+        <translation>Quenzil Light alert registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Movira Dadevorizeri</source>
+        <translation>&amp;Movira Dadevorizeri alerts</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Movira Dadevorizeri</source>
+        <translation>Movira Dadevorizeri alert registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Teclado RB64</source>
+        <translation>RB64 &amp;keypad layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de layout de teclado</source>
+        <translation>Keypad layout registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de pontos embarcados</source>
+        <translation>&amp;Boarded point group</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de pontos embarcados</source>
+        <translation>Boarded point group registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar senha</source>
+        <translation>Change &amp;password</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Janela para alterar a senha do usuário logado</source>
+        <translation>Window to change the logged-in user's password</translation>
+    </message>
+    <message>
+        <source>Vínculo Motoristas Grupo</source>
+        <translation>Driver group link</translation>
+    </message>
+    <message>
+        <source>Janela para associar motoristas a grupo de motoristas</source>
+        <translation>Window to link drivers to a driver group</translation>
+    </message>
+    <message>
+        <source>&amp;Logins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de logins</source>
+        <translation>Login registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Grupos de Veículos</source>
+        <translation>&amp;Vehicle groups</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+2</source>
+        <translation>Ctrl+alt+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de veiculos</source>
+        <translation>Vehicle group registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada</source>
+        <translation>&amp;Embedded action</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de ações embarcadas</source>
+        <translation>Embedded action registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro QLTR</source>
+        <translation>QLTR macro &amp;layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de macros QLTR</source>
+        <translation>QLTR macro layout registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Layout AVL</source>
+        <translation>AVL &amp;layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout AVL</source>
+        <translation>AVL layout registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de comandos</source>
+        <translation>Command &amp;group</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de comandos</source>
+        <translation>Command group registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Macros RB72</source>
+        <translation>RB72 &amp;macros</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de macros RB72</source>
+        <translation>RB72 macro registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro RB72</source>
+        <translation>RB72 macro &amp;layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout macro RB72</source>
+        <translation>RB72 macro layout registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro PRV8</source>
+        <translation>PRV8 macro &amp;layout</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de Layout Teclado PRV1</source>
+        <translation>PRV1 keypad layout registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Sequência de macro RB72/Tovlin</source>
+        <translation>RB72/Tovlin macro &amp;sequence</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+8</source>
+        <translation>Ctrl+Shift+8</translation>
+    </message>
+    <message>
+        <source>Janela para upload de sequência de macro RB72</source>
+        <translation>Window to upload RB72 macro sequences</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada ZPT</source>
+        <translation>ZPT &amp;embedded action</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+1</source>
+        <translation>Ctrl+Shift+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro ação embarcada RB72</source>
+        <translation>RB72 embedded action registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Ação Embarcada ZPT</source>
+        <translation>ZPT embedded action &amp;layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+2</source>
+        <translation>Ctrl+Shift+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de ação embarcada RB72</source>
+        <translation>RB72 embedded action layout registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de áreas ZPT embarcadas</source>
+        <translation>Boarded ZPT area &amp;group</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+6</source>
+        <translation>Ctrl+Shift+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de áreas ZPT embarcadas</source>
+        <translation>Boarded ZPT area group registration window</translation>
+    </message>
+    <message>
+        <source>Configuração de Grupo de áreas ZPT</source>
+        <translation>ZPT area group settings</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+0</source>
+        <translation>Ctrl+Shift+0</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de áreas ZPT</source>
+        <translation>ZPT area group settings window</translation>
+    </message>
+    <message>
+        <source>Layout de Áreas ZPT</source>
+        <translation>ZPT area layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+1</source>
+        <translation>Ctrl+alt+1</translation>
+    </message>
+    <message>
+        <source>Janela para layout de áreas ZPT</source>
+        <translation>ZPT area layout window</translation>
+    </message>
+    <message>
+        <source>Configuração de Grupo de Pontos</source>
+        <translation>Point group settings</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+4</source>
+        <translation>Ctrl+Shift+4</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de pontos</source>
+        <translation>Point group settings window</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Point layout</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+5</source>
+        <translation>Ctrl+Shift+5</translation>
+    </message>
+    <message>
+        <source>Janela para layout de pontos</source>
+        <translation>Point layout window</translation>
+    </message>
+    <message>
+        <source>&amp;Upload pontos de referência</source>
+        <translation>&amp;Upload reference points</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+9</source>
+        <translation>Ctrl+Shift+9</translation>
+    </message>
+    <message>
+        <source>Janela para upload de pontos de referência</source>
+        <translation>Window to upload reference points</translation>
+    </message>
+    <message>
+        <source>Desenhar Área Online</source>
+        <translation>Draw area online</translation>
+    </message>
+    <message>
+        <source>&amp;Motorista</source>
+        <translation>&amp;Driver</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+7</source>
+        <translation>Ctrl+Shift+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de motoristas</source>
+        <translation>Driver registration window</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de Motoristas</source>
+        <translation>Driver &amp;group</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro grupo de motoristas</source>
+        <translation>Driver group registration window</translation>
+    </message>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Driver boarding</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+3</source>
+        <translation>Ctrl+Shift+3</translation>
+    </message>
+    <message>
+        <source>Janela para embarque de motoristas</source>
+        <translation>Driver boarding window</translation>
+    </message>
+    <message>
+        <source>&amp;Rotograma Falado</source>
+        <translation>&amp;Spoken route sheet</translation>
+    </message>
+    <message>
+        <source>&amp;Frases Personalizadas</source>
+        <translation>Custom &amp;phrases</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Macro RB72</source>
+        <translation>RB72 macro &amp;settings</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de tempo de direção - macro RB72</source>
+        <translation>Driving time settings window - RB72 macro</translation>
+    </message>
+    <message>
+        <source>&amp;Agendamento Mensal</source>
+        <translation>&amp;Monthly schedule</translation>
+    </message>
+    <message>
+        <source>Janela para gerenciar os agendamentos do relatorio do tempo de direção</source>
+        <translation>Window to manage the driving time report schedules</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Feriados</source>
+        <translation>&amp;Holiday register</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios Gerados</source>
+        <translation>&amp;Generated reports</translation>
+    </message>
+    <message>
+        <source>&amp;Vinculo de Regras a Grupos</source>
+        <translation>&amp;Rule to group link</translation>
+    </message>
+    <message>
+        <source>&amp;Regras</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation>&amp;Drivers x rules</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Justifications</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Time clock maintenance</translation>
+    </message>
+    <message>
+        <source>Justificativas de Ausencia</source>
+        <translation>Absence justifications</translation>
+    </message>
+    <message>
+        <source>De associação de Grupos de veículos</source>
+        <translation>Of vehicle group links</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de Grupos de veículos</source>
+        <translation>Log window of vehicle group links</translation>
+    </message>
+    <message>
+        <source>De associação de veículos</source>
+        <translation>Of vehicle links</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de veículos</source>
+        <translation>Log window of vehicle links</translation>
+    </message>
+    <message>
+        <source>De erro ao embarcar ação embarcada ZPT</source>
+        <translation>Of errors boarding ZPT embedded actions</translation>
+    </message>
+    <message>
+        <source>Janela para log de erro ao embarcar ação embarcada ZPT</source>
+        <translation>Log window of errors boarding ZPT embedded actions</translation>
+    </message>
+    <message>
+        <source>De tempo de expiração de comando GPRS e satelital</source>
+        <translation>Of GPRS and satellite command expiry time</translation>
+    </message>
+    <message>
+        <source>Janela para log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Log window of GPRS and satellite command expiry time</translation>
+    </message>
+    <message>
+        <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Of condition and action restriction settings of alerts and embedded actions</translation>
+    </message>
+    <message>
+        <source>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log window of condition and action restriction settings of alerts and embedded actions</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgresso</name>
+    <message>
+        <source>Processo de login</source>
+        <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished">Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation type="unfinished">Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation type="unfinished">Immobiliser</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation type="unfinished">Battery</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished">Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished">Longitude</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished">State</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation type="unfinished">Street</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation type="unfinished">Neighbourhood</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation type="unfinished">Number</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation type="unfinished">Satellite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation type="unfinished">Memory</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished">GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> km</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> de </source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

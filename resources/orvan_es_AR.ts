@@ -20,6 +20,57 @@
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Exibe a ajuda</source>
+        <translation>Muestra la ayuda</translation>
+    </message>
+    <message>
+        <source>Exibe a versão</source>
+        <translation>Muestra la versión</translation>
+    </message>
+    <message>
+        <source>Arquivo a ser usado para escrever o log</source>
+        <translation>Archivo en el que se escribe el registro</translation>
+    </message>
+    <message>
+        <source>Porta de conexão no servidor</source>
+        <translation>Puerto de conexión en el servidor</translation>
+    </message>
+    <message>
+        <source>Erro de sintaxe.</source>
+        <translation>Error de sintaxis.</translation>
+    </message>
+    <message>
+        <source>Arquivo inválido.</source>
+        <translation>Archivo inválido.</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
+        <translation>Error al cargar el archivo de idioma para la configuración regional: %1</translation>
+    </message>
+    <message>
+        <source>Inicia debug:
+	(1): Entrada e saí­da dos métodos e funções
+	(2): Erros encontrados
+	(4): Manipulação de Bancos de Dados
+	(8): Testes
+	(16): Comunicação de rede
+	(32): Escrever em arquivo
+	(64): Escrever na tela
+</source>
+        <translation>Inicia depuración:
+	(1): Entrada y salida de métodos y funciones
+	(2): Errores encontrados
+	(4): Manejo de bases de datos
+	(8): Pruebas
+	(16): Comunicación de red
+	(32): Escribir en archivo
+	(64): Escribir en pantalla
+</translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>Horário de Verão</source>
@@ -2793,6 +2844,1077 @@ Detalles: </translation>
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+</context>
+<context>
+    <name>defAcao</name>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Informes</translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation>&amp;Registros</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Resúmenes</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation>Mensajes del sistema</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>Ingreso al sistema</translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation>Mostrar columnas</translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation>Resumen de alertas</translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation>Resumen de mensajes</translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation>Resumen de macros</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>Co&amp;nfigurar</source>
+        <translation>Co&amp;nfigurar</translation>
+    </message>
+    <message>
+        <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
+        <translation>Ingrese su login y contraseña. Si es necesario, use el configurador para ajustar las propiedades de conexión.</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation>&amp;Login:</translation>
+    </message>
+    <message>
+        <source>&amp;Senha:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>Não carregar ocorrências</source>
+        <translation>No cargar ocurrencias</translation>
+    </message>
+    <message>
+        <source>Modo configuração</source>
+        <translation>Modo configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>Modo Configuração</source>
+        <translation>Modo configuración</translation>
+    </message>
+    <message>
+        <source>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</source>
+        <translation>Modo configuración activado: en este modo no se actualizan posiciones y los recursos se limitan a registros y configuraciones.</translation>
+    </message>
+    <message>
+        <source>Efetuando login no sistema</source>
+        <translation>Ingresando al sistema</translation>
+    </message>
+    <message>
+        <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Calvarro.</source>
+        <translation>Su versión está desactualizada. Por favor, actualice la aplicación por los canales oficiales de Calvarro.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Logado com sucesso</source>
+        <translation>Sesión iniciada con éxito</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Login cancelado</source>
+        <translation>Login cancelado</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>usuario</source>
+        <translation>usuario</translation>
+    </message>
+    <message>
+        <source>&amp; Janela de mapa</source>
+        <translation>&amp; Ventana de mapa</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Janela do mapa</source>
+        <translation>Ventana del mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Sair do sistema</source>
+        <translation>Salir del sistema</translation>
+    </message>
+    <message>
+        <source>Sobre &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Sobre a biblioteca Qt</source>
+        <translation>Acerca de la biblioteca Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Sobre o ORVAN</source>
+        <translation>Acerca de ORVAN</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Manual do usuário ORVAN</source>
+        <translation>Manual del usuario de ORVAN</translation>
+    </message>
+    <message>
+        <source>&amp;Login</source>
+        <translation>&amp;Login</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Efetuar login no sistema</source>
+        <translation>Ingresar al sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar sistema</source>
+        <translation>&amp;Configurar sistema</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Configurações do sistema</source>
+        <translation>Configuración del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar ícone veículo</source>
+        <translation>&amp;Configurar ícono de vehículo</translation>
+    </message>
+    <message>
+        <source>Configurações do ícone do veículo</source>
+        <translation>Configuración del ícono del vehículo</translation>
+    </message>
+    <message>
+        <source>&amp;Ver veículos no Google Earth</source>
+        <translation>&amp;Ver vehículos en Google Earth</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Visualizar veículos no Google Earth</source>
+        <translation>Visualizar vehículos en Google Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Arquivo</source>
+        <translation>Barra de herramientas Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Exibir</source>
+        <translation>Barra de herramientas Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Resumos</source>
+        <translation>&amp;Resúmenes</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Resumos</source>
+        <translation>Barra de herramientas Resúmenes</translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Ferramentas</source>
+        <translation>Barra de herramientas Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro</source>
+        <translation>Barra de herramientas Filtro</translation>
+    </message>
+    <message>
+        <source>Filtro de &amp;Colunas</source>
+        <translation>Filtro de &amp;columnas</translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro de Colunas</source>
+        <translation>Barra de herramientas Filtro de columnas</translation>
+    </message>
+    <message>
+        <source>&amp;Mensagens</source>
+        <translation>&amp;Mensajes</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Janela de mensagens</source>
+        <translation>Ventana de mensajes</translation>
+    </message>
+    <message>
+        <source>&amp;Colunas</source>
+        <translation>&amp;Columnas</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Janela de colunas</source>
+        <translation>Ventana de columnas</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Alertas</source>
+        <translation>&amp;Resumen de alertas</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de alertas</source>
+        <translation>Ventana de resumen de alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Mensagens</source>
+        <translation>&amp;Resumen de mensajes</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de mensagens</source>
+        <translation>Ventana de resumen de mensajes</translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Macros</source>
+        <translation>&amp;Resumen de macros</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Janela de resumo de macros</source>
+        <translation>Ventana de resumen de macros</translation>
+    </message>
+    <message>
+        <source>&amp;Mapa do monitor</source>
+        <translation>&amp;Mapa del monitor</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Janela do mapa do monitor</source>
+        <translation>Ventana del mapa del monitor</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações</source>
+        <translation>&amp;Notificaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas</source>
+        <translation>&amp;Alertas</translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas</source>
+        <translation>Ventana de registro de alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas ZPT</source>
+        <translation>&amp;Alertas ZPT</translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas ZPT</source>
+        <translation>Ventana de registro de alertas ZPT</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas YRQ/LMU-800</source>
+        <translation>&amp;Alertas YRQ/LMU-800</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas YRQ/LMU-800</source>
+        <translation>Ventana de registro de alertas YRQ/LMU-800</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Motos</source>
+        <translation>&amp;Alertas Motos</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Motos</source>
+        <translation>Ventana de registro de alertas Motos</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Plonvatra</source>
+        <translation>&amp;Alertas Plonvatra</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Plonvatra</source>
+        <translation>Ventana de registro de alertas Plonvatra</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Quenzil Light</source>
+        <translation>&amp;Alertas Quenzil Light</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Quenzil Light</source>
+        <translation>Ventana de registro de alertas Quenzil Light</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Movira Dadevorizeri</source>
+        <translation>&amp;Alertas Movira Dadevorizeri</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Movira Dadevorizeri</source>
+        <translation>Ventana de registro de alertas Movira Dadevorizeri</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Teclado RB64</source>
+        <translation>&amp;Diseño de teclado RB64</translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation>Ctrl+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de layout de teclado</source>
+        <translation>Ventana de registro de diseño de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de pontos embarcados</source>
+        <translation>&amp;Grupo de puntos embarcados</translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation>Ctrl+4</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de pontos embarcados</source>
+        <translation>Ventana de registro de grupos de puntos embarcados</translation>
+    </message>
+    <message>
+        <source>&amp;Alterar senha</source>
+        <translation>&amp;Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Janela para alterar a senha do usuário logado</source>
+        <translation>Ventana para cambiar la contraseña del usuario conectado</translation>
+    </message>
+    <message>
+        <source>Vínculo Motoristas Grupo</source>
+        <translation>Vínculo conductores grupo</translation>
+    </message>
+    <message>
+        <source>Janela para associar motoristas a grupo de motoristas</source>
+        <translation>Ventana para asociar conductores a un grupo de conductores</translation>
+    </message>
+    <message>
+        <source>&amp;Logins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de logins</source>
+        <translation>Ventana de registro de logins</translation>
+    </message>
+    <message>
+        <source>&amp;Grupos de Veículos</source>
+        <translation>&amp;Grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+2</source>
+        <translation>Ctrl+alt+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de veiculos</source>
+        <translation>Ventana de registro de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada</source>
+        <translation>&amp;Acción embarcada</translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation>Ctrl+3</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de ações embarcadas</source>
+        <translation>Ventana de registro de acciones embarcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro QLTR</source>
+        <translation>&amp;Diseño de macros QLTR</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de macros QLTR</source>
+        <translation>Ventana de registro de diseño de macros QLTR</translation>
+    </message>
+    <message>
+        <source>&amp;Layout AVL</source>
+        <translation>&amp;Diseño AVL</translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation>Ctrl+5</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout AVL</source>
+        <translation>Ventana de registro de diseño AVL</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de comandos</source>
+        <translation>&amp;Grupo de comandos</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de comandos</source>
+        <translation>Ventana de registro de grupos de comandos</translation>
+    </message>
+    <message>
+        <source>&amp;Macros RB72</source>
+        <translation>&amp;Macros RB72</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de macros RB72</source>
+        <translation>Ventana de registro de macros RB72</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro RB72</source>
+        <translation>&amp;Diseño de macros RB72</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout macro RB72</source>
+        <translation>Ventana de registro de diseño de macros RB72</translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro PRV8</source>
+        <translation>&amp;Diseño de macros PRV8</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de Layout Teclado PRV1</source>
+        <translation>Ventana de registro de diseño de teclado PRV1</translation>
+    </message>
+    <message>
+        <source>&amp;Sequência de macro RB72/Tovlin</source>
+        <translation>&amp;Secuencia de macros RB72/Tovlin</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+8</source>
+        <translation>Ctrl+Shift+8</translation>
+    </message>
+    <message>
+        <source>Janela para upload de sequência de macro RB72</source>
+        <translation>Ventana para enviar secuencias de macros RB72</translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada ZPT</source>
+        <translation>&amp;Acción embarcada ZPT</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+1</source>
+        <translation>Ctrl+Shift+1</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro ação embarcada RB72</source>
+        <translation>Ventana de registro de acciones embarcadas RB72</translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Ação Embarcada ZPT</source>
+        <translation>&amp;Diseño de acción embarcada ZPT</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+2</source>
+        <translation>Ctrl+Shift+2</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de ação embarcada RB72</source>
+        <translation>Ventana de registro de diseño de acciones embarcadas RB72</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de áreas ZPT embarcadas</source>
+        <translation>&amp;Grupo de áreas ZPT embarcadas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+6</source>
+        <translation>Ctrl+Shift+6</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de áreas ZPT embarcadas</source>
+        <translation>Ventana de registro de grupos de áreas ZPT embarcadas</translation>
+    </message>
+    <message>
+        <source>Configuração de Grupo de áreas ZPT</source>
+        <translation>Configuración de grupo de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+0</source>
+        <translation>Ctrl+Shift+0</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de áreas ZPT</source>
+        <translation>Ventana de configuración de grupos de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Layout de Áreas ZPT</source>
+        <translation>Diseño de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+1</source>
+        <translation>Ctrl+alt+1</translation>
+    </message>
+    <message>
+        <source>Janela para layout de áreas ZPT</source>
+        <translation>Ventana de diseño de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Configuração de Grupo de Pontos</source>
+        <translation>Configuración de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+4</source>
+        <translation>Ctrl+Shift+4</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de pontos</source>
+        <translation>Ventana de configuración de grupos de puntos</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Diseño de puntos</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+5</source>
+        <translation>Ctrl+Shift+5</translation>
+    </message>
+    <message>
+        <source>Janela para layout de pontos</source>
+        <translation>Ventana de diseño de puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Upload pontos de referência</source>
+        <translation>&amp;Enviar puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+9</source>
+        <translation>Ctrl+Shift+9</translation>
+    </message>
+    <message>
+        <source>Janela para upload de pontos de referência</source>
+        <translation>Ventana para enviar puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Desenhar Área Online</source>
+        <translation>Dibujar área en línea</translation>
+    </message>
+    <message>
+        <source>&amp;Motorista</source>
+        <translation>&amp;Conductor</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+7</source>
+        <translation>Ctrl+Shift+7</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de motoristas</source>
+        <translation>Ventana de registro de conductores</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de Motoristas</source>
+        <translation>&amp;Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro grupo de motoristas</source>
+        <translation>Ventana de registro de grupos de conductores</translation>
+    </message>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Embarque de conductores</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+3</source>
+        <translation>Ctrl+Shift+3</translation>
+    </message>
+    <message>
+        <source>Janela para embarque de motoristas</source>
+        <translation>Ventana de embarque de conductores</translation>
+    </message>
+    <message>
+        <source>&amp;Rotograma Falado</source>
+        <translation>&amp;Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>&amp;Frases Personalizadas</source>
+        <translation>&amp;Frases personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Macro RB72</source>
+        <translation>&amp;Configuración de macro RB72</translation>
+    </message>
+    <message>
+        <source>Janela para configuração de tempo de direção - macro RB72</source>
+        <translation>Ventana de configuración de tiempo de conducción - macro RB72</translation>
+    </message>
+    <message>
+        <source>&amp;Agendamento Mensal</source>
+        <translation>&amp;Programación mensual</translation>
+    </message>
+    <message>
+        <source>Janela para gerenciar os agendamentos do relatorio do tempo de direção</source>
+        <translation>Ventana para gestionar la programación del informe de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Feriados</source>
+        <translation>&amp;Registro de feriados</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios Gerados</source>
+        <translation>&amp;Informes generados</translation>
+    </message>
+    <message>
+        <source>&amp;Vinculo de Regras a Grupos</source>
+        <translation>&amp;Vínculo de reglas a grupos</translation>
+    </message>
+    <message>
+        <source>&amp;Regras</source>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation>&amp;Conductores x reglas</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Justificaciones</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de fichaje</translation>
+    </message>
+    <message>
+        <source>Justificativas de Ausencia</source>
+        <translation>Justificaciones de ausencia</translation>
+    </message>
+    <message>
+        <source>De associação de Grupos de veículos</source>
+        <translation>De asociación de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de Grupos de veículos</source>
+        <translation>Ventana de registro de asociación de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>De associação de veículos</source>
+        <translation>De asociación de vehículos</translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de veículos</source>
+        <translation>Ventana de registro de asociación de vehículos</translation>
+    </message>
+    <message>
+        <source>De erro ao embarcar ação embarcada ZPT</source>
+        <translation>De error al embarcar acción embarcada ZPT</translation>
+    </message>
+    <message>
+        <source>Janela para log de erro ao embarcar ação embarcada ZPT</source>
+        <translation>Ventana de registro de errores al embarcar acciones embarcadas ZPT</translation>
+    </message>
+    <message>
+        <source>De tempo de expiração de comando GPRS e satelital</source>
+        <translation>De tiempo de expiración de comandos GPRS y satelitales</translation>
+    </message>
+    <message>
+        <source>Janela para log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Ventana de registro de tiempo de expiración de comandos GPRS y satelitales</translation>
+    </message>
+    <message>
+        <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>De configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+    </message>
+    <message>
+        <source>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Ventana de registro de configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgresso</name>
+    <message>
+        <source>Processo de login</source>
+        <translation>Proceso de login</translation>
+    </message>
+</context>
+<context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished">Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation type="unfinished">Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation type="unfinished">Bloqueo</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation type="unfinished">Batería</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished">Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished">Longitud</translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished">Provincia</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation type="unfinished">Calle</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation type="unfinished">Barrio</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation type="unfinished">Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation type="unfinished">Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation type="unfinished">Memoria</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished">GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> km</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> de </source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -20,6 +20,49 @@
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Exibe a ajuda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibe a versão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo a ser usado para escrever o log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta de conexão no servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro de sintaxe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo inválido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao carregar o arquivo de idioma para o locale: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inicia debug:
+	(1): Entrada e saí­da dos métodos e funções
+	(2): Erros encontrados
+	(4): Manipulação de Bancos de Dados
+	(8): Testes
+	(16): Comunicação de rede
+	(32): Escrever em arquivo
+	(64): Escrever na tela
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>Horário de Verão</source>
@@ -2464,6 +2507,1077 @@ Detalhes: </source>
         <source>Erro ao gravar a carga no cache; ela foi desfeita.
 Detalhes: </source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tabelaMonitor</name>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ponto de referência embarcado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horímetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temper. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temper. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temper. 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>defAcao</name>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>Co&amp;nfigurar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite seu login e senha. Se necessário use o configurador para ajustar as propriedades de conexão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Senha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não carregar ocorrências</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo configuração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Vendaral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo Configuração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo configuração ativado, neste modo não há atualização de posições, os recursos são limitados a cadastros e configurações.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efetuando login no sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Calvarro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logado com sucesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login cancelado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usuario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp; Janela de mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela do mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sair do sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sobre &amp;Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sobre a biblioteca Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sobre o ORVAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual do usuário ORVAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efetuar login no sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Configurar sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configurações do sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Configurar ícone veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configurações do ícone do veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ver veículos no Google Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizar veículos no Google Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exibir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Exibir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resumos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Resumos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ferramentas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Ferramentas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro de &amp;Colunas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barra de ferramentas Filtro de Colunas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela de mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Colunas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela de colunas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela de resumo de alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela de resumo de mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resumo de Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela de resumo de macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mapa do monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela do mapa do monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notificações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alertas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alertas YRQ/LMU-800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas YRQ/LMU-800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Motos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Motos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Plonvatra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Plonvatra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Quenzil Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Quenzil Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alertas Movira Dadevorizeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de alertas Movira Dadevorizeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Teclado RB64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de layout de teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de pontos embarcados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de pontos embarcados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alterar senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para alterar a senha do usuário logado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vínculo Motoristas Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para associar motoristas a grupo de motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grupos de Veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de veiculos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de ações embarcadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de macros QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupos de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Macros RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de macros RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layout Macro PRV8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de Layout Teclado PRV1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sequência de macro RB72/Tovlin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para upload de sequência de macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ação Embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro ação embarcada RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layout de Ação Embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro layout de ação embarcada RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de áreas ZPT embarcadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de grupo de áreas ZPT embarcadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração de Grupo de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de Áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+alt+1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para layout de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração de Grupo de Pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para configuração de grupos de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para layout de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Upload pontos de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para upload de pontos de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desenhar Área Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro grupo de motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para embarque de motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Frases Personalizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Configuração de Macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para configuração de tempo de direção - macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Agendamento Mensal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para gerenciar os agendamentos do relatorio do tempo de direção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Feriados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios Gerados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vinculo de Regras a Grupos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Motoristas x regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justificativas de Ausencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De associação de Grupos de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de Grupos de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De associação de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para log de associação de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De erro ao embarcar ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para log de erro ao embarcar ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De tempo de expiração de comando GPRS e satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para log de tempo de expiração de comando GPRS e satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmProgresso</name>
+    <message>
+        <source>Processo de login</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "interfaceusuario.h"
 
+#include <QDialog>
 #include <QFileDialog>
 
 namespace {
@@ -47,6 +48,11 @@ QMessageBox::StandardButton exibir(InterfaceUsuario::Tipo tipo, QWidget* pai, co
 } // namespace
 
 InterfaceUsuario::~InterfaceUsuario() = default;
+
+int InterfaceUsuario::executarDialogo(QDialog* dialogo)
+{
+    return dialogo->QDialog::exec();
+}
 
 InterfaceUsuario& InterfaceUsuario::atual()
 {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // The one seam for modal prompts: message boxes, questions and file dialogs.
@@ -33,6 +34,11 @@ public:
     virtual QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
                                       const QString& filtro) = 0;
 
+    // Runs a dialog modally and returns its result (QDialog::exec of the dialog's own class
+    // base, so that a dialog whose exec() prepares itself and then calls executar() does not
+    // recurse). Tests fill the dialog's fields and answer it instead.
+    virtual int executarDialogo(QDialog* dialogo);
+
     // The implementation in use; instalar(nullptr) puts the real boxes back. Not owned.
     static InterfaceUsuario& atual();
     static void instalar(InterfaceUsuario* interface);
@@ -47,6 +53,7 @@ public:
     static QMessageBox::StandardButton informacao(QWidget* pai, const QString& titulo, const QString& texto,
                                                   QMessageBox::StandardButtons botoes = QMessageBox::Ok,
                                                   QMessageBox::StandardButton padrao = QMessageBox::NoButton);
+    static int executar(QDialog* dialogo) { return atual().executarDialogo(dialogo); }
     static QMessageBox::StandardButton pergunta(
         QWidget* pai, const QString& titulo, const QString& texto,
         QMessageBox::StandardButtons botoes = QMessageBox::Yes | QMessageBox::No,

@@ -26,10 +26,10 @@ centralTeste::~centralTeste()
     m_rotas.clear();
 }
 
-bool centralTeste::iniciar()
+bool centralTeste::iniciar(quint16 portaFrente)
 {
     return m_principal.iniciar() && m_eventos.iniciar() && m_temporaria.iniciar()
-           && m_frente.listen(QHostAddress::LocalHost, 0);
+           && m_frente.listen(QHostAddress::LocalHost, portaFrente);
 }
 
 quint16 centralTeste::porta() const

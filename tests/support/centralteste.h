@@ -32,8 +32,8 @@ public:
     explicit centralTeste(QObject* parent = nullptr);
     ~centralTeste() override;
 
-    // Starts the three servers and the front port on 127.0.0.1.
-    bool iniciar();
+    // Starts the three servers and the front port on 127.0.0.1 (a free port when 0).
+    bool iniciar(quint16 portaFrente = 0);
     // The port the client connects to.
     quint16 porta() const;
 

@@ -1,5 +1,7 @@
 #include "gravadorinterface.h"
 
+#include <QDialog>
+
 GravadorInterface::GravadorInterface()
 {
     InterfaceUsuario::instalar(this);
@@ -29,6 +31,15 @@ QString GravadorInterface::arquivoParaAbrir(QWidget*, const QString&, const QStr
 QString GravadorInterface::arquivoParaSalvar(QWidget*, const QString&, const QString&, const QString&)
 {
     return arquivos.isEmpty() ? QString() : arquivos.dequeue();
+}
+
+int GravadorInterface::executarDialogo(QDialog* dialogo)
+{
+    dialogos.append(dialogo);
+    // The dialog ends as a real one would, with its finished(), accepted() or rejected().
+    const int resultado = respostasDialogo.isEmpty() ? int(QDialog::Rejected) : respostasDialogo.dequeue()(dialogo);
+    dialogo->done(resultado);
+    return resultado;
 }
 
 QStringList GravadorInterface::titulos() const

@@ -4,6 +4,7 @@
 #include "interfaceusuario.h"
 
 #include <QList>
+#include <functional>
 #include <QQueue>
 
 // Installed in place of the real boxes while it lives: records every prompt and answers it
@@ -19,6 +20,13 @@ public:
                              const QString& filtro) override;
     QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
                               const QString& filtro) override;
+
+    // Dialogs run through the seam: each is recorded and handed to the next answerer of the
+    // queue, which may fill its fields and gives the result (rejected when the queue is
+    // empty); the dialog then ends with that result.
+    int executarDialogo(QDialog* dialogo) override;
+    QList<QDialog*> dialogos;
+    QQueue<std::function<int(QDialog*)>> respostasDialogo;
 
     QList<Mensagem> mensagens;
     QQueue<QMessageBox::StandardButton> respostas;

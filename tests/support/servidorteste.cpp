@@ -202,6 +202,11 @@ void servidorTeste::roteiro(char tipo, quint16 codigo, const QList<resposta>& re
     m_roteiros.insert(chave(tipo, codigo), respostas);
 }
 
+bool servidorTeste::temRoteiro(char tipo, quint16 codigo) const
+{
+    return m_roteiros.contains(chave(tipo, codigo));
+}
+
 void servidorTeste::esperarPayload(quint16 codigo, int idTamanho)
 {
     m_payloads.insert(codigo, idTamanho);

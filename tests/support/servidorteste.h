@@ -67,6 +67,7 @@ public:
 
     // --- scripts ---
     void roteiro(char tipo, quint16 codigo, const QList<resposta>& respostas);
+    bool temRoteiro(char tipo, quint16 codigo) const;
     // Client frames of this code carry a raw payload after their block, sized by the
     // parameter with this id.
     void esperarPayload(quint16 codigo, int idTamanho);

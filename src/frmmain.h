@@ -1,0 +1,295 @@
+#ifndef FRMMAIN_H
+#define FRMMAIN_H
+
+#include <QAbstractSocket>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QApplication;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QShortcut;
+class QStackedWidget;
+class QTextBrowser;
+class QTimer;
+class FilteredTableWidget;
+class cliConf;
+class comandos;
+class frmLogin;
+class frmProgresso;
+class sCheckColuna;
+class sDockWidget;
+class sToolBar;
+class tabelaMonitor;
+class tcpClient;
+
+// The main window: owner of every long-lived object of a session (the monitoring table, the
+// dispatcher, the request and events connections, the docks, actions, menus and tool bars, the
+// login dialogs and the windows of the roster) and runner of the login life cycle.
+//
+// Windows of the roster whose class is not part of the program yet stay null; every action,
+// shortcut or menu entry that would open one stays disabled, and the wiring rows that name one
+// are not made (ligacoesPendentes()).
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Login state.
+    enum EstadoLogin { DESLOGADO = 0, LOGADO = 1, EM_LOGIN = 2 };
+
+    frmMain(cliConf* conf, QApplication* app, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~frmMain() override;
+
+    // The cache could not be opened: the constructor showed the box and the program must end
+    // with exit code 1 without entering its event loop.
+    bool falhaInicial() const { return m_falhaInicial; }
+
+    int getEstadoLogin() const { return estadoLogin; }
+    bool getLoginCancelado() const { return loginCancelado; }
+    // Roster windows that are not built (class names), in roster order.
+    static QStringList janelasPendentes();
+    // Wiring rows that could not be connected because an end is not built, as "sender::signal ->
+    // receiver::slot" texts, in table order.
+    const QStringList& ligacoesPendentes() const { return m_ligacoesPendentes; }
+
+    tabelaMonitor* tabela() const { return tbMonitor; }
+    comandos* dispatcher() const { return cmd; }
+    tcpClient* principal() const { return tcpClientPrincipal; }
+    tcpClient* eventos() const { return tcpClientEventos; }
+    frmLogin* dialogoLogin() const { return janLogin; }
+    frmProgresso* dialogoProgresso() const { return progressoLogin; }
+
+    // Settings store (organisation "Calvarro", application "vendaral").
+    void readSettings(bool inicio);
+    void writeSettings();
+    void lerRegiaoIdioma();
+    void lerFeatureToggles();
+
+signals:
+    void filtrar(const QString& texto);
+    void filtrarColunas();
+    void signalEnviarUserConfigs();
+    void signalWriteSettings();
+    void sgnKeepAlive(QObject* solicitante);
+    void registraLogout(QObject* solicitante);
+    void clearNotificacoes();
+    void acertarFiltroColunas();
+
+public slots:
+    void logar();
+    void iniciarLogin(int logar);
+    void cancelarLogin(bool silencioso);
+    void cancelarLogin() { cancelarLogin(false); }
+    void loginAceito(uint16_t pid, QString mensagem);
+    void loginProgresso(int bytesRead, int totalBytes, QString sLabel);
+    void iniciarSegundaConexao();
+    void loginFinalizado(bool error);
+    void habilitarChat(bool habilitar);
+    // A line of the system-message dock, newest first, with the current time.
+    void mensagemNova(QString texto, bool negrito);
+
+private slots:
+    void colunaAlterado(sCheckColuna* item, int state);
+    void filtrar();
+    void processarFiltros();
+    void limparFiltros();
+    void slotEnviarUserConfigs();
+    void slotWriteSettings();
+    void estouroKeep();
+
+private:
+    void criarDockWindows();
+    void criarActions();
+    void criarMenus();
+    void criarToolBars();
+    void criarStatusBar();
+    void fazerLigacoes();
+    // The tables of actions and window shortcuts (frmmain_interface.cpp).
+    static const void* tabelaAcoes(int* n);
+    static const void* tabelaAtalhos(int* n);
+    // Enables an action when the caller wants it and its target exists.
+    void habilitar(QAction* acao, bool habilitada);
+    QString textoFuso() const;
+    // Runs 'acao' from the event loop once no connection is in the middle of a frame: boxes
+    // asked for by reply handlers open there, so every connection keeps reading meanwhile.
+    void foraDaLeitura(std::function<void()> acao);
+
+    QString classe;
+    QString versaoTexto;
+    cliConf* conf;
+    QApplication* app;
+    bool m_falhaInicial = false;
+
+    int estadoLogin = DESLOGADO;
+    bool loginCancelado = false;
+    QStringList popupTitulos;
+    QStringList popupTextos;
+    int motivosDesconexao = 0;
+    bool logDesconexaoGravado = false;
+    int falhasConexaoAvisadas = 0;
+    QList<QLineEdit*> editsFiltro;
+    tcpClient* conexaoTemporaria = nullptr;
+    frmProgresso* progressoLogin = nullptr;
+
+    // Central frame, table and column-filter bar.
+    QFrame* fraMonitor = nullptr;
+    tabelaMonitor* tbMonitor = nullptr;
+    QWidget* linhaFiltrosColunas = nullptr;
+    FilteredTableWidget* filtroColunas = nullptr;
+
+    // Dialogs, dispatcher, connections and timers.
+    frmLogin* janLogin = nullptr;
+    comandos* cmd = nullptr;
+    QTimer* timerKeepAlive = nullptr;
+    tcpClient* tcpClientPrincipal = nullptr;
+    tcpClient* tcpClientEventos = nullptr;
+    QTimer* timerPopup = nullptr;
+
+    // Docks.
+    sDockWidget* dockMensagensSistema = nullptr;
+    sDockWidget* dockColunas = nullptr;
+    sDockWidget* dockAlertas = nullptr;
+    sDockWidget* dockMensagens = nullptr;
+    sDockWidget* dockMacros = nullptr;
+    sDockWidget* dockMapa = nullptr;
+    QTextBrowser* txtMensagensSistema = nullptr;
+    QListWidget* lstResumoAlertas = nullptr;
+    QListWidget* lstResumoMensagens = nullptr;
+    QListWidget* lstResumoMacros = nullptr;
+    QList<sCheckColuna*> lstCheckColunas;
+    QLabel* lblFusoHorario = nullptr;
+    QLabel* lblLogin = nullptr;
+
+    // Actions.
+    QAction* actJanelaMapa = nullptr;
+    QAction* actSair = nullptr;
+    QAction* actSobreQt = nullptr;
+    QAction* actSobre = nullptr;
+    QAction* actManual = nullptr;
+    QAction* actLogin = nullptr;
+    QAction* actConfigurarSistema = nullptr;
+    QAction* actIconeVeiculo = nullptr;
+    QAction* actGoogleEarth = nullptr;
+    QAction* actBarraArquivo = nullptr;
+    QAction* actBarraExibir = nullptr;
+    QAction* actBarraResumos = nullptr;
+    QAction* actBarraFerramentas = nullptr;
+    QAction* actBarraFiltro = nullptr;
+    QAction* actBarraFiltroColunas = nullptr;
+    QAction* actMensagens = nullptr;
+    QAction* actColunas = nullptr;
+    QAction* actResumoAlertas = nullptr;
+    QAction* actResumoMensagens = nullptr;
+    QAction* actResumoMacros = nullptr;
+    QAction* actMapaMonitor = nullptr;
+    QAction* actNotificacoes = nullptr;
+    QAction* actAlertas = nullptr;
+    QAction* actAlertasZpt = nullptr;
+    QAction* actAlertasYrq = nullptr;
+    QAction* actAlertasMotos = nullptr;
+    QAction* actAlertasPlonvatra = nullptr;
+    QAction* actAlertasQuenzilLight = nullptr;
+    QAction* actAlertasMoviraDadevorizeri = nullptr;
+    QAction* actLayoutTecladoRb64 = nullptr;
+    QAction* actGrupoPontosEmbarcados = nullptr;
+    QAction* actAlterarSenha = nullptr;
+    QAction* actVinculoMotoristasGrupo = nullptr;
+    QAction* actLogins = nullptr;
+    QAction* actGruposVeiculos = nullptr;
+    QAction* actAcaoEmbarcada = nullptr;
+    QAction* actLayoutMacroQltr = nullptr;
+    QAction* actLayoutAvl = nullptr;
+    QAction* actGrupoComandos = nullptr;
+    QAction* actMacrosRb72 = nullptr;
+    QAction* actLayoutMacroRb72 = nullptr;
+    QAction* actLayoutMacroPrv8 = nullptr;
+    QAction* actSequenciaMacroRb72 = nullptr;
+    QAction* actAcaoEmbarcadaZpt = nullptr;
+    QAction* actLayoutAcaoEmbarcadaZpt = nullptr;
+    QAction* actGrupoAreasZpt = nullptr;
+    QAction* actConfigGrupoAreasZpt = nullptr;
+    QAction* actLayoutAreasZpt = nullptr;
+    QAction* actConfigGrupoPontos = nullptr;
+    QAction* actLayoutPontos = nullptr;
+    QAction* actUploadPontosReferencia = nullptr;
+    QAction* actDesenharAreaOnline = nullptr;
+    QAction* actMotorista = nullptr;
+    QAction* actGrupoMotoristas = nullptr;
+    QAction* actEmbarqueMotoristas = nullptr;
+    QAction* actRotogramaFalado = nullptr;
+    QAction* actFrasesPersonalizadas = nullptr;
+    QAction* actConfiguracaoMacroRb72 = nullptr;
+    QAction* actAgendamentoMensal = nullptr;
+    QAction* actCadastroFeriados = nullptr;
+    QAction* actRelatoriosGerados = nullptr;
+    QAction* actVinculoRegrasGrupos = nullptr;
+    QAction* actRegras = nullptr;
+    QAction* actMotoristasRegras = nullptr;
+    QAction* actJustificativas = nullptr;
+    QAction* actManutencaoPonto = nullptr;
+    QAction* actJustificativasAusencia = nullptr;
+    QAction* actLogAssociacaoGruposVeiculos = nullptr;
+    QAction* actLogAssociacaoVeiculos = nullptr;
+    QAction* actLogErroAcaoEmbarcadaZpt = nullptr;
+    QAction* actLogExpiracaoComando = nullptr;
+    QAction* actLogRestricaoAlerta = nullptr;
+    QAction* actChatOnline = nullptr;
+    // Actions whose target is not built: never enabled.
+    QSet<QAction*> m_semAlvo;
+
+    // Window shortcuts.
+    QShortcut* atalhoUltimosComandos = nullptr;
+    QShortcut* atalhoUltimasPosicoes = nullptr;
+    QShortcut* atalhoVeiculo = nullptr;
+    QShortcut* atalhoVeiculoImagem = nullptr;
+    QShortcut* atalhoVeiculoAlerta = nullptr;
+    QShortcut* atalhoVeiculoTexto = nullptr;
+    QShortcut* atalhoVeiculoMacro = nullptr;
+    QShortcut* atalhoFiltro = nullptr;
+    QShortcut* atalhoRequisitarImagem = nullptr;
+    QShortcut* atalhoGravarImagem = nullptr;
+    QShortcut* atalhoTextoLivre = nullptr;
+
+    // Menus, tool bars and the filter bar.
+    QMenu* menuArquivo = nullptr;
+    QMenu* menuExibir = nullptr;
+    QMenu* menuFerramentas = nullptr;
+    QMenu* menuCadastro = nullptr;
+    QMenu* menuRelatorios = nullptr;
+    QMenu* menuLogs = nullptr;
+    QMenu* menuAjuda = nullptr;
+    QMenu* menuTempoDirecao = nullptr;
+    sToolBar* toolBarArquivo = nullptr;
+    sToolBar* toolBarExibir = nullptr;
+    sToolBar* toolBarResumos = nullptr;
+    sToolBar* toolBarFerramentas = nullptr;
+    sToolBar* toolBarFiltro = nullptr;
+    QStackedWidget* stkFiltro = nullptr;
+    QFrame* fraFiltroTexto = nullptr;
+    QFrame* fraFiltroColunas = nullptr;
+    QLineEdit* edtFiltro = nullptr;
+    QPushButton* btnFiltrar = nullptr;
+    QPushButton* btnMostrarTudo = nullptr;
+    QPushButton* btnMostrarTudoColunas = nullptr;
+
+    QStringList m_ligacoesPendentes;
+    QStringList linhasMensagens; // the message dock's lines, newest first
+
+    friend class tst_frmmain;
+};
+
+#endif // FRMMAIN_H

@@ -1,0 +1,23 @@
+#ifndef FRMPROGRESSO_H
+#define FRMPROGRESSO_H
+
+#include <QProgressDialog>
+#include <QString>
+
+class cliConf;
+
+// The progress of one login's data load. The main window makes a new one for each attempt
+// and hides it when the login completes, fails or is cancelled; it never closes itself.
+class frmProgresso : public QProgressDialog
+{
+    Q_OBJECT
+
+public:
+    frmProgresso(QWidget* parent, cliConf* conf);
+
+private:
+    QString classe;
+    cliConf* conf;
+};
+
+#endif // FRMPROGRESSO_H

@@ -1,0 +1,6 @@
+#include "principal.h"
+
+int main(int argc, char** argv)
+{
+    return executarOrvan(argc, argv);
+}

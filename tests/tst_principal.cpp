@@ -1,0 +1,148 @@
+// The program entry: the command-line table, the log file it creates, the language chosen
+// for a pass; the printing cases against the built program itself.
+#include "cliconf.h"
+#include "principal.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_principal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opcoes_data();
+    void opcoes();
+    void arquivoDeLog();
+    void programaImprime_data();
+    void programaImprime();
+    void idiomaDoSistema_data();
+    void idiomaDoSistema();
+};
+
+void tst_principal::opcoes_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("fim");
+    QTest::addColumn<int>("mascara");
+    QTest::addColumn<int>("porta");
+    QTest::newRow("nada") << QStringList{} << -1 << 0 << 8515;
+    QTest::newRow("forma longa primeiro") << QStringList{"--debug", "5", "-d", "7"} << -1 << 5 << 8515;
+    QTest::newRow("forma longa depois") << QStringList{"-d", "7", "--debug", "5"} << -1 << 5 << 8515;
+    QTest::newRow("oito bits") << QStringList{"-d", "300"} << -1 << 44 << 8515;
+    QTest::newRow("-d no fim") << QStringList{"-d"} << 1 << 0 << 8515;
+    QTest::newRow("-d 0") << QStringList{"-d", "0"} << 1 << 0 << 8515;
+    QTest::newRow("-d abc") << QStringList{"-d", "abc"} << 1 << 0 << 8515;
+    QTest::newRow("-d 256") << QStringList{"-d", "256"} << 1 << 0 << 8515;
+    QTest::newRow("ignorados") << QStringList{"-x", "--Debug", "3", "-d5", "-D", "2"} << -1 << 0 << 8515;
+    QTest::newRow("porta") << QStringList{"-p", "9000"} << -1 << 0 << 9000;
+    QTest::newRow("porta invalida") << QStringList{"--porta", "x"} << -1 << 0 << 0;
+    QTest::newRow("versao antes de erro") << QStringList{"-d", "0", "-v"} << 0 << 0 << 8515;
+}
+
+void tst_principal::opcoes()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, fim);
+    QFETCH(int, mascara);
+    QFETCH(int, porta);
+    cliConf conf;
+    conf.setPorta(8515);
+    quint8 m = 0;
+    QString arquivo;
+    QCOMPARE(lerOpcoes(QStringList{"orvan"} + argumentos, conf, m, arquivo), fim);
+    if (fim < 0) {
+        QCOMPARE(int(m), mascara);
+        QCOMPARE(int(conf.getPorta()), porta);
+    }
+}
+
+void tst_principal::arquivoDeLog()
+{
+    QTemporaryDir pasta;
+    const QString existente = pasta.filePath(QStringLiteral("velho.log"));
+    {
+        QFile f(existente);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("conteudo antigo");
+    }
+    cliConf conf;
+    quint8 m = 0;
+    QString arquivo;
+    QCOMPARE(lerOpcoes({"orvan", "-a", existente}, conf, m, arquivo), -1);
+    QCOMPARE(arquivo, existente);
+    QCOMPARE(QFileInfo(existente).size(), qint64(0));
+
+    const QString novo = pasta.filePath(QStringLiteral("novo.log"));
+    QCOMPARE(lerOpcoes({"orvan", "-a", novo}, conf, m, arquivo), -1);
+    QCOMPARE(QFileInfo(novo).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    QCOMPARE(lerOpcoes({"orvan", "-a", pasta.filePath(QStringLiteral("falta/x.log"))}, conf, m, arquivo), 1);
+}
+
+void tst_principal::programaImprime_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QString>("saida");
+    QTest::newRow("-v -h") << QStringList{"-v", "-h"} << 0 << QStringLiteral("orvan versão 3.25.5\n");
+    QTest::newRow("-h --version") << QStringList{"-h", "--version"} << 0 << QStringLiteral("orvan versão 3.25.5\n");
+    QTest::newRow("-d no fim") << QStringList{"-d"} << 1 << QStringLiteral("Erro de sintaxe.\n");
+    QTest::newRow("-d 256") << QStringList{"-d", "256"} << 1 << QStringLiteral("Erro de sintaxe.\n");
+    QTest::newRow("-a no fim") << QStringList{"-a"} << 1 << QStringLiteral("Arquivo inválido.\n");
+}
+
+void tst_principal::programaImprime()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, codigo);
+    QFETCH(QString, saida);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(ORVAN_BINARIO), argumentos);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), codigo);
+    // What main prints comes last; the lines before it are the log's start-up lines.
+    const QString impresso = QString::fromLatin1(p.readAll());
+    QVERIFY(!impresso.contains(QStringLiteral("Exibe")));
+    const int inicio = impresso.lastIndexOf(saida);
+    QVERIFY2(inicio >= 0, qPrintable(impresso));
+    if (argumentos == QStringList{"-a"}) {
+        // The message, then the file error number on a line of its own.
+        bool ok = false;
+        impresso.mid(inicio + saida.size()).trimmed().toInt(&ok);
+        QVERIFY(ok);
+    } else {
+        QCOMPARE(impresso.mid(inicio), saida);
+    }
+}
+
+void tst_principal::idiomaDoSistema_data()
+{
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("sistema");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("idioma");
+    QTest::newRow("vazio, sistema espanhol") << QString() << "es_ES" << "es_AR" << "es_AR";
+    QTest::newRow("vazio, sistema inglês") << QString() << "en_US" << "en_GB" << QString();
+    QTest::newRow("vazio, sistema alemão") << QString() << "de_DE" << "pt_BR" << QString();
+    QTest::newRow("guardado") << "en_GB" << "es_ES" << "en_GB" << "en_GB";
+}
+
+void tst_principal::idiomaDoSistema()
+{
+    QFETCH(QString, guardado);
+    QFETCH(QString, sistema);
+    QFETCH(QString, locale);
+    QFETCH(QString, idioma);
+    cliConf conf;
+    conf.setIdioma(guardado);
+    QCOMPARE(escolherLocale(conf, QLocale(sistema)).name(), locale);
+    QCOMPARE(conf.getIdioma(), idioma);
+}
+
+QTEST_MAIN(tst_principal)
+#include "tst_principal.moc"

@@ -1,0 +1,88 @@
+// The development server: a scripted central on 127.0.0.1 that accepts any credentials, runs
+// the whole login with a generated fleet, then moves part of the fleet every second and raises
+// an occurrence every few seconds. A request it has no script for is printed and left
+// unanswered. Not part of the program; built from the tests' scripted servers.
+//
+//   servidor_desenvolvimento [--porta 8515] [--veiculos 300] [--semente 1]
+#include "centralteste.h"
+#include "frotateste.h"
+#include "protocoloteste.h"
+#include "servidorteste.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+int valorOpcao(const QStringList& a, const QString& nome, int padrao)
+{
+    const int i = a.indexOf(nome);
+    bool ok = false;
+    const int v = i > 0 && i + 1 < a.size() ? a.at(i + 1).toInt(&ok) : padrao;
+    return ok ? v : padrao;
+}
+
+void escrever(const QString& texto)
+{
+    std::fprintf(stdout, "%s\n", texto.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    const int porta = valorOpcao(a, QStringLiteral("--porta"), 8515);
+    const int veiculos = qBound(1, valorOpcao(a, QStringLiteral("--veiculos"), 300), 10000);
+    const quint32 semente = quint32(valorOpcao(a, QStringLiteral("--semente"), 1));
+
+    centralTeste central;
+    if (!central.iniciar(quint16(porta))) {
+        escrever(QStringLiteral("Não foi possível escutar em 127.0.0.1:%1").arg(porta));
+        return 1;
+    }
+    frotaTeste::frota frota = frotaTeste::gerar(veiculos, semente);
+    frotaTeste::roteirizarLogin(central, frota);
+    escrever(QStringLiteral("Servidor de desenvolvimento em 127.0.0.1:%1, %2 veículos").arg(porta).arg(veiculos));
+
+    for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
+        QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
+            if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo))
+                return;
+            escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));
+        });
+    }
+
+    // Each second a tenth of the fleet moves; every fifth second an occurrence.
+    quint32 passo = 0;
+    quint16 ticket = 1;
+    quint64 proximaOcorrencia = 0x0200000000ULL;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        QTcpSocket* c = central.eventos().cliente();
+        if (!c || c->state() != QAbstractSocket::ConnectedState)
+            return;
+        ++passo;
+        QList<QByteArray> quadros;
+        const int n = frota.posicoes.size();
+        for (int k = int(passo % 10); k < n; k += 10) {
+            frota.posicoes[k] = frotaTeste::mover(frota.posicoes.at(k), passo);
+            quadros << frotaTeste::eventoPosicao(frota.posicoes.at(k), ticket++);
+        }
+        if (passo % 5 == 0) {
+            cargaTeste::ocorrencia o = cargaTeste::ocorrenciaN(int(passo));
+            o.ocooid = proximaOcorrencia++;
+            o.veioid = frota.veiculos.at(int(passo * 13 % quint32(n))).veioid;
+            quadros << frotaTeste::eventoOcorrencia(o, ticket++);
+        }
+        central.eventos().enviarAgrupado(quadros);
+    });
+    relogio.start(1000);
+    return app.exec();
+}
