@@ -178,19 +178,24 @@ void CanvasGrafo::setModo(Modo modo)
 
 void CanvasGrafo::setZoom(int zoom)
 {
-    aplicarZoom(zoom, AnchorViewCenter);
+    aplicarZoom(zoom, viewport()->rect().center());
 }
 
-void CanvasGrafo::aplicarZoom(int zoom, ViewportAnchor ancora)
+void CanvasGrafo::aplicarZoom(int zoom, const QPoint& ancora)
 {
     zoom = qBound(ZoomMinimo, zoom, ZoomMaximo);
     if (zoom == m_zoom)
         return;
+    // The graph point under the anchor stays where it is.
+    const QPointF ponto = mapToScene(ancora);
+    const QRectF visivel = mapToScene(viewport()->rect()).boundingRect();
     m_zoom = zoom;
-    setTransformationAnchor(ancora);
-    atualizarCena();
+    setTransformationAnchor(NoAnchor);
     setTransform(QTransform::fromScale(zoom / 100.0, zoom / 100.0));
-    setTransformationAnchor(AnchorViewCenter);
+    atualizarCena(visivel);
+    const QPoint desvio = mapFromScene(ponto) - ancora;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + desvio.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + desvio.y());
     emit zoomMudou();
 }
 
@@ -222,7 +227,7 @@ void CanvasGrafo::ajustarA(const QRect& r)
     if (r.width() <= 0 || r.height() <= 0)
         return;
     const double escala = std::min(double(viewport()->width()) / r.width(), double(viewport()->height()) / r.height());
-    aplicarZoom(int(std::floor(escala * 100 + 1e-9)), AnchorViewCenter);
+    aplicarZoom(int(std::floor(escala * 100 + 1e-9)), viewport()->rect().center());
     ensureVisible(QRectF(r), 0, 0);
 }
 
@@ -265,17 +270,40 @@ void CanvasGrafo::alterado()
     if (m_limpando)
         return;
     m_modificado = true;
+    if (m_lote > 0) {
+        m_pendente = true;
+        return;
+    }
     atualizarCena();
     emit graficoMudou();
 }
 
-void CanvasGrafo::atualizarCena()
+void CanvasGrafo::iniciarLote()
 {
+    ++m_lote;
+}
+
+void CanvasGrafo::terminarLote()
+{
+    if (--m_lote > 0 || !m_pendente)
+        return;
+    m_pendente = false;
+    atualizarCena();
+    emit graficoMudou();
+}
+
+void CanvasGrafo::atualizarCena(const QRectF& tambem)
+{
+    if (m_lote > 0) {
+        m_pendente = true;
+        return;
+    }
+    // The graph, its origin and what is in view stay reachable.
     QRectF r = m_cena->itemsBoundingRect().adjusted(0, 0, 50, 50);
     r = r.united(QRectF(0, 0, 1, 1));
-    const qreal escala = m_zoom / 100.0;
-    r.setWidth(std::max(r.width(), viewport()->width() / escala - r.left()));
-    r.setHeight(std::max(r.height(), viewport()->height() / escala - r.top()));
+    r = r.united(mapToScene(viewport()->rect()).boundingRect());
+    if (!tambem.isEmpty())
+        r = r.united(tambem);
     m_cena->setSceneRect(r);
 }
 
@@ -350,7 +378,7 @@ void CanvasGrafo::wheelEvent(QWheelEvent* e)
     }
     const int passos = e->angleDelta().y() / 24; // one notch (120) = five steps of 1 %
     for (int i = 0; i < std::abs(passos); ++i) {
-        aplicarZoom(m_zoom + (passos > 0 ? 1 : -1), AnchorUnderMouse);
+        aplicarZoom(m_zoom + (passos > 0 ? 1 : -1), e->position().toPoint());
         viewport()->update();
     }
     e->accept();

@@ -64,6 +64,22 @@ public:
     // Tip texts of canvas objects.
     static QString dica(const QGraphicsItem* item);
 
+    // Many changes at once (a load, a rebuild of the links): the scene and the listeners are
+    // told once, at the end of the outermost batch.
+    void iniciarLote();
+    void terminarLote();
+    class Lote
+    {
+    public:
+        explicit Lote(CanvasGrafo& canvas) : m_canvas(canvas) { m_canvas.iniciarLote(); }
+        ~Lote() { m_canvas.terminarLote(); }
+        Lote(const Lote&) = delete;
+        Lote& operator=(const Lote&) = delete;
+
+    private:
+        CanvasGrafo& m_canvas;
+    };
+
     // Called by a node that moved or changed size.
     void noMudou(NoMacro* no);
 
@@ -86,8 +102,8 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    void aplicarZoom(int zoom, ViewportAnchor ancora);
-    void atualizarCena();
+    void aplicarZoom(int zoom, const QPoint& ancora);
+    void atualizarCena(const QRectF& tambem = QRectF());
     void alterado();
     NoMacro* noEm(const QPoint& pontoViewport) const;
     void desligar(LigacaoMacro* ligacao);
@@ -100,6 +116,8 @@ private:
     bool m_grade = true;
     bool m_modificado = false;
     bool m_limpando = false;
+    int m_lote = 0;
+    bool m_pendente = false;
     NoMacro* m_origemLigacao = nullptr;
 };
 

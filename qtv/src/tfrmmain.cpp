@@ -218,8 +218,11 @@ void TfrmMain::criarComandos()
         if (c.icone != SemIcone)
             a.acao->setIcon(style()->standardIcon(c.icone));
         addAction(a.acao);
-        const auto executar = c.executar;
-        connect(a.acao, &QAction::triggered, this, [this, executar] { executarComando([this, executar] { (this->*executar)(); }); });
+        connect(a.acao, &QAction::triggered, this, [this, &c] {
+            // The rule is asked again: a command never runs where it is not allowed.
+            if (!c.habilitado || (this->*c.habilitado)())
+                executarComando([this, &c] { (this->*c.executar)(); });
+        });
         if (c.menuIniciar && c.dicaMenu) {
             a.acaoMenu = new QAction(tr(c.texto), this);
             a.acaoMenu->setObjectName(QLatin1String(c.nome) + QStringLiteral("Menu"));
@@ -478,6 +481,7 @@ int TfrmMain::ContarMacrosPorTipo(int tipo) const
 
 void TfrmMain::MontarLigacoes()
 {
+    const CanvasGrafo::Lote lote(*sgrpMain);
     sgrpMain->travarLigacoes(false);
     sgrpMain->removerLigacoes();
     // First match wins, as in the look-ups, but built once per call.
@@ -601,7 +605,7 @@ void TfrmMain::salvar()
         }
     }
     GravarGrupo(m_arquivoAtual);
-    atualizarTitulo();
+    setWindowTitle(m_arquivoAtual + QStringLiteral(" - ") + tituloAplicacao());
 }
 
 void TfrmMain::salvarComo()

@@ -45,23 +45,26 @@ void TfrmMain::GravarGrupo(const QString& caminho)
     TCabecalhoGrupo cabecalho;
     cabecalho.setVersao(TCabecalhoGrupo::VersaoAtual);
     cabecalho.setData(QDateTime::currentDateTime());
-    if (nomeGrupo.isEmpty() && descricaoGrupo.isEmpty())
-        nomeGrupo = semGrupo();
-    if (descricaoGrupo.isEmpty())
-        descricaoGrupo = semDescricao();
-    cabecalho.setNome(nomeGrupo);
-    cabecalho.setDescricao(descricaoGrupo);
+    const QString nome = nomeGrupo.isEmpty() && descricaoGrupo.isEmpty() ? semGrupo() : nomeGrupo;
+    const QString descricao = descricaoGrupo.isEmpty() ? semDescricao() : descricaoGrupo;
+    cabecalho.setNome(nome);
+    cabecalho.setDescricao(descricao);
 
     std::vector<TRegistroMacro> registros;
     registros.reserve(sgrpMain->nos().size());
     const QRect areaCliente = sgrpMain->areaCliente();
     for (NoMacro* no : sgrpMain->nos()) {
-        no->registro().setAreaCliente(areaCliente);
-        no->registro().setPosicao(no->limites());
         registros.push_back(no->registro());
+        registros.back().setAreaCliente(areaCliente);
+        registros.back().setPosicao(no->limites());
     }
     gravarArquivos(nomes, ArquivoGrupo::montar(cabecalho, registros));
 
+    // Written: the group holds what the files hold.
+    nomeGrupo = nome;
+    descricaoGrupo = descricao;
+    for (size_t i = 0; i < registros.size(); ++i)
+        sgrpMain->nos()[i]->registro() = registros[i];
     dataGrupo = TCabecalhoGrupo::dataDiaMesAno(cabecalho.data());
     lblData->setText(tr("Data de Criação: ") + dataGrupo);
     sgrpMain->setModificado(false);
@@ -107,11 +110,14 @@ bool TfrmMain::LerGrupo(const QString& caminho)
     lblData->setText(tr("Data de Criação: ") + dataGrupo);
     lblDescricao->setText(tr("Descrição: ") + descricaoGrupo);
 
-    for (const TRegistroMacro& registro : leitura.registros)
-        sgrpMain->inserirNo(std::make_unique<TRegistroMacro>(registro), registro.posicao());
+    {
+        const CanvasGrafo::Lote lote(*sgrpMain);
+        for (const TRegistroMacro& registro : leitura.registros)
+            sgrpMain->inserirNo(std::make_unique<TRegistroMacro>(registro), registro.posicao());
+        MontarLigacoes();
+    }
     if (!leitura.registros.empty())
         sgrpMain->ajustarA(leitura.registros.back().areaCliente());
-    MontarLigacoes();
     sgrpMain->setModificado(false);
     return true;
 }
