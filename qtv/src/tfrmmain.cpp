@@ -263,7 +263,9 @@ void TfrmMain::criarPaineis()
         painel->setFixedWidth(LargurasPaineis[i]);
         painel->setFrameShape(QFrame::Panel);
         painel->setFrameShadow(QFrame::Sunken);
-        painel->setAlignment(Qt::AlignVCenter | (PaineisCentrados[i] ? Qt::AlignHCenter : Qt::AlignLeft));
+        painel->setAlignment(Qt::AlignTop | (PaineisCentrados[i] ? Qt::AlignHCenter : Qt::AlignLeft));
+        // One line high: a caption's further lines stay in the panel's text, out of sight.
+        painel->setFixedHeight(painel->fontMetrics().height() + 2 * painel->frameWidth() + 4);
         barra->addWidget(painel);
         m_paineis[i] = painel;
     }

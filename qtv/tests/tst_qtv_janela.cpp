@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -709,6 +710,8 @@ void TstQtvJanela::textosDoArquivoSemFormatacao()
 void TstQtvJanela::captura()
 {
     Ambiente a;
+    a.w->resize(1280, 1024);
+    QTest::qWait(20);
     a.grupoPequeno();
     NoMacro* fim = incluirMacro(*a.w, a.g, 40, "FIM", 5, false, QString::fromUtf8("FIM DA VIAGEM"));
     incluirMacro(*a.w, a.g, 50, "ESP", 6);
@@ -716,7 +719,12 @@ void TstQtvJanela::captura()
     a.canvas().nos()[2]->registro().setProximaNumero(0, 40);
     fim->registro().setProximaNumero(0, 10);
     a.w->MontarLigacoes();
+    a.canvas().nos()[1]->setLimites(QRect(420, 370, 100, 80));
+    a.canvas().nos()[2]->setLimites(QRect(60, 530, 100, 80));
     a.canvas().nos()[1]->setSelected(true);
+    a.canvas().setZoom(65);
+    a.canvas().horizontalScrollBar()->setValue(0);
+    a.canvas().verticalScrollBar()->setValue(0);
     QTest::qWait(50);
     const QPixmap imagem = a.w->screen()->grabWindow(a.w->winId());
     QVERIFY(!imagem.isNull());
