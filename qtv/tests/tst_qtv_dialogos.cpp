@@ -50,6 +50,7 @@ private slots:
     void novoGrupo();
     void salvarComoPreenche();
     void sobre();
+    void traducoes(); // last: it leaves its translators installed
 
 private:
     std::unique_ptr<GravadorQtv> m_g;
@@ -249,6 +250,17 @@ void TstQtvDialogos::sobre()
     QVERIFY(textos.contains(QString::fromUtf8("das regras de segurança e sequenciamento de macros.")));
     QVERIFY(s.findChild<QLabel*>("lblTitulo")->font().bold());
     QVERIFY(!s.findChild<QLabel*>("imgLogo")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TstQtvDialogos::traducoes()
+{
+    AplicacaoQtv::instalarTraducao(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCOMPARE(TfrmMain::semGrupo(), QStringLiteral("No Group"));
+    TfrmInclui d(m_w.get());
+    QCOMPARE(d.windowTitle(), QStringLiteral("New macro."));
+    QCOMPARE(d.cbbtipo->itemText(1), QStringLiteral("Stop"));
+    AplicacaoQtv::instalarTraducao(QLocale(QLocale::Spanish, QLocale::Argentina));
+    QCOMPARE(TfrmMain::semGrupo(), QStringLiteral("Sin Grupo"));
 }
 
 int main(int argc, char** argv)
