@@ -269,6 +269,7 @@ void TfrmMain::criarPaineis()
         barra->addWidget(painel);
         m_paineis[i] = painel;
     }
+    barra->setMinimumHeight(m_paineis[0]->height() + 8);
 }
 
 QAction* TfrmMain::acao(const QString& nome) const
