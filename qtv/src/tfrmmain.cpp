@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -163,6 +164,9 @@ TfrmMain::TfrmMain(const QString& pastaPrograma, QWidget* pai)
     });
     connect(sgrpMain, &CanvasGrafo::pressionado, this,
             [this](const QPoint& p) { setPainel(6, QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())); });
+    // Pan mode is allowed while a scroll bar shows.
+    for (QScrollBar* barra : {sgrpMain->horizontalScrollBar(), sgrpMain->verticalScrollBar()})
+        connect(barra, &QScrollBar::rangeChanged, this, [this] { atualizarAcoes(); });
     connect(lblDescricao, &RotuloClicavel::clicked, this, [this] { executarComando([this] { editarDescricao(); }); });
 
     setPainel(0, tr("Editando"));

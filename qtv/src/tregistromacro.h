@@ -86,6 +86,8 @@ public:
     QRect areaCliente() const;
     void setAreaCliente(const QRect& r);
 
+    // The 40 field descriptors of 6 bytes: type code, 0, row, column, 16-bit cell count.
+    QByteArray campos() const { return m_bytes.mid(OffCampos, NumeroCampos * TamanhoCampo); }
     QByteArray violacoes() const { return m_bytes.mid(OffViolacoes, TamanhoViolacoes); }
     QByteArray reacoes() const { return m_bytes.mid(OffReacoes, TamanhoViolacoes); }
     QByteArray automacoes() const { return m_bytes.mid(OffAutomacoes, TamanhoAutomacoes); }

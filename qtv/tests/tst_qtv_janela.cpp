@@ -492,10 +492,8 @@ void TstQtvJanela::idaEVoltaPelaJanela_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("mcr");
     QTest::addColumn<QString>("bin");
-    QTest::newRow("grupo") << "grupo" << "grupo.mcr" << "grupo.bin";
-    QTest::newRow("grupo.mcr") << "grupo.mcr" << "grupo.mcr" << "grupo.bin";
-    QTest::newRow("a.b.mcr") << "a.b.mcr" << "a.b.mcr" << "a.bin";
-    QTest::newRow("pasta com ponto") << "p.v2/g" << "p.v2/g.mcr" << "p.v2/g.bin";
+    for (const gruposteste::NomeArquivo& n : gruposteste::nomesDeArquivo())
+        QTest::newRow(qPrintable(n.caminho)) << n.caminho << n.mcr << n.bin;
 }
 
 void TstQtvJanela::idaEVoltaPelaJanela()
@@ -505,6 +503,7 @@ void TstQtvJanela::idaEVoltaPelaJanela()
     QFETCH(QString, bin);
     Ambiente a;
     QDir(a.pasta).mkpath("p.v2");
+    QDir(a.pasta).mkpath("q.mcr");
     a.grupoPequeno();
     a.g.dialogos.enqueue(novoGrupo(QStringLiteral("GRUPO"), QString::fromUtf8("DESCRIÇÃO")));
     a.g.salvamentos.enqueue(a.pasta + "/" + nome);
@@ -563,25 +562,11 @@ void TstQtvJanela::arquivosRecusados_data()
 {
     QTest::addColumn<QByteArray>("dados");
     QTest::addColumn<QString>("mensagem");
-    const QByteArray um = ArquivoGrupo::montar(gruposteste::cabecalho(), {gruposteste::macro(1, "A", "B", 0, false)}).mcr;
-    auto alterado = [&](int pos, QByteArray bytes) {
-        QByteArray d = um;
-        d.replace(369 + pos, bytes.size(), bytes);
-        return d;
-    };
-    QByteArray versao = um;
-    Codificacao::setI32(versao, 0, 1002);
-    QTest::newRow("versao 1002") << versao
-                                 << QString::fromUtf8("Este Arquivo não pode ser aberto, provavelmente esteja\n"
-                                                      "corrompido ou não esteja no formato especificado para leitura.");
-    QTest::newRow("0 bytes") << QByteArray() << "0 bytes";
-    QTest::newRow("371 bytes") << um.left(371) << "371 bytes";
-    QTest::newRow("372 + 1000") << um.left(372) + QByteArray(1000, '\0') << "1372 bytes";
-    QTest::newRow("369 + 2036 + 5") << um + QByteArray(5, '\0') << "2410 bytes";
-    QTest::newRow("nome 41") << alterado(TRegistroMacro::OffNome, "\x29") << "nome 41";
-    QTest::newRow("sigla 4") << alterado(TRegistroMacro::OffSigla, "\x04") << "sigla 4";
-    QTest::newRow("tipo 7") << alterado(TRegistroMacro::OffTipo, "\x07") << "tipo 7";
-    QTest::newRow("largura 0") << alterado(TRegistroMacro::OffPosicao + 8, QByteArray(4, '\0')) << "0 x 80";
+    for (const gruposteste::ArquivoRuim& r : gruposteste::arquivosRuins())
+        QTest::newRow(r.nome) << r.dados
+                              << (r.versao ? QString::fromUtf8("Este Arquivo não pode ser aberto, provavelmente esteja\n"
+                                                               "corrompido ou não esteja no formato especificado para leitura.")
+                                           : r.falha);
 }
 
 void TstQtvJanela::arquivosRecusados()
