@@ -15,6 +15,8 @@ public:
     static constexpr int TamanhoNome = 40;
     static constexpr int TamanhoSigla = 3;
     static constexpr int NumeroTipos = 7;
+    static constexpr int TipoInicioViagem = 0;
+    static constexpr int TipoEspeciais = 6;
     static constexpr int Proximas = 10;
     static constexpr int Linhas = 20;
     static constexpr int Colunas = 40;

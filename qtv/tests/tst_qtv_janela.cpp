@@ -108,6 +108,7 @@ class TstQtvJanela : public QObject
 
 private slots:
     void initTestCase();
+    void opcoesDoIni();
     void colocacaoPorTipo();
     void ligacoes();
     void somenteLeitura();
@@ -137,6 +138,19 @@ void TstQtvJanela::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, loja.path());
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quandrel"), QStringLiteral("qtv"));
     s.setValue(QStringLiteral("suporte/contato"), Contato);
+}
+
+void TstQtvJanela::opcoesDoIni()
+{
+    const QString pasta = gruposteste::pastaTemporaria();
+    gravarArquivo(pasta + "/qtv.ini", "[violacao]\r\n1=Porta aberta, ba\xFA\r\n2=Desvio\r\n[reacao]\r\n1=Sirene\r\n"
+                                      "[validacao]\r\n1=Senha\r\n[automacao]\r\n1=Trava\r\n3=Fora\r\n");
+    GravadorQtv g;
+    TfrmMain w(pasta);
+    QCOMPARE(w.listaViolacao, (QStringList{QString::fromUtf8("Porta aberta, baú"), "Desvio"}));
+    QCOMPARE(w.listaReacao, QStringList{"Sirene"});
+    QCOMPARE(w.listaValidacao, QStringList{"Senha"});
+    QCOMPARE(w.listaAutomacao, QStringList{"Trava"});
 }
 
 void TstQtvJanela::colocacaoPorTipo()
