@@ -1,0 +1,23 @@
+#ifndef APLICACAOQTV_H
+#define APLICACAOQTV_H
+
+#include <QApplication>
+
+class QLocale;
+
+// The application object: every error that escapes an event handler ends in the error box,
+// and the program goes on.
+class AplicacaoQtv : public QApplication
+{
+public:
+    AplicacaoQtv(int& argc, char** argv);
+
+    bool notify(QObject* destino, QEvent* evento) override;
+
+    // Registers the translations built into the library.
+    static void iniciarRecursos();
+    // Installs the translation of the language of `local` (Portuguese needs none).
+    static void instalarTraducao(const QLocale& local);
+};
+
+#endif

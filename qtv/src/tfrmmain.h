@@ -1,0 +1,141 @@
+#ifndef TFRMMAIN_H
+#define TFRMMAIN_H
+
+#include "canvasgrafo.h"
+#include "leitorini.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class NoMacro;
+class QLabel;
+class RotuloClicavel;
+class PainelRecolhivel;
+
+// The main window: the open group as a graph, its commands, the group labels and the status
+// panels. The dialogs read and set its public fields, as they do its look-ups.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int NumeroPaineis = 8;
+
+    // `pastaPrograma` holds qtv.ini and is where the save dialog starts; empty = the
+    // program's own folder.
+    explicit TfrmMain(const QString& pastaPrograma = QString(), QWidget* pai = nullptr);
+    ~TfrmMain() override;
+
+    static QString tituloAplicacao();
+    static QString semGrupo();       // the name of a group without a file
+    static QString semDescricao();
+
+    // Look-ups over the canvas order.
+    quint16 NumeroPorSigla(const QString& sigla) const;
+    QString SiglaPorNumero(quint16 numero) const;
+    NoMacro* NoPorSigla(const QString& sigla) const;
+    bool ExisteNumero(int numero) const;
+    bool ExisteAtalho(int atalho) const;
+    int ContarMacrosPorTipo(int tipo) const;
+
+    void MontarLigacoes();
+    static QString RemoverAcentos(const QString& texto);
+    // 0 = go on (saved or nothing to save), 1 = go on without saving, 2 = cancel.
+    int ConfirmarSalvar();
+
+    // Group files. GravarGrupo raises ErroQtv on failure and then leaves the old files as they
+    // were; LerGrupo shows what is wrong and leaves the open group as it was.
+    void GravarGrupo(const QString& caminho);
+    static void AnexarArquivo(QByteArray& destino, const QByteArray& origem);
+    bool LerGrupo(const QString& caminho);
+    static bool VersaoValida(qint32 versao);
+
+    // The error box of every error no command handled.
+    static void TratarExcecao(const QString& mensagem);
+    // Panel 7: the part of a "short|long" hint after the bar, or the whole hint.
+    void MostrarDica(const QString& dica);
+
+    // Runs a command, showing its error, if any, in the error box.
+    void executarComando(const std::function<void()>& comando);
+
+    QAction* acao(const QString& nome) const;
+    void atualizarAcoes();
+    QString textoPainel(int painel) const;
+    QString arquivoAtual() const { return m_arquivoAtual; }
+    QString pastaPrograma() const { return m_pastaPrograma; }
+
+    // Commands.
+    void novoGrupo();
+    void novaMacro();
+    void abrirGrupo();
+    void salvar();
+    void salvarComo();
+    void fecharGrupo();
+    void sair();
+    void sobre();
+    void apagar();
+    void selecionarTudo();
+    void modoSelecao();
+    void zoomMais();
+    void zoomMenos();
+    void mostrarGrade();
+    void modoPan();
+    void inserirLigacao();
+    void inserirRetangulo();
+    void editarDescricao();
+
+    // Group state.
+    CanvasGrafo* sgrpMain;
+    QString nomeGrupo;
+    QString descricaoGrupo;
+    QString dataGrupo;
+    bool somenteLeitura = false;
+    QStringList listaViolacao, listaValidacao, listaReacao, listaAutomacao;
+
+    PainelRecolhivel* pnlSobre;
+    QLabel* lblNome;
+    QLabel* lblData;
+    RotuloClicavel* lblDescricao;
+
+protected:
+    bool event(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    struct Comando;
+    static const Comando comandos[];
+
+    void criarComandos();
+    void criarPaineis();
+    void reiniciarRotulos();
+    void atualizarTitulo();
+    void iniciarGrupo(); // zoom 100 %, edit mode, not read-only
+    void atualizarSelecao();
+    void atualizarObjeto(QGraphicsItem* item);
+    void setPainel(int painel, const QString& texto);
+    bool habilitado(const QString& nome) const;
+
+    // Enabled and checked rules of the command table.
+    bool podeSalvar() const;
+    bool temObjetos() const;
+    bool podeApagar() const;
+    bool podeSelecionarTudo() const;
+    bool modoSelecaoMarcado() const;
+    bool podeAumentarZoom() const;
+    bool podeDiminuirZoom() const;
+    bool gradeMarcada() const;
+    bool podePan() const;
+    bool panMarcado() const;
+    bool podeInserir() const;
+    bool ligacaoMarcada() const;
+    bool retanguloMarcado() const;
+
+    QString m_pastaPrograma;
+    QString m_arquivoAtual;
+    QLabel* m_paineis[NumeroPaineis] = {};
+    struct AcaoComando;
+    std::vector<AcaoComando> m_acoes;
+};
+
+#endif

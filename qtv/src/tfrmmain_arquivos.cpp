@@ -1,0 +1,123 @@
+// The main window's group files: saving, appending and loading.
+#include "tfrmmain.h"
+
+#include "arquivogrupo.h"
+#include "erroqtv.h"
+#include "interfaceqtv.h"
+#include "nomacro.h"
+#include "rotuloclicavel.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace {
+
+void gravarArquivos(const ArquivoGrupo::Nomes& nomes, const ArquivoGrupo::Arquivos& arquivos)
+{
+    const auto falha = [](const QString& caminho, const QString& motivo) {
+        return ErroQtv(TfrmMain::tr("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, motivo));
+    };
+    for (const QString& caminho : {nomes.mcr, nomes.bin})
+        if (QFileInfo(caminho).isDir())
+            throw falha(caminho, TfrmMain::tr("existe uma pasta com este nome"));
+    // Both files are written in full before either replaces the old one.
+    QSaveFile mcr(nomes.mcr), bin(nomes.bin);
+    const std::pair<QSaveFile*, const QByteArray*> pares[] = {{&mcr, &arquivos.mcr}, {&bin, &arquivos.bin}};
+    for (const auto& par : pares) {
+        QSaveFile& arquivo = *par.first;
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(*par.second) != par.second->size())
+            throw falha(arquivo.fileName(), arquivo.errorString());
+    }
+    for (const auto& par : pares)
+        if (!par.first->commit())
+            throw falha(par.first->fileName(), par.first->errorString());
+}
+
+} // namespace
+
+void TfrmMain::GravarGrupo(const QString& caminho)
+{
+    const ArquivoGrupo::Nomes nomes = ArquivoGrupo::nomes(caminho);
+    TCabecalhoGrupo cabecalho;
+    cabecalho.setVersao(TCabecalhoGrupo::VersaoAtual);
+    cabecalho.setData(QDateTime::currentDateTime());
+    const QString nome = nomeGrupo.isEmpty() && descricaoGrupo.isEmpty() ? semGrupo() : nomeGrupo;
+    const QString descricao = descricaoGrupo.isEmpty() ? semDescricao() : descricaoGrupo;
+    cabecalho.setNome(nome);
+    cabecalho.setDescricao(descricao);
+
+    std::vector<TRegistroMacro> registros;
+    registros.reserve(sgrpMain->nos().size());
+    const QRect areaCliente = sgrpMain->areaCliente();
+    for (NoMacro* no : sgrpMain->nos()) {
+        registros.push_back(no->registro());
+        registros.back().setAreaCliente(areaCliente);
+        registros.back().setPosicao(no->limites());
+    }
+    gravarArquivos(nomes, ArquivoGrupo::montar(cabecalho, registros));
+
+    // Written: the group holds what the files hold.
+    nomeGrupo = nome;
+    descricaoGrupo = descricao;
+    for (size_t i = 0; i < registros.size(); ++i)
+        sgrpMain->nos()[i]->registro() = registros[i];
+    dataGrupo = TCabecalhoGrupo::dataDiaMesAno(cabecalho.data());
+    lblData->setText(tr("Data de Criação: ") + dataGrupo);
+    sgrpMain->setModificado(false);
+}
+
+void TfrmMain::AnexarArquivo(QByteArray& destino, const QByteArray& origem)
+{
+    ArquivoGrupo::anexar(destino, origem);
+}
+
+bool TfrmMain::VersaoValida(qint32 versao)
+{
+    return ArquivoGrupo::versaoValida(versao);
+}
+
+bool TfrmMain::LerGrupo(const QString& caminho)
+{
+    const QString nome = ArquivoGrupo::nomes(caminho).mcr;
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ErroQtv(tr("O arquivo \"%1\" não pode ser aberto: %2").arg(nome, arquivo.errorString()));
+    const ArquivoGrupo::Leitura leitura = ArquivoGrupo::ler(arquivo.readAll());
+    arquivo.close();
+
+    using Resultado = ArquivoGrupo::Leitura::Resultado;
+    if (leitura.resultado != Resultado::Ok) {
+        const QString texto = leitura.resultado == Resultado::VersaoInvalida
+                                  ? tr("Este Arquivo não pode ser aberto, provavelmente esteja") + QLatin1Char('\n')
+                                        + tr("corrompido ou não esteja no formato especificado para leitura.")
+                                  : tr("O arquivo \"%1\" não pode ser aberto: %2").arg(nome, leitura.falha);
+        InterfaceQtv::caixa(InterfaceQtv::Tipo::Erro, this, tituloAplicacao(), texto);
+        return false;
+    }
+
+    // The file is whole and sound: only now does the open group give way.
+    sgrpMain->limpar();
+    m_arquivoAtual = semGrupo();
+    setWindowTitle(tituloAplicacao());
+    nomeGrupo = leitura.cabecalho.nome();
+    dataGrupo = TCabecalhoGrupo::dataDiaMesAno(leitura.cabecalho.data());
+    descricaoGrupo = leitura.cabecalho.descricao();
+    lblNome->setText(tr("Grupo de Macros: ") + nomeGrupo);
+    lblData->setText(tr("Data de Criação: ") + dataGrupo);
+    lblDescricao->setText(tr("Descrição: ") + descricaoGrupo);
+
+    {
+        const CanvasGrafo::Lote lote(*sgrpMain);
+        for (const TRegistroMacro& registro : leitura.registros)
+            sgrpMain->inserirNo(std::make_unique<TRegistroMacro>(registro), registro.posicao());
+        MontarLigacoes();
+    }
+    if (!leitura.registros.empty())
+        sgrpMain->ajustarA(leitura.registros.back().areaCliente());
+    sgrpMain->setModificado(false);
+    return true;
+}

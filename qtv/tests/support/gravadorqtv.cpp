@@ -1,0 +1,66 @@
+#include "gravadorqtv.h"
+
+#include <QDialog>
+
+GravadorQtv::GravadorQtv()
+{
+    InterfaceQtv::instalar(this);
+}
+
+GravadorQtv::~GravadorQtv()
+{
+    InterfaceQtv::instalar(nullptr);
+}
+
+QMessageBox::StandardButton GravadorQtv::mostrar(QWidget*, const Mensagem& mensagem)
+{
+    mensagens.append(mensagem);
+    if (!respostas.isEmpty())
+        return respostas.dequeue();
+    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1)
+        if (mensagem.botoes & b)
+            return static_cast<QMessageBox::StandardButton>(b);
+    return QMessageBox::NoButton;
+}
+
+InterfaceQtv::Abertura GravadorQtv::arquivoParaAbrir(QWidget*, const QString& titulo, const QString&,
+                                                     const QString&, const QString&)
+{
+    titulosArquivo << titulo;
+    return aberturas.isEmpty() ? Abertura() : aberturas.dequeue();
+}
+
+QString GravadorQtv::arquivoParaSalvar(QWidget*, const QString& titulo, const QString&, const QString&,
+                                       const QString&)
+{
+    titulosArquivo << titulo;
+    return salvamentos.isEmpty() ? QString() : salvamentos.dequeue();
+}
+
+bool GravadorQtv::texto(QWidget*, const QString& titulo, const QString& rotulo, QString& valor)
+{
+    rotulosTexto << titulo + QLatin1Char('|') + rotulo + QLatin1Char('|') + valor;
+    if (textos.isEmpty())
+        return false;
+    const QString resposta = textos.dequeue();
+    if (resposta.isNull())
+        return false;
+    valor = resposta;
+    return true;
+}
+
+int GravadorQtv::executar(QDialog& dialogo)
+{
+    dialogosExecutados << dialogo.objectName();
+    if (dialogos.isEmpty())
+        return QDialog::Rejected;
+    return dialogos.dequeue()(dialogo);
+}
+
+QStringList GravadorQtv::textosMensagens() const
+{
+    QStringList t;
+    for (const Mensagem& m : mensagens)
+        t << m.texto;
+    return t;
+}
