@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
-        <translation>Command to get the latest passwords of the vehicle's default driver.</translation>
+        <translation>Command to get the latest passwords of the vehicle&apos;s default driver.</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Plonvatra</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message>
         <source>Comando para obter as configurações do login do usuário</source>
-        <translation>Command to get the user's login settings</translation>
+        <translation>Command to get the user&apos;s login settings</translation>
     </message>
     <message>
         <source>Pausa automática</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Erro ao obter a imagem do motorista.</source>
-        <translation>Error getting the driver's image.</translation>
+        <translation>Error getting the driver&apos;s image.</translation>
     </message>
     <message>
         <source>Erro ao fazer a associacao.</source>
@@ -1395,7 +1395,7 @@
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Associate vehicle groups with the login</translation>
     </message>
-<message>
+    <message>
         <source>Ação Embarcada Atual</source>
         <translation>Current embedded action</translation>
     </message>
@@ -1451,7 +1451,7 @@
         <source>Erro ao obter a última imagem.</source>
         <translation>Error while getting the last image.</translation>
     </message>
-<message>
+    <message>
         <source>Layout Atual</source>
         <translation>Current layout</translation>
     </message>
@@ -1943,7 +1943,7 @@ Details: </translation>
     <message>
         <source>Não foi possível excluir as ocorrencia do veículo.
 Detalhes: </source>
-        <translation>Could not delete the vehicle's occurrences.
+        <translation>Could not delete the vehicle&apos;s occurrences.
 Details: </translation>
     </message>
     <message>
@@ -2655,8 +2655,8 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
-        <source>código de veículo inválido: "%1"</source>
-        <translation>invalid vehicle code: "%1"</translation>
+        <source>código de veículo inválido: &quot;%1&quot;</source>
+        <translation>invalid vehicle code: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela atuador.
@@ -2669,181 +2669,6 @@ Details: </translation>
 Detalhes: </source>
         <translation>Error saving the load to the cache; it was undone.
 Details: </translation>
-    </message>
-</context>
-<context>
-    <name>tabelaMonitor</name>
-    <message>
-        <source>Cliente</source>
-        <translation>Client</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>Registration</translation>
-    </message>
-    <message>
-        <source>Modelo</source>
-        <translation>Model</translation>
-    </message>
-    <message>
-        <source>Cor</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Data posição</source>
-        <translation>Position date</translation>
-    </message>
-    <message>
-        <source>Velocidade</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>Ignição</source>
-        <translation>Ignition</translation>
-    </message>
-    <message>
-        <source>Bloqueio</source>
-        <translation>Immobiliser</translation>
-    </message>
-    <message>
-        <source>Bateria</source>
-        <translation>Battery</translation>
-    </message>
-    <message>
-        <source>Latitude</source>
-        <translation>Latitude</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Longitude</translation>
-    </message>
-    <message>
-        <source>Pais</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>Município</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Rua</source>
-        <translation>Street</translation>
-    </message>
-    <message>
-        <source>Bairro</source>
-        <translation>District</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Satélite</source>
-        <translation>Satellite</translation>
-    </message>
-    <message>
-        <source>Memória</source>
-        <translation>Memory</translation>
-    </message>
-    <message>
-        <source>Operação</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Rota</source>
-        <translation>Route</translation>
-    </message>
-    <message>
-        <source>Nota1</source>
-        <translation>Note1</translation>
-    </message>
-    <message>
-        <source>Ponto de referência embarcado</source>
-        <translation>On-board reference point</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>Alertas</source>
-        <translation>Alerts</translation>
-    </message>
-    <message>
-        <source>Odômetro</source>
-        <translation>Odometer</translation>
-    </message>
-    <message>
-        <source>Horímetro</source>
-        <translation>Hour meter</translation>
-    </message>
-    <message>
-        <source>RPM</source>
-        <translation>RPM</translation>
-    </message>
-    <message>
-        <source>Temper. 1</source>
-        <translation>Temp. 1</translation>
-    </message>
-    <message>
-        <source>Temper. 2</source>
-        <translation>Temp. 2</translation>
-    </message>
-    <message>
-        <source>Temper. 3</source>
-        <translation>Temp. 3</translation>
-    </message>
-    <message>
-        <source>Ponto de referência próximo</source>
-        <translation>Nearest reference point</translation>
-    </message>
-    <message>
-        <source>Nota2</source>
-        <translation>Note2</translation>
-    </message>
-    <message>
-        <source>Descrição1</source>
-        <translation>Description1</translation>
-    </message>
-    <message>
-        <source>Descrição2</source>
-        <translation>Description2</translation>
-    </message>
-    <message>
-        <source>Frota</source>
-        <translation>Fleet</translation>
-    </message>
-    <message>
-        <source>Grupo</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Sim</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Não</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Sim - TEXTOLIVRE</source>
-        <translation>Yes - FREETEXT</translation>
-    </message>
-    <message>
-        <source> km</source>
-        <translation> km</translation>
-    </message>
-    <message>
-        <source> de </source>
-        <translation> from </translation>
     </message>
 </context>
 <context>
@@ -3348,7 +3173,7 @@ Details: </translation>
     </message>
     <message>
         <source>Janela para alterar a senha do usuário logado</source>
-        <translation>Window to change the logged-in user's password</translation>
+        <translation>Window to change the logged-in user&apos;s password</translation>
     </message>
     <message>
         <source>Vínculo Motoristas Grupo</source>
@@ -3746,175 +3571,175 @@ Details: </translation>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
-        <translation type="unfinished" />
+        <translation>Client</translation>
     </message>
     <message>
         <source>Placa</source>
-        <translation type="unfinished" />
+        <translation>Registration</translation>
     </message>
     <message>
         <source>Modelo</source>
-        <translation type="unfinished" />
+        <translation>Model</translation>
     </message>
     <message>
         <source>Cor</source>
-        <translation type="unfinished" />
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Data posição</source>
-        <translation type="unfinished" />
+        <translation>Position date</translation>
     </message>
     <message>
         <source>Velocidade</source>
-        <translation type="unfinished">Speed</translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Ignição</source>
-        <translation type="unfinished">Ignition</translation>
+        <translation>Ignition</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation type="unfinished">Immobiliser</translation>
+        <translation>Immobiliser</translation>
     </message>
     <message>
         <source>Bateria</source>
-        <translation type="unfinished">Battery</translation>
+        <translation>Battery</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished">Latitude</translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished">Longitude</translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Pais</source>
-        <translation type="unfinished" />
+        <translation>Country</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished">State</translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>Município</source>
-        <translation type="unfinished" />
+        <translation>Town</translation>
     </message>
     <message>
         <source>Rua</source>
-        <translation type="unfinished">Street</translation>
+        <translation>Street</translation>
     </message>
     <message>
         <source>Bairro</source>
-        <translation type="unfinished">Neighbourhood</translation>
+        <translation>District</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Number</translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Satélite</source>
-        <translation type="unfinished">Satellite</translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Memória</source>
-        <translation type="unfinished">Memory</translation>
+        <translation>Memory</translation>
     </message>
     <message>
         <source>Operação</source>
-        <translation type="unfinished" />
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Rota</source>
-        <translation type="unfinished" />
+        <translation>Route</translation>
     </message>
     <message>
         <source>Nota1</source>
-        <translation type="unfinished" />
+        <translation>Note1</translation>
     </message>
     <message>
         <source>Ponto de referência embarcado</source>
-        <translation type="unfinished" />
+        <translation>On-board reference point</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Alertas</source>
-        <translation type="unfinished" />
+        <translation>Alerts</translation>
     </message>
     <message>
         <source>Odômetro</source>
-        <translation type="unfinished" />
+        <translation>Odometer</translation>
     </message>
     <message>
         <source>Horímetro</source>
-        <translation type="unfinished" />
+        <translation>Hour meter</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished" />
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Temper. 1</source>
-        <translation type="unfinished" />
+        <translation>Temp. 1</translation>
     </message>
     <message>
         <source>Temper. 2</source>
-        <translation type="unfinished" />
+        <translation>Temp. 2</translation>
     </message>
     <message>
         <source>Temper. 3</source>
-        <translation type="unfinished" />
+        <translation>Temp. 3</translation>
     </message>
     <message>
         <source>Ponto de referência próximo</source>
-        <translation type="unfinished" />
+        <translation>Nearest reference point</translation>
     </message>
     <message>
         <source>Nota2</source>
-        <translation type="unfinished" />
+        <translation>Note2</translation>
     </message>
     <message>
         <source>Descrição1</source>
-        <translation type="unfinished" />
+        <translation>Description1</translation>
     </message>
     <message>
         <source>Descrição2</source>
-        <translation type="unfinished" />
+        <translation>Description2</translation>
     </message>
     <message>
         <source>Frota</source>
-        <translation type="unfinished" />
+        <translation>Fleet</translation>
     </message>
     <message>
         <source>Grupo</source>
-        <translation type="unfinished" />
+        <translation>Group</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished" />
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Sim</source>
-        <translation type="unfinished" />
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Não</source>
-        <translation type="unfinished" />
+        <translation>No</translation>
     </message>
     <message>
         <source>Sim - TEXTOLIVRE</source>
-        <translation type="unfinished" />
+        <translation>Yes - FREETEXT</translation>
     </message>
     <message>
         <source> km</source>
-        <translation type="unfinished" />
+        <translation> km</translation>
     </message>
     <message>
         <source> de </source>
-        <translation type="unfinished" />
+        <translation> from </translation>
     </message>
 </context>
 <context>

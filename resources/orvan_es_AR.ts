@@ -1395,7 +1395,7 @@
         <source>Associar Grupos de Veiculos com o Login</source>
         <translation>Asociar grupos de vehículos con el login</translation>
     </message>
-<message>
+    <message>
         <source>Ação Embarcada Atual</source>
         <translation>Acción embarcada actual</translation>
     </message>
@@ -1451,7 +1451,7 @@
         <source>Erro ao obter a última imagem.</source>
         <translation>Error al obtener la última imagen.</translation>
     </message>
-<message>
+    <message>
         <source>Layout Atual</source>
         <translation>Layout actual</translation>
     </message>
@@ -2655,8 +2655,8 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
-        <source>código de veículo inválido: "%1"</source>
-        <translation>código de vehículo inválido: "%1"</translation>
+        <source>código de veículo inválido: &quot;%1&quot;</source>
+        <translation>código de vehículo inválido: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela atuador.
@@ -2669,181 +2669,6 @@ Detalles: </translation>
 Detalhes: </source>
         <translation>Error al grabar la carga en el caché; fue deshecha.
 Detalles: </translation>
-    </message>
-</context>
-<context>
-    <name>tabelaMonitor</name>
-    <message>
-        <source>Cliente</source>
-        <translation>Cliente</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>Patente</translation>
-    </message>
-    <message>
-        <source>Modelo</source>
-        <translation>Modelo</translation>
-    </message>
-    <message>
-        <source>Cor</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Data posição</source>
-        <translation>Fecha posición</translation>
-    </message>
-    <message>
-        <source>Velocidade</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>Ignição</source>
-        <translation>Encendido</translation>
-    </message>
-    <message>
-        <source>Bloqueio</source>
-        <translation>Bloqueo</translation>
-    </message>
-    <message>
-        <source>Bateria</source>
-        <translation>Batería</translation>
-    </message>
-    <message>
-        <source>Latitude</source>
-        <translation>Latitud</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Longitud</translation>
-    </message>
-    <message>
-        <source>Pais</source>
-        <translation>País</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Provincia</translation>
-    </message>
-    <message>
-        <source>Município</source>
-        <translation>Municipio</translation>
-    </message>
-    <message>
-        <source>Rua</source>
-        <translation>Calle</translation>
-    </message>
-    <message>
-        <source>Bairro</source>
-        <translation>Barrio</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Satélite</source>
-        <translation>Satélite</translation>
-    </message>
-    <message>
-        <source>Memória</source>
-        <translation>Memoria</translation>
-    </message>
-    <message>
-        <source>Operação</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <source>Rota</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>Nota1</source>
-        <translation>Nota1</translation>
-    </message>
-    <message>
-        <source>Ponto de referência embarcado</source>
-        <translation>Punto de referencia embarcado</translation>
-    </message>
-    <message>
-        <source>GPS</source>
-        <translation>GPS</translation>
-    </message>
-    <message>
-        <source>Alertas</source>
-        <translation>Alertas</translation>
-    </message>
-    <message>
-        <source>Odômetro</source>
-        <translation>Odómetro</translation>
-    </message>
-    <message>
-        <source>Horímetro</source>
-        <translation>Horómetro</translation>
-    </message>
-    <message>
-        <source>RPM</source>
-        <translation>RPM</translation>
-    </message>
-    <message>
-        <source>Temper. 1</source>
-        <translation>Temper. 1</translation>
-    </message>
-    <message>
-        <source>Temper. 2</source>
-        <translation>Temper. 2</translation>
-    </message>
-    <message>
-        <source>Temper. 3</source>
-        <translation>Temper. 3</translation>
-    </message>
-    <message>
-        <source>Ponto de referência próximo</source>
-        <translation>Punto de referencia cercano</translation>
-    </message>
-    <message>
-        <source>Nota2</source>
-        <translation>Nota2</translation>
-    </message>
-    <message>
-        <source>Descrição1</source>
-        <translation>Descripción1</translation>
-    </message>
-    <message>
-        <source>Descrição2</source>
-        <translation>Descripción2</translation>
-    </message>
-    <message>
-        <source>Frota</source>
-        <translation>Flota</translation>
-    </message>
-    <message>
-        <source>Grupo</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>Sim</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>Não</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Sim - TEXTOLIVRE</source>
-        <translation>Sí - TEXTOLIBRE</translation>
-    </message>
-    <message>
-        <source> km</source>
-        <translation> km</translation>
-    </message>
-    <message>
-        <source> de </source>
-        <translation> de </translation>
     </message>
 </context>
 <context>
@@ -3746,175 +3571,175 @@ Detalles: </translation>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
-        <translation type="unfinished" />
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Placa</source>
-        <translation type="unfinished" />
+        <translation>Patente</translation>
     </message>
     <message>
         <source>Modelo</source>
-        <translation type="unfinished" />
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Cor</source>
-        <translation type="unfinished" />
+        <translation>Color</translation>
     </message>
     <message>
         <source>Data posição</source>
-        <translation type="unfinished" />
+        <translation>Fecha posición</translation>
     </message>
     <message>
         <source>Velocidade</source>
-        <translation type="unfinished">Velocidad</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Ignição</source>
-        <translation type="unfinished">Encendido</translation>
+        <translation>Encendido</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation type="unfinished">Bloqueo</translation>
+        <translation>Bloqueo</translation>
     </message>
     <message>
         <source>Bateria</source>
-        <translation type="unfinished">Batería</translation>
+        <translation>Batería</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished">Latitud</translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished">Longitud</translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Pais</source>
-        <translation type="unfinished" />
+        <translation>País</translation>
     </message>
     <message>
         <source>Estado</source>
-        <translation type="unfinished">Provincia</translation>
+        <translation>Provincia</translation>
     </message>
     <message>
         <source>Município</source>
-        <translation type="unfinished" />
+        <translation>Municipio</translation>
     </message>
     <message>
         <source>Rua</source>
-        <translation type="unfinished">Calle</translation>
+        <translation>Calle</translation>
     </message>
     <message>
         <source>Bairro</source>
-        <translation type="unfinished">Barrio</translation>
+        <translation>Barrio</translation>
     </message>
     <message>
         <source>Número</source>
-        <translation type="unfinished">Número</translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Satélite</source>
-        <translation type="unfinished">Satélite</translation>
+        <translation>Satélite</translation>
     </message>
     <message>
         <source>Memória</source>
-        <translation type="unfinished">Memoria</translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>Operação</source>
-        <translation type="unfinished" />
+        <translation>Operación</translation>
     </message>
     <message>
         <source>Rota</source>
-        <translation type="unfinished" />
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Nota1</source>
-        <translation type="unfinished" />
+        <translation>Nota1</translation>
     </message>
     <message>
         <source>Ponto de referência embarcado</source>
-        <translation type="unfinished" />
+        <translation>Punto de referencia embarcado</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished">GPS</translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Alertas</source>
-        <translation type="unfinished" />
+        <translation>Alertas</translation>
     </message>
     <message>
         <source>Odômetro</source>
-        <translation type="unfinished" />
+        <translation>Odómetro</translation>
     </message>
     <message>
         <source>Horímetro</source>
-        <translation type="unfinished" />
+        <translation>Horómetro</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished" />
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Temper. 1</source>
-        <translation type="unfinished" />
+        <translation>Temper. 1</translation>
     </message>
     <message>
         <source>Temper. 2</source>
-        <translation type="unfinished" />
+        <translation>Temper. 2</translation>
     </message>
     <message>
         <source>Temper. 3</source>
-        <translation type="unfinished" />
+        <translation>Temper. 3</translation>
     </message>
     <message>
         <source>Ponto de referência próximo</source>
-        <translation type="unfinished" />
+        <translation>Punto de referencia cercano</translation>
     </message>
     <message>
         <source>Nota2</source>
-        <translation type="unfinished" />
+        <translation>Nota2</translation>
     </message>
     <message>
         <source>Descrição1</source>
-        <translation type="unfinished" />
+        <translation>Descripción1</translation>
     </message>
     <message>
         <source>Descrição2</source>
-        <translation type="unfinished" />
+        <translation>Descripción2</translation>
     </message>
     <message>
         <source>Frota</source>
-        <translation type="unfinished" />
+        <translation>Flota</translation>
     </message>
     <message>
         <source>Grupo</source>
-        <translation type="unfinished" />
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished" />
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Sim</source>
-        <translation type="unfinished" />
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Não</source>
-        <translation type="unfinished" />
+        <translation>No</translation>
     </message>
     <message>
         <source>Sim - TEXTOLIVRE</source>
-        <translation type="unfinished" />
+        <translation>Sí - TEXTOLIBRE</translation>
     </message>
     <message>
         <source> km</source>
-        <translation type="unfinished" />
+        <translation> km</translation>
     </message>
     <message>
         <source> de </source>
-        <translation type="unfinished" />
+        <translation> de </translation>
     </message>
 </context>
 <context>

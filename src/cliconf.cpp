@@ -57,7 +57,7 @@ cliConf::cliConf(QObject* parent)
       lookAndFeel(2),
       notificaLf(true),
       m_bd(nullptr),
-      keepAlive(false),
+      keepAlive(true), // always on, also in a run that applies no stored settings
       enviarLogConexao(false),
       carregarOcorrencias(true),
       loginAdministrador(false),

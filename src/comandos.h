@@ -73,6 +73,8 @@ public:
     // and whether it is written yet. A handler that is not written yet stands in the table
     // as stub_comando, which consumes the block and fails the reply.
     QString nomeTratador(char tipo, uint16_t codigo) const;
+    // Whether the protocol knows the code (it has a description entry).
+    static bool protocoloConhece(uint16_t codigo);
     bool tratadorDisponivel(char tipo, uint16_t codigo) const;
 
     // Last file names chosen for report downloads (settings keys "fileNameKml", ...).

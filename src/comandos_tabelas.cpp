@@ -798,6 +798,11 @@ QString comandos::descricaoComando(uint16_t codigo)
     return tr(c && c->descricao ? c->descricao : kNaoDefinida);
 }
 
+bool comandos::protocoloConhece(uint16_t codigo)
+{
+    return conhecido(codigo) != nullptr;
+}
+
 QString comandos::nomeTratador(char tipo, uint16_t codigo) const
 {
     if ((tipo == 'A' || tipo == 'N') && codigo < QTD_COMANDOS)

@@ -254,6 +254,15 @@ void tst_comandos::tabelas()
         genericos += cmd.nomeTratador('A', quint16(codigo)) == QLatin1String("ack_generico");
     QCOMPARE(genericos, 147);
 
+    // Every code the protocol knows has its reply handler, but for the codes that no request
+    // of this client sends.
+    QList<int> semTratador;
+    for (int codigo = 0; codigo < comandos::QTD_COMANDOS; ++codigo)
+        if (comandos::protocoloConhece(quint16(codigo)) &&
+            cmd.nomeTratador('A', quint16(codigo)) == QLatin1String("stub_comando"))
+            semTratador << codigo;
+    QCOMPARE(semTratador, (QList<int>{0, 16, 43, 83, 84}));
+
     struct caso
     {
         char tipo;
