@@ -1,0 +1,87 @@
+#include "gradecaracteres.h"
+
+#include "modelotela.h"
+
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+GradeCaracteres::GradeCaracteres(ModeloTela* modelo, QWidget* pai) : QTableView(pai), m_modelo(modelo)
+{
+    setModel(modelo);
+    QFont fonte(QStringLiteral("Courier New"));
+    fonte.setStyleHint(QFont::TypeWriter);
+    fonte.setFixedPitch(true);
+    if (!QFontInfo(fonte).fixedPitch())
+        fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fonte.setPointSize(10);
+    setFont(fonte);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setTabKeyNavigation(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setWordWrap(false);
+    const QFontMetrics medidas(fonte);
+    const int largura = medidas.horizontalAdvance(QLatin1Char('W')) + 6;
+    const int altura = medidas.height() + 4;
+    for (QHeaderView* cabecalho : {horizontalHeader(), verticalHeader()}) {
+        cabecalho->setSectionResizeMode(QHeaderView::Fixed);
+        cabecalho->setSectionsClickable(false);
+        cabecalho->setHighlightSections(false);
+    }
+    horizontalHeader()->setDefaultSectionSize(largura);
+    horizontalHeader()->setMinimumSectionSize(largura);
+    verticalHeader()->setDefaultSectionSize(altura);
+    verticalHeader()->setMinimumSectionSize(altura);
+    setCurrentIndex(modelo->index(modelo->linha(), modelo->coluna()));
+    connect(modelo, &ModeloTela::cursorMudou, this, [this](int linha, int coluna) {
+        const QModelIndex i = m_modelo->index(linha, coluna);
+        setCurrentIndex(i);
+        scrollTo(i);
+    });
+}
+
+bool GradeCaracteres::event(QEvent* evento)
+{
+    // Alt+letter belongs to the grid, not to the mnemonics of the dialog around it.
+    if (evento->type() == QEvent::ShortcutOverride) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::AltModifier && tecla->key() >= Qt::Key_A && tecla->key() <= Qt::Key_Z) {
+            evento->accept();
+            return true;
+        }
+    }
+    return QTableView::event(evento);
+}
+
+void GradeCaracteres::keyPressEvent(QKeyEvent* evento)
+{
+    emit teclaPressionada(evento);
+    evento->accept();
+}
+
+void GradeCaracteres::mousePressEvent(QMouseEvent* evento)
+{
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex i = indexAt(evento->pos());
+    emit pressionado(i.isValid() ? i.row() : -1, i.isValid() ? i.column() : -1, evento->button());
+    evento->accept();
+}
+
+void GradeCaracteres::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    mousePressEvent(evento);
+}
+
+void GradeCaracteres::mouseMoveEvent(QMouseEvent* evento)
+{
+    evento->accept();
+}
+
+void GradeCaracteres::mouseReleaseEvent(QMouseEvent* evento)
+{
+    evento->accept();
+}
