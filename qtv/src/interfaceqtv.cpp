@@ -9,6 +9,14 @@
 
 namespace {
 
+void configurar(QFileDialog& dialogo, QFileDialog::AcceptMode modo, QFileDialog::FileMode arquivos, const QString& sufixo)
+{
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(modo);
+    dialogo.setFileMode(arquivos);
+    dialogo.setDefaultSuffix(sufixo);
+}
+
 class InterfaceReal : public InterfaceQtv
 {
 public:
@@ -33,10 +41,7 @@ public:
                               const QString& sufixo) override
     {
         QFileDialog dialogo(pai, titulo, pasta, filtro);
-        dialogo.setOption(QFileDialog::DontUseNativeDialog);
-        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
-        dialogo.setFileMode(QFileDialog::ExistingFile);
-        dialogo.setDefaultSuffix(sufixo);
+        configurar(dialogo, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, sufixo);
         auto* somenteLeitura =
             new QCheckBox(QCoreApplication::translate("InterfaceQtv", "Abrir somente para leitura"), &dialogo);
         if (auto* grade = qobject_cast<QGridLayout*>(dialogo.layout()))
@@ -53,10 +58,7 @@ public:
                               const QString& sufixo) override
     {
         QFileDialog dialogo(pai, titulo, pasta, filtro);
-        dialogo.setOption(QFileDialog::DontUseNativeDialog);
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setFileMode(QFileDialog::AnyFile);
-        dialogo.setDefaultSuffix(sufixo);
+        configurar(dialogo, QFileDialog::AcceptSave, QFileDialog::AnyFile, sufixo);
         if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
             return dialogo.selectedFiles().constFirst();
         return QString();

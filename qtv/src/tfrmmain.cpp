@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -163,6 +164,9 @@ TfrmMain::TfrmMain(const QString& pastaPrograma, QWidget* pai)
     });
     connect(sgrpMain, &CanvasGrafo::pressionado, this,
             [this](const QPoint& p) { setPainel(6, QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())); });
+    // Pan mode is allowed while a scroll bar shows.
+    for (QScrollBar* barra : {sgrpMain->horizontalScrollBar(), sgrpMain->verticalScrollBar()})
+        connect(barra, &QScrollBar::rangeChanged, this, [this] { atualizarAcoes(); });
     connect(lblDescricao, &RotuloClicavel::clicked, this, [this] { executarComando([this] { editarDescricao(); }); });
 
     setPainel(0, tr("Editando"));
@@ -572,10 +576,11 @@ void TfrmMain::novaMacro()
     registro->setTipo(quint8(tipo));
     registro->setSeguranca(dialogo.rbSeguranca->isChecked() ? 1 : 0);
     NoMacro* no = sgrpMain->inserirNo(std::move(registro), QRect(0, 0, 100, 80));
-    const int c = ContarMacrosPorTipo(tipo);
-    const int especiais = 6;
-    const QRect limites = tipo == especiais ? QRect(200 * ContarMacrosPorTipo(0), 50, 100, 80)
-                                            : QRect(200 * c, 160 * (tipo + 1) + 50, 100, 80);
+    // Each type has its own row, its macros 200 apart; "Especiais" go to the top row, placed by
+    // the number of "Inicio de viagem" macros.
+    const QRect limites = tipo == TRegistroMacro::TipoEspeciais
+                              ? QRect(200 * ContarMacrosPorTipo(TRegistroMacro::TipoInicioViagem), 50, 100, 80)
+                              : QRect(200 * ContarMacrosPorTipo(tipo), 160 * (tipo + 1) + 50, 100, 80);
     no->setLimites(limites);
     no->atualizarDoRegistro();
     no->registro().setPosicao(limites);

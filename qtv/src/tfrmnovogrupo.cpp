@@ -52,11 +52,11 @@ TfrmNovoGrupo::TfrmNovoGrupo(TfrmMain* principal, bool salvarComo) : QDialog(pri
     layout->addLayout(botoes);
     btnNovo->setDefault(true);
 
-    connect(btnNovo, &QPushButton::clicked, this, &TfrmNovoGrupo::confirmar);
+    connect(btnNovo, &QPushButton::clicked, this, &TfrmNovoGrupo::btnOkClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmNovoGrupo::confirmar()
+void TfrmNovoGrupo::btnOkClick()
 {
     const QString nome = edtNome->text();
     const QString descricao = mmoDescricao->toPlainText();

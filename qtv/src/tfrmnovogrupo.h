@@ -27,7 +27,7 @@ public:
     QPushButton* btnCancelar;
 
 private:
-    void confirmar();
+    void btnOkClick();
     TfrmMain* m_principal;
 };
 

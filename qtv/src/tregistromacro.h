@@ -15,6 +15,8 @@ public:
     static constexpr int TamanhoNome = 40;
     static constexpr int TamanhoSigla = 3;
     static constexpr int NumeroTipos = 7;
+    static constexpr int TipoInicioViagem = 0;
+    static constexpr int TipoEspeciais = 6;
     static constexpr int Proximas = 10;
     static constexpr int Linhas = 20;
     static constexpr int Colunas = 40;
@@ -86,6 +88,8 @@ public:
     QRect areaCliente() const;
     void setAreaCliente(const QRect& r);
 
+    // The 40 field descriptors of 6 bytes: type code, 0, row, column, 16-bit cell count.
+    QByteArray campos() const { return m_bytes.mid(OffCampos, NumeroCampos * TamanhoCampo); }
     QByteArray violacoes() const { return m_bytes.mid(OffViolacoes, TamanhoViolacoes); }
     QByteArray reacoes() const { return m_bytes.mid(OffReacoes, TamanhoViolacoes); }
     QByteArray automacoes() const { return m_bytes.mid(OffAutomacoes, TamanhoAutomacoes); }

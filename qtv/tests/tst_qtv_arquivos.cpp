@@ -127,30 +127,8 @@ void TstQtvArquivos::arquivosRecusados_data()
     QTest::addColumn<QByteArray>("dados");
     QTest::addColumn<int>("resultado");
     QTest::addColumn<QString>("falha");
-
-    const QByteArray um = ArquivoGrupo::montar(cabecalho(), {macro(1, "A", "B", 0, false)}).mcr;
-    auto alterado = [&](int pos, QByteArray bytes) {
-        QByteArray d = um;
-        d.replace(369 + pos, bytes.size(), bytes);
-        return d;
-    };
-    QByteArray versao = um;
-    Codificacao::setI32(versao, 0, 1002);
-    const int invalido = int(Resultado::Invalido);
-    QTest::newRow("versao 1002") << versao << int(Resultado::VersaoInvalida) << QString();
-    QTest::newRow("0 bytes") << QByteArray() << invalido << "0 bytes";
-    QTest::newRow("371 bytes") << um.left(371) << invalido << "371 bytes";
-    QTest::newRow("372 + 1000") << um.left(372) + QByteArray(1000, '\0') << invalido << "1372 bytes";
-    QTest::newRow("369 + 2036 + 5") << um + QByteArray(5, '\0') << invalido << "2410 bytes";
-    QTest::newRow("nome 41") << alterado(TRegistroMacro::OffNome, "\x29") << invalido << "nome 41";
-    QTest::newRow("sigla 4") << alterado(TRegistroMacro::OffSigla, "\x04") << invalido << "sigla 4";
-    QTest::newRow("tipo 7") << alterado(TRegistroMacro::OffTipo, "\x07") << invalido << "tipo 7";
-    QTest::newRow("largura 0") << alterado(TRegistroMacro::OffPosicao + 8, QByteArray(4, '\0')) << invalido
-                               << "0 x 80";
-    QTest::newRow("altura 100001") << alterado(TRegistroMacro::OffPosicao + 12, QByteArray("\xA1\x86\x01\x00", 4))
-                                   << invalido << "100 x 100001";
-    QTest::newRow("esquerda -10000001")
-        << alterado(TRegistroMacro::OffPosicao, QByteArray("\x7F\x69\x67\xFF", 4)) << invalido << "(-10000001, 210)";
+    for (const ArquivoRuim& r : arquivosRuins())
+        QTest::newRow(r.nome) << r.dados << int(r.versao ? Resultado::VersaoInvalida : Resultado::Invalido) << r.falha;
 }
 
 void TstQtvArquivos::arquivosRecusados()
@@ -169,12 +147,9 @@ void TstQtvArquivos::nomesDosArquivos_data()
     QTest::addColumn<QString>("caminho");
     QTest::addColumn<QString>("mcr");
     QTest::addColumn<QString>("bin");
-    QTest::newRow("grupo") << "grupo" << "grupo.mcr" << "grupo.bin";
-    QTest::newRow("grupo.mcr") << "grupo.mcr" << "grupo.mcr" << "grupo.bin";
-    QTest::newRow("a.b.mcr") << "a.b.mcr" << "a.b.mcr" << "a.bin";
-    QTest::newRow("pasta com ponto") << "/x/p.v2/g" << "/x/p.v2/g.mcr" << "/x/p.v2/g.bin";
-    QTest::newRow("pasta .mcr") << "/x/q.mcr/g" << "/x/q.mcr/g.mcr" << "/x/q.mcr/g.bin";
-    QTest::newRow("sgp") << "/x/g.sgp" << "/x/g.sgp.mcr" << "/x/g.bin";
+    for (const NomeArquivo& n : nomesDeArquivo())
+        QTest::newRow(qPrintable(n.caminho)) << "/x/" + n.caminho << "/x/" + n.mcr << "/x/" + n.bin;
+    QTest::newRow("sem pasta") << "a.b.mcr" << "a.b.mcr" << "a.bin";
 }
 
 void TstQtvArquivos::nomesDosArquivos()

@@ -108,6 +108,7 @@ class TstQtvJanela : public QObject
 
 private slots:
     void initTestCase();
+    void opcoesDoIni();
     void colocacaoPorTipo();
     void ligacoes();
     void somenteLeitura();
@@ -137,6 +138,19 @@ void TstQtvJanela::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, loja.path());
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quandrel"), QStringLiteral("qtv"));
     s.setValue(QStringLiteral("suporte/contato"), Contato);
+}
+
+void TstQtvJanela::opcoesDoIni()
+{
+    const QString pasta = gruposteste::pastaTemporaria();
+    gravarArquivo(pasta + "/qtv.ini", "[violacao]\r\n1=Porta aberta, ba\xFA\r\n2=Desvio\r\n[reacao]\r\n1=Sirene\r\n"
+                                      "[validacao]\r\n1=Senha\r\n[automacao]\r\n1=Trava\r\n3=Fora\r\n");
+    GravadorQtv g;
+    TfrmMain w(pasta);
+    QCOMPARE(w.listaViolacao, (QStringList{QString::fromUtf8("Porta aberta, baú"), "Desvio"}));
+    QCOMPARE(w.listaReacao, QStringList{"Sirene"});
+    QCOMPARE(w.listaValidacao, QStringList{"Senha"});
+    QCOMPARE(w.listaAutomacao, QStringList{"Trava"});
 }
 
 void TstQtvJanela::colocacaoPorTipo()
@@ -492,10 +506,8 @@ void TstQtvJanela::idaEVoltaPelaJanela_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("mcr");
     QTest::addColumn<QString>("bin");
-    QTest::newRow("grupo") << "grupo" << "grupo.mcr" << "grupo.bin";
-    QTest::newRow("grupo.mcr") << "grupo.mcr" << "grupo.mcr" << "grupo.bin";
-    QTest::newRow("a.b.mcr") << "a.b.mcr" << "a.b.mcr" << "a.bin";
-    QTest::newRow("pasta com ponto") << "p.v2/g" << "p.v2/g.mcr" << "p.v2/g.bin";
+    for (const gruposteste::NomeArquivo& n : gruposteste::nomesDeArquivo())
+        QTest::newRow(qPrintable(n.caminho)) << n.caminho << n.mcr << n.bin;
 }
 
 void TstQtvJanela::idaEVoltaPelaJanela()
@@ -505,6 +517,7 @@ void TstQtvJanela::idaEVoltaPelaJanela()
     QFETCH(QString, bin);
     Ambiente a;
     QDir(a.pasta).mkpath("p.v2");
+    QDir(a.pasta).mkpath("q.mcr");
     a.grupoPequeno();
     a.g.dialogos.enqueue(novoGrupo(QStringLiteral("GRUPO"), QString::fromUtf8("DESCRIÇÃO")));
     a.g.salvamentos.enqueue(a.pasta + "/" + nome);
@@ -563,25 +576,11 @@ void TstQtvJanela::arquivosRecusados_data()
 {
     QTest::addColumn<QByteArray>("dados");
     QTest::addColumn<QString>("mensagem");
-    const QByteArray um = ArquivoGrupo::montar(gruposteste::cabecalho(), {gruposteste::macro(1, "A", "B", 0, false)}).mcr;
-    auto alterado = [&](int pos, QByteArray bytes) {
-        QByteArray d = um;
-        d.replace(369 + pos, bytes.size(), bytes);
-        return d;
-    };
-    QByteArray versao = um;
-    Codificacao::setI32(versao, 0, 1002);
-    QTest::newRow("versao 1002") << versao
-                                 << QString::fromUtf8("Este Arquivo não pode ser aberto, provavelmente esteja\n"
-                                                      "corrompido ou não esteja no formato especificado para leitura.");
-    QTest::newRow("0 bytes") << QByteArray() << "0 bytes";
-    QTest::newRow("371 bytes") << um.left(371) << "371 bytes";
-    QTest::newRow("372 + 1000") << um.left(372) + QByteArray(1000, '\0') << "1372 bytes";
-    QTest::newRow("369 + 2036 + 5") << um + QByteArray(5, '\0') << "2410 bytes";
-    QTest::newRow("nome 41") << alterado(TRegistroMacro::OffNome, "\x29") << "nome 41";
-    QTest::newRow("sigla 4") << alterado(TRegistroMacro::OffSigla, "\x04") << "sigla 4";
-    QTest::newRow("tipo 7") << alterado(TRegistroMacro::OffTipo, "\x07") << "tipo 7";
-    QTest::newRow("largura 0") << alterado(TRegistroMacro::OffPosicao + 8, QByteArray(4, '\0')) << "0 x 80";
+    for (const gruposteste::ArquivoRuim& r : gruposteste::arquivosRuins())
+        QTest::newRow(r.nome) << r.dados
+                              << (r.versao ? QString::fromUtf8("Este Arquivo não pode ser aberto, provavelmente esteja\n"
+                                                               "corrompido ou não esteja no formato especificado para leitura.")
+                                           : r.falha);
 }
 
 void TstQtvJanela::arquivosRecusados()

@@ -88,6 +88,45 @@ std::vector<Grupo> tabela()
     return t;
 }
 
+std::vector<ArquivoRuim> arquivosRuins()
+{
+    const QByteArray um = ArquivoGrupo::montar(cabecalho(), {macro(1, "A", "B", 0, false)}).mcr;
+    auto alterado = [&](int pos, const QByteArray& bytes) {
+        QByteArray d = um;
+        d.replace(369 + pos, bytes.size(), bytes);
+        return d;
+    };
+    QByteArray versao = um;
+    versao[0] = char(0xEA); // 1002
+    return {
+        {"versao 1002", versao, true, QString()},
+        {"0 bytes", QByteArray(), false, "0 bytes"},
+        {"371 bytes", um.left(371), false, "371 bytes"},
+        {"372 + 1000", um.left(372) + QByteArray(1000, '\0'), false, "1372 bytes"},
+        {"369 + 2036 + 5", um + QByteArray(5, '\0'), false, "2410 bytes"},
+        {"nome 41", alterado(TRegistroMacro::OffNome, "\x29"), false, "nome 41"},
+        {"sigla 4", alterado(TRegistroMacro::OffSigla, "\x04"), false, "sigla 4"},
+        {"tipo 7", alterado(TRegistroMacro::OffTipo, "\x07"), false, "tipo 7"},
+        {"largura 0", alterado(TRegistroMacro::OffPosicao + 8, QByteArray(4, '\0')), false, "0 x 80"},
+        {"altura 100001", alterado(TRegistroMacro::OffPosicao + 12, QByteArray("\xA1\x86\x01\x00", 4)), false,
+         "100 x 100001"},
+        {"esquerda -10000001", alterado(TRegistroMacro::OffPosicao, QByteArray("\x7F\x69\x67\xFF", 4)), false,
+         "(-10000001, 210)"},
+    };
+}
+
+std::vector<NomeArquivo> nomesDeArquivo()
+{
+    return {
+        {"grupo", "grupo.mcr", "grupo.bin"},
+        {"grupo.mcr", "grupo.mcr", "grupo.bin"},
+        {"a.b.mcr", "a.b.mcr", "a.bin"},
+        {"p.v2/g", "p.v2/g.mcr", "p.v2/g.bin"},
+        {"q.mcr/g", "q.mcr/g.mcr", "q.mcr/g.bin"},
+        {"g.sgp", "g.sgp.mcr", "g.bin"},
+    };
+}
+
 bool iguaisForaData(const QByteArray& a, const QByteArray& b)
 {
     if (a.size() != b.size() || a.size() < 23)

@@ -26,6 +26,24 @@ struct Grupo
 // The groups of the round-trip table.
 std::vector<Grupo> tabela();
 
+// Files the reader refuses: the bytes, whether it is the version that is wrong, and a piece of
+// the fault the message names.
+struct ArquivoRuim
+{
+    const char* nome;
+    QByteArray dados;
+    bool versao;
+    QString falha;
+};
+std::vector<ArquivoRuim> arquivosRuins();
+
+// Group paths (relative to a folder) and the two files they give.
+struct NomeArquivo
+{
+    QString caminho, mcr, bin;
+};
+std::vector<NomeArquivo> nomesDeArquivo();
+
 // True when the two files are equal apart from header bytes 4-22 (the date).
 bool iguaisForaData(const QByteArray& a, const QByteArray& b);
 
