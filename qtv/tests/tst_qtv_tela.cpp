@@ -231,8 +231,8 @@ void TstQtvTela::descritores()
 
     // An open field gives the type of its last letter; a run up to the last cell is kept.
     Tela u;
-    u.executar("@3,0 A:N t:12 ESQ @19,37 A:E");
-    esperado = descritor(2, 3, 0, 3) + descritor(0, 19, 37, 3);
+    u.executar("@3,0 A:N t:12 ESQ @19,36 A:C t:abc");
+    esperado = descritor(2, 3, 0, 3) + descritor(0, 19, 36, 4);
     esperado.append(QByteArray(240 - esperado.size(), '\0'));
     QCOMPARE(u.modelo.descritores().toHex(), esperado.toHex());
 
