@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <iterator>
+
 GradeCaracteres::GradeCaracteres(ModeloTela* modelo, QWidget* pai) : QTableView(pai), m_modelo(modelo)
 {
     setModel(modelo);
@@ -45,11 +48,20 @@ GradeCaracteres::GradeCaracteres(ModeloTela* modelo, QWidget* pai) : QTableView(
 
 bool GradeCaracteres::event(QEvent* evento)
 {
-    // Alt+letter belongs to the grid, not to the mnemonics of the dialog around it.
+    // Alt+letter belongs to the grid, not to the mnemonics of the dialog around it; so do the
+    // keys the grid types with, whatever shortcut they may carry elsewhere.
     if (evento->type() == QEvent::ShortcutOverride) {
+        static const int teclasProprias[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace,
+                                             Qt::Key_Delete, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
+                                             Qt::Key_Down};
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
-        if (mods == Qt::AltModifier && tecla->key() >= Qt::Key_A && tecla->key() <= Qt::Key_Z) {
+        const Qt::KeyboardModifiers mods = tecla->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        const bool altLetra = mods == Qt::AltModifier && tecla->key() >= Qt::Key_A && tecla->key() <= Qt::Key_Z;
+        const bool propria = mods == Qt::NoModifier
+                             && (std::find(std::begin(teclasProprias), std::end(teclasProprias), tecla->key())
+                                     != std::end(teclasProprias)
+                                 || !tecla->text().isEmpty());
+        if (altLetra || propria) {
             evento->accept();
             return true;
         }

@@ -1,7 +1,7 @@
 #include "relatoriomacros.h"
 
+#include "erroqtv.h"
 #include "interfaceqtv.h"
-#include "tfrmmain.h"
 
 #include <QPrinter>
 #include <QTextDocument>
@@ -86,4 +86,12 @@ void RelatorioMacros::imprimir(QPrinter* impressora) const
     QTextDocument documento;
     montar(documento);
     documento.print(impressora);
+}
+
+void RelatorioMacros::executar(const QString& relatorio, QWidget* pai)
+{
+    if (relatorio != nomeRelatorio())
+        throw ErroQtv(tr("O relatório \"%1\" não existe").arg(relatorio));
+    InterfaceQtv::atual().visualizarImpressao(pai, tr("Relatório de Macros"),
+                                              [this](QPrinter* impressora) { imprimir(impressora); });
 }

@@ -333,8 +333,7 @@ void TfrmConfigurar::FormActivate()
     AjustarTipoMacro();
 
     telaFormulario->carregar(r.formulario());
-    telaFormulario->marcarDescritores(
-        r.bytes().mid(TRegistroMacro::OffCampos, TRegistroMacro::NumeroCampos * TRegistroMacro::TamanhoCampo));
+    telaFormulario->marcarDescritores(r.campos());
     telaConfirmacao->carregar(r.confirmacao());
 
     const quint16 validacoes = r.validacoes();

@@ -121,3 +121,31 @@ bool TfrmMain::LerGrupo(const QString& caminho)
     sgrpMain->setModificado(false);
     return true;
 }
+
+void TfrmMain::GerarRelatorio(const QString& caminho)
+{
+    const QString nome = ArquivoGrupo::nomes(caminho).mcr;
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ErroQtv(tr("O arquivo \"%1\" não pode ser aberto: %2").arg(nome, arquivo.errorString()));
+    const ArquivoGrupo::Leitura leitura = ArquivoGrupo::ler(arquivo.readAll());
+    using Resultado = ArquivoGrupo::Leitura::Resultado;
+    if (leitura.resultado == Resultado::VersaoInvalida)
+        throw ErroQtv(tr("Este Arquivo não pode ser aberto, provavelmente esteja") + QLatin1Char('\n')
+                      + tr("corrompido ou não esteja no formato especificado para leitura."));
+    if (leitura.resultado != Resultado::Ok)
+        throw ErroQtv(tr("O arquivo \"%1\" não pode ser aberto: %2").arg(nome, leitura.falha));
+
+    if (relatorio.aberto())
+        relatorio.fechar();
+    relatorio.SetParam(QStringLiteral("data"), dataGrupo);
+    relatorio.SetParam(QStringLiteral("grupo"), leitura.cabecalho.nome());
+    relatorio.SetParam(QStringLiteral("descricao"), leitura.cabecalho.descricao());
+    for (const TRegistroMacro& r : leitura.registros) {
+        relatorio.SetParam(QStringLiteral("numero"), QString::number(r.numero()));
+        relatorio.SetParam(QStringLiteral("macro"), r.nome());
+        relatorio.SetParam(QStringLiteral("atalho"), QString::number(r.atalho()));
+        relatorio.SetParam(QStringLiteral("sigla"), r.sigla());
+    }
+    relatorio.executar(RelatorioMacros::nomeRelatorio(), this);
+}
