@@ -38,6 +38,11 @@ GradeCaracteres::GradeCaracteres(ModeloTela* modelo, QWidget* pai) : QTableView(
     horizontalHeader()->setMinimumSectionSize(largura);
     verticalHeader()->setDefaultSectionSize(altura);
     verticalHeader()->setMinimumSectionSize(altura);
+    // The whole screen in view, without scrolling.
+    setSizeAdjustPolicy(AdjustToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCurrentIndex(modelo->index(modelo->linha(), modelo->coluna()));
     connect(modelo, &ModeloTela::cursorMudou, this, [this](int linha, int coluna) {
         const QModelIndex i = m_modelo->index(linha, coluna);

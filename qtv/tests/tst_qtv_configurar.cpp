@@ -670,7 +670,7 @@ void TstQtvConfigurar::captura()
     Ambiente a;
     a.grupoPequeno();
     a.editar(a.canvas().nos().front(), [](TfrmConfigurar& f) {
-        f.resize(f.sizeHint().expandedTo(QSize(760, 640)));
+        f.adjustSize();
         tela(*f.telaFormulario, "t:MOTORISTA: @0,11 A:C t:abcdefgh ESC @1,0 t:DATA: @1,6 A:D @2,0 t:HORA: "
                                 "@2,6 A:H @3,0 t:SENHA: @3,7 A:S @3,7 OB @4,0 t:PLACA_OK? @4,10 A:E @6,0 t:KM: "
                                 "@6,4 A:N t:123456 ESC @6,16 t:VALOR: @6,23 A:F t:1234 ESC");
