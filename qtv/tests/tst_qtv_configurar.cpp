@@ -1,6 +1,7 @@
 // The macro configuration form, opened from the main window as a double click does: what OK
 // writes, what the first activation restores, Validar, and a group built through the form that
 // survives saving, reopening and OK without edits byte for byte.
+#include "ambienteqtv.h"
 #include "aplicacaoqtv.h"
 #include "arquivogrupo.h"
 #include "canvasgrafo.h"
@@ -83,24 +84,9 @@ void tela(ModeloTela& m, const QString& roteiro)
     }
 }
 
-struct Ambiente
+struct Ambiente : AmbienteQtv
 {
-    QString pasta = gruposteste::pastaTemporaria();
-    GravadorQtv g;
-    std::unique_ptr<TfrmMain> w;
-
-    Ambiente()
-    {
-        QFile ini(pasta + QStringLiteral("/qtv.ini"));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write(Ini);
-        ini.close();
-        w = std::make_unique<TfrmMain>(pasta);
-        w->resize(1000, 700);
-        w->show();
-        (void)QTest::qWaitForWindowExposed(w.get());
-    }
-    CanvasGrafo& canvas() { return *w->sgrpMain; }
+    Ambiente() : AmbienteQtv(Ini) {}
     // Inicio 10 "INI" (Segurança), Parada 20 "PAR", Operação 30 "OPE".
     void grupoPequeno()
     {
@@ -121,9 +107,7 @@ struct Ambiente
             f.hide();
             return resultado;
         });
-        for (QGraphicsItem* item : canvas().selecao())
-            item->setSelected(false);
-        no->setSelected(true);
+        selecionar({no});
         w->editarMacro();
         return resultado;
     }
@@ -141,12 +125,6 @@ struct Ambiente
     }
     int contar(const QString& texto) const { return g.textosMensagens().count(texto); }
 };
-
-QByteArray lerArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -440,8 +418,7 @@ void TstQtvConfigurar::duploClique()
 
     // Nothing opens for an empty spot, nor when no macro is selected.
     QTest::mouseDClick(a.canvas().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    for (QGraphicsItem* item : a.canvas().selecao())
-        item->setSelected(false);
+    a.selecionar({});
     a.w->editarMacro();
     QCOMPARE(a.g.dialogosExecutados.size(), 1);
 }
@@ -471,10 +448,7 @@ void TstQtvConfigurar::primeiraAtivacao()
         gruposteste::macro(30, "OPE", "OPERA", 2, false, QRect(200, 530, 100, 80))};
     Ambiente a;
     const QString caminho = a.pasta + QStringLiteral("/grupo.mcr");
-    QFile arquivo(caminho);
-    QVERIFY(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(ArquivoGrupo::montar(gruposteste::cabecalho(), registros).mcr);
-    arquivo.close();
+    gravarArquivo(caminho, ArquivoGrupo::montar(gruposteste::cabecalho(), registros).mcr);
     QVERIFY(a.w->LerGrupo(caminho));
     NoMacro* no = a.canvas().nos().front();
     const QByteArray lido = no->registro().bytes();

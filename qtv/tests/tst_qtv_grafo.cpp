@@ -1,5 +1,6 @@
 // The graph beyond its group files: printing through the prompt seam, copy, cut and paste in
 // the canvas's own format, a graph file given on the command line, and the hidden macro report.
+#include "ambienteqtv.h"
 #include "aplicacaoqtv.h"
 #include "arquivogrupo.h"
 #include "canvasgrafo.h"
@@ -28,34 +29,8 @@ using namespace janelateste;
 
 namespace {
 
-QByteArray lerArquivo(const QString& caminho)
+struct Ambiente : AmbienteQtv
 {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void gravarArquivo(const QString& caminho, const QByteArray& dados)
-{
-    QFile f(caminho);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(dados);
-}
-
-struct Ambiente
-{
-    QString pasta = gruposteste::pastaTemporaria();
-    GravadorQtv g;
-    std::unique_ptr<TfrmMain> w;
-
-    Ambiente()
-    {
-        w = std::make_unique<TfrmMain>(pasta);
-        w->resize(1000, 700);
-        w->show();
-        (void)QTest::qWaitForWindowExposed(w.get());
-    }
-    CanvasGrafo& canvas() { return *w->sgrpMain; }
-    bool habilitada(const char* acao) { return w->acao(QLatin1String(acao))->isEnabled(); }
     // Inicio 10 "INI" (F0 = 20), Parada 20 "PAR", Operação 30 "OPE".
     void grupoPequeno()
     {
@@ -65,13 +40,6 @@ struct Ambiente
         ini->registro().setProximaNumero(0, 20);
         ini->registro().setProximaSigla(0, "PAR");
         w->MontarLigacoes();
-    }
-    void selecionar(std::initializer_list<int> indices)
-    {
-        for (QGraphicsItem* item : canvas().selecao())
-            item->setSelected(false);
-        for (int i : indices)
-            canvas().nos()[size_t(i)]->setSelected(true);
     }
 };
 
@@ -142,7 +110,7 @@ void TstQtvGrafo::copiarEColar()
     a.grupoPequeno();
     QVERIFY(!a.habilitada("actCopiar"));
     QVERIFY(!a.habilitada("actColar"));
-    a.selecionar({0, 1});
+    a.selecionar({a.canvas().nos()[0], a.canvas().nos()[1]});
     QVERIFY(a.habilitada("actCopiar"));
     acionar(*a.w, "actCopiar");
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(FormatoGrafo::tipoMime()));
@@ -180,7 +148,7 @@ void TstQtvGrafo::recortarEColarRecusado()
 {
     Ambiente a;
     a.grupoPequeno();
-    a.selecionar({2});
+    a.selecionar({a.canvas().nos()[2]});
     const QByteArray ope = a.canvas().nos()[2]->registro().bytes();
     acionar(*a.w, "actRecortar");
     QCOMPARE(int(a.canvas().nos().size()), 2);
