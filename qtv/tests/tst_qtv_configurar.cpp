@@ -12,6 +12,7 @@
 #include "ligacaomacro.h"
 #include "modelotela.h"
 #include "nomacro.h"
+#include "roteirotela.h"
 #include "tfrmconfigurar.h"
 #include "tfrmmain.h"
 
@@ -58,30 +59,10 @@ void tick(QTreeWidget* arvore, int violacao, std::initializer_list<int> reacoes)
         no->child(k)->setCheckState(0, Qt::Checked);
 }
 
-// Runs a script on the form's screen model (see the screen tests for the steps).
+// Runs a script on one of the form's screens (steps as in the screen tests).
 void tela(ModeloTela& m, const QString& roteiro)
 {
-    for (const QString& passo : roteiro.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (passo.startsWith(QLatin1Char('@'))) {
-            const QStringList lc = passo.mid(1).split(QLatin1Char(','));
-            m.setCursor(lc.at(0).toInt(), lc.at(1).toInt());
-        } else if (passo.startsWith(QLatin1String("t:"))) {
-            for (QChar c : passo.mid(2))
-                m.digitar(c == QLatin1Char('_') ? ushort(' ') : c.unicode());
-        } else if (passo.startsWith(QLatin1String("A:"))) {
-            m.alt(passo.at(2));
-        } else if (passo.startsWith(QLatin1String("M:"))) {
-            m.inserirPeloMenu(passo.mid(2).toInt());
-        } else if (passo == QLatin1String("ESC")) {
-            m.tecla(ModeloTela::Tecla::Esc);
-        } else if (passo == QLatin1String("ENT")) {
-            m.tecla(ModeloTela::Tecla::Enter);
-        } else if (passo == QLatin1String("OB")) {
-            m.MarcarObrigatorio(true);
-        } else if (passo == QLatin1String("AP")) {
-            m.ApagarCampo();
-        }
-    }
+    QVERIFY(executarRoteiro(m, roteiro).isEmpty());
 }
 
 struct Ambiente : AmbienteQtv

@@ -3,6 +3,7 @@
 #include "aplicacaoqtv.h"
 #include "gradecaracteres.h"
 #include "modelotela.h"
+#include "roteirotela.h"
 
 #include <QtTest>
 
@@ -32,43 +33,10 @@ struct Tela
         modelo.avisar = [this](const QString& t) { mensagens << t; };
     }
 
-    // Runs a script of space-separated steps:
-    //   @l,c cursor   t:xyz typed keys   A:X Alt+X   M:n field menu entry n
-    //   ESC ENT BS DEL ESQ DIR CIMA BAIXO keys   OB / NOB obligatory or not   AP delete field
-    //   S / N queue the answer of the next question   ç types a "ç"
     void executar(const QString& roteiro)
     {
-        static const QHash<QString, ModeloTela::Tecla> teclas{
-            {QStringLiteral("ESC"), ModeloTela::Tecla::Esc},        {QStringLiteral("ENT"), ModeloTela::Tecla::Enter},
-            {QStringLiteral("BS"), ModeloTela::Tecla::Backspace},   {QStringLiteral("DEL"), ModeloTela::Tecla::Delete},
-            {QStringLiteral("ESQ"), ModeloTela::Tecla::Esquerda},   {QStringLiteral("DIR"), ModeloTela::Tecla::Direita},
-            {QStringLiteral("CIMA"), ModeloTela::Tecla::Cima},      {QStringLiteral("BAIXO"), ModeloTela::Tecla::Baixo},
-        };
-        for (const QString& passo : roteiro.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (passo.startsWith(QLatin1Char('@'))) {
-                const QStringList lc = passo.mid(1).split(QLatin1Char(','));
-                modelo.setCursor(lc.at(0).toInt(), lc.at(1).toInt());
-            } else if (passo.startsWith(QLatin1String("t:"))) {
-                for (QChar c : passo.mid(2))
-                    modelo.digitar(c == QLatin1Char('_') ? ushort(' ') : c.unicode());
-            } else if (passo.startsWith(QLatin1String("A:"))) {
-                modelo.alt(passo.at(2));
-            } else if (passo.startsWith(QLatin1String("M:"))) {
-                modelo.inserirPeloMenu(passo.mid(2).toInt());
-            } else if (teclas.contains(passo)) {
-                modelo.tecla(teclas.value(passo));
-            } else if (passo == QLatin1String("OB") || passo == QLatin1String("NOB")) {
-                modelo.MarcarObrigatorio(passo == QLatin1String("OB"));
-            } else if (passo == QLatin1String("AP")) {
-                modelo.ApagarCampo();
-            } else if (passo == QLatin1String("S") || passo == QLatin1String("N")) {
-                respostas << passo;
-            } else if (passo == QString::fromUtf8("ç")) {
-                modelo.digitar(passo.at(0).unicode());
-            } else {
-                QFAIL(qPrintable(QStringLiteral("passo desconhecido: ") + passo));
-            }
-        }
+        const QStringList desconhecidos = executarRoteiro(modelo, roteiro, &respostas);
+        QVERIFY2(desconhecidos.isEmpty(), qPrintable(desconhecidos.join(QLatin1Char(' '))));
     }
 };
 
