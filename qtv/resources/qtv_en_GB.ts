@@ -71,10 +71,178 @@ Number of breakpoints: %8</translation>
     </message>
 </context>
 <context>
+    <name>FormatoGrafo</name>
+    <message>
+        <source>o conteúdo não é um grafo de macros</source>
+        <translation>the content is not a macro graph</translation>
+    </message>
+    <message>
+        <source>versão %1 do grafo não suportada</source>
+        <translation>graph version %1 is not supported</translation>
+    </message>
+    <message>
+        <source>o tamanho de %1 bytes não corresponde a %2 macros</source>
+        <translation>the size of %1 bytes does not match %2 macros</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceQtv</name>
     <message>
         <source>Abrir somente para leitura</source>
         <translation>Open read-only</translation>
+    </message>
+</context>
+<context>
+    <name>ModeloTela</name>
+    <message>
+        <source>Não é possível criar um campo a partir desta posição!</source>
+        <translation>A field cannot be created from this position!</translation>
+    </message>
+    <message>
+        <source>Deseja apagar o campo onde esta o cursor?</source>
+        <translation>Do you want to delete the field under the cursor?</translation>
+    </message>
+    <message>
+        <source>Para criar um campo apartir desta posição deve-se apagaro o campo existente, deseja apagar o campo onde esta o cursor?</source>
+        <translation>To create a field from this position the existing field must be deleted. Do you want to delete the field under the cursor?</translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo data a partir desta posição!</source>
+        <translation>A date field cannot be created from this position!</translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo hora a partir desta posição!</source>
+        <translation>A time field cannot be created from this position!</translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo login a partir desta posição!</source>
+        <translation>A login field cannot be created from this position!</translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo senha a partir desta posição!</source>
+        <translation>A password field cannot be created from this position!</translation>
+    </message>
+    <message>
+        <source>Inserido Campo TEXTO</source>
+        <translation>TEXT Field inserted</translation>
+    </message>
+    <message>
+        <source>Inserido Campo NUMÉRICO</source>
+        <translation>NUMERIC Field inserted</translation>
+    </message>
+    <message>
+        <source>Inserido Campo DATA</source>
+        <translation>DATE Field inserted</translation>
+    </message>
+    <message>
+        <source>Inserido Campo HORA</source>
+        <translation>TIME Field inserted</translation>
+    </message>
+    <message>
+        <source>Inserido Campo DECINAL</source>
+        <translation>DECIMAL Field inserted</translation>
+    </message>
+    <message>
+        <source>Inserido Campo CHECAGEM</source>
+        <translation>CHECK Field inserted</translation>
+    </message>
+    <message>
+        <source>Inserido Campo SELEÇÃO</source>
+        <translation>SELECTION Field inserted</translation>
+    </message>
+    <message>
+        <source>Inserido Campo LOGIN</source>
+        <translation>LOGIN Field inserted</translation>
+    </message>
+    <message>
+        <source>Inserido Campo SENHA</source>
+        <translation>PASSWORD Field inserted</translation>
+    </message>
+    <message>
+        <source>Nenhum campo</source>
+        <translation>No field</translation>
+    </message>
+    <message>
+        <source>Campo texto</source>
+        <translation>Text field</translation>
+    </message>
+    <message>
+        <source>Campo numérico</source>
+        <translation>Numeric field</translation>
+    </message>
+    <message>
+        <source>Campo data</source>
+        <translation>Date field</translation>
+    </message>
+    <message>
+        <source>Campo hora</source>
+        <translation>Time field</translation>
+    </message>
+    <message>
+        <source>Campo decimal</source>
+        <translation>Decimal field</translation>
+    </message>
+    <message>
+        <source>Campo checagem</source>
+        <translation>Check field</translation>
+    </message>
+    <message>
+        <source>Campo seleção</source>
+        <translation>Selection field</translation>
+    </message>
+    <message>
+        <source>Campo login</source>
+        <translation>Login field</translation>
+    </message>
+    <message>
+        <source>Campo senha</source>
+        <translation>Password field</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioMacros</name>
+    <message>
+        <source>Relatório de Macros</source>
+        <translation>Macro Report</translation>
+    </message>
+    <message>
+        <source>Grupo de Macros:</source>
+        <translation>Macro Group:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Data de Criação:</source>
+        <translation>Creation Date:</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Atalho</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Acronym</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n macro(s)</source>
+        <translation>
+            <numerusform>%n macro</numerusform>
+            <numerusform>%n macros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>O relatório &quot;%1&quot; não existe</source>
+        <translation>The report &quot;%1&quot; does not exist</translation>
     </message>
 </context>
 <context>
@@ -106,6 +274,113 @@ Number of breakpoints: %8</translation>
     <message>
         <source>Especiais</source>
         <translation>Specials</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigurar</name>
+    <message>
+        <source>Estas propriedades não se aplicam para Macros tipo Informação</source>
+        <translation>These properties do not apply to Information Macros</translation>
+    </message>
+    <message>
+        <source>Configurar Macro</source>
+        <translation>Configure Macro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Segurança</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Atalho</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Acronym</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Configuração de próximas macros permitidas</source>
+        <translation>Next macros allowed</translation>
+    </message>
+    <message>
+        <source>Validar</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>Formulário</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Validação</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <source>Automação</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violation</translation>
+    </message>
+    <message>
+        <source>Fluxo Operacional</source>
+        <translation>Operational Flow</translation>
+    </message>
+    <message>
+        <source>Texto de Confirmação</source>
+        <translation>Confirmation Text</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Mandatory</translation>
+    </message>
+    <message>
+        <source>Não Obrigatório</source>
+        <translation>Not Mandatory</translation>
+    </message>
+    <message>
+        <source>Sigla da função F%1 não existe!</source>
+        <translation>The acronym of function F%1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Verificação concluida!</source>
+        <translation>Check complete!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Somente 9 automações são permitidas!</source>
+        <translation>Only 9 automations are allowed!</translation>
     </message>
 </context>
 <context>
@@ -444,6 +719,38 @@ Number of breakpoints: %8</translation>
     <message>
         <source>Grupo de Macros: </source>
         <translation>Macro Group: </translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Recortar</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>Printing could not be started.</translation>
+    </message>
+    <message>
+        <source>A área de transferência não contém macros válidas: %1</source>
+        <translation>The clipboard holds no valid macros: %1</translation>
     </message>
 </context>
 <context>

@@ -71,10 +71,178 @@ Número de Breakpoints: %8</translation>
     </message>
 </context>
 <context>
+    <name>FormatoGrafo</name>
+    <message>
+        <source>o conteúdo não é um grafo de macros</source>
+        <translation>el contenido no es un grafo de macros</translation>
+    </message>
+    <message>
+        <source>versão %1 do grafo não suportada</source>
+        <translation>versión %1 del grafo no soportada</translation>
+    </message>
+    <message>
+        <source>o tamanho de %1 bytes não corresponde a %2 macros</source>
+        <translation>el tamaño de %1 bytes no corresponde a %2 macros</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceQtv</name>
     <message>
         <source>Abrir somente para leitura</source>
         <translation>Abrir solo para lectura</translation>
+    </message>
+</context>
+<context>
+    <name>ModeloTela</name>
+    <message>
+        <source>Não é possível criar um campo a partir desta posição!</source>
+        <translation>¡No es posible crear un campo a partir de esta posición!</translation>
+    </message>
+    <message>
+        <source>Deseja apagar o campo onde esta o cursor?</source>
+        <translation>¿Desea borrar el campo donde está el cursor?</translation>
+    </message>
+    <message>
+        <source>Para criar um campo apartir desta posição deve-se apagaro o campo existente, deseja apagar o campo onde esta o cursor?</source>
+        <translation>Para crear un campo a partir de esta posición se debe borrar el campo existente, ¿desea borrar el campo donde está el cursor?</translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo data a partir desta posição!</source>
+        <translation>¡No es posible crear un campo fecha a partir de esta posición!</translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo hora a partir desta posição!</source>
+        <translation>¡No es posible crear un campo hora a partir de esta posición!</translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo login a partir desta posição!</source>
+        <translation>¡No es posible crear un campo login a partir de esta posición!</translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo senha a partir desta posição!</source>
+        <translation>¡No es posible crear un campo contraseña a partir de esta posición!</translation>
+    </message>
+    <message>
+        <source>Inserido Campo TEXTO</source>
+        <translation>Insertado Campo TEXTO</translation>
+    </message>
+    <message>
+        <source>Inserido Campo NUMÉRICO</source>
+        <translation>Insertado Campo NUMÉRICO</translation>
+    </message>
+    <message>
+        <source>Inserido Campo DATA</source>
+        <translation>Insertado Campo FECHA</translation>
+    </message>
+    <message>
+        <source>Inserido Campo HORA</source>
+        <translation>Insertado Campo HORA</translation>
+    </message>
+    <message>
+        <source>Inserido Campo DECINAL</source>
+        <translation>Insertado Campo DECIMAL</translation>
+    </message>
+    <message>
+        <source>Inserido Campo CHECAGEM</source>
+        <translation>Insertado Campo VERIFICACIÓN</translation>
+    </message>
+    <message>
+        <source>Inserido Campo SELEÇÃO</source>
+        <translation>Insertado Campo SELECCIÓN</translation>
+    </message>
+    <message>
+        <source>Inserido Campo LOGIN</source>
+        <translation>Insertado Campo LOGIN</translation>
+    </message>
+    <message>
+        <source>Inserido Campo SENHA</source>
+        <translation>Insertado Campo CONTRASEÑA</translation>
+    </message>
+    <message>
+        <source>Nenhum campo</source>
+        <translation>Ningún campo</translation>
+    </message>
+    <message>
+        <source>Campo texto</source>
+        <translation>Campo texto</translation>
+    </message>
+    <message>
+        <source>Campo numérico</source>
+        <translation>Campo numérico</translation>
+    </message>
+    <message>
+        <source>Campo data</source>
+        <translation>Campo fecha</translation>
+    </message>
+    <message>
+        <source>Campo hora</source>
+        <translation>Campo hora</translation>
+    </message>
+    <message>
+        <source>Campo decimal</source>
+        <translation>Campo decimal</translation>
+    </message>
+    <message>
+        <source>Campo checagem</source>
+        <translation>Campo verificación</translation>
+    </message>
+    <message>
+        <source>Campo seleção</source>
+        <translation>Campo selección</translation>
+    </message>
+    <message>
+        <source>Campo login</source>
+        <translation>Campo login</translation>
+    </message>
+    <message>
+        <source>Campo senha</source>
+        <translation>Campo contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioMacros</name>
+    <message>
+        <source>Relatório de Macros</source>
+        <translation>Informe de Macros</translation>
+    </message>
+    <message>
+        <source>Grupo de Macros:</source>
+        <translation>Grupo de Macros:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Data de Criação:</source>
+        <translation>Fecha de Creación:</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Atalho</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n macro(s)</source>
+        <translation>
+            <numerusform>%n macro</numerusform>
+            <numerusform>%n macros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>O relatório &quot;%1&quot; não existe</source>
+        <translation>El informe &quot;%1&quot; no existe</translation>
     </message>
 </context>
 <context>
@@ -106,6 +274,113 @@ Número de Breakpoints: %8</translation>
     <message>
         <source>Especiais</source>
         <translation>Especiales</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigurar</name>
+    <message>
+        <source>Estas propriedades não se aplicam para Macros tipo Informação</source>
+        <translation>Estas propiedades no se aplican a Macros tipo Información</translation>
+    </message>
+    <message>
+        <source>Configurar Macro</source>
+        <translation>Configurar Macro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Segurança</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Atalho</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Configuração de próximas macros permitidas</source>
+        <translation>Configuración de próximas macros permitidas</translation>
+    </message>
+    <message>
+        <source>Validar</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>Formulário</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Validação</source>
+        <translation>Validación</translation>
+    </message>
+    <message>
+        <source>Automação</source>
+        <translation>Automatización</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violación</translation>
+    </message>
+    <message>
+        <source>Fluxo Operacional</source>
+        <translation>Flujo Operativo</translation>
+    </message>
+    <message>
+        <source>Texto de Confirmação</source>
+        <translation>Texto de Confirmación</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Não Obrigatório</source>
+        <translation>No Obligatorio</translation>
+    </message>
+    <message>
+        <source>Sigla da função F%1 não existe!</source>
+        <translation>¡La sigla de la función F%1 no existe!</translation>
+    </message>
+    <message>
+        <source>Verificação concluida!</source>
+        <translation>¡Verificación concluida!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Somente 9 automações são permitidas!</source>
+        <translation>¡Solo se permiten 9 automatizaciones!</translation>
     </message>
 </context>
 <context>
@@ -444,6 +719,38 @@ Número de Breakpoints: %8</translation>
     <message>
         <source>Grupo de Macros: </source>
         <translation>Grupo de Macros: </translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Recortar</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>No fue posible iniciar la impresión.</translation>
+    </message>
+    <message>
+        <source>A área de transferência não contém macros válidas: %1</source>
+        <translation>El portapapeles no contiene macros válidas: %1</translation>
     </message>
 </context>
 <context>

@@ -67,9 +67,177 @@ Numero de Breakpoints: %8</source>
     </message>
 </context>
 <context>
+    <name>FormatoGrafo</name>
+    <message>
+        <source>o conteúdo não é um grafo de macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versão %1 do grafo não suportada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o tamanho de %1 bytes não corresponde a %2 macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InterfaceQtv</name>
     <message>
         <source>Abrir somente para leitura</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModeloTela</name>
+    <message>
+        <source>Não é possível criar um campo a partir desta posição!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja apagar o campo onde esta o cursor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para criar um campo apartir desta posição deve-se apagaro o campo existente, deseja apagar o campo onde esta o cursor?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo data a partir desta posição!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo hora a partir desta posição!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo login a partir desta posição!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é possível criar um campo senha a partir desta posição!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserido Campo TEXTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserido Campo NUMÉRICO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserido Campo DATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserido Campo HORA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserido Campo DECINAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserido Campo CHECAGEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserido Campo SELEÇÃO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserido Campo LOGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserido Campo SENHA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum campo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo numérico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo checagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioMacros</name>
+    <message>
+        <source>Relatório de Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Macros:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de Criação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atalho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n macro(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>O relatório &quot;%1&quot; não existe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -101,6 +269,113 @@ Numero de Breakpoints: %8</source>
     </message>
     <message>
         <source>Especiais</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigurar</name>
+    <message>
+        <source>Estas propriedades não se aplicam para Macros tipo Informação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configurar Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atalho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração de próximas macros permitidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formulário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluxo Operacional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto de Confirmação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não Obrigatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigla da função F%1 não existe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verificação concluida!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somente 9 automações são permitidas!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -439,6 +714,38 @@ Numero de Breakpoints: %8</source>
     </message>
     <message>
         <source>Grupo de Macros: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recortar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A área de transferência não contém macros válidas: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

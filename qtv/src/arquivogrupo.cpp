@@ -16,7 +16,8 @@ QString tr(const char* texto)
     return QCoreApplication::translate("ArquivoGrupo", texto);
 }
 
-// What is wrong with one record, or an empty text.
+} // namespace
+
 QString falhaDoRegistro(const TRegistroMacro& r, int indice)
 {
     const QString macro = tr("macro %1: ").arg(indice + 1);
@@ -33,8 +34,6 @@ QString falhaDoRegistro(const TRegistroMacro& r, int indice)
         return macro + tr("posição (%1, %2) fora de -10000000 a 10000000").arg(p.left()).arg(p.top());
     return QString();
 }
-
-} // namespace
 
 Nomes nomes(const QString& caminho)
 {

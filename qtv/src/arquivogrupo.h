@@ -45,6 +45,9 @@ Leitura ler(const QByteArray& dados);
 
 bool versaoValida(qint32 versao);
 
+// What is wrong with record `indice` (0-based) as read from a file, or an empty text.
+QString falhaDoRegistro(const TRegistroMacro& registro, int indice);
+
 } // namespace ArquivoGrupo
 
 #endif

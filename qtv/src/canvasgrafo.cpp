@@ -231,6 +231,18 @@ void CanvasGrafo::ajustarA(const QRect& r)
     ensureVisible(QRectF(r), 0, 0);
 }
 
+void CanvasGrafo::desenharGrafo(QPainter* painter, const QRectF& alvo)
+{
+    const QList<QGraphicsItem*> selecionados = m_cena->selectedItems();
+    {
+        const QSignalBlocker bloqueio(m_cena);
+        m_cena->clearSelection();
+        m_cena->render(painter, alvo, m_cena->itemsBoundingRect(), Qt::KeepAspectRatio);
+        for (QGraphicsItem* item : selecionados)
+            item->setSelected(true);
+    }
+}
+
 QString CanvasGrafo::dica(const QGraphicsItem* item)
 {
     if (!item)

@@ -61,6 +61,9 @@ public:
     // of zero size changes nothing.
     void ajustarA(const QRect& retangulo);
 
+    // Draws the whole graph, without selection marks, into `alvo`, keeping its proportions.
+    void desenharGrafo(QPainter* painter, const QRectF& alvo);
+
     // Tip texts of canvas objects.
     static QString dica(const QGraphicsItem* item);
 

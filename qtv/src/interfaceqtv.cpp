@@ -6,6 +6,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -77,6 +80,22 @@ public:
     }
 
     int executar(QDialog& dialogo) override { return dialogo.exec(); }
+
+    bool configurarImpressora(QWidget* pai, QPrinter& impressora) override
+    {
+        QPrintDialog dialogo(&impressora, pai);
+        return dialogo.exec() == QDialog::Accepted;
+    }
+
+    void visualizarImpressao(QWidget* pai, const QString& titulo,
+                             const std::function<void(QPrinter*)>& desenhar) override
+    {
+        QPrintPreviewDialog dialogo(pai);
+        dialogo.setWindowTitle(titulo);
+        QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
+                         [&desenhar](QPrinter* impressora) { desenhar(impressora); });
+        dialogo.exec();
+    }
 };
 
 InterfaceReal g_real;

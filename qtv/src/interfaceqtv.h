@@ -4,7 +4,10 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QDialog;
+class QPrinter;
 class QWidget;
 
 // The one seam for every modal thing of the editor: message boxes, questions, the input box,
@@ -44,6 +47,11 @@ public:
     virtual bool texto(QWidget* pai, const QString& titulo, const QString& rotulo, QString& valor) = 0;
     // Runs one of the editor's dialogs modally and returns its result code.
     virtual int executar(QDialog& dialogo) = 0;
+    // The printer set-up dialog for `impressora`; false when cancelled.
+    virtual bool configurarImpressora(QWidget* pai, QPrinter& impressora) = 0;
+    // The print preview of a document that `desenhar` draws on the printer it is handed.
+    virtual void visualizarImpressao(QWidget* pai, const QString& titulo,
+                                     const std::function<void(QPrinter*)>& desenhar) = 0;
 
     // The implementation in use; instalar(nullptr) puts the real one back. Not owned.
     static InterfaceQtv& atual();

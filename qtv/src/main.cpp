@@ -10,6 +10,9 @@ int main(int argc, char** argv)
     AplicacaoQtv::instalarTraducao(QLocale::system());
     try {
         TfrmMain principal;
+        const QStringList argumentos = QCoreApplication::arguments();
+        if (argumentos.size() > 1)
+            principal.carregarArgumento(argumentos.at(1));
         principal.showMaximized();
         return aplicacao.exec();
     } catch (const ErroQtv& erro) {

@@ -1,16 +1,21 @@
 #include "tfrmmain.h"
 
 #include "erroqtv.h"
+#include "formatografo.h"
 #include "interfaceqtv.h"
 #include "ligacaomacro.h"
 #include "nomacro.h"
 #include "painelrecolhivel.h"
 #include "rotuloclicavel.h"
+#include "tfrmconfigurar.h"
 #include "tfrminclui.h"
 #include "tfrmnovogrupo.h"
 #include "tfrmsobre.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -34,7 +43,7 @@ struct TfrmMain::Comando
     const char* dica;      // "short|long" hint of the button, or null
     const char* dicaMenu;  // the menu entry's own hint, or null
     const char* atalho;
-    enum Lugar { Botao, Iniciar, Ajuda, Teclado } lugar;
+    enum Lugar { Botao, Iniciar, Ajuda, Relatorio, Teclado } lugar;
     bool menuIniciar;      // a button that also has an "Iniciar" entry
     bool alternavel;
     void (TfrmMain::*executar)();
@@ -99,6 +108,16 @@ const TfrmMain::Comando TfrmMain::comandos[] = {
      &TfrmMain::inserirLigacao, &TfrmMain::podeInserir, &TfrmMain::ligacaoMarcada, SemIcone},
     {"actInserirRetangulo", QT_TR_NOOP("Inserir Node"), nullptr, nullptr, "Ctrl+1", Comando::Teclado, false, true,
      &TfrmMain::inserirRetangulo, &TfrmMain::podeInserir, &TfrmMain::retanguloMarcado, SemIcone},
+    {"actImprimir", QT_TR_NOOP("Imprimir"), nullptr, nullptr, "Ctrl+P", Comando::Teclado, false, false,
+     &TfrmMain::imprimir, &TfrmMain::temObjetos, nullptr, SemIcone},
+    {"actCopiar", QT_TR_NOOP("Copiar"), nullptr, nullptr, "Ctrl+C", Comando::Teclado, false, false,
+     &TfrmMain::copiar, &TfrmMain::podeCopiar, nullptr, SemIcone},
+    {"actRecortar", QT_TR_NOOP("Recortar"), nullptr, nullptr, "Ctrl+X", Comando::Teclado, false, false,
+     &TfrmMain::recortar, &TfrmMain::podeApagar, nullptr, SemIcone},
+    {"actColar", QT_TR_NOOP("Colar"), nullptr, nullptr, "Ctrl+V", Comando::Teclado, false, false,
+     &TfrmMain::colar, &TfrmMain::podeColar, nullptr, SemIcone},
+    {"actRelatorioMacro", QT_TR_NOOP("Macro"), nullptr, nullptr, "", Comando::Relatorio, false, false,
+     &TfrmMain::relatorioMacro, nullptr, nullptr, SemIcone},
 };
 // clang-format on
 
@@ -167,6 +186,9 @@ TfrmMain::TfrmMain(const QString& pastaPrograma, QWidget* pai)
     // Pan mode is allowed while a scroll bar shows.
     for (QScrollBar* barra : {sgrpMain->horizontalScrollBar(), sgrpMain->verticalScrollBar()})
         connect(barra, &QScrollBar::rangeChanged, this, [this] { atualizarAcoes(); });
+    connect(sgrpMain, &CanvasGrafo::duploClique, this, [this] { executarComando([this] { editarMacro(); }); });
+    // Paste follows what the clipboard holds.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { atualizarAcoes(); });
     connect(lblDescricao, &RotuloClicavel::clicked, this, [this] { executarComando([this] { editarDescricao(); }); });
 
     setPainel(0, tr("Editando"));
@@ -198,6 +220,10 @@ void TfrmMain::criarComandos()
 {
     QMenu* menuIniciar = menuBar()->addMenu(tr("Iniciar"));
     menuIniciar->setObjectName(QStringLiteral("mniIniciar"));
+    // The report menu is there but hidden.
+    QMenu* menuRelatorio = menuBar()->addMenu(tr("Relatório"));
+    menuRelatorio->setObjectName(QStringLiteral("mniRelatorio"));
+    menuRelatorio->menuAction()->setVisible(false);
     QMenu* menuAjuda = menuBar()->addMenu(tr("Ajuda"));
     menuAjuda->setObjectName(QStringLiteral("mniAjuda"));
     QToolBar* barra = addToolBar(tr("Comandos"));
@@ -239,6 +265,8 @@ void TfrmMain::criarComandos()
             menuIniciar->addAction(a.acao);
         } else if (c.lugar == Comando::Ajuda) {
             menuAjuda->addAction(a.acao);
+        } else if (c.lugar == Comando::Relatorio) {
+            menuRelatorio->addAction(a.acao);
         }
         m_acoes.push_back(a);
     }
@@ -436,6 +464,13 @@ bool TfrmMain::panMarcado() const { return sgrpMain->modo() == CanvasGrafo::Modo
 bool TfrmMain::podeInserir() const { return !somenteLeitura; }
 bool TfrmMain::ligacaoMarcada() const { return sgrpMain->modo() == CanvasGrafo::Modo::InserirLigacao; }
 bool TfrmMain::retanguloMarcado() const { return sgrpMain->modo() == CanvasGrafo::Modo::InserirNo; }
+bool TfrmMain::podeCopiar() const { return !sgrpMain->selecao().isEmpty(); }
+
+bool TfrmMain::podeColar() const
+{
+    const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
+    return !somenteLeitura && dados && dados->hasFormat(FormatoGrafo::tipoMime());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Look-ups
@@ -594,6 +629,7 @@ void TfrmMain::abrirGrupo()
         this, tr("Open Graph"), m_pastaPrograma, tr("Macros  (*.mcr)"), QStringLiteral("sgp"));
     if (escolha.caminho.isEmpty())
         return;
+    m_arquivoDialogoAbrir = escolha.caminho;
     if (!LerGrupo(escolha.caminho))
         return;
     somenteLeitura = escolha.somenteLeitura;
@@ -708,4 +744,125 @@ void TfrmMain::editarDescricao()
     InterfaceQtv::atual().texto(this, tr("Descrição"), tr("Entre com a Descrição:"), descricao);
     descricaoGrupo = descricao;
     lblDescricao->setText(tr("Descrição: ") + descricaoGrupo);
+}
+
+void TfrmMain::editarMacro()
+{
+    // The first selected object in canvas order: nodes come before the links built on them.
+    NoMacro* no = nullptr;
+    for (NoMacro* n : sgrpMain->nos())
+        if (n->isSelected()) {
+            no = n;
+            break;
+        }
+    if (!no)
+        return;
+    TfrmConfigurar dialogo(this);
+    dialogo.macro = &no->registro();
+    const int resultado = InterfaceQtv::atual().executar(dialogo);
+    sgrpMain->setModificado(true);
+    if (resultado == QDialog::Accepted)
+        no->atualizarDoRegistro();
+}
+
+void TfrmMain::imprimir()
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(tituloAplicacao());
+    if (!InterfaceQtv::atual().configurarImpressora(this, impressora))
+        return;
+    QPainter pintor;
+    if (!pintor.begin(&impressora))
+        throw ErroQtv(tr("Não foi possível iniciar a impressão."));
+    const QRectF pagina(0, 0, impressora.width(), impressora.height());
+    sgrpMain->desenharGrafo(&pintor, pagina.adjusted(50, 50, -50, -50));
+    pintor.end();
+}
+
+void TfrmMain::copiar()
+{
+    auto* dados = new QMimeData;
+    dados->setData(FormatoGrafo::tipoMime(), grafoDaSelecao());
+    QGuiApplication::clipboard()->setMimeData(dados);
+    atualizarAcoes();
+}
+
+void TfrmMain::recortar()
+{
+    copiar();
+    apagar();
+}
+
+void TfrmMain::colar()
+{
+    const QMimeData* dados = QGuiApplication::clipboard()->mimeData();
+    if (!dados || !dados->hasFormat(FormatoGrafo::tipoMime()))
+        return;
+    colarGrafo(dados->data(FormatoGrafo::tipoMime()));
+}
+
+QByteArray TfrmMain::grafoDaSelecao() const
+{
+    std::vector<FormatoGrafo::No> nos;
+    for (const NoMacro* no : sgrpMain->nos())
+        if (no->isSelected())
+            nos.push_back({no->limites(), no->registro()});
+    return FormatoGrafo::gravar(nos);
+}
+
+void TfrmMain::colarGrafo(const QByteArray& dados)
+{
+    const FormatoGrafo::Leitura leitura = FormatoGrafo::ler(dados);
+    if (!leitura.ok)
+        throw ErroQtv(tr("A área de transferência não contém macros válidas: %1").arg(leitura.falha));
+    // The copies land a little below and to the right of their originals, selected.
+    const QPoint desvio(20, 20);
+    std::vector<NoMacro*> colados;
+    {
+        const CanvasGrafo::Lote lote(*sgrpMain);
+        for (const FormatoGrafo::No& no : leitura.nos)
+            colados.push_back(sgrpMain->inserirNo(std::make_unique<TRegistroMacro>(no.registro),
+                                                  no.limites.translated(desvio)));
+        MontarLigacoes();
+    }
+    for (QGraphicsItem* item : sgrpMain->selecao())
+        item->setSelected(false);
+    for (NoMacro* no : colados)
+        no->setSelected(true);
+}
+
+void TfrmMain::CarregarGrafo(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ErroQtv(tr("O arquivo \"%1\" não pode ser aberto: %2").arg(caminho, arquivo.errorString()));
+    const FormatoGrafo::Leitura leitura = FormatoGrafo::ler(arquivo.readAll());
+    if (!leitura.ok)
+        throw ErroQtv(tr("O arquivo \"%1\" não pode ser aberto: %2").arg(caminho, leitura.falha));
+    sgrpMain->limpar();
+    reiniciarRotulos();
+    {
+        const CanvasGrafo::Lote lote(*sgrpMain);
+        for (const FormatoGrafo::No& no : leitura.nos)
+            sgrpMain->inserirNo(std::make_unique<TRegistroMacro>(no.registro), no.limites);
+        MontarLigacoes();
+    }
+    sgrpMain->setModificado(false);
+    m_arquivoAtual = QFileInfo(caminho).absoluteFilePath();
+    atualizarTitulo();
+}
+
+bool TfrmMain::carregarArgumento(const QString& argumento)
+{
+    bool carregado = false;
+    executarComando([&] {
+        CarregarGrafo(argumento);
+        carregado = true;
+    });
+    return carregado;
+}
+
+void TfrmMain::relatorioMacro()
+{
+    GerarRelatorio(m_arquivoDialogoAbrir);
 }

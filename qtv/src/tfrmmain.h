@@ -3,6 +3,7 @@
 
 #include "canvasgrafo.h"
 #include "leitorini.h"
+#include "relatoriomacros.h"
 
 #include <QMainWindow>
 
@@ -50,6 +51,18 @@ public:
     static void AnexarArquivo(QByteArray& destino, const QByteArray& origem);
     bool LerGrupo(const QString& caminho);
     static bool VersaoValida(qint32 versao);
+    // Feeds the macro report from a group file and runs it; raises ErroQtv on a bad file.
+    void GerarRelatorio(const QString& caminho);
+
+    // The canvas's own format: the selected macros, and pasting such a graph beside the group.
+    QByteArray grafoDaSelecao() const;
+    void colarGrafo(const QByteArray& dados);
+    // Replaces the open group by a graph file of the canvas's own format; raises ErroQtv, and
+    // changes nothing, when the file cannot be read or fails its checks.
+    void CarregarGrafo(const QString& caminho);
+    // The start-up load of a command-line argument: a failure shows the error box and leaves
+    // the window without a group.
+    bool carregarArgumento(const QString& argumento);
 
     // The error box of every error no command handled.
     static void TratarExcecao(const QString& mensagem);
@@ -84,6 +97,12 @@ public:
     void inserirLigacao();
     void inserirRetangulo();
     void editarDescricao();
+    void editarMacro(); // the configuration form for the first selected object
+    void imprimir();
+    void copiar();
+    void recortar();
+    void colar();
+    void relatorioMacro();
 
     // Group state.
     CanvasGrafo* sgrpMain;
@@ -97,6 +116,7 @@ public:
     QLabel* lblNome;
     QLabel* lblData;
     RotuloClicavel* lblDescricao;
+    RelatorioMacros relatorio;
 
 protected:
     bool event(QEvent* evento) override;
@@ -130,9 +150,12 @@ private:
     bool podeInserir() const;
     bool ligacaoMarcada() const;
     bool retanguloMarcado() const;
+    bool podeCopiar() const;
+    bool podeColar() const;
 
     QString m_pastaPrograma;
     QString m_arquivoAtual;
+    QString m_arquivoDialogoAbrir; // the open dialog's file name, kept for the macro report
     QLabel* m_paineis[NumeroPaineis] = {};
     struct AcaoComando;
     std::vector<AcaoComando> m_acoes;

@@ -37,6 +37,24 @@ void gravarArquivos(const ArquivoGrupo::Nomes& nomes, const ArquivoGrupo::Arquiv
             throw falha(par.first->fileName(), par.first->errorString());
 }
 
+// Reads and checks a group file; one that cannot be opened raises ErroQtv.
+ArquivoGrupo::Leitura lerArquivoGrupo(const QString& nome)
+{
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ErroQtv(TfrmMain::tr("O arquivo \"%1\" não pode ser aberto: %2").arg(nome, arquivo.errorString()));
+    return ArquivoGrupo::ler(arquivo.readAll());
+}
+
+// Why a group file that was read is refused.
+QString textoRecusa(const ArquivoGrupo::Leitura& leitura, const QString& nome)
+{
+    if (leitura.resultado == ArquivoGrupo::Leitura::Resultado::VersaoInvalida)
+        return TfrmMain::tr("Este Arquivo não pode ser aberto, provavelmente esteja") + QLatin1Char('\n')
+               + TfrmMain::tr("corrompido ou não esteja no formato especificado para leitura.");
+    return TfrmMain::tr("O arquivo \"%1\" não pode ser aberto: %2").arg(nome, leitura.falha);
+}
+
 } // namespace
 
 void TfrmMain::GravarGrupo(const QString& caminho)
@@ -83,19 +101,9 @@ bool TfrmMain::VersaoValida(qint32 versao)
 bool TfrmMain::LerGrupo(const QString& caminho)
 {
     const QString nome = ArquivoGrupo::nomes(caminho).mcr;
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw ErroQtv(tr("O arquivo \"%1\" não pode ser aberto: %2").arg(nome, arquivo.errorString()));
-    const ArquivoGrupo::Leitura leitura = ArquivoGrupo::ler(arquivo.readAll());
-    arquivo.close();
-
-    using Resultado = ArquivoGrupo::Leitura::Resultado;
-    if (leitura.resultado != Resultado::Ok) {
-        const QString texto = leitura.resultado == Resultado::VersaoInvalida
-                                  ? tr("Este Arquivo não pode ser aberto, provavelmente esteja") + QLatin1Char('\n')
-                                        + tr("corrompido ou não esteja no formato especificado para leitura.")
-                                  : tr("O arquivo \"%1\" não pode ser aberto: %2").arg(nome, leitura.falha);
-        InterfaceQtv::caixa(InterfaceQtv::Tipo::Erro, this, tituloAplicacao(), texto);
+    const ArquivoGrupo::Leitura leitura = lerArquivoGrupo(nome);
+    if (leitura.resultado != ArquivoGrupo::Leitura::Resultado::Ok) {
+        InterfaceQtv::caixa(InterfaceQtv::Tipo::Erro, this, tituloAplicacao(), textoRecusa(leitura, nome));
         return false;
     }
 
@@ -120,4 +128,25 @@ bool TfrmMain::LerGrupo(const QString& caminho)
         sgrpMain->ajustarA(leitura.registros.back().areaCliente());
     sgrpMain->setModificado(false);
     return true;
+}
+
+void TfrmMain::GerarRelatorio(const QString& caminho)
+{
+    const QString nome = ArquivoGrupo::nomes(caminho).mcr;
+    const ArquivoGrupo::Leitura leitura = lerArquivoGrupo(nome);
+    if (leitura.resultado != ArquivoGrupo::Leitura::Resultado::Ok)
+        throw ErroQtv(textoRecusa(leitura, nome));
+
+    if (relatorio.aberto())
+        relatorio.fechar();
+    relatorio.SetParam(QStringLiteral("data"), dataGrupo);
+    relatorio.SetParam(QStringLiteral("grupo"), leitura.cabecalho.nome());
+    relatorio.SetParam(QStringLiteral("descricao"), leitura.cabecalho.descricao());
+    for (const TRegistroMacro& r : leitura.registros) {
+        relatorio.SetParam(QStringLiteral("numero"), QString::number(r.numero()));
+        relatorio.SetParam(QStringLiteral("macro"), r.nome());
+        relatorio.SetParam(QStringLiteral("atalho"), QString::number(r.atalho()));
+        relatorio.SetParam(QStringLiteral("sigla"), r.sigla());
+    }
+    relatorio.executar(RelatorioMacros::nomeRelatorio(), this);
 }

@@ -1,6 +1,7 @@
 #include "gravadorqtv.h"
 
 #include <QDialog>
+#include <QPrinter>
 
 GravadorQtv::GravadorQtv()
 {
@@ -63,4 +64,26 @@ QStringList GravadorQtv::textosMensagens() const
     for (const Mensagem& m : mensagens)
         t << m.texto;
     return t;
+}
+
+bool GravadorQtv::configurarImpressora(QWidget*, QPrinter& impressora)
+{
+    const QString arquivo = impressoras.isEmpty() ? QString() : impressoras.dequeue();
+    if (arquivo.isEmpty())
+        return false;
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(arquivo);
+    impressoes << impressora.docName() + QLatin1Char('|') + arquivo;
+    return true;
+}
+
+void GravadorQtv::visualizarImpressao(QWidget*, const QString& titulo, const std::function<void(QPrinter*)>& desenhar)
+{
+    titulosVisualizacao << titulo;
+    if (visualizacoes.isEmpty())
+        return;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(visualizacoes.dequeue());
+    desenhar(&impressora);
 }

@@ -25,6 +25,9 @@ public:
                               const QString& sufixo) override;
     bool texto(QWidget* pai, const QString& titulo, const QString& rotulo, QString& valor) override;
     int executar(QDialog& dialogo) override;
+    bool configurarImpressora(QWidget* pai, QPrinter& impressora) override;
+    void visualizarImpressao(QWidget* pai, const QString& titulo,
+                             const std::function<void(QPrinter*)>& desenhar) override;
 
     QList<Mensagem> mensagens;
     QQueue<QMessageBox::StandardButton> respostas;
@@ -35,6 +38,10 @@ public:
     QStringList rotulosTexto;          // "title|prompt|initial value" of every input box
     QQueue<std::function<int(QDialog&)>> dialogos;
     QStringList dialogosExecutados;    // object names
+    QQueue<QString> impressoras;       // a PDF file per printer set-up; empty or none cancels
+    QStringList impressoes;            // documents sent to a printer: "name|file"
+    QQueue<QString> visualizacoes;     // a PDF file that each print preview is drawn into
+    QStringList titulosVisualizacao;   // titles of the print previews shown
 
     QStringList textosMensagens() const;
 };
