@@ -65,6 +65,12 @@ public:
     // Wiring rows that could not be connected because an end is not built, as "sender::signal ->
     // receiver::slot" texts, in table order.
     const QStringList& ligacoesPendentes() const { return m_ligacoesPendentes; }
+    // The regular rows of one object, as the wiring table writes them: each request signal
+    // (blank-separated names) to the same-named slot of "tcpClientPrincipal", each reply
+    // signal of the dispatcher to the object's same-named slot. The rows that connected
+    // nothing, as ligacoesPendentes() words them.
+    QStringList ligarRegras(QObject* objeto, const QByteArray& nome, const QByteArray& requisicoes,
+                            const QByteArray& respostas);
 
     tabelaMonitor* tabela() const { return tbMonitor; }
     comandos* dispatcher() const { return cmd; }

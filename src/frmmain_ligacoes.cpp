@@ -221,6 +221,19 @@ int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, c
 
 } // namespace
 
+QStringList frmMain::ligarRegras(QObject* objeto, const QByteArray& nome, const QByteArray& requisicoes,
+                                 const QByteArray& respostas)
+{
+    QStringList pendentes;
+    for (const QByteArray& r : requisicoes.split(' '))
+        if (!r.isEmpty() && ligarPorNome(objeto, r, tcpClientPrincipal, r) == 0)
+            pendentes << QString::fromLatin1(nome + "::" + r + " -> principal::" + r);
+    for (const QByteArray& r : respostas.split(' '))
+        if (!r.isEmpty() && ligarPorNome(cmd, r, objeto, r) == 0)
+            pendentes << QString::fromLatin1("comandos::" + r + " -> " + nome + "::" + r);
+    return pendentes;
+}
+
 void frmMain::fazerLigacoes()
 {
     const QHash<QByteArray, QObject*> papeis = {
@@ -238,39 +251,22 @@ void frmMain::fazerLigacoes()
         {"lstResumoMensagens", lstResumoMensagens},
         {"lstResumoMacros", lstResumoMacros},
     };
-    struct linha
-    {
-        QByteArray emissor, sinal, receptor, slot;
-    };
-    QList<linha> linhas;
-    auto juntar = [&linhas](const ligacao& l) {
-        linhas << linha{l.emissor, l.sinal, l.receptor, l.slot ? QByteArray(l.slot) : QByteArray(l.sinal)};
-    };
+    m_ligacoesPendentes.clear();
     // The regular rows join group 5 after its irregular rows.
     bool regularesFeitas = false;
     for (const ligacao& l : kLigacoes) {
         if (l.grupo > 5 && !regularesFeitas) {
-            for (const ligacoesObjeto& o : kObjetos) {
-                for (const QByteArray& r : QByteArray(o.requisicoes).split(' '))
-                    if (!r.isEmpty())
-                        linhas << linha{o.objeto, r, "principal", r};
-                for (const QByteArray& r : QByteArray(o.respostas).split(' '))
-                    if (!r.isEmpty())
-                        linhas << linha{"comandos", r, o.objeto, r};
-            }
+            for (const ligacoesObjeto& o : kObjetos)
+                m_ligacoesPendentes << ligarRegras(papeis.value(o.objeto), o.objeto, o.requisicoes, o.respostas);
             regularesFeitas = true;
         }
-        juntar(l);
-    }
-
-    m_ligacoesPendentes.clear();
-    for (const linha& l : linhas) {
         QObject* emissor = papeis.value(l.emissor);
         QObject* receptor = papeis.value(l.receptor);
-        if (emissor && receptor && ligarPorNome(emissor, l.sinal, receptor, l.slot) > 0)
+        const QByteArray slot = l.slot ? QByteArray(l.slot) : QByteArray(l.sinal);
+        if (emissor && receptor && ligarPorNome(emissor, l.sinal, receptor, slot) > 0)
             continue;
-        const QString texto = QString::fromLatin1(l.emissor + "::" + l.sinal + " -> " + l.receptor + "::" + l.slot);
-        m_ligacoesPendentes << texto;
-        SLOG("frmMain::fazerLigacoes", SDebug::TESTE, " %s%s\n", "ligação pendente: ", qPrintable(texto));
+        m_ligacoesPendentes << QString::fromLatin1(QByteArray(l.emissor) + "::" + l.sinal + " -> " + l.receptor + "::" + slot);
     }
+    for (const QString& texto : m_ligacoesPendentes)
+        SLOG("frmMain::fazerLigacoes", SDebug::TESTE, " %s%s\n", "ligação pendente: ", qPrintable(texto));
 }
