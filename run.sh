@@ -6,8 +6,4 @@ cd "$(dirname "$0")"
 orvan_instalar_pacotes
 cmake -S . -B build/release $(orvan_gerador) -DCMAKE_BUILD_TYPE=Release -DORVAN_TESTS=OFF -DORVAN_BENCH=OFF
 cmake --build build/release -j"$(nproc)"
-if [ -x build/release/orvan ]; then
-  exec build/release/orvan "$@"
-else
-  echo "Built the libraries; the program entry (orvan) does not exist yet, so nothing was started."
-fi
+exec build/release/orvan "$@"
