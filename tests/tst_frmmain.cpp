@@ -143,7 +143,7 @@ void tst_frmmain::acoesSoComAlvo()
 {
     auto j = novaJanela();
     const QList<QAction*> habilitadas = {
-        j->actSair, j->actSobreQt, j->actLogin, j->actBarraArquivo, j->actBarraExibir, j->actBarraResumos,
+        j->actSair, j->actSobreQt, j->actSobre, j->actManual, j->actLogin, j->actBarraArquivo, j->actBarraExibir, j->actBarraResumos,
         j->actBarraFerramentas, j->actBarraFiltro, j->actBarraFiltroColunas, j->actMensagens, j->actColunas,
         j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros, j->actMapaMonitor};
     for (QAction* a : j->findChildren<QAction*>()) {
@@ -372,6 +372,13 @@ void tst_frmmain::ligacoesPendentes()
     const QStringList esperadas = {
 #include "ligacoes_pendentes.inc"
     };
+    if (j->ligacoesPendentes() != esperadas) {
+        // The list as it is now, ready to paste into ligacoes_pendentes.inc.
+        QString lista;
+        for (const QString& l : j->ligacoesPendentes())
+            lista += QLatin1Char('"') + l + QStringLiteral("\",\n");
+        qWarning().noquote() << "ligações pendentes:\n" + lista;
+    }
     QCOMPARE(j->ligacoesPendentes(), esperadas);
 }
 

@@ -138,6 +138,9 @@ void tst_frmmain_login::init()
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
     s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
     s.setValue(QStringLiteral("janConfig/porta"), int(m_central->porta()));
+    // The language and zone the scripted central keeps for the user: no restart offer.
+    s.setValue(QStringLiteral("regiaoIdioma/idioma"), QStringLiteral("pt_BR"));
+    s.setValue(QStringLiteral("regiaoIdioma/timeZone"), QByteArrayLiteral("America/Sao_Paulo"));
 }
 
 void tst_frmmain_login::cleanup()
