@@ -224,6 +224,7 @@ void tst_frmmain_ciclo::initTestCase()
     QDir::setCurrent(m_pasta.path());
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     qRegisterMetaType<uint16_t>("uint16_t");
+    qRegisterMetaType<tcpClient*>("tcpClient*");
 }
 
 void tst_frmmain_ciclo::init()
@@ -509,10 +510,19 @@ void tst_frmmain_ciclo::recusaDuranteLeituraDeOutraConexao()
     p.setFatia(1, 0);
     p.enviar(P::quadro('A', 5, pedido.ticket, blocoVeiculos(grande)));
     // Once the reader is in the middle of the frame, the events connection logs in and is refused.
-    QTRY_VERIFY_WITH_TIMEOUT(tcpClient::leiturasAtivas() > 0, 5000);
-    j->iniciarSegundaConexao();
-    QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), int(frmMain::DESLOGADO), 20000);
+    // (a reader that waits runs the event loop: a timer sees it from inside)
+    QTimer vigia;
+    bool disparado = false;
+    connect(&vigia, &QTimer::timeout, [&] {
+        if (!disparado && tcpClient::leiturasAtivas() > 0) {
+            disparado = true;
+            j->iniciarSegundaConexao();
+        }
+    });
+    vigia.start(5);
     QTRY_VERIFY_WITH_TIMEOUT(!ui.mensagens.isEmpty(), 20000);
+    QVERIFY(disparado);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(ui.mensagens.at(0).texto, QStringLiteral("recusado"));
     QCOMPARE(linhas(m_conf, "veiculo"), 0);
     QCOMPARE(linhas(m_conf, "cliente"), 0);
@@ -567,6 +577,10 @@ void tst_frmmain_ciclo::caixasDasRespostas()
     InterfaceRoteiro ui;
     auto j = abrir(ui);
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
+    // The load's and the completion's own requests 41 are answered first.
+    QVERIFY(m_central->principal().aguardarQuadro('C', 41));
+    QVERIFY(m_central->principal().aguardarQuadro('C', 41));
+    QTest::qWait(100);
     m_central->principal().roteiro('C', 41, {S::nack(QStringLiteral("sem permissão"))});
     C::posicao nova = frotaTeste::mover(m_frota.posicoes.at(0), 1);
     nova.velocidade = 99;
@@ -768,6 +782,7 @@ void tst_frmmain_ciclo::ofertaDeReinicio()
     const struct { quint16 id; const char* locale; bool mesmoFuso; } kSemMudanca[] = {
         {2, "default", true}, {1, "", false}};
     for (const auto& c : kSemMudanca) {
+        m_conf.setIdioma(QString()); // applying "default" keeps it as the code in force
         r->setIdioma(stIdioma(c.id, QString::fromLatin1(c.locale), QString()));
         r->setFusoHorario(c.mesmoFuso ? QString::fromLatin1(m_conf.getTimeZone().id()) : QString());
         j->slotExibirEscolhaReiniciarOrvanIdioma('c');
