@@ -468,10 +468,11 @@ void frmMain::loginFinalizado(bool error)
         loginCancelado = true;
         QPointer<frmMain> eu(this);
         foraDaLeitura([eu] {
-            if (eu)
-                eu->cancelarLogin(false);
+            if (!eu)
+                return;
+            eu->cancelarLogin(false);
+            eu->enviarLogDesconexao();
         });
-        enviarLogDesconexao();
         return;
     }
     estadoLogin = LOGADO;

@@ -12,6 +12,7 @@
 #include "frmprogresso.h"
 #include "frotateste.h"
 #include "gravadorinterface.h"
+#include "interfaceroteiro.h"
 #include "principal.h"
 #include "protocoloteste.h"
 #include "regiaoidioma.h"
@@ -66,31 +67,6 @@ QSettings configuracoes()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
 }
-
-// A box may run something while it is open, once, or wait until a condition holds.
-class InterfaceRoteiro : public GravadorInterface
-{
-public:
-    std::function<void()> durante;
-    std::function<bool()> ate;
-    bool esperou = false;
-    QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& m) override
-    {
-        if (durante) {
-            auto f = std::move(durante);
-            durante = nullptr;
-            f();
-        }
-        if (ate) {
-            QElapsedTimer t;
-            t.start();
-            while (!ate() && t.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            esperou = ate();
-        }
-        return GravadorInterface::mostrar(pai, m);
-    }
-};
 
 int linhas(cliConf& conf, const char* tabela)
 {
@@ -234,8 +210,8 @@ void tst_frmmain_ciclo::init()
     QVERIFY(m_central->iniciar());
     m_frota = frotaTeste::gerar(3, 1);
     frotaTeste::roteirizarLogin(*m_central, m_frota);
-    m_central->principal().roteiro('C', 423, {S::ack(QByteArray())});
-    m_central->principal().roteiro('C', 258, {S::ack(QByteArray())});
+    m_central->principal().roteiro('C', 423, {S::ack(P::bloco({}))});
+    m_central->principal().roteiro('C', 258, {S::ack(P::bloco({}))});
     QSettings s = configuracoes();
     s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
     s.setValue(QStringLiteral("janConfig/porta"), int(m_central->porta()));
@@ -244,6 +220,7 @@ void tst_frmmain_ciclo::init()
     s.setValue(QStringLiteral("regiaoIdioma/timeZone"), QByteArrayLiteral("America/Sao_Paulo"));
     s.sync();
     m_conf.setTimeZone(QTimeZone());
+    m_conf.setCargaConcluida(false);
     m_saidas.clear();
 }
 
