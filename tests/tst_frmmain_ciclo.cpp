@@ -172,6 +172,7 @@ private slots:
     void textoDoServidor();
     void resultadosDeComando();
     void ofertaDeReinicio();
+    void reinicioDuranteLogin();
     void avisoDeAparencia();
     void vistaDeConfiguracao();
     void conexaoTemporaria();
@@ -779,6 +780,33 @@ void tst_frmmain_ciclo::ofertaDeReinicio()
     QCOMPARE(m_saidas, QList<int>{CODIGO_REINICIAR});
     QCOMPARE(m_conf.getTimeZone().id(), outro);
     r->setFusoHorario(QString());
+}
+
+// A restart accepted while logged in (here in configuration mode) first ends the login with
+// its logout record, then writes the settings all the same, then asks for 55000.
+void tst_frmmain_ciclo::reinicioDuranteLogin()
+{
+    GravadorInterface ui;
+    ui.respostasDialogo.enqueue(preencherLogin([](frmLogin* l) {
+        for (QCheckBox* c : l->findChildren<QCheckBox*>())
+            if (c->text().contains(QStringLiteral("configura"), Qt::CaseInsensitive))
+                c->setChecked(true);
+    }));
+    auto j = abrir(ui);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
+    RegiaoIdioma* r = RegiaoIdioma::instancia();
+    r->setIdioma(stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
+    r->setFusoHorario(QString::fromLatin1(m_conf.getTimeZone().id()));
+    configuracoes().clear();
+    ui.respostas.enqueue(QMessageBox::Yes);
+    j->slotExibirEscolhaReiniciarOrvanIdioma('c');
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QVERIFY(m_central->principal().aguardarQuadro('C', 271));
+    QCOMPARE(configuracoes().value(QStringLiteral("regiaoIdioma/idioma")).toString(), QStringLiteral("en_GB"));
+    QCOMPARE(m_conf.getIdioma(), QStringLiteral("en_GB"));
+    QCOMPARE(m_saidas, QList<int>{CODIGO_REINICIAR});
+    QVERIFY(m_conf.getSenha().isEmpty());
+    r->setIdioma(stIdioma(2, QStringLiteral("pt_BR"), QStringLiteral("Português")));
 }
 
 // Ticking "Não exibir novamente" clears the flag, which the settings keep.
