@@ -69,7 +69,11 @@ const defEvento kEventos[] = {
      }},
     {7, 2, Reacao::TEXTO,
      [](cliConf* conf, const QVariantList& d) {
-         const QString status = d.at(1).toString() == QLatin1String("V") ? frmMain::tr("Visualizado") : frmMain::tr("Concluído");
+         // The status character, as the dispatcher sends it (its code) or as a text.
+         const QVariant& v = d.at(1);
+         const QString texto = v.toString();
+         const QChar c = v.type() != QVariant::String ? QChar(v.toInt()) : texto.isEmpty() ? QChar() : texto.at(0);
+         const QString status = c == QLatin1Char('V') ? frmMain::tr("Visualizado") : frmMain::tr("Concluído");
          return frmMain::tr("Atualização de Ocorrência") + QStringLiteral(": ") + placaDaOcorrencia(conf, d) +
                 QLatin1Char(' ') + status;
      }},

@@ -626,8 +626,11 @@ void tst_frmmain_ciclo::eventosEPopups()
     const struct { const char* status; const char* fim; } kStatus[] = {
         {"V", "Visualizado"}, {"C", "Concluído"}, {"O", "Concluído"}, {"I", "Concluído"}};
     for (const auto& s : kStatus) {
-        j->novoEvento(7, {quint64(99), QString::fromLatin1(s.status)});
-        QVERIFY2(linhasDoca(j.get()).at(1).endsWith(QString::fromUtf8(s.fim)), s.status);
+        // As the dispatcher sends it (the character's code), and as a text.
+        for (const QVariant& v : {QVariant(int(s.status[0])), QVariant(QString::fromLatin1(s.status))}) {
+            j->novoEvento(7, {quint64(99), v});
+            QVERIFY2(linhasDoca(j.get()).at(1).endsWith(QString::fromUtf8(s.fim)), s.status);
+        }
     }
 
     // Three pop-ups queued while the first box is open show in order, none twice.
@@ -651,6 +654,16 @@ void tst_frmmain_ciclo::resumosENotificacoes()
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     const quint32 v0 = m_frota.veiculos.at(0).veioid;
     const quint32 v1 = m_frota.veiculos.at(1).veioid;
+    // An occurrence from the server: stored, announced in the dock under its heading.
+    C::ocorrencia nova = C::ocorrenciaN(50);
+    nova.veioid = m_frota.veiculos.at(2).veioid;
+    nova.eveoid = 6;
+    m_central->eventos().enviar(frotaTeste::eventoOcorrencia(nova, 9));
+    QTRY_VERIFY_WITH_TIMEOUT(linhasDoca(j.get()).contains(QStringLiteral("Novo Alerta:")), 5000);
+    QCOMPARE(linhasDoca(j.get()).at(1),
+             QStringLiteral("Nova Ocorrência: ") + m_frota.veiculos.at(2).placa);
+    QCOMPARE(lista(j.get(), "dockAlertas")->count(), 1);
+    m_conf.limparOcorrencias();
     const QString agora = QStringLiteral("2026-01-01 10:00:00");
     auto ocorrencia = [&](quint64 id, quint32 veioid, const QString& conf, quint32 tipo, bool vista = false) {
         m_conf.insOcorrencia(id, veioid, conf, QString(), QString(), agora, vista ? QStringLiteral("op") : QString(),
