@@ -183,7 +183,8 @@ private:
     // Confirms a logoff, a cancel or the close with a question box; true on "&Sim".
     bool confirmar(const QString& texto);
     void aplicarEscolhaRegional();
-    void mostrarPopupAgora();
+    // Rebuilds the three occurrence summaries and their counters from the cache.
+    void reconstruirResumos();
     static QString hostFabricante();
 public:
     bool abrirConexaoTemporaria();
@@ -209,7 +210,7 @@ private:
     QList<QAction*> acoesRelatorio;
     std::function<void(int)> m_sair;
     int m_codigoSaida = -1;
-    bool m_popupAberto = false;
+    bool m_resumosAgendados = false;
     bool logDesconexaoGravado = false;
     int falhasConexaoAvisadas = 0;
     QList<QLineEdit*> editsFiltro;

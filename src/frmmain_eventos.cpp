@@ -193,6 +193,19 @@ void frmMain::mostrarPopup()
 
 void frmMain::atualizarOcorrencia(dadosOcorrencia&)
 {
+    // Every notification asks for a whole rebuild: the notifications of one turn of the event
+    // loop (a load delivers thousands at once) share a single one.
+    if (m_resumosAgendados)
+        return;
+    m_resumosAgendados = true;
+    QTimer::singleShot(0, this, [this] {
+        m_resumosAgendados = false;
+        reconstruirResumos();
+    });
+}
+
+void frmMain::reconstruirResumos()
+{
     const QList<QStringList> resumo = conf->getOcorrenciasResumo();
     QListWidget* listas[] = {lstResumoAlertas, lstResumoMensagens, lstResumoMacros};
     QAction* contadores[] = {actResumoAlertas, actResumoMensagens, actResumoMacros};

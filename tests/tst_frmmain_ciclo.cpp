@@ -393,7 +393,7 @@ void tst_frmmain_ciclo::perdaNoMeioDosVeiculos()
         QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
         m_conf.insOcorrencia(1, m_frota.veiculos.at(0).veioid, QStringLiteral("A B C"), QString(), QString(),
                              QStringLiteral("2026-01-01 10:00:00"), QString(), QString(), 2, QString());
-        QCOMPARE(lista(j.get(), "dockMensagens")->count(), 1);
+        QTRY_COMPARE(lista(j.get(), "dockMensagens")->count(), 1);
         p.fechar();
     }
     QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), int(frmMain::DESLOGADO), 10000);
@@ -662,7 +662,7 @@ void tst_frmmain_ciclo::resumosENotificacoes()
     QTRY_VERIFY_WITH_TIMEOUT(linhasDoca(j.get()).contains(QStringLiteral("Novo Alerta:")), 5000);
     QCOMPARE(linhasDoca(j.get()).at(1),
              QStringLiteral("Nova Ocorrência: ") + m_frota.veiculos.at(2).placa);
-    QCOMPARE(lista(j.get(), "dockAlertas")->count(), 1);
+    QTRY_COMPARE(lista(j.get(), "dockAlertas")->count(), 1);
     m_conf.limparOcorrencias();
     const QString agora = QStringLiteral("2026-01-01 10:00:00");
     auto ocorrencia = [&](quint64 id, quint32 veioid, const QString& conf, quint32 tipo, bool vista = false) {
@@ -677,6 +677,8 @@ void tst_frmmain_ciclo::resumosENotificacoes()
     QListWidget* mensagens = lista(j.get(), "dockMensagens");
     QListWidget* macros = lista(j.get(), "dockMacros");
     QListWidget* alertas = lista(j.get(), "dockAlertas");
+    // One rebuild for the notifications of a turn of the event loop.
+    QTRY_COMPARE(macros->count(), 3);
     QCOMPARE(mensagens->count(), 1);
     QVERIFY(mensagens->item(0)->text().endsWith(QStringLiteral(" (2)")));
     QCOMPARE(acao(j.get(), QStringLiteral("&Resumo de Mensagens"))->iconText(), QStringLiteral("2"));
