@@ -135,6 +135,15 @@ const defAceito kAceitos[] = {
     {417, "FrmCadAreaOnline"},
 };
 
+// The three dock lines of a command's outcome: the server's text, the command's description,
+// then the heading, which ends up on top.
+void linhasDeResultado(frmMain* j, const QString& texto, uint16_t comando, const QString& cabecalho)
+{
+    j->mensagemNova(texto.toHtmlEscaped(), false);
+    j->mensagemNova(comandos::descricaoComando(comando).toHtmlEscaped(), false);
+    j->mensagemNova(cabecalho, true);
+}
+
 QSettings* abrirConfiguracoes()
 {
     return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"),
@@ -279,9 +288,7 @@ void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
 void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
 {
     Q_UNUSED(ticket);
-    mensagemNova(erro.toHtmlEscaped(), false);
-    mensagemNova(comandos::descricaoComando(comando).toHtmlEscaped(), false);
-    mensagemNova(tr("Comando recusado pelo servidor:"), true);
+    linhasDeResultado(this, erro, comando, tr("Comando recusado pelo servidor:"));
     // The box opens once the reply handler has returned.
     QPointer<frmMain> eu(this);
     foraDaLeitura([eu, erro] {
@@ -293,17 +300,13 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
 void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
 {
     Q_UNUSED(ticket);
-    mensagemNova(erro.toHtmlEscaped(), false);
-    mensagemNova(comandos::descricaoComando(comando).toHtmlEscaped(), false);
-    mensagemNova(tr("Falha no comando:"), true);
+    linhasDeResultado(this, erro, comando, tr("Falha no comando:"));
 }
 
 void frmMain::comandoAceito_ou_duplicado_msg(uint16_t nrComando, uint16_t nrTicket, QString msg)
 {
     Q_UNUSED(nrTicket);
-    mensagemNova(msg.toHtmlEscaped(), false);
-    mensagemNova(comandos::descricaoComando(nrComando).toHtmlEscaped(), false);
-    mensagemNova(tr("Comando aceito pelo servidor:"), true);
+    linhasDeResultado(this, msg, nrComando, tr("Comando aceito pelo servidor:"));
     SLOG("frmMain::comandoAceito_ou_duplicado_msg", SDebug::TESTE, " %s\n",
          "janela ainda não disponível: frmEmbarqueMultiplosMotoristas");
 }
