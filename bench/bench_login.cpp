@@ -1,8 +1,9 @@
-// The whole login against the scripted central on 127.0.0.1, with the session joined as the
-// main window joins it (MontagemLogin): the server serves N clients (a large monitoring company
-// has thousands), N vehicles, N last positions and 2N pending occurrences (plus a few actuators
-// and report definitions), and the program prints the time from the login frame to
-// loginFinalizado, per stage of the load, and the clients' cost per row against the vehicles'.
+// The whole login against the scripted central on 127.0.0.1, through the main window (offscreen,
+// its login dialog answered through the prompt seam): the server serves N clients (a large
+// monitoring company has thousands), N vehicles, N last positions and 2N pending occurrences
+// (plus a few actuators and report definitions), and the program prints the time from the login
+// frame to loginFinalizado, per stage of the load, and the clients' cost per row against the
+// vehicles'.
 //
 // Next to it, the floor: the same rows, read back from the cache afterwards, inserted with the
 // plain SQLite C API into the same schema (the cache's own CREATE statements), prepared once,
@@ -22,13 +23,17 @@
 #include "comandos.h"
 #include "dados.h"
 #include "gravadorinterface.h"
-#include "montagemlogin.h"
+#include "frmlogin.h"
+#include "frmmain.h"
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "servidorteste.h"
 #include "tcpclient.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSqlDatabase>
@@ -246,14 +251,24 @@ rodada logar(const respostas& r, bool copiar)
         std::fprintf(stderr, "the test servers could not listen\n");
         std::exit(1);
     }
-    MontagemLogin m;
-    if (!m.erroInicial().isEmpty()) {
-        std::fprintf(stderr, "cache: %s\n", qPrintable(m.erroInicial()));
-        std::exit(1);
-    }
-    m.definirServidor(QStringLiteral("127.0.0.1"), central.porta());
-    m.definirCredenciais(QStringLiteral("operador"), QStringLiteral("op1"), QStringLiteral("senha"),
-                         QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
+    s.clear();
+    s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+    s.setValue(QStringLiteral("janConfig/porta"), int(central.porta()));
+    s.setValue(QStringLiteral("regiaoIdioma/timeZone"), QByteArrayLiteral("America/Sao_Paulo"));
+    // As many occurrences as the load carries.
+    s.setValue(QStringLiteral("janConfig/numOcorrencias"), QString::number(2 * r.n));
+    s.sync();
+    QElapsedTimer relogio;
+    // The clock starts as the dialog closes, right before the login frame goes out.
+    caixas.respostasDialogo.enqueue([&relogio](QDialog* d) {
+        auto* l = qobject_cast<frmLogin*>(d);
+        l->ledtUsuario->setText(QStringLiteral("operador"));
+        l->ledtLogin->setText(QStringLiteral("op1"));
+        l->ledtSenha->setText(QStringLiteral("senha"));
+        relogio.start();
+        return int(QDialog::Accepted);
+    });
 
     servidorTeste& p = central.principal();
     p.roteiro('L', 1, {S::ack(r.login)});
@@ -268,12 +283,17 @@ rodada logar(const respostas& r, bool copiar)
     p.roteiro('C', 422, {S::ack(P::bloco({P::u32(0, 2), P::latin1(1, QStringLiteral("America/Sao_Paulo"))}))});
     p.roteiro('C', 385, {S::ack(C::blocoArrays({}))});
     central.eventos().roteiro('L', 1, {S::ack(r.login)});
-    // As many occurrences as the load carries.
-    m.conf().setNumOcorrencias(2 * r.n);
 
-    QElapsedTimer relogio;
+    // The replies are read once the constructor is done: the marks below see every stage.
+    cliConf conf;
+    frmMain m(&conf, qApp);
+    m.setSaidaDoLaco([](int) {});
+    if (m.falhaInicial()) {
+        std::fprintf(stderr, "cache: %s\n", "could not be opened");
+        std::exit(1);
+    }
     etapas& e = saida.e;
-    comandos* cmd = &m.cmd();
+    comandos* cmd = m.dispatcher();
     auto marcar = [&relogio](double& destino) { return [&relogio, &destino] { destino = relogio.nsecsElapsed() / 1e6; }; };
     QObject::connect(cmd, &comandos::loginAceito, marcar(e.aceito));
     QObject::connect(cmd, &comandos::loginClientesOk, marcar(e.clientes));
@@ -287,20 +307,18 @@ rodada logar(const respostas& r, bool copiar)
         e.ok = !erro;
         laco.quit();
     });
-    QObject::connect(&m.principal(), &tcpClient::conexaoPerdida, &laco, &QEventLoop::quit);
+    QObject::connect(m.principal(), &tcpClient::conexaoPerdida, &laco, &QEventLoop::quit);
     QTimer prazo;
     prazo.setSingleShot(true);
     QObject::connect(&prazo, &QTimer::timeout, &laco, &QEventLoop::quit);
     prazo.start(300000);
 
-    relogio.start();
-    m.iniciarLogin(1);
-    if (m.estadoLogin() == MontagemLogin::EM_LOGIN)
+    if (m.getEstadoLogin() == frmMain::EM_LOGIN)
         laco.exec();
-    e.ok = e.ok && m.estadoLogin() == MontagemLogin::LOGADO;
+    e.ok = e.ok && m.getEstadoLogin() == frmMain::LOGADO;
     e.repasseMs = central.nsRepasse() / 1e6;
 
-    QSqlDatabase bd = QSqlDatabase::database(m.conf().bd()->nomeConexao());
+    QSqlDatabase bd = QSqlDatabase::database(conf.bd()->nomeConexao());
     auto contar = [&bd](const char* t) {
         QSqlQuery q(bd);
         return q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)) && q.next() ? q.value(0).toInt() : -1;
@@ -312,9 +330,9 @@ rodada logar(const respostas& r, bool copiar)
     saida.caixas = caixas.mensagens.size();
     for (const GravadorInterface::Mensagem& msg : caixas.mensagens)
         std::fprintf(stderr, "box: %s: %s\n", qPrintable(msg.titulo), qPrintable(msg.texto.left(200)));
-    saida.popups = m.popups().size();
+    saida.popups = m.popupsPendentes().size();
     if (copiar)
-        saida.copia = copiarCache(m.conf());
+        saida.copia = copiarCache(conf);
     return saida;
 }
 
@@ -330,7 +348,11 @@ void imprimirEtapa(const char* nome, double ms, int linhas)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta; // the settings store of the runs
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
     SDebug::instancia().iniciaDebug(0, QString());
     qRegisterMetaType<uint16_t>("uint16_t");
     const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;

@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
-        <translation>Command to get the latest passwords of the vehicle&apos;s default driver.</translation>
+        <translation>Command to get the latest passwords of the vehicle's default driver.</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Plonvatra</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message>
         <source>Comando para obter as configurações do login do usuário</source>
-        <translation>Command to get the user&apos;s login settings</translation>
+        <translation>Command to get the user's login settings</translation>
     </message>
     <message>
         <source>Pausa automática</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Erro ao obter a imagem do motorista.</source>
-        <translation>Error getting the driver&apos;s image.</translation>
+        <translation>Error getting the driver's image.</translation>
     </message>
     <message>
         <source>Erro ao fazer a associacao.</source>
@@ -1943,7 +1943,7 @@ Details: </translation>
     <message>
         <source>Não foi possível excluir as ocorrencia do veículo.
 Detalhes: </source>
-        <translation>Could not delete the vehicle&apos;s occurrences.
+        <translation>Could not delete the vehicle's occurrences.
 Details: </translation>
     </message>
     <message>
@@ -2655,8 +2655,8 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
-        <source>código de veículo inválido: &quot;%1&quot;</source>
-        <translation>invalid vehicle code: &quot;%1&quot;</translation>
+        <source>código de veículo inválido: "%1"</source>
+        <translation>invalid vehicle code: "%1"</translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela atuador.
@@ -3173,7 +3173,7 @@ Details: </translation>
     </message>
     <message>
         <source>Janela para alterar a senha do usuário logado</source>
-        <translation>Window to change the logged-in user&apos;s password</translation>
+        <translation>Window to change the logged-in user's password</translation>
     </message>
     <message>
         <source>Vínculo Motoristas Grupo</source>
@@ -3558,6 +3558,206 @@ Details: </translation>
     <message>
         <source>Ctrl+F</source>
         <translation>Ctrl+F</translation>
+    </message>
+<message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Connection refused by the server. Check that the server name and port are correct.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Connection closed by the server.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Server not found. Please check the server and the port.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar logoff?</source>
+        <translation>Are you sure you want to log off?</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Logoff</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o login?</source>
+        <translation>Are you sure you want to cancel the login?</translation>
+    </message>
+    <message>
+        <source>Login recusado</source>
+        <translation>Login refused</translation>
+    </message>
+    <message>
+        <source>Falha na segunda conexão.</source>
+        <translation>Second connection failed.</translation>
+    </message>
+    <message>
+        <source>Falha na conexão.</source>
+        <translation>Connection failed.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: </source>
+        <translation>The following error occurred: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Connection failure</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja sair do sistema?</source>
+        <translation>Are you sure you want to leave the system?</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes:</source>
+        <translation>Client register update alert:</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de clientes</source>
+        <translation>Client register removal alert</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veículos</source>
+        <translation>Vehicle register removal alert</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência</source>
+        <translation>New Occurrence</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Visualizado</source>
+        <translation>Viewed</translation>
+    </message>
+    <message>
+        <source>Concluído</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência</source>
+        <translation>Occurrence Update</translation>
+    </message>
+    <message>
+        <source>Alerta desconhecido</source>
+        <translation>Unknown alert</translation>
+    </message>
+    <message>
+        <source>Pânico</source>
+        <translation>Panic</translation>
+    </message>
+    <message>
+        <source>Macro RB64</source>
+        <translation>RB64 macro</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Macro QLTR</source>
+        <translation>QLTR macro</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Test panic</translation>
+    </message>
+    <message>
+        <source>Novo Alerta:</source>
+        <translation>New Alert:</translation>
+    </message>
+    <message>
+        <source>Alarme:</source>
+        <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>Comando aceito pelo servidor:</source>
+        <translation>Command accepted by the server:</translation>
+    </message>
+    <message>
+        <source>Comando recusado pelo servidor:</source>
+        <translation>Command refused by the server:</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Command refused</translation>
+    </message>
+    <message>
+        <source>Falha no comando:</source>
+        <translation>Command failed:</translation>
+    </message>
+    <message>
+        <source>idioma e fuso horário</source>
+        <translation>language and time zone</translation>
+    </message>
+    <message>
+        <source>idioma</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>fuso horário</source>
+        <translation>time zone</translation>
+    </message>
+    <message>
+        <source>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</source>
+        <translation>To apply the %0 settings the system must be restarted.</translation>
+    </message>
+    <message>
+        <source>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</source>
+        <translation>Your user already has a %0 setting; to apply it the system must be restarted.</translation>
+    </message>
+    <message>
+        <source>Gostaria de reinicializar agora?</source>
+        <translation>Would you like to restart now?</translation>
+    </message>
+    <message>
+        <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Kestrevane em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
+        <translation>Dear customer, you can change the look of your system to the Kestrevane standard in: &lt;b&gt;Tools &gt; Configure System &gt; General tab &gt; Appearance option&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Não exibir novamente</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>Sobre o Kestrevane by Movira Gestão de Carga</source>
+        <translation>About Kestrevane by Movira Gestão de Carga</translation>
+    </message>
+    <message>
+        <source>Kestrevane by Movira Gestão de Carga</source>
+        <translation>Kestrevane by Movira Gestão de Carga</translation>
+    </message>
+    <message>
+        <source>MOVIRA Gerenciador de Cargas</source>
+        <translation>MOVIRA Cargo Manager</translation>
+    </message>
+    <message>
+        <source>Versão</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Atualizações em:</source>
+        <translation>Updates at:</translation>
+    </message>
+    <message>
+        <source>Manual do usuário do ORVAN</source>
+        <translation>ORVAN user manual</translation>
+    </message>
+    <message>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</source>
+        <translation>You can download the user manual at the following address:&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Connection error</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Error opening the temporary connection. Please try again!</translation>
     </message>
 </context>
 <context>

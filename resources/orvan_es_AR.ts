@@ -2655,8 +2655,8 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
-        <source>código de veículo inválido: &quot;%1&quot;</source>
-        <translation>código de vehículo inválido: &quot;%1&quot;</translation>
+        <source>código de veículo inválido: "%1"</source>
+        <translation>código de vehículo inválido: "%1"</translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela atuador.
@@ -3558,6 +3558,206 @@ Detalles: </translation>
     <message>
         <source>Ctrl+F</source>
         <translation>Ctrl+F</translation>
+    </message>
+<message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation>Conexión rechazada por el servidor. Verifique que el nombre y el puerto del servidor sean correctos.</translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation>Conexión cerrada por el servidor.</translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation>Servidor no encontrado. Por favor, verifique el servidor y el puerto.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar logoff?</source>
+        <translation>¿Está seguro de que desea cerrar la sesión?</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Cierre de sesión</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o login?</source>
+        <translation>¿Está seguro de que desea cancelar el inicio de sesión?</translation>
+    </message>
+    <message>
+        <source>Login recusado</source>
+        <translation>Inicio de sesión rechazado</translation>
+    </message>
+    <message>
+        <source>Falha na segunda conexão.</source>
+        <translation>Falla en la segunda conexión.</translation>
+    </message>
+    <message>
+        <source>Falha na conexão.</source>
+        <translation>Falla en la conexión.</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: </source>
+        <translation>Ocurrió el siguiente error: </translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation>Falla en la conexión</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja sair do sistema?</source>
+        <translation>¿Está seguro de que desea salir del sistema?</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes:</source>
+        <translation>Alerta de actualización del registro de clientes:</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de clientes</source>
+        <translation>Alerta de eliminación del registro de clientes</translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veículos</source>
+        <translation>Alerta de eliminación del registro de vehículos</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência</source>
+        <translation>Nueva Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Visualizado</source>
+        <translation>Visualizado</translation>
+    </message>
+    <message>
+        <source>Concluído</source>
+        <translation>Concluido</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência</source>
+        <translation>Actualización de Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Alerta desconhecido</source>
+        <translation>Alerta desconocida</translation>
+    </message>
+    <message>
+        <source>Pânico</source>
+        <translation>Pánico</translation>
+    </message>
+    <message>
+        <source>Macro RB64</source>
+        <translation>Macro RB64</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Macro QLTR</source>
+        <translation>Macro QLTR</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Pánico de prueba</translation>
+    </message>
+    <message>
+        <source>Novo Alerta:</source>
+        <translation>Nueva Alerta:</translation>
+    </message>
+    <message>
+        <source>Alarme:</source>
+        <translation>Alarma:</translation>
+    </message>
+    <message>
+        <source>Comando aceito pelo servidor:</source>
+        <translation>Comando aceptado por el servidor:</translation>
+    </message>
+    <message>
+        <source>Comando recusado pelo servidor:</source>
+        <translation>Comando rechazado por el servidor:</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Comando rechazado</translation>
+    </message>
+    <message>
+        <source>Falha no comando:</source>
+        <translation>Falla en el comando:</translation>
+    </message>
+    <message>
+        <source>idioma e fuso horário</source>
+        <translation>idioma y huso horario</translation>
+    </message>
+    <message>
+        <source>idioma</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>fuso horário</source>
+        <translation>huso horario</translation>
+    </message>
+    <message>
+        <source>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</source>
+        <translation>Para aplicar la configuración de %0 es necesario reiniciar el sistema.</translation>
+    </message>
+    <message>
+        <source>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</source>
+        <translation>Identificamos que su usuario ya posee una configuración de %0; para aplicarla será necesario reiniciar el sistema.</translation>
+    </message>
+    <message>
+        <source>Gostaria de reinicializar agora?</source>
+        <translation>¿Desea reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Kestrevane em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
+        <translation>Estimado(a) cliente, puede cambiar la apariencia de su sistema al estándar Kestrevane en: &lt;b&gt;Herramientas &gt; Configurar Sistema &gt; Pestaña General &gt; Opción apariencia&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Não exibir novamente</source>
+        <translation>No mostrar nuevamente</translation>
+    </message>
+    <message>
+        <source>Sobre o Kestrevane by Movira Gestão de Carga</source>
+        <translation>Acerca de Kestrevane by Movira Gestão de Carga</translation>
+    </message>
+    <message>
+        <source>Kestrevane by Movira Gestão de Carga</source>
+        <translation>Kestrevane by Movira Gestão de Carga</translation>
+    </message>
+    <message>
+        <source>MOVIRA Gerenciador de Cargas</source>
+        <translation>MOVIRA Gestor de Cargas</translation>
+    </message>
+    <message>
+        <source>Versão</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Atualizações em:</source>
+        <translation>Actualizaciones en:</translation>
+    </message>
+    <message>
+        <source>Manual do usuário do ORVAN</source>
+        <translation>Manual del usuario de ORVAN</translation>
+    </message>
+    <message>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</source>
+        <translation>Puede descargar el manual del usuario en la siguiente dirección:&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation>Error al abrir la conexión temporal. ¡Intente nuevamente!</translation>
     </message>
 </context>
 <context>

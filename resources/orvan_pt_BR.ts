@@ -3397,6 +3397,206 @@ Detalhes: </source>
         <source>Ctrl+F</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexão encerrada pelo servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar logoff?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o login?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login recusado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha na segunda conexão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha na conexão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha na conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja sair do sistema?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de clientes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta de remoção de cadastro de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluído</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta desconhecido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro RB64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novo Alerta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarme:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando aceito pelo servidor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando recusado pelo servidor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha no comando:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idioma e fuso horário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fuso horário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para aplicar as configurações de %0 é necessário reinicializar o sistema.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será necessário reinicializar o sistema.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gostaria de reinicializar agora?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Kestrevane em: &lt;b&gt;Ferramentas &gt; Configurar Sistema &gt; Aba Geral &gt; Opção aparência&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não exibir novamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sobre o Kestrevane by Movira Gestão de Carga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrevane by Movira Gestão de Carga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOVIRA Gerenciador de Cargas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizações em:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual do usuário do ORVAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro de conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>

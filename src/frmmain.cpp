@@ -16,12 +16,16 @@
 #include "tcpclient.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QMetaMethod>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHostAddress>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +35,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -192,11 +198,78 @@ void frmMain::mensagemNova(QString texto, bool negrito)
 
 // ---- login road ----------------------------------------------------------------------
 
+namespace {
+
+// Causes of a lost connection: the dock text and what each connection adds to the reason code.
+struct causaFalha
+{
+    QAbstractSocket::SocketError erro; // UnknownSocketError: any other
+    const char* texto;                 // nullptr: the connection's own error text
+    uint32_t principal;
+    uint32_t eventos;
+};
+
+const causaFalha kCausas[] = {
+    {QAbstractSocket::ConnectionRefusedError,
+     QT_TRANSLATE_NOOP("frmMain", "Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos."), 4,
+     64},
+    {QAbstractSocket::RemoteHostClosedError, QT_TRANSLATE_NOOP("frmMain", "Conexão encerrada pelo servidor."), 1, 16},
+    {QAbstractSocket::HostNotFoundError,
+     QT_TRANSLATE_NOOP("frmMain", "Servidor não encontrado. Por favor verifique o servidor e a porta."), 2, 32},
+    {QAbstractSocket::UnknownSocketError, nullptr, 8, 8},
+};
+
+// Requests of a completed login, in order, by the request connection's slot name; the second
+// argument, when there is one, is the highest command-group id of the cache.
+struct requisicaoConclusao
+{
+    const char* slot;
+    bool solicitanteConf; // the client state asks, not the window
+};
+
+const requisicaoConclusao kConclusao[] = {
+    {"getRotas", false},         {"getPontosReferencia", false}, {"getAreas", false},
+    {"getConfTempoExp", false},  {"getGrupoComando", false},     {"getAcaoEmbarcada", false},
+    {"getMensagensRB64", true},  {"getMensagensQLTR", true},     {"getMacroRb72", false},
+};
+
+// Reports hidden in configuration mode.
+const char* const kRelatoriosConfiguracao[] = {"2", "4", "5", "10", "12", "16", "36", "42", "43"};
+
+} // namespace
+
+void frmMain::sair(int codigo)
+{
+    m_codigoSaida = codigo;
+    if (m_sair)
+        m_sair(codigo);
+    else
+        QCoreApplication::exit(codigo);
+}
+
+bool frmMain::confirmar(const QString& texto)
+{
+    return InterfaceUsuario::pergunta(this, windowTitle(), texto, QMessageBox::Yes | QMessageBox::No,
+                                      QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 void frmMain::logar()
 {
     SLOG("frmMain::logar", SDebug::TESTE, " %s\n", "logar()");
-    if (estadoLogin == DESLOGADO)
+    if (estadoLogin == LOGADO) {
+        if (!confirmar(tr("Tem certeza que deseja efetuar logoff?")))
+            return;
+        emit registraLogout(this);
+        mensagemNova(tr("Logoff"), false);
+        if (!conf->getLoginAdministrador())
+            writeSettings();
+        cancelarLogin(true);
+    } else if (estadoLogin == EM_LOGIN) {
+        if (confirmar(tr("Tem certeza que deseja cancelar o login?")))
+            cancelarLogin(false);
+    } else {
         janLogin->exec();
+    }
 }
 
 void frmMain::iniciarLogin(int logar)
@@ -204,34 +277,40 @@ void frmMain::iniciarLogin(int logar)
     SLOG("frmMain::iniciarLogin", SDebug::TESTE, " %s\n", "iniciarLogin()");
     if (logar != 1)
         return;
-    if (conf->getLoginAdministrador())
+    if (conf->getLoginAdministrador()) {
         InterfaceUsuario::informacao(this, tr("Modo Configuração"),
                                      tr("Modo configuração ativado, neste modo não há atualização de posições, os "
                                         "recursos são limitados a cadastros e configurações."));
-    else
+        telaModoAdministrador(true);
+    } else {
         readSettings(false);
+    }
     if (progressoLogin)
         progressoLogin->deleteLater();
     progressoLogin = new frmProgresso(this, conf);
     estadoLogin = EM_LOGIN;
     loginCancelado = false;
+    // Each attempt reports its own first failure.
+    falhasConexaoAvisadas = 0;
     progressoLogin->show();
     tbMonitor->limpar();
     mensagemNova(tr("Efetuando login no sistema"), false);
     tcpClientPrincipal->setServPorta(conf->getServidor(), conf->getPorta());
     conf->setPid(0);
+    connect(progressoLogin, &QProgressDialog::canceled, this, qOverload<>(&frmMain::cancelarLogin));
     // A failed connect is announced by the connection's conexaoPerdida.
     if (tcpClientPrincipal->conectar()) {
         tcpClientPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
         conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
     }
-    connect(progressoLogin, &QProgressDialog::canceled, this, qOverload<>(&frmMain::cancelarLogin));
 }
 
 void frmMain::loginAceito(uint16_t pid, QString mensagem)
 {
     Q_UNUSED(pid); // the dispatcher stored it in the client state
     estadoLogin = EM_LOGIN;
+    // The local address of this login, for its disconnection record.
+    ipLocal = tcpClientPrincipal->localAddress().toString();
     if (!mensagem.isEmpty()) {
         const QString texto =
             conf->getLookAndFeel() == 2
@@ -254,6 +333,59 @@ void frmMain::loginAceito(uint16_t pid, QString mensagem)
     falhasConexaoAvisadas = 0;
 }
 
+void frmMain::loginRecusado(QString msg)
+{
+    SLOG("frmMain::loginRecusado", SDebug::TESTE, " %s\n", "loginRecusado()");
+    mensagemNova(tr("Login recusado"), false);
+    // Late replies of this login are ignored from now on; the teardown waits for every reader
+    // in the middle of a frame, so nothing of the aborted load reaches the fresh cache.
+    loginCancelado = true;
+    QPointer<frmMain> eu(this);
+    foraDaLeitura([eu, msg] {
+        if (!eu)
+            return;
+        eu->cancelarLogin(true);
+        InterfaceUsuario::aviso(eu, eu->windowTitle(), msg);
+    });
+}
+
+void frmMain::loginErro(QAbstractSocket::SocketError socketError)
+{
+    SLOG("frmMain::loginErro", SDebug::TESTE, " %s\n", "loginErro()");
+    falhaConexao(false, socketError);
+}
+
+void frmMain::loginErroRec(QAbstractSocket::SocketError socketError)
+{
+    SLOG("frmMain::loginErroRec", SDebug::TESTE, " %s\n", "loginErroRec()");
+    falhaConexao(true, socketError);
+}
+
+void frmMain::falhaConexao(bool eventos, QAbstractSocket::SocketError erro)
+{
+    mensagemNova(eventos ? tr("Falha na segunda conexão.") : tr("Falha na conexão."), true);
+    const causaFalha* causa = &kCausas[sizeof kCausas / sizeof kCausas[0] - 1];
+    for (const causaFalha& c : kCausas)
+        if (c.erro == erro) {
+            causa = &c;
+            break;
+        }
+    tcpClient* conexao = eventos ? tcpClientEventos : tcpClientPrincipal;
+    const QString texto = causa->texto ? tr(causa->texto)
+                                       : tr("O seguinte erro ocorreu: ") + conexao->errorString() + QLatin1Char('.');
+    motivosDesconexao += eventos ? causa->eventos : causa->principal;
+    mensagemNova(texto.toHtmlEscaped(), true);
+    if (eventos) {
+        cancelarLogin(true);
+        return;
+    }
+    if (falhasConexaoAvisadas != 0)
+        return;
+    ++falhasConexaoAvisadas;
+    InterfaceUsuario::critica(this, tr("Falha na conexão"), texto);
+    cancelarLogin(true);
+}
+
 void frmMain::loginProgresso(int bytesRead, int totalBytes, QString sLabel)
 {
     if (!progressoLogin)
@@ -273,11 +405,55 @@ void frmMain::loginProgresso(int bytesRead, int totalBytes, QString sLabel)
 void frmMain::iniciarSegundaConexao()
 {
     SLOG("frmMain::iniciarSegundaConexao", SDebug::TESTE, " %s\n", "segundaConexao()");
+    if (loginCancelado)
+        return;
     tcpClientEventos->setServPorta(conf->getServidor(), conf->getPorta());
     // A failed connect is announced by the connection's conexaoPerdida.
     if (!tcpClientEventos->conectar())
         return;
     tcpClientEventos->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
+}
+
+void frmMain::enviarRequisicoesConclusao()
+{
+    const QMetaObject* mo = tcpClientPrincipal->metaObject();
+    for (const requisicaoConclusao& r : kConclusao) {
+        int indice = -1;
+        for (int i = mo->methodOffset(); i < mo->methodCount() && indice < 0; ++i)
+            if (mo->method(i).methodType() == QMetaMethod::Slot && mo->method(i).name() == r.slot)
+                indice = i;
+        if (indice < 0) {
+            SLOG("frmMain::loginFinalizado", SDebug::ERRO, " %s%s\n", "requisição ainda não disponível: ", r.slot);
+            continue;
+        }
+        const QMetaMethod m = mo->method(indice);
+        QObject* solicitante = r.solicitanteConf ? static_cast<QObject*>(conf) : this;
+        const uint32_t grupo = m.parameterCount() > 1 ? conf->getGrupoComandoUltimo() : 0;
+        const QByteArray tipoGrupo = m.parameterCount() > 1 ? m.parameterTypes().at(1) : QByteArray();
+        if (m.parameterCount() > 1)
+            m.invoke(tcpClientPrincipal, Qt::DirectConnection, Q_ARG(QObject*, solicitante),
+                     QGenericArgument(tipoGrupo.constData(), &grupo));
+        else
+            m.invoke(tcpClientPrincipal, Qt::DirectConnection, Q_ARG(QObject*, solicitante));
+    }
+}
+
+void frmMain::montarMenuRelatorios()
+{
+    const bool configuracao = conf->getLoginAdministrador();
+    for (const QStringList& r : conf->getRelatorios()) {
+        if (r.size() != 8 || r.at(5) == QLatin1String("1"))
+            continue;
+        if (configuracao && std::any_of(std::begin(kRelatoriosConfiguracao), std::end(kRelatoriosConfiguracao),
+                                        [&r](const char* id) { return r.at(0) == QLatin1String(id); }))
+            continue;
+        auto* a = new QAction(QIcon(QStringLiteral(":/main/imagens/") + r.at(3)), r.at(1), this);
+        a->setData(r.at(0));
+        // The report windows open from the monitoring table, when it offers them.
+        a->setEnabled(tbMonitor->metaObject()->indexOfSlot("montarJanRelatorio(QAction*)") >= 0);
+        acoesRelatorio << a;
+        menuRelatorios->addAction(a);
+    }
 }
 
 void frmMain::loginFinalizado(bool error)
@@ -289,7 +465,14 @@ void frmMain::loginFinalizado(bool error)
         return;
     }
     if (error) {
-        cancelarLogin(false);
+        loginCancelado = true;
+        QPointer<frmMain> eu(this);
+        foraDaLeitura([eu] {
+            if (!eu)
+                return;
+            eu->cancelarLogin(false);
+            eu->enviarLogDesconexao();
+        });
         return;
     }
     estadoLogin = LOGADO;
@@ -307,11 +490,25 @@ void frmMain::loginFinalizado(bool error)
     habilitar(actVinculoMotoristasGrupo, true);
     habilitar(actLogins, true);
     habilitar(actAlterarSenha, true);
+    enviarRequisicoesConclusao();
+    // The settings dialog and the map are not part of the program yet.
     tbMonitor->finalizarCarga(true);
     tbMonitor->selectRow(0);
+    montarMenuRelatorios();
     if (conf->getKeepAlive())
         timerKeepAlive->start(tcpClientPrincipal->intervaloKeepAlive());
     conf->setCargaConcluida(true);
+    enviarLogDesconexao();
+}
+
+void frmMain::limparSegredos()
+{
+    conf->setSenha(QString());
+    conf->setSessao(QByteArray());
+    for (tcpClient* c : {tcpClientPrincipal, tcpClientEventos})
+        c->setSessao(QByteArray());
+    // The dialog's field feeds the client state's password.
+    janLogin->ledtSenha->clear();
 }
 
 void frmMain::cancelarLogin(bool silencioso)
@@ -319,12 +516,20 @@ void frmMain::cancelarLogin(bool silencioso)
     SLOG("frmMain::cancelarLogin", SDebug::TESTE, " %s\n", "cancelarLogin()");
     estadoLogin = DESLOGADO;
     habilitarChat(false);
-    if (!silencioso)
+    if (silencioso)
+        criarArquivoLogDesconexao();
+    else
         mensagemNova(tr("Login cancelado"), false);
     loginCancelado = true;
     if (progressoLogin)
         progressoLogin->hide();
     timerKeepAlive->stop();
+    lstResumoAlertas->clear();
+    lstResumoMensagens->clear();
+    lstResumoMacros->clear();
+    for (QAction* a : {actResumoAlertas, actResumoMensagens, actResumoMacros, actNotificacoes})
+        a->setIconText(QStringLiteral("0"));
+    emit clearNotificacoes();
 
     // A logout record still queued goes out before the connections close.
     if (tcpClientPrincipal->state() == QAbstractSocket::ConnectedState && tcpClientPrincipal->bytesToWrite() > 0)
@@ -333,13 +538,15 @@ void frmMain::cancelarLogin(bool silencioso)
     tcpClientEventos->abort();
     tcpClientPrincipal->close();
     tcpClientEventos->close();
+    limparSegredos();
 
     conf->setOcorrenciasCarregadas(false);
     conf->finalizarBd();
     const QString erro = conf->iniciarBd();
-    if (!erro.isEmpty()) {
+    const bool cacheAberto = erro.isEmpty();
+    if (!cacheAberto) {
         InterfaceUsuario::critica(this, windowTitle(), erro);
-        QCoreApplication::exit(1);
+        sair(1);
     }
     tbMonitor->limpar();
     habilitar(actJanelaMapa, false);
@@ -347,23 +554,108 @@ void frmMain::cancelarLogin(bool silencioso)
     habilitar(actVinculoMotoristasGrupo, false);
     habilitar(actLogins, false);
     habilitar(actAlterarSenha, false);
-    conf->limparAreas();
-    conf->limparLogin_veiculo();
-    conf->limparLogins();
-    conf->limparPontosArea();
-    conf->limparPontosReferencia();
-    conf->limparPontosRota();
-    conf->limparRelatorioPosicoes();
-    conf->limparRotas();
-    conf->limparOcorrencias();
+    // Without a cache every further call would only show its error again.
+    if (cacheAberto) {
+        conf->limparAreas();
+        conf->limparLogin_veiculo();
+        conf->limparLogins();
+        conf->limparPontosArea();
+        conf->limparPontosReferencia();
+        conf->limparPontosRota();
+        conf->limparRelatorioPosicoes();
+        conf->limparRotas();
+        conf->limparOcorrencias();
+    }
     lstResumoAlertas->clear();
     lstResumoMensagens->clear();
     lstResumoMacros->clear();
     edtFiltro->clear();
     tbMonitor->removerFiltro();
-    conf->remTodosVeiculos();
+    limparJanelas();
+    menuCadastro->clear();
+    if (cacheAberto)
+        conf->remTodosVeiculos();
+    menuCadastro->addAction(actLogins);
+    menuCadastro->addAction(actAlterarSenha);
+    qDeleteAll(acoesRelatorio);
+    acoesRelatorio.clear();
     lblLogin->setText(tr("Login:"));
     conf->setCargaConcluida(false);
+    telaModoAdministrador(false);
+}
+
+void frmMain::limparJanelas()
+{
+    // The long-lived windows, in the order they are cleared and closed: the window, the
+    // argument of its clear (none, false or true) and whether it is closed. Windows that are
+    // not built are skipped.
+    enum Limpar : quint8 { NAO, SIM, SIM_TRUE };
+    struct janelaLogout
+    {
+        const char* janela;
+        Limpar limpar;
+        bool fechar;
+    };
+    static const janelaLogout kJanelas[] = {
+        {"frmEmbarqueMultiplosMotoristas", SIM, true}, {"frmCadEventoPlonvatra", SIM, true},
+        {"frmCadTecladoPRV8", SIM_TRUE, true},         {"frmCadEventoMotos", SIM, true},
+        {"frmCadGrupoAreasZPT", SIM, true},            {"frmConfigGrupoPonto", NAO, true},
+        {"frmConfigGrupoAreasZpt", NAO, true},         {"frmLayoutPonto", SIM, true},
+        {"frmCadMotorista", NAO, true},                {"frmLayoutAreasZpt", SIM, true},
+        {"frmRotinasAgendadas", NAO, true},            {"frmCadGrupoFeriado", NAO, true},
+        {"frmRelatoriosTDgerados", NAO, true},         {"frmCadAcaoEmbarcada", SIM, true},
+        {"frmCadEvento", SIM, true},                   {"frmCadEventoKRX600", SIM, true},
+        {"frmCadEventoYrq", SIM, true},                {"frmCadEventoQuenzilLight", SIM, true},
+        {"frmCadEventoMoviraDadevorizeri", SIM, true}, {"frmCadGrupo", SIM, true},
+        {"frmCadLayoutAvl", SIM, true},                {"frmCadLayoutMacro", SIM, true},
+        {"frmCadLayoutTeclado", SIM, true},            {"frmassociarmotoristasgrupos", SIM, true},
+        {"frmCadLogin", SIM, true},                    {"frmCadGrupoComando", SIM, true},
+        {"frmCadMacroRb72", NAO, true},                {"frmCadTipoMacroRb72", NAO, true},
+        {"frmCadLayoutMacroRb72", SIM, true},          {"frmCadAcaoEmbarcadaKRX600", SIM, true},
+        {"frmCadLayoutAcaoEmbarcadaKRX600", SIM, true}, {"frmCadSequenciaMacroRb72", SIM, true},
+        {"frmCadSequenciaPontos", SIM, true},          {"frmCancelarComando", SIM, true},
+        {"frmConfig", NAO, true},                      {"frmProgresso", NAO, true},
+        {"frmRelatorioPosicoes", NAO, true},           {"frmRelatorioAcaoEmbarcadaZpt", SIM, true},
+        {"frmSenha", NAO, true},                       {"frmVeiculo", NAO, true},
+        {"frmConfigurarIconeVeiculo", NAO, true},      {"frmCadArea", SIM, true},
+        {"frmCadPontoReferencia", SIM, true},          {"frmCadRota", SIM, true},
+        {"frmLocalizarEndereco", NAO, true},           {"frmPontoReferencia", SIM, true},
+        {"frmCadAreaZpt", SIM, false},                 {"frmAreaZpt", SIM, false},
+        {"frmRotogramaFalado", NAO, true},             {"FrmCadAreaOnline", NAO, true},
+    };
+    for (const janelaLogout& j : kJanelas) {
+        QWidget* w = qstrcmp(j.janela, "frmProgresso") == 0 ? static_cast<QWidget*>(progressoLogin) : nullptr;
+        if (!w)
+            continue; // not built
+        if (j.limpar == SIM)
+            QMetaObject::invokeMethod(w, "limpar");
+        else if (j.limpar == SIM_TRUE)
+            QMetaObject::invokeMethod(w, "limpar", Q_ARG(bool, true));
+        // Closing the progress dialog would announce a cancel of its own.
+        const QSignalBlocker bloqueio(w);
+        if (j.fechar)
+            w->close();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* evento)
+{
+    if (!confirmar(tr("Tem certeza que deseja sair do sistema?"))) {
+        evento->ignore();
+        return;
+    }
+    if (conf->getLoginAdministrador())
+        telaModoAdministrador(false);
+    if (estadoLogin == LOGADO) {
+        emit registraLogout(this);
+        // The logout record is written before the program ends (bounded, as at logout).
+        if (tcpClientPrincipal->state() == QAbstractSocket::ConnectedState && tcpClientPrincipal->bytesToWrite() > 0)
+            tcpClientPrincipal->waitForBytesWritten(30000);
+        if (!conf->getLoginAdministrador())
+            writeSettings();
+    }
+    evento->accept();
+    sair(0);
 }
 
 void frmMain::habilitarChat(bool habilitar_)
@@ -373,11 +665,25 @@ void frmMain::habilitarChat(bool habilitar_)
     actChatOnline->setVisible(habilitar_ && !m_semAlvo.contains(actChatOnline));
 }
 
+void frmMain::habilitaChat(bool habilitar_)
+{
+    if (!conf->getLoginAdministrador())
+        habilitarChat(habilitar_);
+}
+
 void frmMain::estouroKeep()
 {
     timerKeepAlive->stop();
     emit sgnKeepAlive(this);
     timerKeepAlive->start(tcpClientPrincipal->intervaloKeepAlive());
+}
+
+void frmMain::keepCLicked(bool ligado)
+{
+    if (!ligado)
+        timerKeepAlive->stop();
+    else if (estadoLogin == LOGADO)
+        timerKeepAlive->start(tcpClientPrincipal->intervaloKeepAlive());
 }
 
 // ---- filter bar, column chooser and settings relays ------------------------------------

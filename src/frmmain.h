@@ -17,8 +17,10 @@ class QAction;
 class QApplication;
 class QFrame;
 class QLabel;
+class QCloseEvent;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QShortcut;
@@ -28,6 +30,7 @@ class QTimer;
 class FilteredTableWidget;
 class cliConf;
 class comandos;
+class dadosOcorrencia;
 class frmLogin;
 class frmProgresso;
 class sCheckColuna;
@@ -72,6 +75,15 @@ public:
     QStringList ligarRegras(QObject* objeto, const QByteArray& nome, const QByteArray& requisicoes,
                             const QByteArray& respostas);
 
+    // Texts of the pop-ups still queued, and the report actions of the last completed login.
+    const QStringList& popupsPendentes() const { return popupTextos; }
+    const QList<QAction*>& acoesDeRelatorio() const { return acoesRelatorio; }
+    tcpClient* temporaria() const { return conexaoTemporaria; }
+    // How the window ends its event loop (exit code); tests replace it, since ending the
+    // loop also ends every nested loop of the thread. The last code asked for, or -1.
+    void setSaidaDoLaco(std::function<void(int)> sair) { m_sair = std::move(sair); }
+    int codigoSaida() const { return m_codigoSaida; }
+
     tabelaMonitor* tabela() const { return tbMonitor; }
     comandos* dispatcher() const { return cmd; }
     tcpClient* principal() const { return tcpClientPrincipal; }
@@ -93,6 +105,9 @@ signals:
     void sgnKeepAlive(QObject* solicitante);
     void registraLogout(QObject* solicitante);
     void clearNotificacoes();
+    void signalExibirEscolhaReiniciarOrvanIdioma(char origem);
+    void logDesconexao(QObject* solicitante, QString logdusuario, QString logdlogin, uint32_t logdcomando,
+                       uint32_t logdevento, QString logddt_desconexao, uint8_t logdmotivo, QString logdiplocal);
     void acertarFiltroColunas();
 
 public slots:
@@ -104,9 +119,34 @@ public slots:
     void loginProgresso(int bytesRead, int totalBytes, QString sLabel);
     void iniciarSegundaConexao();
     void loginFinalizado(bool error);
+    void loginRecusado(QString msg);
+    void loginErro(QAbstractSocket::SocketError socketError);
+    void loginErroRec(QAbstractSocket::SocketError socketError);
+    void keepCLicked(bool ligado);
     void habilitarChat(bool habilitar);
+    void habilitaChat(bool habilitar);
     // A line of the system-message dock, newest first, with the current time.
-    void mensagemNova(QString texto, bool negrito);
+    void mensagemNova(QString texto, bool negrito = false);
+    // Server events, pop-ups, occurrence summaries and notifications (frmmain_eventos.cpp).
+    void novoEvento(uint16_t comando, QVariantList lstDados);
+    void mostrarPopup();
+    void atualizarOcorrencia(dadosOcorrencia& oco);
+    void atualizarNotificacoes(uint32_t cont);
+    void eventoSelecionado(QListWidgetItem* item);
+    // Command results.
+    void comandoAceito(uint16_t comando, uint16_t ticket);
+    void comandoRecusado(uint16_t comando, uint16_t ticket, QString erro);
+    void comandoComErro(uint16_t comando, uint16_t ticket, QString erro);
+    void comandoAceito_ou_duplicado_msg(uint16_t nrComando, uint16_t nrTicket, QString msg);
+    // Restart offer, login configuration, notices and the configuration view.
+    void slotExibirEscolhaReiniciarOrvanIdioma(char origem);
+    void tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone);
+    void notificarLookAndFeel();
+    void sobre();
+    void manual();
+    void telaModoAdministrador(bool status);
+    // A one-off connection for the asking object.
+    void report(QObject* solicitante);
 
 private slots:
     void colunaAlterado(sCheckColuna* item, int state);
@@ -116,6 +156,10 @@ private slots:
     void slotEnviarUserConfigs();
     void slotWriteSettings();
     void estouroKeep();
+    void progresso(uint16_t comando, uint16_t ticket, QString texto);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void criarDockWindows();
@@ -133,6 +177,29 @@ private:
     // Runs 'acao' from the event loop once no connection is in the middle of a frame: boxes
     // asked for by reply handlers open there, so every connection keeps reading meanwhile.
     void foraDaLeitura(std::function<void()> acao);
+    // The shared body of both connections' failure slots.
+    void falhaConexao(bool eventos, QAbstractSocket::SocketError erro);
+    // Sends the completion's requests on the request connection, by slot name.
+    void enviarRequisicoesConclusao();
+    void montarMenuRelatorios();
+    void limparJanelas();
+    // Clears the password and the session value of the client state and of the connections.
+    void limparSegredos();
+    void sair(int codigo);
+    // Confirms a logoff, a cancel or the close with a question box; true on "&Sim".
+    bool confirmar(const QString& texto);
+    void aplicarEscolhaRegional();
+    // Rebuilds the three occurrence summaries and their counters from the cache.
+    void reconstruirResumos();
+    static QString hostFabricante();
+public:
+    bool abrirConexaoTemporaria();
+    void criarArquivoLogDesconexao();
+    void enviarLogDesconexao();
+    // The disconnection record's file for a login, inside the working folder; empty when the
+    // login gives no usable name.
+    static QString arquivoLogDesconexao(const QString& login);
+private:
 
     QString classe;
     QString versaoTexto;
@@ -144,7 +211,12 @@ private:
     bool loginCancelado = false;
     QStringList popupTitulos;
     QStringList popupTextos;
-    int motivosDesconexao = 0;
+    uint32_t motivosDesconexao = 0;
+    QString ipLocal;
+    QList<QAction*> acoesRelatorio;
+    std::function<void(int)> m_sair;
+    int m_codigoSaida = -1;
+    bool m_resumosAgendados = false;
     bool logDesconexaoGravado = false;
     int falhasConexaoAvisadas = 0;
     QList<QLineEdit*> editsFiltro;

@@ -1,6 +1,8 @@
 #include "interfaceusuario.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QPixmap>
 #include <QFileDialog>
 
 namespace {
@@ -18,10 +20,29 @@ public:
         case Tipo::Pergunta: icone = QMessageBox::Question; break;
         }
         QMessageBox caixa(icone, m.titulo, m.texto, m.botoes, pai);
-        caixa.setTextFormat(Qt::PlainText);
+        preparar(caixa, m);
+        return static_cast<QMessageBox::StandardButton>(caixa.exec());
+    }
+    QMessageBox::StandardButton mostrarComOpcao(QWidget* pai, const Mensagem& m, const QString& opcao,
+                                                bool* marcada) override
+    {
+        QMessageBox caixa(QMessageBox::NoIcon, m.titulo, m.texto, m.botoes, pai);
+        caixa.setIconPixmap(QPixmap(QStringLiteral(":/main/imagens/orvan.png")));
+        preparar(caixa, m);
+        auto* caixaOpcao = new QCheckBox(opcao, &caixa);
+        caixa.setCheckBox(caixaOpcao);
+        const auto botao = static_cast<QMessageBox::StandardButton>(caixa.exec());
+        if (marcada)
+            *marcada = caixaOpcao->isChecked();
+        return botao;
+    }
+    static void preparar(QMessageBox& caixa, const Mensagem& m)
+    {
+        caixa.setTextFormat(m.rico ? Qt::RichText : Qt::PlainText);
+        if (m.rico) // only links of our own text may open, and only in the browser
+            caixa.setTextInteractionFlags(Qt::TextBrowserInteraction);
         if (m.padrao != QMessageBox::NoButton)
             caixa.setDefaultButton(m.padrao);
-        return static_cast<QMessageBox::StandardButton>(caixa.exec());
     }
     QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                              const QString& filtro) override
@@ -48,6 +69,14 @@ QMessageBox::StandardButton exibir(InterfaceUsuario::Tipo tipo, QWidget* pai, co
 } // namespace
 
 InterfaceUsuario::~InterfaceUsuario() = default;
+
+QMessageBox::StandardButton InterfaceUsuario::mostrarComOpcao(QWidget* pai, const Mensagem& mensagem, const QString&,
+                                                              bool* marcada)
+{
+    if (marcada)
+        *marcada = false;
+    return mostrar(pai, mensagem);
+}
 
 int InterfaceUsuario::executarDialogo(QDialog* dialogo)
 {

@@ -22,12 +22,19 @@ public:
         QString texto;
         QMessageBox::StandardButtons botoes;
         QMessageBox::StandardButton padrao;
+        // The text is our own rich text (server values inside it already escaped); links
+        // and images in it are never followed or loaded.
+        bool rico = false;
     };
 
     virtual ~InterfaceUsuario();
 
     // Shows a modal box and returns the button chosen.
     virtual QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& mensagem) = 0;
+    // A box with a check box labelled 'opcao': the button chosen; *marcada receives whether the
+    // box was ticked.
+    virtual QMessageBox::StandardButton mostrarComOpcao(QWidget* pai, const Mensagem& mensagem, const QString& opcao,
+                                                        bool* marcada);
     // File dialogs: the chosen path, or an empty text when cancelled.
     virtual QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                                      const QString& filtro) = 0;

@@ -143,7 +143,7 @@ void tst_frmmain::acoesSoComAlvo()
 {
     auto j = novaJanela();
     const QList<QAction*> habilitadas = {
-        j->actSair, j->actSobreQt, j->actLogin, j->actBarraArquivo, j->actBarraExibir, j->actBarraResumos,
+        j->actSair, j->actSobreQt, j->actSobre, j->actManual, j->actLogin, j->actBarraArquivo, j->actBarraExibir, j->actBarraResumos,
         j->actBarraFerramentas, j->actBarraFiltro, j->actBarraFiltroColunas, j->actMensagens, j->actColunas,
         j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros, j->actMapaMonitor};
     for (QAction* a : j->findChildren<QAction*>()) {
@@ -490,8 +490,13 @@ void tst_frmmain::ligacoesPendentes()
         "timerPopup::timeout -> janela::mostrarPopup",
         "janela::logDesconexao -> principal::logDesconexao",
     };
-    if (j->ligacoesPendentes() != esperadas)
-        qWarning("%s", qPrintable(j->ligacoesPendentes().join(QLatin1Char('\n'))));
+    if (j->ligacoesPendentes() != esperadas) {
+        // The list as it is now, ready to paste above.
+        QString lista;
+        for (const QString& l : j->ligacoesPendentes())
+            lista += QLatin1Char('"') + l + QStringLiteral("\",\n");
+        qWarning().noquote() << "ligações pendentes:\n" + lista;
+    }
     QCOMPARE(j->ligacoesPendentes(), esperadas);
 }
 

@@ -11,6 +11,7 @@
 #include "frmprogresso.h"
 #include "frotateste.h"
 #include "gravadorinterface.h"
+#include "interfaceroteiro.h"
 #include "sdebug.h"
 #include "servidorteste.h"
 #include "tabelamonitor.h"
@@ -44,27 +45,6 @@ std::function<int(QDialog*)> preencherLogin()
         return int(QDialog::Accepted);
     };
 }
-
-// Every box waits in its own event loop until a condition holds (or 5 s), as an operator who
-// has not answered yet.
-class InterfaceLenta : public GravadorInterface
-{
-public:
-    std::function<bool()> ate;
-
-    bool esperou = false;
-    QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& m) override
-    {
-        if (ate) {
-            QElapsedTimer t;
-            t.start();
-            while (!ate() && t.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            esperou = ate();
-        }
-        return GravadorInterface::mostrar(pai, m);
-    }
-};
 
 int linhas(cliConf& conf, const char* tabela)
 {
@@ -152,6 +132,9 @@ void tst_frmmain_login::init()
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
     s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
     s.setValue(QStringLiteral("janConfig/porta"), int(m_central->porta()));
+    // The language and zone the scripted central keeps for the user: no restart offer.
+    s.setValue(QStringLiteral("regiaoIdioma/idioma"), QStringLiteral("pt_BR"));
+    s.setValue(QStringLiteral("regiaoIdioma/timeZone"), QByteArrayLiteral("America/Sao_Paulo"));
 }
 
 void tst_frmmain_login::cleanup()
@@ -229,7 +212,7 @@ void tst_frmmain_login::cancelarDuranteCarga()
 void tst_frmmain_login::caixaDaMensagemAposOTratador()
 {
     frotaTeste::roteirizarLogin(*m_central, frotaTeste::gerar(3, 1), 7, QStringLiteral("Bem-vindo <b>operador</b>"));
-    InterfaceLenta ui;
+    InterfaceRoteiro ui;
     ui.respostasDialogo.enqueue(preencherLogin());
     // The whole load, to its end, runs while the box waits for its answer.
     ui.ate = [this] { return m_conf.getCargaConcluida() && linhas(m_conf, "veiculo") == 3; };

@@ -1,13 +1,14 @@
-// The monitoring table in a whole session against the scripted central over 127.0.0.1: a login
-// of 3 vehicles fills it, and the server's events (position, vehicle, removal, occurrence) change
+// The monitoring table of the main window in a whole session against the scripted central over
+// 127.0.0.1: a login of 3 vehicles fills it, and the server's events (position, vehicle, removal, occurrence) change
 // its rows. And the real sound player: our WAV files play to their end on a null audio output.
 #include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
 #include "comandos.h"
+#include "frmlogin.h"
+#include "frmmain.h"
 #include "gravadorinterface.h"
 #include "modelomonitor.h"
-#include "montagemlogin.h"
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "servidorteste.h"
@@ -15,7 +16,10 @@
 #include "tocadorsom.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -31,29 +35,39 @@ private slots:
     void initTestCase();
     void eventosMudamAsLinhas();
     void tocadorRealTocaAteOFim();
+
+private:
+    QTemporaryDir m_pasta;
 };
 
 void tst_tabelaMonitorSessao::initTestCase()
 {
     SDebug::instancia().iniciaDebug(0, QString());
     qRegisterMetaType<uint16_t>("uint16_t");
+    QVERIFY(m_pasta.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_pasta.path());
 }
 
 void tst_tabelaMonitorSessao::eventosMudamAsLinhas()
 {
     GravadorInterface ui;
     centralTeste central;
-    MontagemLogin m;
-    QVERIFY(m.erroInicial().isEmpty());
     QVERIFY(central.iniciar());
-    tabelaMonitor* t = m.montarTabela();
-    QStringList tocados;
-    t->setTocador([&](const QString& f) { tocados << f; });
-    m.definirServidor(QStringLiteral("127.0.0.1"), central.porta());
-    m.definirCredenciais(QStringLiteral("operador"), QStringLiteral("op1"), QStringLiteral("senha"),
-                         QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
-    m.conf().setSomAlerta(QStringLiteral("alerta.wav"));
-    m.conf().setSomAlertaHabilitado(true);
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
+    s.clear();
+    s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+    s.setValue(QStringLiteral("janConfig/porta"), int(central.porta()));
+    s.setValue(QStringLiteral("janConfig/somAlerta"), QStringLiteral("alerta.wav"));
+    s.setValue(QStringLiteral("janConfig/somAlertaHabilitado"), true);
+    s.setValue(QStringLiteral("regiaoIdioma/timeZone"), QByteArrayLiteral("America/Sao_Paulo"));
+    s.sync();
+    ui.respostasDialogo.enqueue([](QDialog* d) {
+        auto* l = qobject_cast<frmLogin*>(d);
+        l->ledtUsuario->setText(QStringLiteral("operador"));
+        l->ledtLogin->setText(QStringLiteral("op1"));
+        l->ledtSenha->setText(QStringLiteral("senha"));
+        return int(QDialog::Accepted);
+    });
 
     servidorTeste& p = central.principal();
     p.roteiro('L', 1, {S::ack(C::blocoLogin(513))});
@@ -72,10 +86,17 @@ void tst_tabelaMonitorSessao::eventosMudamAsLinhas()
     p.roteiro('C', 385, {S::ack(C::blocoArrays({}))});
     central.eventos().roteiro('L', 1, {S::ack(C::blocoLogin(513))});
 
-    QSignalSpy fim(&m.cmd(), &comandos::loginFinalizado);
-    m.iniciarLogin(1);
+    // The window's login dialog starts the login; the replies come once the constructor is done.
+    cliConf conf;
+    frmMain j(&conf, qApp);
+    j.setSaidaDoLaco([](int) {});
+    QVERIFY(!j.falhaInicial());
+    tabelaMonitor* t = j.tabela();
+    QStringList tocados;
+    t->setTocador([&](const QString& f) { tocados << f; });
+    QSignalSpy fim(j.dispatcher(), &comandos::loginFinalizado);
     QVERIFY(fim.wait(10000));
-    QCOMPARE(m.estadoLogin(), int(MontagemLogin::LOGADO));
+    QCOMPARE(j.getEstadoLogin(), int(frmMain::LOGADO));
     t->descarregar();
     modeloMonitor& mod = t->modelo();
 
@@ -114,7 +135,7 @@ void tst_tabelaMonitorSessao::eventosMudamAsLinhas()
                                                     P::u32(6, 70)}));
     QTRY_COMPARE(mod.texto(1002, 24), QStringLiteral("1"));
     QCOMPARE(tocados, QStringList{QStringLiteral("alerta.wav")});
-    QCOMPARE(mod.registro(1002)->pincel.color().rgba(), QColor(QRgb(m.conf().getCorOcorrencia())).rgba());
+    QCOMPARE(mod.registro(1002)->pincel.color().rgba(), QColor(QRgb(conf.getCorOcorrencia())).rgba());
 
     // 4: a removal.
     central.eventos().enviarEvento(4, 13, P::bloco({P::u32(0, 1001), P::u32(1, 0)}));
@@ -124,7 +145,7 @@ void tst_tabelaMonitorSessao::eventosMudamAsLinhas()
     QVERIFY(ui.mensagens.isEmpty());
 
     // Logout empties the table.
-    m.cancelarLogin(true);
+    j.cancelarLogin(true);
     t->descarregar();
     QCOMPARE(t->model()->rowCount(), 0);
 }

@@ -23,6 +23,15 @@ QMessageBox::StandardButton GravadorInterface::mostrar(QWidget*, const Mensagem&
     return QMessageBox::NoButton;
 }
 
+QMessageBox::StandardButton GravadorInterface::mostrarComOpcao(QWidget* pai, const Mensagem& mensagem,
+                                                               const QString& opcao, bool* marcada)
+{
+    textosOpcao << opcao;
+    if (marcada)
+        *marcada = !opcoes.isEmpty() && opcoes.dequeue();
+    return mostrar(pai, mensagem);
+}
+
 QString GravadorInterface::arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&)
 {
     return arquivos.isEmpty() ? QString() : arquivos.dequeue();

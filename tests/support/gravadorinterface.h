@@ -16,6 +16,12 @@ public:
     ~GravadorInterface() override;
 
     QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& mensagem) override;
+    // Boxes with a check box are recorded with the others; the check box is ticked when the
+    // next entry of 'opcoes' says so (not ticked when it is empty).
+    QMessageBox::StandardButton mostrarComOpcao(QWidget* pai, const Mensagem& mensagem, const QString& opcao,
+                                                bool* marcada) override;
+    QQueue<bool> opcoes;
+    QStringList textosOpcao;
     QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                              const QString& filtro) override;
     QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,

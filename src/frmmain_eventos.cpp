@@ -1,0 +1,578 @@
+// The main window's side of what the server reports on its own: server events and pop-ups,
+// the occurrence summaries and the notifications counter, command results, the restart offer
+// and the notices, the configuration view, the one-off connection and the disconnection record.
+#include "frmmain.h"
+
+#include "cliconf.h"
+#include "comandos.h"
+#include "interfaceusuario.h"
+#include "principal.h"
+#include "regiaoidioma.h"
+#include "scheckcoluna.h"
+#include "sdebug.h"
+#include "sdockwidget.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+QString escapar(const QVariant& v)
+{
+    return v.toString().toHtmlEscaped();
+}
+
+// ---- server events ----
+
+enum class Reacao { TEXTO, NADA, POSICAO, POPUP };
+
+struct defEvento
+{
+    int codigo; // -1: any other code
+    int minimo; // entries of lstDados the event reads
+    Reacao reacao;
+    QString (*texto)(cliConf* conf, const QVariantList& d);
+};
+
+QString placaDaOcorrencia(cliConf* conf, const QVariantList& d)
+{
+    const dadosOcorrencia oco = conf->getOcorrencia(d.at(0).toULongLong());
+    return conf->getVeiculo(oco.getVeioid()).getPlaca().toHtmlEscaped();
+}
+
+const defEvento kEventos[] = {
+    {1, 4, Reacao::TEXTO,
+     [](cliConf*, const QVariantList& d) {
+         return frmMain::tr("Alerta de atualização de cadastro de clientes:") + QLatin1Char(' ') + escapar(d.at(1)) +
+                QStringLiteral(" - ") + escapar(d.at(2)) + QStringLiteral(" - ") + escapar(d.at(3));
+     }},
+    {2, 0, Reacao::NADA, nullptr},
+    {3, 0, Reacao::TEXTO, [](cliConf*, const QVariantList&) { return frmMain::tr("Alerta de remoção de cadastro de clientes"); }},
+    {4, 0, Reacao::TEXTO, [](cliConf*, const QVariantList&) { return frmMain::tr("Alerta de remoção de cadastro de veículos"); }},
+    {5, 0, Reacao::POSICAO, nullptr},
+    {6, 5, Reacao::TEXTO,
+     [](cliConf* conf, const QVariantList& d) {
+         return frmMain::tr("Nova Ocorrência") + QStringLiteral(": ") + placaDaOcorrencia(conf, d) + QStringLiteral("<br> ") +
+                frmMain::tr("Alerta") + QLatin1Char(':') +
+                conf->montarTextoAlerta(d.at(3).toString(), false, false).toHtmlEscaped() + QStringLiteral("<br>") +
+                frmMain::tr("Ação") + QLatin1Char(':') + conf->montarTextoAlerta(d.at(4).toString(), true, false).toHtmlEscaped();
+     }},
+    {7, 2, Reacao::TEXTO,
+     [](cliConf* conf, const QVariantList& d) {
+         // The status character, as the dispatcher sends it (its code) or as a text.
+         const QVariant& v = d.at(1);
+         const QString texto = v.toString();
+         const QChar c = v.type() != QVariant::String ? QChar(v.toInt()) : texto.isEmpty() ? QChar() : texto.at(0);
+         const QString status = c == QLatin1Char('V') ? frmMain::tr("Visualizado") : frmMain::tr("Concluído");
+         return frmMain::tr("Atualização de Ocorrência") + QStringLiteral(": ") + placaDaOcorrencia(conf, d) +
+                QLatin1Char(' ') + status;
+     }},
+    {8, 2, Reacao::POPUP, nullptr},
+    {-1, 0, Reacao::TEXTO, [](cliConf*, const QVariantList&) { return frmMain::tr("Alerta desconhecido"); }},
+};
+
+// ---- occurrence summaries ----
+
+enum Lista { ALERTAS, MENSAGENS, MACROS };
+
+struct defTipoOcorrencia
+{
+    int tipo; // -1: any other kind
+    const char* rotulo;
+    const char* icone;
+    Lista lista;
+    bool semDuasPalavras;
+    bool alarme;
+};
+
+const defTipoOcorrencia kTipos[] = {
+    {0, QT_TRANSLATE_NOOP("frmMain", "Pânico"), "resumo_panico.png", ALERTAS, false, false},
+    {1, QT_TRANSLATE_NOOP("frmMain", "Macro RB64"), "resumo_macro_rb64.png", MACROS, true, false},
+    {2, QT_TRANSLATE_NOOP("frmMain", "Texto livre"), "resumo_texto_livre.png", MENSAGENS, true, false},
+    {3, QT_TRANSLATE_NOOP("frmMain", "Macro QLTR"), "resumo_macro_qltr.png", MACROS, true, false},
+    {5, QT_TRANSLATE_NOOP("frmMain", "Macro QLTR"), "resumo_macro_qltr.png", MACROS, true, false},
+    {8, QT_TRANSLATE_NOOP("frmMain", "Macro QLTR"), "resumo_macro_qltr.png", MACROS, true, false},
+    {6, QT_TRANSLATE_NOOP("frmMain", "Alerta"), "resumo_eventos.png", ALERTAS, false, true},
+    {9, QT_TRANSLATE_NOOP("frmMain", "Pânico teste"), "panico_teste.png", ALERTAS, false, false},
+    {-1, QT_TRANSLATE_NOOP("frmMain", "Alerta"), "resumo_eventos.png", ALERTAS, false, false},
+};
+
+QString semDuasPalavras(QString texto)
+{
+    for (int i = 0; i < 2; ++i) {
+        const int branco = texto.indexOf(QLatin1Char(' '));
+        if (branco >= 0)
+            texto = texto.mid(branco + 1);
+    }
+    return texto;
+}
+
+// ---- command results ----
+
+// Accepted codes that write nothing, and those whose window is told (none of these windows is
+// part of the program yet).
+struct defAceito
+{
+    uint16_t codigo;
+    const char* janela; // nullptr: silent
+};
+
+const defAceito kAceitos[] = {
+    {26, nullptr},  {27, nullptr},  {28, nullptr},  {85, nullptr},  {379, nullptr},
+    {396, nullptr}, {398, nullptr}, {415, nullptr},
+    {15, "frmRelatorioPosicoes"},   {216, "frmCadMotorista"},       {38, "frmCadPontoReferencia"},
+    {39, "frmCadPontoReferencia"},  {191, "frmCadAreaZpt"},         {416, "FrmCadAreaOnline"},
+    {417, "FrmCadAreaOnline"},
+};
+
+// The three dock lines of a command's outcome: the server's text, the command's description,
+// then the heading, which ends up on top.
+void linhasDeResultado(frmMain* j, const QString& texto, uint16_t comando, const QString& cabecalho)
+{
+    j->mensagemNova(texto.toHtmlEscaped(), false);
+    j->mensagemNova(comandos::descricaoComando(comando).toHtmlEscaped(), false);
+    j->mensagemNova(cabecalho, true);
+}
+
+QSettings* abrirConfiguracoes()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"),
+                         QStringLiteral("vendaral"));
+}
+
+} // namespace
+
+// ---- server events and pop-ups -------------------------------------------------------------
+
+void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
+{
+    SLOG("frmMain::novoEvento", SDebug::TESTE, " %s\n", "novoEvento()");
+    const defEvento* e = &kEventos[sizeof kEventos / sizeof kEventos[0] - 1];
+    for (const defEvento& d : kEventos)
+        if (d.codigo == comando) {
+            e = &d;
+            break;
+        }
+    if (lstDados.size() < e->minimo) {
+        SLOG("frmMain::novoEvento", SDebug::ERRO, " evento %d com %d dados, ignorado\n", int(comando),
+             int(lstDados.size()));
+        return;
+    }
+    switch (e->reacao) {
+    case Reacao::NADA: return;
+    case Reacao::POSICAO: SLOG("frmMain::novoEvento", SDebug::TESTE, " %s\n", "EVT_POSICAO"); return;
+    case Reacao::POPUP: {
+        // Escaped first: the only markup of a pop-up is our own.
+        QString texto = lstDados.at(1).toString().toHtmlEscaped();
+        texto.replace(QLatin1Char('^'), QLatin1Char(' '));
+        texto.replace(QLatin1Char('|'), QStringLiteral("<br>"));
+        popupTitulos << lstDados.at(0).toString();
+        popupTextos << QStringLiteral("<html><body><font size=\"4\">") + texto + QStringLiteral("</font></body></html>");
+        return;
+    }
+    case Reacao::TEXTO: break;
+    }
+    mensagemNova(e->texto(conf, lstDados), false);
+    mensagemNova(tr("Novo Alerta:"), true);
+}
+
+void frmMain::mostrarPopup()
+{
+    timerPopup->stop();
+    // A box opened while a connection waits in the middle of a frame would hold that reader.
+    while (!popupTitulos.isEmpty() && tcpClient::leiturasAtivas() == 0) {
+        SLOG("frmMain::mostrarPopup", SDebug::TESTE, " %s\n", "mostrarPopup()");
+        InterfaceUsuario::atual().mostrar(this, {InterfaceUsuario::Tipo::Informacao, popupTitulos.first(),
+                                                 popupTextos.first(), QMessageBox::Ok, QMessageBox::NoButton, true});
+        popupTitulos.removeFirst();
+        popupTextos.removeFirst();
+    }
+    timerPopup->start(1000);
+}
+
+void frmMain::atualizarOcorrencia(dadosOcorrencia&)
+{
+    // Every notification asks for a whole rebuild: the notifications of one turn of the event
+    // loop (a load delivers thousands at once) share a single one.
+    if (m_resumosAgendados)
+        return;
+    m_resumosAgendados = true;
+    QTimer::singleShot(0, this, [this] {
+        m_resumosAgendados = false;
+        reconstruirResumos();
+    });
+}
+
+void frmMain::reconstruirResumos()
+{
+    const QList<QStringList> resumo = conf->getOcorrenciasResumo();
+    QListWidget* listas[] = {lstResumoAlertas, lstResumoMensagens, lstResumoMacros};
+    QAction* contadores[] = {actResumoAlertas, actResumoMensagens, actResumoMacros};
+    uint32_t totais[] = {0, 0, 0};
+    for (QListWidget* l : listas)
+        l->clear();
+    for (const QStringList& linha : resumo) {
+        if (linha.size() < 3)
+            continue;
+        const int tipo = linha.at(2).toInt();
+        const defTipoOcorrencia* t = &kTipos[sizeof kTipos / sizeof kTipos[0] - 1];
+        for (const defTipoOcorrencia& d : kTipos)
+            if (d.tipo == tipo) {
+                t = &d;
+                break;
+            }
+        QString descricao = conf->montarTextoAlerta(linha.at(0), false, false);
+        if (t->semDuasPalavras)
+            descricao = semDuasPalavras(descricao);
+        if (t->alarme)
+            descricao = tr("Alarme:") + QLatin1Char(' ') + descricao;
+        auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(t->icone)),
+                                         descricao + QStringLiteral(" (") + linha.at(1) + QLatin1Char(')'), listas[t->lista]);
+        item->setToolTip(tr(t->rotulo));
+        item->setData(Qt::UserRole, linha.at(0));
+        if (!conf->isOcorrenciaVisualizada(linha.at(0)))
+            item->setBackground(QBrush(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern));
+        totais[t->lista] += linha.at(1).toUInt();
+    }
+    for (int i = 0; i < 3; ++i)
+        contadores[i]->setIconText(QString::number(totais[i]));
+}
+
+void frmMain::atualizarNotificacoes(uint32_t cont)
+{
+    // The window adds 1 per notification and 4294967295 (minus one) per removal; the counter
+    // never goes below 0.
+    const qint64 atual = qMax(0, actNotificacoes->iconText().toInt());
+    const qint64 novo = qMax<qint64>(0, atual + qint64(qint32(cont)));
+    actNotificacoes->setIconText(QString::number(novo));
+}
+
+void frmMain::eventoSelecionado(QListWidgetItem* item)
+{
+    SLOG("frmMain::eventoSelecionado", SDebug::TESTE, " %s\n", "eventoSelecionado()");
+    if (!item)
+        return;
+    tbMonitor->filtroResumoEventos(conf->getOcorrenciasResumoFiltro(item->data(Qt::UserRole).toString()));
+    for (QListWidget* l : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
+        if (l != item->listWidget())
+            l->clearSelection();
+}
+
+// ---- command results ------------------------------------------------------------------------
+
+void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
+{
+    Q_UNUSED(ticket);
+    for (const defAceito& a : kAceitos) {
+        if (a.codigo != comando)
+            continue;
+        if (!a.janela)
+            return;
+        SLOG("frmMain::comandoAceito", SDebug::TESTE, " %s%s\n", "janela ainda não disponível: ", a.janela);
+        break;
+    }
+    mensagemNova(comandos::descricaoComando(comando).toHtmlEscaped(), false);
+    mensagemNova(tr("Comando aceito pelo servidor:"), true);
+}
+
+void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
+{
+    Q_UNUSED(ticket);
+    linhasDeResultado(this, erro, comando, tr("Comando recusado pelo servidor:"));
+    // The box opens once the reply handler has returned.
+    QPointer<frmMain> eu(this);
+    foraDaLeitura([eu, erro] {
+        if (eu)
+            InterfaceUsuario::critica(eu, tr("Comando recusado"), erro);
+    });
+}
+
+void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
+{
+    Q_UNUSED(ticket);
+    linhasDeResultado(this, erro, comando, tr("Falha no comando:"));
+}
+
+void frmMain::comandoAceito_ou_duplicado_msg(uint16_t nrComando, uint16_t nrTicket, QString msg)
+{
+    Q_UNUSED(nrTicket);
+    linhasDeResultado(this, msg, nrComando, tr("Comando aceito pelo servidor:"));
+    SLOG("frmMain::comandoAceito_ou_duplicado_msg", SDebug::TESTE, " %s\n",
+         "janela ainda não disponível: frmEmbarqueMultiplosMotoristas");
+}
+
+void frmMain::progresso(uint16_t comando, uint16_t ticket, QString texto)
+{
+    Q_UNUSED(comando);
+    Q_UNUSED(ticket);
+    statusBar()->showMessage(texto, 2000);
+    QCoreApplication::processEvents();
+}
+
+// ---- restart offer, login configuration and notices -----------------------------------------
+
+void frmMain::aplicarEscolhaRegional()
+{
+    const RegiaoIdioma* r = RegiaoIdioma::instancia();
+    conf->setIdioma(r->getIdioma().getId() == 1 ? QString() : r->getIdioma().getLocale());
+    conf->setTimeZone(r->getFusoHorario().isEmpty() ? conf->getTimeZoneById()
+                                                    : QTimeZone(r->getFusoHorario().toLatin1()));
+}
+
+void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
+{
+    RegiaoIdioma* r = RegiaoIdioma::instancia();
+    const QString locale = r->getIdioma().getLocale();
+    const bool idioma =
+        conf->getIdioma() != locale && !(conf->getIdioma().isEmpty() && locale == QLatin1String("default"));
+    const QString fuso = r->getFusoHorario();
+    const bool fusoDifere = conf->getTimeZone().id() != fuso.toLatin1() &&
+                            !(conf->getTimeZone() == conf->getTimeZoneById() && fuso.isEmpty());
+    if (!idioma && !fusoDifere) {
+        aplicarEscolhaRegional();
+        return;
+    }
+    const QString assunto = idioma && fusoDifere ? tr("idioma e fuso horário") : idioma ? tr("idioma") : tr("fuso horário");
+    QString texto = origem == 'c'
+                        ? tr("Para aplicar as configurações de %0 é necessário reinicializar o sistema.")
+                        : tr("Identificamos que seu usuário já possui uma configuração de %0, para aplicá-la será "
+                             "necessário reinicializar o sistema.");
+    texto.replace(QStringLiteral("%0"), assunto);
+    texto += QStringLiteral("\r\n") + tr("Gostaria de reinicializar agora?");
+    QPointer<frmMain> eu(this);
+    auto oferta = [eu, origem, texto] {
+        if (!eu)
+            return;
+        if (eu->confirmar(texto)) {
+            if (!eu)
+                return;
+            // The login ends first, as at a logoff; the settings are written in any mode, or
+            // the next window would read back the old language.
+            if (eu->estadoLogin == LOGADO)
+                emit eu->registraLogout(eu);
+            if (eu->estadoLogin != DESLOGADO)
+                eu->cancelarLogin(true);
+            eu->aplicarEscolhaRegional();
+            emit eu->signalWriteSettings();
+            eu->sair(CODIGO_REINICIAR);
+        } else if (eu && origem == 'm') {
+            RegiaoIdioma::instancia()->setIdioma(stIdioma(1, QString(), QString()));
+            RegiaoIdioma::instancia()->setFusoHorario(QString());
+            eu->conf->setIdioma(QString());
+            eu->conf->setTimeZone(eu->conf->getTimeZoneById());
+            emit eu->signalEnviarUserConfigs();
+        } else if (eu) {
+            eu->aplicarEscolhaRegional();
+        }
+    };
+    // The server's offer comes from a reply handler: its box opens after the handler returns.
+    if (origem == 'm')
+        foraDaLeitura(oferta);
+    else
+        oferta();
+}
+
+void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
+{
+    RegiaoIdioma* r = RegiaoIdioma::instancia();
+    if (idIdioma == 1) {
+        r->setIdioma(stIdioma(1, QString(), QString()));
+    } else {
+        for (const stIdioma& i : conf->getListaIdiomas())
+            if (i.getId() == idIdioma) {
+                r->setIdioma(i);
+                break;
+            }
+    }
+    // The regional settings are always on (lerFeatureToggles).
+    const QString fuso = timezone.isNull() ? QString() : timezone;
+    r->setFusoHorario(!fuso.isEmpty() && QTimeZone::isTimeZoneIdAvailable(fuso.toLatin1()) ? fuso : QString());
+    emit signalExibirEscolhaReiniciarOrvanIdioma('m');
+}
+
+void frmMain::notificarLookAndFeel()
+{
+    QPointer<frmMain> eu(this);
+    foraDaLeitura([eu] {
+        if (!eu)
+            return;
+        bool marcada = false;
+        InterfaceUsuario::atual().mostrarComOpcao(
+            nullptr,
+            {InterfaceUsuario::Tipo::Informacao, eu->windowTitle(),
+             tr("Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Kestrevane em: "
+                "<b>Ferramentas > Configurar Sistema > Aba Geral > Opção aparência</b>"),
+             QMessageBox::Ok, QMessageBox::NoButton, true},
+            tr("Não exibir novamente"), &marcada);
+        if (eu && marcada)
+            eu->conf->setNotificaLf(false);
+    });
+}
+
+QString frmMain::hostFabricante()
+{
+    QScopedPointer<QSettings> s(abrirConfiguracoes());
+    return s->value(QStringLiteral("janConfig/hostFabricante"), QStringLiteral("www.calvarro.com.br")).toString();
+}
+
+void frmMain::sobre()
+{
+    const bool kestrevane = conf->getLookAndFeel() == 3;
+    const QString titulo = kestrevane ? tr("Sobre o Kestrevane by Movira Gestão de Carga") : tr("Sobre o ORVAN");
+    const QString produto = kestrevane ? tr("Kestrevane by Movira Gestão de Carga") : tr("MOVIRA Gerenciador de Cargas");
+    const QString endereco =
+        hostFabricante() + (kestrevane ? QStringLiteral("/kestrevane-powered-by-movira") : QStringLiteral("/area-do-cliente"));
+    const QString texto = QStringLiteral("<b>%1</b><br>%2 %3<br>%4 %5")
+                              .arg(produto.toHtmlEscaped(), tr("Versão"), versaoTexto, tr("Atualizações em:"),
+                                   endereco.toHtmlEscaped());
+    InterfaceUsuario::atual().mostrar(
+        this, {InterfaceUsuario::Tipo::Informacao, titulo, texto, QMessageBox::Ok, QMessageBox::NoButton, true});
+}
+
+void frmMain::manual()
+{
+    const QString endereco = (QStringLiteral("http://") + hostFabricante() + QStringLiteral("/orvan/manual_orvan.pdf"))
+                                 .toHtmlEscaped();
+    InterfaceUsuario::atual().mostrar(
+        this, {InterfaceUsuario::Tipo::Informacao, tr("Manual do usuário do ORVAN"),
+               tr("Você pode baixar o manual do usuário no seguinte endereço:<br><a href=\"%1\">%1</a>").arg(endereco),
+               QMessageBox::Ok, QMessageBox::NoButton, true});
+}
+
+void frmMain::telaModoAdministrador(bool status)
+{
+    const int colunas = tbMonitor->model()->columnCount();
+    for (int c = 4; c < colunas; ++c) {
+        if (status && (c == 20 || (c >= 31 && c <= 35)))
+            continue;
+        tbMonitor->ocultarColuna(c, status);
+        if (c < lstCheckColunas.size()) {
+            sCheckColuna* caixa = lstCheckColunas.at(c);
+            caixa->setEnabled(!status);
+            caixa->setChecked(!status);
+            caixa->setVisible(!status);
+        }
+    }
+    const QList<QPair<QAction*, sDockWidget*>> docks = {{actMensagens, dockMensagensSistema},
+                                                        {actResumoAlertas, dockAlertas},
+                                                        {actResumoMensagens, dockMensagens},
+                                                        {actResumoMacros, dockMacros}};
+    for (const auto& d : docks) {
+        d.first->setChecked(!status);
+        d.first->setEnabled(!status);
+        d.second->setVisible(!status);
+    }
+    for (QAction* a : {actIconeVeiculo, actGoogleEarth, actBarraResumos, actLogRestricaoAlerta, actLogErroAcaoEmbarcadaZpt,
+                       actUploadPontosReferencia, actEmbarqueMotoristas})
+        habilitar(a, !status);
+    if (status) {
+        actChatOnline->setEnabled(false);
+        actChatOnline->setVisible(false);
+    }
+}
+
+// ---- one-off connection ---------------------------------------------------------------------
+
+bool frmMain::abrirConexaoTemporaria()
+{
+    if (conexaoTemporaria) {
+        // It may be the connection whose handler runs now: it does nothing more after the
+        // abort and goes once control is back in the event loop.
+        tcpClient* velha = conexaoTemporaria;
+        conexaoTemporaria = nullptr;
+        velha->abort();
+        velha->close();
+        velha->deleteLater();
+    }
+    auto* nova = new tcpClient(this, conf, cmd, tcpClient::TEMPORARIA);
+    conexaoTemporaria = nova;
+    nova->setServPorta(conf->getServidor(), conf->getPorta());
+    QPointer<tcpClient> guarda(nova);
+    const bool conectada = nova->conectar();
+    // A later call may have replaced it while it connected.
+    return conectada && guarda && conexaoTemporaria == nova;
+}
+
+void frmMain::report(QObject* solicitante)
+{
+    const bool aberta = abrirConexaoTemporaria();
+    tcpClient* conexao = conexaoTemporaria;
+    if (aberta) {
+        conexao->report(solicitante);
+        return;
+    }
+    // A call that was replaced by a later one while it connected says nothing.
+    if (conexao && conexao->state() != QAbstractSocket::UnconnectedState)
+        return;
+    InterfaceUsuario::informacao(this, tr("Erro de conexão"), tr("Erro ao abrir conexão temporária. Tente novamente!"));
+}
+
+// ---- disconnection record -------------------------------------------------------------------
+
+QString frmMain::arquivoLogDesconexao(const QString& login)
+{
+    QString nome = login;
+    for (QChar& c : nome) {
+        const ushort u = c.unicode();
+        const bool permitido = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.' ||
+                               u == '_' || u == '-';
+        if (!permitido)
+            c = QLatin1Char('_');
+    }
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
+        return QString();
+    return QDir::current().filePath(nome + QStringLiteral(".log"));
+}
+
+void frmMain::criarArquivoLogDesconexao()
+{
+    SLOG("frmMain::criarArquivoLogDesconexao", SDebug::ENTRADA, " %s\n", "criarArquivoLogDesconexao()");
+    if (!conf->getEnviarLogConexao() || logDesconexaoGravado)
+        return;
+    const QString linha = QStringList{conf->getUsuario(),
+                                      conf->getLogin(),
+                                      QString::number(tcpClientPrincipal->getComandoAtual()),
+                                      QString::number(tcpClientEventos->getComandoAtual()),
+                                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+                                      QString::number(motivosDesconexao),
+                                      ipLocal}
+                              .join(QLatin1Char('|'));
+    motivosDesconexao = 0;
+    const QString arquivo = arquivoLogDesconexao(conf->getLogin());
+    if (!arquivo.isEmpty()) {
+        QFile f(arquivo);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(linha.toLatin1());
+    }
+    logDesconexaoGravado = true;
+}
+
+void frmMain::enviarLogDesconexao()
+{
+    SLOG("frmMain::enviarLogDesconexao", SDebug::ENTRADA, " %s\n", "enviarLogDesconexao()");
+    if (!conf->getEnviarLogConexao())
+        return;
+    QStringList campos;
+    const QString arquivo = arquivoLogDesconexao(conf->getLogin());
+    QFile f(arquivo);
+    if (!arquivo.isEmpty() && f.open(QIODevice::ReadOnly)) {
+        const QByteArray linha = f.readLine(512); // at most 511 bytes
+        if (!linha.isEmpty())
+            campos = QString::fromLatin1(linha).split(QLatin1Char('|'));
+    }
+    if (campos.size() != 7)
+        campos = QStringList{QString(), QString(), QString(), QString(), QString(), QString(), QString()};
+    emit logDesconexao(this, campos.at(0), campos.at(1), campos.at(2).toUInt(), campos.at(3).toUInt(), campos.at(4),
+                       uint8_t(campos.at(5).toUInt() & 0xFF), campos.at(6));
+    logDesconexaoGravado = false;
+}
