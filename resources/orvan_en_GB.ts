@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Comando para obter as últimas senhas do motorista padrão do veículo.</source>
-        <translation>Command to get the latest passwords of the vehicle's default driver.</translation>
+        <translation>Command to get the latest passwords of the vehicle&apos;s default driver.</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Plonvatra</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message>
         <source>Comando para obter as configurações do login do usuário</source>
-        <translation>Command to get the user's login settings</translation>
+        <translation>Command to get the user&apos;s login settings</translation>
     </message>
     <message>
         <source>Pausa automática</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Erro ao obter a imagem do motorista.</source>
-        <translation>Error getting the driver's image.</translation>
+        <translation>Error getting the driver&apos;s image.</translation>
     </message>
     <message>
         <source>Erro ao fazer a associacao.</source>
@@ -1943,7 +1943,7 @@ Details: </translation>
     <message>
         <source>Não foi possível excluir as ocorrencia do veículo.
 Detalhes: </source>
-        <translation>Could not delete the vehicle's occurrences.
+        <translation>Could not delete the vehicle&apos;s occurrences.
 Details: </translation>
     </message>
     <message>
@@ -2655,8 +2655,8 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
-        <source>código de veículo inválido: "%1"</source>
-        <translation>invalid vehicle code: "%1"</translation>
+        <source>código de veículo inválido: &quot;%1&quot;</source>
+        <translation>invalid vehicle code: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela atuador.
@@ -3173,7 +3173,7 @@ Details: </translation>
     </message>
     <message>
         <source>Janela para alterar a senha do usuário logado</source>
-        <translation>Window to change the logged-in user's password</translation>
+        <translation>Window to change the logged-in user&apos;s password</translation>
     </message>
     <message>
         <source>Vínculo Motoristas Grupo</source>
@@ -3559,7 +3559,7 @@ Details: </translation>
         <source>Ctrl+F</source>
         <translation>Ctrl+F</translation>
     </message>
-<message>
+    <message>
         <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
         <translation>Connection refused by the server. Check that the server name and port are correct.</translation>
     </message>
@@ -3748,8 +3748,8 @@ Details: </translation>
         <translation>ORVAN user manual</translation>
     </message>
     <message>
-        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>You can download the user manual at the following address:&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>You can download the user manual at the following address:&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Erro de conexão</source>

@@ -2655,8 +2655,8 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
-        <source>código de veículo inválido: "%1"</source>
-        <translation>código de vehículo inválido: "%1"</translation>
+        <source>código de veículo inválido: &quot;%1&quot;</source>
+        <translation>código de vehículo inválido: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Erro ao obter dados da tabela atuador.
@@ -3559,7 +3559,7 @@ Detalles: </translation>
         <source>Ctrl+F</source>
         <translation>Ctrl+F</translation>
     </message>
-<message>
+    <message>
         <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
         <translation>Conexión rechazada por el servidor. Verifique que el nombre y el puerto del servidor sean correctos.</translation>
     </message>
@@ -3748,8 +3748,8 @@ Detalles: </translation>
         <translation>Manual del usuario de ORVAN</translation>
     </message>
     <message>
-        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</source>
-        <translation>Puede descargar el manual del usuario en la siguiente dirección:&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <source>Você pode baixar o manual do usuário no seguinte endereço:&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Puede descargar el manual del usuario en la siguiente dirección:&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Erro de conexão</source>

@@ -545,9 +545,10 @@ void tcpClient::erroComando(uint16_t codigo)
     const QString descricao = comandos::descricaoComando(codigo);
     LOGTCP("tcpClient::erroComando", SDebug::ERRO | SDebug::REDE, " %s%s\n", "erroComando( )",
            descricao.toLatin1().constData());
+    // The pop-up breaks its lines at "|"; markup in it is shown as text.
     emit novoEvento(8, QVariantList{tr("Resposta inesperada do servidor"),
                                     tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ")
-                                        + QStringLiteral("<br>") + descricao});
+                                        + QStringLiteral("|") + descricao});
 }
 
 // --- lost connection -------------------------------------------------------------------

@@ -535,7 +535,7 @@ void tst_conexao::respostaComFalhaGeraPopup()
     const QVariantList lista = eventos.at(0).at(1).toList();
     QCOMPARE(lista.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
     QCOMPARE(lista.value(1).toString(),
-             QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: <br>")
+             QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: |")
                  + comandos::descricaoComando(0));
     rodar(100);
     QCOMPARE(s.c->getComandoAtual(), quint16(0));

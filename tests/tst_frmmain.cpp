@@ -371,23 +371,7 @@ void tst_frmmain::ligacoesPendentes()
 {
     auto j = novaJanela();
     const QStringList esperadas = {
-        "comandos::habilitarChat -> janela::habilitaChat",
-        "comandos::tratarConfiguracoesLogin -> janela::tratarConfiguracoesLogin",
-        "janela::signalExibirEscolhaReiniciarOrvanIdioma -> janela::slotExibirEscolhaReiniciarOrvanIdioma",
-        "comandos::loginRecusado -> janela::loginRecusado",
-        "comandos::comandoRecusado -> janela::comandoRecusado",
-        "comandos::comandoComErro -> janela::comandoComErro",
-        "comandos::comandoAceito -> janela::comandoAceito",
-        "comandos::novoEvento -> janela::novoEvento",
-        "eventos::novoEvento -> janela::novoEvento",
-        "principal::novoEvento -> janela::novoEvento",
-        "comandos::progresso -> janela::progresso",
-        "principal::conexaoPerdida -> janela::loginErro",
-        "eventos::conexaoPerdida -> janela::loginErroRec",
         "comandos::loginVeiculosOk -> janela::loginVeiculosOk",
-        "cliConf::insOcorrencia -> janela::atualizarOcorrencia",
-        "cliConf::atualizarOcorrencia -> janela::atualizarOcorrencia",
-        "cliConf::removerOcorrencia -> janela::atualizarOcorrencia",
         "cliConf::sigMostrarVeiculo -> janela::mostrarVeiculo",
         "tabela::report -> janela::report",
         "tabela::getRelatorioImagens -> janela::getRelatorioImagens",
@@ -411,9 +395,6 @@ void tst_frmmain::ligacoesPendentes()
         "comandos::getUltimaImagemOk -> janela::getUltimaImagemOk",
         "comandos::getLayoutAcaoEmbarcadaAtualKRX600Ok -> janela::getLayoutAcaoEmbarcadaAtualKRX600Ok",
         "comandos::sig_relatorioVeiculosPanicoTeste -> janela::relatorioVeiculosPanicoTeste",
-        "lstResumoAlertas::itemClicked -> janela::eventoSelecionado",
-        "lstResumoMensagens::itemClicked -> janela::eventoSelecionado",
-        "lstResumoMacros::itemClicked -> janela::eventoSelecionado",
         "janela::abreLayoutEmbarcado -> janela::abreLayoutEmbarcadoOk",
         "tabela::setAtuador -> principal::setAtuador",
         "tabela::pausarGprs -> principal::pausarGprs",
@@ -487,8 +468,6 @@ void tst_frmmain::ligacoesPendentes()
         "janela::enviarFormularioAvl -> principal::enviarFormularioAvl",
         "janela::enviarFormularioMacroRb72 -> principal::enviarFormularioMacroRb72",
         "janela::getMacroRb72Atual -> principal::getMacroRb72Atual",
-        "timerPopup::timeout -> janela::mostrarPopup",
-        "janela::logDesconexao -> principal::logDesconexao",
     };
     if (j->ligacoesPendentes() != esperadas) {
         // The list as it is now, ready to paste above.

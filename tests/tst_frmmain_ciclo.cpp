@@ -289,8 +289,18 @@ void tst_frmmain_ciclo::conclusaoDoLogin()
                 break;
             }
     }
-    m_central->principal().aguardarQuantidade(presentes.size(), 5000);
-    QCOMPARE(codigos(m_central->principal(), 'C'), presentes);
+    // The table's own requests of the completed load (audio messages, alert lists) go out too.
+    QList<int> daConclusao;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (daConclusao.clear(),
+         [&] {
+             for (int c : codigos(m_central->principal(), 'C'))
+                 if (esperados.contains(c))
+                     daConclusao << c;
+         }(),
+         daConclusao.size() >= presentes.size()),
+        5000);
+    QCOMPARE(daConclusao, presentes);
     for (const quadroTeste& q : m_central->principal().recebidos()) {
         if (q.codigo == 129)
             QCOMPARE(q.numero(0), quint64(0));

@@ -59,9 +59,9 @@ class janelaDeTeste : public QObject
 {
     Q_OBJECT
 signals:
-    void getRotas(QObject* solicitante);
+    void getAreasZpt(QObject* solicitante);
 public slots:
-    void getRotasOk(uint16_t nrTicket) { tickets << nrTicket; }
+    void getAreasZptOk(uint16_t nrTicket) { tickets << nrTicket; }
 
 public:
     QList<uint16_t> tickets;
@@ -257,14 +257,14 @@ void tst_frmmain_login::linhaRegularDeUmaJanela()
     ui.respostasDialogo.enqueue(preencherLogin());
     auto j = logar();
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
-    m_central->principal().roteiro('C', 26, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
+    m_central->principal().roteiro('C', 190, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     janelaDeTeste janela;
-    QCOMPARE(j->ligarRegras(&janela, "janelaDeTeste", "getRotas", "getRotasOk"), QStringList());
+    QCOMPARE(j->ligarRegras(&janela, "janelaDeTeste", "getAreasZpt", "getAreasZptOk"), QStringList());
     QCOMPARE(j->ligarRegras(&janela, "janelaDeTeste", "getRotaz", ""),
              QStringList{"janelaDeTeste::getRotaz -> principal::getRotaz"});
-    emit janela.getRotas(&janela);
+    emit janela.getAreasZpt(&janela);
     quadroTeste q;
-    QVERIFY(m_central->principal().aguardarQuadro('C', 26, &q));
+    QVERIFY(m_central->principal().aguardarQuadro('C', 190, &q));
     QTRY_COMPARE(janela.tickets, QList<uint16_t>{q.ticket});
     QCOMPARE(m_conf.getComando(q.ticket).solicitante.data(), &janela);
 }

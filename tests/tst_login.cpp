@@ -766,7 +766,7 @@ void tst_login::respostaSemTratadorNaSessao()
     QCOMPARE(c.m.popups().at(0).codigo, uint16_t(8));
     QCOMPARE(c.m.popups().at(0).dados.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
     QCOMPARE(c.m.popups().at(0).dados.value(1).toString(),
-             QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: <br>")
+             QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: |")
                  + comandos::descricaoComando(quint16(codigo)));
     QTest::qWait(50);
     QCOMPARE(perdas.count(), 0);
