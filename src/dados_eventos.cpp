@@ -1,6 +1,8 @@
 // Alerts (evento), their vehicle links (evento_veiculo) and the occurrences (ocorrencia).
 #include "dados.h"
 
+#include <QSqlQuery>
+
 #include "dadosevento.h"
 #include "dadosocorrencia.h"
 #include "sdebug.h"
@@ -118,6 +120,13 @@ void dados::criarTabelaOcorrencia()
                                "ocoevento TEXT, ocoacao TEXT, ocodt_ocorrencia TEXT, ocologinvisualizador TEXT, "
                                "ocodt_visualizado TEXT, ocoeveoid INTEGER, ocotextomacro TEXT)"),
                 QStringLiteral("ocorrencia"), tr("Erro ao criar tabela ocorrencia"));
+    // A vehicle's occurrences, an occurrence by id and a configuration's occurrences are looked
+    // up per occurrence (the monitoring table counts them, the load checks for a stored id, the
+    // summaries ask whether they were viewed): without these indexes a login with N occurrences
+    // costs N^2 row visits.
+    QSqlQuery(m_bd).exec(QStringLiteral("create index ocorrencia_ocoveioid on ocorrencia(ocoveioid)"));
+    QSqlQuery(m_bd).exec(QStringLiteral("create index ocorrencia_ocooid on ocorrencia(ocooid)"));
+    QSqlQuery(m_bd).exec(QStringLiteral("create index ocorrencia_ocoeventoconf on ocorrencia(ocoeventoconf)"));
 }
 
 // ---------------------------------------------------------------------------
