@@ -541,8 +541,8 @@ void frmMain::criarArquivoLogDesconexao()
         return;
     const QString linha = QStringList{conf->getUsuario(),
                                       conf->getLogin(),
-                                      QString::number(tcpClientPrincipal->getComandoAtual()),
-                                      QString::number(tcpClientEventos->getComandoAtual()),
+                                      QString::number(tcpClientPrincipal->getUltimoComando()),
+                                      QString::number(tcpClientEventos->getUltimoComando()),
                                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
                                       QString::number(motivosDesconexao),
                                       ipLocal}

@@ -103,6 +103,8 @@ public:
     QString getNome() const { return nome; }
     int getTipo() const { return tipo; }
     quint16 getComandoAtual() const { return m_comandoAtual; }
+    // The last command code this connection read: what the disconnection record carries.
+    quint16 getUltimoComando() const { return m_comandoAtual; }
 
     // Client-state values that the login and report frames carry; the client state sets them.
     // Version bytes as the client state keeps them (first, second, third, fourth); the
