@@ -1,5 +1,6 @@
 // The monitoring table under a live feed: N vehicles (default 10000) log in from the scripted
-// central on 127.0.0.1, the table is shown offscreen at 1280x800, sorted by Placa, grid switch on,
+// central on 127.0.0.1 through the main window (its login dialog answered through the prompt
+// seam), the window is shown offscreen at 1280x800, the table sorted by Placa, grid switch on,
 // and position events arrive through the real path: the events connection, the dispatcher, the
 // client state and its cache, the table. Frames are encoded beforehand and written in bursts
 // every 10 ms.
@@ -19,11 +20,11 @@
 #include "centralteste.h"
 #include "cliconf.h"
 #include "comandos.h"
-#include "filteredtablewidget.h"
+#include "frmlogin.h"
+#include "frmmain.h"
 #include "funcoes.h"
 #include "gravadorinterface.h"
 #include "modelomonitor.h"
-#include "montagemlogin.h"
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "servidorteste.h"
@@ -34,8 +35,11 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -184,20 +188,30 @@ int main(int argc, char** argv)
     qRegisterMetaType<uint16_t>("uint16_t");
     const int n = argc > 1 ? std::max(100, std::atoi(argv[1])) : 10000;
 
+    QTemporaryDir pasta; // the window's settings store
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
     GravadorInterface caixas;
     centralTeste central;
-    MontagemLogin m;
-    if (!central.iniciar() || !m.erroInicial().isEmpty()) {
-        std::fprintf(stderr, "could not start the test central or the cache\n");
+    if (!pasta.isValid() || !central.iniciar()) {
+        std::fprintf(stderr, "could not start the test central\n");
         return 1;
     }
-    tabelaMonitor* tabela = m.montarTabela();
-    FilteredTableWidget* painel = m.painelTabela();
-    painel->resize(1280, 800);
-    painel->show();
-    m.definirServidor(QStringLiteral("127.0.0.1"), central.porta());
-    m.definirCredenciais(QStringLiteral("operador"), QStringLiteral("op1"), QStringLiteral("senha"),
-                         QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
+        s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("janConfig/porta"), int(central.porta()));
+        s.setValue(QStringLiteral("regiaoIdioma/timeZone"), QByteArrayLiteral("America/Sao_Paulo"));
+        s.sync();
+    }
+    QElapsedTimer relogio;
+    caixas.respostasDialogo.enqueue([&relogio](QDialog* d) {
+        auto* l = qobject_cast<frmLogin*>(d);
+        l->ledtUsuario->setText(QStringLiteral("operador"));
+        l->ledtLogin->setText(QStringLiteral("op1"));
+        l->ledtSenha->setText(QStringLiteral("senha"));
+        relogio.start();
+        return int(QDialog::Accepted);
+    });
 
     QList<QByteArray> veiculos, posicoes;
     for (int k = 0; k < n; ++k) {
@@ -221,23 +235,31 @@ int main(int argc, char** argv)
     p.roteiro('C', 385, {S::ack(C::blocoArrays({}))});
     central.eventos().roteiro('L', 1, {S::ack(C::blocoLogin(513))});
 
-    QElapsedTimer relogio;
-    relogio.start();
+    // The window's login dialog starts the login; the replies come once the constructor is done.
+    cliConf conf;
+    frmMain m(&conf, qApp);
+    m.setSaidaDoLaco([](int) {});
+    if (m.falhaInicial()) {
+        std::fprintf(stderr, "could not open the cache\n");
+        return 1;
+    }
+    m.showNormal();
+    m.resize(1280, 800);
+    tabelaMonitor* tabela = m.tabela();
     QEventLoop laco;
-    QObject::connect(&m.cmd(), &comandos::loginFinalizado, &laco, &QEventLoop::quit);
+    QObject::connect(m.dispatcher(), &comandos::loginFinalizado, &laco, &QEventLoop::quit);
     QTimer::singleShot(300000, &laco, &QEventLoop::quit);
-    m.iniciarLogin(1);
-    laco.exec();
+    if (m.getEstadoLogin() == frmMain::EM_LOGIN)
+        laco.exec();
     tabela->descarregar();
     QApplication::processEvents();
-    if (m.estadoLogin() != MontagemLogin::LOGADO || tabela->model()->rowCount() != n) {
-        std::fprintf(stderr, "login did not complete (state %d, rows %d)\n", m.estadoLogin(),
+    if (m.getEstadoLogin() != frmMain::LOGADO || tabela->model()->rowCount() != n) {
+        std::fprintf(stderr, "login did not complete (state %d, rows %d)\n", m.getEstadoLogin(),
                      tabela->model()->rowCount());
         return 1;
     }
     std::printf("login of %d vehicles with the table shown: %.1f ms\n", n, relogio.nsecsElapsed() / 1e6);
 
-    cliConf& conf = m.conf();
     qint64 aplicadas = 0;
     // Counted after the table (connected before) has applied the position.
     QObject::connect(&conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao),
@@ -259,7 +281,7 @@ int main(int argc, char** argv)
 
     // The peer: the same rows in a QTableWidget, sorted by Placa, fed by the same signal.
     QObject::disconnect(&conf, nullptr, tabela, nullptr);
-    painel->hide();
+    m.hide();
     QTableWidget par;
     par.setColumnCount(38);
     par.setRowCount(n);

@@ -1,26 +1,37 @@
-// The whole login against the scripted central over 127.0.0.1, with the client state, the
-// dispatcher and the two connections joined as the main window joins them (MontagemLogin):
-// the login frame, the load chain into the cache, the events connection's login, server
-// events and the one-off connection of a session, a connection lost in the middle of the
-// vehicle list and the login after it, and a reply without a handler in a running session.
+// The whole login against the scripted central over 127.0.0.1, through the main window (its
+// login dialog and every box answered through the prompt seam): the login frame, the load chain
+// into the cache, the events connection's login, server events and the one-off connection of a
+// session, a connection lost in the middle of the vehicle list and the login after it, and a
+// reply without a handler in a running session.
 #include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
 #include "comandos.h"
 #include "dados.h"
-#include "gravadorinterface.h"
-#include "montagemlogin.h"
+#include "frmlogin.h"
+#include "frmmain.h"
+#include "interfaceroteiro.h"
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "servidorteste.h"
+#include "tabelamonitor.h"
 #include "tcpclient.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QLocale>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimeZone>
 #include <QtTest>
+
+#include <memory>
 
 using P = protocoloTeste;
 using S = servidorTeste;
@@ -92,37 +103,88 @@ QList<int> codigos(const servidorTeste& s, char tipo)
     return saida;
 }
 
-// A central scripted for a whole login of 3 vehicles, 3 positions and 2 occurrences, and
-// a session joined to it.
+QSettings configuracoes()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
+}
+
+// A server event (pop-ups among them), as the window received it.
+struct popup
+{
+    uint16_t codigo;
+    QVariantList dados;
+};
+
+// A central scripted for a whole login of 3 vehicles, 3 positions and 2 occurrences, and the
+// main window pointed at it, built with its login dialog dismissed (no login yet).
 struct cenario
 {
-    GravadorInterface ui;
+    InterfaceRoteiro ui;
     centralTeste central;
-    MontagemLogin m;
+    cliConf conf;
+    std::unique_ptr<frmMain> j;
     anuncios a;
-
-    bool iniciar()
+    // Every server event the window was told of (its novoEvento's sources), and the load's steps.
+    QList<popup> popups;
+    struct passo
     {
-        if (!m.erroInicial().isEmpty() || !central.iniciar())
+        int lidos;
+        int total;
+        QString rotulo;
+    };
+    QList<passo> progresso;
+    bool modoConfiguracao = false;
+
+    // 'registroDesconexao': the window keeps its disconnection record (op1.log, reason code fifth).
+    bool iniciar(bool registroDesconexao = false)
+    {
+        if (!central.iniciar())
             return false;
-        m.definirServidor(QStringLiteral("127.0.0.1"), central.porta());
-        m.definirCredenciais(kUsuario, kLogin, kSenha, QTimeZone(kFuso));
+        QSettings s = configuracoes();
+        s.clear();
+        s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("janConfig/porta"), int(central.porta()));
+        s.setValue(QStringLiteral("janConfig/enviarLogConexao"), registroDesconexao);
+        // The language and zone the scripted central keeps for the user: no restart offer.
+        s.setValue(QStringLiteral("regiaoIdioma/idioma"), QStringLiteral("pt_BR"));
+        s.setValue(QStringLiteral("regiaoIdioma/timeZone"), kFuso);
+        s.sync();
+        QFile::remove(QStringLiteral("op1.log"));
+        // What main puts into the client state before the window.
+        conf.setVersao1(3);
+        conf.setVersao2(25);
+        conf.setVersao3(5);
+        conf.setVersao4(1);
+        conf.setEdicao(QStringLiteral("m"));
         roteirizar();
-        cliConf* conf = &m.conf();
-        QObject::connect(conf, qOverload<dadosVeiculo&>(&cliConf::insVeiculo),
+        ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
+        j.reset(new frmMain(&conf, qApp));
+        j->setSaidaDoLaco([](int) {});
+        if (j->falhaInicial() || j->getEstadoLogin() != frmMain::DESLOGADO)
+            return false;
+        linhasDaJanela = linhasDoca().size();
+        const auto registrar = [this](uint16_t codigo, QVariantList dados) { popups.append({codigo, dados}); };
+        QObject::connect(j->dispatcher(), &comandos::novoEvento, registrar);
+        QObject::connect(j->eventos(), &tcpClient::novoEvento, registrar);
+        QObject::connect(j->principal(), &tcpClient::novoEvento, registrar);
+        QObject::connect(j->dispatcher(), &comandos::loginProgresso, [this](int lidos, int total, QString rotulo) {
+            if (!j->getLoginCancelado())
+                progresso.append({lidos, total, rotulo});
+        });
+        QObject::connect(&conf, qOverload<dadosVeiculo&>(&cliConf::insVeiculo),
                          [this](dadosVeiculo& v) { a.veiculos << v.getVeioid(); });
-        QObject::connect(conf, &cliConf::insVeiculo_posicao_carga_inicial, [this](QList<dadosVeiculo_posicao>& l) {
+        QObject::connect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, [this](QList<dadosVeiculo_posicao>& l) {
             a.cargasDePosicoes << l.size();
             for (const dadosVeiculo_posicao& p : l) {
                 a.posicoes << p.getVeioid();
                 a.linhasDePosicao << p;
             }
         });
-        QObject::connect(conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao), [this](dadosVeiculo_posicao& p) {
+        QObject::connect(&conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao), [this](dadosVeiculo_posicao& p) {
             a.posicoes << p.getVeioid();
             a.linhasDePosicao << p;
         });
-        QObject::connect(conf, qOverload<dadosOcorrencia&>(&cliConf::insOcorrencia),
+        QObject::connect(&conf, qOverload<dadosOcorrencia&>(&cliConf::insOcorrencia),
                          [this](dadosOcorrencia& o) { a.ocorrencias << o.getOcooid(); });
         return true;
     }
@@ -154,16 +216,76 @@ struct cenario
                                                               P::latin1(2, QStringLiteral("Portugu\u00eas"))})}))});
         p.roteiro('C', 422, {S::ack(P::bloco({P::u32(0, 2), P::latin1(1, QString::fromLatin1(kFuso))}))});
         p.roteiro('C', 385, {S::ack(C::blocoArrays({}))});
+        // The window's logout and disconnection record.
+        p.roteiro('C', 271, {S::ack(QByteArray())});
+        p.roteiro('C', 258, {S::ack(P::bloco({}))});
         central.eventos().roteiro('L', 1, {S::ack(C::blocoLogin(kPid))});
         central.temporaria().roteiro('R', 85, {S::ack(QByteArray())});
+    }
+
+    // Starts a login as the operator does: the login dialog, filled in and confirmed.
+    void iniciarLogin()
+    {
+        const bool configuracao = modoConfiguracao;
+        ui.respostasDialogo.enqueue([configuracao](QDialog* d) {
+            auto* l = qobject_cast<frmLogin*>(d);
+            l->ledtUsuario->setText(kUsuario);
+            l->ledtLogin->setText(kLogin);
+            l->ledtSenha->setText(kSenha);
+            for (QCheckBox* caixa : l->findChildren<QCheckBox*>())
+                if (caixa->text().contains(QStringLiteral("configura"), Qt::CaseInsensitive))
+                    caixa->setChecked(configuracao);
+            return int(QDialog::Accepted);
+        });
+        j->logar();
     }
 
     // Runs a login to its end; false when it did not complete.
     bool logar()
     {
-        QSignalSpy fim(&m.cmd(), &comandos::loginFinalizado);
-        m.iniciarLogin(1);
-        return fim.wait(10000) && m.estadoLogin() == MontagemLogin::LOGADO;
+        QSignalSpy fim(j->dispatcher(), &comandos::loginFinalizado);
+        iniciarLogin();
+        return fim.wait(10000) && j->getEstadoLogin() == frmMain::LOGADO;
+    }
+
+    // The operator confirms the logoff.
+    void logoff()
+    {
+        ui.respostas.enqueue(QMessageBox::Yes);
+        j->logar();
+    }
+
+    // The lines of the message dock, oldest first, without their time.
+    QStringList linhasDoca() const
+    {
+        QStringList l;
+        for (const QString& s : j->findChild<QTextBrowser*>()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            l.prepend(s.mid(9));
+        return l;
+    }
+    // Those written after the window was built (its greeting line aside).
+    QStringList mensagens() const { return linhasDoca().mid(linhasDaJanela); }
+    int linhasDaJanela = 0;
+
+    // The disconnection causes of the window's last record (request connection: refused 4,
+    // closed 1, not found 2, other 8; events connection: 64, 16, 32, 8); -1 without a record.
+    int motivosDesconexao() const
+    {
+        QFile f(QStringLiteral("op1.log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        const QList<QByteArray> campos = f.readAll().split('|');
+        return campos.size() == 7 ? campos.at(5).toInt() : -1;
+    }
+
+    // The boxes other than the pop-ups that the window shows.
+    QList<InterfaceUsuario::Mensagem> caixas() const
+    {
+        QList<InterfaceUsuario::Mensagem> l;
+        for (const InterfaceUsuario::Mensagem& m : ui.mensagens)
+            if (!m.rico)
+                l << m;
+        return l;
     }
 };
 
@@ -213,6 +335,9 @@ private slots:
     void loginSemSucessoLimpaSegredos();
     void respostaSemTratadorNaSessao_data();
     void respostaSemTratadorNaSessao();
+
+private:
+    QTemporaryDir m_pasta;
 };
 
 void tst_login::initTestCase()
@@ -222,6 +347,10 @@ void tst_login::initTestCase()
     qRegisterMetaType<tcpClient*>("tcpClient*");
     qRegisterMetaType<QAbstractSocket::SocketError>();
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    // The window's settings store and its disconnection records live in a folder of their own.
+    QVERIFY(m_pasta.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_pasta.path());
+    QDir::setCurrent(m_pasta.path());
 }
 
 void tst_login::loginCompleto_data()
@@ -236,10 +365,15 @@ void tst_login::loginCompleto()
     QFETCH(bool, modoConfiguracao);
     cenario c;
     QVERIFY(c.iniciar());
-    c.m.conf().setLoginAdministrador(modoConfiguracao);
-    QSignalSpy aceito(&c.m.cmd(), &comandos::loginAceito);
-    QSignalSpy fim(&c.m.cmd(), &comandos::loginFinalizado);
-    QSignalSpy configuracoes(&c.m.cmd(), &comandos::tratarConfiguracoesLogin);
+    c.modoConfiguracao = modoConfiguracao;
+    QSignalSpy aceito(c.j->dispatcher(), &comandos::loginAceito);
+    QSignalSpy fim(c.j->dispatcher(), &comandos::loginFinalizado);
+    QSignalSpy configuracoes(c.j->dispatcher(), &comandos::tratarConfiguracoesLogin);
+    // The login's own requests: what the server received when the login completed (the window's
+    // requests of a completed login follow).
+    QList<quadroTeste> doLogin;
+    QObject::connect(c.j->dispatcher(), &comandos::loginFinalizado,
+                     [&] { doLogin = c.central.principal().recebidos(); });
     QVERIFY(c.logar());
 
     // The login frame: 'L', code 1, the version bytes fourth, first, second, third, and the
@@ -256,12 +390,28 @@ void tst_login::loginCompleto()
 
     QCOMPARE(aceito.count(), 1);
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), kPid);
-    QCOMPARE(c.m.conf().getPid(), kPid);
-    QCOMPARE(c.m.conf().getSessao(), QByteArrayLiteral("TOKEN-0123456789"));
+    QCOMPARE(c.conf.getPid(), kPid);
+    QCOMPARE(c.conf.getSessao(), QByteArrayLiteral("TOKEN-0123456789"));
 
     // Every request of the login went out, the load chain in its order, each registered
-    // with the dispatcher as requester.
-    const QList<int> pedidos = codigos(p, 'C');
+    // with the dispatcher as requester. Beside them, the window's table asks for the names of
+    // the positions' nearest points itself (112), and for nothing else.
+    QList<int> pedidos;
+    QList<int> daTabela;
+    for (const quadroTeste& q : doLogin) {
+        if (q.tipo != 'C')
+            continue;
+        QObject* solicitante = c.conf.getComando(q.ticket).solicitante.data();
+        if (solicitante == c.j->tabela()) {
+            daTabela << q.codigo;
+            continue;
+        }
+        QCOMPARE(solicitante, static_cast<QObject*>(c.j->dispatcher()));
+        pedidos << q.codigo;
+    }
+    QCOMPARE(daTabela.isEmpty(), modoConfiguracao);
+    for (int codigo : daTabela)
+        QCOMPARE(codigo, 112);
     for (int codigo : {368, 41, 338, 317, 385, 421, 422})
         QVERIFY2(pedidos.contains(codigo), qPrintable(QString::number(codigo)));
     const QList<int> cadeiaEsperada =
@@ -271,13 +421,10 @@ void tst_login::loginCompleto()
         if (QList<int>{368, 8, 5, 6, 42, 123, 345}.contains(codigo))
             cadeia << codigo;
     QCOMPARE(cadeia, cadeiaEsperada);
-    for (const quadroTeste& q : p.recebidos())
-        if (q.tipo == 'C')
-            QCOMPARE(c.m.conf().getComando(q.ticket).solicitante.data(), static_cast<QObject*>(&c.m.cmd()));
     QCOMPARE(pedidos.size(), cadeiaEsperada.size() + 6); // nothing twice
 
     // The cache holds the load.
-    cliConf& conf = c.m.conf();
+    cliConf& conf = c.conf;
     QCOMPARE(contar(conf, "cliente"), 2);
     QCOMPARE(contar(conf, "atuador"), 2);
     QCOMPARE(contar(conf, "veiculo"), 3);
@@ -345,11 +492,11 @@ void tst_login::loginCompleto()
                                                   QStringLiteral("Obtendo dados: últimas posições dos veículos"),
                                                   QStringLiteral("Obtendo dados: Ocorrências pendentes"),
                                                   QStringLiteral("Obtendo dados: Cadastro de relatórios")};
-    QCOMPARE(c.m.progresso().size(), rotulos.size());
+    QCOMPARE(c.progresso.size(), rotulos.size());
     for (int i = 0; i < rotulos.size(); ++i) {
-        QCOMPARE(c.m.progresso().at(i).lidos, i + 1);
-        QCOMPARE(c.m.progresso().at(i).total, 7);
-        QCOMPARE(c.m.progresso().at(i).rotulo, rotulos.at(i));
+        QCOMPARE(c.progresso.at(i).lidos, i + 1);
+        QCOMPARE(c.progresso.at(i).total, 7);
+        QCOMPARE(c.progresso.at(i).rotulo, rotulos.at(i));
     }
 
     // The events connection logged in with the same credentials and the returned session id.
@@ -365,10 +512,11 @@ void tst_login::loginCompleto()
     QVERIFY(conf.getCargaConcluida());
     QCOMPARE(c.central.conexoesAceitas(), 2);
 
-    // Nothing went wrong on the way: no box, no pop-up, no lost connection.
-    QVERIFY2(c.ui.mensagens.isEmpty(), qPrintable(c.ui.titulos().join(QLatin1Char(','))));
-    QVERIFY(c.m.popups().isEmpty());
-    QCOMPARE(c.m.mensagens(), (QStringList{QStringLiteral("Efetuando login no sistema"), QStringLiteral("Logado com sucesso")}));
+    // Nothing went wrong on the way: no box (configuration mode's notice aside), no pop-up, no
+    // lost connection.
+    QCOMPARE(c.ui.titulos(), modoConfiguracao ? QStringList{QStringLiteral("Modo Configura\u00e7\u00e3o")} : QStringList());
+    QVERIFY(c.popups.isEmpty());
+    QCOMPARE(c.mensagens(), (QStringList{QStringLiteral("Efetuando login no sistema"), QStringLiteral("Logado com sucesso")}));
 }
 
 // After the login, a position event on the events connection is answered, updates the cache
@@ -379,7 +527,7 @@ void tst_login::eventoNaSessao()
     QVERIFY(c.iniciar());
     QVERIFY(c.logar());
     c.a = anuncios();
-    QSignalSpy eventos(&c.m.cmd(), &comandos::novoEvento);
+    QSignalSpy eventos(c.j->dispatcher(), &comandos::novoEvento);
 
     // The vehicle has a row: the event updates it. An odometer that is not a number keeps the
     // stored one, and what is announced is the updated row.
@@ -395,17 +543,17 @@ void tst_login::eventoNaSessao()
     QCOMPARE(resposta.bruto.size(), 5);
     QTRY_COMPARE(c.a.posicoes, QList<quint32>{nova.veioid});
 
-    const dadosVeiculo_posicao pc = c.m.conf().getVeiculo_posicao(nova.veioid);
+    const dadosVeiculo_posicao pc = c.conf.getVeiculo_posicao(nova.veioid);
     QCOMPARE(pc.getLatitude(), nova.latitude);
     QCOMPARE(pc.getMunicipio(), nova.municipio);
     QCOMPARE(pc.getHodometro(), QStringLiteral("12345.1"));
-    QVERIFY(anunciadasComoGravadas(c.a, c.m.conf()));
-    QCOMPARE(contar(c.m.conf(), "veiculo_posicao"), 3);
+    QVERIFY(anunciadasComoGravadas(c.a, c.conf));
+    QCOMPARE(contar(c.conf, "veiculo_posicao"), 3);
     QVERIFY(c.a.cargasDePosicoes.isEmpty());
     QCOMPARE(eventos.count(), 1);
     QCOMPARE(eventos.at(0).at(0).value<uint16_t>(), uint16_t(5));
     QCOMPARE(eventos.at(0).at(1).toList().value(0).toUInt(), nova.veioid);
-    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::LOGADO));
+    QCOMPARE(c.j->getEstadoLogin(), int(frmMain::LOGADO));
     QVERIFY(c.ui.mensagens.isEmpty());
 }
 
@@ -417,9 +565,9 @@ void tst_login::conexaoTemporaria()
     cenario c;
     QVERIFY(c.iniciar());
     QVERIFY(c.logar());
-    QSignalSpy relatorio(&c.m.cmd(), &comandos::reportOk);
+    QSignalSpy relatorio(c.j->dispatcher(), &comandos::reportOk);
     QObject solicitante;
-    c.m.report(&solicitante);
+    c.j->report(&solicitante);
     QVERIFY(relatorio.wait(5000));
 
     quadroTeste r;
@@ -430,18 +578,18 @@ void tst_login::conexaoTemporaria()
     QCOMPARE(relatorio.count(), 1);
     const quint16 ticket = relatorio.at(0).at(0).value<uint16_t>();
     QCOMPARE(ticket, r.ticket);
-    QCOMPARE(relatorio.at(0).at(1).value<tcpClient*>(), c.m.temporaria());
-    QCOMPARE(c.m.conf().getComando(ticket).solicitante.data(), &solicitante);
-    QCOMPARE(c.m.temporaria()->getNome(), QStringLiteral("tcpClientTemporaria"));
+    QCOMPARE(relatorio.at(0).at(1).value<tcpClient*>(), c.j->temporaria());
+    QCOMPARE(c.conf.getComando(ticket).solicitante.data(), &solicitante);
+    QCOMPARE(c.j->temporaria()->getNome(), QStringLiteral("tcpClientTemporaria"));
 
-    QPointer<tcpClient> primeira = c.m.temporaria();
-    c.m.report(&solicitante);
+    QPointer<tcpClient> primeira = c.j->temporaria();
+    c.j->report(&solicitante);
     QVERIFY(relatorio.wait(5000));
-    QCOMPARE(relatorio.at(1).at(1).value<tcpClient*>(), c.m.temporaria());
+    QCOMPARE(relatorio.at(1).at(1).value<tcpClient*>(), c.j->temporaria());
     QTRY_VERIFY(primeira.isNull());
     // The session's own connections are untouched.
-    QCOMPARE(c.m.principal().state(), QAbstractSocket::ConnectedState);
-    QCOMPARE(c.m.eventos().state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(c.j->principal()->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(c.j->eventos()->state(), QAbstractSocket::ConnectedState);
     QVERIFY(c.ui.mensagens.isEmpty());
 }
 
@@ -452,15 +600,17 @@ void tst_login::logoffEnviaRegistro()
     cenario c;
     QVERIFY(c.iniciar());
     QVERIFY(c.logar());
-    c.m.logoff();
+    c.logoff();
     QVERIFY(c.central.principal().aguardarQuadro('C', 271));
-    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO));
-    QCOMPARE(c.m.principal().state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(c.m.eventos().state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(contar(c.m.conf(), "veiculo"), 0);
-    QVERIFY(!c.m.conf().getCargaConcluida());
-    QVERIFY(!c.m.conf().getOcorrenciasCarregadas());
-    QVERIFY(c.ui.mensagens.isEmpty());
+    QCOMPARE(c.j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QCOMPARE(c.j->principal()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(c.j->eventos()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(contar(c.conf, "veiculo"), 0);
+    QVERIFY(!c.conf.getCargaConcluida());
+    QVERIFY(!c.conf.getOcorrenciasCarregadas());
+    // The only box is the logoff's confirmation.
+    QCOMPARE(c.ui.mensagens.size(), 1);
+    QCOMPARE(c.ui.mensagens.at(0).texto, QStringLiteral("Tem certeza que deseja efetuar logoff?"));
 }
 
 // The server closes the request connection in the middle of the vehicle list: one loss is
@@ -484,25 +634,24 @@ void tst_login::perdaNoMeioDosVeiculos()
     QFETCH(int, corte);
     QFETCH(int, veiculosGravados);
     cenario c;
-    QVERIFY(c.iniciar());
+    QVERIFY(c.iniciar(true));
     servidorTeste& p = c.central.principal();
     p.roteiro('C', 5, {}); // answered by hand below
-    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
-    QSignalSpy perdasEventos(&c.m.eventos(), &tcpClient::conexaoPerdida);
-    QSignalSpy veiculosOk(&c.m.cmd(), &comandos::loginVeiculosOk);
+    QSignalSpy perdas(c.j->principal(), &tcpClient::conexaoPerdida);
+    QSignalSpy perdasEventos(c.j->eventos(), &tcpClient::conexaoPerdida);
+    QSignalSpy veiculosOk(c.j->dispatcher(), &comandos::loginVeiculosOk);
 
-    // The state of the cache when the loss is reported, before the session is torn down.
+    // The state of the cache when the loss is reported (its box opens before the session is torn
+    // down).
     bool observado = false;
     bool emCarga = true;
     bool transacaoLivre = false;
     int gravados = -1;
     int anunciados = -1;
     QString conexaoAntiga;
-    QObject::connect(&c.m, &MontagemLogin::mensagemNova, [&](const QString& texto, bool) {
-        if (texto != QStringLiteral("Falha na conexão.") || observado)
-            return;
-        observado = true;
-        cliConf& conf = c.m.conf();
+    c.ui.durante = [&] {
+        observado = c.mensagens().count(QStringLiteral("Falha na conexão.")) == 1;
+        cliConf& conf = c.conf;
         emCarga = conf.emCargaEmMassa();
         conexaoAntiga = conf.bd()->nomeConexao();
         gravados = contar(conf, "veiculo");
@@ -513,9 +662,9 @@ void tst_login::perdaNoMeioDosVeiculos()
         QSqlQuery q(bd);
         transacaoLivre = transacaoLivre && q.exec(QStringLiteral("INSERT INTO cliente (clioid, clinome) VALUES (9, 'x')"))
                          && bd.commit();
-    });
+    };
 
-    c.m.iniciarLogin(1);
+    c.iniciarLogin();
     quadroTeste pedido;
     QVERIFY(p.aguardarQuadro('C', 5, &pedido, 10000));
     p.enviarCortado(P::quadro('A', 5, pedido.ticket, cenario::blocoVeiculos()), corte);
@@ -527,35 +676,35 @@ void tst_login::perdaNoMeioDosVeiculos()
     QCOMPARE(perdas.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
     QCOMPARE(perdasEventos.count(), 0);
     QCOMPARE(c.ui.titulos(), QStringList{QStringLiteral("Falha na conexão")});
-    QCOMPARE(c.m.mensagens().count(QStringLiteral("Falha na conexão.")), 1);
-    QCOMPARE(c.m.motivosDesconexao(), 1);
+    QCOMPARE(c.mensagens().count(QStringLiteral("Falha na conexão.")), 1);
+    QCOMPARE(c.motivosDesconexao(), 1);
     QVERIFY(!emCarga);
     QVERIFY(transacaoLivre);
     QCOMPARE(gravados, veiculosGravados);
     QCOMPARE(anunciados, veiculosGravados);
     QCOMPARE(veiculosOk.count(), 0);
     // The load's reply failed only because the connection went: no pop-up of its own.
-    QVERIFY(c.m.popups().isEmpty());
-    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO));
+    QVERIFY(c.popups.isEmpty());
+    QCOMPARE(c.j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(codigos(p, 'C').count(6), 0); // the chain stopped there
 
     // The session was torn down: a new, empty cache.
-    QCOMPARE(contar(c.m.conf(), "cliente"), 0);
-    QCOMPARE(contar(c.m.conf(), "veiculo"), 0);
-    QVERIFY(!c.m.conf().emCargaEmMassa());
+    QCOMPARE(contar(c.conf, "cliente"), 0);
+    QCOMPARE(contar(c.conf, "veiculo"), 0);
+    QVERIFY(!c.conf.emCargaEmMassa());
 
     // A new login loads everything on the fresh cache.
     p.roteiro('C', 5, {S::ack(cenario::blocoVeiculos())});
     c.a = anuncios();
     c.ui.mensagens.clear();
     QVERIFY(c.logar());
-    QCOMPARE(contar(c.m.conf(), "veiculo"), 3);
-    QCOMPARE(contar(c.m.conf(), "veiculo_posicao"), 3);
-    QCOMPARE(contar(c.m.conf(), "ocorrencia"), 2);
-    QCOMPARE(contar(c.m.conf(), "cliente"), 2);
+    QCOMPARE(contar(c.conf, "veiculo"), 3);
+    QCOMPARE(contar(c.conf, "veiculo_posicao"), 3);
+    QCOMPARE(contar(c.conf, "ocorrencia"), 2);
+    QCOMPARE(contar(c.conf, "cliente"), 2);
     QCOMPARE(c.a.veiculos, (QList<quint32>{1000, 1001, 1002}));
     QCOMPARE(c.a.cargasDePosicoes, QList<int>{3});
-    QCOMPARE(c.m.conf().getVeiculo(1002).getPlaca(), C::veiculoN(2).placa);
+    QCOMPARE(c.conf.getVeiculo(1002).getPlaca(), C::veiculoN(2).placa);
     QCOMPARE(perdas.count(), 1);
     QVERIFY(c.ui.mensagens.isEmpty());
 }
@@ -565,23 +714,24 @@ void tst_login::perdaNoMeioDosVeiculos()
 void tst_login::perdaDaConexaoDeEventos()
 {
     cenario c;
-    QVERIFY(c.iniciar());
+    QVERIFY(c.iniciar(true));
     QVERIFY(c.logar());
-    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
-    QSignalSpy perdasEventos(&c.m.eventos(), &tcpClient::conexaoPerdida);
-    c.m.limparRegistros();
+    QSignalSpy perdas(c.j->principal(), &tcpClient::conexaoPerdida);
+    QSignalSpy perdasEventos(c.j->eventos(), &tcpClient::conexaoPerdida);
+    const int linhasAntes = c.mensagens().size();
     c.central.eventos().fechar();
     QVERIFY(perdasEventos.wait(5000));
     QTest::qWait(100);
     QCOMPARE(perdasEventos.count(), 1);
     QCOMPARE(perdas.count(), 0);
-    QCOMPARE(c.m.mensagens().count(QStringLiteral("Falha na segunda conexão.")), 1);
-    QCOMPARE(c.m.mensagens().count(QStringLiteral("Falha na conexão.")), 0);
-    QCOMPARE(c.m.motivosDesconexao(), 16);
+    const QStringList novas = c.mensagens().mid(linhasAntes);
+    QCOMPARE(novas.count(QStringLiteral("Falha na segunda conexão.")), 1);
+    QCOMPARE(novas.count(QStringLiteral("Falha na conexão.")), 0);
+    QCOMPARE(c.motivosDesconexao(), 16);
     QVERIFY(c.ui.mensagens.isEmpty());
-    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO));
-    QCOMPARE(c.m.principal().state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(contar(c.m.conf(), "veiculo"), 0);
+    QCOMPARE(c.j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QCOMPARE(c.j->principal()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(contar(c.conf, "veiculo"), 0);
 }
 
 // The operator cancels while the vehicle list is still arriving: the reply handler waiting for
@@ -593,40 +743,40 @@ void tst_login::cancelamentoDuranteCarga()
     QVERIFY(c.iniciar());
     servidorTeste& p = c.central.principal();
     p.roteiro('C', 5, {});
-    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
-    QSignalSpy veiculosOk(&c.m.cmd(), &comandos::loginVeiculosOk);
-    c.m.iniciarLogin(1);
+    QSignalSpy perdas(c.j->principal(), &tcpClient::conexaoPerdida);
+    QSignalSpy veiculosOk(c.j->dispatcher(), &comandos::loginVeiculosOk);
+    c.iniciarLogin();
     quadroTeste pedido;
     QVERIFY(p.aguardarQuadro('C', 5, &pedido, 10000));
     const QByteArray resposta = P::quadro('A', 5, pedido.ticket, cenario::blocoVeiculos());
     // The first array and part of the second; the rest never comes. The cancel comes as a user
     // action does, from the event loop that the waiting read runs.
     bool lendoNoCancelamento = false;
-    QTimer::singleShot(300, &c.m, [&] {
+    QTimer::singleShot(300, c.j.get(), [&] {
         lendoNoCancelamento = tcpClient::leiturasAtivas() > 0;
-        c.m.cancelarLogin(false);
+        c.j->cancelarLogin(false);
     });
     p.enviar(resposta.left(resposta.size() - 30));
-    QTRY_COMPARE_WITH_TIMEOUT(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.j->getEstadoLogin(), int(frmMain::DESLOGADO), 5000);
     QVERIFY(lendoNoCancelamento);
     QTRY_COMPARE_WITH_TIMEOUT(tcpClient::leiturasAtivas(), 0, 5000);
     QTest::qWait(100);
 
     QCOMPARE(perdas.count(), 0);
     QCOMPARE(veiculosOk.count(), 0);
-    QVERIFY(c.m.popups().isEmpty());
+    QVERIFY(c.popups.isEmpty());
     QVERIFY(c.ui.mensagens.isEmpty());
-    QVERIFY(c.m.mensagens().contains(QStringLiteral("Login cancelado")));
-    QVERIFY(!c.m.conf().emCargaEmMassa());
-    QCOMPARE(contar(c.m.conf(), "veiculo"), 0);
+    QVERIFY(c.mensagens().contains(QStringLiteral("Login cancelado")));
+    QVERIFY(!c.conf.emCargaEmMassa());
+    QCOMPARE(contar(c.conf, "veiculo"), 0);
     // The fresh cache takes a transaction of its own.
-    QVERIFY(QSqlDatabase::database(c.m.conf().bd()->nomeConexao()).transaction());
-    QVERIFY(QSqlDatabase::database(c.m.conf().bd()->nomeConexao()).commit());
+    QVERIFY(QSqlDatabase::database(c.conf.bd()->nomeConexao()).transaction());
+    QVERIFY(QSqlDatabase::database(c.conf.bd()->nomeConexao()).commit());
 
     p.roteiro('C', 5, {S::ack(cenario::blocoVeiculos())});
     c.a = anuncios();
     QVERIFY(c.logar());
-    QCOMPARE(contar(c.m.conf(), "veiculo"), 3);
+    QCOMPARE(contar(c.conf, "veiculo"), 3);
     QCOMPARE(c.a.veiculos, (QList<quint32>{1000, 1001, 1002}));
     QCOMPARE(perdas.count(), 0);
     QVERIFY(c.ui.mensagens.isEmpty());
@@ -639,18 +789,18 @@ void tst_login::loginRecusadoPeloServidor()
     cenario c;
     QVERIFY(c.iniciar());
     c.central.principal().roteiro('L', 1, {S::nack(QStringLiteral("Usu\u00e1rio bloqueado"))});
-    QSignalSpy recusado(&c.m.cmd(), &comandos::loginRecusado);
-    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
-    c.m.iniciarLogin(1);
+    QSignalSpy recusado(c.j->dispatcher(), &comandos::loginRecusado);
+    QSignalSpy perdas(c.j->principal(), &tcpClient::conexaoPerdida);
+    c.iniciarLogin();
     QVERIFY(recusado.wait(5000));
     QTest::qWait(100);
-    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::DESLOGADO));
+    QCOMPARE(c.j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(c.ui.mensagens.size(), 1);
     QCOMPARE(c.ui.mensagens.at(0).texto, QStringLiteral("Usu\u00e1rio bloqueado"));
     QCOMPARE(perdas.count(), 0);
     QVERIFY(codigos(c.central.principal(), 'C').isEmpty());
     QCOMPARE(c.central.conexoesAceitas(), 1);
-    QCOMPARE(c.m.principal().state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(c.j->principal()->state(), QAbstractSocket::UnconnectedState);
 }
 
 // A bad record in the middle of a list of the load (no key id, a number wider than its field) is
@@ -695,11 +845,14 @@ void tst_login::registroRuimNoMeioDoLogin()
     QVERIFY(c.iniciar());
     c.central.principal().roteiro('C', quint16(codigo), {S::ack(bloco)});
     QVERIFY(c.logar());
-    QCOMPARE(contar(c.m.conf(), qPrintable(tabela)), guardados);
-    QCOMPARE(c.m.popups().size(), 1);
-    QCOMPARE(c.m.popups().at(0).dados.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
-    QVERIFY(c.ui.mensagens.isEmpty());
-    QVERIFY(!c.m.conf().emCargaEmMassa());
+    QCOMPARE(contar(c.conf, qPrintable(tabela)), guardados);
+    QCOMPARE(c.popups.size(), 1);
+    QCOMPARE(c.popups.at(0).dados.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
+    // No box but the pop-up itself, which the window shows in its turn.
+    QVERIFY(c.caixas().isEmpty());
+    c.j->mostrarPopup();
+    QCOMPARE(c.ui.titulos(), QStringList{QStringLiteral("Resposta inesperada do servidor")});
+    QVERIFY(!c.conf.emCargaEmMassa());
 }
 
 // A refused login and a login whose acceptance cannot be read leave neither the password nor the
@@ -722,14 +875,17 @@ void tst_login::loginSemSucessoLimpaSegredos()
     const S::resposta respostas[] = {S::nack(QStringLiteral("Senha incorreta")), S::ack(P::bloco({P::u16(0, kPid)})),
                                      S::ack(C::blocoLogin(kPid))};
     c.central.principal().roteiro('L', 1, {respostas[caso]});
-    c.m.conf().setSessao(QByteArray("SESSAO-ANTERIOR1"));
-    QSignalSpy recusado(&c.m.cmd(), &comandos::loginRecusado);
-    QSignalSpy fim(&c.m.cmd(), &comandos::loginFinalizado);
-    QSignalSpy aceite(&c.m.cmd(), &comandos::loginAceito);
-    c.m.iniciarLogin(1);
+    c.conf.setSessao(QByteArray("SESSAO-ANTERIOR1"));
+    QSignalSpy recusado(c.j->dispatcher(), &comandos::loginRecusado);
+    QSignalSpy fim(c.j->dispatcher(), &comandos::loginFinalizado);
+    QSignalSpy aceite(c.j->dispatcher(), &comandos::loginAceito);
+    c.iniciarLogin();
     QTRY_VERIFY_WITH_TIMEOUT(recusado.count() + fim.count() + aceite.count() > 0, 5000);
-    QCOMPARE(c.m.conf().getSenha().isEmpty(), !aceito);
-    QCOMPARE(c.m.conf().getSessao() == QByteArray(16, '\0'), !aceito);
+    // An unsuccessful login ends once the reply's handler has returned.
+    if (!aceito)
+        QTRY_COMPARE_WITH_TIMEOUT(c.j->getEstadoLogin(), int(frmMain::DESLOGADO), 5000);
+    QCOMPARE(c.conf.getSenha().isEmpty(), !aceito);
+    QCOMPARE(c.conf.getSessao() == QByteArray(16, '\0'), !aceito);
 }
 
 // A reply with a code that has no handler, followed by a valid frame, in a running session:
@@ -748,9 +904,9 @@ void tst_login::respostaSemTratadorNaSessao()
     cenario c;
     QVERIFY(c.iniciar());
     QVERIFY(c.logar());
-    QVERIFY(c.m.conf().isGerenciadora());
-    QSignalSpy aceitos(&c.m.cmd(), &comandos::comandoAceito);
-    QSignalSpy perdas(&c.m.principal(), &tcpClient::conexaoPerdida);
+    QVERIFY(c.conf.isGerenciadora());
+    QSignalSpy aceitos(c.j->dispatcher(), &comandos::comandoAceito);
+    QSignalSpy perdas(c.j->principal(), &tcpClient::conexaoPerdida);
 
     const QByteArray semTratador = P::quadro('A', quint16(codigo), 900,
                                              P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("texto")),
@@ -761,18 +917,21 @@ void tst_login::respostaSemTratadorNaSessao()
 
     QCOMPARE(aceitos.count(), 1);
     QCOMPARE(aceitos.at(0).at(1).value<uint16_t>(), uint16_t(902));
-    QVERIFY(!c.m.conf().isGerenciadora()); // the frame right after it was handled
-    QCOMPARE(c.m.popups().size(), 1);
-    QCOMPARE(c.m.popups().at(0).codigo, uint16_t(8));
-    QCOMPARE(c.m.popups().at(0).dados.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
-    QCOMPARE(c.m.popups().at(0).dados.value(1).toString(),
+    QVERIFY(!c.conf.isGerenciadora()); // the frame right after it was handled
+    QCOMPARE(c.popups.size(), 1);
+    QCOMPARE(c.popups.at(0).codigo, uint16_t(8));
+    QCOMPARE(c.popups.at(0).dados.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
+    QCOMPARE(c.popups.at(0).dados.value(1).toString(),
              QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: |")
                  + comandos::descricaoComando(quint16(codigo)));
     QTest::qWait(50);
     QCOMPARE(perdas.count(), 0);
-    QCOMPARE(c.m.estadoLogin(), int(MontagemLogin::LOGADO));
-    QCOMPARE(c.m.principal().state(), QAbstractSocket::ConnectedState);
-    QVERIFY(c.ui.mensagens.isEmpty());
+    QCOMPARE(c.j->getEstadoLogin(), int(frmMain::LOGADO));
+    QCOMPARE(c.j->principal()->state(), QAbstractSocket::ConnectedState);
+    // No box but the pop-up itself, which the window shows in its turn.
+    QVERIFY(c.caixas().isEmpty());
+    c.j->mostrarPopup();
+    QCOMPARE(c.ui.titulos(), QStringList{QStringLiteral("Resposta inesperada do servidor")});
 }
 
 QTEST_MAIN(tst_login)

@@ -1,23 +1,28 @@
-// The monitoring table over the real client state and cache, joined as the main window joins it
-// (MontagemLogin::montarTabela): the cells a position writes, the nearest-point names, vehicle
+// The monitoring table of the main window (built with its login dialog dismissed, no server) over
+// the real client state and cache: the cells a position writes, the nearest-point names, vehicle
 // inserts, removals and clearing, the filters and what the map is told, row colours with a fixed
 // clock, occurrences under sorting, alert sounds through a recording player, and bad input.
 // Rows are read from the model by vehicle id; the view's rows (order, visibility) through the
 // proxy the table shows.
 #include "cliconf.h"
+#include "filteredtablewidget.h"
 #include "filtromonitor.h"
+#include "frmmain.h"
 #include "funcoes.h"
 #include "gravadorinterface.h"
 #include "modelomonitor.h"
-#include "montagemlogin.h"
 #include "sdebug.h"
 #include "tabelamonitor.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -80,19 +85,33 @@ dadosOcorrencia ocorrenciaDe(uint32_t veioid, uint32_t tipo = 70)
 
 // A session with the table built and joined, a recording sound player, a fixed clock and a
 // record of what the map is told.
+// The main window with its login dialog dismissed: the table and its filter bar as the window
+// builds and wires them, no login.
+frmMain* janelaSemLogin(GravadorInterface& ui, cliConf& conf)
+{
+    ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
+    auto* j = new frmMain(&conf, qApp);
+    j->setSaidaDoLaco([](int) {});
+    return j;
+}
+
 struct bancada
 {
     GravadorInterface ui;
-    MontagemLogin m;
-    cliConf& conf;
+    cliConf conf;
+    std::unique_ptr<frmMain> j;
     tabelaMonitor* t;
+    // The filter bar (holds the table) and its edits, one per column.
+    FilteredTableWidget* painel;
+    QList<QLineEdit*> filtros;
     QStringList tocados;
     qint64 agora = msServidor(QStringLiteral("2024-03-05 14:10:00"));
     QList<QPair<uint32_t, bool>> mapa;
     quint64 proximaOcorrencia = 1;
 
-    bancada() : conf(m.conf()), t(m.montarTabela())
+    bancada() : j(janelaSemLogin(ui, conf)), t(j->tabela()), painel(j->findChild<FilteredTableWidget*>())
     {
+        filtros = painel->findChildren<QLineEdit*>();
         conf.setTimeZone(QTimeZone(QByteArrayLiteral("America/Sao_Paulo")));
         conf.setCorOcorrencia(kCorOcorrencia);
         conf.setCorSemSinal(kCorSemSinal);
@@ -147,7 +166,7 @@ struct bancada
             ids << v->index(i, 1).data(Qt::UserRole).toUInt();
         return ids;
     }
-    QLineEdit* edit(int coluna) { return m.filtrosColunas().at(coluna); }
+    QLineEdit* edit(int coluna) { return filtros.at(coluna); }
 };
 
 // Every record of the model as text: cells, roles, brush.
@@ -215,6 +234,9 @@ private slots:
     void entradaParaVeiculoDesconhecido();
     void posicaoParaVeiculoRemovido();
     void ocorrenciaDeVeiculoFiltrado();
+
+private:
+    QTemporaryDir m_pasta;
 };
 
 void tst_tabelaMonitor::initTestCase()
@@ -222,18 +244,21 @@ void tst_tabelaMonitor::initTestCase()
     SDebug::instancia().iniciaDebug(0, QString());
     qRegisterMetaType<uint16_t>("uint16_t");
     qRegisterMetaType<uint32_t>("uint32_t");
+    // The window reads its settings from an empty store of its own.
+    QVERIFY(m_pasta.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_pasta.path());
 }
 
 void tst_tabelaMonitor::colunasECabecalho()
 {
     bancada b;
-    QVERIFY(b.m.erroInicial().isEmpty());
+    QVERIFY(!b.j->falhaInicial());
     QCOMPARE(b.t->model()->columnCount(), 38);
     QCOMPARE(b.t->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Placa"));
     QCOMPARE(b.t->model()->headerData(31, Qt::Horizontal).toString(),
              QStringLiteral("Ponto de refer\u00eancia pr\u00f3ximo"));
     // The filter bar names each edit after the header.
-    QCOMPARE(b.m.filtrosColunas().size(), 38);
+    QCOMPARE(b.filtros.size(), 38);
     QVERIFY(b.edit(24)->placeholderText().contains(QStringLiteral("Alertas")));
     QCOMPARE(b.t->horizontalHeader()->sortIndicatorSection(), 1);
     QCOMPARE(b.t->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -548,9 +573,7 @@ void tst_tabelaMonitor::duploCliquePedeVeiculoSelecionado()
     QCOMPARE(b.t->getVeioidSelecionado(), 0u);
     b.veiculo(10, QStringLiteral("BBB-0002"));
     b.veiculo(11, QStringLiteral("AAA-0001"));
-    b.m.painelTabela()->resize(1000, 600);
-    b.m.painelTabela()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.m.painelTabela()));
+    QVERIFY(QTest::qWaitForWindowExposed(b.j.get()));
     b.visiveis();
     // Sorted by plate: the second row is vehicle 10.
     const QRect celula = b.t->visualRect(b.t->model()->index(1, 2));
