@@ -13,15 +13,6 @@
 #include <cstring>
 #include <memory>
 
-// A line under a function name known only at run time (the handler a shared shape serves).
-#define CMDLOG(funcao, nivel, ...)                                                                       \
-    do {                                                                                                 \
-        SDebug& sdebug_ = SDebug::instancia();                                                           \
-        if (sdebug_.ativo())                                                                             \
-            sdebug_.escreverLinha(SDebug::caminhoFonte(__FILE__), QString::fromLatin1(funcao), __LINE__, \
-                                  (nivel), __VA_ARGS__);                                                 \
-    } while (0)
-
 comandos::comandos(QObject* parent, cliConf* conf)
     : QObject(parent),
       m_classe(QStringLiteral("comandos")),
@@ -269,7 +260,7 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
 {
     quint8 quantidade = 0;
     if (conexao->leia(&quantidade, 1) != 1) {
-        CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter quantidade de arrays.");
+        SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter quantidade de arrays.");
         return 1;
     }
     if (passos.aposContagem)
@@ -278,7 +269,7 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
     bool malformada = false;
     for (int i = 0; i < quantidade; ++i) {
         if (conexao->parser_array() < 0) {
-            CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter dados do array.");
+            SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter dados do array.");
             return 1;
         }
         // The whole array has been read into the work buffer: whatever is wrong inside it,
@@ -286,7 +277,7 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
         if (malformada || (passos.abrir && !passos.abrir()))
             continue;
         if (conexao->abrir_array() < 0) {
-            CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Cabeçalho do array inválido.");
+            SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Cabeçalho do array inválido.");
             if (passos.pularRegistrosRuins)
                 m_registrosIgnorados = true;
             else
@@ -299,7 +290,7 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
             if (r == layout::FIM)
                 break;
             if (r < 0) {
-                CMDLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s%s\n",
+                SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s%s\n",
                        r == layout::CORTADO ? "Array cortado: " : "Registro ignorado: ",
                        qPrintable(registro.motivo()));
                 if (!passos.pularRegistrosRuins) {

@@ -16,13 +16,13 @@ int idInserido(comandos& c, tcpClient* conexao, uint16_t codigo, uint16_t ticket
         const int gravados = r < 0 ? r : 0;
         switch (falha) {
         case linhaFalha::ERRO_RET:
-            RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " erro ret = %d\n", gravados);
+            SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " erro ret = %d\n", gravados);
             break;
         case linhaFalha::COMANDO_RET:
-            RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " comando =%u ret =%d\n", unsigned(codigo), gravados);
+            SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " comando =%u ret =%d\n", unsigned(codigo), gravados);
             break;
         case linhaFalha::RET:
-            RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " ret =%d\n", gravados);
+            SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " ret =%d\n", gravados);
             break;
         }
         return -1;
@@ -37,7 +37,7 @@ bool semDados(tcpClient* conexao, const char* funcao)
 {
     const int r = conexao->parser(nullptr, 0);
     if (r < 0) {
-        RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " erro ret = %d\n", r);
+        SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " erro ret = %d\n", r);
         return false;
     }
     return true;
@@ -77,7 +77,7 @@ bool lerArrayBuscado(tcpClient* conexao, const char* funcao, comandos::layout& r
                      const std::function<void()>& porRegistro)
 {
     if (conexao->abrir_array() < 0) {
-        RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Cabeçalho do array inválido.");
+        SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Cabeçalho do array inválido.");
         return false;
     }
     return lerRegistrosAbertos(conexao, funcao, registro, porRegistro) == 0;
@@ -123,7 +123,7 @@ int lerRegistrosAbertos(tcpClient* conexao, const char* funcao, comandos::layout
         if (r == comandos::layout::FIM)
             return 0;
         if (r < 0) {
-            RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s%s\n", "Registro malformado: ",
+            SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s%s\n", "Registro malformado: ",
                     qPrintable(registro.motivo()));
             return 1;
         }
@@ -138,7 +138,7 @@ int lerArraysContados(tcpClient* conexao, const char* funcao, quint32 quantidade
     bool malformado = false;
     for (quint32 i = 0; i < quantidade; ++i) {
         if (conexao->parser_array() < 0) {
-            RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter dados do array.");
+            SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter dados do array.");
             return 1;
         }
         // After a malformed record the other arrays are still read, and dropped.
@@ -165,13 +165,13 @@ int lerTextos(tcpClient* conexao, const char* funcao, quint32 tamanho, QStringLi
 {
     conexao->setTamanhoPayload(tamanho);
     if (tamanho > quint32(tcpClient::TAMANHO_BUFFER)) {
-        RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s%u\n", "Lista de textos acima do limite, bytes=", tamanho);
+        SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s%u\n", "Lista de textos acima do limite, bytes=", tamanho);
         comandos::descartar(conexao, tamanho);
         return -1;
     }
     quint8* buffer = conexao->bufferTrabalho();
     if (conexao->leia(buffer, qint64(tamanho)) != qint64(tamanho)) {
-        RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Lista de textos incompleta.");
+        SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Lista de textos incompleta.");
         return -1;
     }
     *textos = separarTextos(reinterpret_cast<const char*>(buffer), int(tamanho));
@@ -183,7 +183,7 @@ int lerBlocoComTextos(tcpClient* conexao, const char* funcao, comandos::layout& 
 {
     const int r = bloco.lerBloco(conexao);
     if (r < 0) {
-        RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, " erro ret = %d %s\n", r, qPrintable(bloco.motivo()));
+        SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " erro ret = %d %s\n", r, qPrintable(bloco.motivo()));
         return -1;
     }
     if (bloco.presente(posicaoTamanho)

@@ -17,14 +17,6 @@
 
 class tcpClient;
 
-// A line under a function name known only at run time (the handler a shared shape serves).
-#define RESPLOG(funcao, nivel, ...)                                                                      \
-    do {                                                                                                 \
-        SDebug& sdebug_ = SDebug::instancia();                                                           \
-        if (sdebug_.ativo())                                                                             \
-            sdebug_.escreverLinha(SDebug::caminhoFonte(__FILE__), QString::fromLatin1(funcao), __LINE__, \
-                                  (nivel), __VA_ARGS__);                                                 \
-    } while (0)
 
 namespace formasResposta {
 

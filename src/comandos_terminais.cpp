@@ -43,7 +43,7 @@ bool textosAvlCompletos(const QStringList& textos, const char* funcao)
 {
     if (textos.size() >= kTextosAvl)
         return true;
-    RESPLOG(funcao, SDebug::ERRO | SDebug::REDE, "ERRO: não conseguiu pegar as msgs. Pegou %d\n", int(textos.size()));
+    SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, "ERRO: não conseguiu pegar as msgs. Pegou %d\n", int(textos.size()));
     return false;
 }
 

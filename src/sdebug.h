@@ -60,4 +60,13 @@ private:
                                   (nivel), __VA_ARGS__);                                          \
     } while (0)
 
+// The same, under a function name known only at run time (a shared reader serving a handler).
+#define SLOG_EM(funcao, nivel, ...)                                                                      \
+    do {                                                                                                 \
+        SDebug& sdebug_ = SDebug::instancia();                                                           \
+        if (sdebug_.ativo())                                                                             \
+            sdebug_.escreverLinha(SDebug::caminhoFonte(__FILE__), QString::fromLatin1(funcao), __LINE__, \
+                                  (nivel), __VA_ARGS__);                                                 \
+    } while (0)
+
 #endif // SDEBUG_H
