@@ -3,7 +3,6 @@
 // groups.
 
 #include "comandos.h"
-#include "comandos_formas.h"
 
 #include "cliconf.h"
 #include "sdebug.h"
@@ -98,11 +97,11 @@ int comandos::lerListas(tcpClient* conexao, const char* funcao, listas& saida)
 int comandos::reconstruirTabela(tcpClient* conexao, const char* funcao, const campo* campos, int quantidade,
                                 void (cliConf::*limpar)(), const gravacao& gravar)
 {
+    (m_conf->*limpar)();
     layout r(campos, quantidade);
-    return formasResposta::reconstruir(*this, conexao, funcao, r, formasResposta::limpeza::ANTES,
-                                       [this, limpar] { (m_conf->*limpar)(); }, [&] { gravar(r); }) != 0
-               ? 1
-               : 0;
+    passosArray passos;
+    passos.registro = [&] { gravar(r); };
+    return lerArrays(conexao, funcao, r, passos) != 0 ? 1 : 0;
 }
 
 bool comandos::lerIdInserido(tcpClient* conexao, const char* funcao, const char* prefixoErro, uint16_t codigo,
