@@ -3768,6 +3768,168 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>sFrameEventoItemAbstract</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DEACTIVATED</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ACTIVATED</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>UNINHIBIT</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIT</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DEACTIVATE</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ACTIVATE</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>OUTSIDE</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>INSIDE</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Câmera 1</source>
+        <translation>Camera 1</translation>
+    </message>
+    <message>
+        <source>Câmera 2</source>
+        <translation>Camera 2</translation>
+    </message>
+    <message>
+        <source>Câmera 3</source>
+        <translation>Camera 3</translation>
+    </message>
+    <message>
+        <source>Câmera 4</source>
+        <translation>Camera 4</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Send at once</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>Do not send at once</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoZpt</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>Not mandatory</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Mandatory</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Toggle state</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Uninhibit</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inhibit</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>Do not check</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Outside</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Inside</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Tampering</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Satellite mode</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Communication failure</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mínima</source>
+        <translation>Below min. temp.</translation>
+    </message>
+    <message>
+        <source>Entre o mínimo e o máximo</source>
+        <translation>Between minimum and maximum</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Above max. temp.</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unboard</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>

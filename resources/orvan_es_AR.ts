@@ -3768,6 +3768,168 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>sFrameEventoItemAbstract</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation>DESINHIBIR</translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation>INHIBIR</translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation>DESACTIVAR</translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation>ACTIVAR</translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation>FUERA</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Câmera 1</source>
+        <translation>Cámara 1</translation>
+    </message>
+    <message>
+        <source>Câmera 2</source>
+        <translation>Cámara 2</translation>
+    </message>
+    <message>
+        <source>Câmera 3</source>
+        <translation>Cámara 3</translation>
+    </message>
+    <message>
+        <source>Câmera 4</source>
+        <translation>Cámara 4</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Enviar inmediatamente</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>No enviar inmediatamente</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoZpt</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation>No obligatorio</translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation>Invertir estado</translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation>Desinhibir</translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation>Inhibir</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation>No verificar</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation>Fuera</translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation>Dentro</translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation>Válido</translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation>Inválido</translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation>Violación</translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation>Modo satelital</translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation>Falla de comunicación</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation>Se desconectó</translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mínima</source>
+        <translation>Debajo de la temp. mínima</translation>
+    </message>
+    <message>
+        <source>Entre o mínimo e o máximo</source>
+        <translation>Entre el mínimo y el máximo</translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation>Encima de la temp. máxima</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>

@@ -3606,6 +3606,168 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>sFrameEventoItemAbstract</name>
+    <message>
+        <source>DESATIVADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATIVADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESINIBIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INIBIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESATIVAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATIVAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Câmera 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Câmera 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Câmera 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Câmera 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAcaoZpt</name>
+    <message>
+        <source>Não obrigatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrigatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverter estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não verificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dentro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Válido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha de comunicação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconectou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abaixo da temp. mínima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entre o mínimo e o máximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acima da temp. máxima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
