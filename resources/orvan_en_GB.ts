@@ -3829,6 +3829,10 @@ Details: </translation>
         <source>Não enviar imediatamente</source>
         <translation>Do not send at once</translation>
     </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unboard</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItemAcaoZpt</name>

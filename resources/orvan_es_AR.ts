@@ -3829,6 +3829,10 @@ Detalles: </translation>
         <source>Não enviar imediatamente</source>
         <translation>No enviar inmediatamente</translation>
     </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItemAcaoZpt</name>

@@ -3667,6 +3667,10 @@ Detalhes: </source>
         <source>Não enviar imediatamente</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItemAcaoZpt</name>

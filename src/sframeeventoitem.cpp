@@ -8,10 +8,7 @@
 #include <QSignalBlocker>
 
 namespace {
-enum : quint16 {
-    kCodigoMaior = 510, kHora = 516, kNome1 = 513, kNome2 = 514, kCamera = 538, kForcado1 = 652, kForcado2 = 653,
-    kTeclado = 673, kMensagemRb64 = 508, kMensagemQltr = 531, kMensagemRb72 = 537
-};
+enum : quint16 { kCamera = 538, kTeclado = 673 };
 }
 
 sFrameEventoItem::sFrameEventoItem(QWidget* parent, cliConf* conf, int tipo, char valor)
@@ -33,92 +30,7 @@ sFrameEventoItem::sFrameEventoItem(QWidget* parent, cliConf* conf, int tipo, cha
 
 regraTipo sFrameEventoItem::regra(char letra, quint16 codigo) const
 {
-    const QStringList palavras = palavrasGerais(letra);
-    const QString desligado = palavras.value(0), ligado = palavras.value(1);
-    const QString maior = QStringLiteral(">"), menor = QStringLiteral("<");
-    regraTipo r;
-    auto duas = [&](const QString& primeira, const QString& segunda, const char* dado) {
-        r.entradas = {{primeira, QLatin1String(dado)}, {segunda, QLatin1String(dado)}};
-        r.restaura = regraTipo::porIndice;
-    };
-    switch (letra) {
-    case 'E':
-    case 'L':
-        duas(desligado, ligado, "E");
-        break;
-    case 'O':
-    case 'S':
-        duas(desligado, ligado, "O");
-        if (codigo == kForcado1 || codigo == kForcado2) {
-            r.indiceFixo = 1;
-            r.ocultarOperador = true;
-        }
-        break;
-    case 'n':
-        duas(desligado, ligado, "n");
-        break;
-    case 'N':
-        duas(desligado, ligado, "N");
-        break;
-    case 'c':
-        r.entradas = entradasForaDentro("c", "c");
-        r.restaura = regraTipo::porIndice;
-        break;
-    case '<':
-    case 'R':
-        duas(maior, menor, letra == '<' ? "<" : "R");
-        if (codigo == kCodigoMaior && letra == '<')
-            r.entradas.removeLast();
-        r.validacao = codigo == kHora && letra == '<' ? regraTipo::hora : regraTipo::inteiro;
-        r.mostrarFuso = r.validacao == regraTipo::hora;
-        r.restaura = regraTipo::porOperador;
-        break;
-    case 'A':
-    case 'I':
-        r.entradas = {{QStringLiteral("="), QStringLiteral("I")}};
-        r.validacao = codigo == kNome1 || codigo == kNome2 ? regraTipo::nome : regraTipo::inteiro;
-        r.restaura = regraTipo::noCampo;
-        break;
-    case 'r':
-        r.origem = regraTipo::areas;
-        r.prefixo = QStringLiteral("r,");
-        r.valores = entradasForaDentro("r", "R");
-        r.restaura = regraTipo::porArea;
-        break;
-    case 'p':
-        r.origem = regraTipo::pontosGerais;
-        r.prefixo = QStringLiteral("p,");
-        r.valores = entradasForaDentro("p", "P");
-        r.restaura = regraTipo::porPonto;
-        break;
-    case 'M':
-        if (codigo == kTeclado) {
-            r.entradas = {{QString(), QStringLiteral("M")}};
-            r.ocultarOperador = true;
-        } else if (codigo == kMensagemRb64 || codigo == kMensagemQltr || codigo == kMensagemRb72) {
-            r.origem = regraTipo::mensagens;
-            r.tipoMensagem = codigo == kMensagemRb64 ? 0 : codigo == kMensagemQltr ? 1 : 2;
-            r.dadoMensagem = QStringLiteral("M");
-            r.restaura = regraTipo::porTextoValor;
-        }
-        break;
-    case 'y':
-        r.origem = regraTipo::grupos;
-        r.restaura = regraTipo::porDado;
-        break;
-    case 'T':
-        r.entradas = {{tr("Desembarcar"), 0}};
-        r.origem = regraTipo::acoesEmbarcadas;
-        r.restaura = regraTipo::porDado;
-        break;
-    case 'i':
-        r.entradas = entradasCameras();
-        r.valores = entradasEnvioCamera();
-        break;
-    default:
-        break;
-    }
-    return r;
+    return regraGeral(letra, codigo);
 }
 
 void sFrameEventoItem::cboEventoAtivado(int index, QString operador, QString valor)

@@ -115,6 +115,8 @@ protected:
     // The off and on words of the general rows: condition, action, or "all sensors" (letter 'E'
     // on the action side); none for kinds above 8.
     QStringList palavrasGerais(char letra) const;
+    // What the general row offers for a type letter and code; the KRX600 row starts from it.
+    regraTipo regraGeral(char letra, quint16 codigo) const;
     // Builds the editors of a letter's rule and restores the stored operator and value.
     void aplicar(const regraTipo& regra, const QString& operador, const QString& valor);
 
