@@ -34,9 +34,12 @@ double mediana(int repeticoes, const std::function<void()>& passo)
     return tempos[tempos.size() / 2];
 }
 
-void comparar(const char* nome, double linha, double simples)
+// The plain combo alone, and with the cache read that gives it its texts.
+void comparar(const char* nome, double linha, double simples, double leitura)
 {
-    std::printf("%-34s row %8.2f ms   plain combo %8.2f ms   ratio %5.2f\n", nome, linha, simples, linha / simples);
+    std::printf("%-30s row %8.2f ms   plain combo %8.2f ms (ratio %5.2f)   cache read + plain combo %8.2f ms "
+                "(ratio %5.2f)\n",
+                nome, linha, simples, linha / simples, leitura + simples, linha / (leitura + simples));
 }
 
 // A plain combo box given the texts, sized as a layout would size it.
@@ -92,9 +95,11 @@ int main(int argc, char** argv)
         return t;
     };
 
-    comparar("area row ('r')", linhaMontada(QStringLiteral("70")), simples(repeticoes, textos(conf.getAreas(), 1, 1)));
+    comparar("area row ('r')", linhaMontada(QStringLiteral("70")), simples(repeticoes, textos(conf.getAreas(), 1, 1)),
+             mediana(repeticoes, [&] { conf.getAreas(); }));
     comparar("point row ('p')", linhaMontada(QStringLiteral("71")),
-             simples(repeticoes, textos(conf.getPontosReferenciaEmb(), 2, 1)));
+             simples(repeticoes, textos(conf.getPontosReferenciaEmb(), 2, 1)),
+             mediana(repeticoes, [&] { conf.getPontosReferenciaEmb(); }));
 
     QStringList tipos;
     const double lista = mediana(repeticoes, [&] {
@@ -108,6 +113,9 @@ int main(int argc, char** argv)
         linha.cboEventoAtivado(0);
         linha.sizeHint();
     });
-    comparar("general condition type list", lista, simples(repeticoes, tipos));
+    comparar("general condition type list", lista, simples(repeticoes, tipos), mediana(repeticoes, [&] {
+                 for (char letra : {'E', 'S', 'O', '<', 'I', 'c', 'r', 'p'})
+                     conf.getAtuadores(quint8(letra), 1);
+             }));
     return 0;
 }
