@@ -312,3 +312,5 @@ QString cliConf::getVeiImagemData(uint32_t veioid) const
     const int i = m_imagemVeioid.indexOf(veioid);
     return i < 0 ? QString() : m_imagemData.at(i);
 }
+
+#include "moc_cliconf.cpp"

@@ -4,6 +4,7 @@
 
 #include "dados.h"
 #include "interfaceusuario.h"
+#include "tcpclient.h"
 #include "sdebug.h"
 
 #include <QCoreApplication>
@@ -168,8 +169,15 @@ void cliConf::liberarErrosAgrupados()
     if (m_errosAgrupados.size() > limite)
         mostrados << tr("... e mais %1 erros.").arg(m_errosAgrupados.size() - limite);
     m_errosAgrupados.clear();
-    InterfaceUsuario::critica(nullptr, QCoreApplication::translate("cliConf", CLICONF_ERRO),
-                              mostrados.join(QLatin1Char('\n')));
+    auto mostrar = [mostrados] {
+        InterfaceUsuario::critica(nullptr, QCoreApplication::translate("cliConf", CLICONF_ERRO),
+                                  mostrados.join(QLatin1Char('\n')));
+    };
+    // At the end of a dispatch the reader is still inside its frame: the box waits for it.
+    if (tcpClient::leiturasAtivas() > 0)
+        InterfaceUsuario::depoisDasLeituras(this, mostrar);
+    else
+        mostrar();
 }
 
 void cliConf::insVeiculo(uint32_t veioid, uint32_t veiclioid, const QString& veiplaca, const QString& veimodelo_marca,

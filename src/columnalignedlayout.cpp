@@ -36,3 +36,5 @@ void ColumnAlignedLayout::setGeometry(const QRect& r)
             item->setGeometry(geometria);
     }
 }
+
+#include "moc_columnalignedlayout.cpp"

@@ -338,8 +338,10 @@ int comandos::lerPayload(tcpClient* conexao, quint32 tamanho, quint32 limite)
         return -1;
     }
     if (!conexao->alocarPayload(tamanho)) {
-        InterfaceUsuario::critica(nullptr, tr("Erro grave"),
-                                  tr("Erro de alocação de memória. Tentando carregar %1 bytes.").arg(tamanho));
+        InterfaceUsuario::depoisDasLeituras(this, [tamanho] {
+            InterfaceUsuario::critica(nullptr, tr("Erro grave"),
+                                      tr("Erro de alocação de memória. Tentando carregar %1 bytes.").arg(tamanho));
+        });
         descartar(conexao, tamanho);
         return -1;
     }
@@ -445,3 +447,5 @@ int comandos::ack_generico(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
     emit comandoAceito(codigo, ticket);
     return 0;
 }
+
+#include "moc_comandos.cpp"

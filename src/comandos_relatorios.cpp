@@ -243,9 +243,11 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ti
     SLOG("comandos::ack_getRelatorio2", SDebug::REDE, " alocando memória para descompactar %u bytes.\n",
          descomprimido);
     if (!conexao->alocarPayload2(descomprimido)) {
-        InterfaceUsuario::critica(
-            qobject_cast<QWidget*>(parent()), tr("Erro grave"),
-            tr("Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.").arg(descomprimido));
+        InterfaceUsuario::depoisDasLeituras(this, [this, descomprimido] {
+            InterfaceUsuario::critica(
+                qobject_cast<QWidget*>(parent()), tr("Erro grave"),
+                tr("Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.").arg(descomprimido));
+        });
         return -1;
     }
     SLOG("comandos::ack_getRelatorio2", SDebug::REDE, " %s\n", "descompactando");
@@ -266,7 +268,7 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ti
     case CSV:
     case KML:
         // The dialog and its boxes wait until the reply has been read: the connection goes on.
-        QMetaObject::invokeMethod(this, [this, tipo, bytes] { salvarRelatorio(tipo, bytes); }, Qt::QueuedConnection);
+        InterfaceUsuario::depoisDasLeituras(this, [this, tipo, bytes] { salvarRelatorio(tipo, bytes); });
         break;
     case POS:
         carregarPosicoesRelatorio(bytes);
@@ -400,13 +402,10 @@ int comandos::ack_getMapaImagem(tcpClient* conexao, uint16_t codigo, uint16_t ti
     if (carregada) {
         emit getMapaImagemOk(ticket, l.texto(0), l.texto(1), imagem);
     } else {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                InterfaceUsuario::critica(qobject_cast<QWidget*>(parent()), tr("Imagem do mapa"),
-                                          tr("Erro ao obter imagem do mapa."));
-            },
-            Qt::QueuedConnection);
+        InterfaceUsuario::depoisDasLeituras(this, [this] {
+            InterfaceUsuario::critica(qobject_cast<QWidget*>(parent()), tr("Imagem do mapa"),
+                                      tr("Erro ao obter imagem do mapa."));
+        });
     }
     return 0;
 }
@@ -438,13 +437,10 @@ int comandos::ack_getUltimaImagem(tcpClient* conexao, uint16_t codigo, uint16_t 
     if (carregada) {
         emit getUltimaImagemOk(ticket, l.texto(0), imagem);
     } else {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                InterfaceUsuario::critica(qobject_cast<QWidget*>(parent()), tr("última imagem"),
-                                          tr("Erro ao obter a última imagem."));
-            },
-            Qt::QueuedConnection);
+        InterfaceUsuario::depoisDasLeituras(this, [this] {
+            InterfaceUsuario::critica(qobject_cast<QWidget*>(parent()), tr("última imagem"),
+                                      tr("Erro ao obter a última imagem."));
+        });
     }
     return 0;
 }

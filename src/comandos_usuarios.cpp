@@ -64,7 +64,7 @@ int comandos::lerLinhas(tcpClient* conexao, const char* funcao, const campo* cam
 
 void comandos::criticaAdiada(const QString& titulo, const QString& texto)
 {
-    QTimer::singleShot(0, this, [titulo, texto] { InterfaceUsuario::critica(nullptr, titulo, texto); });
+    InterfaceUsuario::depoisDasLeituras(this, [titulo, texto] { InterfaceUsuario::critica(nullptr, titulo, texto); });
 }
 
 // ---------------------------------------------------------------------------

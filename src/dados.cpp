@@ -707,3 +707,5 @@ QString dados::horaServidorParaUsuario(const QString& texto, const QString& form
     const QTimeZone destino = fuso.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(fuso);
     return converterDataHoraFuso(texto, formato, QTimeZone("America/Sao_Paulo"), destino);
 }
+
+#include "moc_dados.cpp"

@@ -1,5 +1,7 @@
 #include "embarqueaguarde.h"
 
+#include "interfaceusuario.h"
+
 #include "ui_embarqueaguarde.h"
 
 #include <QCloseEvent>
@@ -38,7 +40,7 @@ void EmbarqueAguarde::abrir()
         return;
     m_aberta = true;
     setWindowFlags(Qt::SplashScreen);
-    exec();
+    InterfaceUsuario::executar(this);
 }
 
 void EmbarqueAguarde::fechar()
@@ -70,3 +72,5 @@ void EmbarqueAguarde::showEvent(QShowEvent* event)
         m_podeFechar = false;
     QDialog::showEvent(event);
 }
+
+#include "moc_embarqueaguarde.cpp"

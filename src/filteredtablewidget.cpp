@@ -91,3 +91,5 @@ void FilteredTableWidget::limparCampo(QString texto)
     Q_UNUSED(texto)
     emit filtrarColunas();
 }
+
+#include "moc_filteredtablewidget.cpp"

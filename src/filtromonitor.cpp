@@ -105,3 +105,5 @@ bool filtroMonitor::lessThan(const QModelIndex& esquerda, const QModelIndex& dir
     }
     return a.textos[c] < b.textos[c];
 }
+
+#include "moc_filtromonitor.cpp"

@@ -118,3 +118,5 @@ void frmLogin::disableOrEnableNaoCarregarOcorrencias(bool checked)
     chkNaoCarregarOcorrencias->setEnabled(!checked);
     ledtSenha->setEnabled(!checked);
 }
+
+#include "moc_frmlogin.cpp"

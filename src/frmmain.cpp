@@ -40,27 +40,20 @@
 
 namespace {
 
-// The windows the main window builds once, in creation order. None of these classes is part
-// of the program yet: each stays null, and what would open it stays disabled.
-const char* const kRoster[] = {
-    "frmCadEvento", "frmRelatorioPosicoes", "frmCadLayoutTeclado", "frmCadGrupo", "frmSenha",
-    "frmassociarmotoristasgrupos", "frmCadLogin", "frmCadGrupoVeiculos", "frmCadAcaoEmbarcada",
-    "frmCancelarComando", "frmCadLayoutMacro", "frmCadLayoutAvl", "frmCadGrupoComando", "frmVeiculo",
-    "frmCadMacroRb72", "frmRotinasAgendadas", "frmCadGrupoFeriado", "frmCadGrupoTDParametros",
-    "frmRelatoriosTDgerados", "FrmCadJustificativaTempoDirecao", "frmRegrasxMotoristas", "frmCadTipoMacroRb72",
-    "frmCadLayoutMacroRb72", "frmCadAcaoEmbarcadaDetalheKRX600", "frmCadAcaoEmbarcadaKRX600",
-    "frmCadLayoutAcaoEmbarcadaKRX600", "frmCadEventoKRX600", "frmRelatorioImagens", "frmLayoutEmbarcado",
-    "frmEnviarFormularioRB72", "frmConfigGrupoPonto", "frmLayoutPonto", "frmCadGrupoAreasZPT", "frmCadMotorista",
-    "frmCadSequenciaMacroRb72", "frmCadSequenciaPontos", "frmRelatorioAcaoEmbarcadaZpt", "frmConfigGrupoAreasZpt",
-    "frmLayoutAreasZpt", "frmLog", "frmConfigurarIconeVeiculo", "frmCadEventoYrq", "frmCadEventoMotos",
-    "frmCadGrpMotorista", "frmCadFrase", "frmChatLogin", "frmCadTecladoPRV8", "FrmCadAreaOnline",
-    "frmRotogramaFalado", "frmEmbarqueMultiplosMotoristas", "frmRegrasXMotGrupo", "frmCadEventoPlonvatra",
-    "frmCadEventoQuenzilLight", "frmNotificacaoMovira", "frmCadEventoMoviraDadevorizeri",
-};
-
 QString versao()
 {
     return QStringLiteral("%1.%2.%3").arg(3).arg(25).arg(5);
+}
+
+// The chat page's address template; its placeholders are filled by the chat window.
+QString enderecoChat(bool argentina)
+{
+    const QString servidor = QStringLiteral("http://chat.orvan.com.br");
+    if (argentina)
+        return servidor + QStringLiteral("/interact_chatclient/chat.php?ci=$(NOME)&servico=Argentina%2520ORVAN&notif=1"
+                                         "&css=https://portal.orvan.com.br/css/main_chat.css&locale=es");
+    return servidor + QStringLiteral("/interact_chatclient/chat.php?ci=$(NOME)&servico=$(SERVICO)&da=$(PLACA)"
+                                     "&css=http://chat.orvan.com.br/includes/css/chat.css&notif=1");
 }
 
 } // namespace
@@ -68,8 +61,11 @@ QString versao()
 QStringList frmMain::janelasPendentes()
 {
     QStringList l;
-    for (const char* c : kRoster)
-        l << QString::fromLatin1(c);
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    for (int i = 0; i < n; ++i)
+        if (t[i].linhaRoster > 0 && !fabricaDe(t[i]))
+            l << QString::fromLatin1(t[i].classe);
     return l;
 }
 
@@ -101,6 +97,7 @@ frmMain::frmMain(cliConf* conf_, QApplication* app_, QWidget* parent, Qt::Window
     layoutCentral->setSpacing(0);
     linhaFiltrosColunas = new QWidget(this);
     filtroColunas = new FilteredTableWidget(this, tbMonitor, linhaFiltrosColunas, editsFiltro);
+    ligarGrupo(G_FILTRO);
     layoutCentral->addWidget(filtroColunas, 0);
     fraMonitor->setLayout(layoutCentral);
 
@@ -109,27 +106,38 @@ frmMain::frmMain(cliConf* conf_, QApplication* app_, QWidget* parent, Qt::Window
     loginCancelado = false;
 
     janLogin = new frmLogin(this, conf);
-    // The settings dialog is not part of the program yet: its button stays disabled.
-    janLogin->btnConfigurar->setEnabled(false);
+    construirPasso(PASSO_CONFIG);
+    // Without the settings dialog its button has nothing to open.
+    janLogin->btnConfigurar->setEnabled(janela("frmConfig") != nullptr);
     cmd = new comandos(this, conf);
     timerKeepAlive = new QTimer(this);
     tcpClientPrincipal = new tcpClient(this, conf, cmd, tcpClient::PRINCIPAL, timerKeepAlive);
     tcpClientEventos = new tcpClient(this, conf, cmd, tcpClient::EVENTOS);
     conexaoTemporaria = nullptr;
 
-    for (const char* janela : kRoster)
-        SLOG("frmMain::frmMain", SDebug::TESTE, " %s%s\n", "janela ainda não disponível: ", janela);
+    construirPasso(PASSO_ROSTER_A);
+    // The chat page: the Argentine template for a Spanish locale, the general one otherwise.
+    m_chat = enderecoChat(QLocale().language() == QLocale::Spanish);
+    construirPasso(PASSO_CHAT);
+    construirPasso(PASSO_ROSTER_B);
 
     criarDockWindows();
     criarActions();
+    // The driving-time, absence and phrase windows and the look-and-feel notices are wired
+    // with the actions.
+    ligarGrupo(G_ACOES);
     criarMenus();
     criarToolBars();
     criarStatusBar();
+    ligarAcoesDeJanelas();
 
-    // Every connection, in the table's order (frmmain_ligacoes.cpp).
+    ligarGrupo(G_PRINCIPAL);
     timerPopup = new QTimer(this);
-    fazerLigacoes();
+    ligarGrupo(G_POPUP);
     timerPopup->start(1000);
+    ligarGrupo(G_FINAL);
+    for (const pendencia& p : m_pendencias)
+        SLOG("frmMain::frmMain", SDebug::TESTE, " %s%s\n", "ligação pendente: ", qPrintable(p.texto));
 
     readSettings(true);
     habilitar(actJanelaMapa, false);
@@ -154,18 +162,6 @@ frmMain::~frmMain()
     delete tcpClientEventos;
     delete tcpClientPrincipal;
     delete cmd;
-}
-
-void frmMain::foraDaLeitura(std::function<void()> acao)
-{
-    // A reply handler runs inside a connection's reader, and a reader that waits for bytes
-    // lets the event loop run: a box opened there would hold that reader until answered.
-    QTimer::singleShot(tcpClient::leiturasAtivas() > 0 ? 10 : 0, this, [this, acao]() mutable {
-        if (tcpClient::leiturasAtivas() > 0)
-            foraDaLeitura(std::move(acao));
-        else
-            acao();
-    });
 }
 
 void frmMain::habilitar(QAction* acao, bool habilitada)
@@ -249,8 +245,7 @@ void frmMain::sair(int codigo)
 
 bool frmMain::confirmar(const QString& texto)
 {
-    return InterfaceUsuario::pergunta(this, windowTitle(), texto, QMessageBox::Yes | QMessageBox::No,
-                                      QMessageBox::Yes) == QMessageBox::Yes;
+    return InterfaceUsuario::perguntaSimNao(this, windowTitle(), texto);
 }
 
 void frmMain::logar()
@@ -319,7 +314,7 @@ void frmMain::loginAceito(uint16_t pid, QString mensagem)
         // The boxes open after the reply handler has returned, so the connection keeps reading;
         // the server's text is plain text in both the dock and the boxes.
         QPointer<frmMain> eu(this);
-        foraDaLeitura([eu, texto, mensagem] {
+        InterfaceUsuario::depoisDasLeituras(this, [eu, texto, mensagem] {
             if (!eu)
                 return;
             eu->mensagemNova(texto.toHtmlEscaped(), true);
@@ -341,7 +336,7 @@ void frmMain::loginRecusado(QString msg)
     // in the middle of a frame, so nothing of the aborted load reaches the fresh cache.
     loginCancelado = true;
     QPointer<frmMain> eu(this);
-    foraDaLeitura([eu, msg] {
+    InterfaceUsuario::depoisDasLeituras(this, [eu, msg] {
         if (!eu)
             return;
         eu->cancelarLogin(true);
@@ -467,7 +462,7 @@ void frmMain::loginFinalizado(bool error)
     if (error) {
         loginCancelado = true;
         QPointer<frmMain> eu(this);
-        foraDaLeitura([eu] {
+        InterfaceUsuario::depoisDasLeituras(this, [eu] {
             if (!eu)
                 return;
             eu->cancelarLogin(false);
@@ -586,55 +581,43 @@ void frmMain::cancelarLogin(bool silencioso)
 
 void frmMain::limparJanelas()
 {
-    // The long-lived windows, in the order they are cleared and closed: the window, the
-    // argument of its clear (none, false or true) and whether it is closed. Windows that are
-    // not built are skipped.
-    enum Limpar : quint8 { NAO, SIM, SIM_TRUE };
-    struct janelaLogout
-    {
-        const char* janela;
-        Limpar limpar;
-        bool fechar;
+    // The long-lived windows in the order of their logout rows; windows that are not built are
+    // skipped.
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    QVector<int> ordem;
+    for (int i = 0; i < n; ++i)
+        if (t[i].ordemLogout > 0)
+            ordem << i;
+    std::sort(ordem.begin(), ordem.end(), [t](int a, int b) { return t[a].ordemLogout < t[b].ordemLogout; });
+    auto invocar = [](QObject* w, const char* classe, const QByteArray& assinatura, QGenericArgument arg = {}) {
+        const QByteArray nome = assinatura.left(assinatura.indexOf('('));
+        const bool ok = arg.data() ? QMetaObject::invokeMethod(w, nome.constData(), arg)
+                                   : QMetaObject::invokeMethod(w, nome.constData());
+        if (!ok)
+            SLOG("frmMain::limparJanelas", SDebug::ERRO, " %s%s::%s\n", "passo de logout falhou: ", classe,
+                 assinatura.constData());
     };
-    static const janelaLogout kJanelas[] = {
-        {"frmEmbarqueMultiplosMotoristas", SIM, true}, {"frmCadEventoPlonvatra", SIM, true},
-        {"frmCadTecladoPRV8", SIM_TRUE, true},         {"frmCadEventoMotos", SIM, true},
-        {"frmCadGrupoAreasZPT", SIM, true},            {"frmConfigGrupoPonto", NAO, true},
-        {"frmConfigGrupoAreasZpt", NAO, true},         {"frmLayoutPonto", SIM, true},
-        {"frmCadMotorista", NAO, true},                {"frmLayoutAreasZpt", SIM, true},
-        {"frmRotinasAgendadas", NAO, true},            {"frmCadGrupoFeriado", NAO, true},
-        {"frmRelatoriosTDgerados", NAO, true},         {"frmCadAcaoEmbarcada", SIM, true},
-        {"frmCadEvento", SIM, true},                   {"frmCadEventoKRX600", SIM, true},
-        {"frmCadEventoYrq", SIM, true},                {"frmCadEventoQuenzilLight", SIM, true},
-        {"frmCadEventoMoviraDadevorizeri", SIM, true}, {"frmCadGrupo", SIM, true},
-        {"frmCadLayoutAvl", SIM, true},                {"frmCadLayoutMacro", SIM, true},
-        {"frmCadLayoutTeclado", SIM, true},            {"frmassociarmotoristasgrupos", SIM, true},
-        {"frmCadLogin", SIM, true},                    {"frmCadGrupoComando", SIM, true},
-        {"frmCadMacroRb72", NAO, true},                {"frmCadTipoMacroRb72", NAO, true},
-        {"frmCadLayoutMacroRb72", SIM, true},          {"frmCadAcaoEmbarcadaKRX600", SIM, true},
-        {"frmCadLayoutAcaoEmbarcadaKRX600", SIM, true}, {"frmCadSequenciaMacroRb72", SIM, true},
-        {"frmCadSequenciaPontos", SIM, true},          {"frmCancelarComando", SIM, true},
-        {"frmConfig", NAO, true},                      {"frmProgresso", NAO, true},
-        {"frmRelatorioPosicoes", NAO, true},           {"frmRelatorioAcaoEmbarcadaZpt", SIM, true},
-        {"frmSenha", NAO, true},                       {"frmVeiculo", NAO, true},
-        {"frmConfigurarIconeVeiculo", NAO, true},      {"frmCadArea", SIM, true},
-        {"frmCadPontoReferencia", SIM, true},          {"frmCadRota", SIM, true},
-        {"frmLocalizarEndereco", NAO, true},           {"frmPontoReferencia", SIM, true},
-        {"frmCadAreaZpt", SIM, false},                 {"frmAreaZpt", SIM, false},
-        {"frmRotogramaFalado", NAO, true},             {"FrmCadAreaOnline", NAO, true},
-    };
-    for (const janelaLogout& j : kJanelas) {
-        QWidget* w = qstrcmp(j.janela, "frmProgresso") == 0 ? static_cast<QWidget*>(progressoLogin) : nullptr;
+    for (int i : ordem) {
+        const descricaoJanela& d = t[i];
+        QWidget* w = qstrcmp(d.classe, "frmProgresso") == 0 ? static_cast<QWidget*>(progressoLogin)
+                                                            : qobject_cast<QWidget*>(m_janelas.janela(i));
         if (!w)
             continue; // not built
-        if (j.limpar == SIM)
-            QMetaObject::invokeMethod(w, "limpar");
-        else if (j.limpar == SIM_TRUE)
-            QMetaObject::invokeMethod(w, "limpar", Q_ARG(bool, true));
-        // Closing the progress dialog would announce a cancel of its own.
-        const QSignalBlocker bloqueio(w);
-        if (j.fechar)
+        const QByteArray extra = d.passoLogout ? QByteArray(d.passoLogout) : QByteArray();
+        if (extra.startsWith('<'))
+            invocar(w, d.classe, extra.mid(1));
+        if (d.limpar == limpezaJanela::LIMPAR)
+            invocar(w, d.classe, "limpar()");
+        else if (d.limpar == limpezaJanela::LIMPAR_TRUE)
+            invocar(w, d.classe, "limpar(bool)", Q_ARG(bool, true));
+        if (d.fechar) {
+            // Closing the progress dialog would announce a cancel of its own.
+            const QSignalBlocker bloqueio(w);
             w->close();
+        }
+        if (extra.startsWith('>'))
+            invocar(w, d.classe, extra.mid(1));
     }
 }
 
@@ -730,3 +713,5 @@ void frmMain::slotWriteSettings()
 {
     writeSettings();
 }
+
+#include "moc_frmmain.cpp"

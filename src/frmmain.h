@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "registrojanelas.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -43,9 +45,10 @@ class tcpClient;
 // dispatcher, the request and events connections, the docks, actions, menus and tool bars, the
 // login dialogs and the windows of the roster) and runner of the login life cycle.
 //
-// Windows of the roster whose class is not part of the program yet stay null; every action,
-// shortcut or menu entry that would open one stays disabled, and the wiring rows that name one
-// are not made (ligacoesPendentes()).
+// Every window it builds, opens or clears is a row of the window registry
+// (registrojanelas.h): windows whose class is not part of the program yet stay null; every
+// action that would open one stays disabled, its logout row and settings keys are skipped, and
+// the wiring rows that name one stay pending (ligacoesPendentes()).
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -65,15 +68,24 @@ public:
     bool getLoginCancelado() const { return loginCancelado; }
     // Roster windows that are not built (class names), in roster order.
     static QStringList janelasPendentes();
-    // Wiring rows that could not be connected because an end is not built, as "sender::signal ->
-    // receiver::slot" texts, in table order.
-    const QStringList& ligacoesPendentes() const { return m_ligacoesPendentes; }
-    // The regular rows of one object, as the wiring table writes them: each request signal
-    // (blank-separated names) to the same-named slot of "tcpClientPrincipal", each reply
-    // signal of the dispatcher to the object's same-named slot. The rows that connected
-    // nothing, as ligacoesPendentes() words them.
-    QStringList ligarRegras(QObject* objeto, const QByteArray& nome, const QByteArray& requisicoes,
-                            const QByteArray& respostas);
+    // The live window of a registry row, or null.
+    QObject* janela(const char* classe) const { return m_janelas.janela(classe); }
+    template <class T>
+    T* janela() const
+    {
+        return qobject_cast<T*>(janela(T::staticMetaObject.className()));
+    }
+    // A wiring row that connected nothing (or left an overload of its signal without a slot),
+    // with the reason: the absent window of one end, or the member "Class::member" missing.
+    struct pendencia
+    {
+        QString texto;      // "sender::signal -> receiver::slot"
+        QString ausente;    // the registry row (or role) whose object does not exist
+        QString membro;     // "Class::member" missing on an existing object
+    };
+    const QList<pendencia>& pendencias() const { return m_pendencias; }
+    // The same rows as texts, in the order they were made.
+    QStringList ligacoesPendentes() const;
 
     // Texts of the pop-ups still queued, and the report actions of the last completed login.
     const QStringList& popupsPendentes() const { return popupTextos; }
@@ -147,6 +159,9 @@ public slots:
     void telaModoAdministrador(bool status);
     // A one-off connection for the asking object.
     void report(QObject* solicitante);
+    // A request that could not be built or was too large: nothing went out. The main window and
+    // the table show it as a refused command; another requester is told by the same signal.
+    void comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString motivo);
 
 private slots:
     void colunaAlterado(sCheckColuna* item, int state);
@@ -167,16 +182,23 @@ private:
     void criarMenus();
     void criarToolBars();
     void criarStatusBar();
-    void fazerLigacoes();
+    // Builds the registry rows of one construction step (and the wiring groups that follow the
+    // area, route-sheet and notification windows).
+    void construirPasso(passoJanela passo);
+    // Makes one group of wiring rows, then the regular rows of the objects of that group.
+    void ligarGrupo(grupoLigacao grupo);
+    // The object of a wiring role, or null.
+    QObject* papel(const QByteArray& nome) const;
+    // Connects every window-opening action to its window (after the menus made the chat item).
+    void ligarAcoesDeJanelas();
+    // Runs the accepted-command follow-ups of the registry rows for this code.
+    bool seguimentoAceito(uint16_t comando, uint16_t ticket);
     // The tables of actions and window shortcuts (frmmain_interface.cpp).
     static const void* tabelaAcoes(int* n);
     static const void* tabelaAtalhos(int* n);
     // Enables an action when the caller wants it and its target exists.
     void habilitar(QAction* acao, bool habilitada);
     QString textoFuso() const;
-    // Runs 'acao' from the event loop once no connection is in the middle of a frame: boxes
-    // asked for by reply handlers open there, so every connection keeps reading meanwhile.
-    void foraDaLeitura(std::function<void()> acao);
     // The shared body of both connections' failure slots.
     void falhaConexao(bool eventos, QAbstractSocket::SocketError erro);
     // Sends the completion's requests on the request connection, by slot name.
@@ -364,7 +386,12 @@ private:
     QPushButton* btnMostrarTudo = nullptr;
     QPushButton* btnMostrarTudoColunas = nullptr;
 
-    QStringList m_ligacoesPendentes;
+    registroJanelas m_janelas;
+    QString m_chat;                  // the chat address template of this construction
+    QList<pendencia> m_pendencias;
+    // Connections made, as "sender|signal|receiver|slot", so a regular row already made by an
+    // explicit one is not made twice.
+    QSet<QByteArray> m_feitas;
     QStringList linhasMensagens; // the message dock's lines, newest first
 
     friend class tst_frmmain;

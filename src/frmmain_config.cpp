@@ -1,7 +1,8 @@
 // The settings store of the main window: one table of keys (group, key, default, when it is
 // read, where it goes, where it is written from). Keys of owners that are not part of the
 // program yet (the settings dialog's own values, the map, the roster windows) are neither
-// read nor written, so a later version finds them untouched.
+// read nor written, so a later version finds them untouched; the window groups come from the
+// window registry.
 #include "frmmain.h"
 
 #include "cliconf.h"
@@ -159,6 +160,20 @@ static std::vector<chaveConfig> montarChaves(frmMain* j, cliConf* conf, comandos
     // Read back (default true): ticking "do not show again" must last.
     cfg("notificaLf", true, [conf](const QVariant& v) { conf->setNotificaLf(v.toBool()); },
         [conf] { return conf->getNotificaLf(); });
+
+    // the window groups of the registry rows whose window exists: size read and applied at
+    // every read, position written only
+    int nJanelas = 0;
+    const descricaoJanela* janelas = tabelaJanelas(&nJanelas);
+    for (int i = 0; i < nJanelas; ++i) {
+        const descricaoJanela& d = janelas[i];
+        QWidget* w = d.grupoConfig ? qobject_cast<QWidget*>(j->janela(d.classe)) : nullptr;
+        if (!w)
+            continue;
+        t.push_back({d.grupoConfig, QStringLiteral("size"), QSize(d.larguraPadrao, d.alturaPadrao), L::SEMPRE,
+                     [w](const QVariant& v) { w->resize(v.toSize()); }, [w] { return w->size(); }});
+        t.push_back({d.grupoConfig, QStringLiteral("pos"), QVariant(), L::SEMPRE, nullptr, [w] { return w->pos(); }});
+    }
 
     // sizes kept in the client state for windows created per use
     t.push_back({"janRelatorio", QStringLiteral("size"), QSize(640, 480), L::SEMPRE,

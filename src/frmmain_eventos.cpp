@@ -3,6 +3,8 @@
 // and the notices, the configuration view, the one-off connection and the disconnection record.
 #include "frmmain.h"
 
+#include <algorithm>
+
 #include "cliconf.h"
 #include "comandos.h"
 #include "interfaceusuario.h"
@@ -119,21 +121,8 @@ QString semDuasPalavras(QString texto)
 
 // ---- command results ----
 
-// Accepted codes that write nothing, and those whose window is told (none of these windows is
-// part of the program yet).
-struct defAceito
-{
-    uint16_t codigo;
-    const char* janela; // nullptr: silent
-};
-
-const defAceito kAceitos[] = {
-    {26, nullptr},  {27, nullptr},  {28, nullptr},  {85, nullptr},  {379, nullptr},
-    {396, nullptr}, {398, nullptr}, {415, nullptr},
-    {15, "frmRelatorioPosicoes"},   {216, "frmCadMotorista"},       {38, "frmCadPontoReferencia"},
-    {39, "frmCadPontoReferencia"},  {191, "frmCadAreaZpt"},         {416, "FrmCadAreaOnline"},
-    {417, "FrmCadAreaOnline"},
-};
+// Accepted codes that write nothing. The follow-ups of the others are registry rows.
+const uint16_t kAceitosSilenciosos[] = {26, 27, 28, 85, 379, 396, 398, 415};
 
 // The three dock lines of a command's outcome: the server's text, the command's description,
 // then the heading, which ends up on top.
@@ -272,15 +261,10 @@ void frmMain::eventoSelecionado(QListWidgetItem* item)
 
 void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
 {
-    Q_UNUSED(ticket);
-    for (const defAceito& a : kAceitos) {
-        if (a.codigo != comando)
-            continue;
-        if (!a.janela)
-            return;
-        SLOG("frmMain::comandoAceito", SDebug::TESTE, " %s%s\n", "janela ainda não disponível: ", a.janela);
-        break;
-    }
+    if (std::find(std::begin(kAceitosSilenciosos), std::end(kAceitosSilenciosos), comando) !=
+        std::end(kAceitosSilenciosos))
+        return;
+    seguimentoAceito(comando, ticket);
     mensagemNova(comandos::descricaoComando(comando).toHtmlEscaped(), false);
     mensagemNova(tr("Comando aceito pelo servidor:"), true);
 }
@@ -291,9 +275,20 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
     linhasDeResultado(this, erro, comando, tr("Comando recusado pelo servidor:"));
     // The box opens once the reply handler has returned.
     QPointer<frmMain> eu(this);
-    foraDaLeitura([eu, erro] {
+    InterfaceUsuario::depoisDasLeituras(this, [eu, erro] {
         if (eu)
             InterfaceUsuario::critica(eu, tr("Comando recusado"), erro);
+    });
+}
+
+void frmMain::comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString motivo)
+{
+    // Requests of the main window and of the table have no window of their own to tell.
+    if (solicitante != this && solicitante != tbMonitor)
+        return;
+    linhasDeResultado(this, motivo, comando, tr("Comando não enviado:"));
+    InterfaceUsuario::depoisDasLeituras(this, [this, motivo] {
+        InterfaceUsuario::critica(this, tr("Comando recusado"), motivo);
     });
 }
 
@@ -307,8 +302,11 @@ void frmMain::comandoAceito_ou_duplicado_msg(uint16_t nrComando, uint16_t nrTick
 {
     Q_UNUSED(nrTicket);
     linhasDeResultado(this, msg, nrComando, tr("Comando aceito pelo servidor:"));
-    SLOG("frmMain::comandoAceito_ou_duplicado_msg", SDebug::TESTE, " %s\n",
-         "janela ainda não disponível: frmEmbarqueMultiplosMotoristas");
+    if (QObject* embarque = janela("frmEmbarqueMultiplosMotoristas")) {
+        if (!QMetaObject::invokeMethod(embarque, "adicionarMensagem", Q_ARG(QString, msg)))
+            SLOG("frmMain::comandoAceito_ou_duplicado_msg", SDebug::ERRO, " %s\n",
+                 "frmEmbarqueMultiplosMotoristas::adicionarMensagem falhou");
+    }
 }
 
 void frmMain::progresso(uint16_t comando, uint16_t ticket, QString texto)
@@ -377,7 +375,7 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
     };
     // The server's offer comes from a reply handler: its box opens after the handler returns.
     if (origem == 'm')
-        foraDaLeitura(oferta);
+        InterfaceUsuario::depoisDasLeituras(this, oferta);
     else
         oferta();
 }
@@ -403,7 +401,7 @@ void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
 void frmMain::notificarLookAndFeel()
 {
     QPointer<frmMain> eu(this);
-    foraDaLeitura([eu] {
+    InterfaceUsuario::depoisDasLeituras(this, [eu] {
         if (!eu)
             return;
         bool marcada = false;

@@ -36,7 +36,7 @@ enum : quint8 { CHECAVEL = 1, MARCADA = 2 };
 enum TipoAlvo {
     ALVO_NENHUM,  // connected elsewhere (tool bar toggles, log actions)
     ALVO_SLOT,    // a slot of the main window, by signature
-    ALVO_JANELA,  // a window of the roster, by class name (none is built yet)
+    ALVO_JANELA,  // a window of the registry: the row that lists this action opens it
     ALVO_SOBREQT, // the application's aboutQt()
     ALVO_DOCK     // a dock's visibility, both ways
 };
@@ -44,6 +44,7 @@ enum TipoAlvo {
 struct defAcao
 {
     QAction* frmMain::*membro;
+    const char* nome; // the action's object name, by which the window registry finds it
     const char* texto;
     const char* icone;
     const char* atalho;
@@ -52,7 +53,7 @@ struct defAcao
     const char* textoIcone;
     int dado;
     TipoAlvo alvo;
-    const char* destino; // slot signature or window class
+    const char* destino; // slot signature or dock name
 };
 
 
@@ -80,83 +81,83 @@ const void* frmMain::tabelaAcoes(int* n)
 {
     static const defAcao kAcoes[] = {
     // login, application and settings
-    {&frmMain::actJanelaMapa, QT_TRANSLATE_NOOP("frmMain", "& Janela de mapa"), "novo_mapa.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+N"), QT_TRANSLATE_NOOP("frmMain", "Janela do mapa"), 0, nullptr, -1, ALVO_SLOT, "novaJanelaMapa()"},
-    {&frmMain::actSair, QT_TRANSLATE_NOOP("frmMain", "&Sair"), "sair.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Q"), QT_TRANSLATE_NOOP("frmMain", "Sair do sistema"), 0, nullptr, -1, ALVO_SLOT, "close()"},
-    {&frmMain::actSobreQt, QT_TRANSLATE_NOOP("frmMain", "Sobre &Qt"), "sobreqt.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Sobre a biblioteca Qt"), 0, nullptr, -1, ALVO_SOBREQT, nullptr},
-    {&frmMain::actSobre, QT_TRANSLATE_NOOP("frmMain", "&Sobre"), "sobre.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Sobre o ORVAN"), 0, nullptr, -1, ALVO_SLOT, "sobre()"},
-    {&frmMain::actManual, QT_TRANSLATE_NOOP("frmMain", "&Manual"), "manual.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Manual do usuário ORVAN"), 0, nullptr, -1, ALVO_SLOT, "manual()"},
-    {&frmMain::actLogin, QT_TRANSLATE_NOOP("frmMain", "&Login"), "password.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+L"), QT_TRANSLATE_NOOP("frmMain", "Efetuar login no sistema"), 0, nullptr, -1, ALVO_SLOT, "logar()"},
-    {&frmMain::actConfigurarSistema, QT_TRANSLATE_NOOP("frmMain", "&Configurar sistema"), "configurar.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+O"), QT_TRANSLATE_NOOP("frmMain", "Configurações do sistema"), 0, nullptr, -1, ALVO_JANELA, "frmConfig"},
-    {&frmMain::actIconeVeiculo, QT_TRANSLATE_NOOP("frmMain", "&Configurar ícone veículo"), "veiculo_0.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Configurações do ícone do veículo"), 0, nullptr, -1, ALVO_JANELA, "frmConfigurarIconeVeiculo"},
-    {&frmMain::actGoogleEarth, QT_TRANSLATE_NOOP("frmMain", "&Ver veículos no Google Earth"), "earth.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+P"), QT_TRANSLATE_NOOP("frmMain", "Visualizar veículos no Google Earth"), 0, nullptr, -1, ALVO_SLOT, "chamarGoogleEarth()"},
+    {&frmMain::actJanelaMapa, "actJanelaMapa", QT_TRANSLATE_NOOP("frmMain", "& Janela de mapa"), "novo_mapa.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+N"), QT_TRANSLATE_NOOP("frmMain", "Janela do mapa"), 0, nullptr, -1, ALVO_SLOT, "novaJanelaMapa()"},
+    {&frmMain::actSair, "actSair", QT_TRANSLATE_NOOP("frmMain", "&Sair"), "sair.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Q"), QT_TRANSLATE_NOOP("frmMain", "Sair do sistema"), 0, nullptr, -1, ALVO_SLOT, "close()"},
+    {&frmMain::actSobreQt, "actSobreQt", QT_TRANSLATE_NOOP("frmMain", "Sobre &Qt"), "sobreqt.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Sobre a biblioteca Qt"), 0, nullptr, -1, ALVO_SOBREQT, nullptr},
+    {&frmMain::actSobre, "actSobre", QT_TRANSLATE_NOOP("frmMain", "&Sobre"), "sobre.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Sobre o ORVAN"), 0, nullptr, -1, ALVO_SLOT, "sobre()"},
+    {&frmMain::actManual, "actManual", QT_TRANSLATE_NOOP("frmMain", "&Manual"), "manual.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Manual do usuário ORVAN"), 0, nullptr, -1, ALVO_SLOT, "manual()"},
+    {&frmMain::actLogin, "actLogin", QT_TRANSLATE_NOOP("frmMain", "&Login"), "password.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+L"), QT_TRANSLATE_NOOP("frmMain", "Efetuar login no sistema"), 0, nullptr, -1, ALVO_SLOT, "logar()"},
+    {&frmMain::actConfigurarSistema, "actConfigurarSistema", QT_TRANSLATE_NOOP("frmMain", "&Configurar sistema"), "configurar.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+O"), QT_TRANSLATE_NOOP("frmMain", "Configurações do sistema"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actIconeVeiculo, "actIconeVeiculo", QT_TRANSLATE_NOOP("frmMain", "&Configurar ícone veículo"), "veiculo_0.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Configurações do ícone do veículo"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actGoogleEarth, "actGoogleEarth", QT_TRANSLATE_NOOP("frmMain", "&Ver veículos no Google Earth"), "earth.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+P"), QT_TRANSLATE_NOOP("frmMain", "Visualizar veículos no Google Earth"), 0, nullptr, -1, ALVO_SLOT, "chamarGoogleEarth()"},
     // tool bar toggles (tied to their bars by criarToolBars)
-    {&frmMain::actBarraArquivo, QT_TRANSLATE_NOOP("frmMain", "&Arquivo"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Arquivo"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
-    {&frmMain::actBarraExibir, QT_TRANSLATE_NOOP("frmMain", "&Exibir"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Exibir"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
-    {&frmMain::actBarraResumos, QT_TRANSLATE_NOOP("frmMain", "&Resumos"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Resumos"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
-    {&frmMain::actBarraFerramentas, QT_TRANSLATE_NOOP("frmMain", "&Ferramentas"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Ferramentas"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
-    {&frmMain::actBarraFiltro, QT_TRANSLATE_NOOP("frmMain", "&Filtro"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Filtro"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
-    {&frmMain::actBarraFiltroColunas, QT_TRANSLATE_NOOP("frmMain", "Filtro de &Colunas"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Filtro de Colunas"), CHECAVEL, nullptr, -1, ALVO_NENHUM, nullptr},
+    {&frmMain::actBarraArquivo, "actBarraArquivo", QT_TRANSLATE_NOOP("frmMain", "&Arquivo"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Arquivo"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
+    {&frmMain::actBarraExibir, "actBarraExibir", QT_TRANSLATE_NOOP("frmMain", "&Exibir"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Exibir"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
+    {&frmMain::actBarraResumos, "actBarraResumos", QT_TRANSLATE_NOOP("frmMain", "&Resumos"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Resumos"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
+    {&frmMain::actBarraFerramentas, "actBarraFerramentas", QT_TRANSLATE_NOOP("frmMain", "&Ferramentas"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Ferramentas"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
+    {&frmMain::actBarraFiltro, "actBarraFiltro", QT_TRANSLATE_NOOP("frmMain", "&Filtro"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Filtro"), CHECAVEL | MARCADA, nullptr, -1, ALVO_NENHUM, nullptr},
+    {&frmMain::actBarraFiltroColunas, "actBarraFiltroColunas", QT_TRANSLATE_NOOP("frmMain", "Filtro de &Colunas"), nullptr, nullptr, QT_TRANSLATE_NOOP("frmMain", "Barra de ferramentas Filtro de Colunas"), CHECAVEL, nullptr, -1, ALVO_NENHUM, nullptr},
     // dock toggles and counters
-    {&frmMain::actMensagens, QT_TRANSLATE_NOOP("frmMain", "&Mensagens"), "mensagens.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+S"), QT_TRANSLATE_NOOP("frmMain", "Janela de mensagens"), CHECAVEL | MARCADA, " ", -1, ALVO_DOCK, "dockMensagensSistema"},
-    {&frmMain::actColunas, QT_TRANSLATE_NOOP("frmMain", "&Colunas"), "colunas.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+B"), QT_TRANSLATE_NOOP("frmMain", "Janela de colunas"), CHECAVEL | MARCADA, " ", -1, ALVO_DOCK, "dockColunas"},
-    {&frmMain::actResumoAlertas, QT_TRANSLATE_NOOP("frmMain", "&Resumo de Alertas"), "resumo_eventos.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+E"), QT_TRANSLATE_NOOP("frmMain", "Janela de resumo de alertas"), CHECAVEL | MARCADA, "0", -1, ALVO_DOCK, "dockAlertas"},
-    {&frmMain::actResumoMensagens, QT_TRANSLATE_NOOP("frmMain", "&Resumo de Mensagens"), "resumo_texto_livre.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+R"), QT_TRANSLATE_NOOP("frmMain", "Janela de resumo de mensagens"), CHECAVEL | MARCADA, "0", -1, ALVO_DOCK, "dockMensagens"},
-    {&frmMain::actResumoMacros, QT_TRANSLATE_NOOP("frmMain", "&Resumo de Macros"), "resumo_macro_qltr.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+T"), QT_TRANSLATE_NOOP("frmMain", "Janela de resumo de macros"), CHECAVEL | MARCADA, "0", -1, ALVO_DOCK, "dockMacros"},
-    {&frmMain::actMapaMonitor, QT_TRANSLATE_NOOP("frmMain", "&Mapa do monitor"), "mapa.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+M"), QT_TRANSLATE_NOOP("frmMain", "Janela do mapa do monitor"), CHECAVEL | MARCADA, " ", -1, ALVO_DOCK, "dockMapa"},
-    {&frmMain::actNotificacoes, QT_TRANSLATE_NOOP("frmMain", "&Notificações"), "vendaral.png", nullptr, nullptr, 0, "0", -1, ALVO_JANELA, "frmNotificacaoMovira"},
+    {&frmMain::actMensagens, "actMensagens", QT_TRANSLATE_NOOP("frmMain", "&Mensagens"), "mensagens.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+S"), QT_TRANSLATE_NOOP("frmMain", "Janela de mensagens"), CHECAVEL | MARCADA, " ", -1, ALVO_DOCK, "dockMensagensSistema"},
+    {&frmMain::actColunas, "actColunas", QT_TRANSLATE_NOOP("frmMain", "&Colunas"), "colunas.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+B"), QT_TRANSLATE_NOOP("frmMain", "Janela de colunas"), CHECAVEL | MARCADA, " ", -1, ALVO_DOCK, "dockColunas"},
+    {&frmMain::actResumoAlertas, "actResumoAlertas", QT_TRANSLATE_NOOP("frmMain", "&Resumo de Alertas"), "resumo_eventos.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+E"), QT_TRANSLATE_NOOP("frmMain", "Janela de resumo de alertas"), CHECAVEL | MARCADA, "0", -1, ALVO_DOCK, "dockAlertas"},
+    {&frmMain::actResumoMensagens, "actResumoMensagens", QT_TRANSLATE_NOOP("frmMain", "&Resumo de Mensagens"), "resumo_texto_livre.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+R"), QT_TRANSLATE_NOOP("frmMain", "Janela de resumo de mensagens"), CHECAVEL | MARCADA, "0", -1, ALVO_DOCK, "dockMensagens"},
+    {&frmMain::actResumoMacros, "actResumoMacros", QT_TRANSLATE_NOOP("frmMain", "&Resumo de Macros"), "resumo_macro_qltr.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+T"), QT_TRANSLATE_NOOP("frmMain", "Janela de resumo de macros"), CHECAVEL | MARCADA, "0", -1, ALVO_DOCK, "dockMacros"},
+    {&frmMain::actMapaMonitor, "actMapaMonitor", QT_TRANSLATE_NOOP("frmMain", "&Mapa do monitor"), "mapa.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+M"), QT_TRANSLATE_NOOP("frmMain", "Janela do mapa do monitor"), CHECAVEL | MARCADA, " ", -1, ALVO_DOCK, "dockMapa"},
+    {&frmMain::actNotificacoes, "actNotificacoes", QT_TRANSLATE_NOOP("frmMain", "&Notificações"), "vendaral.png", nullptr, nullptr, 0, "0", -1, ALVO_JANELA, nullptr},
     // register windows
-    {&frmMain::actAlertas, QT_TRANSLATE_NOOP("frmMain", "&Alertas"), "cadastro_evento.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+1"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas"), 0, nullptr, -1, ALVO_JANELA, "frmCadEvento"},
-    {&frmMain::actAlertasZpt, QT_TRANSLATE_NOOP("frmMain", "&Alertas ZPT"), "cadastro_evento.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+2"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas ZPT"), 0, nullptr, -1, ALVO_JANELA, "frmCadEventoKRX600"},
-    {&frmMain::actAlertasYrq, QT_TRANSLATE_NOOP("frmMain", "&Alertas YRQ/LMU-800"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas YRQ/LMU-800"), 0, nullptr, -1, ALVO_JANELA, "frmCadEventoYrq"},
-    {&frmMain::actAlertasMotos, QT_TRANSLATE_NOOP("frmMain", "&Alertas Motos"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas Motos"), 0, nullptr, -1, ALVO_JANELA, "frmCadEventoMotos"},
-    {&frmMain::actAlertasPlonvatra, QT_TRANSLATE_NOOP("frmMain", "&Alertas Plonvatra"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas Plonvatra"), 0, nullptr, -1, ALVO_JANELA, "frmCadEventoPlonvatra"},
-    {&frmMain::actAlertasQuenzilLight, QT_TRANSLATE_NOOP("frmMain", "&Alertas Quenzil Light"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas Quenzil Light"), 0, nullptr, -1, ALVO_JANELA, "frmCadEventoQuenzilLight"},
-    {&frmMain::actAlertasMoviraDadevorizeri, QT_TRANSLATE_NOOP("frmMain", "&Alertas Movira Dadevorizeri"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas Movira Dadevorizeri"), 0, nullptr, -1, ALVO_JANELA, "frmCadEventoMoviraDadevorizeri"},
-    {&frmMain::actLayoutTecladoRb64, QT_TRANSLATE_NOOP("frmMain", "&Layout de Teclado RB64"), "cadastro_layout_teclado_rb64.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+6"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de layout de teclado"), 0, nullptr, -1, ALVO_JANELA, "frmCadLayoutTeclado"},
-    {&frmMain::actGrupoPontosEmbarcados, QT_TRANSLATE_NOOP("frmMain", "&Grupo de pontos embarcados"), "cadastro_grupo_pontos_embarcados.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+4"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de grupo de pontos embarcados"), 0, nullptr, -1, ALVO_JANELA, "frmCadGrupo"},
-    {&frmMain::actAlterarSenha, QT_TRANSLATE_NOOP("frmMain", "&Alterar senha"), "password.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+="), QT_TRANSLATE_NOOP("frmMain", "Janela para alterar a senha do usuário logado"), 0, nullptr, -1, ALVO_JANELA, "frmSenha"},
-    {&frmMain::actVinculoMotoristasGrupo, QT_TRANSLATE_NOOP("frmMain", "Vínculo Motoristas Grupo"), "cadastro_motorista.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para associar motoristas a grupo de motoristas"), 0, nullptr, -1, ALVO_SLOT, "abrirJanelaAssociarMotoristas()"},
-    {&frmMain::actLogins, QT_TRANSLATE_NOOP("frmMain", "&Logins"), "cadastro_login.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+-"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de logins"), 0, nullptr, -1, ALVO_JANELA, "frmCadLogin"},
-    {&frmMain::actGruposVeiculos, QT_TRANSLATE_NOOP("frmMain", "&Grupos de Veículos"), "add_grupos_veiculos.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+alt+2"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de grupos de veiculos"), 0, nullptr, -1, ALVO_JANELA, "frmCadGrupoVeiculos"},
-    {&frmMain::actAcaoEmbarcada, QT_TRANSLATE_NOOP("frmMain", "&Ação Embarcada"), "cadastro_acao_embarcada.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+3"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de ações embarcadas"), 0, nullptr, -1, ALVO_JANELA, "frmCadAcaoEmbarcada"},
-    {&frmMain::actLayoutMacroQltr, QT_TRANSLATE_NOOP("frmMain", "&Layout Macro QLTR"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+7"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro layout de macros QLTR"), 0, nullptr, -1, ALVO_JANELA, "frmCadLayoutMacro"},
-    {&frmMain::actLayoutAvl, QT_TRANSLATE_NOOP("frmMain", "&Layout AVL"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+5"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro layout AVL"), 0, nullptr, -1, ALVO_JANELA, "frmCadLayoutAvl"},
-    {&frmMain::actGrupoComandos, QT_TRANSLATE_NOOP("frmMain", "&Grupo de comandos"), "cadastro_grupo_comando.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+0"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de grupos de comandos"), 0, nullptr, -1, ALVO_JANELA, "frmCadGrupoComando"},
-    {&frmMain::actMacrosRb72, QT_TRANSLATE_NOOP("frmMain", "&Macros RB72"), "cadastro_layout_rb72.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+8"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de macros RB72"), 0, nullptr, -1, ALVO_JANELA, "frmCadMacroRb72"},
-    {&frmMain::actLayoutMacroRb72, QT_TRANSLATE_NOOP("frmMain", "&Layout Macro RB72"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+9"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro layout macro RB72"), 0, nullptr, -1, ALVO_JANELA, "frmCadLayoutMacroRb72"},
-    {&frmMain::actLayoutMacroPrv8, QT_TRANSLATE_NOOP("frmMain", "&Layout Macro PRV8"), "cadastro_layout_rb72.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de Layout Teclado PRV1"), 0, nullptr, -1, ALVO_JANELA, "frmCadTecladoPRV8"},
-    {&frmMain::actSequenciaMacroRb72, QT_TRANSLATE_NOOP("frmMain", "&Sequência de macro RB72/Tovlin"), "cadastro_macro_rb72_upload.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+8"), QT_TRANSLATE_NOOP("frmMain", "Janela para upload de sequência de macro RB72"), 0, nullptr, -1, ALVO_JANELA, "frmCadSequenciaMacroRb72"},
-    {&frmMain::actAcaoEmbarcadaZpt, QT_TRANSLATE_NOOP("frmMain", "&Ação Embarcada ZPT"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+1"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro ação embarcada RB72"), 0, nullptr, -1, ALVO_JANELA, "frmCadAcaoEmbarcadaKRX600"},
-    {&frmMain::actLayoutAcaoEmbarcadaZpt, QT_TRANSLATE_NOOP("frmMain", "&Layout de Ação Embarcada ZPT"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+2"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro layout de ação embarcada RB72"), 0, nullptr, -1, ALVO_JANELA, "frmCadLayoutAcaoEmbarcadaKRX600"},
-    {&frmMain::actGrupoAreasZpt, QT_TRANSLATE_NOOP("frmMain", "&Grupo de áreas ZPT embarcadas"), "grupo_areas_zpt.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+6"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de grupo de áreas ZPT embarcadas"), 0, nullptr, -1, ALVO_JANELA, "frmCadGrupoAreasZPT"},
-    {&frmMain::actConfigGrupoAreasZpt, QT_TRANSLATE_NOOP("frmMain", "Configuração de Grupo de áreas ZPT"), "config_grupo_areas_zpt.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+0"), QT_TRANSLATE_NOOP("frmMain", "Janela para configuração de grupos de áreas ZPT"), 0, nullptr, -1, ALVO_JANELA, "frmConfigGrupoAreasZpt"},
-    {&frmMain::actLayoutAreasZpt, QT_TRANSLATE_NOOP("frmMain", "Layout de Áreas ZPT"), "layout_areas_zpt.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+alt+1"), QT_TRANSLATE_NOOP("frmMain", "Janela para layout de áreas ZPT"), 0, nullptr, -1, ALVO_JANELA, "frmLayoutAreasZpt"},
-    {&frmMain::actConfigGrupoPontos, QT_TRANSLATE_NOOP("frmMain", "Configuração de Grupo de Pontos"), "config_grupo_pontos.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+4"), QT_TRANSLATE_NOOP("frmMain", "Janela para configuração de grupos de pontos"), 0, nullptr, -1, ALVO_JANELA, "frmConfigGrupoPonto"},
-    {&frmMain::actLayoutPontos, QT_TRANSLATE_NOOP("frmMain", "Layout de Pontos"), "layout_pontos.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+5"), QT_TRANSLATE_NOOP("frmMain", "Janela para layout de pontos"), 0, nullptr, -1, ALVO_JANELA, "frmLayoutPonto"},
-    {&frmMain::actUploadPontosReferencia, QT_TRANSLATE_NOOP("frmMain", "&Upload pontos de referência"), "cadastro_ponto_referencia_upload.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+9"), QT_TRANSLATE_NOOP("frmMain", "Janela para upload de pontos de referência"), 0, nullptr, -1, ALVO_JANELA, "frmCadSequenciaPontos"},
-    {&frmMain::actDesenharAreaOnline, QT_TRANSLATE_NOOP("frmMain", "Desenhar Área Online"), "desenhar-area-online.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, "FrmCadAreaOnline"},
-    {&frmMain::actMotorista, QT_TRANSLATE_NOOP("frmMain", "&Motorista"), "cadastro_motorista.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+7"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de motoristas"), 0, nullptr, -1, ALVO_JANELA, "frmCadMotorista"},
-    {&frmMain::actGrupoMotoristas, QT_TRANSLATE_NOOP("frmMain", "&Grupo de Motoristas"), "cadastro_grupo_motorista.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro grupo de motoristas"), 0, nullptr, -1, ALVO_JANELA, "frmCadGrpMotorista"},
-    {&frmMain::actEmbarqueMotoristas, QT_TRANSLATE_NOOP("frmMain", "Embarque de Motoristas"), "embarque_motorista.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+3"), QT_TRANSLATE_NOOP("frmMain", "Janela para embarque de motoristas"), 0, nullptr, -1, ALVO_JANELA, "frmEmbarqueMultiplosMotoristas"},
-    {&frmMain::actRotogramaFalado, QT_TRANSLATE_NOOP("frmMain", "&Rotograma Falado"), "232.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, "frmRotogramaFalado"},
-    {&frmMain::actFrasesPersonalizadas, QT_TRANSLATE_NOOP("frmMain", "&Frases Personalizadas"), "editar.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, "frmCadFrase"},
+    {&frmMain::actAlertas, "actAlertas", QT_TRANSLATE_NOOP("frmMain", "&Alertas"), "cadastro_evento.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+1"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAlertasZpt, "actAlertasZpt", QT_TRANSLATE_NOOP("frmMain", "&Alertas ZPT"), "cadastro_evento.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+2"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas ZPT"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAlertasYrq, "actAlertasYrq", QT_TRANSLATE_NOOP("frmMain", "&Alertas YRQ/LMU-800"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas YRQ/LMU-800"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAlertasMotos, "actAlertasMotos", QT_TRANSLATE_NOOP("frmMain", "&Alertas Motos"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas Motos"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAlertasPlonvatra, "actAlertasPlonvatra", QT_TRANSLATE_NOOP("frmMain", "&Alertas Plonvatra"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas Plonvatra"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAlertasQuenzilLight, "actAlertasQuenzilLight", QT_TRANSLATE_NOOP("frmMain", "&Alertas Quenzil Light"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas Quenzil Light"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAlertasMoviraDadevorizeri, "actAlertasMoviraDadevorizeri", QT_TRANSLATE_NOOP("frmMain", "&Alertas Movira Dadevorizeri"), "cadastro_evento.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de alertas Movira Dadevorizeri"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actLayoutTecladoRb64, "actLayoutTecladoRb64", QT_TRANSLATE_NOOP("frmMain", "&Layout de Teclado RB64"), "cadastro_layout_teclado_rb64.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+6"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de layout de teclado"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actGrupoPontosEmbarcados, "actGrupoPontosEmbarcados", QT_TRANSLATE_NOOP("frmMain", "&Grupo de pontos embarcados"), "cadastro_grupo_pontos_embarcados.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+4"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de grupo de pontos embarcados"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAlterarSenha, "actAlterarSenha", QT_TRANSLATE_NOOP("frmMain", "&Alterar senha"), "password.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+="), QT_TRANSLATE_NOOP("frmMain", "Janela para alterar a senha do usuário logado"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actVinculoMotoristasGrupo, "actVinculoMotoristasGrupo", QT_TRANSLATE_NOOP("frmMain", "Vínculo Motoristas Grupo"), "cadastro_motorista.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para associar motoristas a grupo de motoristas"), 0, nullptr, -1, ALVO_SLOT, "abrirJanelaAssociarMotoristas()"},
+    {&frmMain::actLogins, "actLogins", QT_TRANSLATE_NOOP("frmMain", "&Logins"), "cadastro_login.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+-"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de logins"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actGruposVeiculos, "actGruposVeiculos", QT_TRANSLATE_NOOP("frmMain", "&Grupos de Veículos"), "add_grupos_veiculos.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+alt+2"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de grupos de veiculos"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAcaoEmbarcada, "actAcaoEmbarcada", QT_TRANSLATE_NOOP("frmMain", "&Ação Embarcada"), "cadastro_acao_embarcada.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+3"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de ações embarcadas"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actLayoutMacroQltr, "actLayoutMacroQltr", QT_TRANSLATE_NOOP("frmMain", "&Layout Macro QLTR"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+7"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro layout de macros QLTR"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actLayoutAvl, "actLayoutAvl", QT_TRANSLATE_NOOP("frmMain", "&Layout AVL"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+5"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro layout AVL"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actGrupoComandos, "actGrupoComandos", QT_TRANSLATE_NOOP("frmMain", "&Grupo de comandos"), "cadastro_grupo_comando.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+0"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de grupos de comandos"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actMacrosRb72, "actMacrosRb72", QT_TRANSLATE_NOOP("frmMain", "&Macros RB72"), "cadastro_layout_rb72.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+8"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de macros RB72"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actLayoutMacroRb72, "actLayoutMacroRb72", QT_TRANSLATE_NOOP("frmMain", "&Layout Macro RB72"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+9"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro layout macro RB72"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actLayoutMacroPrv8, "actLayoutMacroPrv8", QT_TRANSLATE_NOOP("frmMain", "&Layout Macro PRV8"), "cadastro_layout_rb72.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de Layout Teclado PRV1"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actSequenciaMacroRb72, "actSequenciaMacroRb72", QT_TRANSLATE_NOOP("frmMain", "&Sequência de macro RB72/Tovlin"), "cadastro_macro_rb72_upload.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+8"), QT_TRANSLATE_NOOP("frmMain", "Janela para upload de sequência de macro RB72"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAcaoEmbarcadaZpt, "actAcaoEmbarcadaZpt", QT_TRANSLATE_NOOP("frmMain", "&Ação Embarcada ZPT"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+1"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro ação embarcada RB72"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actLayoutAcaoEmbarcadaZpt, "actLayoutAcaoEmbarcadaZpt", QT_TRANSLATE_NOOP("frmMain", "&Layout de Ação Embarcada ZPT"), "cadastro_layout_macro.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+2"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro layout de ação embarcada RB72"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actGrupoAreasZpt, "actGrupoAreasZpt", QT_TRANSLATE_NOOP("frmMain", "&Grupo de áreas ZPT embarcadas"), "grupo_areas_zpt.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+6"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de grupo de áreas ZPT embarcadas"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actConfigGrupoAreasZpt, "actConfigGrupoAreasZpt", QT_TRANSLATE_NOOP("frmMain", "Configuração de Grupo de áreas ZPT"), "config_grupo_areas_zpt.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+0"), QT_TRANSLATE_NOOP("frmMain", "Janela para configuração de grupos de áreas ZPT"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actLayoutAreasZpt, "actLayoutAreasZpt", QT_TRANSLATE_NOOP("frmMain", "Layout de Áreas ZPT"), "layout_areas_zpt.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+alt+1"), QT_TRANSLATE_NOOP("frmMain", "Janela para layout de áreas ZPT"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actConfigGrupoPontos, "actConfigGrupoPontos", QT_TRANSLATE_NOOP("frmMain", "Configuração de Grupo de Pontos"), "config_grupo_pontos.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+4"), QT_TRANSLATE_NOOP("frmMain", "Janela para configuração de grupos de pontos"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actLayoutPontos, "actLayoutPontos", QT_TRANSLATE_NOOP("frmMain", "Layout de Pontos"), "layout_pontos.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+5"), QT_TRANSLATE_NOOP("frmMain", "Janela para layout de pontos"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actUploadPontosReferencia, "actUploadPontosReferencia", QT_TRANSLATE_NOOP("frmMain", "&Upload pontos de referência"), "cadastro_ponto_referencia_upload.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+9"), QT_TRANSLATE_NOOP("frmMain", "Janela para upload de pontos de referência"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actDesenharAreaOnline, "actDesenharAreaOnline", QT_TRANSLATE_NOOP("frmMain", "Desenhar Área Online"), "desenhar-area-online.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actMotorista, "actMotorista", QT_TRANSLATE_NOOP("frmMain", "&Motorista"), "cadastro_motorista.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+7"), QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro de motoristas"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actGrupoMotoristas, "actGrupoMotoristas", QT_TRANSLATE_NOOP("frmMain", "&Grupo de Motoristas"), "cadastro_grupo_motorista.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para cadastro grupo de motoristas"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actEmbarqueMotoristas, "actEmbarqueMotoristas", QT_TRANSLATE_NOOP("frmMain", "Embarque de Motoristas"), "embarque_motorista.png", QT_TRANSLATE_NOOP("frmMain", "Ctrl+Shift+3"), QT_TRANSLATE_NOOP("frmMain", "Janela para embarque de motoristas"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actRotogramaFalado, "actRotogramaFalado", QT_TRANSLATE_NOOP("frmMain", "&Rotograma Falado"), "232.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actFrasesPersonalizadas, "actFrasesPersonalizadas", QT_TRANSLATE_NOOP("frmMain", "&Frases Personalizadas"), "editar.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, nullptr},
     // driving time, time clock and absences
-    {&frmMain::actConfiguracaoMacroRb72, QT_TRANSLATE_NOOP("frmMain", "&Configuração de Macro RB72"), "tempoDirecaoMacro.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para configuração de tempo de direção - macro RB72"), 0, nullptr, -1, ALVO_JANELA, "frmCadTipoMacroRb72"},
-    {&frmMain::actAgendamentoMensal, QT_TRANSLATE_NOOP("frmMain", "&Agendamento Mensal"), "tempoDirecao_agendar.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para gerenciar os agendamentos do relatorio do tempo de direção"), 0, nullptr, -1, ALVO_JANELA, "frmRotinasAgendadas"},
-    {&frmMain::actCadastroFeriados, QT_TRANSLATE_NOOP("frmMain", "&Cadastro de Feriados"), "tempoDirecao_feriado.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, "frmCadGrupoFeriado"},
-    {&frmMain::actRelatoriosGerados, QT_TRANSLATE_NOOP("frmMain", "&Relatórios Gerados"), "tempoDirecao_relatorio.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, "frmRelatoriosTDgerados"},
-    {&frmMain::actVinculoRegrasGrupos, QT_TRANSLATE_NOOP("frmMain", "&Vinculo de Regras a Grupos"), "tempoDirecao_feriado.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, "frmRegrasXMotGrupo"},
-    {&frmMain::actRegras, QT_TRANSLATE_NOOP("frmMain", "&Regras"), "tempoDirecao_feriado.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, "frmCadGrupoTDParametros"},
-    {&frmMain::actMotoristasRegras, QT_TRANSLATE_NOOP("frmMain", "&Motoristas x regras"), "tempoDirecao_feriado.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, "frmRegrasxMotoristas"},
-    {&frmMain::actJustificativas, QT_TRANSLATE_NOOP("frmMain", "Justificativas"), "justificativa_add.gif", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, "FrmCadJustificativaTempoDirecao"},
-    {&frmMain::actManutencaoPonto, QT_TRANSLATE_NOOP("frmMain", "Manutenção de Ponto"), "time.gif", nullptr, nullptr, 0, nullptr, -1, ALVO_SLOT, "abrirManutecaoPonto()"},
-    {&frmMain::actJustificativasAusencia, QT_TRANSLATE_NOOP("frmMain", "Justificativas de Ausencia"), "justif_ausencia.gif", nullptr, nullptr, 0, nullptr, -1, ALVO_SLOT, "abrirFiltroCadAusencia()"},
+    {&frmMain::actConfiguracaoMacroRb72, "actConfiguracaoMacroRb72", QT_TRANSLATE_NOOP("frmMain", "&Configuração de Macro RB72"), "tempoDirecaoMacro.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para configuração de tempo de direção - macro RB72"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actAgendamentoMensal, "actAgendamentoMensal", QT_TRANSLATE_NOOP("frmMain", "&Agendamento Mensal"), "tempoDirecao_agendar.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para gerenciar os agendamentos do relatorio do tempo de direção"), 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actCadastroFeriados, "actCadastroFeriados", QT_TRANSLATE_NOOP("frmMain", "&Cadastro de Feriados"), "tempoDirecao_feriado.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actRelatoriosGerados, "actRelatoriosGerados", QT_TRANSLATE_NOOP("frmMain", "&Relatórios Gerados"), "tempoDirecao_relatorio.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actVinculoRegrasGrupos, "actVinculoRegrasGrupos", QT_TRANSLATE_NOOP("frmMain", "&Vinculo de Regras a Grupos"), "tempoDirecao_feriado.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actRegras, "actRegras", QT_TRANSLATE_NOOP("frmMain", "&Regras"), "tempoDirecao_feriado.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actMotoristasRegras, "actMotoristasRegras", QT_TRANSLATE_NOOP("frmMain", "&Motoristas x regras"), "tempoDirecao_feriado.png", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actJustificativas, "actJustificativas", QT_TRANSLATE_NOOP("frmMain", "Justificativas"), "justificativa_add.gif", nullptr, nullptr, 0, nullptr, -1, ALVO_JANELA, nullptr},
+    {&frmMain::actManutencaoPonto, "actManutencaoPonto", QT_TRANSLATE_NOOP("frmMain", "Manutenção de Ponto"), "time.gif", nullptr, nullptr, 0, nullptr, -1, ALVO_SLOT, "abrirManutecaoPonto()"},
+    {&frmMain::actJustificativasAusencia, "actJustificativasAusencia", QT_TRANSLATE_NOOP("frmMain", "Justificativas de Ausencia"), "justif_ausencia.gif", nullptr, nullptr, 0, nullptr, -1, ALVO_SLOT, "abrirFiltroCadAusencia()"},
     // logs: the "&Logs" menu hands the triggered action to the log window, which reads its data
-    {&frmMain::actLogAssociacaoGruposVeiculos, QT_TRANSLATE_NOOP("frmMain", "De associação de Grupos de veículos"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de Grupos de veículos"), 0, nullptr, 46, ALVO_JANELA, "frmLog"},
-    {&frmMain::actLogAssociacaoVeiculos, QT_TRANSLATE_NOOP("frmMain", "De associação de veículos"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de veículos"), 0, nullptr, 27, ALVO_JANELA, "frmLog"},
-    {&frmMain::actLogErroAcaoEmbarcadaZpt, QT_TRANSLATE_NOOP("frmMain", "De erro ao embarcar ação embarcada ZPT"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de erro ao embarcar ação embarcada ZPT"), 0, nullptr, 28, ALVO_JANELA, "frmLog"},
-    {&frmMain::actLogExpiracaoComando, QT_TRANSLATE_NOOP("frmMain", "De tempo de expiração de comando GPRS e satelital"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de tempo de expiração de comando GPRS e satelital"), 0, nullptr, 29, ALVO_JANELA, "frmLog"},
-    {&frmMain::actLogRestricaoAlerta, QT_TRANSLATE_NOOP("frmMain", "De configuração de restrição de condição e ação de alerta e ação embarcada"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada"), 0, nullptr, 30, ALVO_JANELA, "frmLog"},
+    {&frmMain::actLogAssociacaoGruposVeiculos, "actLogAssociacaoGruposVeiculos", QT_TRANSLATE_NOOP("frmMain", "De associação de Grupos de veículos"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de Grupos de veículos"), 0, nullptr, 46, ALVO_JANELA, nullptr},
+    {&frmMain::actLogAssociacaoVeiculos, "actLogAssociacaoVeiculos", QT_TRANSLATE_NOOP("frmMain", "De associação de veículos"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de veículos"), 0, nullptr, 27, ALVO_JANELA, nullptr},
+    {&frmMain::actLogErroAcaoEmbarcadaZpt, "actLogErroAcaoEmbarcadaZpt", QT_TRANSLATE_NOOP("frmMain", "De erro ao embarcar ação embarcada ZPT"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de erro ao embarcar ação embarcada ZPT"), 0, nullptr, 28, ALVO_JANELA, nullptr},
+    {&frmMain::actLogExpiracaoComando, "actLogExpiracaoComando", QT_TRANSLATE_NOOP("frmMain", "De tempo de expiração de comando GPRS e satelital"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de tempo de expiração de comando GPRS e satelital"), 0, nullptr, 29, ALVO_JANELA, nullptr},
+    {&frmMain::actLogRestricaoAlerta, "actLogRestricaoAlerta", QT_TRANSLATE_NOOP("frmMain", "De configuração de restrição de condição e ação de alerta e ação embarcada"), "relatorio_ultimas_notas.png", nullptr, QT_TRANSLATE_NOOP("frmMain", "Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada"), 0, nullptr, 30, ALVO_JANELA, nullptr},
 };
     *n = int(sizeof kAcoes / sizeof kAcoes[0]);
     return kAcoes;
@@ -209,6 +210,7 @@ void frmMain::criarActions()
         QAction* a = d.icone ? new QAction(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(d.icone)), texto, this)
                              : new QAction(texto, this);
         this->*(d.membro) = a;
+        a->setObjectName(QString::fromLatin1(d.nome));
         if (d.atalho)
             a->setShortcut(QKeySequence(tr(d.atalho)));
         if (d.dica)
@@ -223,7 +225,7 @@ void frmMain::criarActions()
         switch (d.alvo) {
         case ALVO_NENHUM: break;
         case ALVO_SLOT: ligada = ligarSeExiste(a, "triggered()", this, d.destino); break;
-        case ALVO_JANELA: ligada = false; break; // no roster window is built yet
+        case ALVO_JANELA: ligada = false; break; // ligarAcoesDeJanelas, once the window exists
         case ALVO_SOBREQT: connect(a, &QAction::triggered, qApp, &QApplication::aboutQt); break;
         case ALVO_DOCK: {
             sDockWidget* dock = docks.value(QString::fromLatin1(d.destino));
@@ -290,8 +292,9 @@ void frmMain::criarMenus()
                        actLogErroAcaoEmbarcadaZpt, actLogExpiracaoComando})
         menuLogs->addAction(a);
 
-    // The chat entry is shown by habilitarChat; its window is not part of the program yet.
+    // The chat entry is shown by habilitarChat; it opens the chat window when there is one.
     actChatOnline = barra->addAction(QStringLiteral("Chat-Online"));
+    actChatOnline->setObjectName(QStringLiteral("actChatOnline"));
     actChatOnline->setVisible(false);
     actChatOnline->setEnabled(false);
     m_semAlvo.insert(actChatOnline);

@@ -1,272 +1,340 @@
-// The main window's wiring: one ordered table of connections (group, sender role, signal,
-// receiver role, slot), made by name through the meta-object system. Requests and replies
-// that follow the regular rules are written per object (request signals to the same-named
-// slot of the request connection; reply signals of the dispatcher to the same-named slot of
-// the object) and expanded. A row whose signal or slot is not part of the program yet
-// connects nothing and is kept in ligacoesPendentes(); rows of windows that do not exist yet
-// are not in the table (their windows bring them).
+// The main window's registry-driven set-up: the windows of each construction step, the wiring
+// groups (rows of registrojanelas_ligacoes.cpp made by name through the meta-object system),
+// the actions that open windows and the accepted-command follow-ups.
 #include "frmmain.h"
 
 #include "cliconf.h"
 #include "comandos.h"
 #include "filteredtablewidget.h"
 #include "frmlogin.h"
+#include "interfaceusuario.h"
 #include "sdebug.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
 
-struct ligacao
+// The class a role stands for, as the owed-members table names it.
+QByteArray classeDoPapel(const QByteArray& papel)
 {
-    int grupo;
-    const char* emissor;
-    const char* sinal;
-    const char* receptor;
-    const char* slot; // nullptr: the signal's own name
-};
+    static const QHash<QByteArray, QByteArray> k = {
+        {"janela", "frmMain"},
+        {"principal", "tcpClient"},
+        {"eventos", "tcpClient"},
+        {"comandos", "comandos"},
+        {"cliConf", "cliConf"},
+        {"tabela", "tabelaMonitor"},
+        {"filtroColunas", "FilteredTableWidget"},
+        {"frmLogin", "frmLogin"},
+        {"btnConfigurar", "QPushButton"},
+        {"timerPopup", "QTimer"},
+        {"timerKeepAlive", "QTimer"},
+        {"lstResumoAlertas", "QListWidget"},
+        {"lstResumoMensagens", "QListWidget"},
+        {"lstResumoMacros", "QListWidget"},
+    };
+    const int ponto = papel.indexOf('.');
+    return k.value(papel, ponto > 0 ? papel.left(ponto) : papel);
+}
 
-// Regular rows: an object's request signals go to the request connection, the dispatcher's
-// reply signals to the object.
-struct ligacoesObjeto
+bool temMetodo(const QMetaObject* mo, const QByteArray& nome, bool sinal)
 {
-    const char* objeto;
-    const char* requisicoes; // blank-separated
-    const char* respostas;   // blank-separated
-};
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.name() != nome)
+            continue;
+        if (sinal ? m.methodType() == QMetaMethod::Signal
+                  : (m.methodType() == QMetaMethod::Slot || m.methodType() == QMetaMethod::Signal))
+            return true;
+    }
+    return false;
+}
 
-const ligacao kLigacoes[] = {
-    // 1: the column-filter bar
-    {1, "filtroColunas", "filtrarColunas", "janela", "filtrar"},
-    {1, "filtroColunas", "filtrarColunas", "tabela", "filtrarColunas"},
-    {1, "janela", "acertarFiltroColunas", "filtroColunas", "invalidateAlignedLayout"},
-    // 4: notifications of the central
-    {4, "comandos", "getNotificacaoMoviraNaoConcluidas", "principal", nullptr},
-    // 5: chat, login dialog and settings
-    {5, "comandos", "habilitarChat", "janela", "habilitaChat"},
-    {5, "frmLogin", "finished", "janela", "iniciarLogin"},
-    {5, "comandos", "tratarConfiguracoesLogin", "janela", nullptr},
-    {5, "janela", "signalExibirEscolhaReiniciarOrvanIdioma", "janela", "slotExibirEscolhaReiniciarOrvanIdioma"},
-    {5, "janela", "signalWriteSettings", "janela", "slotWriteSettings"},
-    // 5: login, server events and sockets
-    {5, "principal", "disableUpdateGrid", "tabela", nullptr},
-    {5, "comandos", "enableUpdateGrid", "tabela", nullptr},
-    {5, "comandos", "disableUpdateGrid", "tabela", nullptr},
-    {5, "comandos", "loginAceito", "janela", nullptr},
-    {5, "comandos", "loginRecusado", "janela", nullptr},
-    {5, "comandos", "loginProgresso", "janela", nullptr},
-    {5, "comandos", "comandoRecusado", "janela", nullptr},
-    {5, "comandos", "comandoComErro", "janela", nullptr},
-    {5, "comandos", "comandoAceito", "janela", nullptr},
-    {5, "comandos", "novoEvento", "janela", nullptr},
-    {5, "eventos", "novoEvento", "janela", nullptr},
-    {5, "principal", "novoEvento", "janela", nullptr},
-    {5, "comandos", "iniciarSegundaConexao", "janela", nullptr},
-    {5, "comandos", "loginFinalizado", "janela", nullptr},
-    {5, "comandos", "progresso", "janela", nullptr},
-    // Every loss of a connection arrives once, after any running reader has unwound.
-    {5, "principal", "conexaoPerdida", "janela", "loginErro"},
-    {5, "eventos", "conexaoPerdida", "janela", "loginErroRec"},
-    {5, "comandos", "loginVeiculosOk", "janela", nullptr},
-    // 5: the client state's notifications
-    {5, "cliConf", "insVeiculo", "tabela", nullptr},
-    {5, "cliConf", "insVeiculo_posicao", "tabela", nullptr},
-    {5, "cliConf", "removerVeiculo", "tabela", nullptr},
-    {5, "cliConf", "insVeiculo_posicao_carga_inicial", "tabela", nullptr},
-    {5, "cliConf", "disableUpdateGrid", "tabela", nullptr},
-    {5, "cliConf", "enableUpdateGrid", "tabela", nullptr},
-    {5, "cliConf", "insOcorrencia", "tabela", nullptr},
-    {5, "cliConf", "insOcorrencia", "janela", "atualizarOcorrencia"},
-    {5, "cliConf", "atualizarOcorrencia", "tabela", nullptr},
-    {5, "cliConf", "atualizarOcorrencia", "janela", nullptr},
-    {5, "cliConf", "removerOcorrencia", "tabela", "atualizarOcorrencia"},
-    {5, "cliConf", "removerOcorrencia", "janela", "atualizarOcorrencia"},
-    {5, "cliConf", "sigMostrarVeiculo", "janela", "mostrarVeiculo"},
-    // 5: relays through the client state
-    {5, "cliConf", "enviarRastreabilidade", "principal", nullptr},
-    {5, "cliConf", "sigGetDispositivosInibidos", "principal", "getDispositivosInibidos"},
-    {5, "cliConf", "excluirGrupoMotorista", "principal", nullptr},
-    {5, "cliConf", "salvarEditarGrupoMotorista", "principal", nullptr},
-    {5, "cliConf", "getMotoristaGrupo", "principal", nullptr},
-    {5, "cliConf", "getLogins", "principal", nullptr},
-    {5, "cliConf", "carregarGrupoVeiculos", "principal", nullptr},
-    {5, "comandos", "getMensagensRB64Ok", "cliConf", nullptr},
-    {5, "comandos", "getMensagensQLTROk", "cliConf", nullptr},
-    {5, "comandos", "getMensagensRB72Ok", "cliConf", nullptr},
-    {5, "comandos", "getDispositivosInibidosOk", "cliConf", nullptr},
-    {5, "comandos", "getMotoristasOk", "cliConf", nullptr},
-    {5, "comandos", "getLoginsOk", "cliConf", "emit_getLoginsOk"},
-    {5, "comandos", "carregarGrupoVeiculosOk", "cliConf", "emit_carregarGrupoVeiculosOk"},
-    {5, "comandos", "inserirEventoOk", "cliConf", nullptr},
-    {5, "comandos", "excluirEventoOk", "cliConf", nullptr},
-    {5, "comandos", "atualizarEventoOk", "cliConf", nullptr},
-    {5, "comandos", "associarEventoVeiculoOk", "cliConf", nullptr},
-    {5, "comandos", "inserirEventoYrqOk", "cliConf", nullptr},
-    {5, "comandos", "inserirEventoMotosOk", "cliConf", "inserirEventoYrqOk"},
-    {5, "comandos", "inserirEventoPlonvatraOk", "cliConf", nullptr},
-    {5, "comandos", "inserirEventoQuenzilLightOk", "cliConf", nullptr},
-    {5, "comandos", "inserirEventoMoviraDadevorizeriOk", "cliConf", nullptr},
-    {5, "comandos", "excluirEventoYrqOk", "cliConf", nullptr},
-    {5, "comandos", "excluirEventoMotosOk", "cliConf", "excluirEventoYrqOk"},
-    {5, "comandos", "excluirEventoPlonvatraOk", "cliConf", "excluirEventoYrqOk"},
-    {5, "comandos", "excluirEventoQuenzilLightOk", "cliConf", "excluirEventoYrqOk"},
-    {5, "comandos", "excluirEventoMoviraDadevorizeriOk", "cliConf", "excluirEventoYrqOk"},
-    {5, "comandos", "atualizarEventoYrqOk", "cliConf", nullptr},
-    {5, "comandos", "atualizarEventoMotosOk", "cliConf", "atualizarEventoYrqOk"},
-    {5, "comandos", "atualizarEventoPlonvatraOk", "cliConf", nullptr},
-    {5, "comandos", "atualizarEventoQuenzilLightOk", "cliConf", nullptr},
-    {5, "comandos", "atualizarEventoMoviraDadevorizeriOk", "cliConf", nullptr},
-    {5, "comandos", "associarEventoVeiculoYrqOk", "cliConf", nullptr},
-    {5, "comandos", "associarEventoVeiculoMotosOk", "cliConf", "associarEventoVeiculoYrqOk"},
-    {5, "comandos", "associarEventoVeiculoPlonvatraOk", "cliConf", "associarEventoVeiculoYrqOk"},
-    {5, "comandos", "associarEventoVeiculoQuenzilLightOk", "cliConf", "associarEventoVeiculoYrqOk"},
-    {5, "comandos", "associarEventoVeiculoMoviraDadevorizeriOk", "cliConf", "associarEventoVeiculoYrqOk"},
-    // 5: the monitoring table and the one-off connections
-    {5, "tabela", "report", "janela", nullptr},
-    {5, "tabela", "getRelatorioImagens", "janela", nullptr},
-    // 5: replies to the monitoring table and to the main window
-    {5, "comandos", "getGrupoOk", "tabela", nullptr},
-    {5, "comandos", "getRotasOk", "tabela", nullptr},
-    {5, "comandos", "getPontoReferenciaOk", "tabela", nullptr},
-    {5, "comandos", "getSequenciaMacroRb72Ok", "tabela", nullptr},
-    {5, "comandos", "reportOk", "tabela", nullptr},
-    {5, "comandos", "getLayoutGruposPontoAtualOk", "tabela", nullptr},
-    {5, "comandos", "getMotoristasEmbarcadosOk", "tabela", nullptr},
-    {5, "comandos", "getNotasOk", "janela", nullptr},
-    {5, "comandos", "relatorioMensagensOk", "janela", nullptr},
-    {5, "comandos", "relatorioOperacaoOk", "janela", nullptr},
-    {5, "comandos", "relatorioLoginOnlineOk", "janela", nullptr},
-    {5, "comandos", "getLayoutPRV8Ok", "janela", nullptr},
-    {5, "comandos", "getDetalhesLayoutPRV8Ok", "janela", nullptr},
-    {5, "comandos", "getLayoutAtualPRV8Ok", "janela", nullptr},
-    {5, "comandos", "getLayoutQLTRAtualOk", "janela", nullptr},
-    {5, "comandos", "getLayoutAtualAvlOk", "janela", nullptr},
-    {5, "comandos", "getMacroRb72AtualOk", "janela", nullptr},
-    {5, "comandos", "getLayoutAtualMacroRb72Ok", "janela", nullptr},
-    {5, "comandos", "getUltimaImagemOk", "janela", nullptr},
-    {5, "comandos", "getLayoutAcaoEmbarcadaAtualKRX600Ok", "janela", nullptr},
-    {5, "comandos", "sig_relatorioVeiculosPanicoTeste", "janela", "relatorioVeiculosPanicoTeste"},
-    // 5: other links
-    {5, "lstResumoAlertas", "itemClicked", "janela", "eventoSelecionado"},
-    {5, "lstResumoMensagens", "itemClicked", "janela", "eventoSelecionado"},
-    {5, "lstResumoMacros", "itemClicked", "janela", "eventoSelecionado"},
-    {5, "janela", "signalEnviarUserConfigs", "janela", "slotEnviarUserConfigs"},
-    {5, "janela", "abreLayoutEmbarcado", "janela", "abreLayoutEmbarcadoOk"},
-    // 6: pop-ups
-    {6, "timerPopup", "timeout", "janela", "mostrarPopup"},
-    // 7: keep-alive, disconnection log, logout
-    {7, "timerKeepAlive", "timeout", "janela", "estouroKeep"},
-    {7, "janela", "sgnKeepAlive", "principal", "keepAlive"},
-    {7, "janela", "logDesconexao", "principal", nullptr},
-    {7, "janela", "registraLogout", "principal", nullptr},
-};
-
-// Regular rows of the objects that exist, after the rows above of group 5.
-const ligacoesObjeto kObjetos[] = {
-    {"tabela",
-     "setAtuador pausarGprs textoLivreTeclado tempoEnvioPosicoes tempoEnvioPosicoesIgnDesligada "
-     "tempoEnvioPosicoesPanico mascaramentoEntradas mascaramentoSaidas last tempoParado tempoParadoDel velMax "
-     "velMaxDel setVelocidadeMaximaZpt setTempoVelocidadeMaximaZpt setVelocidadeMinimaZpt "
-     "setTempoVelocidadeMinimaZpt atiAnaliseRef desAnaliseRef disparoAudioZpt relatorioMensagens relatorioOperacao "
-     "relatorioLoginOnline getGrupoAtual relatorioPosicoes getRotas getGrupo getPontoReferencia "
-     "getSequenciaMacroRb72 trocarRotaVeiculoOperacao insPanicoTeste setSensorInibicao setTempoAnaliseSatelital "
-     "setTempoReportSatelital getMensagemAudioZpt setModoSeguroEntrada setModoSeguroSaida inserirPontoReferencia "
-     "bloquear desbloquear iniOperacao iniOperacaoSequenciamentoMacroRb72 iniOperacaoYrq fimOperacao "
-     "inserirInformacao getNotas getLayoutAtual getLayoutAtualPRV8 getAcaoEmbarcadaAtual getEventosEntidade "
-     "pausaAutomatica getComandosPendentes getLayoutQLTRAtual getLayoutAtualAvl executarComando "
-     "getLayoutAtualRb72 requisitarImagem getUltimaImagem getEventosEntidadeKRX600 bloquearGradual fusoHorarioRB72 "
-     "fusoHorarioPRV8 setHorimetro setHodometro setarSenhaCoacao resetarEstadoAlarme undoEstadoAlarme "
-     "getLayoutAcaoEmbarcadaAtualKRX600 getLayoutGruposPontoAtual getMotoristasEmbarcados getEventosEntidadeYrq "
-     "getEventosEntidadePlonvatra getEventosEntidadeMotos",
-     ""},
-    {"janela", "enviarFormularioQLTR enviarFormularioAvl enviarFormularioMacroRb72 getMacroRb72Atual", ""},
-};
-
-// Connects every overload of the sender's signal to the receiver's slot of that name whose
-// parameters are a leading part of the signal's. The number of connections made.
-int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, const QByteArray& slot)
+// Connects every overload of the sender's signal to the receiver's method of that name whose
+// parameters are a leading part of the signal's: a slot, or else a signal (a relay). Returns
+// the number of connections made; *semPar receives the signal overloads that found none.
+int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, const QByteArray& slot, int* semPar)
 {
     const QMetaObject* me = emissor->metaObject();
     const QMetaObject* mr = receptor->metaObject();
     int feitas = 0;
+    *semPar = 0;
     for (int i = 0; i < me->methodCount(); ++i) {
         const QMetaMethod s = me->method(i);
         if (s.methodType() != QMetaMethod::Signal || s.name() != sinal)
             continue;
         const QList<QByteArray> tiposSinal = s.parameterTypes();
-        // The slot with the most of the signal's leading arguments.
         int melhor = -1;
-        int melhorArgs = -1;
+        int melhorPeso = -1;
         for (int j = 0; j < mr->methodCount(); ++j) {
             const QMetaMethod r = mr->method(j);
-            if (r.methodType() != QMetaMethod::Slot || r.name() != slot)
+            const bool ehSlot = r.methodType() == QMetaMethod::Slot;
+            if ((!ehSlot && r.methodType() != QMetaMethod::Signal) || r.name() != slot)
+                continue;
+            if (r.methodType() == QMetaMethod::Signal && r.enclosingMetaObject() == me && receptor == emissor &&
+                r.methodIndex() == s.methodIndex())
                 continue;
             const QList<QByteArray> tiposSlot = r.parameterTypes();
             if (tiposSlot.size() > tiposSinal.size() || tiposSlot != tiposSinal.mid(0, tiposSlot.size()))
                 continue;
-            if (tiposSlot.size() > melhorArgs) {
+            // A slot before a signal; the most of the signal's arguments first.
+            const int peso = tiposSlot.size() + (ehSlot ? 1000 : 0);
+            if (peso > melhorPeso) {
                 melhor = j;
-                melhorArgs = tiposSlot.size();
+                melhorPeso = peso;
             }
         }
         if (melhor >= 0 && QObject::connect(emissor, s, receptor, mr->method(melhor)))
             ++feitas;
+        else
+            ++*semPar;
     }
     return feitas;
 }
 
 } // namespace
 
-QStringList frmMain::ligarRegras(QObject* objeto, const QByteArray& nome, const QByteArray& requisicoes,
-                                 const QByteArray& respostas)
+QObject* frmMain::papel(const QByteArray& nome) const
 {
-    QStringList pendentes;
-    for (const QByteArray& r : requisicoes.split(' '))
-        if (!r.isEmpty() && ligarPorNome(objeto, r, tcpClientPrincipal, r) == 0)
-            pendentes << QString::fromLatin1(nome + "::" + r + " -> principal::" + r);
-    for (const QByteArray& r : respostas.split(' '))
-        if (!r.isEmpty() && ligarPorNome(cmd, r, objeto, r) == 0)
-            pendentes << QString::fromLatin1("comandos::" + r + " -> " + nome + "::" + r);
-    return pendentes;
+    if (nome == "janela")
+        return const_cast<frmMain*>(this);
+    if (nome == "principal")
+        return tcpClientPrincipal;
+    if (nome == "eventos")
+        return tcpClientEventos;
+    if (nome == "comandos")
+        return cmd;
+    if (nome == "cliConf")
+        return conf;
+    if (nome == "tabela")
+        return tbMonitor;
+    if (nome == "filtroColunas")
+        return filtroColunas;
+    if (nome == "frmLogin")
+        return janLogin;
+    if (nome == "btnConfigurar")
+        return janLogin ? janLogin->btnConfigurar : nullptr;
+    if (nome == "timerPopup")
+        return timerPopup;
+    if (nome == "timerKeepAlive")
+        return timerKeepAlive;
+    if (nome == "lstResumoAlertas")
+        return lstResumoAlertas;
+    if (nome == "lstResumoMensagens")
+        return lstResumoMensagens;
+    if (nome == "lstResumoMacros")
+        return lstResumoMacros;
+    // "Class.child": a named widget of a registry window.
+    const int ponto = nome.indexOf('.');
+    if (ponto > 0) {
+        QObject* w = m_janelas.janela(nome.left(ponto).constData());
+        return w ? w->findChild<QObject*>(QString::fromLatin1(nome.mid(ponto + 1))) : nullptr;
+    }
+    return m_janelas.janela(nome.constData());
 }
 
-void frmMain::fazerLigacoes()
+void frmMain::construirPasso(passoJanela passo)
 {
-    const QHash<QByteArray, QObject*> papeis = {
-        {"janela", this},
-        {"principal", tcpClientPrincipal},
-        {"eventos", tcpClientEventos},
-        {"comandos", cmd},
-        {"cliConf", conf},
-        {"tabela", tbMonitor},
-        {"filtroColunas", filtroColunas},
-        {"frmLogin", janLogin},
-        {"timerPopup", timerPopup},
-        {"timerKeepAlive", timerKeepAlive},
-        {"lstResumoAlertas", lstResumoAlertas},
-        {"lstResumoMensagens", lstResumoMensagens},
-        {"lstResumoMacros", lstResumoMacros},
-    };
-    m_ligacoesPendentes.clear();
-    // The regular rows join group 5 after its irregular rows.
-    bool regularesFeitas = false;
-    for (const ligacao& l : kLigacoes) {
-        if (l.grupo > 5 && !regularesFeitas) {
-            for (const ligacoesObjeto& o : kObjetos)
-                m_ligacoesPendentes << ligarRegras(papeis.value(o.objeto), o.objeto, o.requisicoes, o.respostas);
-            regularesFeitas = true;
-        }
-        QObject* emissor = papeis.value(l.emissor);
-        QObject* receptor = papeis.value(l.receptor);
-        const QByteArray slot = l.slot ? QByteArray(l.slot) : QByteArray(l.sinal);
-        if (emissor && receptor && ligarPorNome(emissor, l.sinal, receptor, slot) > 0)
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    contextoJanela c;
+    c.janela = this;
+    c.pai = this;
+    c.conf = conf;
+    c.app = app;
+    c.versao = versaoTexto;
+    c.chat = m_chat;
+    c.principal = tcpClientPrincipal;
+    c.mapa = qobject_cast<QWidget*>(m_janelas.janela("sMapa"));
+    c.existente = [this](const char* classe) { return m_janelas.janela(classe); };
+    for (int i = 0; i < n; ++i) {
+        const descricaoJanela& d = t[i];
+        if (d.passo != passo)
             continue;
-        m_ligacoesPendentes << QString::fromLatin1(QByteArray(l.emissor) + "::" + l.sinal + " -> " + l.receptor + "::" + slot);
+        const fabricaJanela f = fabricaDe(d);
+        if (f) {
+            if (passo == PASSO_MAPA && qstrcmp(d.classe, "sMapa") != 0)
+                c.pai = c.mapa ? c.mapa : static_cast<QWidget*>(this);
+            QWidget* w = f(c);
+            m_janelas.definir(i, w);
+            if (qstrcmp(d.classe, "sMapa") == 0)
+                c.mapa = w;
+        } else {
+            SLOG("frmMain::frmMain", SDebug::TESTE, " %s%s\n", "janela ainda não disponível: ", d.classe);
+        }
+        // Groups 2 to 4 follow their windows.
+        if (d.linhaRoster == 48)
+            ligarGrupo(G_AREA_ONLINE);
+        else if (d.linhaRoster == 49)
+            ligarGrupo(G_ROTOGRAMA);
+        else if (d.linhaRoster == 54)
+            ligarGrupo(G_NOTIFICACOES);
     }
-    for (const QString& texto : m_ligacoesPendentes)
-        SLOG("frmMain::fazerLigacoes", SDebug::TESTE, " %s%s\n", "ligação pendente: ", qPrintable(texto));
+}
+
+void frmMain::ligarGrupo(grupoLigacao grupo)
+{
+    auto ligar = [this](const QByteArray& emissor, const QByteArray& sinal, const QByteArray& receptor,
+                        const QByteArray& slot) {
+        const QByteArray chave = emissor + '|' + sinal + '|' + receptor + '|' + slot;
+        if (m_feitas.contains(chave))
+            return;
+        m_feitas.insert(chave);
+        QObject* e = papel(emissor);
+        QObject* r = papel(receptor);
+        pendencia p;
+        p.texto = QString::fromLatin1(emissor + "::" + sinal + " -> " + receptor + "::" + slot);
+        if (!e || !r) {
+            const QByteArray faltante = !e ? emissor : receptor;
+            const int ponto = faltante.indexOf('.');
+            p.ausente = QString::fromLatin1(ponto > 0 ? faltante.left(ponto) : faltante);
+            m_pendencias << p;
+            return;
+        }
+        int semPar = 0;
+        const int feitas = ligarPorNome(e, sinal, r, slot, &semPar);
+        if (feitas > 0 && semPar == 0)
+            return;
+        if (!temMetodo(e->metaObject(), sinal, true))
+            p.membro = QString::fromLatin1(classeDoPapel(emissor) + "::" + sinal);
+        else if (!temMetodo(r->metaObject(), slot, false))
+            p.membro = QString::fromLatin1(classeDoPapel(receptor) + "::" + slot);
+        else
+            p.texto += QStringLiteral(" (argumentos)");
+        m_pendencias << p;
+    };
+
+    int n = 0;
+    const linhaLigacao* linhas = tabelaLigacoes(&n);
+    for (int i = 0; i < n; ++i)
+        if (linhas[i].grupo == grupo)
+            ligar(linhas[i].emissor, linhas[i].sinal, linhas[i].receptor,
+                  linhas[i].slot ? QByteArray(linhas[i].slot) : QByteArray(linhas[i].sinal));
+    const linhaObjeto* objetos = tabelaObjetos(&n);
+    for (int i = 0; i < n; ++i) {
+        const linhaObjeto& o = objetos[i];
+        if (o.grupo != grupo)
+            continue;
+        for (const QByteArray& r : QByteArray(o.requisicoes).split(' '))
+            if (!r.isEmpty())
+                ligar(o.objeto, r, "principal", r);
+        for (const QByteArray& r : QByteArray(o.respostas).split(' '))
+            if (!r.isEmpty())
+                ligar("comandos", r, o.objeto, r);
+    }
+}
+
+QStringList frmMain::ligacoesPendentes() const
+{
+    QStringList l;
+    for (const pendencia& p : m_pendencias)
+        l << p.texto;
+    return l;
+}
+
+void frmMain::ligarAcoesDeJanelas()
+{
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    for (int i = 0; i < n; ++i) {
+        const descricaoJanela& d = t[i];
+        if (!d.acoes)
+            continue;
+        QObject* w = m_janelas.janela(i);
+        const QByteArray abrir = d.abrir ? QByteArray(d.abrir) : QByteArrayLiteral("show()");
+        const bool comAcao = abrir.contains("QAction*");
+        const bool modal = abrir == "exec()";
+        const bool existe =
+            w && w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(abrir.constData()).constData()) >= 0;
+        if (w && !existe)
+            SLOG("frmMain::ligarAcoesDeJanelas", SDebug::ERRO, " %s::%s %s\n", d.classe, abrir.constData(),
+                 "não existe");
+        const QByteArray nome = abrir.left(abrir.indexOf('('));
+        for (const QByteArray& nomeAcao : QByteArray(d.acoes).split(' ')) {
+            QAction* a = findChild<QAction*>(QString::fromLatin1(nomeAcao));
+            if (!a)
+                continue;
+            if (!existe) {
+                m_semAlvo.insert(a);
+                a->setEnabled(false);
+                continue;
+            }
+            m_semAlvo.remove(a);
+            a->setEnabled(true);
+            QPointer<QObject> alvo(w);
+            connect(a, &QAction::triggered, this, [alvo, a, nome, comAcao, modal] {
+                if (!alvo)
+                    return;
+                if (modal) {
+                    if (auto* dialogo = qobject_cast<QDialog*>(alvo.data()))
+                        InterfaceUsuario::executar(dialogo);
+                    return;
+                }
+                const bool ok = comAcao ? QMetaObject::invokeMethod(alvo, nome.constData(), Q_ARG(QAction*, a))
+                                        : QMetaObject::invokeMethod(alvo, nome.constData());
+                if (!ok)
+                    SLOG("frmMain::ligarAcoesDeJanelas", SDebug::ERRO, " %s%s\n", "abertura falhou: ",
+                         nome.constData());
+            });
+        }
+    }
+}
+
+bool frmMain::seguimentoAceito(uint16_t comando, uint16_t ticket)
+{
+    const QByteArray codigo = QByteArray::number(comando);
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    auto executar = [](QObject* w, const descricaoJanela& d) {
+        for (const QByteArray& m : QByteArray(d.metodosSeguimento).split(' ')) {
+            if (m.isEmpty())
+                continue;
+            const QByteArray nome = m.left(m.indexOf('('));
+            if (!QMetaObject::invokeMethod(w, nome.constData()))
+                SLOG("frmMain::comandoAceito", SDebug::ERRO, " %s%s::%s\n", "seguimento falhou: ", d.classe,
+                     m.constData());
+        }
+    };
+    QObject* solicitante = nullptr;
+    bool temProprio = false;
+    bool listado = false;
+    // Rows that act only for their own requester go first; when one acts, no other does.
+    for (int i = 0; i < n; ++i) {
+        if (!t[i].seguimentos)
+            continue;
+        for (const QByteArray& c : QByteArray(t[i].seguimentos).split(' ')) {
+            if (c == codigo + '=') {
+                listado = true;
+                if (!temProprio) {
+                    solicitante = conf->getComando(ticket).solicitante.data();
+                    temProprio = true;
+                }
+                QObject* w = m_janelas.janela(i);
+                if (w && w == solicitante) {
+                    executar(w, t[i]);
+                    return true;
+                }
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!t[i].seguimentos)
+            continue;
+        if (!QByteArray(t[i].seguimentos).split(' ').contains(codigo))
+            continue;
+        listado = true;
+        if (QObject* w = m_janelas.janela(i))
+            executar(w, t[i]);
+        else
+            SLOG("frmMain::comandoAceito", SDebug::TESTE, " %s%s\n", "janela ainda não disponível: ", t[i].classe);
+    }
+    return listado;
 }

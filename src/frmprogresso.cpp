@@ -13,3 +13,5 @@ frmProgresso::frmProgresso(QWidget* parent, cliConf* conf_)
     setAutoClose(false);
     reset();
 }
+
+#include "moc_frmprogresso.cpp"

@@ -1,9 +1,15 @@
 #include "interfaceusuario.h"
 
+#include "tcpclient.h"
+
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
-#include <QPixmap>
 #include <QFileDialog>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -44,6 +50,26 @@ public:
         if (m.padrao != QMessageBox::NoButton)
             caixa.setDefaultButton(m.padrao);
     }
+    int mostrarBotoes(QWidget* pai, const Mensagem& m) override
+    {
+        QMessageBox caixa(m.icone, m.titulo, m.texto, QMessageBox::NoButton, pai);
+        caixa.setTextFormat(Qt::PlainText);
+        QList<QAbstractButton*> botoes;
+        for (int i = 0; i < m.botoesTexto.size(); ++i) {
+            // Only the escape button may be detected as one: Esc and the close button do
+            // nothing when there is none.
+            QPushButton* b = caixa.addButton(m.botoesTexto.at(i), i == m.escapeIndice ? QMessageBox::RejectRole
+                                                                                        : QMessageBox::ActionRole);
+            botoes << b;
+            if (i == m.padraoIndice)
+                caixa.setDefaultButton(b);
+        }
+        if (m.escapeIndice >= 0 && m.escapeIndice < botoes.size())
+            caixa.setEscapeButton(botoes.at(m.escapeIndice));
+        caixa.exec();
+        const int i = botoes.indexOf(caixa.clickedButton());
+        return i >= 0 ? i : m.escapeIndice;
+    }
     QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                              const QString& filtro) override
     {
@@ -76,6 +102,14 @@ QMessageBox::StandardButton InterfaceUsuario::mostrarComOpcao(QWidget* pai, cons
     if (marcada)
         *marcada = false;
     return mostrar(pai, mensagem);
+}
+
+int InterfaceUsuario::mostrarBotoes(QWidget* pai, const Mensagem& mensagem)
+{
+    // An implementation without its own: the standard buttons stand for the texts.
+    Q_UNUSED(pai);
+    Q_UNUSED(mensagem);
+    return mensagem.padraoIndice;
 }
 
 int InterfaceUsuario::executarDialogo(QDialog* dialogo)
@@ -119,4 +153,39 @@ QMessageBox::StandardButton InterfaceUsuario::pergunta(QWidget* pai, const QStri
                                                        QMessageBox::StandardButton padrao)
 {
     return exibir(Tipo::Pergunta, pai, titulo, texto, botoes, padrao);
+}
+
+int InterfaceUsuario::perguntaBotoes(QWidget* pai, const QString& titulo, const QString& texto,
+                                     const QStringList& botoes, int padrao, int escape, QMessageBox::Icon icone)
+{
+    Mensagem m{Tipo::Pergunta, titulo, texto, QMessageBox::NoButton, QMessageBox::NoButton};
+    m.botoesTexto = botoes;
+    m.padraoIndice = padrao;
+    m.escapeIndice = escape;
+    m.icone = icone;
+    return atual().mostrarBotoes(pai, m);
+}
+
+bool InterfaceUsuario::perguntaSimNao(QWidget* pai, const QString& titulo, const QString& texto, bool padraoSim)
+{
+    const QStringList botoes{QCoreApplication::translate("InterfaceUsuario", "&Sim"),
+                             QCoreApplication::translate("InterfaceUsuario", "&Não")};
+    return perguntaBotoes(pai, titulo, texto, botoes, padraoSim ? 0 : 1, -1) == 0;
+}
+
+void InterfaceUsuario::depoisDasLeituras(QObject* contexto, std::function<void()> acao)
+{
+    QPointer<QObject> dono(contexto);
+    if (!dono)
+        return;
+    // A reader that waits for the rest of a frame lets the event loop run: try again a little
+    // later until every reader has unwound.
+    QTimer::singleShot(tcpClient::leiturasAtivas() > 0 ? 10 : 0, contexto, [dono, acao]() mutable {
+        if (!dono)
+            return;
+        if (tcpClient::leiturasAtivas() > 0)
+            depoisDasLeituras(dono, std::move(acao));
+        else
+            acao();
+    });
 }

@@ -3,8 +3,12 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 // The one seam for modal prompts: message boxes, questions and file dialogs.
@@ -25,6 +29,12 @@ public:
         // The text is our own rich text (server values inside it already escaped); links
         // and images in it are never followed or loaded.
         bool rico = false;
+        // A question with buttons of its own texts (mostrarBotoes): the texts in order, the
+        // default one and the one Esc answers (-1: none, Esc and the close button do nothing).
+        QStringList botoesTexto = {};
+        int padraoIndice = 0;
+        int escapeIndice = -1;
+        QMessageBox::Icon icone = QMessageBox::Question;
     };
 
     virtual ~InterfaceUsuario();
@@ -35,6 +45,9 @@ public:
     // box was ticked.
     virtual QMessageBox::StandardButton mostrarComOpcao(QWidget* pai, const Mensagem& mensagem, const QString& opcao,
                                                         bool* marcada);
+    // A box whose buttons carry the texts of mensagem.botoesTexto: the index of the button
+    // chosen, or mensagem.escapeIndice when it was dismissed.
+    virtual int mostrarBotoes(QWidget* pai, const Mensagem& mensagem);
     // File dialogs: the chosen path, or an empty text when cancelled.
     virtual QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                                      const QString& filtro) = 0;
@@ -61,6 +74,17 @@ public:
                                                   QMessageBox::StandardButtons botoes = QMessageBox::Ok,
                                                   QMessageBox::StandardButton padrao = QMessageBox::NoButton);
     static int executar(QDialog* dialogo) { return atual().executarDialogo(dialogo); }
+    // A question with buttons of these texts, in order: the index chosen, or 'escape' when it was
+    // dismissed (escape -1: there is no escape button; Esc and the close button do nothing).
+    static int perguntaBotoes(QWidget* pai, const QString& titulo, const QString& texto, const QStringList& botoes,
+                              int padrao = 0, int escape = -1, QMessageBox::Icon icone = QMessageBox::Question);
+    // The tr("&Sim")/tr("&Não") question without an escape button: true on "&Sim".
+    static bool perguntaSimNao(QWidget* pai, const QString& titulo, const QString& texto, bool padraoSim = true);
+
+    // Runs 'acao' from the event loop once no connection's reader is inside a frame, so that a
+    // box or dialog a reply asks for never holds a reader (which would stop that connection until
+    // the operator answers). Dropped when 'contexto' is gone by then.
+    static void depoisDasLeituras(QObject* contexto, std::function<void()> acao);
     static QMessageBox::StandardButton pergunta(
         QWidget* pai, const QString& titulo, const QString& texto,
         QMessageBox::StandardButtons botoes = QMessageBox::Yes | QMessageBox::No,

@@ -218,3 +218,5 @@ QVector<uint32_t> modeloMonitor::descarregar()
     }
     return mudados;
 }
+
+#include "moc_modelomonitor.cpp"

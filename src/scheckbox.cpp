@@ -35,3 +35,5 @@ void SCheckBox::alterado(int state)
 {
     emit statusAlterado(state);
 }
+
+#include "moc_scheckbox.cpp"

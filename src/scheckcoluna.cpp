@@ -10,3 +10,5 @@ void sCheckColuna::alterado(int state)
 {
     emit statusAlterado(this, state);
 }
+
+#include "moc_scheckcoluna.cpp"

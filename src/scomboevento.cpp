@@ -8,3 +8,5 @@ void sComboEvento::setToolTip(QString texto)
 {
     QComboBox::setToolTip(texto);
 }
+
+#include "moc_scomboevento.cpp"

@@ -179,3 +179,5 @@ void SDebug::imprimirConsole(const QString& texto)
     std::fwrite(l1.constData(), 1, size_t(l1.size()), stderr);
     std::fputc('\n', stderr);
 }
+
+#include "moc_sdebug.cpp"

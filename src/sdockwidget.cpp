@@ -10,3 +10,5 @@ void sDockWidget::setVisible(bool visible)
     QDockWidget::setVisible(visible);
     emit this->visible(visible);
 }
+
+#include "moc_sdockwidget.cpp"

@@ -82,3 +82,5 @@ void SFrameIcones::limpar()
         delete linha;
     }
 }
+
+#include "moc_sframeicones.cpp"

@@ -7,3 +7,5 @@ SInformacoesImagens::SInformacoesImagens(QObject* parent, const QString& data, q
       m_resolucao(resolucao), m_camera(camera), m_entradas(entradas), m_saidas(saidas), m_informacoes(informacoes)
 {
 }
+
+#include "moc_sinformacoesimagens.cpp"

@@ -10,3 +10,5 @@ void sToolBar::setVisible(bool visible)
     QToolBar::setVisible(efetivo);
     emit this->visible(efetivo);
 }
+
+#include "moc_stoolbar.cpp"

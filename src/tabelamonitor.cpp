@@ -504,3 +504,5 @@ void tabelaMonitor::redimensionar()
     if (ajustarLinhas)
         resizeRowsToContents();
 }
+
+#include "moc_tabelamonitor.cpp"

@@ -631,3 +631,5 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
     }
     LOGTCP("tcpClient::status", SDebug::REDE, " %s %s\n", "status()", texto);
 }
+
+#include "moc_tcpclient.cpp"

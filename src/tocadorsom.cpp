@@ -37,3 +37,5 @@ void tocadorSom::tocar(const QString& arquivo)
     player->setMedia(QUrl::fromLocalFile(arquivo));
     player->play();
 }
+
+#include "moc_tocadorsom.cpp"

@@ -1,7 +1,12 @@
 // Logs in through the program's own entry against the scripted central and a generated fleet
 // of 300 vehicles, waits for the session and a few position events, and saves a picture of the
-// screen as a person would see it: build/test/artefatos/janela-principal.png. Run under Xvfb
-// (xcb), not offscreen. Pop-ups are answered OK; their titles and texts are printed.
+// screen as a person would see it: build/test/artefatos/janela-principal.png. Then it plays the
+// scenes of the table below, one picture each (a window opened after login, a dialog grabbed
+// before it is answered). Run under Xvfb (xcb), not offscreen. Pop-ups are answered OK (a
+// question "&Não"); their titles and texts are printed.
+//
+// Options: --idioma pt_BR|es_AR|en_GB (pictures of other languages get the locale in their name),
+// --cena NAME (only that scene after the main window).
 #include "centralteste.h"
 #include "frmlogin.h"
 #include "frmmain.h"
@@ -13,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -20,11 +26,60 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVector>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
+
+// What a scene works with.
+struct contextoCena
+{
+    frmMain* janela = nullptr;
+    centralTeste* central = nullptr;
+    frotaTeste::frota* frota = nullptr;
+    // Set by a scene whose picture is a dialog: called with each dialog run through the prompt
+    // seam; it may fill it; the picture is taken before the dialog is answered with its result.
+    std::function<int(QDialog*)> dialogo;
+};
+
+// One picture: the steps after login, when it is ready, the widget to grab (null: the whole
+// screen) and the file under artefatos/.
+struct cena
+{
+    const char* nome;
+    std::function<void(contextoCena&)> passos;
+    std::function<bool(contextoCena&)> pronto;
+    std::function<QWidget*(contextoCena&)> alvo;
+    const char* arquivo;
+};
+
+// A window of the registry shown after login, grabbed whole.
+template <class Abrir>
+cena cenaDeJanela(const char* nome, const char* classe, Abrir abrir, const char* arquivo)
+{
+    return {nome, abrir,
+            [classe](contextoCena& c) {
+                auto* w = qobject_cast<QWidget*>(c.janela->janela(classe));
+                return w && w->isVisible();
+            },
+            [classe](contextoCena& c) { return qobject_cast<QWidget*>(c.janela->janela(classe)); }, arquivo};
+}
+
+// The scenes, in the order they are played. A window's work adds its row here.
+const QList<cena>& cenas()
+{
+    static const QList<cena> k = {
+        // {"name", steps, ready, widget, "file.png"},
+    };
+    return k;
+}
+
+QString g_idioma = QStringLiteral("pt_BR");
+QString g_soCena;
+contextoCena g_contexto;
 
 std::unique_ptr<centralTeste> g_central;
 std::unique_ptr<QTemporaryDir> g_configuracoes;
@@ -46,14 +101,20 @@ public:
         dizer(QStringLiteral("caixa: %1 | %2").arg(m.titulo, m.texto));
         return QMessageBox::Ok;
     }
+    int mostrarBotoes(QWidget*, const Mensagem& m) override
+    {
+        dizer(QStringLiteral("pergunta: %1 | %2 | %3").arg(m.titulo, m.texto, m.botoesTexto.join(QLatin1Char('/'))));
+        return m.botoesTexto.size() > 1 ? 1 : 0;
+    }
     QString arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString arquivoParaSalvar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     int executarDialogo(QDialog* d) override
     {
         auto* login = qobject_cast<frmLogin*>(d);
         if (!login) {
-            d->done(QDialog::Rejected);
-            return QDialog::Rejected;
+            const int resultado = g_contexto.dialogo ? g_contexto.dialogo(d) : int(QDialog::Rejected);
+            d->done(resultado);
+            return resultado;
         }
         login->ledtUsuario->setText(QStringLiteral("operador"));
         login->ledtLogin->setText(QStringLiteral("demo"));
@@ -72,25 +133,109 @@ frmMain* janela()
     return nullptr;
 }
 
-void capturar()
+QString nomeDoArquivo(const QString& arquivo)
 {
-    QScreen* tela = QGuiApplication::primaryScreen();
-    const QImage imagem = tela->grabWindow(0).toImage();
     const QString pasta = QDir::current().filePath(QStringLiteral("artefatos"));
     QDir().mkpath(pasta);
-    const QString caminho = QDir(pasta).filePath(QStringLiteral("janela-principal.png"));
+    QString nome = arquivo;
+    if (g_idioma != QLatin1String("pt_BR"))
+        nome.replace(QStringLiteral(".png"), QLatin1Char('-') + g_idioma + QStringLiteral(".png"));
+    return QDir(pasta).filePath(nome);
+}
+
+// Saves the picture; true when it is neither empty nor one flat colour.
+bool salvar(const QImage& imagem, const QString& arquivo)
+{
+    const QString caminho = nomeDoArquivo(arquivo);
     bool variada = false;
     for (int y = 0; y < imagem.height() && !variada; y += 7)
         for (int x = 0; x < imagem.width() && !variada; x += 7)
             variada = imagem.pixel(x, y) != imagem.pixel(0, 0);
-    const bool ok = imagem.save(caminho) && imagem.size() == tela->size() && variada;
+    const bool ok = !imagem.isNull() && variada && imagem.save(caminho);
     dizer(QStringLiteral("captura: %1 (%2x%3)%4")
               .arg(caminho)
               .arg(imagem.width())
               .arg(imagem.height())
               .arg(ok ? QString() : QStringLiteral(" INVALIDA")));
-    g_resultado = ok ? 0 : 1;
+    return ok;
+}
+
+QImage telaInteira()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Grabs a widget as it is on the screen.
+QImage imagemDe(QWidget* w)
+{
+    QCoreApplication::processEvents();
+    return w->window() == w ? QGuiApplication::primaryScreen()
+                                  ->grabWindow(0, w->frameGeometry().x(), w->frameGeometry().y(),
+                                               w->frameGeometry().width(), w->frameGeometry().height())
+                                  .toImage()
+                            : w->grab().toImage();
+}
+
+void rodarCena(int i);
+
+void terminar(bool ok)
+{
+    if (!ok)
+        g_resultado = 1;
     QApplication::exit(g_resultado);
+}
+
+void proximaCena(int i)
+{
+    while (i < cenas().size() && !g_soCena.isEmpty() && g_soCena != QLatin1String(cenas().at(i).nome))
+        ++i;
+    if (i >= cenas().size()) {
+        terminar(true);
+        return;
+    }
+    QTimer::singleShot(0, [i] { rodarCena(i); });
+}
+
+void rodarCena(int i)
+{
+    const cena& c = cenas().at(i);
+    dizer(QStringLiteral("cena: %1").arg(QLatin1String(c.nome)));
+    g_contexto.janela = janela();
+    g_contexto.dialogo = nullptr;
+    c.passos(g_contexto);
+    auto inicio = std::make_shared<QElapsedTimer>();
+    inicio->start();
+    auto* espera = new QTimer(qApp);
+    QObject::connect(espera, &QTimer::timeout, [espera, inicio, i] {
+        const cena& c = cenas().at(i);
+        const bool pronto = !c.pronto || c.pronto(g_contexto);
+        if (!pronto && inicio->elapsed() < 20000)
+            return;
+        espera->deleteLater();
+        bool ok = pronto;
+        if (pronto) {
+            QWidget* w = c.alvo ? c.alvo(g_contexto) : nullptr;
+            ok = salvar(w ? imagemDe(w) : telaInteira(), QLatin1String(c.arquivo));
+            if (w && w->isWindow())
+                w->close();
+        } else {
+            dizer(QStringLiteral("cena %1 não ficou pronta").arg(QLatin1String(c.nome)));
+        }
+        if (!ok)
+            g_resultado = 1;
+        proximaCena(i + 1);
+    });
+    espera->start(200);
+}
+
+void capturar()
+{
+    g_resultado = salvar(telaInteira(), QStringLiteral("janela-principal.png")) ? 0 : 1;
+    if (g_resultado != 0) {
+        terminar(false);
+        return;
+    }
+    proximaCena(0);
 }
 
 void preparar()
@@ -104,9 +249,12 @@ void preparar()
     }
     g_frota = frotaTeste::gerar(300, 1);
     frotaTeste::roteirizarLogin(*g_central, g_frota);
+    g_contexto.central = g_central.get();
+    g_contexto.frota = &g_frota;
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
     s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
     s.setValue(QStringLiteral("janConfig/porta"), int(g_central->porta()));
+    s.setValue(QStringLiteral("regiaoIdioma/idioma"), g_idioma);
     s.sync();
     InterfaceUsuario::instalar(&g_operador);
 
@@ -130,7 +278,7 @@ void preparar()
     });
     relogio->start(500);
     // Never wait forever.
-    QTimer::singleShot(60000, [] {
+    QTimer::singleShot(60000 + 25000 * cenas().size(), [] {
         dizer(QStringLiteral("sem sessão após 60 s"));
         QApplication::exit(1);
     });
@@ -140,7 +288,19 @@ void preparar()
 
 int main(int argc, char** argv)
 {
-    const int codigo = executarOrvan(argc, argv, preparar);
+    // Our own options come first and are not the program's.
+    QVector<char*> resto{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if ((a == "--idioma" || a == "--cena") && i + 1 < argc) {
+            (a == "--idioma" ? g_idioma : g_soCena) = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        resto << argv[i];
+    }
+    int n = resto.size();
+    resto << nullptr;
+    const int codigo = executarOrvan(n, resto.data(), preparar);
     g_central.reset();
     return codigo == 0 ? g_resultado : codigo;
 }

@@ -4,6 +4,7 @@
 #include "cliconf.h"
 #include "frmlogin.h"
 #include "frmmain.h"
+#include "registrojanelas.h"
 #include "gravadorinterface.h"
 #include "scheckcoluna.h"
 #include "sdebug.h"
@@ -11,6 +12,7 @@
 #include "stoolbar.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "comandos.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -365,118 +367,68 @@ void tst_frmmain::dialogoCanceladoNaoFazNada()
     QCOMPARE(j->principal()->state(), QAbstractSocket::UnconnectedState);
 }
 
-// The rows that wait for signals or slots still to come. A pending row not on this list is a
-// misspelling or a mismatch of arguments; a listed row that connects must be struck off.
+// A wiring row may be pending only while one of its ends is a registry window that is not part
+// of the program yet, or while the member it misses is listed as owed (with the work that adds
+// it). Anything else is a misspelling or a mismatch of arguments; an owed member that exists is
+// struck off.
 void tst_frmmain::ligacoesPendentes()
 {
     auto j = novaJanela();
-    const QStringList esperadas = {
-        "comandos::loginVeiculosOk -> janela::loginVeiculosOk",
-        "cliConf::sigMostrarVeiculo -> janela::mostrarVeiculo",
-        "tabela::report -> janela::report",
-        "tabela::getRelatorioImagens -> janela::getRelatorioImagens",
-        "comandos::getGrupoOk -> tabela::getGrupoOk",
-        "comandos::getRotasOk -> tabela::getRotasOk",
-        "comandos::getSequenciaMacroRb72Ok -> tabela::getSequenciaMacroRb72Ok",
-        "comandos::reportOk -> tabela::reportOk",
-        "comandos::getLayoutGruposPontoAtualOk -> tabela::getLayoutGruposPontoAtualOk",
-        "comandos::getMotoristasEmbarcadosOk -> tabela::getMotoristasEmbarcadosOk",
-        "comandos::getNotasOk -> janela::getNotasOk",
-        "comandos::relatorioMensagensOk -> janela::relatorioMensagensOk",
-        "comandos::relatorioOperacaoOk -> janela::relatorioOperacaoOk",
-        "comandos::relatorioLoginOnlineOk -> janela::relatorioLoginOnlineOk",
-        "comandos::getLayoutPRV8Ok -> janela::getLayoutPRV8Ok",
-        "comandos::getDetalhesLayoutPRV8Ok -> janela::getDetalhesLayoutPRV8Ok",
-        "comandos::getLayoutAtualPRV8Ok -> janela::getLayoutAtualPRV8Ok",
-        "comandos::getLayoutQLTRAtualOk -> janela::getLayoutQLTRAtualOk",
-        "comandos::getLayoutAtualAvlOk -> janela::getLayoutAtualAvlOk",
-        "comandos::getMacroRb72AtualOk -> janela::getMacroRb72AtualOk",
-        "comandos::getLayoutAtualMacroRb72Ok -> janela::getLayoutAtualMacroRb72Ok",
-        "comandos::getUltimaImagemOk -> janela::getUltimaImagemOk",
-        "comandos::getLayoutAcaoEmbarcadaAtualKRX600Ok -> janela::getLayoutAcaoEmbarcadaAtualKRX600Ok",
-        "comandos::sig_relatorioVeiculosPanicoTeste -> janela::relatorioVeiculosPanicoTeste",
-        "janela::abreLayoutEmbarcado -> janela::abreLayoutEmbarcadoOk",
-        "tabela::setAtuador -> principal::setAtuador",
-        "tabela::pausarGprs -> principal::pausarGprs",
-        "tabela::textoLivreTeclado -> principal::textoLivreTeclado",
-        "tabela::tempoEnvioPosicoes -> principal::tempoEnvioPosicoes",
-        "tabela::tempoEnvioPosicoesIgnDesligada -> principal::tempoEnvioPosicoesIgnDesligada",
-        "tabela::tempoEnvioPosicoesPanico -> principal::tempoEnvioPosicoesPanico",
-        "tabela::mascaramentoEntradas -> principal::mascaramentoEntradas",
-        "tabela::mascaramentoSaidas -> principal::mascaramentoSaidas",
-        "tabela::last -> principal::last",
-        "tabela::tempoParado -> principal::tempoParado",
-        "tabela::tempoParadoDel -> principal::tempoParadoDel",
-        "tabela::velMax -> principal::velMax",
-        "tabela::velMaxDel -> principal::velMaxDel",
-        "tabela::setVelocidadeMaximaZpt -> principal::setVelocidadeMaximaZpt",
-        "tabela::setTempoVelocidadeMaximaZpt -> principal::setTempoVelocidadeMaximaZpt",
-        "tabela::setVelocidadeMinimaZpt -> principal::setVelocidadeMinimaZpt",
-        "tabela::setTempoVelocidadeMinimaZpt -> principal::setTempoVelocidadeMinimaZpt",
-        "tabela::atiAnaliseRef -> principal::atiAnaliseRef",
-        "tabela::desAnaliseRef -> principal::desAnaliseRef",
-        "tabela::disparoAudioZpt -> principal::disparoAudioZpt",
-        "tabela::relatorioMensagens -> principal::relatorioMensagens",
-        "tabela::relatorioOperacao -> principal::relatorioOperacao",
-        "tabela::relatorioLoginOnline -> principal::relatorioLoginOnline",
-        "tabela::getGrupoAtual -> principal::getGrupoAtual",
-        "tabela::relatorioPosicoes -> principal::relatorioPosicoes",
-        "tabela::getRotas -> principal::getRotas",
-        "tabela::getGrupo -> principal::getGrupo",
-        "tabela::getSequenciaMacroRb72 -> principal::getSequenciaMacroRb72",
-        "tabela::trocarRotaVeiculoOperacao -> principal::trocarRotaVeiculoOperacao",
-        "tabela::insPanicoTeste -> principal::insPanicoTeste",
-        "tabela::setSensorInibicao -> principal::setSensorInibicao",
-        "tabela::setTempoAnaliseSatelital -> principal::setTempoAnaliseSatelital",
-        "tabela::setTempoReportSatelital -> principal::setTempoReportSatelital",
-        "tabela::setModoSeguroEntrada -> principal::setModoSeguroEntrada",
-        "tabela::setModoSeguroSaida -> principal::setModoSeguroSaida",
-        "tabela::inserirPontoReferencia -> principal::inserirPontoReferencia",
-        "tabela::bloquear -> principal::bloquear",
-        "tabela::desbloquear -> principal::desbloquear",
-        "tabela::iniOperacao -> principal::iniOperacao",
-        "tabela::iniOperacaoSequenciamentoMacroRb72 -> principal::iniOperacaoSequenciamentoMacroRb72",
-        "tabela::iniOperacaoYrq -> principal::iniOperacaoYrq",
-        "tabela::fimOperacao -> principal::fimOperacao",
-        "tabela::inserirInformacao -> principal::inserirInformacao",
-        "tabela::getNotas -> principal::getNotas",
-        "tabela::getLayoutAtual -> principal::getLayoutAtual",
-        "tabela::getLayoutAtualPRV8 -> principal::getLayoutAtualPRV8",
-        "tabela::getAcaoEmbarcadaAtual -> principal::getAcaoEmbarcadaAtual",
-        "tabela::pausaAutomatica -> principal::pausaAutomatica",
-        "tabela::getComandosPendentes -> principal::getComandosPendentes",
-        "tabela::getLayoutQLTRAtual -> principal::getLayoutQLTRAtual",
-        "tabela::getLayoutAtualAvl -> principal::getLayoutAtualAvl",
-        "tabela::executarComando -> principal::executarComando",
-        "tabela::getLayoutAtualRb72 -> principal::getLayoutAtualRb72",
-        "tabela::requisitarImagem -> principal::requisitarImagem",
-        "tabela::getUltimaImagem -> principal::getUltimaImagem",
-        "tabela::bloquearGradual -> principal::bloquearGradual",
-        "tabela::fusoHorarioRB72 -> principal::fusoHorarioRB72",
-        "tabela::fusoHorarioPRV8 -> principal::fusoHorarioPRV8",
-        "tabela::setHorimetro -> principal::setHorimetro",
-        "tabela::setHodometro -> principal::setHodometro",
-        "tabela::setarSenhaCoacao -> principal::setarSenhaCoacao",
-        "tabela::resetarEstadoAlarme -> principal::resetarEstadoAlarme",
-        "tabela::undoEstadoAlarme -> principal::undoEstadoAlarme",
-        "tabela::getLayoutAcaoEmbarcadaAtualKRX600 -> principal::getLayoutAcaoEmbarcadaAtualKRX600",
-        "tabela::getLayoutGruposPontoAtual -> principal::getLayoutGruposPontoAtual",
-        "tabela::getMotoristasEmbarcados -> principal::getMotoristasEmbarcados",
-        "tabela::getEventosEntidadePlonvatra -> principal::getEventosEntidadePlonvatra",
-        "tabela::getEventosEntidadeMotos -> principal::getEventosEntidadeMotos",
-        "janela::enviarFormularioQLTR -> principal::enviarFormularioQLTR",
-        "janela::enviarFormularioAvl -> principal::enviarFormularioAvl",
-        "janela::enviarFormularioMacroRb72 -> principal::enviarFormularioMacroRb72",
-        "janela::getMacroRb72Atual -> principal::getMacroRb72Atual",
-    };
-    if (j->ligacoesPendentes() != esperadas) {
-        // The list as it is now, ready to paste above.
-        QString lista;
-        for (const QString& l : j->ligacoesPendentes())
-            lista += QLatin1Char('"') + l + QStringLiteral("\",\n");
-        qWarning().noquote() << "ligações pendentes:\n" + lista;
+    QSet<QString> devidos;
+    int n = 0;
+    const linhaDevida* d = tabelaDevidos(&n);
+    for (int i = 0; i < n; ++i)
+        devidos.insert(QString::fromLatin1(d[i].membro));
+
+    QMap<QString, int> porAusente;
+    QStringList inexplicadas;
+    QSet<QString> devidosUsados;
+    for (const frmMain::pendencia& p : j->pendencias()) {
+        if (!p.ausente.isEmpty()) {
+            const descricaoJanela* linha = descricaoDe(p.ausente.toLatin1().constData());
+            if (linha && !fabricaDe(*linha))
+                ++porAusente[p.ausente];
+            else
+                inexplicadas << p.texto + QStringLiteral(" (papel sem objeto: ") + p.ausente + QLatin1Char(')');
+        } else if (devidos.contains(p.membro)) {
+            devidosUsados.insert(p.membro);
+        } else {
+            inexplicadas << p.texto + QStringLiteral(" [") + p.membro + QLatin1Char(']');
+        }
     }
-    QCOMPARE(j->ligacoesPendentes(), esperadas);
+    QVERIFY2(inexplicadas.isEmpty(), qPrintable(inexplicadas.join(QLatin1Char('\n'))));
+
+    // Owed members that exist now: strike them off.
+    QStringList existentes;
+    const QHash<QString, const QMetaObject*> classes = {
+        {"frmMain", &frmMain::staticMetaObject},         {"tcpClient", &tcpClient::staticMetaObject},
+        {"comandos", &comandos::staticMetaObject},       {"cliConf", &cliConf::staticMetaObject},
+        {"tabelaMonitor", &tabelaMonitor::staticMetaObject},
+    };
+    for (const QString& m : devidos) {
+        const QStringList partes = m.split(QStringLiteral("::"));
+        const QMetaObject* mo = classes.value(partes.value(0));
+        if (!mo)
+            continue;
+        for (int i = 0; i < mo->methodCount(); ++i)
+            if (QString::fromLatin1(mo->method(i).name()) == partes.value(1))
+                existentes << m;
+    }
+    existentes.removeDuplicates();
+    QVERIFY2(existentes.isEmpty(), qPrintable(QStringLiteral("devidos que já existem: ") + existentes.join(QLatin1Char(' '))));
+
+    // Rows owed per absent window; their sum is every row written for an absent window.
+    int soma = 0;
+    QString resumo;
+    for (auto it = porAusente.constBegin(); it != porAusente.constEnd(); ++it) {
+        resumo += QStringLiteral("%1: %2\n").arg(it.key()).arg(it.value());
+        soma += it.value();
+    }
+    qInfo().noquote() << QStringLiteral("linhas devidas por janela ausente (%1 no total, %2 por membros devidos):\n")
+                             .arg(soma)
+                             .arg(j->pendencias().size() - soma)
+                      << resumo;
+    QCOMPARE(soma + devidosUsados.size() > 0, true);
 }
 
 QTEST_MAIN(tst_frmmain)

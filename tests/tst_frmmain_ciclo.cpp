@@ -344,7 +344,7 @@ void tst_frmmain_ciclo::modoConfiguracao()
 
     // Logging off leaves the view and writes no settings.
     configuracoes().clear();
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     j->logar();
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(configuracoes().allKeys().isEmpty());
@@ -366,7 +366,7 @@ void tst_frmmain_ciclo::keepAlive()
     QVERIFY(m_central->principal().aguardarQuadro('K', 0, nullptr, 3000));
     QVERIFY(t.elapsed() >= 250);
 
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     j->logar();
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     j->keepCLicked(true);
@@ -524,13 +524,17 @@ void tst_frmmain_ciclo::logoffEFechamento()
     GravadorInterface ui;
     auto j = abrir(ui);
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
-    ui.respostas.enqueue(QMessageBox::No);
+    ui.respostasBotao.enqueue(1);
     j->logar();
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Tem certeza que deseja efetuar logoff?"));
+    // "&Sim" first and default, no escape button.
+    QCOMPARE(ui.mensagens.last().botoesTexto, (QStringList{"&Sim", "&Não"}));
+    QCOMPARE(ui.mensagens.last().padraoIndice, 0);
+    QCOMPARE(ui.mensagens.last().escapeIndice, -1);
 
     configuracoes().remove(QStringLiteral("janLogin"));
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     j->logar();
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(m_central->principal().aguardarQuadro('C', 271));
@@ -540,7 +544,7 @@ void tst_frmmain_ciclo::logoffEFechamento()
 
     QVERIFY(relogar(j.get(), ui));
     configuracoes().clear();
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     QVERIFY(j->close());
     QVERIFY(m_central->principal().aguardarQuadro('C', 271));
     QVERIFY(configuracoes().contains(QStringLiteral("janLogin/login")));
@@ -548,12 +552,12 @@ void tst_frmmain_ciclo::logoffEFechamento()
 
     // Logged out: "&Não" keeps the window; "&Sim" writes nothing.
     auto k = abrir(ui);
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     k->logar();
     configuracoes().clear();
-    ui.respostas.enqueue(QMessageBox::No);
+    ui.respostasBotao.enqueue(1);
     QVERIFY(!k->close());
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     QVERIFY(k->close());
     QVERIFY(configuracoes().allKeys().isEmpty());
 }
@@ -597,7 +601,7 @@ void tst_frmmain_ciclo::ofertaDeReinicioDuranteACarga()
     configuracoes().setValue(QStringLiteral("regiaoIdioma/idioma"), QString());
     InterfaceRoteiro ui;
     ui.ate = [this] { return m_conf.getCargaConcluida(); };
-    ui.respostas.enqueue(QMessageBox::No);
+    ui.respostasBotao.enqueue(1);
     auto j = abrir(ui);
     QTRY_VERIFY_WITH_TIMEOUT(!ui.mensagens.isEmpty(), 5000);
     QVERIFY(ui.esperou);
@@ -795,7 +799,7 @@ void tst_frmmain_ciclo::ofertaDeReinicio()
     const QByteArray outro = m_conf.getTimeZoneById().id() == "Asia/Tokyo" ? "Europe/Lisbon" : "Asia/Tokyo";
     r->setFusoHorario(QString::fromLatin1(outro));
     configuracoes().clear();
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     j->slotExibirEscolhaReiniciarOrvanIdioma('c');
     QCOMPARE(ui.mensagens.size(), 1);
     QCOMPARE(ui.mensagens.at(0).texto,
@@ -823,7 +827,7 @@ void tst_frmmain_ciclo::reinicioDuranteLogin()
     r->setIdioma(stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
     r->setFusoHorario(QString::fromLatin1(m_conf.getTimeZone().id()));
     configuracoes().clear();
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     j->slotExibirEscolhaReiniciarOrvanIdioma('c');
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(m_central->principal().aguardarQuadro('C', 271));
@@ -838,12 +842,14 @@ void tst_frmmain_ciclo::reinicioDuranteLogin()
 void tst_frmmain_ciclo::avisoDeAparencia()
 {
     GravadorInterface ui;
-    ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
-    auto j = abrir(ui, false);
+    auto j = abrir(ui);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     m_conf.setNotificaLf(true);
     ui.opcoes.enqueue(true);
-    j->notificarLookAndFeel();
-    QTRY_COMPARE(ui.mensagens.size(), 1);
+    const int antes = ui.mensagens.size();
+    // The server's context reply with edition 4 brings the notice.
+    m_central->principal().enviarQuadro('A', 450, 77, protocoloTeste::bloco({protocoloTeste::u32(0, 4)}));
+    QTRY_COMPARE(ui.mensagens.size(), antes + 1);
     QCOMPARE(ui.textosOpcao, QStringList{QStringLiteral("Não exibir novamente")});
     QVERIFY(!m_conf.getNotificaLf());
     j->writeSettings();
@@ -924,7 +930,7 @@ void tst_frmmain_ciclo::registroDeDesconexao()
         GravadorInterface ui;
         auto j = abrir(ui);
         QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
-        ui.respostas.enqueue(QMessageBox::Yes);
+        ui.respostasBotao.enqueue(0);
         j->logar();
         QVERIFY(m_central->principal().aguardarQuadro('C', 271));
         QVERIFY(!codigos(m_central->principal(), 'C').contains(258));
@@ -940,7 +946,7 @@ void tst_frmmain_ciclo::registroDeDesconexao()
     QVERIFY(q.texto(0).isEmpty() && q.texto(1).isEmpty() && q.texto(4).isEmpty() && q.texto(6).isEmpty());
     QCOMPARE(q.numero(2) + q.numero(3) + q.numero(5), quint64(0));
 
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     j->logar();
     QVERIFY(QFile::exists(QStringLiteral("op1.log")));
     QVERIFY(relogar(j.get(), ui));
@@ -949,7 +955,7 @@ void tst_frmmain_ciclo::registroDeDesconexao()
     QCOMPARE(q.texto(1), QStringLiteral("op1"));
     QCOMPARE(q.numero(5), quint64(0));
 
-    ui.respostas.enqueue(QMessageBox::Yes);
+    ui.respostasBotao.enqueue(0);
     j->logar();
     QFile f(QStringLiteral("op1.log"));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1003,7 +1009,7 @@ void tst_frmmain_ciclo::segredos()
     {
         auto j = abrir(ui);
         QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
-        ui.respostas.enqueue(QMessageBox::Yes);
+        ui.respostasBotao.enqueue(0);
         j->logar();
         QVERIFY(m_conf.getSenha().isEmpty());
         m_central->principal().roteiro('L', 1, {S::nack(QStringLiteral("recusado"))});

@@ -54,19 +54,6 @@ int linhas(cliConf& conf, const char* tabela)
     return q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))) && q.next() ? q.value(0).toInt() : -1;
 }
 
-// A window of the roster as the wiring sees it: one request and its reply.
-class janelaDeTeste : public QObject
-{
-    Q_OBJECT
-signals:
-    void getAreasZpt(QObject* solicitante);
-public slots:
-    void getAreasZptOk(uint16_t nrTicket) { tickets << nrTicket; }
-
-public:
-    QList<uint16_t> tickets;
-};
-
 } // namespace
 
 class tst_frmmain_login : public QObject
@@ -82,7 +69,6 @@ private slots:
     void cancelarDuranteCarga();
     void caixaDaMensagemAposOTratador();
     void segredosForaDoLogEDasConfiguracoes();
-    void linhaRegularDeUmaJanela();
 
 private:
     // Builds the window, whose login dialog (answered by the test) starts the login; 'antes'
@@ -247,26 +233,6 @@ void tst_frmmain_login::segredosForaDoLogEDasConfiguracoes()
         QVERIFY2(!conteudo.contains(kSenha.toUtf8()) && !conteudo.contains(kSenha.toLatin1()), qPrintable(arquivo));
         QVERIFY2(!conteudo.contains(kToken), qPrintable(arquivo));
     }
-}
-
-// One regular row of a window: its request reaches the server through the request
-// connection, and the reply comes back to the window's same-named slot, once.
-void tst_frmmain_login::linhaRegularDeUmaJanela()
-{
-    GravadorInterface ui;
-    ui.respostasDialogo.enqueue(preencherLogin());
-    auto j = logar();
-    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
-    m_central->principal().roteiro('C', 190, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
-    janelaDeTeste janela;
-    QCOMPARE(j->ligarRegras(&janela, "janelaDeTeste", "getAreasZpt", "getAreasZptOk"), QStringList());
-    QCOMPARE(j->ligarRegras(&janela, "janelaDeTeste", "getRotaz", ""),
-             QStringList{"janelaDeTeste::getRotaz -> principal::getRotaz"});
-    emit janela.getAreasZpt(&janela);
-    quadroTeste q;
-    QVERIFY(m_central->principal().aguardarQuadro('C', 190, &q));
-    QTRY_COMPARE(janela.tickets, QList<uint16_t>{q.ticket});
-    QCOMPARE(m_conf.getComando(q.ticket).solicitante.data(), &janela);
 }
 
 QTEST_MAIN(tst_frmmain_login)

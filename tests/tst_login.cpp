@@ -251,7 +251,7 @@ struct cenario
     // The operator confirms the logoff.
     void logoff()
     {
-        ui.respostas.enqueue(QMessageBox::Yes);
+        ui.respostasBotao.enqueue(0);
         j->logar();
     }
 

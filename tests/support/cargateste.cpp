@@ -141,8 +141,13 @@ QByteArray blocoDeArrays(const QList<QList<QByteArray>>& arrays)
 
 QByteArray blocoLogin(quint16 pid, const QString& mensagem)
 {
-    return P::bloco({P::u16(0, pid), P::latin1(1, mensagem), P::u64(2, 0xFFFFFFFFULL), P::u64(3, 0xFFFFFFULL),
-                     P::u64(4, 0xFULL), P::u32(5, 11), P::u32(6, 22),
+    return blocoLogin(pid, mensagem, 0xFFFFFFFFULL, 0xFFFFFFULL, 0xFULL);
+}
+
+QByteArray blocoLogin(quint16 pid, const QString& mensagem, quint64 visualizacao, quint64 comando, quint64 especial)
+{
+    return P::bloco({P::u16(0, pid), P::latin1(1, mensagem), P::u64(2, visualizacao), P::u64(3, comando),
+                     P::u64(4, especial), P::u32(5, 11), P::u32(6, 22),
                      P::bytes(7, QByteArrayLiteral("TOKEN-0123456789"))});
 }
 

@@ -71,6 +71,8 @@ QByteArray blocoDeArrays(const QList<QList<QByteArray>>& arrays);
 // The login reply: session id, message, the three permission masks, the two classes and
 // the 16-byte token.
 QByteArray blocoLogin(quint16 pid, const QString& mensagem = QString());
+// The same with the login's three rights masks (view, command, special).
+QByteArray blocoLogin(quint16 pid, const QString& mensagem, quint64 visualizacao, quint64 comando, quint64 especial);
 
 } // namespace cargaTeste
 

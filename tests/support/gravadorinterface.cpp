@@ -32,6 +32,12 @@ QMessageBox::StandardButton GravadorInterface::mostrarComOpcao(QWidget* pai, con
     return mostrar(pai, mensagem);
 }
 
+int GravadorInterface::mostrarBotoes(QWidget*, const Mensagem& mensagem)
+{
+    mensagens.append(mensagem);
+    return respostasBotao.isEmpty() ? mensagem.padraoIndice : respostasBotao.dequeue();
+}
+
 QString GravadorInterface::arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&)
 {
     return arquivos.isEmpty() ? QString() : arquivos.dequeue();

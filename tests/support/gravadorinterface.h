@@ -21,6 +21,10 @@ public:
     QMessageBox::StandardButton mostrarComOpcao(QWidget* pai, const Mensagem& mensagem, const QString& opcao,
                                                 bool* marcada) override;
     QQueue<bool> opcoes;
+    // Questions with buttons of their own texts: recorded with the others (botoesTexto holds
+    // the texts) and answered with the next index of respostasBotao, else the default button.
+    int mostrarBotoes(QWidget* pai, const Mensagem& mensagem) override;
+    QQueue<int> respostasBotao;
     QStringList textosOpcao;
     QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                              const QString& filtro) override;

@@ -5,6 +5,18 @@
 
 QMessageBox::StandardButton InterfaceRoteiro::mostrar(QWidget* pai, const Mensagem& m)
 {
+    esperar();
+    return GravadorInterface::mostrar(pai, m);
+}
+
+int InterfaceRoteiro::mostrarBotoes(QWidget* pai, const Mensagem& m)
+{
+    esperar();
+    return GravadorInterface::mostrarBotoes(pai, m);
+}
+
+void InterfaceRoteiro::esperar()
+{
     if (durante) {
         auto f = std::move(durante);
         durante = nullptr;
@@ -17,5 +29,4 @@ QMessageBox::StandardButton InterfaceRoteiro::mostrar(QWidget* pai, const Mensag
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         esperou = ate();
     }
-    return GravadorInterface::mostrar(pai, m);
 }

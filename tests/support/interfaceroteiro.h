@@ -16,6 +16,10 @@ public:
     bool esperou = false;
 
     QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& m) override;
+    int mostrarBotoes(QWidget* pai, const Mensagem& m) override;
+
+private:
+    void esperar();
 };
 
 #endif // INTERFACEROTEIRO_H

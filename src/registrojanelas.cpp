@@ -1,0 +1,277 @@
+// The window registry's rows: every window the main window builds, owns, opens or clears, in
+// construction order. A window joins the program by putting its factory into its row.
+#include "registrojanelas.h"
+
+#include <QHash>
+#include <QWidget>
+
+namespace {
+
+using L = limpezaJanela;
+
+constexpr fabricaJanela nenhuma = nullptr;
+
+// clang-format off
+const descricaoJanela kJanelas[] = {
+    // classe, roster row, step, factory,
+    //   settings group, default size, logout order, clear, close, extra logout step,
+    //   follow-up codes, follow-up slots, opening slot, actions
+    {"frmConfig", 0, PASSO_CONFIG, nenhuma,
+        nullptr, 0, 0, 33, L::NENHUMA, true, ">logoff()",
+        nullptr, nullptr, "exec()", "actConfigurarSistema"},
+    {"frmCadEvento", 1, PASSO_ROSTER_A, nenhuma,
+        "janCadEvento", 300, 200, 15, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actAlertas"},
+    {"frmRelatorioPosicoes", 2, PASSO_ROSTER_A, nenhuma,
+        "janRelatorioPosicoes", 640, 480, 35, L::NENHUMA, true, nullptr,
+        "15", "show() gerarRelatorioPosicoes()", nullptr, nullptr},
+    {"frmCadLayoutTeclado", 3, PASSO_ROSTER_A, nenhuma,
+        "janCadLayoutTeclado", 300, 200, 21, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actLayoutTecladoRb64"},
+    {"frmCadGrupo", 4, PASSO_ROSTER_A, nenhuma,
+        "janCadGrupo", 300, 200, 18, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actGrupoPontosEmbarcados"},
+    {"frmSenha", 5, PASSO_ROSTER_A, nenhuma,
+        "janSenha", 300, 200, 37, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "show()", "actAlterarSenha"},
+    {"frmassociarmotoristasgrupos", 6, PASSO_ROSTER_A, nenhuma,
+        "janAssociarMotGrupos", 300, 200, 22, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmCadLogin", 7, PASSO_ROSTER_A, nenhuma,
+        "janCadLogin", 300, 200, 23, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actLogins"},
+    {"frmCadGrupoVeiculos", 8, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "show()", "actGruposVeiculos"},
+    {"frmCadAcaoEmbarcada", 9, PASSO_ROSTER_A, nenhuma,
+        "janCadAcaoEmbarcada", 300, 200, 14, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actAcaoEmbarcada"},
+    {"frmCancelarComando", 10, PASSO_ROSTER_A, nenhuma,
+        "janCancelarComando", 300, 200, 32, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmCadLayoutMacro", 11, PASSO_ROSTER_A, nenhuma,
+        "janCadLayoutMacro", 300, 200, 20, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actLayoutMacroQltr"},
+    {"frmCadLayoutAvl", 12, PASSO_ROSTER_A, nenhuma,
+        "janCadLayoutAvl", 300, 200, 19, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actLayoutAvl"},
+    {"frmCadGrupoComando", 13, PASSO_ROSTER_A, nenhuma,
+        "janCadGrupoComando", 300, 200, 24, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actGrupoComandos"},
+    {"frmVeiculo", 14, PASSO_ROSTER_A, nenhuma,
+        "janVeiculo", 300, 200, 38, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmCadMacroRb72", 15, PASSO_ROSTER_A, nenhuma,
+        "janCadMacroRb72", 300, 200, 25, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "show()", "actMacrosRb72"},
+    {"frmRotinasAgendadas", 16, PASSO_ROSTER_A, nenhuma,
+        "janRotinasAgendadas", 640, 480, 11, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "show()", "actAgendamentoMensal"},
+    {"frmCadGrupoFeriado", 17, PASSO_ROSTER_A, nenhuma,
+        "janCadGrupoFeriado", 640, 480, 12, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "show()", "actCadastroFeriados"},
+    {"frmCadGrupoTDParametros", 18, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "show()", "actRegras"},
+    {"frmRelatoriosTDgerados", 19, PASSO_ROSTER_A, nenhuma,
+        "janRelatoriosTDgerados", 897, 352, 13, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "show()", "actRelatoriosGerados"},
+    {"FrmCadJustificativaTempoDirecao", 20, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "mostra_janela()", "actJustificativas"},
+    {"frmRegrasxMotoristas", 21, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "show()", "actMotoristasRegras"},
+    {"frmCadTipoMacroRb72", 22, PASSO_ROSTER_A, nenhuma,
+        "janCadTipoMacroRb72", 300, 200, 26, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "show()", "actConfiguracaoMacroRb72"},
+    {"frmCadLayoutMacroRb72", 23, PASSO_ROSTER_A, nenhuma,
+        "janCadLayoutMacroRb72", 300, 200, 27, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actLayoutMacroRb72"},
+    {"frmCadAcaoEmbarcadaDetalheKRX600", 24, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmCadAcaoEmbarcadaKRX600", 25, PASSO_ROSTER_A, nenhuma,
+        "janCadAcaoEmbarcadaKRX600", 300, 200, 28, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actAcaoEmbarcadaZpt"},
+    {"frmCadLayoutAcaoEmbarcadaKRX600", 26, PASSO_ROSTER_A, nenhuma,
+        "janCadLayoutAcaoEmbarcadaKRX600", 300, 200, 29, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actLayoutAcaoEmbarcadaZpt"},
+    {"frmCadEventoKRX600", 27, PASSO_ROSTER_A, nenhuma,
+        "janCadEventoKRX600", 300, 200, 16, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actAlertasZpt"},
+    {"frmRelatorioImagens", 28, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmLayoutEmbarcado", 29, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmEnviarFormularioRB72", 30, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmConfigGrupoPonto", 31, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 6, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "show()", "actConfigGrupoPontos"},
+    {"frmLayoutPonto", 32, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 8, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actLayoutPontos"},
+    {"frmCadGrupoAreasZPT", 33, PASSO_ROSTER_A, nenhuma,
+        "janCadGrupoAreasZpt", 300, 200, 5, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actGrupoAreasZpt"},
+    {"frmCadMotorista", 34, PASSO_ROSTER_A, nenhuma,
+        "janCadMotorista", 300, 200, 9, L::NENHUMA, true, nullptr,
+        "216=", "show() mostrarSenhaMotorista()", "show()", "actMotorista"},
+    {"frmCadSequenciaMacroRb72", 35, PASSO_ROSTER_A, nenhuma,
+        "janCadSequenciaMacroRb72", 300, 200, 30, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actSequenciaMacroRb72"},
+    {"frmCadSequenciaPontos", 36, PASSO_ROSTER_A, nenhuma,
+        "janCadSequenciaPontos", 300, 200, 31, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actUploadPontosReferencia"},
+    {"frmRelatorioAcaoEmbarcadaZpt", 37, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 36, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmConfigGrupoAreasZpt", 38, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 7, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "show()", "actConfigGrupoAreasZpt"},
+    {"frmLayoutAreasZpt", 39, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 10, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actLayoutAreasZpt"},
+    {"frmLog", 40, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "mostrar(QAction*)",
+        "actLogAssociacaoGruposVeiculos actLogAssociacaoVeiculos actLogErroAcaoEmbarcadaZpt "
+        "actLogExpiracaoComando actLogRestricaoAlerta"},
+    {"frmConfigurarIconeVeiculo", 41, PASSO_ROSTER_A, nenhuma,
+        "janConfigurarIconeVeiculo", 300, 200, 39, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "exec()", "actIconeVeiculo"},
+    {"frmCadEventoYrq", 42, PASSO_ROSTER_A, nenhuma,
+        "janCadEventoYrq", 300, 200, 17, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actAlertasYrq"},
+    {"frmCadEventoMotos", 43, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 4, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actAlertasMotos"},
+    {"frmCadGrpMotorista", 44, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "show()", "actGrupoMotoristas"},
+    {"frmCadFrase", 45, PASSO_ROSTER_A, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "mostra_janela()", "actFrasesPersonalizadas"},
+    {"frmChatLogin", 46, PASSO_CHAT, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "mostraTelaLogin()", "actChatOnline"},
+    {"frmCadTecladoPRV8", 47, PASSO_ROSTER_B, nenhuma,
+        nullptr, 0, 0, 3, L::LIMPAR_TRUE, true, nullptr,
+        nullptr, nullptr, "show()", "actLayoutMacroPrv8"},
+    {"FrmCadAreaOnline", 48, PASSO_ROSTER_B, nenhuma,
+        nullptr, 0, 0, 48, L::NENHUMA, true, "<fecharJanelas()",
+        "191= 416 417", "incrementarProgresso()", "exibir()", "actDesenharAreaOnline"},
+    {"frmRotogramaFalado", 49, PASSO_ROSTER_B, nenhuma,
+        nullptr, 0, 0, 47, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, "exibir()", "actRotogramaFalado"},
+    {"frmEmbarqueMultiplosMotoristas", 50, PASSO_ROSTER_B, nenhuma,
+        nullptr, 0, 0, 1, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actEmbarqueMotoristas"},
+    {"frmRegrasXMotGrupo", 51, PASSO_ROSTER_B, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "show()", "actVinculoRegrasGrupos"},
+    {"frmCadEventoPlonvatra", 52, PASSO_ROSTER_B, nenhuma,
+        nullptr, 0, 0, 2, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, "show()", "actAlertasPlonvatra"},
+    {"frmCadEventoQuenzilLight", 53, PASSO_ROSTER_B, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "show()", "actAlertasQuenzilLight"},
+    {"frmNotificacaoMovira", 54, PASSO_ROSTER_B, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "show()", "actNotificacoes"},
+    {"frmCadEventoMoviraDadevorizeri", 55, PASSO_ROSTER_B, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, "show()", "actAlertasMoviraDadevorizeri"},
+    // The map, in its dock, and the map's own windows (their parent is the map).
+    {"sMapa", 0, PASSO_MAPA, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmCadRota", 0, PASSO_MAPA, nenhuma,
+        "janCadRota", 300, 200, 42, L::LIMPAR, true, "<removerRota()",
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmCadArea", 0, PASSO_MAPA, nenhuma,
+        "janCadArea", 300, 200, 40, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmCadPontoReferencia", 0, PASSO_MAPA, nenhuma,
+        "janCadPontoReferencia", 300, 200, 41, L::LIMPAR, true, nullptr,
+        "38 39", "show()", nullptr, nullptr},
+    {"frmLocalizarEndereco", 0, PASSO_MAPA, nenhuma,
+        nullptr, 0, 0, 43, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmPontoReferencia", 0, PASSO_MAPA, nenhuma,
+        nullptr, 0, 0, 44, L::LIMPAR, true, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmCadAreaZpt", 0, PASSO_MAPA, nenhuma,
+        nullptr, 0, 0, 45, L::LIMPAR, false, nullptr,
+        "191", "show()", nullptr, nullptr},
+    {"frmAreaZpt", 0, PASSO_MAPA, nenhuma,
+        nullptr, 0, 0, 46, L::LIMPAR, false, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    // Built per login by the main window itself; the registry only gives its logout row.
+    {"frmProgresso", 0, PASSO_NENHUM, nenhuma,
+        nullptr, 0, 0, 34, L::NENHUMA, true, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    // Built per use by the main window's slots.
+    {"frmFiltroCadAusencia", 0, PASSO_NENHUM, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+    {"frmFiltroAjusteTempoDirecao", 0, PASSO_NENHUM, nenhuma,
+        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+        nullptr, nullptr, nullptr, nullptr},
+};
+// clang-format on
+
+constexpr int kTotal = int(sizeof kJanelas / sizeof kJanelas[0]);
+
+QHash<QByteArray, fabricaJanela>& substitutas()
+{
+    static QHash<QByteArray, fabricaJanela> s;
+    return s;
+}
+
+} // namespace
+
+const descricaoJanela* tabelaJanelas(int* n)
+{
+    *n = kTotal;
+    return kJanelas;
+}
+
+const descricaoJanela* descricaoDe(const char* classe)
+{
+    for (const descricaoJanela& d : kJanelas)
+        if (qstrcmp(d.classe, classe) == 0)
+            return &d;
+    return nullptr;
+}
+
+void substituirFabrica(const char* classe, fabricaJanela fabrica)
+{
+    substitutas()[QByteArray(classe)] = fabrica;
+}
+
+fabricaJanela fabricaDe(const descricaoJanela& d)
+{
+    const auto it = substitutas().constFind(QByteArray(d.classe));
+    return it != substitutas().constEnd() ? it.value() : d.fabrica;
+}
+
+registroJanelas::registroJanelas() : m_vivas(kTotal) {}
+
+int registroJanelas::linhaDe(const char* classe) const
+{
+    for (int i = 0; i < kTotal; ++i)
+        if (qstrcmp(kJanelas[i].classe, classe) == 0)
+            return i;
+    return -1;
+}
+
+QObject* registroJanelas::janela(const char* classe) const
+{
+    const int i = linhaDe(classe);
+    return i < 0 ? nullptr : m_vivas.at(i).data();
+}

@@ -1,0 +1,131 @@
+#include "sessaoteste.h"
+
+#include "cargateste.h"
+#include "comandos.h"
+#include "frmlogin.h"
+#include "interfaceroteiro.h"
+#include "protocoloteste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+
+namespace {
+
+QSettings* configuracoes()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"),
+                         QStringLiteral("vendaral"));
+}
+
+} // namespace
+
+sessaoTeste::sessaoTeste() : sessaoTeste(opcoes()) {}
+
+sessaoTeste::sessaoTeste(const opcoes& o) : m_opcoes(o)
+{
+    qRegisterMetaType<uint16_t>("uint16_t");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_pasta.path());
+    QScopedPointer<QSettings> s(configuracoes());
+    s->clear();
+    m_central.reset(new centralTeste);
+    m_central->iniciar();
+    m_frota = frotaTeste::gerar(o.veiculos, o.semente);
+    frotaTeste::roteirizarLogin(*m_central, m_frota, 7, o.mensagem);
+    m_central->principal().roteiro(
+        'L', 1,
+        {servidorTeste::ack(cargaTeste::blocoLogin(7, o.mensagem, o.permVisualizacao, o.permComando, o.permEspecial))});
+    s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+    s->setValue(QStringLiteral("janConfig/porta"), int(m_central->porta()));
+    // The language and zone the scripted central keeps for the user: no restart offer.
+    s->setValue(QStringLiteral("regiaoIdioma/idioma"), QStringLiteral("pt_BR"));
+    s->setValue(QStringLiteral("regiaoIdioma/timeZone"), QByteArrayLiteral("America/Sao_Paulo"));
+    s->sync();
+    m_prompts.reset(o.roteiro ? new InterfaceRoteiro : new GravadorInterface);
+}
+
+sessaoTeste::~sessaoTeste()
+{
+    // The window goes first: its connections, then the central they talk to.
+    m_janela.reset();
+    m_central.reset();
+    m_conf.finalizarBd();
+    m_prompts.reset();
+}
+
+void sessaoTeste::iniciar()
+{
+    const bool configuracao = m_opcoes.configuracao;
+    m_prompts->respostasDialogo.enqueue([configuracao](QDialog* d) {
+        auto* l = qobject_cast<frmLogin*>(d);
+        l->ledtUsuario->setText(QStringLiteral("operador"));
+        l->ledtLogin->setText(QStringLiteral("op1"));
+        l->ledtSenha->setText(QStringLiteral("s3nh@-secreta"));
+        if (auto* modo = l->findChild<QCheckBox*>(QStringLiteral("chkModoConfiguracao")))
+            modo->setChecked(configuracao);
+        return int(QDialog::Accepted);
+    });
+    m_conf.finalizarBd();
+    m_janela.reset(new frmMain(&m_conf, qApp));
+    // The test ends the loop itself.
+    m_janela->setSaidaDoLaco([](int) {});
+}
+
+bool sessaoTeste::logar()
+{
+    iniciar();
+    if (m_janela->getEstadoLogin() == frmMain::LOGADO)
+        return true;
+    QSignalSpy fim(m_janela->dispatcher(), &comandos::loginFinalizado);
+    for (int i = 0; i < 200 && m_janela->getEstadoLogin() != frmMain::LOGADO; ++i)
+        fim.wait(50);
+    return m_janela->getEstadoLogin() == frmMain::LOGADO;
+}
+
+QAction* sessaoTeste::acao(const QString& texto) const
+{
+    if (!m_janela)
+        return nullptr;
+    for (QAction* a : m_janela->findChildren<QAction*>())
+        if (a->text() == QCoreApplication::translate("frmMain", texto.toUtf8().constData()) || a->text() == texto)
+            return a;
+    return nullptr;
+}
+
+bool sessaoTeste::acionar(const QString& texto)
+{
+    QAction* a = acao(texto);
+    if (!a || !a->isEnabled())
+        return false;
+    a->trigger();
+    return true;
+}
+
+bool sessaoTeste::aguardarPedido(quint16 codigo, quadroTeste* q, int ms)
+{
+    return principal().aguardarQuadro('C', codigo, q, ms);
+}
+
+void sessaoTeste::responder(const quadroTeste& q, const QByteArray& bloco, const QByteArray& payload)
+{
+    principal().enviarQuadro('A', q.codigo, q.ticket, bloco + payload);
+}
+
+void sessaoTeste::recusar(const quadroTeste& q, const QString& texto)
+{
+    principal().enviarRecusa(q.codigo, q.ticket, texto);
+}
+
+void sessaoTeste::sair()
+{
+    if (!m_janela)
+        return;
+    if (m_janela->getEstadoLogin() == frmMain::LOGADO) {
+        m_prompts->respostasBotao.enqueue(0);
+        m_janela->logar();
+    }
+    m_janela.reset();
+}

@@ -1,0 +1,85 @@
+#ifndef SESSAOTESTE_H
+#define SESSAOTESTE_H
+
+#include "centralteste.h"
+#include "cliconf.h"
+#include "frmmain.h"
+#include "frotateste.h"
+#include "gravadorinterface.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QAction;
+
+// A whole session for window tests: a temporary settings store, the scripted central with a
+// small fleet, the real main window logged in through its login dialog, and the prompt
+// recorder. A window's test opens the window through its action, drives it, reads the frames
+// the central received and answers them.
+class sessaoTeste
+{
+public:
+    struct opcoes
+    {
+        int veiculos = 3;
+        quint32 semente = 1;
+        // The rights masks of the login reply.
+        quint64 permVisualizacao = ~0ULL;
+        quint64 permComando = ~0ULL;
+        quint64 permEspecial = ~0ULL;
+        // A configuration-mode login (no position updates).
+        bool configuracao = false;
+        // An InterfaceRoteiro instead of a plain recorder: boxes stay open until its condition.
+        bool roteiro = false;
+        // The server's message at the login (a box after the reply).
+        QString mensagem;
+    };
+
+    sessaoTeste();
+    explicit sessaoTeste(const opcoes& o);
+    ~sessaoTeste();
+
+    // Builds the main window, answers its login dialog and waits until the login completed.
+    bool logar();
+    // Builds the main window without waiting for the end of the login.
+    void iniciar();
+
+    frmMain* janela() const { return m_janela.get(); }
+    template <class T>
+    T* janela() const
+    {
+        return m_janela ? m_janela->janela<T>() : nullptr;
+    }
+    cliConf& conf() { return m_conf; }
+    centralTeste& central() { return *m_central; }
+    servidorTeste& principal() { return m_central->principal(); }
+    frotaTeste::frota& frota() { return m_frota; }
+    GravadorInterface& prompts() { return *m_prompts; }
+    const QTemporaryDir& pasta() const { return m_pasta; }
+
+    // The main window's action with this (untranslated) text, e.g. "&Motorista", or null.
+    QAction* acao(const QString& texto) const;
+    // Triggers it; false when absent or disabled.
+    bool acionar(const QString& texto);
+
+    // The next request frame of this code not taken by an earlier wait.
+    bool aguardarPedido(quint16 codigo, quadroTeste* q = nullptr, int ms = 5000);
+    // Answers a request frame (its code and ticket) with this block and payload, or refuses it.
+    void responder(const quadroTeste& q, const QByteArray& bloco, const QByteArray& payload = QByteArray());
+    void recusar(const quadroTeste& q, const QString& texto);
+
+    // Logs off (answering the question) and deletes the window.
+    void sair();
+
+private:
+    opcoes m_opcoes;
+    QTemporaryDir m_pasta;
+    cliConf m_conf;
+    std::unique_ptr<centralTeste> m_central;
+    frotaTeste::frota m_frota;
+    std::unique_ptr<GravadorInterface> m_prompts;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+#endif // SESSAOTESTE_H
