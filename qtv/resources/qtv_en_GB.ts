@@ -382,6 +382,10 @@ Number of breakpoints: %8</translation>
         <source>Somente 9 automações são permitidas!</source>
         <translation>Only 9 automations are allowed!</translation>
     </message>
+    <message>
+        <source>As alterações feitas nesta macro serão perdidas. Deseja descartá-las?</source>
+        <translation>The changes made to this macro will be lost. Do you want to discard them?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmInclui</name>
@@ -752,6 +756,22 @@ Number of breakpoints: %8</translation>
         <source>A área de transferência não contém macros válidas: %1</source>
         <translation>The clipboard holds no valid macros: %1</translation>
     </message>
+    <message>
+        <source>Estes arquivos já existem e serão substituídos:</source>
+        <translation>These files already exist and will be replaced:</translation>
+    </message>
+    <message>
+        <source>Deseja substituí-los?</source>
+        <translation>Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não pôde ser removido.</source>
+        <translation>The file &quot;%1&quot; could not be removed.</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não pôde voltar ao que era: %2</source>
+        <translation>The file &quot;%1&quot; could not be restored to what it was: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNovoGrupo</name>
@@ -795,16 +815,16 @@ Number of breakpoints: %8</translation>
         <translation>About QTV - Quandrel</translation>
     </message>
     <message>
-        <source>O Software Vantigo foi desenvolvido pela </source>
-        <translation>The Vantigo Software was developed by </translation>
-    </message>
-    <message>
-        <source>, com a finalidade de facilitar a criação</source>
-        <translation>, to make it easier to create</translation>
-    </message>
-    <message>
         <source>das regras de segurança e sequenciamento de macros.</source>
         <translation>the security rules and macro sequences.</translation>
+    </message>
+    <message>
+        <source>O Software Vantigo foi desenvolvido pela %1,</source>
+        <translation>The Vantigo Software was developed by %1,</translation>
+    </message>
+    <message>
+        <source>com a finalidade de facilitar a criação</source>
+        <translation>to make it easier to create</translation>
     </message>
 </context>
 </TS>

@@ -382,6 +382,10 @@ Número de Breakpoints: %8</translation>
         <source>Somente 9 automações são permitidas!</source>
         <translation>¡Solo se permiten 9 automatizaciones!</translation>
     </message>
+    <message>
+        <source>As alterações feitas nesta macro serão perdidas. Deseja descartá-las?</source>
+        <translation>Se perderán los cambios hechos en esta macro. ¿Desea descartarlos?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmInclui</name>
@@ -752,6 +756,22 @@ Número de Breakpoints: %8</translation>
         <source>A área de transferência não contém macros válidas: %1</source>
         <translation>El portapapeles no contiene macros válidas: %1</translation>
     </message>
+    <message>
+        <source>Estes arquivos já existem e serão substituídos:</source>
+        <translation>Estos archivos ya existen y serán reemplazados:</translation>
+    </message>
+    <message>
+        <source>Deseja substituí-los?</source>
+        <translation>¿Desea reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não pôde ser removido.</source>
+        <translation>No se pudo eliminar el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não pôde voltar ao que era: %2</source>
+        <translation>No se pudo devolver el archivo &quot;%1&quot; a lo que era: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNovoGrupo</name>
@@ -795,16 +815,16 @@ Número de Breakpoints: %8</translation>
         <translation>Acerca de QTV - Quandrel</translation>
     </message>
     <message>
-        <source>O Software Vantigo foi desenvolvido pela </source>
-        <translation>El Software Vantigo fue desarrollado por </translation>
-    </message>
-    <message>
-        <source>, com a finalidade de facilitar a criação</source>
-        <translation>, con la finalidad de facilitar la creación</translation>
-    </message>
-    <message>
         <source>das regras de segurança e sequenciamento de macros.</source>
         <translation>de las reglas de seguridad y secuenciamiento de macros.</translation>
+    </message>
+    <message>
+        <source>O Software Vantigo foi desenvolvido pela %1,</source>
+        <translation>El Software Vantigo fue desarrollado por %1,</translation>
+    </message>
+    <message>
+        <source>com a finalidade de facilitar a criação</source>
+        <translation>con la finalidad de facilitar la creación</translation>
     </message>
 </context>
 </TS>

@@ -378,6 +378,10 @@ Numero de Breakpoints: %8</source>
         <source>Somente 9 automações são permitidas!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>As alterações feitas nesta macro serão perdidas. Deseja descartá-las?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmInclui</name>
@@ -748,6 +752,22 @@ Numero de Breakpoints: %8</source>
         <source>A área de transferência não contém macros válidas: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Estes arquivos já existem e serão substituídos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja substituí-los?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não pôde ser removido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não pôde voltar ao que era: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmNovoGrupo</name>
@@ -791,15 +811,15 @@ Numero de Breakpoints: %8</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>O Software Vantigo foi desenvolvido pela </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, com a finalidade de facilitar a criação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>das regras de segurança e sequenciamento de macros.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Software Vantigo foi desenvolvido pela %1,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>com a finalidade de facilitar a criação</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

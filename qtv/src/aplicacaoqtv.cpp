@@ -38,8 +38,25 @@ void AplicacaoQtv::iniciarRecursos()
     registrarRecursos();
 }
 
+namespace {
+QList<QTranslator*> g_tradutores; // installed by instalarTraducao, newest last
+
+bool instalar(const QString& arquivo, const QString& pasta)
+{
+    auto* tradutor = new QTranslator(qApp);
+    if (!tradutor->load(arquivo, pasta)) {
+        delete tradutor;
+        return false;
+    }
+    QCoreApplication::installTranslator(tradutor);
+    g_tradutores << tradutor;
+    return true;
+}
+} // namespace
+
 void AplicacaoQtv::instalarTraducao(const QLocale& local)
 {
+    removerTraducao();
     QString sufixo;
     if (local.language() == QLocale::Spanish)
         sufixo = QStringLiteral("es_AR");
@@ -47,12 +64,18 @@ void AplicacaoQtv::instalarTraducao(const QLocale& local)
         sufixo = QStringLiteral("en_GB");
     else
         sufixo = QStringLiteral("pt_BR");
-    auto* qt = new QTranslator(qApp);
-    if (qt->load(QStringLiteral("qtbase_") + sufixo.left(2), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    if (sufixo == QLatin1String("pt_BR"))
-        return;
-    auto* proprio = new QTranslator(qApp);
-    if (proprio->load(QStringLiteral(":/qtv/translations/qtv_") + sufixo))
-        QCoreApplication::installTranslator(proprio);
+    // Qt's own texts (file dialogs, the buttons of the boxes): the file of the whole locale
+    // name first, else the file of its language ("qtbase_pt_BR", else "qtbase_pt").
+    instalar(QStringLiteral("qtbase_") + sufixo, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    if (sufixo != QLatin1String("pt_BR"))
+        instalar(QStringLiteral(":/qtv/translations/qtv_") + sufixo, QString());
+}
+
+void AplicacaoQtv::removerTraducao()
+{
+    while (!g_tradutores.isEmpty()) {
+        QTranslator* tradutor = g_tradutores.takeLast();
+        QCoreApplication::removeTranslator(tradutor);
+        delete tradutor;
+    }
 }

@@ -16,8 +16,10 @@ public:
 
     // Registers the translations built into the library.
     static void iniciarRecursos();
-    // Installs the translation of the language of `local` (Portuguese needs none).
+    // Installs the translations of the language of `local` in place of any installed before:
+    // Qt's own texts, and the editor's (Portuguese needs none).
     static void instalarTraducao(const QLocale& local);
+    static void removerTraducao();
 };
 
 #endif

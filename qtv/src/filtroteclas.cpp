@@ -15,18 +15,14 @@ FiltroTeclas* FiltroTeclas::instalar(QWidget* campo, const Regras& regras)
     if (auto* linha = qobject_cast<QLineEdit*>(campo)) {
         if (regras.maximo > 0)
             linha->setMaxLength(regras.maximo);
+        // Keys are filtered before they reach the line; whatever else edits it (paste, drop,
+        // undo) is checked once the line holds it. Texts the program sets are left alone.
+        filtro->m_aceito = linha->text();
+        QObject::connect(linha, &QLineEdit::textEdited, filtro,
+                         [filtro, linha](const QString& texto) { filtro->conferirLinha(linha, texto); });
+        QObject::connect(linha, &QLineEdit::textChanged, filtro, [filtro, linha] { filtro->m_aceito = linha->text(); });
     } else if (auto* texto = qobject_cast<QPlainTextEdit*>(campo)) {
-        if (regras.maximo > 0) {
-            // Pasted text is cut to the limit as well.
-            QObject::connect(texto, &QPlainTextEdit::textChanged, filtro, [texto, maximo = regras.maximo] {
-                const QString t = texto->toPlainText();
-                if (t.size() > maximo) {
-                    const QSignalBlocker bloqueio(texto);
-                    texto->setPlainText(t.left(maximo));
-                    texto->moveCursor(QTextCursor::End);
-                }
-            });
-        }
+        QObject::connect(texto, &QPlainTextEdit::textChanged, filtro, [filtro, texto] { filtro->conferirTexto(texto); });
     }
     return filtro;
 }
@@ -58,6 +54,74 @@ QString FiltroTeclas::filtrar(const QString& digitado, const Regras& r)
         saida += t;
     }
     return saida;
+}
+
+QString FiltroTeclas::semControle(const QString& texto, const Regras& r)
+{
+    QString saida;
+    saida.reserve(texto.size());
+    for (QChar c : texto) {
+        if (c.unicode() >= 32 && c != QChar::ParagraphSeparator && c != QChar::LineSeparator)
+            saida += c;
+        else if (r.enterComoEspaco && c != QLatin1Char('\r'))
+            saida += QLatin1Char(' ');
+    }
+    return saida;
+}
+
+QString FiltroTeclas::limpar(const QString& texto, const Regras& r)
+{
+    QString saida = filtrar(semControle(texto, r), r);
+    for (const QString& proibida : r.proibidas)
+        while (!proibida.isEmpty() && saida.contains(proibida))
+            saida.replace(proibida, proibida.chopped(1));
+    if (r.maximo > 0)
+        saida.truncate(r.maximo);
+    return saida;
+}
+
+bool FiltroTeclas::temProibida(const QString& texto) const
+{
+    for (const QString& proibida : m_regras.proibidas)
+        if (!proibida.isEmpty() && texto.contains(proibida))
+            return true;
+    return false;
+}
+
+void FiltroTeclas::conferirLinha(QLineEdit* linha, const QString& texto)
+{
+    const int cursor = linha->cursorPosition();
+    const QString antes = filtrar(semControle(texto.left(cursor), m_regras), m_regras);
+    QString resultado = antes + filtrar(semControle(texto.mid(cursor), m_regras), m_regras);
+    if (m_regras.maximo > 0)
+        resultado.truncate(m_regras.maximo);
+    if (temProibida(resultado)) {
+        const QString anterior = m_aceito;
+        linha->setText(anterior);
+        linha->setCursorPosition(qMax(0, cursor - int(texto.size() - anterior.size())));
+        return;
+    }
+    if (resultado == texto)
+        return;
+    linha->setText(resultado);
+    linha->setCursorPosition(qMin(antes.size(), resultado.size()));
+}
+
+void FiltroTeclas::conferirTexto(QPlainTextEdit* campo)
+{
+    const QString texto = campo->toPlainText();
+    const int posicao = campo->textCursor().position();
+    const QString antes = filtrar(semControle(texto.left(posicao), m_regras), m_regras);
+    QString resultado = antes + filtrar(semControle(texto.mid(posicao), m_regras), m_regras);
+    if (m_regras.maximo > 0)
+        resultado.truncate(m_regras.maximo);
+    if (resultado == texto)
+        return;
+    const QSignalBlocker bloqueio(campo);
+    campo->setPlainText(resultado);
+    QTextCursor cursor = campo->textCursor();
+    cursor.setPosition(qMin(antes.size(), resultado.size()));
+    campo->setTextCursor(cursor);
 }
 
 bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento)

@@ -51,6 +51,14 @@ GradeCaracteres::GradeCaracteres(ModeloTela* modelo, QWidget* pai) : QTableView(
     });
 }
 
+QSize GradeCaracteres::sizeHint() const
+{
+    // The scroll area's own hint is bounded to a few dozen lines of text; the grid is not.
+    const int moldura = 2 * frameWidth();
+    return QSize(verticalHeader()->sizeHint().width() + horizontalHeader()->length() + moldura,
+                 horizontalHeader()->sizeHint().height() + verticalHeader()->length() + moldura);
+}
+
 bool GradeCaracteres::event(QEvent* evento)
 {
     // Alt+letter belongs to the grid, not to the mnemonics of the dialog around it; so do the

@@ -17,6 +17,10 @@ public:
 
     ModeloTela* modelo() const { return m_modelo; }
 
+    // Every cell in view: the headers and all rows and columns, however large the screen.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 signals:
     void teclaPressionada(QKeyEvent* evento);
     void pressionado(int linha, int coluna, Qt::MouseButton botao);

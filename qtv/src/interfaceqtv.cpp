@@ -25,19 +25,7 @@ class InterfaceReal : public InterfaceQtv
 public:
     QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& m) override
     {
-        QMessageBox::Icon icone = QMessageBox::NoIcon;
-        switch (m.tipo) {
-        case Tipo::Simples: icone = QMessageBox::NoIcon; break;
-        case Tipo::Erro: icone = QMessageBox::Critical; break;
-        case Tipo::Aviso: icone = QMessageBox::Warning; break;
-        case Tipo::Informacao: icone = QMessageBox::Information; break;
-        case Tipo::Pergunta: icone = QMessageBox::Question; break;
-        }
-        QMessageBox caixa(icone, m.titulo, m.texto, m.botoes, pai);
-        caixa.setTextFormat(Qt::PlainText);
-        if (m.padrao != QMessageBox::NoButton)
-            caixa.setDefaultButton(m.padrao);
-        return static_cast<QMessageBox::StandardButton>(caixa.exec());
+        return static_cast<QMessageBox::StandardButton>(criarCaixa(pai, m)->exec());
     }
 
     Abertura arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro,
@@ -62,6 +50,7 @@ public:
     {
         QFileDialog dialogo(pai, titulo, pasta, filtro);
         configurar(dialogo, QFileDialog::AcceptSave, QFileDialog::AnyFile, sufixo);
+        dialogo.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
             return dialogo.selectedFiles().constFirst();
         return QString();
@@ -113,6 +102,23 @@ InterfaceQtv& InterfaceQtv::atual()
 void InterfaceQtv::instalar(InterfaceQtv* interface)
 {
     g_atual = interface;
+}
+
+std::unique_ptr<QMessageBox> InterfaceQtv::criarCaixa(QWidget* pai, const Mensagem& m)
+{
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    switch (m.tipo) {
+    case Tipo::Simples: icone = QMessageBox::NoIcon; break;
+    case Tipo::Erro: icone = QMessageBox::Critical; break;
+    case Tipo::Aviso: icone = QMessageBox::Warning; break;
+    case Tipo::Informacao: icone = QMessageBox::Information; break;
+    case Tipo::Pergunta: icone = QMessageBox::Question; break;
+    }
+    auto caixa = std::make_unique<QMessageBox>(icone, m.titulo, m.texto, m.botoes, pai);
+    caixa->setTextFormat(Qt::PlainText);
+    if (m.padrao != QMessageBox::NoButton)
+        caixa->setDefaultButton(m.padrao);
+    return caixa;
 }
 
 QMessageBox::StandardButton InterfaceQtv::caixa(Tipo tipo, QWidget* pai, const QString& titulo, const QString& texto,

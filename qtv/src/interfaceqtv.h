@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QPrinter;
@@ -40,7 +41,8 @@ public:
     // The open dialog, with its "read-only" check box.
     virtual Abertura arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                                       const QString& filtro, const QString& sufixo) = 0;
-    // The save dialog, asking before it overwrites; an empty text when cancelled.
+    // The save dialog; an empty text when cancelled. It does not ask about overwriting: a
+    // group is two files, and the caller asks once about both.
     virtual QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
                                       const QString& filtro, const QString& sufixo) = 0;
     // The input box; false when cancelled (`valor` then stays as it was).
@@ -56,6 +58,10 @@ public:
     // The implementation in use; instalar(nullptr) puts the real one back. Not owned.
     static InterfaceQtv& atual();
     static void instalar(InterfaceQtv* interface);
+
+    // The box `mostrar` shows for a message, as the real implementation builds it (texts as
+    // plain text, Qt's own button texts in the installed language).
+    static std::unique_ptr<QMessageBox> criarCaixa(QWidget* pai, const Mensagem& mensagem);
 
     // Shorthands.
     static QMessageBox::StandardButton caixa(Tipo tipo, QWidget* pai, const QString& titulo, const QString& texto,

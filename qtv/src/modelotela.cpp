@@ -301,8 +301,7 @@ ModeloTela::ResultadoAlt ModeloTela::alt(QChar letra)
         return ResultadoAlt::Nada;
     const bool menu = letra.toUpper() == QLatin1Char('M');
     const Campo* campo = campoDaTecla(letra);
-    if (!menu && !campo)
-        return ResultadoAlt::Nada;
+    // The marked-cell question and the column test come first, whatever the letter.
     if (marcada(m_linha, m_coluna)) {
         if (!perguntarSim(tr(PerguntaCampoExistente)))
             return ResultadoAlt::Nada;
@@ -312,6 +311,8 @@ ModeloTela::ResultadoAlt ModeloTela::alt(QChar letra)
         mostrarAviso(tr(AvisoGeral));
         return ResultadoAlt::Nada;
     }
+    if (!menu && !campo)
+        return ResultadoAlt::Nada;
     if (menu)
         return ResultadoAlt::AbrirMenu;
     inserir(*campo, false);

@@ -130,7 +130,12 @@ TfrmConfigurar::TfrmConfigurar(TfrmMain* principal)
     statConfigura = new QStatusBar(this);
     statConfigura->setObjectName(QStringLiteral("statConfigura"));
     statConfigura->setSizeGripEnabled(false);
-    const int larguras[2] = {150, 50};
+    int larguras[2] = {150, 50};
+    // The first panel holds every field type's status text whole.
+    const QFontMetrics medida = statConfigura->fontMetrics();
+    for (int tipo = 0; tipo < ModeloTela::NumeroTiposCampo; ++tipo)
+        larguras[0] = qMax(larguras[0], medida.horizontalAdvance(ModeloTela::textoStatus(tipo))
+                                            + 2 * medida.horizontalAdvance(QLatin1Char('x')) + 8);
     for (int i = 0; i < 2; ++i) {
         paineisStatus[i] = new QLabel(statConfigura);
         paineisStatus[i]->setFixedWidth(larguras[i]);
@@ -164,6 +169,8 @@ TfrmConfigurar::TfrmConfigurar(TfrmMain* principal)
                 [this, grade](const QPoint& p) { mostrarMenuCampo(grade->viewport()->mapToGlobal(p)); });
     }
     AjustarTipoMacro();
+    TfrmMain::ajustarLarguraAoTitulo(this);
+    m_estadoInicial = estadoControles();
 }
 
 QWidget* TfrmConfigurar::criarDados()
@@ -187,9 +194,9 @@ QWidget* TfrmConfigurar::criarDados()
     FiltroTeclas::Regras digitos;
     digitos.apenasDigitos = true;
     FiltroTeclas::instalar(edtNumero, digitos);
+    FiltroTeclas::instalar(edtAtalho, digitos);
     FiltroTeclas::Regras maiusculas;
     maiusculas.maiusculas = true;
-    FiltroTeclas::instalar(edtAtalho, maiusculas);
     FiltroTeclas::Regras nome = maiusculas;
     nome.transformar = &TfrmMain::RemoverAcentos;
     FiltroTeclas::instalar(EdtNome, nome);
@@ -367,6 +374,61 @@ void TfrmConfigurar::FormActivate()
         medtF[k]->setText(numero ? m_principal->SiglaPorNumero(numero) : QString());
     }
     MostrarStatusCampo();
+    m_estadoInicial = estadoControles();
+}
+
+QStringList TfrmConfigurar::estadoControles() const
+{
+    QStringList e;
+    for (const QLineEdit* campo : {edtNumero, EdtNome, edtAtalho, medtSigla})
+        e << campo->text();
+    for (const QLineEdit* campo : medtF)
+        e << campo->text();
+    e << QString::number(cbbtipo->currentIndex()) << QString::number(rbSeguranca->isChecked());
+    QString marcas;
+    for (const QListWidget* lista : {chklstValidacao, chklstAutomacao})
+        for (int i = 0; i < lista->count(); ++i)
+            marcas += QLatin1Char(marcado(lista->item(i)) ? 'x' : '.');
+    for (int i = 0; i < tvViolacao->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* no = tvViolacao->topLevelItem(i);
+        marcas += QLatin1Char(no->checkState(0) == Qt::Checked ? 'X' : '_');
+        for (int k = 0; k < no->childCount(); ++k)
+            marcas += QLatin1Char(no->child(k)->checkState(0) == Qt::Checked ? 'x' : '.');
+    }
+    e << marcas;
+    for (const ModeloTela* tela : {telaFormulario, telaConfirmacao}) {
+        e << QString::fromLatin1(tela->tela().toHex());
+        for (int linha = 0; linha < ModeloTela::Linhas; ++linha)
+            e << tela->marcasLinha(linha);
+    }
+    return e;
+}
+
+bool TfrmConfigurar::alterado() const
+{
+    return estadoControles() != m_estadoInicial;
+}
+
+void TfrmConfigurar::reject()
+{
+    if (alterado()
+        && InterfaceQtv::caixa(InterfaceQtv::Tipo::Pergunta, this, windowTitle(),
+                               tr("As alterações feitas nesta macro serão perdidas. Deseja descartá-las?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    QDialog::reject();
+}
+
+void TfrmConfigurar::keyPressEvent(QKeyEvent* evento)
+{
+    // Esc closes an open field in the grids, which take it themselves; anywhere else it does
+    // nothing, so no edit is lost by a stray key: the form is left through "Cancelar".
+    if (evento->matches(QKeySequence::Cancel)) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void TfrmConfigurar::AjustarTipoMacro()

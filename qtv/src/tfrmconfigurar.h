@@ -53,6 +53,10 @@ public:
     // keeps the form open with every edit.
     void btnOkClick();
     int tipoCampo() const;
+    // Cancel and the window's close button: with anything changed since the first activation,
+    // asks before the edits are dropped; No keeps the form open with them.
+    void reject() override;
+    bool alterado() const;
 
     QLineEdit* edtNumero;
     QLineEdit* EdtNome;
@@ -79,6 +83,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     QWidget* criarDados();
@@ -91,9 +96,12 @@ private:
     void mostrarMenuCampo(const QPoint& global);
     bool lerInteiro(QLineEdit* campo, bool vazioPermitido, int& valor);
     void avisar(const QString& texto);
+    // Everything the controls hold that OK would write.
+    QStringList estadoControles() const;
 
     TfrmMain* m_principal;
     bool m_ativado = false;
+    QStringList m_estadoInicial;
     QStackedWidget* m_pilhas[4] = {};
 };
 

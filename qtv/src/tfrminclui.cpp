@@ -76,6 +76,7 @@ TfrmInclui::TfrmInclui(TfrmMain* principal) : QDialog(principal), m_principal(pr
     layout->addLayout(formulario);
     layout->addLayout(botoes);
     btnIncluir->setDefault(true);
+    TfrmMain::ajustarLarguraAoTitulo(this);
 
     connect(btnIncluir, &QPushButton::clicked, this, [this] {
         if (DadosValidos())

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -162,10 +164,7 @@ TfrmMain::TfrmMain(const QString& pastaPrograma, QWidget* pai)
     atualizarTitulo();
 
     connect(sgrpMain, &CanvasGrafo::modoMudou, this, [this] {
-        static const char* const textos[] = {QT_TR_NOOP("Apenas visualização"), QT_TR_NOOP("Modo Pan"),
-                                             QT_TR_NOOP("Editando"), QT_TR_NOOP("Inserindo Node"),
-                                             QT_TR_NOOP("Inserindo Link")};
-        setPainel(0, tr(textos[int(sgrpMain->modo())]));
+        setPainel(0, textosModo().value(int(sgrpMain->modo())));
         atualizarAcoes();
     });
     connect(sgrpMain, &CanvasGrafo::zoomMudou, this, [this] {
@@ -214,6 +213,12 @@ QString TfrmMain::semGrupo()
 QString TfrmMain::semDescricao()
 {
     return tr("(Sem Descrição)");
+}
+
+QStringList TfrmMain::textosModo()
+{
+    // In the order of CanvasGrafo::Modo.
+    return {tr("Apenas visualização"), tr("Modo Pan"), tr("Editando"), tr("Inserindo Node"), tr("Inserindo Link")};
 }
 
 void TfrmMain::criarComandos()
@@ -288,12 +293,26 @@ void TfrmMain::criarPaineis()
     QStatusBar* barra = statusBar();
     barra->setObjectName(QStringLiteral("StatusBar"));
     barra->setSizeGripEnabled(false);
+    // Each panel is at least as wide as the texts it is known to show; what is longer still is
+    // shortened with "..." and shown whole in the panel's tool tip.
+    QStringList conhecidos[NumeroPaineis];
+    conhecidos[0] = textosModo();
+    conhecidos[1] = conhecidos[6] = QStringList{QStringLiteral("(-99999, -99999)")};
+    conhecidos[2] = QStringList{QStringLiteral("99999 x 99999"), tr("%1 pontos(s)").arg(9999)};
+    conhecidos[3] = QStringList{tr("%1 objetos selecionados").arg(9999)};
+    conhecidos[4] = QStringList{tr("Modificando")};
+    conhecidos[5] = QStringList{QStringLiteral("%1%").arg(CanvasGrafo::ZoomMaximo)};
     for (int i = 0; i < NumeroPaineis; ++i) {
         auto* painel = new QLabel(barra);
         painel->setObjectName(QStringLiteral("painel%1").arg(i));
         painel->setTextFormat(Qt::PlainText);
-        painel->setFixedWidth(LargurasPaineis[i]);
         painel->setFrameShape(QFrame::Panel);
+        const QFontMetrics medida = painel->fontMetrics();
+        int largura = LargurasPaineis[i];
+        for (const QString& texto : conhecidos[i])
+            largura = qMax(largura, medida.horizontalAdvance(texto) + 2 * painel->frameWidth()
+                                        + 2 * medida.horizontalAdvance(QLatin1Char('x')) + 4);
+        painel->setFixedWidth(largura);
         painel->setFrameShadow(QFrame::Sunken);
         painel->setAlignment(Qt::AlignTop | (PaineisCentrados[i] ? Qt::AlignHCenter : Qt::AlignLeft));
         // One line high: a caption's further lines stay in the panel's text, out of sight.
@@ -326,12 +345,24 @@ void TfrmMain::atualizarAcoes()
 
 QString TfrmMain::textoPainel(int painel) const
 {
-    return m_paineis[painel]->text();
+    return m_textosPaineis[painel];
 }
 
 void TfrmMain::setPainel(int painel, const QString& texto)
 {
-    m_paineis[painel]->setText(texto);
+    m_textosPaineis[painel] = texto;
+    QLabel* rotulo = m_paineis[painel];
+    const QFontMetrics medida = rotulo->fontMetrics();
+    const int espaco = rotulo->width() - 2 * rotulo->frameWidth() - medida.horizontalAdvance(QLatin1Char('x'));
+    const QString linha = texto.section(QLatin1Char('\n'), 0, 0);
+    const QString visivel = medida.elidedText(linha, Qt::ElideRight, espaco);
+    if (visivel == linha) {
+        rotulo->setText(texto); // further lines stay out of sight below the first
+        rotulo->setToolTip(QString());
+    } else {
+        rotulo->setText(visivel);
+        rotulo->setToolTip(texto);
+    }
 }
 
 void TfrmMain::MostrarDica(const QString& dica)
@@ -375,10 +406,24 @@ void TfrmMain::executarComando(const std::function<void()>& comando)
 void TfrmMain::TratarExcecao(const QString& mensagem)
 {
     const QSettings loja(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quandrel"), QStringLiteral("qtv"));
-    const QString contato = loja.value(QStringLiteral("suporte/contato")).toString();
-    InterfaceQtv::caixa(InterfaceQtv::Tipo::Erro, nullptr, tituloAplicacao(),
-                        tr("O seguinte erro ocorreu: ") + QStringLiteral("\n\n") + mensagem + QStringLiteral("\n\n")
-                            + tr("Suporte técnico: ") + contato);
+    const QString contato = loja.value(QStringLiteral("suporte/contato")).toString().trimmed();
+    QString texto = tr("O seguinte erro ocorreu: ") + QStringLiteral("\n\n") + mensagem;
+    if (!contato.isEmpty())
+        texto += QStringLiteral("\n\n") + tr("Suporte técnico: ") + contato;
+    InterfaceQtv::caixa(InterfaceQtv::Tipo::Erro, nullptr, tituloAplicacao(), texto);
+}
+
+void TfrmMain::ajustarLarguraAoTitulo(QWidget* janela)
+{
+    // The title bar's font is the window manager's: measured bold, with room for its buttons.
+    QFont fonte = janela->font();
+    fonte.setBold(true);
+    const int largura = QFontMetrics(fonte).horizontalAdvance(janela->windowTitle()) + 160;
+    // Through the layout, which keeps sizing the window from its contents.
+    if (QLayout* layout = janela->layout())
+        layout->addItem(new QSpacerItem(largura, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    else
+        janela->setMinimumWidth(qMax(janela->minimumWidth(), largura));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -389,6 +434,17 @@ void TfrmMain::reiniciarRotulos()
     lblNome->setText(tr("Grupo de Macros:"));
     lblData->setText(tr("Data de Criação:"));
     lblDescricao->setText(tr("Descrição: "));
+}
+
+void TfrmMain::esquecerGrupo()
+{
+    nomeGrupo.clear();
+    descricaoGrupo.clear();
+    dataGrupo.clear();
+    reiniciarRotulos();
+    m_arquivoAtual = semGrupo();
+    m_arquivosProprios.clear();
+    atualizarTitulo();
 }
 
 void TfrmMain::atualizarTitulo()
@@ -570,8 +626,7 @@ int TfrmMain::ConfirmarSalvar()
                                 tr("Ocorreram mudanças nas macros, deseja salvar esta alterações?"),
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
-        salvar();
-        return 0;
+        return salvarGrupo() ? 0 : 2;
     case QMessageBox::No:
         return 1;
     default:
@@ -586,15 +641,13 @@ void TfrmMain::novoGrupo()
 {
     if (ConfirmarSalvar() == 2)
         return;
+    // A new group has no file yet, whatever it is called: its first save asks where it goes.
     sgrpMain->limpar();
-    reiniciarRotulos();
-    setWindowTitle(tituloAplicacao());
+    esquecerGrupo();
     TfrmNovoGrupo dialogo(this);
     if (InterfaceQtv::atual().executar(dialogo) != QDialog::Accepted)
         return;
     iniciarGrupo();
-    m_arquivoAtual = nomeGrupo;
-    atualizarTitulo();
 }
 
 void TfrmMain::novaMacro()
@@ -626,30 +679,48 @@ void TfrmMain::abrirGrupo()
     if (ConfirmarSalvar() == 2)
         return;
     const InterfaceQtv::Abertura escolha = InterfaceQtv::atual().arquivoParaAbrir(
-        this, tr("Open Graph"), m_pastaPrograma, tr("Macros  (*.mcr)"), QStringLiteral("sgp"));
+        this, tr("Open Graph"), m_pastaPrograma, tr("Macros  (*.mcr)"), QStringLiteral("mcr"));
     if (escolha.caminho.isEmpty())
         return;
     m_arquivoDialogoAbrir = escolha.caminho;
-    if (!LerGrupo(escolha.caminho))
-        return;
-    somenteLeitura = escolha.somenteLeitura;
+    abrirArquivo(escolha.caminho, escolha.somenteLeitura);
+}
+
+bool TfrmMain::abrirArquivo(const QString& caminho, bool leitura)
+{
+    if (!LerGrupo(caminho))
+        return false;
+    somenteLeitura = leitura;
     sgrpMain->setModo(somenteLeitura ? CanvasGrafo::Modo::SomenteVisualizacao : CanvasGrafo::Modo::Edicao);
-    m_arquivoAtual = escolha.caminho;
+    m_arquivoAtual = caminho;
+    m_arquivosProprios = arquivosDe(caminho);
     atualizarTitulo();
     atualizarAcoes();
+    return true;
 }
 
 void TfrmMain::salvar()
 {
+    salvarGrupo();
+}
+
+bool TfrmMain::salvarGrupo()
+{
+    QString caminho = m_arquivoAtual;
     if (m_arquivoAtual == semGrupo()) {
-        TfrmNovoGrupo dialogo(this);
+        TfrmNovoGrupo dialogo(this, true);
         if (InterfaceQtv::atual().executar(dialogo) == QDialog::Accepted) {
             iniciarGrupo();
-            m_arquivoAtual = nomeGrupo;
+            caminho = nomeGrupo;
         }
     }
-    GravarGrupo(m_arquivoAtual);
+    if (!confirmarSubstituicao(caminho))
+        return false;
+    GravarGrupo(caminho);
+    m_arquivoAtual = caminho;
+    m_arquivosProprios = arquivosDe(caminho);
     setWindowTitle(m_arquivoAtual + QStringLiteral(" - ") + tituloAplicacao());
+    return true;
 }
 
 void TfrmMain::salvarComo()
@@ -660,15 +731,33 @@ void TfrmMain::salvarComo()
     iniciarGrupo();
     m_arquivoAtual = nomeGrupo;
     atualizarTitulo();
+    // The dialog does not ask about overwriting: the question below covers both files at once.
     const QString caminho = InterfaceQtv::atual().arquivoParaSalvar(
         this, tr("Salvar Grupo de macros como..."), m_pastaPrograma,
-        tr("Macros  (*.mcr)") + QStringLiteral(";;") + tr("All Files (*.*)"), QStringLiteral("sgp"));
-    if (caminho.isEmpty())
+        tr("Macros  (*.mcr)") + QStringLiteral(";;") + tr("All Files (*.*)"), QStringLiteral("mcr"));
+    if (caminho.isEmpty() || !confirmarSubstituicao(caminho))
         return;
     GravarGrupo(caminho);
     sgrpMain->setModo(CanvasGrafo::Modo::Edicao);
     m_arquivoAtual = caminho;
+    m_arquivosProprios = arquivosDe(caminho);
     atualizarTitulo();
+}
+
+bool TfrmMain::confirmarSubstituicao(const QString& caminho)
+{
+    QStringList alheios;
+    for (const QString& arquivo : arquivosDe(caminho))
+        if (QFileInfo::exists(arquivo) && !m_arquivosProprios.contains(arquivo))
+            alheios << QDir::toNativeSeparators(arquivo);
+    if (alheios.isEmpty())
+        return true;
+    return InterfaceQtv::caixa(InterfaceQtv::Tipo::Pergunta, this, windowTitle(),
+                               tr("Estes arquivos já existem e serão substituídos:") + QStringLiteral("\n\n")
+                                   + alheios.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                                   + tr("Deseja substituí-los?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 void TfrmMain::fecharGrupo()
@@ -676,9 +765,7 @@ void TfrmMain::fecharGrupo()
     if (ConfirmarSalvar() == 2)
         return;
     sgrpMain->limpar();
-    reiniciarRotulos();
-    m_arquivoAtual = semGrupo();
-    atualizarTitulo();
+    esquecerGrupo();
 }
 
 void TfrmMain::sair()
@@ -741,9 +828,13 @@ void TfrmMain::inserirRetangulo()
 void TfrmMain::editarDescricao()
 {
     QString descricao = descricaoGrupo;
-    InterfaceQtv::atual().texto(this, tr("Descrição"), tr("Entre com a Descrição:"), descricao);
+    const bool respondido = InterfaceQtv::atual().texto(this, tr("Descrição"), tr("Entre com a Descrição:"), descricao);
+    // A new description is a change of the group, saved and asked about as any other.
+    const bool mudou = respondido && descricao != descricaoGrupo;
     descricaoGrupo = descricao;
     lblDescricao->setText(tr("Descrição: ") + descricaoGrupo);
+    if (mudou)
+        sgrpMain->setModificado(true);
 }
 
 void TfrmMain::editarMacro()
@@ -840,7 +931,7 @@ void TfrmMain::CarregarGrafo(const QString& caminho)
     if (!leitura.ok)
         throw ErroQtv(tr("O arquivo \"%1\" não pode ser aberto: %2").arg(caminho, leitura.falha));
     sgrpMain->limpar();
-    reiniciarRotulos();
+    esquecerGrupo();
     {
         const CanvasGrafo::Lote lote(*sgrpMain);
         for (const FormatoGrafo::No& no : leitura.nos)
@@ -856,8 +947,13 @@ bool TfrmMain::carregarArgumento(const QString& argumento)
 {
     bool carregado = false;
     executarComando([&] {
-        CarregarGrafo(argumento);
-        carregado = true;
+        const QFileInfo arquivo(argumento);
+        if (arquivo.fileName().contains(QLatin1String(".mcr"))) {
+            carregado = abrirArquivo(arquivo.absoluteFilePath(), false);
+        } else {
+            CarregarGrafo(argumento);
+            carregado = true;
+        }
     });
     return carregado;
 }

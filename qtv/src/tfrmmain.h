@@ -42,12 +42,17 @@ public:
 
     void MontarLigacoes();
     static QString RemoverAcentos(const QString& texto);
-    // 0 = go on (saved or nothing to save), 1 = go on without saving, 2 = cancel.
+    // 0 = go on (saved or nothing to save), 1 = go on without saving, 2 = cancel (also when
+    // the save was answered Yes but did not happen).
     int ConfirmarSalvar();
 
-    // Group files. GravarGrupo raises ErroQtv on failure and then leaves the old files as they
-    // were; LerGrupo shows what is wrong and leaves the open group as it was.
+    // Group files. GravarGrupo writes both files or neither: it raises ErroQtv on failure and
+    // then leaves the old files as they were; LerGrupo shows what is wrong and leaves the open
+    // group as it was.
     void GravarGrupo(const QString& caminho);
+    // Called with each file's name just before it replaces the old one (tests stand for a
+    // failing disk by raising ErroQtv from it).
+    std::function<void(const QString&)> antesDeSubstituir;
     static void AnexarArquivo(QByteArray& destino, const QByteArray& origem);
     bool LerGrupo(const QString& caminho);
     static bool VersaoValida(qint32 versao);
@@ -60,12 +65,16 @@ public:
     // Replaces the open group by a graph file of the canvas's own format; raises ErroQtv, and
     // changes nothing, when the file cannot be read or fails its checks.
     void CarregarGrafo(const QString& caminho);
-    // The start-up load of a command-line argument: a failure shows the error box and leaves
-    // the window without a group.
+    // The start-up load of a command-line argument, a group file (its name holds ".mcr") or a
+    // graph file of the canvas's own format: a failure shows the error box and leaves the
+    // window without a group.
     bool carregarArgumento(const QString& argumento);
 
-    // The error box of every error no command handled.
+    // The error box of every error no command handled; the support line shows only when the
+    // support contact is set.
     static void TratarExcecao(const QString& mensagem);
+    // Widens a dialog so that its title shows whole.
+    static void ajustarLarguraAoTitulo(QWidget* janela);
     // Panel 7: the part of a "short|long" hint after the bar, or the whole hint.
     void MostrarDica(const QString& dica);
 
@@ -74,7 +83,8 @@ public:
 
     QAction* acao(const QString& nome) const;
     void atualizarAcoes();
-    QString textoPainel(int painel) const;
+    QString textoPainel(int painel) const; // the whole text, however the panel shows it
+    QLabel* painel(int painel) const { return m_paineis[painel]; }
     QString arquivoAtual() const { return m_arquivoAtual; }
     QString pastaPrograma() const { return m_pastaPrograma; }
 
@@ -129,6 +139,18 @@ private:
     void criarComandos();
     void criarPaineis();
     void reiniciarRotulos();
+    // No group file: labels, name, description and date cleared, current file "Sem Grupo".
+    void esquecerGrupo();
+    // Saves as the save command does; false when nothing was written (a replacement refused).
+    bool salvarGrupo();
+    // Before writing under `caminho`: when a file it names exists and is not one the open group
+    // was read from or written to, asks once whether to replace it.
+    bool confirmarSubstituicao(const QString& caminho);
+    // Opens a group file as the open command does once a file is chosen.
+    bool abrirArquivo(const QString& caminho, bool somenteLeitura);
+    static QStringList textosModo();
+    // The group file and the device file a path names, as absolute paths.
+    static QStringList arquivosDe(const QString& caminho);
     void atualizarTitulo();
     void iniciarGrupo(); // zoom 100 %, edit mode, not read-only
     void atualizarSelecao();
@@ -156,7 +178,9 @@ private:
     QString m_pastaPrograma;
     QString m_arquivoAtual;
     QString m_arquivoDialogoAbrir; // the open dialog's file name, kept for the macro report
+    QStringList m_arquivosProprios; // the files the open group was read from or last written to
     QLabel* m_paineis[NumeroPaineis] = {};
+    QString m_textosPaineis[NumeroPaineis];
     struct AcaoComando;
     std::vector<AcaoComando> m_acoes;
 };

@@ -12,30 +12,70 @@
 #include <QLabel>
 #include <QSaveFile>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-void gravarArquivos(const ArquivoGrupo::Nomes& nomes, const ArquivoGrupo::Arquivos& arquivos)
+ErroQtv falhaGravacao(const QString& caminho, const QString& motivo)
 {
-    const auto falha = [](const QString& caminho, const QString& motivo) {
-        return ErroQtv(TfrmMain::tr("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, motivo));
-    };
+    return ErroQtv(TfrmMain::tr("Não foi possível gravar o arquivo \"%1\": %2").arg(caminho, motivo));
+}
+
+// Puts a replaced file back as it was (or removes it when there was none); gives what went
+// wrong, or an empty text.
+QString restaurar(const QString& caminho, bool existia, const QByteArray& antigo)
+{
+    if (!existia)
+        return QFile::remove(caminho) ? QString()
+                                      : TfrmMain::tr("O arquivo \"%1\" não pôde ser removido.").arg(caminho);
+    QSaveFile arquivo(caminho);
+    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(antigo) == antigo.size() && arquivo.commit())
+        return QString();
+    return TfrmMain::tr("O arquivo \"%1\" não pôde voltar ao que era: %2").arg(caminho, arquivo.errorString());
+}
+
+// Both files or neither: each is written in full to a temporary file first, and only when both
+// are written do they replace the old ones. Should the device file then fail to replace its
+// old one, the group file already replaced is put back as it was.
+void gravarArquivos(const ArquivoGrupo::Nomes& nomes, const ArquivoGrupo::Arquivos& arquivos,
+                    const std::function<void(const QString&)>& antesDeSubstituir)
+{
     for (const QString& caminho : {nomes.mcr, nomes.bin})
         if (QFileInfo(caminho).isDir())
-            throw falha(caminho, TfrmMain::tr("existe uma pasta com este nome"));
-    // Both files are written in full before either replaces the old one.
+            throw falhaGravacao(caminho, TfrmMain::tr("existe uma pasta com este nome"));
     QSaveFile mcr(nomes.mcr), bin(nomes.bin);
     const std::pair<QSaveFile*, const QByteArray*> pares[] = {{&mcr, &arquivos.mcr}, {&bin, &arquivos.bin}};
     for (const auto& par : pares) {
         QSaveFile& arquivo = *par.first;
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(*par.second) != par.second->size())
-            throw falha(arquivo.fileName(), arquivo.errorString());
+            throw falhaGravacao(arquivo.fileName(), arquivo.errorString());
     }
-    for (const auto& par : pares)
-        if (!par.first->commit())
-            throw falha(par.first->fileName(), par.first->errorString());
+    const bool mcrExistia = QFileInfo::exists(nomes.mcr);
+    QByteArray mcrAntigo;
+    if (mcrExistia) {
+        QFile antigo(nomes.mcr);
+        if (!antigo.open(QIODevice::ReadOnly))
+            throw falhaGravacao(nomes.mcr, antigo.errorString());
+        mcrAntigo = antigo.readAll();
+    }
+    const auto substituir = [&](QSaveFile& arquivo) {
+        if (antesDeSubstituir)
+            antesDeSubstituir(arquivo.fileName());
+        if (!arquivo.commit())
+            throw falhaGravacao(arquivo.fileName(), arquivo.errorString());
+    };
+    substituir(mcr);
+    try {
+        substituir(bin);
+    } catch (const ErroQtv& erro) {
+        const QString desfeito = restaurar(nomes.mcr, mcrExistia, mcrAntigo);
+        if (desfeito.isEmpty())
+            throw;
+        throw ErroQtv(erro.mensagem() + QStringLiteral("\n") + desfeito);
+    }
 }
+
 
 // Reads and checks a group file; one that cannot be opened raises ErroQtv.
 ArquivoGrupo::Leitura lerArquivoGrupo(const QString& nome)
@@ -76,7 +116,7 @@ void TfrmMain::GravarGrupo(const QString& caminho)
         registros.back().setAreaCliente(areaCliente);
         registros.back().setPosicao(no->limites());
     }
-    gravarArquivos(nomes, ArquivoGrupo::montar(cabecalho, registros));
+    gravarArquivos(nomes, ArquivoGrupo::montar(cabecalho, registros), antesDeSubstituir);
 
     // Written: the group holds what the files hold.
     nomeGrupo = nome;
@@ -86,6 +126,12 @@ void TfrmMain::GravarGrupo(const QString& caminho)
     dataGrupo = TCabecalhoGrupo::dataDiaMesAno(cabecalho.data());
     lblData->setText(tr("Data de Criação: ") + dataGrupo);
     sgrpMain->setModificado(false);
+}
+
+QStringList TfrmMain::arquivosDe(const QString& caminho)
+{
+    const ArquivoGrupo::Nomes nomes = ArquivoGrupo::nomes(caminho);
+    return {QFileInfo(nomes.mcr).absoluteFilePath(), QFileInfo(nomes.bin).absoluteFilePath()};
 }
 
 void TfrmMain::AnexarArquivo(QByteArray& destino, const QByteArray& origem)
@@ -110,6 +156,7 @@ bool TfrmMain::LerGrupo(const QString& caminho)
     // The file is whole and sound: only now does the open group give way.
     sgrpMain->limpar();
     m_arquivoAtual = semGrupo();
+    m_arquivosProprios.clear();
     setWindowTitle(tituloAplicacao());
     nomeGrupo = leitura.cabecalho.nome();
     dataGrupo = TCabecalhoGrupo::dataDiaMesAno(leitura.cabecalho.data());

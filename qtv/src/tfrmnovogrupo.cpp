@@ -25,9 +25,11 @@ TfrmNovoGrupo::TfrmNovoGrupo(TfrmMain* principal, bool salvarComo) : QDialog(pri
     btnNovo->setObjectName(QStringLiteral("btnNovo"));
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
 
+    // The name becomes a file name: nothing in it may lead out of the folder.
     FiltroTeclas::Regras nome;
     nome.maximo = TamanhoNome;
-    nome.descartar = QString::fromUtf8("/*?@!#$\"%&\u00A8");
+    nome.descartar = QString::fromUtf8("/\\*?@!#$\"%&\u00A8");
+    nome.proibidas = QStringList{QStringLiteral("..")};
     FiltroTeclas::instalar(edtNome, nome);
     FiltroTeclas::Regras descricao;
     descricao.maximo = TamanhoDescricao;
@@ -36,7 +38,7 @@ TfrmNovoGrupo::TfrmNovoGrupo(TfrmMain* principal, bool salvarComo) : QDialog(pri
     mmoDescricao->setTabChangesFocus(true);
 
     if (salvarComo) {
-        edtNome->setText(principal->nomeGrupo.left(TamanhoNome));
+        edtNome->setText(FiltroTeclas::limpar(principal->nomeGrupo, nome));
         mmoDescricao->setPlainText(principal->descricaoGrupo.left(TamanhoDescricao));
     }
 
@@ -51,6 +53,8 @@ TfrmNovoGrupo::TfrmNovoGrupo(TfrmMain* principal, bool salvarComo) : QDialog(pri
     layout->addLayout(formulario);
     layout->addLayout(botoes);
     btnNovo->setDefault(true);
+
+    TfrmMain::ajustarLarguraAoTitulo(this);
 
     connect(btnNovo, &QPushButton::clicked, this, &TfrmNovoGrupo::btnOkClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);

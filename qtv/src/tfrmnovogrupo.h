@@ -18,7 +18,8 @@ public:
     static constexpr int TamanhoNome = 50;
     static constexpr int TamanhoDescricao = 296;
 
-    // For save-as the fields start with the group's name and description and OK reads "Ok".
+    // For a save (save-as, or save of a group without a file) the fields start with the group's
+    // name and description and OK reads "Ok".
     explicit TfrmNovoGrupo(TfrmMain* principal, bool salvarComo = false);
 
     QLineEdit* edtNome;

@@ -35,8 +35,8 @@ TfrmSobre::TfrmSobre(QWidget* pai) : QDialog(pai)
     inferior->setObjectName(QStringLiteral("pnlInferior"));
     inferior->setFrameShape(QFrame::StyledPanel);
     auto* linhas = new QVBoxLayout(inferior);
-    const QString textos[] = {tr("O Software Vantigo foi desenvolvido pela ") + QStringLiteral("Quandrel"),
-                              tr(", com a finalidade de facilitar a criação"),
+    const QString textos[] = {tr("O Software Vantigo foi desenvolvido pela %1,").arg(QStringLiteral("Quandrel")),
+                              tr("com a finalidade de facilitar a criação"),
                               tr("das regras de segurança e sequenciamento de macros.")};
     for (const QString& texto : textos) {
         auto* linha = new QLabel(texto, inferior);

@@ -15,13 +15,17 @@
 #include "roteirotela.h"
 #include "tfrmconfigurar.h"
 #include "tfrmmain.h"
+#include "tfrmnovogrupo.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -119,7 +123,10 @@ private slots:
     void okTabela();
     void numeroInvalidoMantemFormulario_data();
     void numeroInvalidoMantemFormulario();
+    void cancelar_data();
     void cancelar();
+    void colarSegueAsRegras_data();
+    void colarSegueAsRegras();
     void duploClique();
     void primeiraAtivacao();
     void tipoInformacaoEsconde();
@@ -357,22 +364,136 @@ void TstQtvConfigurar::numeroInvalidoMantemFormulario()
     QCOMPARE(no->registro().nome(), QStringLiteral("EDITADO"));
 }
 
+void TstQtvConfigurar::cancelar_data()
+{
+    QTest::addColumn<QString>("mudanca"); // "" none, "dados" name and a field, "F3" typed in slot F3,
+                                          // "desfeita" a key typed and erased
+    QTest::addColumn<QString>("saida");   // "cancelar", "fechar" (the window's button), "esc"
+    QTest::addColumn<int>("resposta");    // to the question, when one is asked
+    QTest::addColumn<bool>("pergunta");
+    QTest::addColumn<bool>("fica");       // the form stays open with its edits
+    const int sim = QMessageBox::Yes, nao = QMessageBox::No;
+    QTest::newRow("cancelar com mudanças, sim") << "dados" << "cancelar" << sim << true << false;
+    QTest::newRow("cancelar com mudanças, não") << "dados" << "cancelar" << nao << true << true;
+    QTest::newRow("cancelar sem mudanças") << "" << "cancelar" << 0 << false << false;
+    QTest::newRow("cancelar, mudança desfeita") << "desfeita" << "cancelar" << 0 << false << false;
+    QTest::newRow("fechar a janela com mudanças, não") << "F3" << "fechar" << nao << true << true;
+    QTest::newRow("Esc no F3") << "F3" << "esc" << 0 << false << true;
+    QTest::newRow("Esc no Nome") << "desfeita" << "esc" << 0 << false << true;
+}
+
 void TstQtvConfigurar::cancelar()
 {
+    QFETCH(QString, mudanca);
+    QFETCH(QString, saida);
+    QFETCH(int, resposta);
+    QFETCH(bool, pergunta);
+    QFETCH(bool, fica);
     Ambiente a;
     a.grupoPequeno();
     NoMacro* no = a.canvas().nos().front();
     a.canvas().setModificado(false);
+    a.g.mensagens.clear();
     const QByteArray antes = no->registro().bytes();
-    const int resultado = a.editar(no, [](TfrmConfigurar& f) {
-        f.EdtNome->setText(QStringLiteral("OUTRO"));
-        tela(*f.telaFormulario, "A:D");
-        f.btnCancelar->click();
+    bool aberto = false;
+    QString f3, nome;
+    const int resultado = a.editar(no, [&](TfrmConfigurar& f) {
+        f.activateWindow();
+        QWidget* foco = f.EdtNome;
+        if (mudanca == "dados") {
+            f.EdtNome->setText(QStringLiteral("OUTRO"));
+            tela(*f.telaFormulario, "A:D");
+        } else if (mudanca == "F3") {
+            f.pgcMacro->setCurrentIndex(4);
+            foco = f.medtF[3];
+            QTest::keyClicks(foco, QStringLiteral("par"));
+        } else if (mudanca == "desfeita") {
+            QTest::keyClicks(foco, QStringLiteral("x"));
+            QTest::keyClick(foco, Qt::Key_Backspace);
+        }
+        if (resposta)
+            a.g.respostas.enqueue(QMessageBox::StandardButton(resposta));
+        if (saida == "cancelar")
+            f.btnCancelar->click();
+        else if (saida == "fechar")
+            f.close();
+        else
+            QTest::keyClick(foco, Qt::Key_Escape);
+        aberto = f.isVisible();
+        f3 = f.medtF[3]->text();
+        nome = f.EdtNome->text();
     });
+    QCOMPARE(a.g.mensagens.size(), pergunta ? 1 : 0);
+    if (pergunta) {
+        QCOMPARE(a.g.mensagens.constFirst().texto,
+                 QString::fromUtf8("As alterações feitas nesta macro serão perdidas. Deseja descartá-las?"));
+        QCOMPARE(a.g.mensagens.constFirst().padrao, QMessageBox::No);
+    }
+    QCOMPARE(aberto, fica);
+    if (fica) {
+        QCOMPARE(f3, mudanca == "F3" ? QStringLiteral("PAR") : QString());
+        QCOMPARE(nome, mudanca == "dados" ? QStringLiteral("OUTRO") : QStringLiteral("INI NOME"));
+        return;
+    }
     QCOMPARE(resultado, int(QDialog::Rejected));
     QCOMPARE(no->registro().bytes(), antes);
     QVERIFY(a.canvas().modificado());
     QCOMPARE(no->legenda(), no->registro().legenda());
+}
+
+void TstQtvConfigurar::colarSegueAsRegras_data()
+{
+    QTest::addColumn<QString>("campo");   // object name in the configuration form or the new-group dialog
+    QTest::addColumn<QString>("via");     // "ctrl+v", "shift+insert" or "menu" (the context menu's entry)
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<QString>("fica");
+    const auto u = [](const char* t) { return QString::fromUtf8(t); };
+    QTest::newRow("Número: abc recusado") << "edtNumero" << "ctrl+v" << "" << "abc" << "";
+    QTest::newRow("Número: só os dígitos") << "edtNumero" << "shift+insert" << "9" << "1a2-3" << "9123";
+    QTest::newRow("Atalho: só os dígitos") << "edtAtalho" << "menu" << "" << "x7" << "7";
+    QTest::newRow("Nome: maiúsculas sem acentos") << "EdtNome" << "ctrl+v" << "" << u("ação d'água") << "ACAO D AGUA";
+    QTest::newRow("Nome: fora do 1252") << "EdtNome" << "menu" << "" << u("aőb	c") << "ABC";
+    QTest::newRow("Sigla: três maiúsculas") << "medtSigla" << "ctrl+v" << "" << "abcd" << "ABC";
+    QTest::newRow("F0: maiúsculas") << "medtF0" << "ctrl+v" << "" << "ope" << "OPE";
+    QTest::newRow("grupo: ../x* recusado") << "edtNome" << "ctrl+v" << "" << "../x*" << "";
+    QTest::newRow("grupo: recusado, o texto fica") << "edtNome" << "menu" << "rota" << "/../x" << "rota";
+    QTest::newRow("grupo: barras e curingas fora") << "edtNome" << "ctrl+v" << "" << u("a\\b/c?d*") << "abcd";
+    QTest::newRow("grupo: um ponto passa") << "edtNome" << "ctrl+v" << "" << "rota.v2" << "rota.v2";
+    QTest::newRow("descrição: quebras viram espaço") << "mmoDescricao" << "ctrl+v" << "" << u("um\ndois õ")
+                                                     << u("um dois õ");
+    QTest::newRow("descrição: fora do 1252") << "mmoDescricao" << "menu" << "" << u("aőb") << "ab";
+}
+
+void TstQtvConfigurar::colarSegueAsRegras()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, via);
+    QFETCH(QString, inicial);
+    QFETCH(QString, colado);
+    QFETCH(QString, fica);
+    Ambiente a;
+    TfrmConfigurar formulario(a.w.get());
+    TfrmNovoGrupo grupo(a.w.get());
+    QWidget* w = formulario.findChild<QWidget*>(campo);
+    if (!w)
+        w = grupo.findChild<QWidget*>(campo);
+    QVERIFY(w);
+    w->window()->show();
+    auto* linha = qobject_cast<QLineEdit*>(w);
+    auto* texto = qobject_cast<QPlainTextEdit*>(w);
+    if (linha)
+        linha->setText(inicial);
+    else
+        texto->setPlainText(inicial);
+    QGuiApplication::clipboard()->setText(colado);
+    if (via == "ctrl+v")
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    else if (via == "shift+insert")
+        QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        QVERIFY(QMetaObject::invokeMethod(w, "paste"));
+    QCOMPARE(linha ? linha->text() : texto->toPlainText(), fica);
 }
 
 void TstQtvConfigurar::duploClique()
@@ -507,13 +628,14 @@ void TstQtvConfigurar::validar()
         f.medtF[7]->setText(QStringLiteral("XY"));
         QVERIFY(f.btnValidar->isDefault());
         f.btnValidar->click();
-        f.reject();
+        f.reject(); // edited: asks before the edits are dropped
     });
     QCOMPARE(a.g.textosMensagens(),
              (QStringList{QString::fromUtf8("Sigla da função F3 não existe!"),
                           QString::fromUtf8("Sigla da função F7 não existe!"),
-                          QString::fromUtf8("Verificação concluida!")}));
-    QCOMPARE(a.g.mensagens.last().tipo, InterfaceQtv::Tipo::Informacao);
+                          QString::fromUtf8("Verificação concluida!"),
+                          QString::fromUtf8("As alterações feitas nesta macro serão perdidas. Deseja descartá-las?")}));
+    QCOMPARE(a.g.mensagens.at(2).tipo, InterfaceQtv::Tipo::Informacao);
 }
 
 void TstQtvConfigurar::teclasNoFormulario()
@@ -539,6 +661,10 @@ void TstQtvConfigurar::teclasNoFormulario()
         QKeyEvent cedilha2(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ç"));
         QApplication::sendEvent(f.grdvwForm, &cedilha2);
         QCOMPARE(f.telaFormulario->textoLinha(0, 0, 15), QStringLiteral("[dd/mm/aa][cc] "));
+        // The status panel holds every field type's text whole.
+        for (int tipo = 0; tipo < ModeloTela::NumeroTiposCampo; ++tipo)
+            QVERIFY(f.paineisStatus[0]->fontMetrics().horizontalAdvance(ModeloTela::textoStatus(tipo))
+                    <= f.paineisStatus[0]->contentsRect().width());
         QCOMPARE(f.telaFormulario->textoLinha(1, 0, 4), QStringLiteral(" ab "));
         QTest::keyClick(f.grdvwForm, Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(f.pmCampo->isVisible());
@@ -631,6 +757,9 @@ void TstQtvConfigurar::captura()
                                 "@6,4 A:N t:123456 ESC @6,16 t:VALOR: @6,23 A:F t:1234 ESC");
         f.telaFormulario->setCursor(7, 0);
         f.MostrarStatusCampo();
+        // The whole screen is in view.
+        QVERIFY(f.grdvwForm->viewport()->width() >= f.grdvwForm->horizontalHeader()->length());
+        QVERIFY(f.grdvwForm->viewport()->height() >= f.grdvwForm->verticalHeader()->length());
         QTest::qWait(50);
         const QImage imagem = f.grab().toImage();
         QDir().mkpath(QStringLiteral(QTV_ARTEFATOS));

@@ -201,18 +201,20 @@ void TstQtvDialogos::novoGrupo()
     QCOMPARE(m_w->lblNome->text(), QStringLiteral("Nome da Macro: Sem Grupo"));
     QCOMPARE(m_w->lblDescricao->text(), QString::fromUtf8("Descrição: (Sem Descrição)"));
 
-    // Through the command: the group takes the name typed, the canvas starts empty.
+    // Through the command: the group takes the name typed, the canvas starts empty, and the
+    // group has no file until it is saved.
     m_w->sgrpMain->setModificado(false);
     m_g->dialogos.enqueue(janelateste::novoGrupo("ROTA", "Entregas"));
     acionar(*m_w, "actNovoGrupo");
     QVERIFY(m_w->sgrpMain->nos().empty());
     QCOMPARE(m_w->nomeGrupo, QStringLiteral("ROTA"));
-    QCOMPARE(m_w->arquivoAtual(), QStringLiteral("ROTA"));
-    QCOMPARE(m_w->windowTitle(), QStringLiteral("ROTA - QTV - Quandrel - 1.0.0.3"));
-    // Cancelled: the canvas stays empty, the name as it was.
+    QCOMPARE(m_w->arquivoAtual(), QStringLiteral("Sem Grupo"));
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("QTV - Quandrel - 1.0.0.3"));
+    // Cancelled: the canvas stays empty, and nothing of the group before it is left.
     m_g->dialogos.enqueue(cancelar());
     acionar(*m_w, "actNovoGrupo");
-    QCOMPARE(m_w->nomeGrupo, QStringLiteral("ROTA"));
+    QCOMPARE(m_w->nomeGrupo, QString());
+    QCOMPARE(m_w->descricaoGrupo, QString());
     QCOMPARE(m_w->windowTitle(), QStringLiteral("QTV - Quandrel - 1.0.0.3"));
 }
 
@@ -246,7 +248,8 @@ void TstQtvDialogos::sobre()
     for (QLabel* l : s.findChildren<QLabel*>())
         textos << l->text();
     QVERIFY(textos.contains(QStringLiteral("QTV - Quandrel - 1.0.0.3")));
-    QVERIFY(textos.contains(QStringLiteral("O Software Vantigo foi desenvolvido pela Quandrel")));
+    QVERIFY(textos.contains(QStringLiteral("O Software Vantigo foi desenvolvido pela Quandrel,")));
+    QVERIFY(textos.contains(QString::fromUtf8("com a finalidade de facilitar a criação")));
     QVERIFY(textos.contains(QString::fromUtf8("das regras de segurança e sequenciamento de macros.")));
     QVERIFY(s.findChild<QLabel*>("lblTitulo")->font().bold());
     QVERIFY(!s.findChild<QLabel*>("imgLogo")->pixmap(Qt::ReturnByValue).isNull());

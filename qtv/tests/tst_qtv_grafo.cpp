@@ -199,6 +199,27 @@ void TstQtvGrafo::linhaDeComando()
     QCOMPARE(a.w->arquivoAtual(), completo);
     QCOMPARE(a.w->windowTitle(), completo + QStringLiteral(" - ") + TfrmMain::tituloAplicacao());
     QVERIFY(a.g.mensagens.isEmpty());
+
+    // A group file opens as the open command opens it, for editing.
+    const std::vector<TRegistroMacro> registros{
+        gruposteste::macro(10, QStringLiteral("INI"), QStringLiteral("INICIO"), 0, true),
+        gruposteste::macro(20, QStringLiteral("PAR"), QStringLiteral("PARADA"), 1, false)};
+    gravarArquivo(a.pasta + QStringLiteral("/grupo.mcr"),
+                  ArquivoGrupo::montar(gruposteste::cabecalho(QStringLiteral("LINHA")), registros).mcr);
+    QVERIFY(a.w->carregarArgumento(QStringLiteral("grupo.mcr")));
+    QCOMPARE(int(a.canvas().nos().size()), 2);
+    QCOMPARE(a.w->nomeGrupo, QStringLiteral("LINHA"));
+    QCOMPARE(a.w->arquivoAtual(), QFileInfo(a.pasta + QStringLiteral("/grupo.mcr")).absoluteFilePath());
+    QCOMPARE(a.canvas().modo(), CanvasGrafo::Modo::Edicao);
+    QVERIFY(!a.w->somenteLeitura);
+    QVERIFY(a.g.mensagens.isEmpty());
+    // One of another version is refused with the open command's message.
+    QByteArray versao = ArquivoGrupo::montar(gruposteste::cabecalho(), registros).mcr;
+    Codificacao::setI32(versao, 0, 1002);
+    gravarArquivo(a.pasta + QStringLiteral("/velho.mcr"), versao);
+    QVERIFY(!a.w->carregarArgumento(a.pasta + QStringLiteral("/velho.mcr")));
+    QCOMPARE(a.g.mensagens.size(), 1);
+    QVERIFY(a.g.mensagens.front().texto.startsWith(QString::fromUtf8("Este Arquivo não pode ser aberto")));
 }
 
 void TstQtvGrafo::linhaDeComandoRecusada_data()

@@ -2,6 +2,7 @@
 // question, the read-only mode, the status panels, zoom, the description box, the error box,
 // saving and opening through the window, and refused files and saves.
 #include "aplicacaoqtv.h"
+#include "arquivogrupo.h"
 #include "canvasgrafo.h"
 #include "codificacao.h"
 #include "erroqtv.h"
@@ -12,10 +13,13 @@
 #include "nomacro.h"
 #include "rotuloclicavel.h"
 #include "tfrmmain.h"
+#include "tfrmnovogrupo.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -123,6 +127,12 @@ private slots:
     void idaEVoltaPelaJanela_data();
     void idaEVoltaPelaJanela();
     void salvarSemNome();
+    void substituirSoPerguntando_data();
+    void substituirSoPerguntando();
+    void novoEFecharEsquecemOArquivo_data();
+    void novoEFecharEsquecemOArquivo();
+    void botoesNaLinguaEscolhida_data();
+    void botoesNaLinguaEscolhida();
     void arquivosRecusados_data();
     void arquivosRecusados();
     void gravacoesRecusadas_data();
@@ -260,11 +270,14 @@ void TstQtvJanela::perguntaDeSalvar_data()
 {
     QTest::addColumn<QString>("acao");
     QTest::addColumn<int>("resposta"); // 0 = no changes, else the button
+    QTest::addColumn<bool>("descricao"); // the change is a new description, not a moved macro
     for (const char* acao : {"actNovoGrupo", "actAbrir", "actFechar", "actSair"}) {
-        QTest::addRow("%s sem mudanças", acao) << acao << 0;
-        QTest::addRow("%s sim", acao) << acao << int(QMessageBox::Yes);
-        QTest::addRow("%s não", acao) << acao << int(QMessageBox::No);
-        QTest::addRow("%s cancelar", acao) << acao << int(QMessageBox::Cancel);
+        QTest::addRow("%s sem mudanças", acao) << acao << 0 << false;
+        QTest::addRow("%s sim", acao) << acao << int(QMessageBox::Yes) << false;
+        QTest::addRow("%s não", acao) << acao << int(QMessageBox::No) << false;
+        QTest::addRow("%s cancelar", acao) << acao << int(QMessageBox::Cancel) << false;
+        QTest::addRow("%s descrição, sim", acao) << acao << int(QMessageBox::Yes) << true;
+        QTest::addRow("%s descrição, cancelar", acao) << acao << int(QMessageBox::Cancel) << true;
     }
 }
 
@@ -272,15 +285,22 @@ void TstQtvJanela::perguntaDeSalvar()
 {
     QFETCH(QString, acao);
     QFETCH(int, resposta);
+    QFETCH(bool, descricao);
     Ambiente a;
     a.grupoPequeno();
     const QString caminho = a.pasta + "/pergunta";
     a.salvarComo(caminho);
     const QString outro = a.pasta + "/outro.mcr";
     a.w->GravarGrupo(outro);
-    if (resposta != 0)
+    QVERIFY(!a.habilitada("actSalvar"));
+    if (descricao) {
+        a.g.textos.enqueue(QStringLiteral("NOVA"));
+        QTest::mouseClick(a.w->lblDescricao, Qt::LeftButton);
+    } else if (resposta != 0) {
         a.canvas().nos().front()->setLimites(QRect(10, 10, 100, 80));
+    }
     QCOMPARE(a.canvas().modificado(), resposta != 0);
+    QCOMPARE(a.habilitada("actSalvar"), resposta != 0);
     const QByteArray antes = lerArquivo(caminho + ".mcr");
     const QStringList estado = a.estado();
     if (resposta != 0)
@@ -299,9 +319,12 @@ void TstQtvJanela::perguntaDeSalvar()
         return;
     }
     if (resposta == QMessageBox::Yes) {
-        QVERIFY(lerArquivo(caminho + ".mcr") != antes);
-        QCOMPARE(gruposteste::iguaisForaData(lerArquivo(caminho + ".mcr"), antes), false);
-        QCOMPARE(Codificacao::i32(lerArquivo(caminho + ".mcr"), 369 + 112), 10);
+        const QByteArray depois = lerArquivo(caminho + ".mcr");
+        QCOMPARE(gruposteste::iguaisForaData(depois, antes), false);
+        if (descricao)
+            QCOMPARE(Codificacao::lerTextoAteZero(depois, 73, 296), QByteArray("NOVA"));
+        else
+            QCOMPARE(Codificacao::i32(depois, 369 + 112), 10);
     } else {
         QCOMPARE(lerArquivo(caminho + ".mcr"), antes);
     }
@@ -313,10 +336,11 @@ void TstQtvJanela::perguntaDeSalvar()
         QCOMPARE(int(a.canvas().nos().size()), 3);
         QVERIFY(!a.canvas().modificado());
     } else if (acao == "actNovoGrupo") {
+        // The new group has its name, but no file yet.
         QVERIFY(a.canvas().nos().empty());
         QCOMPARE(a.w->lblNome->text(), "Nome da Macro: " + caminho);
-        QCOMPARE(a.w->arquivoAtual(), caminho);
-        QCOMPARE(a.w->windowTitle(), caminho + " - " + TfrmMain::tituloAplicacao());
+        QCOMPARE(a.w->arquivoAtual(), TfrmMain::semGrupo());
+        QCOMPARE(a.w->windowTitle(), TfrmMain::tituloAplicacao());
     } else {
         QVERIFY(a.canvas().nos().empty());
         QCOMPARE(a.w->lblNome->text(), QStringLiteral("Grupo de Macros:"));
@@ -444,10 +468,17 @@ void TstQtvJanela::descricao()
     QCOMPARE(a.g.rotulosTexto, QStringList{QString::fromUtf8("Descrição|Entre com a Descrição:|ANTIGA")});
     QCOMPARE(a.w->descricaoGrupo, QStringLiteral("ANTIGA"));
     QCOMPARE(a.w->lblDescricao->text(), QString::fromUtf8("Descrição: ANTIGA"));
+    a.g.textos.enqueue(QStringLiteral("ANTIGA")); // answered with the same text
+    QTest::mouseClick(a.w->lblDescricao, Qt::LeftButton);
+    QVERIFY(!a.canvas().modificado());
     a.g.textos.enqueue(QStringLiteral("NOVA <b>1</b>"));
     QTest::mouseClick(a.w->lblDescricao, Qt::LeftButton);
     QCOMPARE(a.w->descricaoGrupo, QStringLiteral("NOVA <b>1</b>"));
     QCOMPARE(a.w->lblDescricao->text(), QString::fromUtf8("Descrição: NOVA <b>1</b>"));
+    // A new description is a change like any other.
+    QVERIFY(a.canvas().modificado());
+    QVERIFY(a.habilitada("actSalvar"));
+    QCOMPARE(a.w->textoPainel(4), QStringLiteral("Modificando"));
 }
 
 void TstQtvJanela::removerAcentos_data()
@@ -482,6 +513,16 @@ void TstQtvJanela::erroDeComando()
     QVERIFY(m.texto.contains(a.pasta + "/nao/existe/grupo.mcr"));
     QVERIFY(m.texto.endsWith(QString::fromUtf8("\n\nSuporte técnico: ") + Contato));
     QVERIFY(a.canvas().modificado());
+    {
+        // Without a support contact, no support line.
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quandrel"), QStringLiteral("qtv"));
+        s.setValue(QStringLiteral("suporte/contato"), QString());
+        s.sync();
+        TfrmMain::TratarExcecao(QStringLiteral("sem contato"));
+        s.setValue(QStringLiteral("suporte/contato"), Contato);
+        s.sync();
+        QCOMPARE(a.g.mensagens.takeLast().texto, QStringLiteral("O seguinte erro ocorreu: \n\nsem contato"));
+    }
 
     // An error escaping an event handler ends in the same box; the program goes on.
     struct Lancador : QObject
@@ -572,6 +613,157 @@ void TstQtvJanela::salvarSemNome()
     QCOMPARE(a.w->lblNome->text(), "Nome da Macro: " + a.pasta + "/nomeado");
 }
 
+void TstQtvJanela::substituirSoPerguntando_data()
+{
+    QTest::addColumn<bool>("salvarComo");     // else Save of a group without a file
+    QTest::addColumn<QStringList>("existentes"); // files of another group already there
+    QTest::addColumn<bool>("proprio");        // the open group was read from those files
+    QTest::addColumn<int>("resposta");        // to the question, when one is asked
+    QTest::addColumn<bool>("pergunta");
+    const QStringList bin{"X.bin"}, ambos{"X.mcr", "X.bin"};
+    const int sim = QMessageBox::Yes, nao = QMessageBox::No;
+    QTest::newRow("como: X.bin de outro grupo, não") << true << bin << false << nao << true;
+    QTest::newRow("como: X.bin de outro grupo, sim") << true << bin << false << sim << true;
+    QTest::newRow("como: os dois de outro grupo, não") << true << ambos << false << nao << true;
+    QTest::newRow("como: nada existe") << true << QStringList() << false << 0 << false;
+    QTest::newRow("como: os arquivos do próprio grupo") << true << ambos << true << 0 << false;
+    QTest::newRow("salvar sem arquivo: X.bin de outro grupo, não") << false << bin << false << nao << true;
+    QTest::newRow("salvar sem arquivo: X.mcr de outro grupo, sim") << false << QStringList{"X.mcr"} << false << sim
+                                                                 << true;
+}
+
+void TstQtvJanela::substituirSoPerguntando()
+{
+    QFETCH(bool, salvarComo);
+    QFETCH(QStringList, existentes);
+    QFETCH(bool, proprio);
+    QFETCH(int, resposta);
+    QFETCH(bool, pergunta);
+    Ambiente a;
+    const QString x = a.pasta + "/X";
+    const ArquivoGrupo::Arquivos outro = ArquivoGrupo::montar(
+        gruposteste::cabecalho(QStringLiteral("OUTRO")), {gruposteste::macro(7, "OUT", "OUTRA", 1, false)});
+    for (const QString& f : existentes)
+        gravarArquivo(a.pasta + "/" + f, f.endsWith(".mcr") ? outro.mcr : outro.bin);
+    if (proprio) {
+        a.g.aberturas.enqueue({x + ".mcr", false});
+        acionar(*a.w, "actAbrir");
+        incluirMacro(*a.w, a.g, 99, "NOV", 1);
+    } else {
+        a.grupoPequeno();
+    }
+    const QByteArray mcrAntes = lerArquivo(x + ".mcr"), binAntes = lerArquivo(x + ".bin");
+    a.g.mensagens.clear();
+    if (resposta)
+        a.g.respostas.enqueue(QMessageBox::StandardButton(resposta));
+    if (salvarComo) {
+        a.salvarComo(x + ".mcr"); // "X" typed in the dialog, which adds its suffix
+        QCOMPARE(a.g.sufixosArquivo.constLast(), QStringLiteral("mcr"));
+    } else {
+        a.g.dialogos.enqueue(novoGrupo(x, QStringLiteral("D")));
+        acionar(*a.w, "actSalvar");
+    }
+
+    QCOMPARE(a.g.mensagens.size(), pergunta ? 1 : 0);
+    if (pergunta) {
+        const InterfaceQtv::Mensagem m = a.g.mensagens.constFirst();
+        QCOMPARE(m.tipo, InterfaceQtv::Tipo::Pergunta);
+        QCOMPARE(m.padrao, QMessageBox::No);
+        for (const QString& f : existentes)
+            QVERIFY2(m.texto.contains(a.pasta + "/" + f), qPrintable(m.texto));
+    }
+    const bool gravado = !pergunta || resposta == QMessageBox::Yes;
+    if (gravado) {
+        QCOMPARE(Codificacao::lerTextoAteZero(lerArquivo(x + ".mcr"), 23, 50),
+                 Codificacao::para1252(a.w->nomeGrupo.left(50)));
+        QCOMPARE(lerArquivo(x + ".bin").size(), 369 + (proprio ? 2 : 4) * 962);
+        QVERIFY(!a.canvas().modificado());
+    } else {
+        QCOMPARE(lerArquivo(x + ".mcr"), mcrAntes);
+        QCOMPARE(lerArquivo(x + ".bin"), binAntes);
+        QCOMPARE(QFile::exists(x + ".mcr"), existentes.contains("X.mcr"));
+        QVERIFY(a.canvas().modificado());
+    }
+}
+
+void TstQtvJanela::novoEFecharEsquecemOArquivo_data()
+{
+    QTest::addColumn<bool>("fechar");    // Close group first
+    QTest::addColumn<QString>("novo");   // the name confirmed in the new-group dialog; null = cancelled
+    QTest::newRow("novo cancelado") << false << QString();
+    QTest::newRow("novo confirmado") << false << QStringLiteral("NOVO");
+    QTest::newRow("fechar, novo cancelado") << true << QString();
+}
+
+void TstQtvJanela::novoEFecharEsquecemOArquivo()
+{
+    QFETCH(bool, fechar);
+    QFETCH(QString, novo);
+    Ambiente a;
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(a.pasta);
+    a.grupoPequeno();
+    a.salvarComo(a.pasta + "/G");
+    const QByteArray g = lerArquivo(a.pasta + "/G.mcr");
+    QVERIFY(!g.isEmpty());
+    if (fechar)
+        acionar(*a.w, "actFechar");
+    a.g.dialogos.enqueue(novo.isNull() ? cancelar() : novoGrupo(novo, QString()));
+    acionar(*a.w, "actNovoGrupo");
+    QCOMPARE(a.w->arquivoAtual(), TfrmMain::semGrupo());
+    QCOMPARE(a.w->windowTitle(), TfrmMain::tituloAplicacao());
+    incluirMacro(*a.w, a.g, 1, "UM", 0);
+
+    // Save asks for a name (offering the group's own), and cancelled writes "Sem Grupo".
+    a.g.dialogosExecutados.clear();
+    QString oferecido;
+    a.g.dialogos.enqueue([&](QDialog& d) {
+        oferecido = dynamic_cast<TfrmNovoGrupo&>(d).edtNome->text();
+        d.reject();
+        return d.result();
+    });
+    acionar(*a.w, "actSalvar");
+    QDir::setCurrent(anterior);
+    QCOMPARE(a.g.dialogosExecutados, QStringList{"frmNovoGrupo"});
+    QCOMPARE(oferecido, novo.isNull() ? QString() : novo);
+    QCOMPARE(lerArquivo(a.pasta + "/G.mcr"), g);
+    const QByteArray semGrupo = lerArquivo(a.pasta + "/Sem Grupo.mcr");
+    QCOMPARE(semGrupo.size(), 369 + 2036);
+    QCOMPARE(Codificacao::lerTextoAteZero(semGrupo, 23, 50), novo.isNull() ? QByteArray("Sem Grupo") : novo.toLatin1());
+    QCOMPARE(Codificacao::lerTextoAteZero(semGrupo, 73, 296),
+             Codificacao::para1252(QString::fromUtf8("(Sem Descrição)")));
+}
+
+void TstQtvJanela::botoesNaLinguaEscolhida_data()
+{
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<QStringList>("botoes"); // Yes, No, Cancel
+    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Sim", QString::fromUtf8("Não"), "Cancelar"};
+    QTest::newRow("es_AR") << "es_AR" << QStringList{QString::fromUtf8("Sí"), "No", "Cancelar"};
+    QTest::newRow("en_GB") << "en_GB" << QStringList{"Yes", "No", "Cancel"};
+}
+
+void TstQtvJanela::botoesNaLinguaEscolhida()
+{
+    QFETCH(QString, local);
+    QFETCH(QStringList, botoes);
+    AplicacaoQtv::instalarTraducao(QLocale(local));
+    QStringList textos;
+    {
+        Ambiente a;
+        incluirMacro(*a.w, a.g, 1, "UM", 0);
+        a.g.respostas.enqueue(QMessageBox::Cancel);
+        acionar(*a.w, "actFechar");
+        if (a.g.mensagens.size() == 1) {
+            const auto caixa = InterfaceQtv::criarCaixa(nullptr, a.g.mensagens.constFirst());
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                textos << caixa->button(b)->text().remove(QLatin1Char('&'));
+        }
+    }
+    AplicacaoQtv::removerTraducao();
+    QCOMPARE(textos, botoes);
+}
+
 void TstQtvJanela::arquivosRecusados_data()
 {
     QTest::addColumn<QByteArray>("dados");
@@ -614,6 +806,8 @@ void TstQtvJanela::gravacoesRecusadas_data()
     QTest::newRow("pasta inexistente") << "inexistente";
     QTest::newRow("pasta no lugar do .mcr") << "pasta mcr";
     QTest::newRow("pasta no lugar do .bin") << "pasta bin";
+    QTest::newRow("falha ao substituir o .bin") << "falha .bin";
+    QTest::newRow("falha ao substituir o .mcr") << "falha .mcr";
 }
 
 void TstQtvJanela::gravacoesRecusadas()
@@ -622,16 +816,24 @@ void TstQtvJanela::gravacoesRecusadas()
     Ambiente a;
     a.grupoPequeno();
     const QString base = a.pasta + "/grupo";
-    a.w->GravarGrupo(base);
+    a.salvarComo(base);
     const QByteArray mcrAntes = lerArquivo(base + ".mcr"), binAntes = lerArquivo(base + ".bin");
     a.canvas().nos().front()->setLimites(QRect(0, 0, 100, 80));
     QString destino = base;
-    if (caso == "inexistente")
+    if (caso == "inexistente") {
         destino = a.pasta + "/nao/existe/grupo";
-    else if (caso == "pasta mcr")
+    } else if (caso == "pasta mcr") {
         QVERIFY(QFile::rename(base + ".mcr", base + ".velho") && QDir(a.pasta).mkdir("grupo.mcr"));
-    else
+    } else if (caso == "pasta bin") {
         QVERIFY(QFile::remove(base + ".bin") && QDir(a.pasta).mkdir("grupo.bin"));
+    } else {
+        // The disk fails as one file is about to replace its old one.
+        const QString alvo = caso.mid(6);
+        a.w->antesDeSubstituir = [alvo](const QString& arquivo) {
+            if (arquivo.endsWith(alvo))
+                throw ErroQtv(QString::fromUtf8("Não foi possível gravar o arquivo \"%1\": disco cheio").arg(arquivo));
+        };
+    }
     const QStringList estado = a.estado();
     a.g.dialogos.enqueue(novoGrupo(a.w->nomeGrupo, a.w->descricaoGrupo));
     a.g.salvamentos.enqueue(destino);
@@ -641,12 +843,13 @@ void TstQtvJanela::gravacoesRecusadas()
              qPrintable(a.g.mensagens.constFirst().texto));
     QVERIFY(a.canvas().modificado());
     QCOMPARE(a.estado().mid(7), estado.mid(7));
-    if (caso == "pasta bin")
+    if (caso != "pasta mcr")
         QCOMPARE(lerArquivo(base + ".mcr"), mcrAntes);
-    if (caso == "pasta mcr")
+    if (caso != "pasta bin")
         QCOMPARE(lerArquivo(base + ".bin"), binAntes);
-    QVERIFY(QDir(a.pasta).entryList({"*.cpm", "*.cpb"}).isEmpty());
-    QCOMPARE(QDir(a.pasta).entryList(QDir::Files).filter(".new").size(), 0);
+    // No temporary or work file is left behind.
+    for (const QString& arquivo : QDir(a.pasta).entryList(QDir::Files))
+        QVERIFY2(QStringList({"grupo.mcr", "grupo.bin", "grupo.velho"}).contains(arquivo), qPrintable(arquivo));
 }
 
 void TstQtvJanela::apagarEInserirRetangulo()
@@ -724,6 +927,16 @@ void TstQtvJanela::captura()
     a.canvas().setZoom(65);
     a.canvas().horizontalScrollBar()->setValue(0);
     a.canvas().verticalScrollBar()->setValue(0);
+    a.canvas().setModo(CanvasGrafo::Modo::SomenteVisualizacao);
+    // Every panel shows its text whole.
+    QCOMPARE(a.w->textoPainel(0), QString::fromUtf8("Apenas visualização"));
+    QCOMPARE(a.w->textoPainel(4), QStringLiteral("Modificando"));
+    for (int i = 0; i < TfrmMain::NumeroPaineis; ++i) {
+        QLabel* painel = a.w->painel(i);
+        QCOMPARE(painel->text(), a.w->textoPainel(i));
+        const QString linha = painel->text().section('\n', 0, 0);
+        QVERIFY2(painel->fontMetrics().horizontalAdvance(linha) <= painel->contentsRect().width(), qPrintable(linha));
+    }
     QTest::qWait(50);
     const QPixmap imagem = a.w->screen()->grabWindow(a.w->winId());
     QVERIFY(!imagem.isNull());

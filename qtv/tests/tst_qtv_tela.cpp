@@ -129,6 +129,9 @@ void TstQtvTela::roteiros_data()
     QTest::newRow("Alt on a field: Yes") << false << "A:E" << "@0,1 S A:H" << 0 << 0 << " {[hh:mm]}" << "0,8" << 0 << QStringList{PerguntaExistente};
     QTest::newRow("Alt during an open field") << false << "A:C" << "A:D t:k" << 0 << 0 << "{[c} " << "0,2" << 1 << nada;
     QTest::newRow("other Alt letters") << false << "" << "A:Q A:Z t:k" << 0 << 0 << "k " << "0,1" << 0 << nada;
+    QTest::newRow("other Alt letter on a field: No") << false << "A:E" << "@0,1 N A:Q" << 0 << 0 << "{[e]} " << "0,1" << 0 << QStringList{PerguntaExistente};
+    QTest::newRow("other Alt letter on a field: Yes") << false << "A:E" << "@0,1 S A:Q" << 0 << 0 << "    " << "0,1" << 0 << QStringList{PerguntaExistente};
+    QTest::newRow("other Alt letter beyond 36") << false << "" << "@0,37 A:Q" << 0 << 37 << "   " << "0,37" << 0 << QStringList{AvisoGeral};
     QTest::newRow("plain text and Enter") << false << "" << "@4,7 t:ab ENT t:c" << 5 << 0 << " c " << "5,2" << 0 << nada;
     QTest::newRow("Enter on the last row") << false << "" << "@19,20 ENT" << 19 << 0 << "  " << "19,1" << 0 << nada;
     QTest::newRow("cursor stays on the last cell") << false << "" << "@19,38 t:abc" << 19 << 37 << " ac" << "19,39" << 0 << nada;

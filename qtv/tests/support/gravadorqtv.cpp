@@ -25,16 +25,18 @@ QMessageBox::StandardButton GravadorQtv::mostrar(QWidget*, const Mensagem& mensa
 }
 
 InterfaceQtv::Abertura GravadorQtv::arquivoParaAbrir(QWidget*, const QString& titulo, const QString&,
-                                                     const QString&, const QString&)
+                                                     const QString&, const QString& sufixo)
 {
     titulosArquivo << titulo;
+    sufixosArquivo << sufixo;
     return aberturas.isEmpty() ? Abertura() : aberturas.dequeue();
 }
 
 QString GravadorQtv::arquivoParaSalvar(QWidget*, const QString& titulo, const QString&, const QString&,
-                                       const QString&)
+                                       const QString& sufixo)
 {
     titulosArquivo << titulo;
+    sufixosArquivo << sufixo;
     return salvamentos.isEmpty() ? QString() : salvamentos.dequeue();
 }
 

@@ -34,6 +34,7 @@ public:
     QQueue<Abertura> aberturas;
     QQueue<QString> salvamentos;
     QStringList titulosArquivo;        // titles of the file dialogs shown
+    QStringList sufixosArquivo;        // their default suffixes
     QQueue<QString> textos;            // answers of the input box; a null text cancels it
     QStringList rotulosTexto;          // "title|prompt|initial value" of every input box
     QQueue<std::function<int(QDialog&)>> dialogos;
