@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>InterfaceUsuario</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -68,6 +79,13 @@
 	(32): Write to file
 	(64): Write to screen
 </translation>
+    </message>
+</context>
+<context>
+    <name>apoioJanelas</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3776,10 @@ Details: </translation>
     <message>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
         <translation>Error opening the temporary connection. Please try again!</translation>
+    </message>
+    <message>
+        <source>Comando não enviado:</source>
+        <translation>Command not sent:</translation>
     </message>
 </context>
 <context>

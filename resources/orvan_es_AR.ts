@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>InterfaceUsuario</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -68,6 +79,13 @@
 	(32): Escribir en archivo
 	(64): Escribir en pantalla
 </translation>
+    </message>
+</context>
+<context>
+    <name>apoioJanelas</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
     </message>
 </context>
 <context>
@@ -3758,6 +3776,10 @@ Detalles: </translation>
     <message>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
         <translation>Error al abrir la conexión temporal. ¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Comando não enviado:</source>
+        <translation>Comando no enviado:</translation>
     </message>
 </context>
 <context>

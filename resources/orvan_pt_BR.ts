@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>InterfaceUsuario</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -59,6 +70,13 @@
 	(32): Escrever em arquivo
 	(64): Escrever na tela
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>apoioJanelas</name>
+    <message>
+        <source>Permissão negada!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3595,6 +3613,10 @@ Detalhes: </source>
     </message>
     <message>
         <source>Erro ao abrir conexão temporária. Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando não enviado:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

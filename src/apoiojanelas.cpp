@@ -1,0 +1,82 @@
+#include "apoiojanelas.h"
+
+#include "cliconf.h"
+#include "interfaceusuario.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QListWidgetItem>
+#include <QTableWidgetItem>
+
+namespace apoioJanelas
+{
+
+bool ehMinhaResposta(cliConf* conf, const QObject* janela, quint16 ticket, quint32 codigo)
+{
+    if (!conf || !janela)
+        return false;
+    const stComando c = conf->getComando(ticket);
+    return c.solicitante && c.solicitante.data() == janela && c.codigo == codigo;
+}
+
+bool exigirDireito(cliConf* conf, quint64 bit, const QString& titulo)
+{
+    if (conf && (conf->getPermVisualizacao() & bit) == bit && bit != 0)
+        return true;
+    InterfaceUsuario::critica(nullptr, titulo, QCoreApplication::translate("apoioJanelas", "Permissão negada!"));
+    return false;
+}
+
+void preencherCombo(QComboBox* combo, const QList<QStringList>& linhas, const QString& primeiroTexto,
+                    const QVariant& primeiroDado, bool pularCabecalho)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    if (!primeiroTexto.isNull())
+        combo->addItem(primeiroTexto, primeiroDado);
+    for (int i = pularCabecalho ? 1 : 0; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        if (l.size() >= 2)
+            combo->addItem(l.at(1), l.at(0));
+    }
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+quint32 idDoDado(const QVariant& dado)
+{
+    bool ok = false;
+    qulonglong v = 0;
+    if (dado.type() == QVariant::String)
+        v = dado.toString().trimmed().toULongLong(&ok);
+    else if (dado.canConvert<qulonglong>()) {
+        const qlonglong s = dado.toLongLong(&ok);
+        if (ok && s < 0)
+            return 0;
+        v = dado.toULongLong(&ok);
+    }
+    return ok && v <= 0xFFFFFFFFull ? quint32(v) : 0;
+}
+
+quint32 idDoItem(const QListWidgetItem* item)
+{
+    return item ? idDoDado(item->data(Qt::UserRole)) : 0;
+}
+
+quint32 idDoItem(const QTableWidgetItem* item)
+{
+    return item ? idDoDado(item->data(Qt::UserRole)) : 0;
+}
+
+quint32 idDoItem(const QComboBox* combo)
+{
+    return combo ? idDoDado(combo->currentData(Qt::UserRole)) : 0;
+}
+
+bool perguntar(QWidget* pai, const QString& titulo, const QString& texto)
+{
+    return InterfaceUsuario::perguntaSimNao(pai, titulo, texto, true);
+}
+
+} // namespace apoioJanelas

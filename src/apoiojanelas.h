@@ -1,0 +1,45 @@
+#ifndef APOIOJANELAS_H
+#define APOIOJANELAS_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QComboBox;
+class QListWidgetItem;
+class QObject;
+class QTableWidgetItem;
+class QWidget;
+class cliConf;
+
+// Small pieces that the register windows (drivers, driving time, users ...) share.
+namespace apoioJanelas
+{
+// True when the request kept under 'ticket' was made by 'janela' with command 'codigo'. A reply
+// of another requester, of another command or of an unknown ticket is not the window's.
+bool ehMinhaResposta(cliConf* conf, const QObject* janela, quint16 ticket, quint32 codigo);
+
+// True when the logged-in user holds the window right 'bit' (a mask of the window-rights word);
+// otherwise shows the critical "Permissão negada!" box under 'titulo' and gives false.
+bool exigirDireito(cliConf* conf, quint64 bit, const QString& titulo);
+
+// Fills 'combo' from cache rows (column 0 the id, column 1 the shown text). A non-null
+// 'primeiroTexto' comes first with 'primeiroDado'; 'pularCabecalho' skips the first row (the
+// column names some cache reads put on top). Rows shorter than two columns are skipped. The id is
+// kept as user data in the text it came in.
+void preencherCombo(QComboBox* combo, const QList<QStringList>& linhas, const QString& primeiroTexto = QString(),
+                    const QVariant& primeiroDado = QVariant(), bool pularCabecalho = true);
+
+// The id kept as user data (role 256) as an unsigned 32-bit number, whether it was stored as text
+// or as a number; 0 when there is none or it is not a number in range.
+quint32 idDoDado(const QVariant& dado);
+quint32 idDoItem(const QListWidgetItem* item);
+quint32 idDoItem(const QTableWidgetItem* item);
+quint32 idDoItem(const QComboBox* combo); // of the current entry
+
+// The "&Sim"/"&Não" question ("&Sim" the default, no escape): true on "&Sim".
+bool perguntar(QWidget* pai, const QString& titulo, const QString& texto);
+} // namespace apoioJanelas
+
+#endif // APOIOJANELAS_H

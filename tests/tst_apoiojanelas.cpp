@@ -1,0 +1,99 @@
+// The pieces the register windows share: whose reply a ticket is, the window-right gate, the
+// combo filled from cache rows and the id read back from an item.
+#include "apoiojanelas.h"
+#include "cliconf.h"
+#include "gravadorinterface.h"
+
+#include <QComboBox>
+#include <QListWidgetItem>
+#include <QtTest>
+
+class tst_apoiojanelas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void idDoDado_data();
+    void idDoDado();
+    void respostaEDireito();
+    void combo();
+};
+
+void tst_apoiojanelas::idDoDado_data()
+{
+    QTest::addColumn<QVariant>("dado");
+    QTest::addColumn<quint32>("id");
+    QTest::newRow("texto") << QVariant(QStringLiteral("42")) << 42u;
+    QTest::newRow("número") << QVariant(42u) << 42u;
+    QTest::newRow("inteiro") << QVariant(qlonglong(4294967295LL)) << 4294967295u;
+    QTest::newRow("texto máximo") << QVariant(QStringLiteral("4294967295")) << 4294967295u;
+    QTest::newRow("acima do máximo") << QVariant(QStringLiteral("4294967296")) << 0u;
+    QTest::newRow("negativo") << QVariant(-1) << 0u;
+    QTest::newRow("texto negativo") << QVariant(QStringLiteral("-1")) << 0u;
+    QTest::newRow("não numérico") << QVariant(QStringLiteral("12a")) << 0u;
+    QTest::newRow("vazio") << QVariant() << 0u;
+}
+
+void tst_apoiojanelas::idDoDado()
+{
+    QFETCH(QVariant, dado);
+    QFETCH(quint32, id);
+    QCOMPARE(apoioJanelas::idDoDado(dado), id);
+    QListWidgetItem item;
+    item.setData(Qt::UserRole, dado);
+    QCOMPARE(apoioJanelas::idDoItem(&item), id);
+}
+
+void tst_apoiojanelas::respostaEDireito()
+{
+    GravadorInterface g;
+    cliConf conf;
+    auto janela = std::make_unique<QObject>();
+    QObject outra;
+    const quint16 minha = conf.novoComando(316, QVariant(), janela.get());
+    const quint16 alheia = conf.novoComando(316, QVariant(), &outra);
+    QVERIFY(apoioJanelas::ehMinhaResposta(&conf, janela.get(), minha, 316));
+    QVERIFY(!apoioJanelas::ehMinhaResposta(&conf, janela.get(), minha, 315));
+    QVERIFY(!apoioJanelas::ehMinhaResposta(&conf, janela.get(), alheia, 316));
+    QVERIFY(!apoioJanelas::ehMinhaResposta(&conf, janela.get(), quint16(minha + 100), 316));
+    QObject* antiga = janela.get();
+    janela.reset();
+    QVERIFY(!apoioJanelas::ehMinhaResposta(&conf, antiga, minha, 316));
+
+    conf.setPermVisualizacao(0x200000);
+    QVERIFY(apoioJanelas::exigirDireito(&conf, 0x200000, QStringLiteral("Restrição de acesso")));
+    QVERIFY(g.mensagens.isEmpty());
+    conf.setPermVisualizacao(~0ULL & ~0x200000ULL);
+    QVERIFY(!apoioJanelas::exigirDireito(&conf, 0x200000, QStringLiteral("Restrição de acesso")));
+    QCOMPARE(g.mensagens.size(), 1);
+    QCOMPARE(g.mensagens.at(0).tipo, InterfaceUsuario::Tipo::Critico);
+    QCOMPARE(g.mensagens.at(0).titulo, QStringLiteral("Restrição de acesso"));
+    QCOMPARE(g.mensagens.at(0).texto, QStringLiteral("Permissão negada!"));
+
+    g.respostasBotao.enqueue(1);
+    QVERIFY(!apoioJanelas::perguntar(nullptr, QStringLiteral("t"), QStringLiteral("x")));
+    QVERIFY(apoioJanelas::perguntar(nullptr, QStringLiteral("t"), QStringLiteral("x")));
+    const auto& q = g.mensagens.last();
+    QCOMPARE(q.botoesTexto, QStringList({QStringLiteral("&Sim"), QStringLiteral("&Não")}));
+    QCOMPARE(q.padraoIndice, 0);
+    QCOMPARE(q.escapeIndice, -1);
+}
+
+void tst_apoiojanelas::combo()
+{
+    QComboBox c;
+    const QList<QStringList> linhas{{"filioid", "filinome"}, {"7", "Centro"}, {"curta"}, {"9", "Sul"}};
+    apoioJanelas::preencherCombo(&c, linhas, QStringLiteral("Todas"), 0u, true);
+    QCOMPARE(c.count(), 3);
+    QCOMPARE(c.itemText(0), QStringLiteral("Todas"));
+    QCOMPARE(c.itemText(2), QStringLiteral("Sul"));
+    c.setCurrentIndex(2);
+    QCOMPARE(apoioJanelas::idDoItem(&c), 9u);
+    apoioJanelas::preencherCombo(&c, linhas, QString(), QVariant(), false);
+    QCOMPARE(c.count(), 3);
+    QCOMPARE(c.itemText(0), QStringLiteral("filinome"));
+    QCOMPARE(c.currentIndex(), 0);
+}
+
+QTEST_MAIN(tst_apoiojanelas)
+#include "tst_apoiojanelas.moc"
