@@ -23,6 +23,11 @@ const QList<atuador>& atuadores()
         {536, "Acao embarcada", 'T', 3}, {538, "Camera", 'i', 3},         {80, "Falha", 'F', 2},
         {90, "GPS", 'G', 2},             {91, "Comunicacao", 'H', 2},     {92, "Antena", 'J', 2},
         {93, "Login", 'K', 2},
+        // Codes some registers leave out, and the equipment of the mask-4 lines.
+        {219, "Ignorado", 'E', 7},       {517, "Saida 517", 'S', 7},      {500, "Entrada 500", 'O', 7},
+        {22, "Buzina", 'S', 4},          {505, "Odometro", '<', 4},       {520, "Codigo", 'A', 4},
+        {41, "Cerca YRQ", 'c', 4},       {72, "Area YRQ", 'r', 4},        {73, "Ponto YRQ", 'p', 4},
+        {231, "Painel", 'E', 3},         {240, "Sirene 240", 'S', 3},
     };
     return lista;
 }

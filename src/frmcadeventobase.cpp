@@ -1,0 +1,533 @@
+#include "frmcadeventobase.h"
+
+#include "cliconf.h"
+#include "interfaceusuario.h"
+#include "sdebug.h"
+#include "sframeeventoitem.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QFrame* linhaHorizontal(QWidget* pai)
+{
+    auto* f = new QFrame(pai);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+QPushButton* botao(QWidget* pai, const QString& texto, const char* icone)
+{
+    auto* b = new QPushButton(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(icone)), texto, pai);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Rows of a cache list after its header row, when it has one.
+int linhasDeDados(const QList<QStringList>& lista, const char* primeiraColuna)
+{
+    const bool cabecalho = !lista.isEmpty() && lista.first().value(0) == QLatin1String(primeiraColuna);
+    return lista.size() - (cabecalho ? 1 : 0);
+}
+
+} // namespace
+
+frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const linhaCadEvento& linha)
+    : QDialog(parent), m_conf(conf), m_linha(linha)
+{
+    registrar(linha.classe, linha.classe);
+    registrar(linha.classe, "> Criando objeto");
+    setWindowTitle(tr(linha.titulo));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    m_btnFechar = botao(this, tr("&Fechar"), "fechar.png");
+    m_btnSalvar = botao(this, tr("&Salvar"), "salvar.png");
+    m_btnAdicionar = botao(this, tr("&Adicionar"), "adicionar.png");
+    m_btnEditar = botao(this, tr("&Editar"), "editar.png");
+    m_btnExcluir = botao(this, tr("E&xcluir"), "excluir.png");
+    m_lstEventos = new QListWidget(this);
+
+    m_associacao = new QFrame(this);
+    m_lstFora = new QListWidget(m_associacao);
+    m_lstDentro = new QListWidget(m_associacao);
+    for (QListWidget* l : {m_lstFora, m_lstDentro})
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_lblFora = new QLabel(tr("Veí\u00adculos sem o alerta:"), m_associacao);
+    m_lblDentro = new QLabel(linha.rotuloComHifen ? tr("Veí\u00adculos com o alerta:") : tr("Veículos com o alerta:"),
+                             m_associacao);
+    m_btnFora2Dentro = new QPushButton(tr("&>>"), m_associacao);
+    m_btnDentro2Fora = new QPushButton(tr("&<<"), m_associacao);
+    m_btnAtualizar = new QPushButton(tr("A&tualizar"), m_associacao);
+
+    auto area = [this](QScrollArea*& a, QFrame*& f, QVBoxLayout*& v) {
+        a = new QScrollArea(this);
+        a->setWidgetResizable(true);
+        f = new QFrame(a);
+        v = new QVBoxLayout(f);
+        v->setAlignment(Qt::AlignTop);
+        a->setWidget(f);
+    };
+    area(m_areaEventos, m_frmEventos, m_vbloEventos);
+    area(m_areaAcoes, m_frmAcoes, m_vbloAcoes);
+    m_lblEventos = new QLabel(tr("Alertas:"), this);
+    m_lblAcoes = new QLabel(tr("Ações:"), this);
+
+    auto* topo = new QHBoxLayout;
+    auto* lista = new QVBoxLayout;
+    lista->addWidget(new QLabel(tr("Lista de alertas:"), this));
+    lista->addWidget(m_lstEventos);
+    topo->addLayout(lista, 1);
+    auto* botoes = new QVBoxLayout;
+    for (QPushButton* b : {m_btnAdicionar, m_btnEditar, m_btnExcluir, m_btnSalvar, m_btnFechar})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    topo->addLayout(botoes);
+
+    auto* assoc = new QHBoxLayout(m_associacao);
+    assoc->setContentsMargins(0, 0, 0, 0);
+    auto* fora = new QVBoxLayout;
+    fora->addWidget(m_lblFora);
+    fora->addWidget(m_lstFora);
+    auto* meio = new QVBoxLayout;
+    meio->addStretch();
+    for (QPushButton* b : {m_btnFora2Dentro, m_btnDentro2Fora, m_btnAtualizar})
+        meio->addWidget(b);
+    meio->addStretch();
+    auto* dentro = new QVBoxLayout;
+    dentro->addWidget(m_lblDentro);
+    dentro->addWidget(m_lstDentro);
+    assoc->addLayout(fora, 1);
+    assoc->addLayout(meio);
+    assoc->addLayout(dentro, 1);
+
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(topo, 1);
+    v->addWidget(linhaHorizontal(this));
+    v->addWidget(m_associacao, 1);
+    v->addWidget(linhaHorizontal(this));
+    v->addWidget(m_lblEventos);
+    v->addWidget(m_areaEventos, 1);
+    v->addWidget(m_lblAcoes);
+    v->addWidget(m_areaAcoes, 1);
+
+    connect(this, &QDialog::rejected, this, &frmCadEventoBase::fechar);
+    connect(m_btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_btnAdicionar, &QPushButton::clicked, this, &frmCadEventoBase::adicionar);
+    connect(m_btnEditar, &QPushButton::clicked, this, &frmCadEventoBase::editar);
+    connect(m_btnSalvar, &QPushButton::clicked, this, &frmCadEventoBase::salvar);
+    connect(m_btnExcluir, &QPushButton::clicked, this, &frmCadEventoBase::excluir);
+    connect(m_btnFora2Dentro, &QPushButton::clicked, this, &frmCadEventoBase::veiFora2dentro);
+    connect(m_btnDentro2Fora, &QPushButton::clicked, this, &frmCadEventoBase::veiDentro2fora);
+    connect(m_btnAtualizar, &QPushButton::clicked, this, &frmCadEventoBase::associarEvento_veiculos);
+    connect(m_conf, &cliConf::carregaEventos, this, &frmCadEventoBase::carregaEventos);
+    connect(m_lstEventos, &QListWidget::currentItemChanged, this, &frmCadEventoBase::eventoSelecionado);
+    entrarEm(estado::navegando);
+}
+
+frmCadEventoBase::~frmCadEventoBase() = default;
+
+void frmCadEventoBase::registrar(const char* funcao, const char* texto) const
+{
+    SDebug& d = SDebug::instancia();
+    if (d.ativo())
+        d.escreverLinha(QLatin1String(m_linha.fonte),
+                        QLatin1String(m_linha.classe) + QStringLiteral("::") + QLatin1String(funcao), __LINE__, 1,
+                        "%s", texto);
+}
+
+// ---------------------------------------------------------------------------
+// Opening and lists
+
+void frmCadEventoBase::show()
+{
+    registrar("show", m_linha.logShow);
+    if ((m_conf->getPermVisualizacao() & 2) == 0) {
+        InterfaceUsuario::critica(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return;
+    }
+    const bool associacao = m_linha.ignoraModoConfiguracao || !m_conf->getLoginAdministrador();
+    for (QWidget* w : {static_cast<QWidget*>(m_btnFora2Dentro), static_cast<QWidget*>(m_btnDentro2Fora),
+                       static_cast<QWidget*>(m_btnAtualizar), static_cast<QWidget*>(m_lstFora),
+                       static_cast<QWidget*>(m_lstDentro), static_cast<QWidget*>(m_lblFora),
+                       static_cast<QWidget*>(m_lblDentro)})
+        w->setVisible(associacao);
+    pedirAoAbrir();
+}
+
+bool frmCadEventoBase::associacaoRecebida(quint16 ticket, const char* funcao)
+{
+    registrar(funcao, qPrintable(QLatin1String(funcao) + QStringLiteral("( )")));
+    const stComando c = m_conf->getComando(ticket);
+    if (c.codigo != m_linha.codigoListaAssociacao || c.solicitante != this) {
+        registrar(funcao, "resposta de outro pedido: ignorada");
+        return false;
+    }
+    carregaEventos();
+    m_lstFora->clear();
+    m_lstDentro->clear();
+    if (m_lstEventos->count() > 0)
+        m_lstEventos->setCurrentRow(0);
+    limpar();
+    QDialog::show();
+    return true;
+}
+
+void frmCadEventoBase::carregaEventos()
+{
+    registrar("carregaEventos", "carregaEventos()");
+    m_lstEventos->clear();
+    const QList<QStringList> eventos = m_conf->getEventos(m_linha.familia);
+    for (int i = 0; i < eventos.size(); ++i) {
+        const QStringList& e = eventos.at(i);
+        if (i == 0 && e.value(0) == QLatin1String("eveoid"))
+            continue;
+        const QString texto = e.value(3) + QStringLiteral(": ")
+                              + m_conf->montarTextoAlertaFuso(e.value(1), false, e.value(4), false)
+                              + QStringLiteral(" _>>_ ") + m_conf->montarTextoAlerta(e.value(2), true, false);
+        auto* item = new QListWidgetItem(texto, m_lstEventos);
+        item->setData(Qt::UserRole, e.value(0).toUInt());
+    }
+}
+
+void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetItem*)
+{
+    registrar("eventoSelecionado", "eventoSelecionado()");
+    if (!current)
+        return;
+    const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
+    m_lstFora->clear();
+    m_lstDentro->clear();
+    auto encher = [](QListWidget* lista, const QList<QStringList>& veiculos) {
+        for (const QStringList& v : veiculos) {
+            auto* item = new QListWidgetItem(v.value(2) + QStringLiteral(" - ") + v.value(1), lista);
+            item->setData(Qt::UserRole, v.value(0).toUInt());
+        }
+    };
+    encher(m_lstFora, m_conf->getEventoVeiculosFora(eveoid, m_linha.familia));
+    encher(m_lstDentro, m_conf->getEventoVeiculosDentro(eveoid, m_linha.familia));
+}
+
+uint32_t frmCadEventoBase::eventoAtual() const
+{
+    const QListWidgetItem* item = m_lstEventos->currentItem();
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Editor
+
+void frmCadEventoBase::entrarEm(estado e)
+{
+    const bool navegando = e == estado::navegando;
+    m_lstEventos->setEnabled(navegando);
+    m_btnAdicionar->setEnabled(navegando);
+    m_btnEditar->setEnabled(navegando);
+    m_btnExcluir->setText(navegando ? tr("E&xcluir") : tr("&Cancelar"));
+    m_btnSalvar->setEnabled(!navegando);
+    for (QWidget* w : {static_cast<QWidget*>(m_lblEventos), static_cast<QWidget*>(m_areaEventos),
+                       static_cast<QWidget*>(m_lblAcoes), static_cast<QWidget*>(m_areaAcoes)})
+        w->setVisible(!navegando);
+    m_associacao->setVisible(navegando);
+    m_editando = e == estado::editandoAlerta;
+}
+
+void frmCadEventoBase::adicionar()
+{
+    m_fuso = QString::fromLatin1(m_conf->getTimeZone().id());
+    adicionarItemEvento();
+    adicionarItemAcao();
+    auto* item = new QListWidgetItem(QStringLiteral("*novo"), m_lstEventos);
+    item->setData(Qt::UserRole, 0u);
+    m_lstEventos->setCurrentItem(item);
+    entrarEm(estado::adicionando);
+}
+
+QStringList frmCadEventoBase::itensParaEditar(const QString& texto, bool) const
+{
+    return textoAlerta::itens(texto);
+}
+
+void frmCadEventoBase::editar()
+{
+    registrar("editar", "editar()");
+    QListWidgetItem* item = m_lstEventos->currentItem();
+    if (m_editando || !item)
+        return;
+    const dadosEvento evento = m_conf->getEvento(eventoAtual());
+    m_editando = true;
+    m_fuso = evento.getTimezone().isEmpty() ? QString::fromLatin1(m_conf->getTimeZone().id()) : evento.getTimezone();
+    for (const QString& i : itensParaEditar(evento.getEvento(), false))
+        adicionarItemEvento(i);
+    for (const QString& i : itensParaEditar(evento.getAcao(), true))
+        adicionarItemAcao(i);
+    item->setText(QLatin1Char('*') + item->text());
+    entrarEm(estado::editandoAlerta);
+}
+
+sFrameEventoItemAbstract* frmCadEventoBase::novaLinha(QWidget* pai, int tipo)
+{
+    return new sFrameEventoItem(pai, m_conf, tipo, 3);
+}
+
+bool frmCadEventoBase::portaoAberto(passoTipo::portao p)
+{
+    switch (p) {
+    case passoTipo::sempre:
+        return true;
+    case passoTipo::haArea:
+        return linhasDeDados(m_conf->getAreas(), "areoid") > 0;
+    case passoTipo::haPonto:
+        return linhasDeDados(m_conf->getPontosReferenciaEmb(), "poreoid") > 0;
+    case passoTipo::haMensagensRb64:
+        return m_conf->getMensagensTeclado(0).size() > 1;
+    case passoTipo::haMensagensQltr:
+        return m_conf->getMensagensTeclado(1).size() > 1;
+    }
+    return false;
+}
+
+void frmCadEventoBase::encherTipos(sFrameEventoItemAbstract* linha, bool acao)
+{
+    QComboBox* tipos = linha->cboTipo();
+    if (acao) {
+        const bool t = m_linha.iniciaisTraduzidas;
+        tipos->addItem(t ? tr("Nenhuma") : QStringLiteral("Nenhuma"), QStringLiteral("-1"));
+        if (m_linha.iniciaisAcao > 1)
+            tipos->addItem(t ? tr("Todos os sensores") : QStringLiteral("Todos os Sensores"), QStringLiteral("0"));
+    }
+    const QVector<passoTipo>& passos = acao ? m_linha.acoes : m_linha.condicoes;
+    const QVector<quint16>& fora = acao ? m_linha.foraAcoes : m_linha.foraCondicoes;
+    const QVector<quint16>& so = acao ? m_linha.soAcoes : m_linha.soCondicoes;
+    for (const passoTipo& p : passos) {
+        if (!portaoAberto(p.condicao))
+            continue;
+        for (const QStringList& a : m_conf->getAtuadores(quint8(p.letra), m_linha.mascara)) {
+            const quint16 codigo = a.value(0).toUShort();
+            if ((p.codigo && codigo != p.codigo) || fora.contains(codigo) || (!so.isEmpty() && !so.contains(codigo)))
+                continue;
+            tipos->addItem(a.value(1), a.value(0));
+        }
+    }
+}
+
+void frmCadEventoBase::adicionarLinha(const QString& item, bool acao)
+{
+    QVBoxLayout* vblo = acao ? m_vbloAcoes : m_vbloEventos;
+    if (m_linha.limiteLinhas > 0 && vblo->count() >= m_linha.limiteLinhas)
+        return;
+    sFrameEventoItemAbstract* linha = novaLinha(acao ? m_frmAcoes : m_frmEventos, acao ? 1 : 0);
+    vblo->addWidget(linha);
+    encherTipos(linha, acao);
+    if (!acao)
+        linha->setFusoHorario(m_fuso);
+    if (acao) {
+        connect(linha->btnAdd(), &QPushButton::clicked, this, [this] { adicionarItemAcao(); });
+        connect(linha, &sFrameEventoItemAbstract::removerItemAcao, this, &frmCadEventoBase::removerItemAcao);
+    } else {
+        connect(linha->btnAdd(), &QPushButton::clicked, this, [this] { adicionarItemEvento(); });
+        connect(linha, &sFrameEventoItemAbstract::removerItemEvento, this, &frmCadEventoBase::removerItemEvento);
+    }
+    connect(linha->cboTipo(), qOverload<int>(&QComboBox::activated), linha,
+            [linha](int i) { linha->cboEventoAtivado(i); });
+    if (item.isEmpty()) {
+        linha->cboTipo()->setCurrentIndex(0);
+        linha->cboEventoAtivado(0, QString(), QString());
+    } else {
+        linha->carregar(item);
+    }
+}
+
+void frmCadEventoBase::adicionarItemEvento(QString eveevento)
+{
+    if (m_linha.limiteLinhas > 0 && m_vbloEventos->count() >= m_linha.limiteLinhas)
+        return;
+    registrar("adicionarItemEvento", "adicionarItemEvento()");
+    adicionarLinha(eveevento, false);
+}
+
+void frmCadEventoBase::adicionarItemAcao(QString eveacao)
+{
+    registrar("adicionarItemAcao", "adicionarItemAcao()");
+    adicionarLinha(eveacao, true);
+}
+
+void frmCadEventoBase::removerLinha(QVBoxLayout* vblo, QWidget* w)
+{
+    if (vblo->count() < 2 || vblo->indexOf(w) < 0)
+        return;
+    // The row asked from inside its own button's click: it goes once that returns.
+    vblo->removeWidget(w);
+    w->hide();
+    w->deleteLater();
+}
+
+void frmCadEventoBase::removerItemEvento(QWidget* w)
+{
+    registrar("removerItemEvento", "removerItemEvento()");
+    removerLinha(m_vbloEventos, w);
+}
+
+void frmCadEventoBase::removerItemAcao(QWidget* w)
+{
+    registrar("removerItemAcao", "removerItemAcao()");
+    removerLinha(m_vbloAcoes, w);
+}
+
+QList<sFrameEventoItemAbstract*> frmCadEventoBase::linhas(QVBoxLayout* vblo)
+{
+    QList<sFrameEventoItemAbstract*> lista;
+    for (int i = 0; i < vblo->count(); ++i)
+        if (auto* l = qobject_cast<sFrameEventoItemAbstract*>(vblo->itemAt(i)->widget()))
+            lista << l;
+    return lista;
+}
+
+QString frmCadEventoBase::texto(const QList<sFrameEventoItemAbstract*>& linhas, textoAlerta::forma f, bool acao,
+                                bool* ok)
+{
+    QList<estadoLinhaEvento> estados;
+    for (sFrameEventoItemAbstract* l : linhas) {
+        estados << l->estado();
+        if (!acao && estados.last().operadorDados.startsWith(QLatin1Char('p')))
+            registrar("salvar", qPrintable(estados.last().operadorDados + QLatin1Char('\n')));
+    }
+    const textoAlerta::escrito e = textoAlerta::escrever(f, estados);
+    *ok = e.ok();
+    if (!e.ok())
+        InterfaceUsuario::critica(this, windowTitle(),
+                                  (acao ? tr("Há uma ação incompleta na linha %1.")
+                                        : tr("Há uma condição incompleta na linha %1."))
+                                      .arg(e.linhaIncompleta + 1));
+    return e.texto;
+}
+
+void frmCadEventoBase::salvar()
+{
+    registrar("salvar", "salvar()");
+    const QList<sFrameEventoItemAbstract*> condicoes = linhasCondicao();
+    if (condicoes.isEmpty()) {
+        InterfaceUsuario::critica(this, windowTitle(), tr("Não há nenhum alerta!"));
+        return;
+    }
+    bool ok = false;
+    const QString evento = texto(condicoes, m_linha.formaCondicao, false, &ok);
+    if (!ok)
+        return;
+    const QList<sFrameEventoItemAbstract*> acoes = linhasAcao();
+    if (acoes.isEmpty()) {
+        InterfaceUsuario::critica(this, windowTitle(), tr("Não há nenhuma ação!"));
+        return;
+    }
+    const QString acao = texto(acoes, formaAcao(), true, &ok);
+    if (!ok)
+        return;
+    if (m_editando)
+        emitirAtualizar(eventoAtual(), evento, acao);
+    else
+        emitirInserir(evento, acao);
+    limpar();
+    pedirListas();
+}
+
+void frmCadEventoBase::excluir()
+{
+    registrar("excluir", "excluir()");
+    QListWidgetItem* item = m_lstEventos->currentItem();
+    if (!item)
+        return;
+    if (!item->text().startsWith(QLatin1Char('*'))) {
+        if (!(InterfaceUsuario::pergunta(this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?")) == QMessageBox::Yes))
+            return;
+        emitirExcluir(eventoAtual());
+    }
+    if (m_editando)
+        carregaEventos();
+    else
+        delete m_lstEventos->takeItem(m_lstEventos->row(item));
+    limpar();
+}
+
+void frmCadEventoBase::limpar()
+{
+    registrar("limpar", "limpar()");
+    m_editando = false;
+    for (QVBoxLayout* vblo : {m_vbloEventos, m_vbloAcoes})
+        while (vblo->count() > 0) {
+            QLayoutItem* item = vblo->takeAt(vblo->count() - 1);
+            delete item->widget();
+            delete item;
+        }
+    entrarEm(estado::navegando);
+}
+
+void frmCadEventoBase::fechar()
+{
+    limpar();
+}
+
+// ---------------------------------------------------------------------------
+// Vehicles
+
+void frmCadEventoBase::veiFora2dentro()
+{
+    registrar("veiFora2dentro", "vaifora2dentro()");
+    QList<QListWidgetItem*> selecionados = m_lstFora->selectedItems();
+    if (selecionados.isEmpty()) {
+        InterfaceUsuario::critica(this, tr("Erro"), tr("Selecione ao menos um veículo."));
+        return;
+    }
+    if (!m_lstEventos->currentItem()) {
+        InterfaceUsuario::critica(this, tr("Erro"), tr("Selecione um alerta."));
+        return;
+    }
+    const uint64_t especiais = m_conf->getPermEspecial();
+    const uint32_t eveoid = eventoAtual();
+    QString relatorio;
+    for (QListWidgetItem* item : selecionados) {
+        if (m_conf->veiculoAceitaEvento(item->data(Qt::UserRole).toUInt(), eveoid, (especiais & 1) == 0,
+                                        (especiais & 2) == 0)) {
+            m_lstFora->takeItem(m_lstFora->row(item));
+            m_lstDentro->addItem(item);
+            item->setSelected(false);
+        } else {
+            relatorio += item->text() + QLatin1Char('\n');
+        }
+    }
+    if (!relatorio.isEmpty())
+        InterfaceUsuario::informacao(this, tr("Adicionar veículo a alerta"),
+                                     tr("Veículo não tem a configuração mínima") + QStringLiteral(":\n") + relatorio);
+}
+
+void frmCadEventoBase::veiDentro2fora()
+{
+    registrar("veiDentro2fora", "vaiDentro2fora()");
+    for (QListWidgetItem* item : m_lstDentro->selectedItems()) {
+        m_lstDentro->takeItem(m_lstDentro->row(item));
+        m_lstFora->addItem(item);
+        item->setSelected(false);
+    }
+}
+
+void frmCadEventoBase::associarEvento_veiculos()
+{
+    registrar("associarEvento_veiculos", "associarEvento_veiculos()");
+    if (!m_lstEventos->currentItem())
+        return;
+    QList<uint32_t> veiculos;
+    for (int i = 0; i < m_lstDentro->count(); ++i)
+        veiculos << m_lstDentro->item(i)->data(Qt::UserRole).toUInt();
+    emitirAssociar(eventoAtual(), veiculos);
+    depoisDeAssociar();
+}
