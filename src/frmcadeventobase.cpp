@@ -448,7 +448,7 @@ void frmCadEventoBase::excluir()
     if (!item)
         return;
     if (!item->text().startsWith(QLatin1Char('*'))) {
-        if (!(InterfaceUsuario::pergunta(this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?")) == QMessageBox::Yes))
+        if (!InterfaceUsuario::perguntaSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?")))
             return;
         emitirExcluir(eventoAtual());
     }

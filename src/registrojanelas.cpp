@@ -2,6 +2,13 @@
 // construction order. A window joins the program by putting its factory into its row.
 #include "registrojanelas.h"
 
+#include "frmcadevento.h"
+#include "frmcadeventomotos.h"
+#include "frmcadeventomoviracaminhoneiro.h"
+#include "frmcadeventoplonvatra.h"
+#include "frmcadeventoquenzillight.h"
+#include "frmcadeventoyrq.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -19,7 +26,7 @@ const descricaoJanela kJanelas[] = {
     {"frmConfig", 0, PASSO_CONFIG, nenhuma,
         nullptr, 0, 0, 33, L::NENHUMA, true, ">logoff()",
         nullptr, nullptr, "exec()", "actConfigurarSistema"},
-    {"frmCadEvento", 1, PASSO_ROSTER_A, nenhuma,
+    {"frmCadEvento", 1, PASSO_ROSTER_A, &fabricar<frmCadEvento>,
         "janCadEvento", 300, 200, 15, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertas"},
     {"frmRelatorioPosicoes", 2, PASSO_ROSTER_A, nenhuma,
@@ -144,10 +151,10 @@ const descricaoJanela kJanelas[] = {
     {"frmConfigurarIconeVeiculo", 41, PASSO_ROSTER_A, nenhuma,
         "janConfigurarIconeVeiculo", 300, 200, 39, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "exec()", "actIconeVeiculo"},
-    {"frmCadEventoYrq", 42, PASSO_ROSTER_A, nenhuma,
+    {"frmCadEventoYrq", 42, PASSO_ROSTER_A, &fabricar<frmCadEventoYrq>,
         "janCadEventoYrq", 300, 200, 17, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasYrq"},
-    {"frmCadEventoMotos", 43, PASSO_ROSTER_A, nenhuma,
+    {"frmCadEventoMotos", 43, PASSO_ROSTER_A, &fabricar<frmCadEventoMotos>,
         nullptr, 0, 0, 4, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasMotos"},
     {"frmCadGrpMotorista", 44, PASSO_ROSTER_A, nenhuma,
@@ -174,17 +181,17 @@ const descricaoJanela kJanelas[] = {
     {"frmRegrasXMotGrupo", 51, PASSO_ROSTER_B, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actVinculoRegrasGrupos"},
-    {"frmCadEventoPlonvatra", 52, PASSO_ROSTER_B, nenhuma,
+    {"frmCadEventoPlonvatra", 52, PASSO_ROSTER_B, &fabricar<frmCadEventoPlonvatra>,
         nullptr, 0, 0, 2, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasPlonvatra"},
-    {"frmCadEventoQuenzilLight", 53, PASSO_ROSTER_B, nenhuma,
-        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+    {"frmCadEventoQuenzilLight", 53, PASSO_ROSTER_B, &fabricar<frmCadEventoQuenzilLight>,
+        nullptr, 0, 0, 49, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasQuenzilLight"},
     {"frmNotificacaoMovira", 54, PASSO_ROSTER_B, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actNotificacoes"},
-    {"frmCadEventoMoviraDadevorizeri", 55, PASSO_ROSTER_B, nenhuma,
-        nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
+    {"frmCadEventoMoviraDadevorizeri", 55, PASSO_ROSTER_B, &fabricar<frmCadEventoMoviraDadevorizeri>,
+        nullptr, 0, 0, 50, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasMoviraDadevorizeri"},
     // The map, in its dock, and the map's own windows (their parent is the map).
     {"sMapa", 0, PASSO_MAPA, nenhuma,

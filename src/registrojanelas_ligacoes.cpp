@@ -581,7 +581,7 @@ const linhaObjeto kObjetos[] = {
      "getAssociacaoEventoVeiculoPlonvatra getEventosEntidadePlonvatra",
      "getAssociacaoEventoVeiculoPlonvatraOk"},
     {G_PRINCIPAL, "frmCadEventoQuenzilLight",
-     "inserirEventoQuenzilLight atualizarEventoQuenzilLight associarEventoVeiculosQuenzilLight "
+     "getMensagensRB72 inserirEventoQuenzilLight atualizarEventoQuenzilLight associarEventoVeiculosQuenzilLight "
      "getAssociacaoEventoVeiculoQuenzilLight getEventosEntidadeQuenzilLight",
      "getAssociacaoEventoVeiculoQuenzilLightOk"},
     {G_PRINCIPAL, "frmCadEventoMotos",

@@ -147,7 +147,9 @@ void tst_frmmain::acoesSoComAlvo()
     const QList<QAction*> habilitadas = {
         j->actSair, j->actSobreQt, j->actSobre, j->actManual, j->actLogin, j->actBarraArquivo, j->actBarraExibir, j->actBarraResumos,
         j->actBarraFerramentas, j->actBarraFiltro, j->actBarraFiltroColunas, j->actMensagens, j->actColunas,
-        j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros, j->actMapaMonitor};
+        j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros, j->actMapaMonitor,
+        j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
+        j->actAlertasMoviraDadevorizeri};
     for (QAction* a : j->findChildren<QAction*>()) {
         if (a->isSeparator() || a->menu() || a->parent() != j.get())
             continue;
