@@ -2785,6 +2785,156 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoBase</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation>Alert register</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Veículos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>U&amp;pdate</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Alert list:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>There is an incomplete action on line %1.</translation>
+    </message>
+    <message>
+        <source>Há uma condição incompleta na linha %1.</source>
+        <translation>There is an incomplete condition on line %1.</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>Are you sure you want to delete this alert?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veículo.</source>
+        <translation>Select at least one vehicle.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Select an alert.</translation>
+    </message>
+    <message>
+        <source>Adicionar veículo a alerta</source>
+        <translation>Add vehicle to alert</translation>
+    </message>
+    <message>
+        <source>Veículo não tem a configuração mínima</source>
+        <translation>Vehicle does not have the minimum configuration</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Motorcycle alert register</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Movira Dadevorizeri</source>
+        <translation>Movira Dadevorizeri alert register</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Plonvatra</source>
+        <translation>Plonvatra alert register</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Quenzil Light</source>
+        <translation>Quenzil Light alert register</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas YRQ/LMU-800</source>
+        <translation>YRQ/LMU-800 alert register</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Vehicles without the alert:</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehicles with the alert:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoYrq</name>
+    <message>
+        <source>Este alerta tem mais de 3 itens; somente os 3 primeiros serão mantidos.</source>
+        <translation>This alert has more than 3 items; only the first 3 will be kept.</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Co&amp;nfigurar</source>

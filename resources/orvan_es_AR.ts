@@ -2785,6 +2785,156 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>frmCadEventoBase</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation>Registro de alertas</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Veículos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>Ac&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation>Lista de alertas:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>Hay una acción incompleta en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Há uma condição incompleta na linha %1.</source>
+        <translation>Hay una condición incompleta en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veículo.</source>
+        <translation>Seleccione al menos un vehículo.</translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation>Seleccione una alerta.</translation>
+    </message>
+    <message>
+        <source>Adicionar veículo a alerta</source>
+        <translation>Agregar vehículo a la alerta</translation>
+    </message>
+    <message>
+        <source>Veículo não tem a configuração mínima</source>
+        <translation>El vehículo no tiene la configuración mínima</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation>Registro de alertas Motos</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Movira Dadevorizeri</source>
+        <translation>Registro de alertas Movira Dadevorizeri</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Plonvatra</source>
+        <translation>Registro de alertas Plonvatra</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Quenzil Light</source>
+        <translation>Registro de alertas Quenzil Light</translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas YRQ/LMU-800</source>
+        <translation>Registro de alertas YRQ/LMU-800</translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation>Vehículos sin la alerta:</translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation>Vehículos con la alerta:</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoYrq</name>
+    <message>
+        <source>Este alerta tem mais de 3 itens; somente os 3 primeiros serão mantidos.</source>
+        <translation>Esta alerta tiene más de 3 ítems; solo se conservarán los 3 primeros.</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Co&amp;nfigurar</source>

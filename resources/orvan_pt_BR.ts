@@ -2623,6 +2623,156 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>frmCadEventoBase</name>
+    <message>
+        <source>Cadastro de Alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos com o alerta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de alertas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há uma condição incompleta na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um veículo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione um alerta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar veículo a alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo não tem a configuração mínima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Motos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Movira Dadevorizeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Plonvatra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas Quenzil Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Alertas YRQ/LMU-800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veí­culos sem o alerta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veí­culos com o alerta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoYrq</name>
+    <message>
+        <source>Este alerta tem mais de 3 itens; somente os 3 primeiros serão mantidos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Co&amp;nfigurar</source>

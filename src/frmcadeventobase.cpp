@@ -64,8 +64,8 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const linhaCa
     m_lstDentro = new QListWidget(m_associacao);
     for (QListWidget* l : {m_lstFora, m_lstDentro})
         l->setSelectionMode(QAbstractItemView::MultiSelection);
-    m_lblFora = new QLabel(tr("Veí\u00adculos sem o alerta:"), m_associacao);
-    m_lblDentro = new QLabel(linha.rotuloComHifen ? tr("Veí\u00adculos com o alerta:") : tr("Veículos com o alerta:"),
+    m_lblFora = new QLabel(tr("Veí­culos sem o alerta:"), m_associacao);
+    m_lblDentro = new QLabel(linha.rotuloComHifen ? tr("Veí­culos com o alerta:") : tr("Veículos com o alerta:"),
                              m_associacao);
     m_btnFora2Dentro = new QPushButton(tr("&>>"), m_associacao);
     m_btnDentro2Fora = new QPushButton(tr("&<<"), m_associacao);

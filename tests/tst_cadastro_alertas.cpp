@@ -9,7 +9,13 @@
 #include "frmcadeventoquenzillight.h"
 #include "frmcadeventoyrq.h"
 #include "gravadorinterface.h"
+#include "protocoloteste.h"
+#include "sdebug.h"
+#include "sessaoteste.h"
 #include "sframeeventoitem.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,6 +45,77 @@ QStringList dadosDe(const QComboBox* c)
     return d;
 }
 
+// One device line as the central sees it.
+struct linhaCentral
+{
+    const char* menu;
+    const char* classe;
+    QList<quint16> aoAbrir; // the requests of show(), in order
+    quint16 inserir, atualizar, excluir, associar;
+    quint8 familia;
+    const char* condicao; // an alert the line's rows offer
+    const char* acao;
+};
+
+const QList<linhaCentral>& linhasCentral()
+{
+    static const QList<linhaCentral> l = {
+        {"&Alertas", "frmCadEvento", {79, 113, 410, 41, 129, 88, 21, 22}, 17, 19, 18, 20, 1, "502 < 60 40 c 1", "21 O 1"},
+        {"&Alertas YRQ/LMU-800", "frmCadEventoYrq", {279, 280}, 275, 277, 18, 278, 4, "505 < 60 41 c 1", "22 O 1"},
+        {"&Alertas Motos", "frmCadEventoMotos", {285, 286}, 281, 283, 18, 284, 7, "505 < 60 41 c 1", "520 I 5"},
+        {"&Alertas Plonvatra", "frmCadEventoPlonvatra", {328, 329}, 324, 326, 18, 327, 8, "505 < 60 41 c 1", "520 I 5"},
+        {"&Alertas Quenzil Light", "frmCadEventoQuenzilLight", {153, 334, 335}, 330, 332, 18, 333, 9, "516 > 08:30", "517 O 1"},
+        {"&Alertas Movira Dadevorizeri", "frmCadEventoMoviraDadevorizeri", {153, 353, 343, 344}, 339, 341, 18, 342, 10, "516 > 08:30", "517 O 1"},
+    };
+    return l;
+}
+
+using P = protocoloTeste;
+
+// The records of an alert list or an association list, in one nested array.
+QByteArray lista(const QList<QByteArray>& registros)
+{
+    return P::bloco({P::bytes(0, P::array(registros))});
+}
+
+QByteArray alerta(quint32 eveoid, const QString& evento, const QString& acao)
+{
+    return P::bloco({P::u32(0, eveoid), P::latin1(1, evento), P::latin1(2, acao), P::latin1(3, QStringLiteral("ana")),
+                     P::latin1(4, QStringLiteral("America/Sao_Paulo"))});
+}
+
+// The session's cache gets the rows' fixture in place of the login's two actuators.
+void semear(sessaoTeste& s)
+{
+    QSqlQuery(QSqlDatabase::database(s.conf().bd()->nomeConexao())).exec(QStringLiteral("delete from atuador"));
+    cacheAlertas::semear(s.conf());
+}
+
+// Opens a line's register: its requests in order, the list answered with one alert, then shown.
+frmCadEventoBase* abrir(sessaoTeste& s, const linhaCentral& l, quint32 eveoid = 0)
+{
+    auto* w = qobject_cast<frmCadEventoBase*>(s.janela()->janela(l.classe));
+    if (!w || !s.acionar(QString::fromUtf8(l.menu)))
+        return nullptr;
+    quint16 anterior = 0;
+    quadroTeste q;
+    for (quint16 codigo : l.aoAbrir) {
+        // The login sent some of these lists too: the register's own come after its first.
+        do {
+            if (!s.aguardarPedido(codigo, &q))
+                return nullptr;
+        } while (q.ticket <= anterior);
+        anterior = q.ticket;
+        if (codigo == l.aoAbrir.at(l.aoAbrir.size() - 2))
+            s.responder(q, lista({alerta(eveoid ? eveoid : 70 + l.familia, QString::fromLatin1(l.condicao),
+                                         QString::fromLatin1(l.acao))}));
+    }
+    s.responder(q, lista({}));
+    if (!QTest::qWaitFor([w] { return w->isVisible(); }))
+        return nullptr;
+    return w;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(fabrica)
@@ -59,6 +136,12 @@ private slots:
     void limiteYrq();
     void respostaDeOutro();
 
+    void abrirPelaCentral();
+    void semDireito();
+    void modoConfiguracao();
+    void salvarPelaCentral();
+    void tecladoPrv8();
+
 private:
     std::unique_ptr<GravadorInterface> m_interface;
     std::unique_ptr<cliConf> m_conf;
@@ -66,6 +149,8 @@ private:
 
 void tst_cadastroAlertas::initTestCase()
 {
+    SDebug::instancia().iniciaDebug(0, QString());
+    qRegisterMetaType<uint32_t>("uint32_t");
     m_interface = std::make_unique<GravadorInterface>();
     m_conf = std::make_unique<cliConf>();
     QCOMPARE(m_conf->iniciarBd(), QString());
@@ -251,6 +336,138 @@ void tst_cadastroAlertas::respostaDeOutro()
     const quint16 proprio = m_conf->novoComando(286, QVariant(), &f);
     f.getAssociacaoEventoVeiculoMotosOk(proprio);
     QVERIFY(!f.isHidden());
+}
+
+// Each line opens with its own requests, in order, and shows only its family's alerts.
+void tst_cadastroAlertas::abrirPelaCentral()
+{
+    m_conf.reset(); // the session opens its own cache
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    semear(s);
+    for (const linhaCentral& l : linhasCentral()) {
+        frmCadEventoBase* w = abrir(s, l);
+        QVERIFY2(w, l.classe);
+        QCOMPARE(w->lstEventos()->count(), 1);
+        QCOMPARE(w->lstEventos()->item(0)->data(Qt::UserRole).toUInt(), 70u + l.familia);
+        QVERIFY(!w->lstVeiculosFora()->isHidden());
+    }
+    // Logout clears and closes all six.
+    for (const linhaCentral& l : linhasCentral())
+        QMetaObject::invokeMethod(s.janela()->janela(l.classe), "adicionar");
+    s.prompts().respostasBotao.enqueue(0);
+    s.janela()->logar();
+    for (const linhaCentral& l : linhasCentral()) {
+        auto* w = qobject_cast<frmCadEventoBase*>(s.janela()->janela(l.classe));
+        QVERIFY2(!w->isVisible(), l.classe);
+        QVERIFY2(w->linhasCondicao().isEmpty(), l.classe);
+    }
+}
+
+// Without window right 2: the denial box and no request.
+void tst_cadastroAlertas::semDireito()
+{
+    sessaoTeste::opcoes o;
+    o.permVisualizacao = ~quint64(2);
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    QVERIFY(s.acionar(QStringLiteral("&Alertas Motos")));
+    QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Restrição"));
+    QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Permissão negada!"));
+    auto* w = s.janela()->janela<frmCadEventoMotos>();
+    emit w->getEventosEntidadeMotos(w);
+    QVERIFY(s.aguardarPedido(285));
+    QVERIFY(!s.aguardarPedido(286, nullptr, 0));
+}
+
+// Configuration mode hides the association area, except in the Movira Dadevorizeri register.
+void tst_cadastroAlertas::modoConfiguracao()
+{
+    sessaoTeste::opcoes o;
+    o.configuracao = true;
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    frmCadEventoBase* geral = abrir(s, linhasCentral().at(0));
+    QVERIFY(geral);
+    QVERIFY(geral->lstVeiculosFora()->isHidden());
+    QVERIFY(geral->btnAtualizar()->isHidden());
+    frmCadEventoBase* movira = abrir(s, linhasCentral().at(5));
+    QVERIFY(movira);
+    QVERIFY(!movira->lstVeiculosFora()->isHidden());
+}
+
+// A new alert sends the insert with its texts, then the two lists; an edit sends its id; a
+// product line deletes through 18.
+void tst_cadastroAlertas::salvarPelaCentral()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    semear(s);
+    for (int i : {0, 2}) {
+        const linhaCentral& l = linhasCentral().at(i);
+        frmCadEventoBase* w = abrir(s, l, 40);
+        QVERIFY(w);
+        QMetaObject::invokeMethod(w, "adicionar");
+        QList<sFrameEventoItemAbstract*> vazias = w->linhasCondicao() + w->linhasAcao();
+        for (const QString& item : textoAlerta::itens(QString::fromLatin1(l.condicao)))
+            w->adicionarItemEvento(item);
+        for (sFrameEventoItemAbstract* v : vazias)
+            QMetaObject::invokeMethod(v->btnRem(), "click");
+        QMetaObject::invokeMethod(w, "salvar");
+        quadroTeste q;
+        QVERIFY(s.aguardarPedido(l.inserir, &q));
+        QCOMPARE(q.texto(0), QString::fromLatin1(l.condicao));
+        QCOMPARE(q.texto(1), QString());
+        QVERIFY(s.aguardarPedido(l.aoAbrir.at(l.aoAbrir.size() - 2)));
+        QVERIFY(s.aguardarPedido(l.aoAbrir.last()));
+
+        QMetaObject::invokeMethod(w, "carregaEventos"); // as the insert's reply would
+        w->lstEventos()->setCurrentRow(0);
+        QMetaObject::invokeMethod(w, "editar");
+        QVERIFY(w->editando());
+        QMetaObject::invokeMethod(w, "salvar");
+        QVERIFY(s.aguardarPedido(l.atualizar, &q));
+        QCOMPARE(q.numero(0), 40u);
+        QCOMPARE(q.texto(1), QString::fromLatin1(l.condicao));
+        QCOMPARE(q.texto(2), QString::fromLatin1(l.acao));
+
+        QMetaObject::invokeMethod(w, "carregaEventos"); // as the update's reply would
+        w->lstEventos()->setCurrentRow(0);
+        s.prompts().respostasBotao.enqueue(0);
+        QMetaObject::invokeMethod(w, "excluir");
+        QVERIFY(s.aguardarPedido(l.excluir, &q));
+        QCOMPARE(q.numero(0), 40u);
+
+        // "A&tualizar" sends even an empty list.
+        QMetaObject::invokeMethod(w, "carregaEventos");
+        w->lstEventos()->setCurrentRow(0);
+        w->lstVeiculosDentro()->clear();
+        QMetaObject::invokeMethod(w, "associarEvento_veiculos");
+        QVERIFY(s.aguardarPedido(l.associar, &q));
+        QCOMPARE(q.numero(0), 40u);
+    }
+}
+
+// The Movira Dadevorizeri register asks for each layout of its own layout list, and for none of
+// another requester's.
+void tst_cadastroAlertas::tecladoPrv8()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    auto* w = s.janela()->janela<frmCadEventoMoviraDadevorizeri>();
+    QVERIFY(w);
+    QVERIFY(s.acionar(QStringLiteral("&Alertas Movira Dadevorizeri")));
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(353, &q));
+    QObject outro;
+    w->getLayoutPRV8Ok(s.conf().novoComando(353, QVariant(), &outro), {12}, {QStringLiteral("Doze")}, {QString()});
+    w->getLayoutPRV8Ok(q.ticket, {12, 13}, {QStringLiteral("Doze"), QStringLiteral("Treze")}, {QString(), QString()});
+    quadroTeste d;
+    QVERIFY(s.aguardarPedido(354, &d));
+    QCOMPARE(d.numero(0), 12u);
+    QVERIFY(s.aguardarPedido(354, &d));
+    QCOMPARE(d.numero(0), 13u);
+    QVERIFY(!s.aguardarPedido(354, nullptr, 0));
 }
 
 QTEST_MAIN(tst_cadastroAlertas)
