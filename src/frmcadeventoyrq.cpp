@@ -82,7 +82,21 @@ void frmCadEventoYrq::abrirJanelaAguarde()
 
 void frmCadEventoYrq::fecharJanelaAguardeYRQ()
 {
-    m_aguarde.fechar();
+    if (m_aguarde.aberta())
+        m_aguarde.fechar();
+}
+
+void frmCadEventoYrq::comandoRecusado(uint16_t, uint16_t nrTicket, QString)
+{
+    const stComando c = m_conf->getComando(nrTicket);
+    if (c.solicitante == this && (c.codigo == 278 || c.codigo == 279 || c.codigo == 280))
+        fecharJanelaAguardeYRQ();
+}
+
+void frmCadEventoYrq::comandoNaoEnviado(QObject* solicitante, uint16_t, QString)
+{
+    if (solicitante == this)
+        fecharJanelaAguardeYRQ();
 }
 
 QStringList frmCadEventoYrq::itensParaEditar(const QString& texto, bool acao) const

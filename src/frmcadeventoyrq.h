@@ -26,6 +26,10 @@ public slots:
     void getAssociacaoEventoVeiculoYrqOk(uint16_t nrTicket);
     // A socket error of the events connection also ends the wait.
     void fecharJanelaAguardeYRQ();
+    // A refusal of one of its association, list or association-list requests, or a request of
+    // this register that could not be sent, also ends it.
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    void comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, QString erro);
 
 protected:
     void pedirAoAbrir() override;

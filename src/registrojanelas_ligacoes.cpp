@@ -69,6 +69,9 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "eventos", "conexaoPerdida", "janela", "loginErroRec"},
     {G_PRINCIPAL, "eventos", "fecharJanelaAguardeZPT", "frmCadEventoKRX600", nullptr},
     {G_PRINCIPAL, "eventos", "fecharJanelaAguardeYRQ", "frmCadEventoYrq", nullptr},
+    {G_PRINCIPAL, "principal", "fecharJanelaAguardeYRQ", "frmCadEventoYrq", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoRecusado", "frmCadEventoYrq", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadEventoYrq", nullptr},
     {G_PRINCIPAL, "comandos", "loginVeiculosOk", "janela", nullptr},
 
     // ---- the client state's notifications, each signal's receivers in call order

@@ -141,6 +141,8 @@ private slots:
     void modoConfiguracao();
     void salvarPelaCentral();
     void tecladoPrv8();
+    void esperaYrq_data();
+    void esperaYrq();
 
 private:
     std::unique_ptr<GravadorInterface> m_interface;
@@ -468,6 +470,41 @@ void tst_cadastroAlertas::tecladoPrv8()
     QVERIFY(s.aguardarPedido(354, &d));
     QCOMPARE(d.numero(0), 13u);
     QVERIFY(!s.aguardarPedido(354, nullptr, 0));
+}
+
+// The YRQ wait box after "A&tualizar": the association list closes it, and so does a refusal of
+// that request.
+void tst_cadastroAlertas::esperaYrq_data()
+{
+    QTest::addColumn<bool>("recusar");
+    QTest::newRow("resposta") << false;
+    QTest::newRow("recusa") << true;
+}
+
+void tst_cadastroAlertas::esperaYrq()
+{
+    QFETCH(bool, recusar);
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    semear(s);
+    frmCadEventoBase* w = abrir(s, linhasCentral().at(1));
+    QVERIFY(w);
+    w->lstEventos()->setCurrentRow(0);
+    bool fechou = false;
+    s.prompts().respostasDialogo.enqueue([&](QDialog* d) {
+        auto* caixa = qobject_cast<EmbarqueAguarde*>(d);
+        quadroTeste q;
+        if (!caixa || !s.aguardarPedido(278) || !s.aguardarPedido(279) || !s.aguardarPedido(280, &q))
+            return 0;
+        if (recusar)
+            s.recusar(q, QStringLiteral("falhou"));
+        else
+            s.responder(q, lista({}));
+        fechou = QTest::qWaitFor([caixa] { return !caixa->aberta(); });
+        return 0;
+    });
+    QMetaObject::invokeMethod(w, "associarEvento_veiculos");
+    QVERIFY(fechou);
 }
 
 QTEST_MAIN(tst_cadastroAlertas)
