@@ -142,7 +142,7 @@ void tst_registro::tabelaCoerente()
                 QVERIFY2(s.janela()->findChild<QAction*>(QString::fromLatin1(a)), a.constData());
     }
     QCOMPARE(roster, 55);
-    QCOMPARE(logout.size(), 48);
+    QCOMPARE(logout.size(), 50); // the 48 rows of the logout table and the two alert registers it leaves out
 }
 
 QTEST_MAIN(tst_registro)
