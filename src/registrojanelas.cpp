@@ -10,6 +10,7 @@
 #include "frmcadeventoyrq.h"
 
 #include <QHash>
+#include <QMetaMethod>
 #include <QWidget>
 
 namespace {
@@ -282,3 +283,84 @@ QObject* registroJanelas::janela(const char* classe) const
     const int i = linhaDe(classe);
     return i < 0 ? nullptr : m_vivas.at(i).data();
 }
+
+// ---- wiring by name ------------------------------------------------------------------------
+
+// The class a role stands for, as the owed-members table names it.
+QByteArray classeDoPapel(const QByteArray& papel)
+{
+    static const QHash<QByteArray, QByteArray> k = {
+        {"janela", "frmMain"},
+        {"principal", "tcpClient"},
+        {"eventos", "tcpClient"},
+        {"comandos", "comandos"},
+        {"cliConf", "cliConf"},
+        {"tabela", "tabelaMonitor"},
+        {"filtroColunas", "FilteredTableWidget"},
+        {"frmLogin", "frmLogin"},
+        {"btnConfigurar", "QPushButton"},
+        {"timerPopup", "QTimer"},
+        {"timerKeepAlive", "QTimer"},
+        {"lstResumoAlertas", "QListWidget"},
+        {"lstResumoMensagens", "QListWidget"},
+        {"lstResumoMacros", "QListWidget"},
+    };
+    const int ponto = papel.indexOf('.');
+    return k.value(papel, ponto > 0 ? papel.left(ponto) : papel);
+}
+
+bool temMetodo(const QMetaObject* mo, const QByteArray& nome, bool sinal)
+{
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.name() != nome)
+            continue;
+        if (sinal ? m.methodType() == QMetaMethod::Signal
+                  : (m.methodType() == QMetaMethod::Slot || m.methodType() == QMetaMethod::Signal))
+            return true;
+    }
+    return false;
+}
+
+// Connects every overload of the sender's signal to the receiver's method of that name whose
+// parameters are a leading part of the signal's: a slot, or else a signal (a relay). Returns
+// the number of connections made; *semPar receives the signal overloads that found none.
+int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, const QByteArray& slot, int* semPar)
+{
+    const QMetaObject* me = emissor->metaObject();
+    const QMetaObject* mr = receptor->metaObject();
+    int feitas = 0;
+    *semPar = 0;
+    for (int i = 0; i < me->methodCount(); ++i) {
+        const QMetaMethod s = me->method(i);
+        if (s.methodType() != QMetaMethod::Signal || s.name() != sinal)
+            continue;
+        const QList<QByteArray> tiposSinal = s.parameterTypes();
+        int melhor = -1;
+        int melhorPeso = -1;
+        for (int j = 0; j < mr->methodCount(); ++j) {
+            const QMetaMethod r = mr->method(j);
+            const bool ehSlot = r.methodType() == QMetaMethod::Slot;
+            if ((!ehSlot && r.methodType() != QMetaMethod::Signal) || r.name() != slot)
+                continue;
+            if (r.methodType() == QMetaMethod::Signal && r.enclosingMetaObject() == me && receptor == emissor &&
+                r.methodIndex() == s.methodIndex())
+                continue;
+            const QList<QByteArray> tiposSlot = r.parameterTypes();
+            if (tiposSlot.size() > tiposSinal.size() || tiposSlot != tiposSinal.mid(0, tiposSlot.size()))
+                continue;
+            // A slot before a signal; the most of the signal's arguments first.
+            const int peso = tiposSlot.size() + (ehSlot ? 1000 : 0);
+            if (peso > melhorPeso) {
+                melhor = j;
+                melhorPeso = peso;
+            }
+        }
+        if (melhor >= 0 && QObject::connect(emissor, s, receptor, mr->method(melhor)))
+            ++feitas;
+        else
+            ++*semPar;
+    }
+    return feitas;
+}
+

@@ -149,6 +149,15 @@ const linhaLigacao* tabelaLigacoes(int* n);
 const linhaObjeto* tabelaObjetos(int* n);
 const linhaDevida* tabelaDevidos(int* n);
 
+// The class a wiring role stands for, as the owed-members table names it.
+QByteArray classeDoPapel(const QByteArray& papel);
+// Whether the class has a signal (sinal true) or a slot or signal of that name.
+bool temMetodo(const QMetaObject* mo, const QByteArray& nome, bool sinal);
+// Connects every overload of the sender's signal to the receiver's method of that name whose
+// parameters are a leading part of the signal's: a slot, or else a signal (a relay). Returns
+// the number of connections made; *semPar receives the signal overloads that found none.
+int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, const QByteArray& slot, int* semPar);
+
 // The live windows of one main window, one pointer per row.
 class registroJanelas
 {

@@ -11,9 +11,44 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 
+#include "frotateste.h"
+#include "interfaceroteiro.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
+
 #include <QAction>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
+
+#include <zlib.h>
+
+namespace {
+
+using P = protocoloTeste;
+
+QByteArray comprimir(const QByteArray& dados)
+{
+    uLongf n = compressBound(uLong(dados.size()));
+    QByteArray saida(int(n), '\0');
+    compress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
+             uLong(dados.size()));
+    saida.resize(int(n));
+    return saida;
+}
+
+// A driver's details whose photo is not an image.
+QByteArray detalheMotoristaSemFoto(const QByteArray& foto)
+{
+    QList<parametroTeste> p;
+    for (int i = 0; i < 9; ++i)
+        p << P::latin1(i, QStringLiteral("x"));
+    p << P::u32(9, 1) << P::u32(10, 1) << P::u64(11, 1) << P::u32(12, 1) << P::u32(13, 1)
+      << P::u32(14, quint32(foto.size())) << P::u8(15, 0) << P::u32(16, 1) << P::latin1(17, QString());
+    return P::bloco(p) + foto;
+}
+
+} // namespace
 
 class tst_registro : public QObject
 {
@@ -25,6 +60,11 @@ private slots:
     void janelaDeUmaLinha_data();
     void janelaDeUmaLinha();
     void tabelaCoerente();
+    void caixasDepoisDasLeituras_data();
+    void caixasDepoisDasLeituras();
+    void posicoesComCaixaAberta();
+    void recusaDeRequisicaoGrande();
+    void retransmissoesDoEstadoCliente();
 
 private:
     static QSettings armazenamento()
@@ -143,6 +183,165 @@ void tst_registro::tabelaCoerente()
     }
     QCOMPARE(roster, 55);
     QCOMPARE(logout.size(), 50); // the 48 rows of the logout table and the two alert registers it leaves out
+}
+
+// A box or dialog that a reply causes opens only once every reader has left its frame: both
+// while the same connection's reader waits inside the next frame and while the other
+// connection's reader waits inside a frame header. The reply is followed by a silent accepted
+// command (28), whose announcement shows that the reply was handled; the blocked reader gets the
+// rest of its frame a few turns after that.
+void tst_registro::caixasDepoisDasLeituras_data()
+{
+    QTest::addColumn<quint16>("codigo");
+    QTest::addColumn<QByteArray>("corpo");
+    QTest::addColumn<bool>("outra");
+    const QByteArray lixo("nao e imagem", 12);
+    const QList<QPair<quint16, QByteArray>> respostas = {
+        {59, P::bloco({})},
+        {390, P::bloco({})},
+        {403, P::bloco({})},
+        {315, detalheMotoristaSemFoto(lixo)},
+        {386, P::bloco({P::latin1(0, QStringLiteral("c")), P::latin1(1, QStringLiteral("uf")), P::u32(2, 12)}) + lixo},
+        {144, P::bloco({P::latin1(0, QStringLiteral("2026-01-01 00:00:00")), P::u32(1, 12)}) + lixo},
+        {124, QByteArray()}, // the save dialog of a PDF report, answered to a real request
+        {421, cargaTeste::blocoArrays({P::bloco({P::u16(0, 2), P::latin1(1, QStringLiteral("pt_BR")),
+                                                 P::latin1(2, QStringLiteral("P"))}),
+                                       P::bloco({P::u16(0, 2), P::latin1(1, QStringLiteral("pt_BR")),
+                                                 P::latin1(2, QStringLiteral("P"))})})},
+    };
+    for (const auto& r : respostas)
+        for (bool outra : {false, true})
+            QTest::newRow(QStringLiteral("%1 %2").arg(r.first).arg(outra ? "outra" : "mesma").toLatin1().constData())
+                << r.first << r.second << outra;
+}
+
+void tst_registro::caixasDepoisDasLeituras()
+{
+    QFETCH(quint16, codigo);
+    QFETCH(QByteArray, corpo);
+    QFETCH(bool, outra);
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmMain* j = s.janela();
+    GravadorInterface& ui = s.prompts();
+    const int antes = ui.leiturasNaAbertura.size();
+
+    quint16 ticket = 1;
+    if (codigo == 124) {
+        // A PDF report of the main window: its bytes are saved through the save dialog.
+        j->principal()->getRelatorio2(j, 11, 22, QStringLiteral("s"), {QStringLiteral("1")}, 2);
+        quadroTeste q;
+        QVERIFY(s.aguardarPedido(124, &q));
+        ticket = q.ticket;
+        const QByteArray pdf("%PDF-1.4 teste");
+        const QByteArray z = comprimir(pdf);
+        corpo = P::bloco({P::u32(0, quint32(pdf.size())), P::u32(1, quint32(z.size()))}) + z;
+    }
+    bool tratada = false;
+    connect(j->dispatcher(), &comandos::comandoAceito, this, [&tratada](uint16_t c, uint16_t) {
+        if (c == 28)
+            tratada = true;
+    });
+    const QByteArray bloqueio = outra ? frotaTeste::eventoPosicao(s.frota().posicoes.at(0), 3)
+                                      : P::quadro('A', 28, 8, P::bloco({}));
+    servidorTeste& bloqueador = outra ? s.central().eventos() : s.principal();
+    const QByteArray resposta = P::quadro('A', codigo, ticket, corpo) + P::quadro('A', 28, 9, P::bloco({}));
+    // Driven by a timer, which also runs while a reader waits for the rest of a frame.
+    int passo = 0;
+    int voltas = 0;
+    QTimer relogio;
+    connect(&relogio, &QTimer::timeout, this, [&] {
+        switch (passo) {
+        case 0:
+            if (outra)
+                bloqueador.enviar(bloqueio.left(3));
+            else
+                s.principal().enviar(resposta + bloqueio.left(3));
+            passo = outra ? 1 : 2;
+            break;
+        case 1:
+            if (tcpClient::leiturasAtivas() > 0) {
+                s.principal().enviar(resposta);
+                passo = 2;
+            }
+            break;
+        case 2:
+            if (tratada && tcpClient::leiturasAtivas() > 0 && ++voltas == 5) {
+                QCOMPARE(ui.leiturasNaAbertura.size(), antes);
+                bloqueador.enviar(bloqueio.mid(3));
+                passo = 3;
+            }
+            break;
+        }
+    });
+    relogio.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(ui.leiturasNaAbertura.size() > antes, 15000);
+    QVERIFY2(voltas >= 5, qPrintable(ui.titulos().join(QLatin1Char('|'))));
+    for (int i = antes; i < ui.leiturasNaAbertura.size(); ++i)
+        QCOMPARE(ui.leiturasNaAbertura.at(i), 0);
+}
+
+// While the box of a reply on the request connection is open and unanswered, positions still
+// reach the table.
+void tst_registro::posicoesComCaixaAberta()
+{
+    sessaoTeste::opcoes o;
+    o.roteiro = true;
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    auto& ui = static_cast<InterfaceRoteiro&>(s.prompts());
+    cargaTeste::posicao p = s.frota().posicoes.at(0);
+    p = frotaTeste::mover(p, 50);
+    const QString velocidade = QStringLiteral("%1 km/h").arg(p.velocidade);
+    tabelaMonitor* t = s.janela()->tabela();
+    bool chegou = false;
+    ui.durante = [&] { s.central().eventos().enviar(frotaTeste::eventoPosicao(p, 4)); };
+    ui.ate = [&] {
+        for (int r = 0; r < t->model()->rowCount() && !chegou; ++r)
+            chegou = t->model()->index(r, 5).data().toString() == velocidade;
+        return chegou;
+    };
+    s.principal().enviarQuadro('A', 59, 1, P::bloco({}));
+    QTRY_VERIFY(!ui.mensagens.isEmpty());
+    QVERIFY(ui.esperou);
+    QVERIFY(chegou);
+}
+
+// A request from the table too large to send: nothing goes out, and one refusal box says so.
+void tst_registro::recusaDeRequisicaoGrande()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    const int antes = s.prompts().mensagens.size();
+    QList<uint32_t> veiculos;
+    for (int i = 0; i < 9000; ++i)
+        veiculos << uint32_t(100 + i);
+    s.janela()->principal()->configurarCorIconeVeiculos(s.janela()->tabela(), 1, veiculos);
+    QTRY_COMPARE(s.prompts().mensagens.size(), antes + 1);
+    QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Comando recusado"));
+    QCOMPARE(s.prompts().mensagens.last().tipo, InterfaceUsuario::Tipo::Critico);
+    for (const quadroTeste& q : s.principal().recebidos())
+        QVERIFY(q.codigo != 274);
+}
+
+// The client state's relays carry a request to the central and its reply back to the windows
+// that hold only the client state.
+void tst_registro::retransmissoesDoEstadoCliente()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    QSignalSpy frases(&s.conf(), SIGNAL(getFraseOk(uint16_t, QList<stFrase>)));
+    QVERIFY(frases.isValid());
+    QMetaObject::invokeMethod(&s.conf(), "carregaFrases", Q_ARG(QObject*, &s.conf()), Q_ARG(QString, QStringLiteral("pt_BR")));
+    quadroTeste q;
+    int codigo = -1;
+    for (const quadroTeste& r : s.principal().recebidos())
+        codigo = r.codigo;
+    QTRY_VERIFY(s.principal().recebidos().size() > 0 && s.principal().recebidos().last().codigo != quint16(codigo));
+    q = s.principal().recebidos().last();
+    s.responder(q, cargaTeste::blocoArrays({}));
+    QTRY_COMPARE(frases.size(), 1);
+    QCOMPARE(frases.at(0).at(0).value<uint16_t>(), q.ticket);
 }
 
 QTEST_MAIN(tst_registro)

@@ -1,5 +1,7 @@
 #include "gravadorinterface.h"
 
+#include "tcpclient.h"
+
 #include <QDialog>
 
 GravadorInterface::GravadorInterface()
@@ -14,6 +16,7 @@ GravadorInterface::~GravadorInterface()
 
 QMessageBox::StandardButton GravadorInterface::mostrar(QWidget*, const Mensagem& mensagem)
 {
+    leiturasNaAbertura << tcpClient::leiturasAtivas();
     mensagens.append(mensagem);
     if (!respostas.isEmpty())
         return respostas.dequeue();
@@ -34,22 +37,26 @@ QMessageBox::StandardButton GravadorInterface::mostrarComOpcao(QWidget* pai, con
 
 int GravadorInterface::mostrarBotoes(QWidget*, const Mensagem& mensagem)
 {
+    leiturasNaAbertura << tcpClient::leiturasAtivas();
     mensagens.append(mensagem);
     return respostasBotao.isEmpty() ? mensagem.padraoIndice : respostasBotao.dequeue();
 }
 
 QString GravadorInterface::arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&)
 {
+    leiturasNaAbertura << tcpClient::leiturasAtivas();
     return arquivos.isEmpty() ? QString() : arquivos.dequeue();
 }
 
 QString GravadorInterface::arquivoParaSalvar(QWidget*, const QString&, const QString&, const QString&)
 {
+    leiturasNaAbertura << tcpClient::leiturasAtivas();
     return arquivos.isEmpty() ? QString() : arquivos.dequeue();
 }
 
 int GravadorInterface::executarDialogo(QDialog* dialogo)
 {
+    leiturasNaAbertura << tcpClient::leiturasAtivas();
     dialogos.append(dialogo);
     // The dialog ends as a real one would, with its finished(), accepted() or rejected().
     const int resultado = respostasDialogo.isEmpty() ? int(QDialog::Rejected) : respostasDialogo.dequeue()(dialogo);

@@ -43,6 +43,9 @@ public:
     QQueue<QString> arquivos;
 
     QStringList titulos() const;
+    // How many connection readers were inside a frame when each prompt opened (boxes, questions,
+    // file and other dialogs alike), in order.
+    QList<int> leiturasNaAbertura;
 };
 
 #endif
