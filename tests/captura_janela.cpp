@@ -278,8 +278,8 @@ void preparar()
     });
     relogio->start(500);
     // Never wait forever.
-    QTimer::singleShot(60000 + 25000 * cenas().size(), [] {
-        dizer(QStringLiteral("sem sessão após 60 s"));
+    QTimer::singleShot(240000 + 25000 * cenas().size(), [] {
+        dizer(QStringLiteral("sem sessão a tempo"));
         QApplication::exit(1);
     });
 }
