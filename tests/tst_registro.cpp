@@ -334,11 +334,7 @@ void tst_registro::retransmissoesDoEstadoCliente()
     QVERIFY(frases.isValid());
     QMetaObject::invokeMethod(&s.conf(), "carregaFrases", Q_ARG(QObject*, &s.conf()), Q_ARG(QString, QStringLiteral("pt_BR")));
     quadroTeste q;
-    int codigo = -1;
-    for (const quadroTeste& r : s.principal().recebidos())
-        codigo = r.codigo;
-    QTRY_VERIFY(s.principal().recebidos().size() > 0 && s.principal().recebidos().last().codigo != quint16(codigo));
-    q = s.principal().recebidos().last();
+    QVERIFY(s.aguardarPedido(446, &q));
     s.responder(q, cargaTeste::blocoArrays({}));
     QTRY_COMPARE(frases.size(), 1);
     QCOMPARE(frases.at(0).at(0).value<uint16_t>(), q.ticket);
