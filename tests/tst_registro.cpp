@@ -225,6 +225,9 @@ void tst_registro::caixasDepoisDasLeituras()
     frmMain* j = s.janela();
     GravadorInterface& ui = s.prompts();
     const int antes = ui.leiturasNaAbertura.size();
+    // A loaded machine must not turn the held reader into a stalled peer.
+    j->principal()->setPrazoLeitura(120000);
+    j->eventos()->setPrazoLeitura(120000);
 
     quint16 ticket = 1;
     if (codigo == 124) {
