@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QFileDialog>
 #include <QPixmap>
 #include <QPointer>
@@ -115,6 +116,11 @@ int InterfaceUsuario::mostrarBotoes(QWidget* pai, const Mensagem& mensagem)
 int InterfaceUsuario::executarDialogo(QDialog* dialogo)
 {
     return dialogo->QDialog::exec();
+}
+
+QAction* InterfaceUsuario::executarMenu(QMenu* menu, const QPoint& posicao)
+{
+    return menu->exec(posicao);
 }
 
 InterfaceUsuario& InterfaceUsuario::atual()

@@ -7,8 +7,11 @@
 
 #include <functional>
 
+class QAction;
 class QDialog;
 class QObject;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // The one seam for modal prompts: message boxes, questions and file dialogs.
@@ -59,6 +62,10 @@ public:
     // recurse). Tests fill the dialog's fields and answer it instead.
     virtual int executarDialogo(QDialog* dialogo);
 
+    // Runs a popup menu at a global position and returns the action chosen (null when the menu
+    // is closed without a choice), as QMenu::exec does; the chosen action has triggered by then.
+    virtual QAction* executarMenu(QMenu* menu, const QPoint& posicao);
+
     // The implementation in use; instalar(nullptr) puts the real boxes back. Not owned.
     static InterfaceUsuario& atual();
     static void instalar(InterfaceUsuario* interface);
@@ -85,6 +92,7 @@ public:
     // box or dialog a reply asks for never holds a reader (which would stop that connection until
     // the operator answers). Dropped when 'contexto' is gone by then.
     static void depoisDasLeituras(QObject* contexto, std::function<void()> acao);
+    static QAction* abrirMenu(QMenu* menu, const QPoint& posicao) { return atual().executarMenu(menu, posicao); }
     static QMessageBox::StandardButton pergunta(
         QWidget* pai, const QString& titulo, const QString& texto,
         QMessageBox::StandardButtons botoes = QMessageBox::Yes | QMessageBox::No,

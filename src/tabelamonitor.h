@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+class QContextMenuEvent;
 class cliConf;
 class filtroMonitor;
 class modeloMonitor;
@@ -63,6 +64,9 @@ public:
     void setTocador(std::function<void(const QString&)> tocar);
     void setRelogio(std::function<qint64()> relogio);
 
+    // The vehicle menu of the last right-click (null before the first); a child of the table.
+    sMenuDeFuncoes* menuAtual() const { return menu; }
+
 public slots:
     // ---- rows ----
     void insVeiculo(dadosVeiculo& vei);
@@ -92,6 +96,10 @@ public slots:
     // Hands the pending changes to the view now (otherwise done once per turn of the event loop).
     void descarregar();
 
+protected:
+    // Opens the command menu of the current row's vehicle.
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
 signals:
     void getPontoReferencia(QObject* solicitante, uint32_t poreoid);
     void getMensagemAudioZpt(QObject* solicitante);
@@ -106,6 +114,8 @@ private slots:
     void horizontalHeader_sectionClicked(int logicalIndex);
 
 private:
+    // Places the entries that the vehicle's equipment allows into its new menu, in menu order.
+    void popularMenu(sMenuDeFuncoes& m, const dadosVeiculo& v);
     // Writes a position into the record at 'linha' (a record index of the model; below 0 writes
     // nothing). The live variant shows "- -" in the temperatures of a free-text position and an
     // empty nearest-point text for code 0.

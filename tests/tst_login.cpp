@@ -433,8 +433,8 @@ void tst_login::loginCompleto()
     const dadosVeiculo vc = conf.getVeiculo(v.veioid);
     QCOMPARE(vc.getPlaca(), v.placa);
     QCOMPARE(vc.getDescricao(), v.descricao);
-    QCOMPARE(vc.getSensor1(), v.sensor1);
-    QCOMPARE(vc.getSensor9(), v.sensor9);
+    QCOMPARE(vc.getSensor1(), v.sensores[0]);
+    QCOMPARE(vc.getSensor9(), v.sensores[8]);
     QCOMPARE(vc.getEquipModelo(), v.modelo);
     QCOMPARE(vc.getCorIcone(), v.corIcone);
     QCOMPARE(conf.getCliente(2000).getNome(), QStringLiteral("Transportes \u00c1vila"));

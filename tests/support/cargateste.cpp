@@ -13,9 +13,19 @@ veiculo veiculoN(int k)
     v.clioid = quint32(2000 + k % 7);
     v.placa = QStringLiteral("PLC%1").arg(k, 5, 10, QLatin1Char('0'));
     v.descricao = QStringLiteral("Caminh\u00e3o %1").arg(k);
-    v.sensor1 = quint8(10 + k % 50);
+    v.serial0 = 8;
+    v.serial1 = 9;
+    for (int i = 0; i < 12; ++i)
+        v.sensores[i] = quint8(i < 8 ? 10 + i : 29 + i);
+    for (int i = 0; i < 8; ++i)
+        v.atuadores[i] = quint8(18 + i);
+    v.satelital = 26;
+    v.operacao = 27;
+    v.sensores[0] = quint8(10 + k % 50);
     v.modelo = quint8(1 + k % 30);
-    v.sensor9 = quint8(90 + k % 9);
+    v.sensores[8] = quint8(90 + k % 9);
+    v.classe = 41;
+    v.mpba = 42;
     v.corIcone = quint8(k % 6);
     return v;
 }
@@ -63,15 +73,19 @@ QByteArray registroVeiculo(const veiculo& v)
     QList<parametroTeste> ps;
     ps << P::u32(0, v.veioid) << P::u32(1, v.clioid) << P::latin1(2, v.placa)
        << P::latin1(3, QStringLiteral("Volvo FH")) << P::latin1(4, QStringLiteral("Branco")) << P::latin1(5, v.descricao);
-    for (int id = 6; id <= 27; ++id)
-        ps << P::u8(id, id == 10 ? v.sensor1 : quint8(id));
+    ps << P::u8(6, 6) << P::u8(7, 7) << P::u8(8, v.serial0) << P::u8(9, v.serial1);
+    for (int i = 0; i < 8; ++i)
+        ps << P::u8(10 + i, v.sensores[i]);
+    for (int i = 0; i < 8; ++i)
+        ps << P::u8(18 + i, v.atuadores[i]);
+    ps << P::u8(26, v.satelital) << P::u8(27, v.operacao);
     const char* const textos[] = {"rota", "nota 1", "nota 2", "descr 1", "descr 2", "frota A", "grupo B"};
     for (int i = 0; i < 7; ++i)
         ps << P::latin1(28 + i, QString::fromLatin1(textos[i]));
-    ps << P::u8(35, v.modelo) << P::u8(36, v.sensor9);
-    for (int id = 37; id <= 42; ++id)
-        ps << P::u8(id, quint8(id));
-    ps << P::u8(43, v.corIcone);
+    ps << P::u8(35, v.modelo);
+    for (int i = 8; i < 12; ++i)
+        ps << P::u8(36 + i - 8, v.sensores[i]);
+    ps << P::u8(40, 40) << P::u8(41, v.classe) << P::u8(42, v.mpba) << P::u8(43, v.corIcone);
     return P::bloco(ps);
 }
 
@@ -105,9 +119,17 @@ QByteArray registroOcorrencia(const ocorrencia& o)
 
 QByteArray registroRelatorio(quint32 reloid, const QString& nome)
 {
-    return P::bloco({P::u32(0, reloid), P::latin1(1, nome), P::latin1(2, QStringLiteral("dtini dtfim")),
-                     P::latin1(3, QStringLiteral("relatorio.png")), P::u8(4, 1), P::u32(5, 0), P::u16(6, 124),
-                     P::latin1(7, QStringLiteral("1,2")), P::u32(8, 0)});
+    relatorio r;
+    r.reloid = reloid;
+    r.nome = nome;
+    return registroRelatorio(r);
+}
+
+QByteArray registroRelatorio(const relatorio& r)
+{
+    return P::bloco({P::u32(0, r.reloid), P::latin1(1, r.nome), P::latin1(2, r.parametros), P::latin1(3, r.icone),
+                     P::u8(4, r.tipo), P::u32(5, r.menu), P::u16(6, r.comando), P::latin1(7, r.dispositivos),
+                     P::u32(8, 0)});
 }
 
 QByteArray blocoArrays(const QList<QByteArray>& registros)

@@ -18,11 +18,30 @@ struct veiculo
     quint32 veioid = 0;
     quint32 clioid = 0;
     QString placa;
-    QString descricao;   // Latin-1 beyond ASCII
-    quint8 sensor1 = 0;  // wire id 10
-    quint8 modelo = 0;   // veiEquipModelo, wire id 35
-    quint8 sensor9 = 0;  // wire id 36: travels after the model
-    quint8 corIcone = 0; // wire id 43, the last one
+    QString descricao;      // Latin-1 beyond ASCII
+    quint8 serial0 = 0;     // accessory codes on the two serial ports, wire ids 8 and 9
+    quint8 serial1 = 0;
+    quint8 sensores[12] = {}; // sensor codes 1 to 8 are wire ids 10 to 17; 9 to 12 travel after the model (36 to 39)
+    quint8 atuadores[8] = {}; // wire ids 18 to 25
+    quint8 satelital = 0;   // wire id 26
+    quint8 operacao = 0;    // wire id 27
+    quint8 modelo = 0;      // veiEquipModelo, wire id 35
+    quint8 classe = 0;      // veiEquipClasse, wire id 41
+    quint8 mpba = 0;        // wire id 42
+    quint8 corIcone = 0;    // wire id 43, the last one
+};
+
+// A report definition as the server sends it.
+struct relatorio
+{
+    quint32 reloid = 0;
+    QString nome;
+    QString parametros = QStringLiteral("dtini dtfim");
+    QString icone = QStringLiteral("relatorio.png");
+    quint8 tipo = 1;
+    quint32 menu = 0;       // 1: offered in the vehicle menu
+    quint16 comando = 124;
+    QString dispositivos = QStringLiteral("1,2");
 };
 
 struct posicao
@@ -61,6 +80,7 @@ QByteArray registroVeiculo(const veiculo& v);
 QByteArray registroPosicao(const posicao& p);
 QByteArray registroOcorrencia(const ocorrencia& o);
 QByteArray registroRelatorio(quint32 reloid, const QString& nome);
+QByteArray registroRelatorio(const relatorio& r);
 
 // A record-array reply's block: one count byte, then as many outer parameters as needed,
 // each one nested array that fits the 16-bit length of a parameter.

@@ -2,7 +2,10 @@
 
 #include "tcpclient.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
+#include <QPointer>
 
 GravadorInterface::GravadorInterface()
 {
@@ -70,4 +73,132 @@ QStringList GravadorInterface::titulos() const
     for (const Mensagem& m : mensagens)
         t << m.titulo;
     return t;
+}
+
+QString GravadorInterface::textoExibido(const QString& texto)
+{
+    QString r;
+    for (int i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == QLatin1Char('&')) {
+            if (i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('&'))
+                r += texto.at(++i);
+            continue;
+        }
+        r += texto.at(i);
+    }
+    return r;
+}
+
+namespace {
+
+GravadorInterface::itemMenu gravarMenu(QMenu* menu)
+{
+    GravadorInterface::itemMenu raiz;
+    raiz.texto = GravadorInterface::textoExibido(menu->title());
+    raiz.nome = menu->objectName();
+    raiz.habilitado = menu->menuAction()->isEnabled();
+    raiz.visivel = menu->menuAction()->isVisible();
+    raiz.submenu = true;
+    for (QAction* a : menu->actions()) {
+        GravadorInterface::itemMenu item;
+        if (a->menu()) {
+            item = gravarMenu(a->menu());
+        } else {
+            item.texto = GravadorInterface::textoExibido(a->text());
+            item.nome = a->objectName();
+            item.dado = a->data();
+            item.separador = a->isSeparator();
+        }
+        item.habilitado = a->isEnabled();
+        item.visivel = a->isVisible();
+        raiz.itens << item;
+    }
+    return raiz;
+}
+
+// The action at a path of shown texts, with the menus that lead to it (root first); null if none.
+QAction* acharPorCaminho(QMenu* menu, const QStringList& partes, QList<QMenu*>* cadeia)
+{
+    cadeia->append(menu);
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || GravadorInterface::textoExibido(a->text()) != partes.first())
+            continue;
+        if (partes.size() == 1)
+            return a;
+        if (a->menu())
+            if (QAction* achada = acharPorCaminho(a->menu(), partes.mid(1), cadeia))
+                return achada;
+    }
+    cadeia->removeLast();
+    return nullptr;
+}
+
+QAction* acharPorDado(QMenu* menu, const QVariant& dado, QList<QMenu*>* cadeia)
+{
+    cadeia->append(menu);
+    for (QAction* a : menu->actions()) {
+        if (a->menu()) {
+            if (QAction* achada = acharPorDado(a->menu(), dado, cadeia))
+                return achada;
+        } else if (!a->isSeparator() && a->data().isValid() && a->data() == dado) {
+            return a;
+        }
+    }
+    cadeia->removeLast();
+    return nullptr;
+}
+
+} // namespace
+
+QStringList GravadorInterface::itemMenu::textos() const
+{
+    QStringList t;
+    for (const itemMenu& i : itens)
+        if (i.visivel)
+            t << (i.separador ? QStringLiteral("-") : i.submenu ? i.texto + QStringLiteral(" >") : i.texto);
+    return t;
+}
+
+const GravadorInterface::itemMenu* GravadorInterface::itemMenu::item(const QString& caminho) const
+{
+    const itemMenu* atual = this;
+    for (const QString& parte : caminho.split(QLatin1Char('/'))) {
+        const itemMenu* proximo = nullptr;
+        for (const itemMenu& i : atual->itens)
+            if (!i.separador && i.texto == parte) {
+                proximo = &i;
+                break;
+            }
+        if (!proximo)
+            return nullptr;
+        atual = proximo;
+    }
+    return atual;
+}
+
+QAction* GravadorInterface::executarMenu(QMenu* menu, const QPoint&)
+{
+    menus.append(gravarMenu(menu));
+    if (escolhasMenu.isEmpty())
+        return nullptr;
+    const escolhaMenu escolha = escolhasMenu.dequeue();
+    QList<QMenu*> cadeia;
+    QAction* acao = escolha.caminho.isEmpty() ? acharPorDado(menu, escolha.dado, &cadeia)
+                                              : acharPorCaminho(menu, escolha.caminho.split(QLatin1Char('/')), &cadeia);
+    bool disponivel = acao && acao->isEnabled() && acao->isVisible();
+    for (int i = 1; disponivel && i < cadeia.size(); ++i)
+        disponivel = cadeia.at(i)->menuAction()->isEnabled() && cadeia.at(i)->menuAction()->isVisible();
+    if (!disponivel) {
+        recusasMenu << (escolha.caminho.isEmpty() ? escolha.dado.toString() : escolha.caminho);
+        return nullptr;
+    }
+    // As exec does: the action triggers, then each menu from its own up to the root says so.
+    QPointer<QAction> guarda = acao;
+    acao->activate(QAction::Trigger);
+    for (int i = cadeia.size() - 1; i >= 0 && guarda; --i) {
+        QPointer<QMenu> m = cadeia.at(i);
+        if (m)
+            emit m->triggered(acao);
+    }
+    return guarda.data();
 }

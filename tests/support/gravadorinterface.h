@@ -4,8 +4,10 @@
 #include "interfaceusuario.h"
 
 #include <QList>
-#include <functional>
 #include <QQueue>
+#include <QVariant>
+
+#include <functional>
 
 // Installed in place of the real boxes while it lives: records every prompt and answers it
 // from a queue of answers (the first button offered, when the queue is empty).
@@ -37,6 +39,39 @@ public:
     int executarDialogo(QDialog* dialogo) override;
     QList<QDialog*> dialogos;
     QQueue<std::function<int(QDialog*)>> respostasDialogo;
+
+    // Menus run through the seam: each is recorded as a tree, and the next choice of the queue
+    // (by path of shown texts, e.g. "Comandos/Atuação/Ativar sirene", or by the action's data)
+    // is triggered as QMenu::exec would; none when the queue is empty. A choice that names no
+    // entry, or a disabled or hidden one (or one inside such a submenu), is refused: recorded
+    // in recusasMenu, nothing triggers and the menu returns null.
+    struct itemMenu
+    {
+        QString texto; // as shown: "&&" shows "&", a single "&" marks a mnemonic
+        QString nome;  // the action's object name
+        QVariant dado;
+        bool habilitado = true;
+        bool visivel = true;
+        bool separador = false;
+        bool submenu = false;
+        QList<itemMenu> itens; // a submenu's entries, in order
+
+        // The shown entries' texts in order: a submenu's ends in " >", a separator is "-".
+        QStringList textos() const;
+        // The entry at the path of shown texts below this one, hidden ones included; null if none.
+        const itemMenu* item(const QString& caminho) const;
+    };
+    struct escolhaMenu
+    {
+        QString caminho;
+        QVariant dado;
+    };
+    QAction* executarMenu(QMenu* menu, const QPoint& posicao) override;
+    QList<itemMenu> menus; // the root's texto is the menu's title
+    QQueue<escolhaMenu> escolhasMenu;
+    QStringList recusasMenu;
+    // The text that an action's or a menu's text shows.
+    static QString textoExibido(const QString& texto);
 
     QList<Mensagem> mensagens;
     QQueue<QMessageBox::StandardButton> respostas;

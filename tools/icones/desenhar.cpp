@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     // name, label, hue (-1 from hash)
     struct I { const char* n; const char* l; int h; };
     const I ic[] = {
-        {"232.png","RF",200},{"TxtLivre.png","Tx",45},{"add_grupos_veiculos.png","GV+",120},{"brevalto.png","B",0},
+        {"TxtLivre.png","Tx",45},{"add_grupos_veiculos.png","GV+",120},{"brevalto.png","B",0},
         {"cadastro_acao_embarcada.png","AE",280},{"cadastro_evento.png","!",10},{"cadastro_grupo_comando.png","GC",300},
         {"cadastro_grupo_motorista.png","GM",160},{"cadastro_grupo_pontos_embarcados.png","GP",90},{"cadastro_layout_macro.png","LM",230},
         {"cadastro_layout_rb72.png","72",250},{"cadastro_layout_teclado_rb64.png","64",260},{"cadastro_login.png","Lg",190},
@@ -29,22 +29,49 @@ int main(int argc, char** argv) {
         {"resumo_texto_livre.png","TΣ",55},{"sair.png","→",355},{"sobre.png","i",210},{"sobreqt.png","Qt",100},
         {"tempoDirecaoMacro.png","TD",20},{"tempoDirecao_agendar.png","TA",25},{"tempoDirecao_feriado.png","TF",28},
         {"tempoDirecao_relatorio.png","TR",32},{"time.gif","◷",185},{"veiculo_0.png","V",150},{"vendaral.png","V",225},
+        // the vehicle command menu
+        {"veiculo_mapa.png","VM",140},{"ativado.png","▶",115},{"desativado.png","■",5},
+        {"ativar_analise_referencia.png","AR",100},{"desativar_analise_referencia.png","AR",12},
+        {"bloqueio_on.png","B",0},{"bloqueio_off.png","B",110},{"cadastro_ponto_referencia.png","P+",80},
+        {"cancelar_comando.png","C✕",8},{"chat_01.png","☺",200},{"criar_rota_pontos_atuais.png","R",60},
+        {"desinibir_todos_sensores.png","S+",120},{"inibir_todos_sensores.png","S−",20},{"horimetro.png","H",185},
+        {"inserir_nota.png","N",45},{"odometro.png","Km",190},{"operacao_on.png","O▶",130},{"operacao_off.png","O■",355},
+        {"panico_off.png","P",3},{"pausar_gprs.png","❚❚",240},{"relatorio_imagens.png","≡▣",275},
+        {"relatorio_layout_atual.png","≡L",268},{"relatorio_mensagens.png","≡✉",272},{"relatorio_operacao.png","≡O",278},
+        {"requisitar_imagem.png","▣",300},{"requisitar_posicao.png","⌖",150},{"reset_estado_alarme.png","↺",340},
+        {"undo_estado_alarme.png","↶",330},{"senha_coacao.png","••",48},{"tempo_analise_satelital.png","◷S",210},
+        {"tempo_report_satelital.png","S◷",215},{"tempo_envio_posicoes.png","◷",180},{"tempo_parado.png","◷■",175},
+        {"texto_livre_teclado.png","Tx",50},{"ultima_imagem.png","▣◂",305},{"velocidade_maxima.png","V",25},
     };
-    for (const I& i : ic) {
+    // The icons of device codes (actuators and sensors): the code on green, its negative (the
+    // "off" or "release" action) on red. Shared by the vehicle menu and the vehicle window.
+    const int codigos[] = {196, 197, 206, 207, 211, 227, 228, 229, 231, 232, 233, 240, 241, 242, 243,
+                           245, 246, 247, 248, 249, 250, 251, 252, 253, 254};
+    auto desenhar = [&dir](const QString& nome, const QString& t, int h, bool quadrado) {
         QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        QColor c = QColor::fromHsv(i.h, 170, 200);
+        QColor c = QColor::fromHsv(h, 170, quadrado ? 170 : 200);
         p.setBrush(c); p.setPen(QPen(c.darker(150), 1.5));
-        p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
+        if (quadrado)
+            p.drawRect(QRectF(1.5, 1.5, 29, 29));
+        else
+            p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
         QFont f(QStringLiteral("DejaVu Sans"));
-        QString t = QString::fromUtf8(i.l);
         f.setBold(true); f.setPixelSize(t.size() <= 1 ? 20 : t.size() == 2 ? 14 : 11);
         p.setFont(f); p.setPen(Qt::white);
         p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, t);
         p.end();
-        if (!img.save(dir + "/" + i.n, "PNG")) { fprintf(stderr, "fail %s\n", i.n); return 1; }
-    }
+        if (!img.save(dir + "/" + nome, "PNG")) { fprintf(stderr, "fail %s\n", qPrintable(nome)); return false; }
+        return true;
+    };
+    for (const I& i : ic)
+        if (!desenhar(QString::fromUtf8(i.n), QString::fromUtf8(i.l), i.h, false))
+            return 1;
+    for (int c : codigos)
+        if (!desenhar(QString::number(c) + ".png", QString::number(c), 120, true)
+            || !desenhar(QString::number(-c) + ".png", QString::number(c), 0, true))
+            return 1;
     return 0;
 }
