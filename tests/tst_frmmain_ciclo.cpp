@@ -264,8 +264,8 @@ bool tst_frmmain_ciclo::relogar(frmMain* j, GravadorInterface& ui)
 void tst_frmmain_ciclo::conclusaoDoLogin()
 {
     QList<QByteArray> relatorios;
-    for (const auto& r : m_frota.relatorios)
-        relatorios << C::registroRelatorio(r.first, r.second);
+    for (const C::relatorio& r : m_frota.relatorios)
+        relatorios << C::registroRelatorio(r);
     relatorios << P::bloco({P::u32(0, 11), P::latin1(1, QStringLiteral("Oculto")), P::latin1(2, QString()),
                             P::latin1(3, QStringLiteral("r.png")), P::u8(4, 1), P::u32(5, 1), P::u16(6, 124),
                             P::latin1(7, QString()), P::u32(8, 0)});

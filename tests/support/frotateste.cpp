@@ -46,8 +46,13 @@ frota gerar(int veiculos, quint32 semente)
         o.veioid = f.veiculos.at(rnd.bounded(veiculos)).veioid;
         f.ocorrencias << o;
     }
-    f.relatorios << qMakePair(5u, QStringLiteral("Posições")) << qMakePair(7u, QStringLiteral("Mensagens"))
-                 << qMakePair(9u, QStringLiteral("Operações"));
+    for (const auto& r : {qMakePair(5u, QStringLiteral("Posições")), qMakePair(7u, QStringLiteral("Mensagens")),
+                          qMakePair(9u, QStringLiteral("Operações"))}) {
+        C::relatorio d;
+        d.reloid = r.first;
+        d.nome = r.second;
+        f.relatorios << d;
+    }
     return f;
 }
 
@@ -62,8 +67,8 @@ void roteirizarLogin(centralTeste& central, const frota& f, quint16 pid, const Q
         posicoes << C::registroPosicao(p);
     for (const C::ocorrencia& o : f.ocorrencias)
         ocorrencias << C::registroOcorrencia(o);
-    for (const auto& r : f.relatorios)
-        relatorios << C::registroRelatorio(r.first, r.second);
+    for (const C::relatorio& r : f.relatorios)
+        relatorios << C::registroRelatorio(r);
 
     servidorTeste& p = central.principal();
     p.roteiro('L', 1, {S::ack(C::blocoLogin(pid, mensagem))});

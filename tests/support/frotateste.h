@@ -23,7 +23,7 @@ struct frota
     QList<cargaTeste::veiculo> veiculos;
     QList<cargaTeste::posicao> posicoes;
     QList<cargaTeste::ocorrencia> ocorrencias;
-    QList<QPair<quint32, QString>> relatorios;
+    QList<cargaTeste::relatorio> relatorios;
 };
 
 // 'veiculos' vehicles (clients, positions and occurrences in proportion), the same for the same seed.
