@@ -4106,6 +4106,625 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>sMenuDeFuncoes</name>
+    <message>
+        <source>Ativar bloqueio</source>
+        <translation>Activate immobiliser</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio</source>
+        <translation>Deactivate immobiliser</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio progressivo</source>
+        <translation>Activate progressive immobiliser</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio progressivo</source>
+        <translation>Deactivate progressive immobiliser</translation>
+    </message>
+    <message>
+        <source>Desativar Pânico</source>
+        <translation>Deactivate panic</translation>
+    </message>
+    <message>
+        <source>Pausar conexão GPRS</source>
+        <translation>Pause GPRS connection</translation>
+    </message>
+    <message>
+        <source>Texto Livre Teclado</source>
+        <translation>Keypad free text</translation>
+    </message>
+    <message>
+        <source>Texto Livre RB72</source>
+        <translation>RB72 free text</translation>
+    </message>
+    <message>
+        <source>Texto Livre TOVLIN</source>
+        <translation>TOVLIN free text</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Position reporting interval</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Position reporting interval, ignition off</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Position reporting interval in panic</translation>
+    </message>
+    <message>
+        <source>Mascaramento de entradas</source>
+        <translation>Input masking</translation>
+    </message>
+    <message>
+        <source>Mascaramento de saídas</source>
+        <translation>Output masking</translation>
+    </message>
+    <message>
+        <source>Ver posição no mapa</source>
+        <translation>Show position on the map</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Start of operation</translation>
+    </message>
+    <message>
+        <source>Fim de operação</source>
+        <translation>End of operation</translation>
+    </message>
+    <message>
+        <source>últimas notas</source>
+        <translation>latest notes</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual</source>
+        <translation>Current keypad layout</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual PRV8</source>
+        <translation>Current PRV8 keypad layout</translation>
+    </message>
+    <message>
+        <source>Layout AVL atual</source>
+        <translation>Current AVL layout</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Request position</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Stop time</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Maximum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Enable reference analysis</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Disable reference analysis</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation>Play ZPT audio</translation>
+    </message>
+    <message>
+        <source>De mensagens</source>
+        <translation>Of messages</translation>
+    </message>
+    <message>
+        <source>De operação</source>
+        <translation>Of operation</translation>
+    </message>
+    <message>
+        <source>De imagens</source>
+        <translation>Of images</translation>
+    </message>
+    <message>
+        <source>De ação embarcada ZPT</source>
+        <translation>Of ZPT embedded actions</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancel command</translation>
+    </message>
+    <message>
+        <source>Ativar Bloqueio Gradual</source>
+        <translation>Activate gradual immobiliser</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do RB72</source>
+        <translation>RB72 time zone setting</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Hour meter setting</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Odometer setting</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PRV8</source>
+        <translation>PRV8 time zone setting</translation>
+    </message>
+    <message>
+        <source>Setar Senha de Coação</source>
+        <translation>Set duress password</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reset alarm, clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reset alarm, keeping the security profile</translation>
+    </message>
+    <message>
+        <source>Inibir todos os sensores</source>
+        <translation>Inhibit all sensors</translation>
+    </message>
+    <message>
+        <source>Desinibir todos os sensores</source>
+        <translation>Release all sensors</translation>
+    </message>
+    <message>
+        <source>Tempo de Analise para transmissão Satelital</source>
+        <translation>Analysis time for satellite transmission</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Satellite position interval</translation>
+    </message>
+    <message>
+        <source>Layout RB72</source>
+        <translation>RB72 layout</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Request image</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem</source>
+        <translation>Record image</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Show last image</translation>
+    </message>
+    <message>
+        <source>Criar ponto de referência</source>
+        <translation>Create reference point</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Change route of vehicle in operation</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Insert note 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Insert note 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Insert description 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Insert description 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Insert fleet</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Insert group</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Online chat</translation>
+    </message>
+    <message>
+        <source>Ativar pausa automática</source>
+        <translation>Enable automatic pause</translation>
+    </message>
+    <message>
+        <source>Desativar pausa automática</source>
+        <translation>Disable automatic pause</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Ativar sirene</source>
+        <translation>Activate siren</translation>
+    </message>
+    <message>
+        <source>Desativar sirene</source>
+        <translation>Deactivate siren</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio de freio da carreta</source>
+        <translation>Activate trailer brake lock</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio de freio da carreta</source>
+        <translation>Deactivate trailer brake lock</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio master</source>
+        <translation>Activate master immobiliser</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio master</source>
+        <translation>Deactivate master immobiliser</translation>
+    </message>
+    <message>
+        <source>Destravar quinta roda</source>
+        <translation>Unlock fifth wheel</translation>
+    </message>
+    <message>
+        <source>Desativar trava de quinta roda</source>
+        <translation>Deactivate fifth wheel lock</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú</source>
+        <translation>Activate cargo box lock</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú</source>
+        <translation>Deactivate cargo box lock</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú lateral</source>
+        <translation>Activate side cargo box lock</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú lateral</source>
+        <translation>Deactivate side cargo box lock</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú traseira</source>
+        <translation>Activate rear cargo box lock</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú traseira</source>
+        <translation>Deactivate rear cargo box lock</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer</source>
+        <translation>Activate buzzer</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer</source>
+        <translation>Deactivate buzzer</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer 2</source>
+        <translation>Activate buzzer 2</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer 2</source>
+        <translation>Deactivate buzzer 2</translation>
+    </message>
+    <message>
+        <source>Ativar pisca</source>
+        <translation>Activate hazard lights</translation>
+    </message>
+    <message>
+        <source>Desativar pisca</source>
+        <translation>Deactivate hazard lights</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de capô</source>
+        <translation>Inhibit bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de capô</source>
+        <translation>Release bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de braço articulado descarga</source>
+        <translation>Inhibit unloading articulated arm sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de braço articulado descarga</source>
+        <translation>Release unloading articulated arm sensor</translation>
+    </message>
+    <message>
+        <source>Inibir violação de painel</source>
+        <translation>Inhibit dashboard tampering</translation>
+    </message>
+    <message>
+        <source>Desinibir violação de painel</source>
+        <translation>Release dashboard tampering</translation>
+    </message>
+    <message>
+        <source>Inibir desengate</source>
+        <translation>Inhibit uncoupling</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate</source>
+        <translation>Release uncoupling</translation>
+    </message>
+    <message>
+        <source>Inibir desengate bitrem</source>
+        <translation>Inhibit B-double uncoupling</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate bitrem</source>
+        <translation>Release B-double uncoupling</translation>
+    </message>
+    <message>
+        <source>Inibir desengate de carreta</source>
+        <translation>Inhibit trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate de carreta</source>
+        <translation>Release trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Inibir sensor violação</source>
+        <translation>Inhibit tamper sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor violação</source>
+        <translation>Release tamper sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor portas</source>
+        <translation>Inhibit doors sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor portas</source>
+        <translation>Release doors sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta motorista</source>
+        <translation>Inhibit driver door sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta motorista</source>
+        <translation>Release driver door sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta carona</source>
+        <translation>Inhibit passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta carona</source>
+        <translation>Release passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú</source>
+        <translation>Inhibit cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú</source>
+        <translation>Release cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú lateral</source>
+        <translation>Inhibit side cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú lateral</source>
+        <translation>Release side cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú traseiro</source>
+        <translation>Inhibit rear cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú traseiro</source>
+        <translation>Release rear cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor janelas</source>
+        <translation>Inhibit windows sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor janelas</source>
+        <translation>Release windows sensor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor tampa combustível</source>
+        <translation>Inhibit fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor tampa combustível</source>
+        <translation>Release fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Ativar trava de quinta roda</source>
+        <translation>Activate fifth wheel lock</translation>
+    </message>
+    <message>
+        <source>Ativar todas as saídas</source>
+        <translation>Activate all outputs</translation>
+    </message>
+    <message>
+        <source>Desativar todas as saídas</source>
+        <translation>Deactivate all outputs</translation>
+    </message>
+    <message>
+        <source>Ativar violação de painel</source>
+        <translation>Activate dashboard tampering</translation>
+    </message>
+    <message>
+        <source>Desativar violação de painel</source>
+        <translation>Deactivate dashboard tampering</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de capô</source>
+        <translation>Activate bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de capô</source>
+        <translation>Deactivate bonnet sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de braço articulado</source>
+        <translation>Activate articulated arm sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de braço articulado</source>
+        <translation>Deactivate articulated arm sensor</translation>
+    </message>
+    <message>
+        <source>Ativar desengate</source>
+        <translation>Activate uncoupling</translation>
+    </message>
+    <message>
+        <source>Desativar desengate</source>
+        <translation>Deactivate uncoupling</translation>
+    </message>
+    <message>
+        <source>Ativar desengate bitrem</source>
+        <translation>Activate B-double uncoupling</translation>
+    </message>
+    <message>
+        <source>Desativar desengate bitrem</source>
+        <translation>Deactivate B-double uncoupling</translation>
+    </message>
+    <message>
+        <source>Ativar desengate de carreta</source>
+        <translation>Activate trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Desativar desengate de carreta</source>
+        <translation>Deactivate trailer uncoupling</translation>
+    </message>
+    <message>
+        <source>Ativar sensor violação</source>
+        <translation>Activate tamper sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor violação</source>
+        <translation>Deactivate tamper sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor portas</source>
+        <translation>Activate doors sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor portas</source>
+        <translation>Deactivate doors sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta motorista</source>
+        <translation>Activate driver door sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta motorista</source>
+        <translation>Deactivate driver door sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta carona</source>
+        <translation>Activate passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta carona</source>
+        <translation>Deactivate passenger door sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú</source>
+        <translation>Activate cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú</source>
+        <translation>Deactivate cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú lateral</source>
+        <translation>Activate side cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú lateral</source>
+        <translation>Deactivate side cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú traseiro</source>
+        <translation>Activate rear cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú traseiro</source>
+        <translation>Deactivate rear cargo box sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor janelas</source>
+        <translation>Activate windows sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor janelas</source>
+        <translation>Deactivate windows sensor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor tampa de combustível</source>
+        <translation>Activate fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor tampa de combustível</source>
+        <translation>Deactivate fuel cap sensor</translation>
+    </message>
+    <message>
+        <source>Ativar todas as entradas</source>
+        <translation>Activate all inputs</translation>
+    </message>
+    <message>
+        <source>Desativar todas as entradas</source>
+        <translation>Deactivate all inputs</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Actuation</translation>
+    </message>
+    <message>
+        <source>Inibição</source>
+        <translation>Inhibition</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Automatic pause</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
@@ -4278,6 +4897,18 @@ Details: </translation>
     <message>
         <source> de </source>
         <translation> from </translation>
+    </message>
+    <message>
+        <source>Modo Seguro Atuadores</source>
+        <translation>Safe mode actuators</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Sensores</source>
+        <translation>Safe mode sensors</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>

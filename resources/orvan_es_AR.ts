@@ -4106,6 +4106,625 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>sMenuDeFuncoes</name>
+    <message>
+        <source>Ativar bloqueio</source>
+        <translation>Activar bloqueo</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio</source>
+        <translation>Desactivar bloqueo</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio progressivo</source>
+        <translation>Activar bloqueo progresivo</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio progressivo</source>
+        <translation>Desactivar bloqueo progresivo</translation>
+    </message>
+    <message>
+        <source>Desativar Pânico</source>
+        <translation>Desactivar pánico</translation>
+    </message>
+    <message>
+        <source>Pausar conexão GPRS</source>
+        <translation>Pausar conexión GPRS</translation>
+    </message>
+    <message>
+        <source>Texto Livre Teclado</source>
+        <translation>Texto libre teclado</translation>
+    </message>
+    <message>
+        <source>Texto Livre RB72</source>
+        <translation>Texto libre RB72</translation>
+    </message>
+    <message>
+        <source>Texto Livre TOVLIN</source>
+        <translation>Texto libre TOVLIN</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Tiempo de envío de posiciones</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Tiempo de envío de posiciones con encendido apagado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Tiempo de envío de posiciones en pánico</translation>
+    </message>
+    <message>
+        <source>Mascaramento de entradas</source>
+        <translation>Enmascaramiento de entradas</translation>
+    </message>
+    <message>
+        <source>Mascaramento de saídas</source>
+        <translation>Enmascaramiento de salidas</translation>
+    </message>
+    <message>
+        <source>Ver posição no mapa</source>
+        <translation>Ver posición en el mapa</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Fim de operação</source>
+        <translation>Fin de operación</translation>
+    </message>
+    <message>
+        <source>últimas notas</source>
+        <translation>últimas notas</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual</source>
+        <translation>Layout de teclado actual</translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual PRV8</source>
+        <translation>Layout de teclado actual PRV8</translation>
+    </message>
+    <message>
+        <source>Layout AVL atual</source>
+        <translation>Layout AVL actual</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Solicitar posición</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tiempo de análisis de velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tiempo de análisis de velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Activar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation>Disparo de audio ZPT</translation>
+    </message>
+    <message>
+        <source>De mensagens</source>
+        <translation>De mensajes</translation>
+    </message>
+    <message>
+        <source>De operação</source>
+        <translation>De operación</translation>
+    </message>
+    <message>
+        <source>De imagens</source>
+        <translation>De imágenes</translation>
+    </message>
+    <message>
+        <source>De ação embarcada ZPT</source>
+        <translation>De acción embarcada ZPT</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancelar comando</translation>
+    </message>
+    <message>
+        <source>Ativar Bloqueio Gradual</source>
+        <translation>Activar bloqueo gradual</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do RB72</source>
+        <translation>Ajuste de huso horario del RB72</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de horómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de odómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PRV8</source>
+        <translation>Ajuste de huso horario del PRV8</translation>
+    </message>
+    <message>
+        <source>Setar Senha de Coação</source>
+        <translation>Definir contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reiniciar alarma borrando el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reiniciar alarma manteniendo el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Inibir todos os sensores</source>
+        <translation>Inhibir todos los sensores</translation>
+    </message>
+    <message>
+        <source>Desinibir todos os sensores</source>
+        <translation>Desinhibir todos los sensores</translation>
+    </message>
+    <message>
+        <source>Tempo de Analise para transmissão Satelital</source>
+        <translation>Tiempo de análisis para transmisión satelital</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Intervalo de posiciones satelital</translation>
+    </message>
+    <message>
+        <source>Layout RB72</source>
+        <translation>Layout RB72</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Solicitar imagen</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem</source>
+        <translation>Grabar imagen</translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation>Ver última imagen</translation>
+    </message>
+    <message>
+        <source>Criar ponto de referência</source>
+        <translation>Crear punto de referencia</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Cambiar ruta de vehículo en operación</translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Insertar nota 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Insertar nota 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Insertar descripción 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Insertar descripción 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Insertar flota</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Insertar grupo</translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Chat en línea</translation>
+    </message>
+    <message>
+        <source>Ativar pausa automática</source>
+        <translation>Activar pausa automática</translation>
+    </message>
+    <message>
+        <source>Desativar pausa automática</source>
+        <translation>Desactivar pausa automática</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Ativar sirene</source>
+        <translation>Activar sirena</translation>
+    </message>
+    <message>
+        <source>Desativar sirene</source>
+        <translation>Desactivar sirena</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio de freio da carreta</source>
+        <translation>Activar bloqueo de freno del semirremolque</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio de freio da carreta</source>
+        <translation>Desactivar bloqueo de freno del semirremolque</translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio master</source>
+        <translation>Activar bloqueo maestro</translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio master</source>
+        <translation>Desactivar bloqueo maestro</translation>
+    </message>
+    <message>
+        <source>Destravar quinta roda</source>
+        <translation>Destrabar quinta rueda</translation>
+    </message>
+    <message>
+        <source>Desativar trava de quinta roda</source>
+        <translation>Desactivar traba de quinta rueda</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú</source>
+        <translation>Activar traba de furgón</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú</source>
+        <translation>Desactivar traba de furgón</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú lateral</source>
+        <translation>Activar traba de furgón lateral</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú lateral</source>
+        <translation>Desactivar traba de furgón lateral</translation>
+    </message>
+    <message>
+        <source>Ativar trava baú traseira</source>
+        <translation>Activar traba de furgón trasera</translation>
+    </message>
+    <message>
+        <source>Desativar trava baú traseira</source>
+        <translation>Desactivar traba de furgón trasera</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer</source>
+        <translation>Activar buzzer</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer</source>
+        <translation>Desactivar buzzer</translation>
+    </message>
+    <message>
+        <source>Ativar buzzer 2</source>
+        <translation>Activar buzzer 2</translation>
+    </message>
+    <message>
+        <source>Desativar buzzer 2</source>
+        <translation>Desactivar buzzer 2</translation>
+    </message>
+    <message>
+        <source>Ativar pisca</source>
+        <translation>Activar intermitentes</translation>
+    </message>
+    <message>
+        <source>Desativar pisca</source>
+        <translation>Desactivar intermitentes</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de capô</source>
+        <translation>Inhibir sensor de capó</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de capô</source>
+        <translation>Desinhibir sensor de capó</translation>
+    </message>
+    <message>
+        <source>Inibir sensor de braço articulado descarga</source>
+        <translation>Inhibir sensor de brazo articulado de descarga</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de braço articulado descarga</source>
+        <translation>Desinhibir sensor de brazo articulado de descarga</translation>
+    </message>
+    <message>
+        <source>Inibir violação de painel</source>
+        <translation>Inhibir violación de panel</translation>
+    </message>
+    <message>
+        <source>Desinibir violação de painel</source>
+        <translation>Desinhibir violación de panel</translation>
+    </message>
+    <message>
+        <source>Inibir desengate</source>
+        <translation>Inhibir desenganche</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate</source>
+        <translation>Desinhibir desenganche</translation>
+    </message>
+    <message>
+        <source>Inibir desengate bitrem</source>
+        <translation>Inhibir desenganche bitren</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate bitrem</source>
+        <translation>Desinhibir desenganche bitren</translation>
+    </message>
+    <message>
+        <source>Inibir desengate de carreta</source>
+        <translation>Inhibir desenganche de semirremolque</translation>
+    </message>
+    <message>
+        <source>Desinibir desengate de carreta</source>
+        <translation>Desinhibir desenganche de semirremolque</translation>
+    </message>
+    <message>
+        <source>Inibir sensor violação</source>
+        <translation>Inhibir sensor de violación</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor violação</source>
+        <translation>Desinhibir sensor de violación</translation>
+    </message>
+    <message>
+        <source>Inibir sensor portas</source>
+        <translation>Inhibir sensor de puertas</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor portas</source>
+        <translation>Desinhibir sensor de puertas</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta motorista</source>
+        <translation>Inhibir sensor de puerta del conductor</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta motorista</source>
+        <translation>Desinhibir sensor de puerta del conductor</translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta carona</source>
+        <translation>Inhibir sensor de puerta del acompañante</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta carona</source>
+        <translation>Desinhibir sensor de puerta del acompañante</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú</source>
+        <translation>Inhibir sensor de furgón</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú</source>
+        <translation>Desinhibir sensor de furgón</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú lateral</source>
+        <translation>Inhibir sensor de furgón lateral</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú lateral</source>
+        <translation>Desinhibir sensor de furgón lateral</translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú traseiro</source>
+        <translation>Inhibir sensor de furgón trasero</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú traseiro</source>
+        <translation>Desinhibir sensor de furgón trasero</translation>
+    </message>
+    <message>
+        <source>Inibir sensor janelas</source>
+        <translation>Inhibir sensor de ventanas</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor janelas</source>
+        <translation>Desinhibir sensor de ventanas</translation>
+    </message>
+    <message>
+        <source>Inibir sensor tampa combustível</source>
+        <translation>Inhibir sensor de tapa de combustible</translation>
+    </message>
+    <message>
+        <source>Desinibir sensor tampa combustível</source>
+        <translation>Desinhibir sensor de tapa de combustible</translation>
+    </message>
+    <message>
+        <source>Ativar trava de quinta roda</source>
+        <translation>Activar traba de quinta rueda</translation>
+    </message>
+    <message>
+        <source>Ativar todas as saídas</source>
+        <translation>Activar todas las salidas</translation>
+    </message>
+    <message>
+        <source>Desativar todas as saídas</source>
+        <translation>Desactivar todas las salidas</translation>
+    </message>
+    <message>
+        <source>Ativar violação de painel</source>
+        <translation>Activar violación de panel</translation>
+    </message>
+    <message>
+        <source>Desativar violação de painel</source>
+        <translation>Desactivar violación de panel</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de capô</source>
+        <translation>Activar sensor de capó</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de capô</source>
+        <translation>Desactivar sensor de capó</translation>
+    </message>
+    <message>
+        <source>Ativar sensor de braço articulado</source>
+        <translation>Activar sensor de brazo articulado</translation>
+    </message>
+    <message>
+        <source>Desativar sensor de braço articulado</source>
+        <translation>Desactivar sensor de brazo articulado</translation>
+    </message>
+    <message>
+        <source>Ativar desengate</source>
+        <translation>Activar desenganche</translation>
+    </message>
+    <message>
+        <source>Desativar desengate</source>
+        <translation>Desactivar desenganche</translation>
+    </message>
+    <message>
+        <source>Ativar desengate bitrem</source>
+        <translation>Activar desenganche bitren</translation>
+    </message>
+    <message>
+        <source>Desativar desengate bitrem</source>
+        <translation>Desactivar desenganche bitren</translation>
+    </message>
+    <message>
+        <source>Ativar desengate de carreta</source>
+        <translation>Activar desenganche de semirremolque</translation>
+    </message>
+    <message>
+        <source>Desativar desengate de carreta</source>
+        <translation>Desactivar desenganche de semirremolque</translation>
+    </message>
+    <message>
+        <source>Ativar sensor violação</source>
+        <translation>Activar sensor de violación</translation>
+    </message>
+    <message>
+        <source>Desativar sensor violação</source>
+        <translation>Desactivar sensor de violación</translation>
+    </message>
+    <message>
+        <source>Ativar sensor portas</source>
+        <translation>Activar sensor de puertas</translation>
+    </message>
+    <message>
+        <source>Desativar sensor portas</source>
+        <translation>Desactivar sensor de puertas</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta motorista</source>
+        <translation>Activar sensor de puerta del conductor</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta motorista</source>
+        <translation>Desactivar sensor de puerta del conductor</translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta carona</source>
+        <translation>Activar sensor de puerta del acompañante</translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta carona</source>
+        <translation>Desactivar sensor de puerta del acompañante</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú</source>
+        <translation>Activar sensor de furgón</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú</source>
+        <translation>Desactivar sensor de furgón</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú lateral</source>
+        <translation>Activar sensor de furgón lateral</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú lateral</source>
+        <translation>Desactivar sensor de furgón lateral</translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú traseiro</source>
+        <translation>Activar sensor de furgón trasero</translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú traseiro</source>
+        <translation>Desactivar sensor de furgón trasero</translation>
+    </message>
+    <message>
+        <source>Ativar sensor janelas</source>
+        <translation>Activar sensor de ventanas</translation>
+    </message>
+    <message>
+        <source>Desativar sensor janelas</source>
+        <translation>Desactivar sensor de ventanas</translation>
+    </message>
+    <message>
+        <source>Ativar sensor tampa de combustível</source>
+        <translation>Activar sensor de tapa de combustible</translation>
+    </message>
+    <message>
+        <source>Desativar sensor tampa de combustível</source>
+        <translation>Desactivar sensor de tapa de combustible</translation>
+    </message>
+    <message>
+        <source>Ativar todas as entradas</source>
+        <translation>Activar todas las entradas</translation>
+    </message>
+    <message>
+        <source>Desativar todas as entradas</source>
+        <translation>Desactivar todas las entradas</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation>Actuación</translation>
+    </message>
+    <message>
+        <source>Inibição</source>
+        <translation>Inhibición</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation>Pausa automática</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
@@ -4278,6 +4897,18 @@ Detalles: </translation>
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <source>Modo Seguro Atuadores</source>
+        <translation>Modo seguro actuadores</translation>
+    </message>
+    <message>
+        <source>Modo Seguro Sensores</source>
+        <translation>Modo seguro sensores</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Imágenes</translation>
     </message>
 </context>
 <context>

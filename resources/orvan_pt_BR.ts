@@ -3944,6 +3944,625 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>sMenuDeFuncoes</name>
+    <message>
+        <source>Ativar bloqueio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio progressivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio progressivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar Pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausar conexão GPRS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto Livre Teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto Livre RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto Livre TOVLIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mascaramento de entradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mascaramento de saídas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver posição no mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fim de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>últimas notas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de teclado atual PRV8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout AVL atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De imagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar Bloqueio Gradual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PRV8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setar Senha de Coação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir todos os sensores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir todos os sensores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Analise para transmissão Satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravar Imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver última imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criar ponto de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat-Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar pausa automática</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar pausa automática</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sirene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sirene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio de freio da carreta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio de freio da carreta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar bloqueio master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar bloqueio master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destravar quinta roda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar trava de quinta roda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar trava baú</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar trava baú</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar trava baú lateral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar trava baú lateral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar trava baú traseira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar trava baú traseira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar buzzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar buzzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar buzzer 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar buzzer 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar pisca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar pisca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor de capô</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de capô</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor de braço articulado descarga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor de braço articulado descarga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir violação de painel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir violação de painel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir desengate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir desengate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir desengate bitrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir desengate bitrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir desengate de carreta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir desengate de carreta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor violação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor violação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor portas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor portas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor porta carona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor porta carona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú lateral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú lateral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor baú traseiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor baú traseiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor janelas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor janelas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir sensor tampa combustível</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desinibir sensor tampa combustível</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar trava de quinta roda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar todas as saídas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar todas as saídas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar violação de painel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar violação de painel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor de capô</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor de capô</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor de braço articulado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor de braço articulado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar desengate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar desengate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar desengate bitrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar desengate bitrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar desengate de carreta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar desengate de carreta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor violação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor violação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor portas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor portas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor porta carona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor porta carona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú lateral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú lateral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor baú traseiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor baú traseiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor janelas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor janelas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar sensor tampa de combustível</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar sensor tampa de combustível</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar todas as entradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar todas as entradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausa automática</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>Cliente</source>
@@ -4115,6 +4734,18 @@ Detalhes: </source>
     </message>
     <message>
         <source> de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo Seguro Atuadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo Seguro Sensores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagens</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
