@@ -5,6 +5,7 @@
 
 #include "cliconf.h"
 #include "filteredtablewidget.h"
+#include "funcoes.h"
 #include "scheckcoluna.h"
 #include "sdebug.h"
 #include "sdockwidget.h"
@@ -185,16 +186,6 @@ const void* frmMain::tabelaAtalhos(int* n)
 
 // Connects 'sinal' of 'emissor' to 'slot' of 'receptor' when the receiver has that slot;
 // false otherwise.
-static bool ligarSeExiste(QObject* emissor, const char* sinal, QObject* receptor, const char* slot)
-{
-    const QByteArray normalizado = QMetaObject::normalizedSignature(slot);
-    if (!receptor || receptor->metaObject()->indexOfSlot(normalizado.constData()) < 0)
-        return false;
-    const QByteArray s = QByteArray("2") + sinal;
-    const QByteArray r = QByteArray("1") + normalizado;
-    return QObject::connect(emissor, s.constData(), receptor, r.constData());
-}
-
 void frmMain::criarActions()
 {
     SLOG("frmMain::criarActions", SDebug::TESTE, " %s", "criarActions ()");

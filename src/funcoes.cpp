@@ -1,5 +1,8 @@
 #include "funcoes.h"
 
+#include <QMetaObject>
+#include <QObject>
+
 #include <QtMath>
 
 #include <cmath>
@@ -149,4 +152,14 @@ qint64 dataHoraTextoParaMs(const QString& texto, const QString& formato, const Q
 qint64 msAtual()
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+bool ligarSeExiste(QObject* emissor, const char* sinal, QObject* receptor, const char* slot)
+{
+    const QByteArray normalizado = QMetaObject::normalizedSignature(slot);
+    if (!receptor || receptor->metaObject()->indexOfSlot(normalizado.constData()) < 0)
+        return false;
+    const QByteArray s = QByteArray("2") + sinal;
+    const QByteArray r = QByteArray("1") + normalizado;
+    return QObject::connect(emissor, s.constData(), receptor, r.constData());
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimeZone>
 
+class QObject;
+
 // Distances, headings, coordinates and time-zone offsets as numbers and texts,
 // and date-times moved between time zones. Pure functions of their arguments and the clock.
 
@@ -29,5 +31,9 @@ QDateTime dataHoraAtualFuso(const QTimeZone& fuso);
 // The moment of a wall-clock text of the zone, in ms since the epoch; 0 when unreadable.
 qint64 dataHoraTextoParaMs(const QString& texto, const QString& formato, const QTimeZone& fuso);
 qint64 msAtual();
+
+// Connects the sender's signal to the receiver's slot given by its signature (e.g. "cmdLast()");
+// false, and nothing connected, when the receiver has no such slot.
+bool ligarSeExiste(QObject* emissor, const char* sinal, QObject* receptor, const char* slot);
 
 #endif // FUNCOES_H

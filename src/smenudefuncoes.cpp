@@ -4,6 +4,7 @@
 #include "smenudefuncoes.h"
 
 #include "cliconf.h"
+#include "funcoes.h"
 #include "sdebug.h"
 #include "tabelamonitor.h"
 
@@ -201,18 +202,6 @@ bool em(uint8_t v, std::initializer_list<uint8_t> lista)
         if (x == v)
             return true;
     return false;
-}
-
-// Connects the sender's signal to the receiver's slot of that name; false when the receiver
-// has no such slot.
-bool ligarSeExiste(QObject* emissor, const char* sinal, QObject* receptor, const QByteArray& slot)
-{
-    const QByteArray normalizado = QMetaObject::normalizedSignature(slot.constData());
-    if (!receptor || receptor->metaObject()->indexOfSlot(normalizado.constData()) < 0)
-        return false;
-    const QByteArray s = QByteArray("2") + sinal;
-    const QByteArray r = QByteArray("1") + normalizado;
-    return QObject::connect(emissor, s.constData(), receptor, r.constData());
 }
 
 QByteArray assinatura(const char* slot)
@@ -464,7 +453,7 @@ void sMenuDeFuncoes::conectarAcoes()
         if ((a.grupo == GRUPO_INIBICAO && !inibicao) || (a.grupo == GRUPO_MODO_SEGURO && !modoSeguro))
             continue;
         // An action whose slot is not there yet is shown, but cannot be chosen.
-        if (!ligarSeExiste(acao, "triggered()", receptor, assinatura(a.slot)))
+        if (!ligarSeExiste(acao, "triggered()", receptor, assinatura(a.slot).constData()))
             acao->setEnabled(false);
     }
     if (!receptor || receptor->metaObject()->indexOfMethod(kAbrirRelatorio) < 0)

@@ -14,13 +14,17 @@
 #include "interfaceusuario.h"
 #include "principal.h"
 #include "servidorteste.h"
+#include "smenudefuncoes.h"
+#include "tabelamonitor.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
@@ -68,11 +72,65 @@ cena cenaDeJanela(const char* nome, const char* classe, Abrir abrir, const char*
             [classe](contextoCena& c) { return qobject_cast<QWidget*>(c.janela->janela(classe)); }, arquivo};
 }
 
+// The vehicle menu of a right-click, with "Comandos" and "Atuação" open: the first vehicle of
+// the fleet becomes the worked vehicle of the menu (model 1, class 0, in operation, satellite,
+// keypad 235, progressive block, siren and trailer brake, panel sensor).
+void abrirMenuVeiculo(contextoCena& c)
+{
+    cargaTeste::veiculo v = c.frota->veiculos.first();
+    v.placa = QStringLiteral("ORV-2026");
+    v.modelo = 1;
+    v.classe = 0;
+    v.operacao = 1;
+    v.satelital = 1;
+    v.serial0 = 235;
+    v.serial1 = 0;
+    v.mpba = 1;
+    std::fill(std::begin(v.sensores), std::end(v.sensores), quint8(0));
+    std::fill(std::begin(v.atuadores), std::end(v.atuadores), quint8(0));
+    v.atuadores[0] = 240;
+    v.atuadores[1] = 228;
+    v.sensores[0] = 231;
+    c.central->eventos().enviarEvento(2, 1, cargaTeste::registroVeiculo(v));
+    auto* passo = new QTimer(qApp);
+    const quint32 veioid = v.veioid;
+    QObject::connect(passo, &QTimer::timeout, [passo, veioid, &c] {
+        tabelaMonitor* t = c.janela->tabela();
+        sMenuDeFuncoes* m = t->menuAtual();
+        if (!m) {
+            // The right-click, once the row shows the new plate.
+            for (int r = 0; r < t->model()->rowCount(); ++r) {
+                const QModelIndex i = t->model()->index(r, tabelaMonitor::COL_PLACA);
+                if (i.data(Qt::UserRole).toUInt() != veioid || i.data().toString() != QLatin1String("ORV-2026"))
+                    continue;
+                t->setCurrentIndex(i);
+                t->scrollTo(i);
+                const QPoint ponto = t->visualRect(i).center();
+                QCoreApplication::postEvent(t->viewport(), new QContextMenuEvent(QContextMenuEvent::Mouse, ponto,
+                                                                                 t->viewport()->mapToGlobal(ponto)));
+            }
+        } else if (m->isVisible() && !m->menuComandos->isVisible()) {
+            m->setActiveAction(m->menuComandos->menuAction());
+        } else if (m->menuComandos->isVisible() && m->menuAtuacao && !m->menuAtuacao->isVisible()) {
+            m->menuComandos->setActiveAction(m->menuAtuacao->menuAction());
+        } else if (m->menuAtuacao && m->menuAtuacao->isVisible()) {
+            passo->deleteLater();
+        }
+    });
+    passo->start(150);
+}
+
 // The scenes, in the order they are played. A window's work adds its row here.
 const QList<cena>& cenas()
 {
     static const QList<cena> k = {
         // {"name", steps, ready, widget, "file.png"},
+        {"menu-veiculo", abrirMenuVeiculo,
+         [](contextoCena& c) {
+             sMenuDeFuncoes* m = c.janela->tabela()->menuAtual();
+             return m && m->menuAtuacao && m->menuAtuacao->isVisible();
+         },
+         [](contextoCena&) -> QWidget* { return nullptr; }, "menu-veiculo.png"},
     };
     return k;
 }
@@ -218,6 +276,9 @@ void rodarCena(int i)
             ok = salvar(w ? imagemDe(w) : telaInteira(), QLatin1String(c.arquivo));
             if (w && w->isWindow())
                 w->close();
+            // A popup menu left open by the scene closes (its own event loop ends).
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
         } else {
             dizer(QStringLiteral("cena %1 não ficou pronta").arg(QLatin1String(c.nome)));
         }

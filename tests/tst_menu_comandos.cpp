@@ -7,6 +7,7 @@
 #include "gravadorinterface.h"
 #include "recursos.h"
 #include "sdebug.h"
+#include "servidorteste.h"
 #include "sessaoteste.h"
 #include "smenudefuncoes.h"
 #include "tabelamonitor.h"
@@ -118,6 +119,9 @@ std::unique_ptr<sessaoTeste> sessao(bool configuracao = false, quint64 permissoe
     s->frota().posicoes.clear();
     s->frota().ocorrencias.clear();
     s->frota().relatorios = relatoriosDoMenu();
+    // The login scripted again for this fleet, with the masks of the options.
+    frotaTeste::roteirizarLogin(s->central(), s->frota());
+    s->principal().roteiro('L', 1, {servidorTeste::ack(C::blocoLogin(7, QString(), permissoes, permissoes, permissoes))});
     return s;
 }
 
