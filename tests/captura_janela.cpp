@@ -94,10 +94,13 @@ void abrirMenuVeiculo(contextoCena& c)
     c.central->eventos().enviarEvento(2, 1, cargaTeste::registroVeiculo(v));
     auto* passo = new QTimer(qApp);
     const quint32 veioid = v.veioid;
-    QObject::connect(passo, &QTimer::timeout, [passo, veioid, &c] {
+    auto clicado = std::make_shared<bool>(false);
+    QObject::connect(passo, &QTimer::timeout, [passo, veioid, clicado, &c] {
         tabelaMonitor* t = c.janela->tabela();
         sMenuDeFuncoes* m = t->menuAtual();
         if (!m) {
+            if (*clicado)
+                return;
             // The right-click, once the row shows the new plate.
             for (int r = 0; r < t->model()->rowCount(); ++r) {
                 const QModelIndex i = t->model()->index(r, tabelaMonitor::COL_PLACA);
@@ -108,6 +111,8 @@ void abrirMenuVeiculo(contextoCena& c)
                 const QPoint ponto = t->visualRect(i).center();
                 QCoreApplication::postEvent(t->viewport(), new QContextMenuEvent(QContextMenuEvent::Mouse, ponto,
                                                                                  t->viewport()->mapToGlobal(ponto)));
+                *clicado = true;
+                break;
             }
         } else if (m->isVisible() && !m->menuComandos->isVisible()) {
             m->setActiveAction(m->menuComandos->menuAction());
