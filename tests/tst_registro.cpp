@@ -228,6 +228,18 @@ void tst_registro::caixasDepoisDasLeituras()
     // A loaded machine must not turn the held reader into a stalled peer.
     j->principal()->setPrazoLeitura(120000);
     j->eventos()->setPrazoLeitura(120000);
+    // The login's last requests are answered first: no scripted answer may fall between the
+    // halves of the held frame. A silent accepted command after the last of them shows that
+    // everything before it was read.
+    QVERIFY(s.aguardarPedido(363));
+    bool assentado = false;
+    auto sentinela = connect(j->dispatcher(), &comandos::comandoAceito, this, [&assentado](uint16_t c, uint16_t t) {
+        if (c == 28 && t == 7)
+            assentado = true;
+    });
+    s.principal().enviarQuadro('A', 28, 7, P::bloco({}));
+    QTRY_VERIFY(assentado);
+    disconnect(sentinela);
 
     quint16 ticket = 1;
     if (codigo == 124) {
