@@ -39,7 +39,7 @@ cliConf::cliConf(QObject* parent)
       somAlertaHabilitado(false),
       somMacroHabilitado(false),
       cargaConcluida(false),
-      mapaMapServerEnd(QStringLiteral("http://localhost/mapserver")),
+      mapaMapServerEnd(QStringLiteral("localhost")),
       mapaGeoportalEnd(QStringLiteral("localhost")),
       tipoServidorMapa(0),
       tipoPortaGoogle(0),

@@ -92,6 +92,7 @@ public:
     uint64_t getPermEspecial() const { return perm_especial; }
     void setPermEspecial(uint64_t v) { perm_especial = v; }
     void setClasseLocal(uint32_t v) { classe_local = v; }
+    uint32_t getClasseLocal() const { return classe_local; }
     uint32_t getClasseServidor() const { return classe_servidor; }
     void setClasseServidor(uint32_t v) { classe_servidor = v; }
     QString letraEdicao() const { return edicao; }
@@ -140,6 +141,9 @@ public:
     void setMapaMapServerEnd(const QString& e) { mapaMapServerEnd = e; }
     QString getMapaGeoportalEnd() const { return mapaGeoportalEnd; }
     void setMapaGeoportalEnd(const QString& e) { mapaGeoportalEnd = e; }
+    // Access ticket of the web map services: a setting without a built-in value; never logged.
+    QString getTicketMapa() const { return ticketMapa; }
+    void setTicketMapa(const QString& t) { ticketMapa = t; }
     int32_t getTipoServidorMapa() const { return tipoServidorMapa; }
     void setTipoServidorMapa(int32_t t) { tipoServidorMapa = t; }
     int32_t getTipoPortaGoogle() const { return tipoPortaGoogle; }
@@ -482,6 +486,7 @@ private:
     bool cargaConcluida;
     QString mapaMapServerEnd;
     QString mapaGeoportalEnd;
+    QString ticketMapa;
     int32_t tipoServidorMapa;
     int32_t tipoPortaGoogle;
     uint8_t versao1, versao2, versao3, versao4;

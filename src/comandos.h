@@ -280,6 +280,7 @@ public:
     int ack_listVeiculosPanicoTeste(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
     int ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
     int ack_getMapaImagem(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
+    static bool decodificarImagem(const quint8* dados, quint32 tamanho, QPixmap* imagem);
     int ack_getMapaEndereco(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
     int ack_getUltimaImagem(tcpClient* conexao, uint16_t codigo, uint16_t ticket);
     int ack_RequisitarImagem(tcpClient* conexao, uint16_t codigo, uint16_t ticket);

@@ -8,6 +8,8 @@
 #include "sdebug.h"
 #include "tcpclient.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPointer>
 #include <QSaveFile>
 #include <QUrl>
@@ -378,6 +380,30 @@ void comandos::carregarPosicoesRelatorio(const QByteArray& bytes)
 // ---------------------------------------------------------------------------
 // Images and map data
 
+// Images from the server: PNG, JPEG or GIF only, and no side over 4096 pixels. The header's
+// size is checked before any pixel is read, so a small file declaring a huge picture is
+// refused without allocating it.
+bool comandos::decodificarImagem(const quint8* dados, quint32 tamanho, QPixmap* imagem)
+{
+    constexpr int kLadoMaximo = 4096;
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(dados), int(tamanho));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader leitor(&buffer);
+    leitor.setDecideFormatFromContent(true);
+    const QByteArray formato = leitor.format();
+    if (formato != "png" && formato != "jpeg" && formato != "gif")
+        return false;
+    const QSize lado = leitor.size();
+    if (!lado.isValid() || lado.width() > kLadoMaximo || lado.height() > kLadoMaximo)
+        return false;
+    const QImage lida = leitor.read();
+    if (lida.isNull())
+        return false;
+    *imagem = QPixmap::fromImage(lida);
+    return !imagem->isNull();
+}
+
 int comandos::ack_getMapaImagem(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
     Q_UNUSED(codigo);
@@ -397,7 +423,7 @@ int comandos::ack_getMapaImagem(tcpClient* conexao, uint16_t codigo, uint16_t ti
     if (lerPayload(conexao, l.u32(2), LIMITE_IMAGEM) != 0)
         return -1;
     QPixmap imagem;
-    const bool carregada = imagem.loadFromData(conexao->payload(), l.u32(2));
+    const bool carregada = decodificarImagem(conexao->payload(), l.u32(2), &imagem);
     conexao->liberarPayload();
     if (carregada) {
         emit getMapaImagemOk(ticket, l.texto(0), l.texto(1), imagem);
@@ -432,7 +458,7 @@ int comandos::ack_getUltimaImagem(tcpClient* conexao, uint16_t codigo, uint16_t 
     if (lerPayload(conexao, n, LIMITE_IMAGEM) != 0)
         return -1;
     QPixmap imagem;
-    const bool carregada = imagem.loadFromData(conexao->payload(), n);
+    const bool carregada = decodificarImagem(conexao->payload(), n, &imagem);
     conexao->liberarPayload();
     if (carregada) {
         emit getUltimaImagemOk(ticket, l.texto(0), imagem);

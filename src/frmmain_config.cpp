@@ -143,10 +143,12 @@ static std::vector<chaveConfig> montarChaves(frmMain* j, cliConf* conf, comandos
     cfg("keepAlive", true, [conf](const QVariant&) { conf->setKeepAlive(true); }, [] { return true; });
     cfg("enviarLogConexao", false, [conf](const QVariant& v) { conf->setEnviarLogConexao(v.toBool()); },
         [conf] { return conf->getEnviarLogConexao(); });
-    cfg("mapaMapServerEnd", QStringLiteral("http://localhost/mapserver"),
+    cfg("mapaMapServerEnd", QStringLiteral("localhost"),
         [conf](const QVariant& v) { conf->setMapaMapServerEnd(v.toString()); }, [conf] { return conf->getMapaMapServerEnd(); });
-    cfg("mapaGeoportalEnd", QStringLiteral("http://localhost/geoportal"),
+    cfg("mapaGeoportalEnd", QStringLiteral("localhost"),
         [conf](const QVariant& v) { conf->setMapaGeoportalEnd(v.toString()); }, [conf] { return conf->getMapaGeoportalEnd(); });
+    cfg("ticketMapa", QString(), [conf](const QVariant& v) { conf->setTicketMapa(v.toString()); },
+        [conf] { return conf->getTicketMapa(); });
     cfg("tipoServidorMapa", QStringLiteral("0"), [conf](const QVariant& v) { conf->setTipoServidorMapa(v.toString().toInt()); },
         [conf] { return conf->getTipoServidorMapa(); });
     cfg("tipoPortaGoogle", QStringLiteral("0"), [conf](const QVariant& v) { conf->setTipoPortaGoogle(v.toString().toInt()); },

@@ -1,5 +1,5 @@
 // The development server: a scripted central on 127.0.0.1 that accepts any credentials, runs
-// the whole login with a generated fleet, then moves part of the fleet every second and raises
+// the whole login with a generated fleet, draws the map images, then moves part of the fleet every second and raises
 // an occurrence every few seconds. A request it has no script for is printed and left
 // unanswered. Not part of the program; built from the tests' scripted servers.
 //
@@ -7,6 +7,7 @@
 #include "centralteste.h"
 #include "frotateste.h"
 #include "protocoloteste.h"
+#include "roteiromapa.h"
 #include "servidorteste.h"
 
 #include <QCoreApplication>
@@ -49,11 +50,12 @@ int main(int argc, char** argv)
     }
     frotaTeste::frota frota = frotaTeste::gerar(veiculos, semente);
     frotaTeste::roteirizarLogin(central, frota);
+    roteiroMapa mapa(central);
     escrever(QStringLiteral("Servidor de desenvolvimento em 127.0.0.1:%1, %2 veículos").arg(porta).arg(veiculos));
 
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
-            if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo))
+            if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457)
                 return;
             escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));
         });

@@ -42,7 +42,32 @@ int main(int argc, char** argv) {
         {"undo_estado_alarme.png","↶",330},{"senha_coacao.png","••",48},{"tempo_analise_satelital.png","◷S",210},
         {"tempo_report_satelital.png","S◷",215},{"tempo_envio_posicoes.png","◷",180},{"tempo_parado.png","◷■",175},
         {"texto_livre_teclado.png","Tx",50},{"ultima_imagem.png","▣◂",305},{"velocidade_maxima.png","V",25},
+        // the map's tools (the point register and "create route" icons are the vehicle menu's)
+        {"cadastro_area.png","A",10},{"cadastro_rota.png","R",260},
+        {"cadastro_area_zpt.png","Z",120},{"zoom_in.png","+",200},{"zoom_out.png","−",200},{"zoom_selecao.png","⬚",200},
+        {"desenhar_ponto_referencia.png","✎P",80},{"desenhar_area.png","✎A",10},{"desenhar_rota.png","✎R",260},
+        {"desenhar_area_zpt.png","✎Z",120},{"inserir_novo_ponto.png","•+",260},
+        {"salvar_mapa.png","▣",220},{"editar_mapa.png","✎",50},{"distancia.png","↔",160},{"centralizar.png","⊕",0},
+        {"visualizar_veiculos.png","☑V",150},{"visualizar_pontos_referencia.png","☑P",80},{"visualizar_areas.png","☑A",10},
+        {"visualizar_areas_zpt.png","☑Z",120},{"visualizar_botoes_direcao.png","✥",300},{"visualizar_barra_status.png","▁",300},
+        {"hand_open.png","⇆",40},{"pesquisar_endereco.png","⌕",190},
+        {"noroeste.png","↖",210},{"norte.png","↑",210},{"nordeste.png","↗",210},{"oeste.png","←",210},
+        {"leste.png","→",210},{"sudoeste.png","↙",210},{"sul.png","↓",210},{"sudeste.png","↘",210},
     };
+    // The map legend's balls: a plain disc of the colour.
+    const struct { const char* n; QColor c; } bolas[] = {
+        {"bola_azul.png", QColor(30, 80, 220)}, {"bola_ciano.png", QColor(0, 190, 210)}, {"bola_verde.png", QColor(30, 170, 60)},
+    };
+    for (const auto& b : bolas) {
+        QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(b.c); p.setPen(QPen(b.c.darker(150), 1));
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+        p.end();
+        if (!img.save(dir + "/" + b.n, "PNG")) { fprintf(stderr, "fail %s\n", b.n); return 1; }
+    }
     // The icons of device codes (actuators and sensors): the code on green, its negative (the
     // "off" or "release" action) on red. Shared by the vehicle menu and the vehicle window.
     const int codigos[] = {196, 197, 206, 207, 211, 227, 228, 229, 231, 232, 233, 240, 241, 242, 243,

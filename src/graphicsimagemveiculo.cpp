@@ -1,0 +1,8 @@
+#include "graphicsimagemveiculo.h"
+
+graphicsImagemVeiculo::graphicsImagemVeiculo(const QImage& imagem, QGraphicsScene* cena)
+    : graphicsImagemItem(imagem, cena), oculto(false)
+{
+}
+
+graphicsImagemVeiculo::~graphicsImagemVeiculo() = default;

@@ -1,0 +1,23 @@
+#ifndef GRAPHICSIMAGEMVEICULO_H
+#define GRAPHICSIMAGEMVEICULO_H
+
+#include "graphicsimagemitem.h"
+
+// A vehicle's icon; the map sets veioid right after creating it.
+class graphicsImagemVeiculo : public graphicsImagemItem
+{
+public:
+    graphicsImagemVeiculo(const QImage& imagem, QGraphicsScene* cena);
+    ~graphicsImagemVeiculo() override;
+    int type() const override { return TIPO_VEICULO; }
+
+    void setOculto(bool oculto) { this->oculto = oculto; }
+    bool isOculto() const { return oculto; }
+
+    uint32_t veioid = 0;
+
+private:
+    bool oculto;
+};
+
+#endif // GRAPHICSIMAGEMVEICULO_H

@@ -1,0 +1,33 @@
+#ifndef SMENUOCULTAR_H
+#define SMENUOCULTAR_H
+
+#include <QMenu>
+#include <QString>
+
+class QGraphicsItem;
+
+// The pop-up of an item shown on the map whose one action, "Ocultar", hides the item
+// (the map's lists, the record and the server are untouched). Each kind of item has its
+// own subclass, which names the action in its own translation context.
+class sMenuOcultar : public QMenu
+{
+    Q_OBJECT
+public:
+    ~sMenuOcultar() override;
+
+protected:
+    // metodo: the subclass's "Class::acaoAtivada" log name; ocultar: its translated action text.
+    sMenuOcultar(const QString& titulo, QGraphicsItem* item, const QString& nomeClasse, const QString& ocultar,
+                 QWidget* parent);
+
+public:
+    QString nomeClasse;
+
+private slots:
+    void acaoAtivada(QAction* act);
+
+private:
+    QGraphicsItem* m_item;
+};
+
+#endif // SMENUOCULTAR_H

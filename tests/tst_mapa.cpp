@@ -1,0 +1,1189 @@
+// The map: projection and view state, the image source, the window and its tools, the items,
+// the scene and the view, the context menus; then the image end to end through the main window.
+#include "cliconf.h"
+#include "dadosareazpt.h"
+#include "funcoes.h"
+#include "gravadorinterface.h"
+#include "graphicsimagemarea.h"
+#include "graphicsimagemareazpt.h"
+#include "graphicsimagempontoreferencia.h"
+#include "graphicsimagemveiculo.h"
+#include "graphicslinhadistancia.h"
+#include "graphicslinhapontos.h"
+#include "graphicspontolinhas.h"
+#include "graphicsscenemapa.h"
+#include "graphicsviewmapa.h"
+#include "projecaomapa.h"
+#include "recursos.h"
+#include "sdebug.h"
+#include "smapa.h"
+#include "smapaservidor.h"
+#include "smenuarea.h"
+#include "smenumapa.h"
+#include "stoolbar.h"
+
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+constexpr double kLon0 = -49.199663;
+constexpr double kLat0 = -25.53875;
+
+// A map of its own, shown, with the view sized to the whole image and its report requests counted.
+struct mapaSolto
+{
+    explicit mapaSolto(QSize visao = QSize(602, 602))
+    {
+        mapa.reset(new sMapa(nullptr, &conf));
+        mapa->visao->setFixedSize(visao);
+        mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mapa.get()));
+        pedidos.reset(new QSignalSpy(mapa.get(), &sMapa::report));
+    }
+    sMapaServidor& v() { return *mapa->servMapa; }
+    QWidget* tela() { return mapa->visao->viewport(); }
+
+    cliConf conf;
+    std::unique_ptr<sMapa> mapa;
+    std::unique_ptr<QSignalSpy> pedidos;
+};
+
+QString semHifen(QString s)
+{
+    return s.remove(QChar(0x00AD));
+}
+
+} // namespace
+
+class tst_mapa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void projecao_data();
+    void projecao();
+    void pixelParaCoordenada_data();
+    void pixelParaCoordenada();
+    void escadaDeZoom_data();
+    void escadaDeZoom();
+    void verMapaSoAproxima();
+    void deslocamentos_data();
+    void deslocamentos();
+    void zoomPorSelecao_data();
+    void zoomPorSelecao();
+    void soltarSelecaoSintetizada();
+    void areaRetangulo();
+    void itensPorTipoEPosicao_data();
+    void itensPorTipoEPosicao();
+    void coordenadaSemPixelDeixaItemOculto();
+
+    void estruturaAcoes();
+    void barraDeFerramentasEGrade();
+    void exclusaoDeFerramentas_data();
+    void exclusaoDeFerramentas();
+    void camadasEBarraDeStatus();
+
+    void servidores_data();
+    void servidores();
+    void urls();
+    void ticketForaDoLog();
+
+    void medicao();
+    void distanciasTexto_data();
+    void distanciasTexto();
+    void mouseCentralizaERoda_data();
+    void mouseCentralizaERoda();
+    void arrastarMapa();
+    void cadeiaBotaoDireito_data();
+    void cadeiaBotaoDireito();
+    void duploCliqueInsereVertice();
+    void menus();
+    void limparTiraMedicao();
+
+private:
+    GravadorInterface* m_prompts = nullptr;
+};
+
+void tst_mapa::initTestCase()
+{
+    iniciarRecursos();
+    m_prompts = new GravadorInterface;
+}
+
+// ---- projection -----------------------------------------------------------------------------
+
+void tst_mapa::projecao_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<double>("cLon");
+    QTest::addColumn<double>("cLat");
+    QTest::addColumn<quint64>("zoom");
+    QTest::addColumn<bool>("temPixel");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("centro") << kLat0 << kLon0 << kLon0 << kLat0 << quint64(10000000) << true << 300 << 300;
+    QTest::newRow("0,001 a leste e ao sul, rua")
+        << kLat0 - 0.001 << kLon0 + 0.001 << kLon0 << kLat0 << quint64(610) << true << 388 << 412;
+    QTest::newRow("meia imagem a oeste")
+        << kLat0 << kLon0 - 0.5 * (10000000 / 89500.0) << kLon0 << kLat0 << quint64(10000000) << true << 0 << 300;
+    QTest::newRow("longe no zoom 1: limitado") << kLat0 << kLon0 + 100 << kLon0 << kLat0 << quint64(1) << true
+                                               << int(projecaoMapa::kLimitePixel) << 300;
+    QTest::newRow("longe no zoom 1, a noroeste") << kLat0 + 100 << kLon0 - 100 << kLon0 << kLat0 << quint64(1) << true
+                                                 << 300 - int(projecaoMapa::kLimitePixel)
+                                                 << 300 - int(projecaoMapa::kLimitePixel);
+    QTest::newRow("latitude NaN") << kNaN << kLon0 << kLon0 << kLat0 << quint64(610) << false << 0 << 0;
+    QTest::newRow("longitude +inf") << kLat0 << kInf << kLon0 << kLat0 << quint64(610) << false << 0 << 0;
+    QTest::newRow("longitude -inf") << kLat0 << -kInf << kLon0 << kLat0 << quint64(610) << false << 0 << 0;
+    QTest::newRow("zoom 0") << kLat0 << kLon0 << kLon0 << kLat0 << quint64(0) << false << 0 << 0;
+}
+
+void tst_mapa::projecao()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    QFETCH(double, cLon);
+    QFETCH(double, cLat);
+    QFETCH(quint64, zoom);
+    int x = -7, y = -7;
+    QTEST(projecaoMapa::paraPixel(lat, lon, cLon, cLat, zoom, &x, &y), "temPixel");
+    QFETCH(bool, temPixel);
+    if (temPixel) {
+        QTEST(x, "x");
+        QTEST(y, "y");
+    } else {
+        QCOMPARE(x, -7);
+        QCOMPARE(y, -7);
+    }
+}
+
+void tst_mapa::pixelParaCoordenada_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::newRow("centro") << 300 << 300 << kLat0 << kLon0;
+    QTest::newRow("canto sudeste") << 600 << 600 << -69.206872270742 << 6.666258787709;
+    QTest::newRow("canto noroeste") << 0 << 0 << kLat0 + 0.5 * 10000000 / 114500.0 << kLon0 - 0.5 * 10000000 / 89500.0;
+}
+
+void tst_mapa::pixelParaCoordenada()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    cliConf conf;
+    sMapa mapa(nullptr, &conf);
+    double a = 0, b = 0;
+    mapa.pixelParaCoordenada(x, y, 600, 600, 89500, 114500, a, b);
+    QVERIFY2(qAbs(a - lat) < 1e-9, qPrintable(QString::number(a, 'f', 12)));
+    QVERIFY2(qAbs(b - lon) < 1e-9, qPrintable(QString::number(b, 'f', 12)));
+}
+
+// ---- view state -------------------------------------------------------------------------------
+
+void tst_mapa::escadaDeZoom_data()
+{
+    QTest::addColumn<quint64>("inicio");
+    QTest::addColumn<QString>("operacao");
+    QTest::addColumn<quint64>("fim");
+    QTest::addColumn<int>("pedidos");
+    QTest::newRow("aproximar do máximo") << quint64(10000000) << "in" << quint64(1250000) << 1;
+    QTest::newRow("aproximar de Estado") << quint64(625000) << "in" << quint64(39062) << 1;
+    QTest::newRow("afastar de Rodovia") << quint64(39062) << "out" << quint64(625000) << 1;
+    QTest::newRow("aproximar na Rua") << quint64(610) << "in" << quint64(610) << 0;
+    QTest::newRow("afastar no máximo") << quint64(10000000) << "out" << quint64(10000000) << 0;
+    QTest::newRow("roda aproxima sem pedir") << quint64(2441) << "in-" << quint64(1220) << 0;
+    QTest::newRow("roda afasta sem pedir") << quint64(2441) << "out-" << quint64(9765) << 0;
+    QTest::newRow("fora da escada: parado (in)") << quint64(19531) << "in" << quint64(19531) << 0;
+    QTest::newRow("fora da escada: parado (out)") << quint64(19531) << "out" << quint64(19531) << 0;
+    QTest::newRow("nível 0") << quint64(19531) << "nivel 0" << quint64(610) << 1;
+    QTest::newRow("nível 6") << quint64(610) << "nivel 6" << quint64(1250000) << 1;
+    QTest::newRow("nível igual") << quint64(1220) << "nivel 1" << quint64(1220) << 0;
+    QTest::newRow("nível 8") << quint64(1220) << "nivel 8" << quint64(1220) << 0;
+    QTest::newRow("nível -1") << quint64(1220) << "nivel -1" << quint64(1220) << 0;
+}
+
+void tst_mapa::escadaDeZoom()
+{
+    QFETCH(quint64, inicio);
+    QFETCH(QString, operacao);
+    mapaSolto m;
+    m.v().zoom = inicio;
+    if (operacao == QLatin1String("in"))
+        m.mapa->actZoomIn->trigger();
+    else if (operacao == QLatin1String("out"))
+        m.mapa->actZoomOut->trigger();
+    else if (operacao == QLatin1String("in-"))
+        m.mapa->zoomIn(false);
+    else if (operacao == QLatin1String("out-"))
+        m.mapa->zoomOut(false);
+    else
+        m.mapa->setZoom(operacao.section(QLatin1Char(' '), 1).toInt());
+    QTEST(m.v().zoom, "fim");
+    QTEST(m.pedidos->count(), "pedidos");
+}
+
+void tst_mapa::verMapaSoAproxima()
+{
+    mapaSolto m;
+    m.v().zoom = 1220;
+    m.mapa->verMapa(-23.5, -46.6, false, 1250000);
+    QCOMPARE(m.v().zoom, quint64(1220));
+    QCOMPARE(m.v().latitude, -23.5);
+    QCOMPARE(m.v().longitude, -46.6);
+    QCOMPARE(m.pedidos->count(), 1);
+    // The three-argument form uses 1220, and a request is made even when nothing changed.
+    m.v().zoom = 10000000;
+    m.mapa->verMapa(-23.5, -46.6, false);
+    QCOMPARE(m.v().zoom, quint64(1220));
+    m.mapa->verMapa(-23.5, -46.6, false);
+    QCOMPARE(m.pedidos->count(), 3);
+}
+
+void tst_mapa::deslocamentos_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<int>("sLon");
+    QTest::addColumn<int>("sLat");
+    for (auto b : {std::make_tuple("btnNO", -1, 1), std::make_tuple("btnN", 0, 1), std::make_tuple("btnNE", 1, 1),
+                   std::make_tuple("btnO", -1, 0), std::make_tuple("btnL", 1, 0), std::make_tuple("btnSO", -1, -1),
+                   std::make_tuple("btnS", 0, -1), std::make_tuple("btnSE", 1, -1)})
+        QTest::newRow(std::get<0>(b)) << QString::fromLatin1(std::get<0>(b)) << std::get<1>(b) << std::get<2>(b);
+}
+
+void tst_mapa::deslocamentos()
+{
+    QFETCH(QString, botao);
+    QFETCH(int, sLon);
+    QFETCH(int, sLat);
+    mapaSolto m;
+    QPushButton* const botoes[] = {m.mapa->btnNO, m.mapa->btnN, m.mapa->btnNE, m.mapa->btnO,
+                                   m.mapa->btnL,  m.mapa->btnSO, m.mapa->btnS, m.mapa->btnSE};
+    const QStringList nomes = {"btnNO", "btnN", "btnNE", "btnO", "btnL", "btnSO", "btnS", "btnSE"};
+    QTest::mouseClick(botoes[nomes.indexOf(botao)], Qt::LeftButton);
+    // Half an image at the widest zoom: 55.865921787709 degrees of longitude, 43.668122270742 of latitude;
+    // no clamping at the poles.
+    QVERIFY(qAbs(m.v().longitude - (kLon0 + sLon * 55.865921787709)) < 1e-9);
+    QVERIFY(qAbs(m.v().latitude - (kLat0 + sLat * 43.668122270742)) < 1e-9);
+    QCOMPARE(m.v().zoom, quint64(10000000));
+    QCOMPARE(m.pedidos->count(), 1);
+}
+
+void tst_mapa::zoomPorSelecao_data()
+{
+    QTest::addColumn<quint64>("inicio");
+    QTest::addColumn<double>("largura");
+    QTest::addColumn<quint64>("fim");
+    QTest::addColumn<int>("pedidos");
+    QTest::newRow("metade") << quint64(39062) << 300.0 << quint64(19531) << 1;
+    QTest::newRow("metade, arrastada para a esquerda") << quint64(39062) << -300.0 << quint64(19531) << 1;
+    QTest::newRow("o dobro do máximo: recusado") << quint64(10000000) << 1200.0 << quint64(10000000) << 0;
+    QTest::newRow("largura zero: recusado") << quint64(39062) << 0.0 << quint64(39062) << 0;
+    QTest::newRow("600: o mesmo zoom") << quint64(39062) << 600.0 << quint64(39062) << 0;
+    QTest::newRow("largura NaN: recusado") << quint64(39062) << kNaN << quint64(39062) << 0;
+}
+
+void tst_mapa::zoomPorSelecao()
+{
+    QFETCH(quint64, inicio);
+    QFETCH(double, largura);
+    mapaSolto m;
+    m.v().zoom = inicio;
+    m.mapa->setRectZoomSelecao(10, 10, largura, 40); // the first call only builds the rectangle, hidden
+    QVERIFY(m.mapa->retZoomSelecao && !m.mapa->retZoomSelecao->isVisible());
+    m.mapa->setRectZoomSelecao(10, 10, largura, 40);
+    QVERIFY(m.mapa->retZoomSelecao->isVisible());
+    m.mapa->calcularZoomSelecao(450, 150, largura);
+    QTEST(m.v().zoom, "fim");
+    QTEST(m.pedidos->count(), "pedidos");
+    QVERIFY(!m.mapa->retZoomSelecao->isVisible());
+    // The centre moved to the pixel in every case.
+    double lat = 0, lon = 0;
+    projecaoMapa::paraCoordenada(450, 150, 600, 600, 89500, 114500, kLon0, kLat0, inicio, &lat, &lon);
+    QCOMPARE(m.v().latitude, lat);
+    QCOMPARE(m.v().longitude, lon);
+    // Off the ladder, the ladder is frozen until a level is chosen.
+    if (m.v().zoom == 19531) {
+        m.mapa->zoomIn();
+        m.mapa->zoomOut();
+        QCOMPARE(m.v().zoom, quint64(19531));
+        m.mapa->cmbZoom->activated(4);
+        QCOMPARE(m.v().zoom, quint64(39062));
+        m.mapa->zoomIn();
+        QCOMPARE(m.v().zoom, quint64(9765));
+    }
+}
+
+void tst_mapa::soltarSelecaoSintetizada()
+{
+    mapaSolto m;
+    m.v().zoom = 39062;
+    m.mapa->actZoomSelecao->setChecked(true);
+    m.mapa->visao->inicioSelecao = QPoint(100, 100);
+    QMimeData dados;
+    dados.setText(QStringLiteral("application/x-dnditemdata"));
+    QDragEnterEvent entrar(QPoint(100, 100), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m.tela(), &entrar);
+    QVERIFY(entrar.isAccepted());
+    QDragMoveEvent mover(QPoint(250, 180), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m.tela(), &mover);
+    QVERIFY(m.mapa->retZoomSelecao);
+    QDropEvent soltar(QPointF(400, 200), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m.tela(), &soltar);
+    // Centre: the middle of the two points; width 301 (Qt's two-point rectangle is inclusive).
+    double lat = 0, lon = 0;
+    projecaoMapa::paraCoordenada(250, 150, 600, 600, 89500, 114500, kLon0, kLat0, 39062, &lat, &lon);
+    QCOMPARE(m.v().latitude, lat);
+    QCOMPARE(m.v().longitude, lon);
+    QCOMPARE(m.v().zoom, quint64(std::trunc(float(39062) / (600.0f / 301.0f))));
+    QCOMPARE(m.pedidos->count(), 1);
+}
+
+void tst_mapa::areaRetangulo()
+{
+    cliConf conf;
+    sMapa mapa(nullptr, &conf);
+    // About 50 km a side near the equator: the product of the two whole sides, beyond 32 bits.
+    const dadosAreaZpt z(1, "z", "", 0.0, 0.0, 0.4496, 0.4496, "", "", false);
+    const double h = graphicsViewMapa::distanciaEntrePontos(0.0, 0.0, 0.4496, 0.0);
+    const double w = graphicsViewMapa::distanciaEntrePontos(0.0, 0.0, 0.0, 0.4496);
+    const qint64 esperado = qint64(h) * qint64(w);
+    QVERIFY(esperado > std::numeric_limits<qint32>::max());
+    QCOMPARE(mapa.calcularAreaRetangulo(z), double(esperado));
+    QCOMPARE(graphicsViewMapa::distanciaEntrePontos(-25.5, -49.2, -25.5, -49.2), 0.0);
+}
+
+// ---- items ------------------------------------------------------------------------------------
+
+void tst_mapa::itensPorTipoEPosicao_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QRectF>("geometria"); // after a re-lay at the start view, in scene pixels
+    QTest::newRow("vértice de rota") << "rota" << 65546 << QRectF(296, 296, 8, 8);
+    QTest::newRow("vértice de medida") << "medida" << 65547 << QRectF(296, 296, 8, 8);
+    QTest::newRow("vértice tipo 2: não recolocado") << "tipo2" << 65544 << QRectF(0, 0, 8, 8);
+    QTest::newRow("segmento") << "segmento" << 65538 << QRectF();
+    QTest::newRow("segmento medido") << "distancia" << 65539 << QRectF();
+    QTest::newRow("ponto de referência, 1º canto a sudeste") << "ponto" << 65540 << QRectF(310, 320, 10, 20);
+    QTest::newRow("área ZPT") << "zpt" << 65548 << QRectF(290, 280, 10, 20);
+    QTest::newRow("área") << "area" << 65541 << QRectF(300, 300, 10, 20);
+    QTest::newRow("área vazia") << "areaVazia" << 65541 << QRectF();
+    QTest::newRow("veículo: canto sobre o ponto") << "veiculo" << 65543 << QRectF(310, 320, 4, 4);
+}
+
+namespace {
+
+// Coordinates whose pixel at the start view is (300 + dx, 300 + dy): the middle of the pixel.
+double lonDe(double dx)
+{
+    return kLon0 + (dx + (dx < 0 ? -0.5 : 0.5)) * (10000000 / 89500.0) / 600.0;
+}
+
+double latDe(double dy)
+{
+    return kLat0 - (dy + (dy < 0 ? -0.5 : 0.5)) * (10000000 / 114500.0) / 600.0;
+}
+
+QRectF geometria(QGraphicsItem* i)
+{
+    switch (i->type()) {
+    case 65544:
+    case 65546:
+    case 65547: return QRectF(i->pos(), QSizeF(8, 8));
+    case 65540:
+    case 65548: return static_cast<QGraphicsRectItem*>(i)->rect();
+    case 65541: return static_cast<QGraphicsPolygonItem*>(i)->polygon().boundingRect();
+    case 65543: return QRectF(i->pos(), static_cast<QGraphicsPixmapItem*>(i)->pixmap().size());
+    default: return QRectF();
+    }
+}
+
+} // namespace
+
+void tst_mapa::itensPorTipoEPosicao()
+{
+    QFETCH(QString, item);
+    cliConf conf;
+    sMapa mapa(nullptr, &conf);
+    graphicsSceneMapa* cena = mapa.cena;
+    graphicsViewMapa* v = mapa.visao;
+    QGraphicsItem* criado = nullptr;
+    if (item == "rota" || item == "medida" || item == "tipo2") {
+        criado = new graphicsPontoLinhas(cena, v, QString(), 0, kLon0, kLat0, true,
+                                         item == "rota" ? 0 : item == "medida" ? 1 : 2);
+    } else if (item == "segmento" || item == "distancia") {
+        auto* a = new graphicsPontoLinhas(cena, v, QString(), 0, kLon0, kLat0, true, 0);
+        auto* b = new graphicsPontoLinhas(cena, v, QString(), 0, lonDe(100), latDe(50), true, 0);
+        if (item == "segmento") {
+            v->ligarPontos(a, b, kLon0, kLat0, 10000000);
+            criado = a->linhaSeguinte;
+            QCOMPARE(b->linhaAnterior, a->linhaSeguinte);
+            QCOMPARE(a->linhaSeguinte->line(), QLineF(300, 300, 400, 350));
+        } else {
+            criado = new graphicsLinhaDistancia(cena, v, a, b);
+        }
+    } else if (item == "ponto") {
+        auto* p = new graphicsImagemPontoReferencia(cena, v);
+        p->pontoReferencia =
+            dadosPontoReferencia(1, 0, "p", "", latDe(20), lonDe(10), latDe(0), lonDe(0), "", 0, "", 0);
+        cena->addItem(p);
+        criado = p;
+    } else if (item == "zpt") {
+        auto* z = new graphicsImagemAreaZpt(cena, v);
+        z->areaZpt = dadosAreaZpt(1, "z", "", latDe(-20), lonDe(-10), latDe(0), lonDe(0), "", "", false);
+        cena->addItem(z);
+        criado = z;
+    } else if (item == "area" || item == "areaVazia") {
+        auto* a = new graphicsImagemArea(cena, v);
+        if (item == "area")
+            a->lstPontos << ponto(lonDe(0), latDe(0)) << ponto(lonDe(10), latDe(0)) << ponto(lonDe(10), latDe(20));
+        cena->addItem(a);
+        criado = a;
+    } else {
+        QImage img(4, 4, QImage::Format_ARGB32);
+        img.fill(Qt::red);
+        auto* i = new graphicsImagemVeiculo(img, cena);
+        i->longitude = lonDe(10);
+        i->latitude = latDe(20);
+        cena->addItem(i);
+        criado = i;
+    }
+    QTEST(criado->type(), "tipo");
+    cena->reajustar();
+    QTEST(geometria(criado), "geometria");
+    if (item == "areaVazia")
+        QVERIFY(static_cast<graphicsImagemArea*>(criado)->poligono.isEmpty());
+}
+
+void tst_mapa::coordenadaSemPixelDeixaItemOculto()
+{
+    cliConf conf;
+    sMapa mapa(nullptr, &conf);
+    auto* p = new graphicsPontoLinhas(mapa.cena, mapa.visao, QString(), 0, kLon0, kLat0, true, 0);
+    auto* q = new graphicsPontoLinhas(mapa.cena, mapa.visao, QString(), 0, kLon0, kLat0, true, 0);
+    mapa.visao->ligarPontos(p, q, kLon0, kLat0, 10000000);
+    auto* a = new graphicsImagemArea(mapa.cena, mapa.visao);
+    a->lstPontos << ponto(kLon0, kLat0) << ponto(kNaN, kLat0);
+    mapa.cena->addItem(a);
+    mapa.cena->reajustar();
+    QVERIFY(p->isVisible());
+    p->latitude = kInf;
+    mapa.cena->reajustar();
+    QVERIFY(!p->isVisible());
+    QVERIFY(!p->linhaSeguinte->isVisible());
+    QCOMPARE(p->pos(), QPointF(296, 296)); // the last good position stays
+    QVERIFY(!a->isVisible());
+    QVERIFY(q->isVisible());
+}
+
+// ---- window and tools -------------------------------------------------------------------------
+
+void tst_mapa::estruturaAcoes()
+{
+    // Typed from the map's description: icon, text, parent (w widget, t toolbar), checkable,
+    // checked, tool tip = text, status tip, enabled while its window or tool is not built.
+    struct linha
+    {
+        QAction* sMapa::*membro;
+        const char* icone;
+        const char* texto;
+        char pai;
+        bool checavel, marcada, dica;
+        const char* status;
+        bool habilitada;
+    };
+    const linha kTabela[] = {
+        {&sMapa::actCadastroPontoReferencia, "cadastro_ponto_referencia.png", "&Cadastro de Pontos de referências", 'w',
+         false, false, false, "Janela para cadastro de pontos de referências", false},
+        {&sMapa::actCadastroArea, "cadastro_area.png", "&Cadastro de Áreas", 'w', false, false, false,
+         "Janela para cadastro de áreas", false},
+        {&sMapa::actCadastroRota, "cadastro_rota.png", "&Cadastro de Rotas", 'w', false, false, false,
+         "Janela para cadastro de rotas", false},
+        {&sMapa::actZoomIn, "zoom_in.png", "Aproximar", 't', false, false, false, "", true},
+        {&sMapa::actZoomOut, "zoom_out.png", "Afastar", 't', false, false, false, "", true},
+        {&sMapa::actZoomSelecao, "zoom_selecao.png", "Zoom por seleção", 't', true, false, false, "", true},
+        {&sMapa::actDesenharPontoReferencia, "desenhar_ponto_referencia.png", "Desenhar ponto de referência", 't', true,
+         false, true, "", false},
+        {&sMapa::actDesenharArea, "desenhar_area.png", "Desenhar área", 't', true, false, true, "", false},
+        {&sMapa::actDesenharRota, "desenhar_rota.png", "Desenhar Rota", 't', true, false, true, "", false},
+        {&sMapa::actCriarRotaComPontos, "criar_rota_pontos_atuais.png", "Criar rota com os pontos atuais", 't', false,
+         false, true, "", false},
+        {&sMapa::actInsPontoRota, "inserir_novo_ponto.png", "Insere um novo ponto na rota", 't', false, false, true, "",
+         false},
+        {&sMapa::actSalvar, "salvar_mapa.png", "Salvar", 't', false, false, true, "", false},
+        {&sMapa::actEditar, "editar_mapa.png", "Modo de edição", 't', true, false, true, "", true},
+        {&sMapa::actDistancia, "distancia.png", "Medir a distância", 't', true, false, true, "", true},
+        {&sMapa::actCentralizar, "centralizar.png", "Centralizar com um clique", 't', true, true, false, "", true},
+        {&sMapa::actVisVeiculos, "visualizar_veiculos.png", "Visualizar ve\u00ed\u00adculos", 't', true, true, false, "",
+         true},
+        {&sMapa::actVisPontosReferencia, "visualizar_pontos_referencia.png", "Visualizar pontos de referência", 't',
+         true, true, false, "", true},
+        {&sMapa::actVisAreas, "visualizar_areas.png", "Visualizar áreas", 't', true, true, false, "", true},
+        {&sMapa::actVisBotDirecao, "visualizar_botoes_direcao.png", "Visualizar botões de direção", 't', true, true,
+         false, "", true},
+        {&sMapa::actVisStatusBar, "visualizar_barra_status.png", "Visualizar barra de status", 't', true, true, false,
+         "", true},
+        {&sMapa::actCadastroAreaZpt, "cadastro_area_zpt.png", "&Cadastro de Áreas ZPT", 'w', false, false, false,
+         "Janela para cadastro de áreas ZPT", false},
+        {&sMapa::actDesenharAreaZpt, "desenhar_area_zpt.png", "Desenhar área ZPT", 't', true, false, true, "", false},
+        {&sMapa::actVisAreasZpt, "visualizar_areas_zpt.png", "Visualizar áreas ZPT", 't', true, true, false, "", true},
+        {&sMapa::actDragDrop, "hand_open.png", "Aplicar Drag and Drop no mapa", 't', true, false, false, "", true},
+    };
+    cliConf conf;
+    sMapa mapa(nullptr, &conf);
+    QCOMPARE(mapa.windowTitle(), QStringLiteral("Mapa"));
+    QSet<QAction*> vistas;
+    for (const linha& l : kTabela) {
+        QAction* a = mapa.*l.membro;
+        QVERIFY2(a, l.texto);
+        vistas << a;
+        QCOMPARE(a->text(), QString::fromUtf8(l.texto));
+        QCOMPARE(a->parent(), l.pai == 'w' ? static_cast<QObject*>(&mapa) : mapa.barraFerramentas);
+        QCOMPARE(a->isCheckable(), l.checavel);
+        QCOMPARE(a->isChecked(), l.marcada);
+        QCOMPARE(a->statusTip(), QString::fromUtf8(l.status));
+        QCOMPARE(a->isEnabled(), l.habilitada);
+        QVERIFY(a->shortcut().isEmpty());
+        if (l.dica)
+            QCOMPARE(a->toolTip(), a->text());
+        QCOMPARE(a->icon().cacheKey() != 0, true);
+        const QImage esperado(QStringLiteral(":/main/imagens/") + QLatin1String(l.icone));
+        QVERIFY2(!esperado.isNull(), l.icone);
+        QCOMPARE(a->icon().pixmap(esperado.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                 esperado.convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(vistas.size(), 24);
+    QCOMPARE(mapa.lblCidade->textFormat(), Qt::PlainText);
+    QCOMPARE(mapa.lblCoordenadas->textFormat(), Qt::PlainText);
+    QCOMPARE(mapa.lblCidade->text(), QStringLiteral(" UF-Cidade "));
+    QCOMPARE(mapa.barraStatus->currentMessage(), QStringLiteral("Iniciando..."));
+    QVERIFY(!mapa.barraProgresso->isVisibleTo(&mapa));
+    QCOMPARE(mapa.barraProgresso->maximumWidth(), 100);
+    QCOMPARE(mapa.servMapa, mapa.servMapaPadrao);
+    QCOMPARE(mapa.servMapa->zoom, quint64(10000000));
+    QCOMPARE(mapa.servMapa->largura, 600);
+    QCOMPARE(mapa.servMapa->altura, 600);
+    for (QPushButton* b : {mapa.btnNO, mapa.btnN, mapa.btnNE, mapa.btnO, mapa.btnL, mapa.btnSO, mapa.btnS, mapa.btnSE}) {
+        QCOMPARE(b->size(), QSize(20, 20));
+        QVERIFY(b->text().isEmpty());
+        QVERIFY(!b->icon().isNull());
+    }
+}
+
+void tst_mapa::barraDeFerramentasEGrade()
+{
+    cliConf conf;
+    sMapa mapa(nullptr, &conf);
+    QCOMPARE(mapa.barraFerramentas->windowTitle(), QStringLiteral("Ferramentas de mapa"));
+    QVERIFY(mapa.barraFerramentas->fixo());
+    // The toolbar in order: "|" a separator, "#" the zoom combo.
+    const QStringList esperado = {
+        "&Cadastro de Pontos de referências", "&Cadastro de Áreas", "&Cadastro de Áreas ZPT", "&Cadastro de Rotas", "|",
+        "Desenhar ponto de referência", "Desenhar área", "Desenhar área ZPT", "Desenhar Rota",
+        "Criar rota com os pontos atuais", "Insere um novo ponto na rota", "|", "Salvar", "Modo de edição",
+        "Medir a distância", "Centralizar com um clique", "Aplicar Drag and Drop no mapa", "|", "#", "Aproximar",
+        "Afastar", "Zoom por seleção", "|", "Visualizar veículos", "Visualizar pontos de referência",
+        "Visualizar áreas", "Visualizar áreas ZPT", "Visualizar botões de direção", "Visualizar barra de status"};
+    QStringList visto;
+    for (QAction* a : mapa.barraFerramentas->actions()) {
+        if (a->isSeparator())
+            visto << "|";
+        else if (mapa.barraFerramentas->widgetForAction(a) == mapa.cmbZoom)
+            visto << "#";
+        else
+            visto << semHifen(a->text());
+    }
+    QCOMPARE(visto, esperado);
+    QStringList niveis;
+    for (int i = 0; i < mapa.cmbZoom->count(); ++i) {
+        niveis << mapa.cmbZoom->itemText(i);
+        QVERIFY(!mapa.cmbZoom->itemData(i).isValid());
+    }
+    QCOMPARE(niveis, QStringList({"Rua", "Avenida", "Bairro", "Cidade", "Rodovia", "Estado",
+                                  QString::fromUtf8("Pa\u00ed\u00ads"), "Máximo"}));
+    QCOMPARE(mapa.cmbZoom->currentIndex(), 7);
+    QCOMPARE(mapa.cmbZoom->toolTip(), QString::fromUtf8("N\u00ed\u00advel de zoom"));
+
+    // The grid: row, column, spans, alignment.
+    struct celula
+    {
+        QWidget* w;
+        int linha, coluna, linhas, colunas;
+        Qt::Alignment alinhamento;
+    };
+    const celula kGrade[] = {
+        {mapa.barraFerramentas, 0, 0, 1, 3, {}},
+        {mapa.btnNO, 1, 0, 1, 1, Qt::AlignRight | Qt::AlignBottom},
+        {mapa.btnN, 1, 1, 1, 1, Qt::AlignHCenter | Qt::AlignBottom},
+        {mapa.btnNE, 1, 2, 1, 1, Qt::AlignLeft | Qt::AlignBottom},
+        {mapa.btnO, 2, 0, 1, 1, Qt::AlignRight | Qt::AlignVCenter},
+        {mapa.visao, 2, 1, 1, 1, Qt::AlignCenter},
+        {mapa.btnL, 2, 2, 1, 1, Qt::AlignLeft | Qt::AlignVCenter},
+        {mapa.btnSO, 3, 0, 1, 1, Qt::AlignRight | Qt::AlignTop},
+        {mapa.btnS, 3, 1, 1, 1, Qt::AlignHCenter | Qt::AlignTop},
+        {mapa.btnSE, 3, 2, 1, 1, Qt::AlignLeft | Qt::AlignTop},
+        {mapa.barraStatus, 6, 0, 1, 3, {}},
+    };
+    QGridLayout* g = mapa.layoutGrade;
+    QCOMPARE(mapa.layout(), g);
+    for (const celula& c : kGrade) {
+        const int i = g->indexOf(c.w);
+        QVERIFY(i >= 0);
+        int l = 0, col = 0, ls = 0, cs = 0;
+        g->getItemPosition(i, &l, &col, &ls, &cs);
+        QCOMPARE(QList<int>({l, col, ls, cs}), QList<int>({c.linha, c.coluna, c.linhas, c.colunas}));
+        QCOMPARE(g->itemAt(i)->alignment(), c.alinhamento);
+    }
+    // The legend: under the view, three balls and their texts.
+    QLayoutItem* legenda = g->itemAtPosition(5, 1);
+    QVERIFY(legenda && legenda->layout());
+    QCOMPARE(legenda->alignment(), Qt::Alignment(Qt::AlignLeft));
+    QStringList textos;
+    for (int i = 0; i < legenda->layout()->count(); ++i)
+        if (auto* l = qobject_cast<QLabel*>(legenda->layout()->itemAt(i)->widget()))
+            textos << (l->pixmap() && !l->pixmap()->isNull() ? QStringLiteral("o") : l->text());
+    QCOMPARE(textos, QStringList({"o", "Posição GPRS  | ", "o", "Posição de Memória  | ", "o", "Posição Satelital"}));
+    QVERIFY(!g->itemAtPosition(4, 1));
+}
+
+void tst_mapa::exclusaoDeFerramentas_data()
+{
+    // Actions by letter: C centralizar, D distância, E editar, A desenhar área, R desenhar rota,
+    // P desenhar ponto, Z desenhar ZPT, H drag and drop, S zoom por seleção. "+X" checks X, "-X"
+    // unchecks it; the result lists the checked ones.
+    QTest::addColumn<QString>("passos");
+    QTest::addColumn<QString>("marcadas");
+    QTest::newRow("início") << "" << "C";
+    QTest::newRow("distância tira centralizar") << "+D" << "D";
+    QTest::newRow("editar tira centralizar e distância") << "+D +E" << "E";
+    QTest::newRow("distância não tira desenho") << "+A +D" << "AD";
+    QTest::newRow("desenho liga editar, tira o resto") << "+D +H +R" << "ER";
+    QTest::newRow("trocar de desenho") << "+R +A" << "AE";
+    QTest::newRow("centralizar termina o desenho") << "+Z +C" << "C";
+    QTest::newRow("desmarcar desenho termina") << "+P -P" << "C";
+    QTest::newRow("seleção tira arrastar e centralizar") << "+H +S" << "S";
+    QTest::newRow("desmarcar seleção centraliza") << "+E +D +S -S" << "C";
+    QTest::newRow("arrastar tira seleção, que recentraliza") << "+S +H" << "C";
+    QTest::newRow("arrastar e medir") << "+H +D" << "D";
+}
+
+void tst_mapa::exclusaoDeFerramentas()
+{
+    QFETCH(QString, passos);
+    cliConf conf;
+    sMapa mapa(nullptr, &conf);
+    const QMap<QChar, QAction*> a = {{'C', mapa.actCentralizar},  {'D', mapa.actDistancia},
+                                     {'E', mapa.actEditar},       {'A', mapa.actDesenharArea},
+                                     {'R', mapa.actDesenharRota}, {'P', mapa.actDesenharPontoReferencia},
+                                     {'Z', mapa.actDesenharAreaZpt}, {'H', mapa.actDragDrop},
+                                     {'S', mapa.actZoomSelecao}};
+    for (const QString& p : passos.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        a.value(p.at(1))->setChecked(p.at(0) == QLatin1Char('+'));
+    QString marcadas;
+    for (auto i = a.constBegin(); i != a.constEnd(); ++i)
+        if (i.value()->isChecked())
+            marcadas += i.key();
+    QTEST(marcadas, "marcadas");
+    QCOMPARE(mapa.visao->dragMode(), mapa.actDragDrop->isChecked() ? QGraphicsView::ScrollHandDrag : QGraphicsView::NoDrag);
+    // The four drawing connections are back in place after every drawing slot.
+    mapa.actCentralizar->setChecked(true);
+    mapa.actDesenharArea->setChecked(true);
+    QVERIFY(mapa.actEditar->isChecked());
+    mapa.actCentralizar->setChecked(true);
+    QVERIFY(!mapa.actDesenharArea->isChecked());
+}
+
+void tst_mapa::camadasEBarraDeStatus()
+{
+    mapaSolto m;
+    QImage img(4, 4, QImage::Format_ARGB32);
+    auto* veiculo = new graphicsImagemVeiculo(img, m.mapa->cena);
+    m.mapa->cena->addItem(veiculo);
+    m.mapa->lstVeiculos << veiculo;
+    auto* area = new graphicsImagemArea(m.mapa->cena, m.mapa->visao);
+    m.mapa->cena->addItem(area);
+    m.mapa->lstAreas << area;
+    m.mapa->actVisVeiculos->setChecked(false);
+    QVERIFY(!veiculo->isVisible());
+    QVERIFY(area->isVisible());
+    m.mapa->actVisAreas->setChecked(false);
+    QVERIFY(!area->isVisible());
+    m.mapa->actVisVeiculos->setChecked(true);
+    QVERIFY(veiculo->isVisible());
+    m.mapa->actVisStatusBar->setChecked(false);
+    QVERIFY(!m.mapa->barraStatus->isVisible());
+    QVERIFY(!m.mapa->lblCidade->isVisible());
+    m.mapa->actVisBotDirecao->setChecked(false);
+    for (QPushButton* b : {m.mapa->btnNO, m.mapa->btnS, m.mapa->btnSE})
+        QVERIFY(!b->isVisible());
+    m.mapa->actVisBotDirecao->setChecked(true);
+    QVERIFY(m.mapa->btnN->isVisible());
+    // The toolbar is pinned.
+    m.mapa->barraFerramentas->setVisible(false);
+    QVERIFY(m.mapa->barraFerramentas->isVisible());
+    // Hiding the widget says so.
+    QSignalSpy visivel(m.mapa.get(), &sMapa::visible);
+    m.mapa->setVisible(false);
+    QCOMPARE(visivel.count(), 1);
+    QCOMPARE(visivel.at(0).at(0).toBool(), false);
+}
+
+// ---- image source -----------------------------------------------------------------------------
+
+void tst_mapa::servidores_data()
+{
+    QTest::addColumn<int>("escolhido");  // the settings' kind: 0 central, 1 MapServer, 2 Geoportal
+    QTest::addColumn<quint32>("classe"); // classe_local
+    QTest::addColumn<int>("tipoAtual");  // sMapaServidor::tipo of the current server
+    QTest::addColumn<int>("gravado");    // the kind written back
+    QTest::addColumn<QString>("host");
+    for (int escolhido = 0; escolhido < 3; ++escolhido) {
+        for (quint32 classe = 0; classe < 4; ++classe) {
+            int tipo = 1, gravado = 0;
+            QString host;
+            if (escolhido == 1 && (classe & 1)) {
+                tipo = 2;
+                gravado = 1;
+                host = "ms.exemplo:8080";
+            } else if (escolhido == 2 && (classe & 2)) {
+                tipo = 0;
+                gravado = 2;
+                host = "gp.exemplo";
+            }
+            QTest::addRow("tipo %d classe %u", escolhido, classe) << escolhido << classe << tipo << gravado << host;
+        }
+    }
+}
+
+void tst_mapa::servidores()
+{
+    QFETCH(int, escolhido);
+    QFETCH(quint32, classe);
+    mapaSolto m;
+    m.conf.setMapaMapServerEnd("ms.exemplo");
+    m.conf.setMapaGeoportalEnd("gp.exemplo");
+    m.conf.setTipoServidorMapa(escolhido);
+    m.conf.setClasseLocal(classe);
+    m.v().zoom = 9765;
+    m.v().latitude = -23.5;
+    m.v().longitude = -46.6;
+    m.mapa->configServMapa();
+    QTEST(m.mapa->servMapa->tipo, "tipoAtual");
+    QTEST(m.conf.getTipoServidorMapa(), "gravado");
+    QCOMPARE(m.v().zoom, quint64(9765));
+    QCOMPARE(m.v().latitude, -23.5);
+    QCOMPARE(m.v().longitude, -46.6);
+    QCOMPARE(m.v().largura, 600);
+    QFETCH(QString, host);
+    if (!host.isEmpty())
+        QCOMPARE(m.v().host, host);
+    // A web kind fetches nothing; the central server is asked through a one-off connection.
+    m.mapa->getMapaImagem();
+    QCOMPARE(m.mapa->barraStatus->currentMessage(), QStringLiteral("Solicitando mapa..."));
+    QCOMPARE(m.pedidos->count(), m.v().tipo == 1 ? 1 : 0);
+    // Back to the central server: the view survives.
+    m.conf.setTipoServidorMapa(0);
+    m.mapa->configServMapa();
+    QCOMPARE(m.mapa->servMapa, m.mapa->servMapaPadrao);
+    QCOMPARE(m.v().zoom, quint64(9765));
+    QCOMPARE(m.v().longitude, -46.6);
+}
+
+void tst_mapa::urls()
+{
+    cliConf conf;
+    sMapa mapa(nullptr, &conf);
+    sMapaServidor* ms = mapa.servMapaMapServer;
+    ms->setHost("h:8080");
+    ms->longitude = kLon0;
+    ms->latitude = kLat0;
+    ms->zoom = 10000000;
+    ms->altura = ms->largura = 600;
+    QCOMPARE(ms->getUrl(), QStringLiteral("http://h:8080/MapServer/xservmapa1?&CX=-49.1997&CY=-25.5388&Z=10000000"
+                                          "&H=600&W=600&N=0&P1=&X1=0&Y1=0&RT1=&E1=&PICFRM=PNG"));
+    QCOMPARE(ms->url, ms->getUrl());
+    ms->setHost("h");
+    QCOMPARE(ms->getUrlGeocode("Rua XV"), QStringLiteral("http://h/xinfo1Rua%20XV"));
+    // Values are encoded, never taken as query syntax.
+    ms->p1 = "a&Z=1";
+    QVERIFY(ms->getUrl().contains("&P1=a%26Z%3D1&"));
+    QCOMPARE(mapa.servMapaPadrao->getUrl(), QString());
+    QCOMPARE(mapa.servMapaPadrao->getUrlGeocode("x"), QString());
+    sMapaServidor gp("g.exemplo", 2, 0);
+    gp.setTicket("0A1B2C3D-0000-1111-2222-333344445555");
+    QCOMPARE(gp.nome, QStringLiteral("sMapaServidor_GP"));
+    QCOMPARE(gp.formatoTexto, QStringLiteral("JPG"));
+    QVERIFY(gp.getUrl().startsWith("http://g.exemplo/mapapp/avl/xservmapa1.asp?Ticket=0A1B2C3D-0000-1111-2222-"
+                                   "333344445555&CX=0&CY=0&Z=0&H=0&W=0&N=0&P1=&X1=0&Y1=0&RT1=&E1=&PICFRM=JPG"));
+    QCOMPARE(gp.getUrlGeocode(" a"), QStringLiteral("http://g.exemplo/mapapp/geocode/xgeocode1.asp?TICKET="
+                                                    "0A1B2C3D-0000-1111-2222-333344445555%20a"));
+    QCOMPARE(sMapaServidor("x", 7, 9).nome, QStringLiteral("sMapaServidor_"));
+    QCOMPARE(sMapaServidor("x", 7, 9).formatoTexto, QStringLiteral("PNG"));
+    QCOMPARE(sMapaServidor("x", 0, 1).formatoTexto, QStringLiteral("GIF"));
+    // A host that would move the request elsewhere gives no URL.
+    for (const char* ruim : {"h/x", "u@h", "h?a=1", "h#f", "h x", "", "h:porta"}) {
+        gp.setHost(QString::fromLatin1(ruim));
+        QVERIFY2(gp.getUrl().isEmpty(), ruim);
+        QVERIFY2(gp.url.isEmpty(), ruim);
+        QVERIFY2(gp.getUrlGeocode("r").isEmpty(), ruim);
+    }
+}
+
+void tst_mapa::ticketForaDoLog()
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("log.txt");
+    SDebug::instancia().iniciaDebug(255, arquivo);
+    const QString ticket = "9F8E7D6C-1111-2222-3333-444455556666";
+    sMapaServidor gp("g.exemplo", 1, 0);
+    gp.setTicket(ticket);
+    QVERIFY(gp.getUrl().contains(ticket));
+    gp.getUrlGeocode("x");
+    SDebug::instancia().iniciaDebug(0, QString());
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray log = f.readAll();
+    QVERIFY(log.contains("url=http://g.exemplo/mapapp/avl/xservmapa1.asp?Ticket=&CX="));
+    QVERIFY(!log.contains(ticket.toLatin1()));
+}
+
+// ---- scene and view ---------------------------------------------------------------------------
+
+namespace {
+
+int contarTipo(QGraphicsScene* cena, int tipo)
+{
+    int n = 0;
+    for (QGraphicsItem* i : cena->items())
+        n += i->type() == tipo;
+    return n;
+}
+
+void clicar(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    QTest::mousePress(w, b, {}, p);
+    QTest::mouseRelease(w, b, {}, p);
+}
+
+void menuEm(QWidget* w, QPoint p)
+{
+    QContextMenuEvent e(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+void tst_mapa::medicao()
+{
+    mapaSolto m(QSize(702, 702)); // room to press beside the image
+    m.mapa->actDistancia->setChecked(true);
+    graphicsViewMapa* v = m.mapa->visao;
+    clicar(m.tela(), QPoint(100, 100));
+    QCOMPARE(v->lstPontosDistancia.size(), 1);
+    QVERIFY(v->lstLinhasDistancia.isEmpty());
+    QVERIFY(v->latitudeInicial != 0);
+    // The same point again: 0 m, not NaN.
+    clicar(m.tela(), QPoint(100, 100));
+    QCOMPARE(v->lstLinhasDistancia.size(), 1);
+    QCOMPARE(v->lstLinhasDistancia.last()->textoDistancia, QStringLiteral("Distância = 0 metros"));
+    // A press outside the image adds no vertex.
+    clicar(m.tela(), QPoint(650, 100));
+    QCOMPARE(v->lstPontosDistancia.size(), 2);
+    // Inside again: one segment from the last point, vertices and points in step.
+    clicar(m.tela(), QPoint(100, 400));
+    QCOMPARE(v->lstPontosDistancia.size(), 3);
+    QCOMPARE(v->lstLinhasDistancia.size(), 2);
+    graphicsLinhaDistancia* l = v->lstLinhasDistancia.last();
+    double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+    m.mapa->pixelParaCoordenada(100, 100, 600, 600, 89500, 114500, lat1, lon1);
+    m.mapa->pixelParaCoordenada(100, 400, 600, 600, 89500, 114500, lat2, lon2);
+    const double d = graphicsViewMapa::distanciaEntrePontos(lat1, lon1, lat2, lon2);
+    QCOMPARE(l->textoDistancia, QStringLiteral("Distância = %1 km").arg(d / 1000, 0, 'f', 2));
+    QCOMPARE(v->textoDistanciaTotal, QStringLiteral("Distância Total = %1 km").arg(d / 1000, 0, 'f', 2));
+    QCOMPARE(l->pontoInicial->latitude, lat1);
+    QCOMPARE(l->pontoFinal->latitude, lat2);
+    QVERIFY(l->isVisible() && l->pontoInicial->isVisible() && l->pontoFinal->isVisible());
+    int px = 0, py = 0;
+    QVERIFY(projecaoMapa::paraPixel(lat2, lon2, kLon0, kLat0, 10000000, &px, &py));
+    QCOMPARE(l->pontoFinal->pos(), QPointF(px - 4, py - 4));
+    QCOMPARE(m.pedidos->count(), 0);
+    // Unchecking the tool hides the measurement (the segment made transparent); its items stay.
+    m.mapa->actDistancia->setChecked(false);
+    QCOMPARE(l->pen().brush().color(), QColor(Qt::transparent));
+    QVERIFY(!l->pontoFinal->isVisible());
+    QVERIFY(v->lstPontosDistancia.isEmpty());
+    QCOMPARE(v->latitudeInicial, 0.0);
+}
+
+void tst_mapa::distanciasTexto_data()
+{
+    QTest::addColumn<double>("dLat");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("total");
+    // A latitude step of d metres on one meridian.
+    const auto graus = [](double metros) { return metros / 6372000.0 / 0.017453292519943295; };
+    QTest::newRow("igual") << 0.0 << "Distância = 0 metros" << "Distância Total = 0 metros";
+    QTest::newRow("metros, cortados") << graus(5000.7) << "Distância = 5000 metros" << "Distância Total = 5000 metros";
+    QTest::newRow("km com duas casas") << graus(12345.6) << "Distância = 12.35 km" << "Distância Total = 12.35 km";
+    QTest::newRow("10000,5 m em km") << graus(10000.5) << "Distância = 10.00 km" << "Distância Total = 10.00 km";
+}
+
+void tst_mapa::distanciasTexto()
+{
+    QFETCH(double, dLat);
+    cliConf conf;
+    sMapa mapa(nullptr, &conf);
+    graphicsViewMapa* v = mapa.visao;
+    auto* a = new graphicsPontoLinhas(mapa.cena, v, QString(), 0, 0, 0, true, 1);
+    auto* b = new graphicsPontoLinhas(mapa.cena, v, QString(), 0, 0, 0, true, 1);
+    v->linhaDistanciaAtual = new graphicsLinhaDistancia(mapa.cena, v, a, b);
+    a->linhaSeguinte = b->linhaAnterior = v->linhaDistanciaAtual;
+    v->latitudeInicial = -10;
+    v->longitudeInicial = -50;
+    v->latitudeFinal = -10 + dLat;
+    v->longitudeFinal = -50;
+    v->distancia();
+    QTEST(v->linhaDistanciaAtual->textoDistancia, "texto");
+    QTEST(v->textoDistanciaTotal, "total");
+}
+
+void tst_mapa::mouseCentralizaERoda_data()
+{
+    QTest::addColumn<QPoint>("rolagem");
+    QTest::newRow("sem rolagem") << QPoint(0, 0);
+    QTest::newRow("rolado") << QPoint(120, 70);
+}
+
+void tst_mapa::mouseCentralizaERoda()
+{
+    QFETCH(QPoint, rolagem);
+    mapaSolto m(rolagem.isNull() ? QSize(602, 602) : QSize(302, 302));
+    graphicsViewMapa* v = m.mapa->visao;
+    v->horizontalScrollBar()->setValue(rolagem.x());
+    v->verticalScrollBar()->setValue(rolagem.y());
+    QCOMPARE(v->pixelImagem(QPoint(0, 0)), rolagem);
+    const QPoint tela(150, 100);
+    const QPoint pixel = tela + rolagem;
+    double lat = 0, lon = 0;
+    projecaoMapa::paraCoordenada(pixel.x(), pixel.y(), 600, 600, 89500, 114500, kLon0, kLat0, 10000000, &lat, &lon);
+    clicar(m.tela(), tela);
+    QCOMPARE(m.v().latitude, lat);
+    QCOMPARE(m.v().longitude, lon);
+    QCOMPARE(m.pedidos->count(), 1);
+    // A right click does not centre.
+    clicar(m.tela(), tela, Qt::RightButton);
+    QCOMPARE(m.pedidos->count(), 1);
+
+    // The wheel: one ladder step, then centring on the pixel under the pointer.
+    auto roda = [&](QPoint delta, QPoint em) {
+        QWheelEvent e(QPointF(em), QPointF(m.tela()->mapToGlobal(em)), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m.tela(), &e);
+    };
+    roda(QPoint(0, 120), tela);
+    QCOMPARE(m.v().zoom, quint64(1250000));
+    QCOMPARE(m.pedidos->count(), 2);
+    projecaoMapa::paraCoordenada(pixel.x(), pixel.y(), 600, 600, 89500, 114500, lon, lat, 1250000, &lat, &lon);
+    roda(QPoint(0, 0), tela); // no delta zooms out
+    QCOMPARE(m.v().zoom, quint64(10000000));
+    roda(QPoint(120, 0), tela); // a horizontal wheel does nothing
+    QCOMPARE(m.v().zoom, quint64(10000000));
+    QCOMPARE(m.pedidos->count(), 3);
+    // The mouse's pixel goes to the coordinates label on a tooltip request.
+    QHelpEvent ajuda(QEvent::ToolTip, tela, m.tela()->mapToGlobal(tela));
+    QCoreApplication::sendEvent(m.tela(), &ajuda);
+    double la = 0, lo = 0;
+    m.mapa->pixelParaCoordenada(pixel.x(), pixel.y(), 600, 600, 89500, 114500, la, lo);
+    QCOMPARE(m.mapa->lblCoordenadas->text(), latitudeGMS(la) + " " + longitudeGMS(lo));
+}
+
+void tst_mapa::arrastarMapa()
+{
+    mapaSolto m;
+    m.mapa->actDragDrop->setChecked(true);
+    QVERIFY(!m.mapa->actCentralizar->isChecked());
+    QTest::mousePress(m.tela(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseRelease(m.tela(), Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(m.pedidos->count(), 0);
+    QTest::mousePress(m.tela(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseRelease(m.tela(), Qt::LeftButton, {}, QPoint(150, 130));
+    QCOMPARE(m.pedidos->count(), 1);
+    QCOMPARE(m.v().longitude, 10000000 / 89500.0 * (-50 / 600.0) + kLon0);
+    QCOMPARE(m.v().latitude, kLat0 - 10000000 / 114500.0 * (-30 / 600.0));
+}
+
+void tst_mapa::cadeiaBotaoDireito_data()
+{
+    QTest::addColumn<int>("vertice");
+    QTest::addColumn<bool>("editando");
+    QTest::addColumn<bool>("sai");
+    QTest::newRow("meio") << 1 << true << true;
+    QTest::newRow("primeiro") << 0 << true << false;
+    QTest::newRow("último") << 2 << true << false;
+    QTest::newRow("meio, fora do desenho de rota") << 1 << false << false;
+}
+
+void tst_mapa::cadeiaBotaoDireito()
+{
+    QFETCH(int, vertice);
+    QFETCH(bool, editando);
+    mapaSolto m;
+    graphicsViewMapa* v = m.mapa->visao;
+    if (editando)
+        m.mapa->actDesenharRota->setChecked(true);
+    QCOMPARE(m.mapa->actEditar->isChecked(), editando);
+    QList<graphicsPontoLinhas*> p;
+    for (int i = 0; i < 3; ++i)
+        p << v->criarPontoLinhas(QString(), 0, lonDe(-100 + 100 * i), latDe(50 * i), kLon0, kLat0, 10000000, true);
+    v->ligarPontos(p[0], p[1], kLon0, kLat0, 10000000);
+    v->ligarPontos(p[1], p[2], kLon0, kLat0, 10000000);
+    m.mapa->ultimoPontoRota = p[2];
+    QCOMPARE(contarTipo(m.mapa->cena, 65538), 2);
+    menuEm(m.tela(), (p[vertice]->pos() + QPointF(4, 4)).toPoint());
+    QVERIFY(m_prompts->menus.isEmpty() || m_prompts->menus.last().titulo != "x");
+    QFETCH(bool, sai);
+    QCOMPARE(contarTipo(m.mapa->cena, 65546), sai ? 2 : 3);
+    QCOMPARE(contarTipo(m.mapa->cena, 65538), sai ? 1 : 2);
+    if (sai) {
+        QCOMPARE(p[0]->linhaSeguinte->pontoFinal, p[2]);
+        QCOMPARE(p[2]->linhaAnterior, p[0]->linhaSeguinte);
+        QCOMPARE(p[0]->linhaSeguinte->line(), QLineF(200, 300, 400, 400));
+    }
+    // The chain still walks back from its last vertex to its first.
+    int n = 1;
+    for (graphicsPontoLinhas* q = m.mapa->ultimoPontoRota; q->linhaAnterior; q = q->linhaAnterior->pontoInicial)
+        ++n;
+    QCOMPARE(n, sai ? 2 : 3);
+    m.mapa->removerPontosRota();
+    QCOMPARE(contarTipo(m.mapa->cena, 65546) + contarTipo(m.mapa->cena, 65538), 0);
+    QVERIFY(!m.mapa->ultimoPontoRota);
+}
+
+void tst_mapa::duploCliqueInsereVertice()
+{
+    mapaSolto m;
+    graphicsViewMapa* v = m.mapa->visao;
+    m.mapa->actDesenharRota->setChecked(true);
+    auto* a = v->criarPontoLinhas(QString(), 0, lonDe(-100), latDe(0), kLon0, kLat0, 10000000, true);
+    auto* b = v->criarPontoLinhas(QString(), 0, lonDe(100), latDe(0), kLon0, kLat0, 10000000, true);
+    v->ligarPontos(a, b, kLon0, kLat0, 10000000);
+    QTest::mouseDClick(m.tela(), Qt::LeftButton, {}, QPoint(300, 300));
+    QCOMPARE(contarTipo(m.mapa->cena, 65546), 3);
+    graphicsPontoLinhas* meio = a->linhaSeguinte->pontoFinal;
+    QVERIFY(meio != b);
+    QCOMPARE(meio->linhaSeguinte->pontoFinal, b);
+    QCOMPARE(b->linhaAnterior, meio->linhaSeguinte);
+    QCOMPARE(meio->linhaAnterior, a->linhaSeguinte);
+    QCOMPARE(meio->pos(), QPointF(296, 296));
+    QCOMPARE(m.pedidos->count(), 0);
+}
+
+void tst_mapa::menus()
+{
+    mapaSolto m;
+    graphicsViewMapa* v = m.mapa->visao;
+    m_prompts->menus.clear();
+    // Empty map: "Centralizar" centres on the clicked pixel.
+    m_prompts->respostasMenu << QVariant(0u);
+    menuEm(m.tela(), QPoint(450, 150));
+    QCOMPARE(m_prompts->menus.size(), 1);
+    QCOMPARE(m_prompts->menus.last().titulo, QStringLiteral("Menu do mapa"));
+    QCOMPARE(m_prompts->menus.last().acoes, QStringList({"Centralizar", "Pesquisar..."}));
+    double lat = 0, lon = 0;
+    projecaoMapa::paraCoordenada(450, 150, 600, 600, 89500, 114500, kLon0, kLat0, 10000000, &lat, &lon);
+    QCOMPARE(m.v().latitude, lat);
+    QCOMPARE(m.v().longitude, lon);
+    QCOMPARE(m.pedidos->count(), 1);
+    // The address search is not built: its entry does nothing.
+    QPointer<sMenuMapa> anterior = v->menuMapa;
+    QVERIFY(anterior);
+    QVERIFY(!anterior->actions().at(1)->isEnabled());
+    // Row 0 is ignored; the earlier menu of the kind is gone.
+    m_prompts->respostasMenu << QVariant(0u);
+    menuEm(m.tela(), QPoint(0, 150));
+    QVERIFY(!anterior);
+    QCOMPARE(m.pedidos->count(), 1);
+
+    // An area: "Ocultar" hides it; a re-lay keeps it hidden.
+    m.v().longitude = kLon0;
+    m.v().latitude = kLat0;
+    auto* area = new graphicsImagemArea(m.mapa->cena, v);
+    area->lstPontos << ponto(lonDe(-50), latDe(-50)) << ponto(lonDe(50), latDe(-50)) << ponto(lonDe(0), latDe(50));
+    m.mapa->cena->addItem(area);
+    m.mapa->lstAreas << area;
+    m.mapa->cena->reajustar();
+    m_prompts->respostasMenu << QVariant(0u);
+    menuEm(m.tela(), QPoint(301, 301));
+    QCOMPARE(m_prompts->menus.last().titulo, QStringLiteral("Menu da área"));
+    QCOMPARE(m_prompts->menus.last().acoes, QStringList({"Ocultar"}));
+    QVERIFY(!area->isVisible());
+    m.mapa->cena->reajustar();
+    QVERIFY(!area->isVisible());
+    QCOMPARE(m.mapa->lstAreas.size(), 1);
+
+    // A vehicle icon: no menu.
+    QImage img(20, 20, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    auto* veiculo = new graphicsImagemVeiculo(img, m.mapa->cena);
+    veiculo->longitude = lonDe(-200);
+    veiculo->latitude = latDe(-200);
+    m.mapa->cena->addItem(veiculo);
+    m.mapa->cena->reajustar();
+    const int antes = m_prompts->menus.size();
+    menuEm(m.tela(), QPoint(105, 105));
+    QCOMPARE(m_prompts->menus.size(), antes);
+    // A disabled map opens none.
+    m.mapa->setEnabled(false);
+    menuEm(m.tela(), QPoint(450, 450));
+    QCOMPARE(m_prompts->menus.size(), antes);
+    m_prompts->respostasMenu.clear();
+}
+
+void tst_mapa::limparTiraMedicao()
+{
+    mapaSolto m;
+    m.mapa->actDistancia->setChecked(true);
+    clicar(m.tela(), QPoint(100, 100));
+    clicar(m.tela(), QPoint(200, 200));
+    m.mapa->actDistancia->setChecked(false); // hidden, still in the scene
+    m.mapa->actDistancia->setChecked(true);
+    clicar(m.tela(), QPoint(300, 100));
+    auto* area = new graphicsImagemArea(m.mapa->cena, m.mapa->visao);
+    m.mapa->cena->addItem(area);
+    m.mapa->lstAreas << area;
+    QVERIFY(contarTipo(m.mapa->cena, 65547) > 0);
+    m.mapa->limpar();
+    QCOMPARE(contarTipo(m.mapa->cena, 65547), 0);
+    QCOMPARE(contarTipo(m.mapa->cena, 65539), 0);
+    QCOMPARE(contarTipo(m.mapa->cena, 65541), 0);
+    QVERIFY(m.mapa->lstAreas.isEmpty());
+    QVERIFY(m.mapa->actCentralizar->isChecked());
+    QVERIFY(!m.mapa->actDistancia->isChecked());
+    QCOMPARE(m.v().zoom, quint64(10000000));
+}
+
+QTEST_MAIN(tst_mapa)
+#include "tst_mapa.moc"
