@@ -3940,6 +3940,41 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância = %1 km</source>
+        <translation>Distance = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância = %1 metros</source>
+        <translation>Distance = %1 metres</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 km</source>
+        <translation>Total distance = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 metros</source>
+        <translation>Total distance = %1 metres</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Map menu</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Reference point menu</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Area menu</translation>
+    </message>
+    <message>
+        <source>Menu da área ZPT</source>
+        <translation>ZPT area menu</translation>
+    </message>
+</context>
+<context>
     <name>sFrameEventoItemAbstract</name>
     <message>
         <source>DESATIVADO</source>
@@ -4103,6 +4138,207 @@ Details: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Unboard</translation>
+    </message>
+</context>
+<context>
+    <name>sMapa</name>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenue</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Highway</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Paí­s</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Reference point register</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Window to register reference points</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Area register</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Window to register areas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Route register</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Window to register routes</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom to selection</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Draw reference point</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Draw area</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Draw route</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Create route from the current points</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Insert a new point in the route</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Edit mode</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Measure distance</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centre with a click</translation>
+    </message>
+    <message>
+        <source>Visualizar veí­culos</source>
+        <translation>Show vehicles</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência</source>
+        <translation>Show reference points</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas</source>
+        <translation>Show areas</translation>
+    </message>
+    <message>
+        <source>Visualizar botões de direção</source>
+        <translation>Show direction buttons</translation>
+    </message>
+    <message>
+        <source>Visualizar barra de status</source>
+        <translation>Show status bar</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas ZPT</source>
+        <translation>&amp;ZPT area register</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas ZPT</source>
+        <translation>Window to register ZPT areas</translation>
+    </message>
+    <message>
+        <source>Desenhar área ZPT</source>
+        <translation>Draw ZPT area</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas ZPT</source>
+        <translation>Show ZPT areas</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Drag the map</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Map tools</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> State-City </translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>GPRS position  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Memory position  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Satellite position</translation>
+    </message>
+    <message>
+        <source>Ní­vel de zoom</source>
+        <translation>Zoom level</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Requesting map...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Image received.</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuArea</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuAreaZpt</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4958,24 @@ Details: </translation>
     <message>
         <source>Pausa automática</source>
         <translation>Automatic pause</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Search...</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuPontoReferencia</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Hide</translation>
     </message>
 </context>
 <context>

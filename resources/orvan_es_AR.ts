@@ -3940,6 +3940,41 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância = %1 km</source>
+        <translation>Distancia = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância = %1 metros</source>
+        <translation>Distancia = %1 metros</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 km</source>
+        <translation>Distancia total = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 metros</source>
+        <translation>Distancia total = %1 metros</translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation>Menú del mapa</translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation>Menú del punto de referencia</translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation>Menú del área</translation>
+    </message>
+    <message>
+        <source>Menu da área ZPT</source>
+        <translation>Menú del área ZPT</translation>
+    </message>
+</context>
+<context>
     <name>sFrameEventoItemAbstract</name>
     <message>
         <source>DESATIVADO</source>
@@ -4103,6 +4138,207 @@ Detalles: </translation>
     <message>
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
+    <name>sMapa</name>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation>Avenida</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Paí­s</source>
+        <translation>Paí­s</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation>&amp;Registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation>Ventana de registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation>&amp;Registro de áreas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation>Ventana de registro de áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation>&amp;Registro de rutas</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation>Ventana de registro de rutas</translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation>Zoom por selección</translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation>Dibujar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation>Dibujar área</translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation>Dibujar ruta</translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation>Crear ruta con los puntos actuales</translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation>Inserta un nuevo punto en la ruta</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation>Modo de edición</translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation>Medir la distancia</translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation>Centrar con un clic</translation>
+    </message>
+    <message>
+        <source>Visualizar veí­culos</source>
+        <translation>Ver veí­culos</translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência</source>
+        <translation>Ver puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas</source>
+        <translation>Ver áreas</translation>
+    </message>
+    <message>
+        <source>Visualizar botões de direção</source>
+        <translation>Ver botones de dirección</translation>
+    </message>
+    <message>
+        <source>Visualizar barra de status</source>
+        <translation>Ver barra de estado</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas ZPT</source>
+        <translation>&amp;Registro de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas ZPT</source>
+        <translation>Ventana de registro de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Desenhar área ZPT</source>
+        <translation>Dibujar área ZPT</translation>
+    </message>
+    <message>
+        <source>Visualizar áreas ZPT</source>
+        <translation>Ver áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation>Arrastrar el mapa</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation>Herramientas de mapa</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> Provincia-Ciudad </translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation>Posición GPRS  | </translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation>Posición de memoria  | </translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation>Posición satelital</translation>
+    </message>
+    <message>
+        <source>Ní­vel de zoom</source>
+        <translation>Nivel de zoom</translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation>Solicitando mapa...</translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation>Imagen recibida.</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuArea</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuAreaZpt</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>
@@ -4722,6 +4958,24 @@ Detalles: </translation>
     <message>
         <source>Pausa automática</source>
         <translation>Pausa automática</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation>Buscar...</translation>
+    </message>
+</context>
+<context>
+    <name>sMenuPontoReferencia</name>
+    <message>
+        <source>Ocultar</source>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>

@@ -3778,6 +3778,41 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>graphicsViewMapa</name>
+    <message>
+        <source>Distância = %1 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distância = %1 metros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 metros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu do mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu do ponto de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu da área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu da área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sFrameEventoItemAbstract</name>
     <message>
         <source>DESATIVADO</source>
@@ -3940,6 +3975,207 @@ Detalhes: </source>
     </message>
     <message>
         <source>Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sMapa</name>
+    <message>
+        <source>Rua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avenida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rodovia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paí­s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Pontos de referências</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de pontos de referências</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Rotas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de rotas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aproximar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afastar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom por seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desenhar ponto de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desenhar área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desenhar Rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criar rota com os pontos atuais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insere um novo ponto na rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo de edição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medir a distância</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centralizar com um clique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizar veí­culos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizar pontos de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizar áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizar botões de direção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizar barra de status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro de Áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela para cadastro de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desenhar área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizar áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar Drag and Drop no mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferramentas de mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iniciando...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posição GPRS  | </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posição de Memória  | </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posição Satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ní­vel de zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solicitando mapa...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagem recebida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sMenuArea</name>
+    <message>
+        <source>Ocultar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sMenuAreaZpt</name>
+    <message>
+        <source>Ocultar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4559,6 +4795,24 @@ Detalhes: </source>
     </message>
     <message>
         <source>Pausa automática</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sMenuMapa</name>
+    <message>
+        <source>Centralizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesquisar...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sMenuPontoReferencia</name>
+    <message>
+        <source>Ocultar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
