@@ -3931,6 +3931,10 @@ Details: </translation>
         <source>Comando não enviado:</source>
         <translation>Command not sent:</translation>
     </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>

@@ -3931,6 +3931,10 @@ Detalles: </translation>
         <source>Comando não enviado:</source>
         <translation>Comando no enviado:</translation>
     </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Mapa</translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>

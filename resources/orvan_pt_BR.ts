@@ -3769,6 +3769,10 @@ Detalhes: </source>
         <source>Comando não enviado:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmProgresso</name>

@@ -11,6 +11,7 @@
 #include "interfaceusuario.h"
 #include "scheckcoluna.h"
 #include "sdebug.h"
+#include "smapa.h"
 #include "stoolbar.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
@@ -162,6 +163,7 @@ frmMain::~frmMain()
     delete tcpClientEventos;
     delete tcpClientPrincipal;
     delete cmd;
+    fecharJanelasMapa();
 }
 
 void frmMain::habilitar(QAction* acao, bool habilitada)
@@ -486,7 +488,12 @@ void frmMain::loginFinalizado(bool error)
     habilitar(actLogins, true);
     habilitar(actAlterarSenha, true);
     enviarRequisicoesConclusao();
-    // The settings dialog and the map are not part of the program yet.
+    // The settings dialog is not part of the program yet.
+    if (sMapa* m = janela<sMapa>()) {
+        m->configServMapa();
+        m->setEnabled(true);
+        m->getMapaImagem();
+    }
     tbMonitor->finalizarCarga(true);
     tbMonitor->selectRow(0);
     montarMenuRelatorios();
@@ -544,6 +551,10 @@ void frmMain::cancelarLogin(bool silencioso)
         sair(1);
     }
     tbMonitor->limpar();
+    if (sMapa* m = janela<sMapa>()) {
+        m->limpar();
+        m->setEnabled(false);
+    }
     habilitar(actJanelaMapa, false);
     habilitar(actGoogleEarth, false);
     habilitar(actVinculoMotoristasGrupo, false);
@@ -566,6 +577,7 @@ void frmMain::cancelarLogin(bool silencioso)
     lstResumoMacros->clear();
     edtFiltro->clear();
     tbMonitor->removerFiltro();
+    fecharJanelasMapa();
     limparJanelas();
     menuCadastro->clear();
     if (cacheAberto)

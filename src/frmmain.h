@@ -159,6 +159,9 @@ public slots:
     void telaModoAdministrador(bool status);
     // A one-off connection for the asking object.
     void report(QObject* solicitante);
+    // A map in a window of its own, wired to the request connection like the dock map, without
+    // vehicles (frmmain_mapa.cpp).
+    void novaJanelaMapa();
     // A request that could not be built or was too large: nothing went out. The main window and
     // the table show it as a refused command; another requester is told by the same signal.
     void comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString motivo);
@@ -236,6 +239,9 @@ private:
     uint32_t motivosDesconexao = 0;
     QString ipLocal;
     QList<QAction*> acoesRelatorio;
+    // The extra map windows: a hidden one goes when the next opens; all go at logout.
+    QList<QMainWindow*> janelasMapa;
+    void fecharJanelasMapa();
     std::function<void(int)> m_sair;
     int m_codigoSaida = -1;
     bool m_resumosAgendados = false;

@@ -11,6 +11,7 @@
 #include "regiaoidioma.h"
 #include "scheckcoluna.h"
 #include "sdebug.h"
+#include "smapa.h"
 #include "tabelamonitor.h"
 
 #include <QAction>
@@ -76,6 +77,24 @@ static std::vector<chaveConfig> montarChaves(frmMain* j, cliConf* conf, comandos
     t.push_back({"dockColunas", QStringLiteral("filtroColunas"), true, L::SEMPRE,
                  [linhaFiltros](const QVariant& v) { linhaFiltros->setVisible(v.toBool()); },
                  [linhaFiltros] { return linhaFiltros->isVisible(); }});
+
+    // the dock map: its direction buttons and its status bar
+    struct acaoMapa
+    {
+        const char* chave;
+        QAction* sMapa::*acao;
+    };
+    static const acaoMapa kMapa[] = {{"direcoes", &sMapa::actVisBotDirecao}, {"statusBar", &sMapa::actVisStatusBar}};
+    for (const acaoMapa& m : kMapa)
+        t.push_back({"dockMapa", QString::fromLatin1(m.chave), false, L::SEMPRE,
+                     [j, m](const QVariant& v) {
+                         if (sMapa* mapa = j->janela<sMapa>())
+                             (mapa->*m.acao)->setChecked(v.toBool());
+                     },
+                     [j, m] {
+                         sMapa* mapa = j->janela<sMapa>();
+                         return mapa && (mapa->*m.acao)->isChecked();
+                     }});
 
     // login dialog
     t.push_back({"janLogin", QStringLiteral("size"), QSize(300, 200), L::INICIO,

@@ -9,6 +9,7 @@
 #include "scheckcoluna.h"
 #include "sdebug.h"
 #include "sdockwidget.h"
+#include "smapa.h"
 #include "stoolbar.h"
 #include "tabelamonitor.h"
 
@@ -424,8 +425,11 @@ void frmMain::criarDockWindows()
     dockMacros = novoDock(tr("Resumo de Macros"), "dockMacros");
     lstResumoMacros = new QListWidget(dockMacros);
     dockMacros->setWidget(lstResumoMacros);
-    // The map is not part of the program yet: its dock stays, empty.
     dockMapa = novoDock(tr("Mapa"), "dockMapa");
+    // The map and the map's own windows (their parent the map), then the map into its dock.
+    construirPasso(PASSO_MAPA);
+    if (auto* m = janela<sMapa>())
+        dockMapa->setWidget(m);
 
     for (sDockWidget* d : {dockColunas, dockMapa, dockAlertas, dockMensagens, dockMacros, dockMensagensSistema})
         addDockWidget(Qt::BottomDockWidgetArea, d, Qt::Horizontal);

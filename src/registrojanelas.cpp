@@ -8,6 +8,7 @@
 #include "frmcadeventoplonvatra.h"
 #include "frmcadeventoquenzillight.h"
 #include "frmcadeventoyrq.h"
+#include "smapa.h"
 
 #include <QHash>
 #include <QMetaMethod>
@@ -195,7 +196,7 @@ const descricaoJanela kJanelas[] = {
         nullptr, 0, 0, 50, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasMoviraDadevorizeri"},
     // The map, in its dock, and the map's own windows (their parent is the map).
-    {"sMapa", 0, PASSO_MAPA, nenhuma,
+    {"sMapa", 0, PASSO_MAPA, &fabricar<sMapa>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmCadRota", 0, PASSO_MAPA, nenhuma,

@@ -122,7 +122,9 @@ void tst_frmmain::janelaConstruida()
     QStringList barras;
     for (sToolBar* b : j->findChildren<sToolBar*>())
         barras << b->windowTitle();
-    QCOMPARE(barras, (QStringList{"Arquivo", "Exibir", "Resumos", "Ferramentas", "Filtro"}));
+    // The dock map keeps its own tool bar inside its dock.
+    QCOMPARE(barras, (QStringList{"Ferramentas de mapa", "Arquivo", "Exibir", "Resumos", "Ferramentas", "Filtro"}));
+    QCOMPARE(j->dockMapa->widget(), j->janela("sMapa"));
     for (QDockWidget* d : j->findChildren<QDockWidget*>())
         QCOMPARE(j->dockWidgetArea(d), Qt::BottomDockWidgetArea);
     QCOMPARE(j->dockColunas->windowTitle(), QStringLiteral("Exibir Colunas"));

@@ -30,7 +30,7 @@ roteiroMapa::roteiroMapa(centralTeste& central, QObject* parent) : QObject(paren
         if (q.tipo != 'C' || q.codigo != 457)
             return;
         const quint32 area = pedidosAreaMinima++ == 0 ? 0 : 20000;
-        m_central.principal().enviarQuadro('A', 457, q.ticket, P::bloco({P::u32(0, area)}));
+        m_central.principal().enviarQuadro('A', 457, q.ticket, P::bloco({P::u32(0, 0), P::u32(1, area)}));
     });
 }
 
