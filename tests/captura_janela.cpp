@@ -11,6 +11,10 @@
 #include "frmlogin.h"
 #include "frmmain.h"
 #include "frotateste.h"
+#include "graphicsviewmapa.h"
+#include "roteiromapa.h"
+#include "smapa.h"
+#include "smapaservidor.h"
 #include "interfaceusuario.h"
 #include "principal.h"
 #include "servidorteste.h"
@@ -32,6 +36,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -136,6 +141,32 @@ const QList<cena>& cenas()
              return m && m->menuAtuacao && m->menuAtuacao->isVisible();
          },
          [](contextoCena&) -> QWidget* { return nullptr; }, "menu-veiculo.png"},
+        // The dock map with the image the central drew for its view (grid lines at round
+        // coordinates): a pixel on a line has the line's colour.
+        {"mapa",
+         [](contextoCena& c) {
+             if (auto* m = c.janela->janela<sMapa>())
+                 m->visao->setMinimumSize(602, 602);
+         },
+         [](contextoCena& c) {
+             auto* m = c.janela->janela<sMapa>();
+             if (!m || m->imagemMapa.isNull())
+                 return false;
+             const QImage tela = m->visao->viewport()->grab().toImage();
+             const QPoint rolagem = m->visao->pixelImagem(QPoint(0, 0));
+             const int x = roteiroMapa::pixelX(std::ceil(m->servMapa->longitude / roteiroMapa::passoGrade(m->servMapa->zoom)) *
+                                                   roteiroMapa::passoGrade(m->servMapa->zoom),
+                                               m->servMapa->longitude, m->servMapa->zoom);
+             const QPoint p(x - rolagem.x(), 450 - rolagem.y());
+             const bool linha = tela.rect().contains(p) && QColor(tela.pixel(p)) == roteiroMapa::kCorGrade;
+             std::fprintf(stdout, "mapa: pixel (%d, 450) na linha da grade: %s\n", x, linha ? "sim" : "NAO");
+             return linha;
+         },
+         [](contextoCena& c) -> QWidget* {
+             auto* m = c.janela->janela<sMapa>();
+             return m ? m->parentWidget() : nullptr;
+         },
+         "mapa.png"},
     };
     return k;
 }
@@ -315,6 +346,7 @@ void preparar()
     }
     g_frota = frotaTeste::gerar(300, 1);
     frotaTeste::roteirizarLogin(*g_central, g_frota);
+    new roteiroMapa(*g_central, g_central.get());
     g_contexto.central = g_central.get();
     g_contexto.frota = &g_frota;
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
