@@ -132,7 +132,6 @@ void tst_frmmain::janelaConstruida()
     for (sCheckColuna* c : j->lstCheckColunas)
         QVERIFY(c->isChecked());
     QCOMPARE(j->dockMapa->windowTitle(), QStringLiteral("Mapa"));
-    QVERIFY(j->dockMapa->widget() == nullptr);
     QVERIFY(j->txtMensagensSistema->toHtml().contains(QStringLiteral("Entrada no sistema")));
     QCOMPARE(j->statusBar()->currentMessage(), QStringLiteral("Pronto"));
     QCOMPARE(j->lblLogin->text(), QStringLiteral("Login:"));

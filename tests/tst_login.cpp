@@ -510,7 +510,8 @@ void tst_login::loginCompleto()
     QCOMPARE(fim.count(), 1);
     QCOMPARE(fim.at(0).at(0).toBool(), false);
     QVERIFY(conf.getCargaConcluida());
-    QCOMPARE(c.central.conexoesAceitas(), 2);
+    // The login's two connections, and the one-off connection of the dock map's first image.
+    QTRY_COMPARE(c.central.conexoesAceitas(), 3);
 
     // Nothing went wrong on the way: no box (configuration mode's notice aside), no pop-up, no
     // lost connection.
