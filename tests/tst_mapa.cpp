@@ -1063,7 +1063,7 @@ void tst_mapa::cadeiaBotaoDireito()
     m.mapa->ultimoPontoRota = p[2];
     QCOMPARE(contarTipo(m.mapa->cena, 65538), 2);
     menuEm(m.tela(), (p[vertice]->pos() + QPointF(4, 4)).toPoint());
-    QVERIFY(m_prompts->menus.isEmpty() || m_prompts->menus.last().titulo != "x");
+    QVERIFY(m_prompts->menus.isEmpty() || m_prompts->menus.last().texto != "x");
     QFETCH(bool, sai);
     QCOMPARE(contarTipo(m.mapa->cena, 65546), sai ? 2 : 3);
     QCOMPARE(contarTipo(m.mapa->cena, 65538), sai ? 1 : 2);
@@ -1107,11 +1107,11 @@ void tst_mapa::menus()
     graphicsViewMapa* v = m.mapa->visao;
     m_prompts->menus.clear();
     // Empty map: "Centralizar" centres on the clicked pixel.
-    m_prompts->respostasMenu << QVariant(0u);
+    m_prompts->escolhasMenu.enqueue({QString(), QVariant(0u)});
     menuEm(m.tela(), QPoint(450, 150));
     QCOMPARE(m_prompts->menus.size(), 1);
-    QCOMPARE(m_prompts->menus.last().titulo, QStringLiteral("Menu do mapa"));
-    QCOMPARE(m_prompts->menus.last().acoes, QStringList({"Centralizar", "Pesquisar..."}));
+    QCOMPARE(m_prompts->menus.last().texto, QStringLiteral("Menu do mapa"));
+    QCOMPARE(m_prompts->menus.last().textos(), QStringList({"Centralizar", "Pesquisar..."}));
     double lat = 0, lon = 0;
     projecaoMapa::paraCoordenada(450, 150, 600, 600, 89500, 114500, kLon0, kLat0, 10000000, &lat, &lon);
     QCOMPARE(m.v().latitude, lat);
@@ -1122,7 +1122,7 @@ void tst_mapa::menus()
     QVERIFY(anterior);
     QVERIFY(!anterior->actions().at(1)->isEnabled());
     // Row 0 is ignored; the earlier menu of the kind is gone.
-    m_prompts->respostasMenu << QVariant(0u);
+    m_prompts->escolhasMenu.enqueue({QString(), QVariant(0u)});
     menuEm(m.tela(), QPoint(0, 150));
     QVERIFY(!anterior);
     QCOMPARE(m.pedidos->count(), 1);
@@ -1135,10 +1135,10 @@ void tst_mapa::menus()
     m.mapa->cena->addItem(area);
     m.mapa->lstAreas << area;
     m.mapa->cena->reajustar();
-    m_prompts->respostasMenu << QVariant(0u);
+    m_prompts->escolhasMenu.enqueue({QString(), QVariant(0u)});
     menuEm(m.tela(), QPoint(301, 301));
-    QCOMPARE(m_prompts->menus.last().titulo, QStringLiteral("Menu da área"));
-    QCOMPARE(m_prompts->menus.last().acoes, QStringList({"Ocultar"}));
+    QCOMPARE(m_prompts->menus.last().texto, QStringLiteral("Menu da área"));
+    QCOMPARE(m_prompts->menus.last().textos(), QStringList({"Ocultar"}));
     QVERIFY(!area->isVisible());
     m.mapa->cena->reajustar();
     QVERIFY(!area->isVisible());
@@ -1159,7 +1159,7 @@ void tst_mapa::menus()
     m.mapa->setEnabled(false);
     menuEm(m.tela(), QPoint(450, 450));
     QCOMPARE(m_prompts->menus.size(), antes);
-    m_prompts->respostasMenu.clear();
+    m_prompts->escolhasMenu.clear();
 }
 
 void tst_mapa::limparTiraMedicao()
