@@ -192,10 +192,11 @@ QAction* GravadorInterface::executarMenu(QMenu* menu, const QPoint&)
         recusasMenu << (escolha.caminho.isEmpty() ? escolha.dado.toString() : escolha.caminho);
         return nullptr;
     }
-    // As exec does: the action triggers, then each menu from its own up to the root says so.
+    // As exec does: the action triggers, and its own menu says so by itself (QMenu relays its
+    // actions' triggered()); then each menu above it up to the root.
     QPointer<QAction> guarda = acao;
     acao->activate(QAction::Trigger);
-    for (int i = cadeia.size() - 1; i >= 0 && guarda; --i) {
+    for (int i = cadeia.size() - 2; i >= 0 && guarda; --i) {
         QPointer<QMenu> m = cadeia.at(i);
         if (m)
             emit m->triggered(acao);
