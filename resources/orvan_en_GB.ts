@@ -3979,6 +3979,117 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>sFrameEvento</name>
+    <message>
+        <source>Mensagem Livre</source>
+        <translation>Free text message</translation>
+    </message>
+    <message>
+        <source>Macro RB64</source>
+        <translation>RB64 macro</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Conclude &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Conclude</translation>
+    </message>
+    <message>
+        <source>Criar ponto ref.</source>
+        <translation>Create ref. point</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Horário</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Visualizado por</source>
+        <translation>Viewed by</translation>
+    </message>
+    <message>
+        <source>Visualizado em</source>
+        <translation>Viewed on</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Alarme: </source>
+        <translation>Alarm: </translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionada uma ocorrência!</source>
+        <translation>An occurrence must be selected!</translation>
+    </message>
+    <message>
+        <source>Cria ponto de referência</source>
+        <translation>Create reference point</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Concluir todas as ocorrências</source>
+        <translation>Conclude all occurrences</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluding all may conclude alerts that are not being shown. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja concluir todas as ocorrências?</source>
+        <translation>Are you sure you want to conclude all occurrences?</translation>
+    </message>
+</context>
+<context>
     <name>sFrameEventoItemAbstract</name>
     <message>
         <source>DESATIVADO</source>

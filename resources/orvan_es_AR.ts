@@ -3979,6 +3979,117 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>sFrameEvento</name>
+    <message>
+        <source>Mensagem Livre</source>
+        <translation>Mensaje libre</translation>
+    </message>
+    <message>
+        <source>Macro RB64</source>
+        <translation>Macro RB64</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Criar ponto ref.</source>
+        <translation>Crear punto ref.</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Horário</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Visualizado por</source>
+        <translation>Visto por</translation>
+    </message>
+    <message>
+        <source>Visualizado em</source>
+        <translation>Visto el</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Alarme: </source>
+        <translation>Alarma: </translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionada uma ocorrência!</source>
+        <translation>¡Debe seleccionarse una ocurrencia!</translation>
+    </message>
+    <message>
+        <source>Cria ponto de referência</source>
+        <translation>Crear punto de referencia</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Concluir todas as ocorrências</source>
+        <translation>Concluir todas las ocurrencias</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todos puede concluir alertas que no se están mostrando. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja concluir todas as ocorrências?</source>
+        <translation>¿Está seguro de que desea concluir todas las ocurrencias?</translation>
+    </message>
+</context>
+<context>
     <name>sFrameEventoItemAbstract</name>
     <message>
         <source>DESATIVADO</source>

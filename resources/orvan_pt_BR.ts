@@ -3817,6 +3817,117 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>sFrameEvento</name>
+    <message>
+        <source>Mensagem Livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro RB64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criar ponto ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizado por</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizado em</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarme: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deve ser selecionada uma ocorrência!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cria ponto de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluir todas as ocorrências</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja concluir todas as ocorrências?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sFrameEventoItemAbstract</name>
     <message>
         <source>DESATIVADO</source>

@@ -314,3 +314,9 @@ QString cliConf::getVeiImagemData(uint32_t veioid) const
 }
 
 #include "moc_cliconf.cpp"
+
+bool cliConf::ehLoginAdministrador() const
+{
+    return !login.isEmpty() && !nomeAdministrador.isEmpty()
+           && login.compare(nomeAdministrador, Qt::CaseInsensitive) == 0;
+}

@@ -101,6 +101,12 @@ public:
     void setOcorrenciasCarregadas(bool v) { ocorrenciasCarregadas = v; }
     QString getUsuario() const { return usuario; }
     QString getLogin() const { return login; }
+    // The administrator login name (a setting, "zvk" by default). Only interface conveniences
+    // follow it; the server checks the rights itself.
+    QString getNomeAdministrador() const { return nomeAdministrador; }
+    void setNomeAdministrador(const QString& n) { nomeAdministrador = n; }
+    // Whether the logged-in login is the administrator's, ignoring case; never for an empty login.
+    bool ehLoginAdministrador() const;
     QString getSenha() const { return senha; }
     QTimeZone getTimeZone() const { return timeZone; }
     void setTimeZone(const QTimeZone& fuso) { timeZone = fuso; }
@@ -472,6 +478,7 @@ private:
     QString m_classe;
     QString usuario;
     QString login;
+    QString nomeAdministrador = QStringLiteral("zvk");
     QString senha;
     QTimeZone timeZone;
     QString servidor;

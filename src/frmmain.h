@@ -65,6 +65,7 @@ public:
     bool falhaInicial() const { return m_falhaInicial; }
 
     int getEstadoLogin() const { return estadoLogin; }
+    cliConf* getConf() const { return conf; }
     bool getLoginCancelado() const { return loginCancelado; }
     // Roster windows that are not built (class names), in roster order.
     static QStringList janelasPendentes();

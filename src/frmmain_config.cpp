@@ -35,7 +35,7 @@ struct chaveConfig
     QVariant padrao;
     Leitura leitura;
     std::function<void(const QVariant&)> aplicar; // null: written only
-    std::function<QVariant()> valor;              // what writeSettings stores
+    std::function<QVariant()> valor;              // what writeSettings stores (null: read only)
 };
 
 QSettings* abrirConfiguracoes()
@@ -134,6 +134,9 @@ static std::vector<chaveConfig> montarChaves(frmMain* j, cliConf* conf, comandos
     cfg("tempoAnaliseSemSinal", QStringLiteral("30"),
         [conf](const QVariant& v) { conf->setTempoAnaliseSemSinal(v.toString().toInt()); },
         [conf] { return conf->getTempoAnaliseSemSinal(); });
+    // Read, never written: a site sets it in the store by hand.
+    cfg("loginAdministrador", QStringLiteral("zvk"),
+        [conf](const QVariant& v) { conf->setNomeAdministrador(v.toString()); }, nullptr);
     struct som
     {
         const char* chave;
@@ -268,6 +271,8 @@ void frmMain::writeSettings()
     s->endGroup();
     for (const chaveConfig& c : montarChaves(this, conf, cmd, tbMonitor, janLogin, lstCheckColunas, actBarraFiltro,
                                              actBarraFiltroColunas, linhaFiltrosColunas)) {
+        if (!c.valor)
+            continue;
         s->beginGroup(QLatin1String(c.grupo));
         s->setValue(c.chave, c.valor());
         s->endGroup();

@@ -8,6 +8,7 @@
 // Options: --idioma pt_BR|es_AR|en_GB (pictures of other languages get the locale in their name),
 // --cena NAME (only that scene after the main window).
 #include "centralteste.h"
+#include "cliconf.h"
 #include "frmlogin.h"
 #include "frmmain.h"
 #include "frotateste.h"
@@ -20,6 +21,7 @@
 #include "servidorteste.h"
 #include "smenudefuncoes.h"
 #include "tabelamonitor.h"
+#include "sframeevento.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -167,6 +169,33 @@ const QList<cena>& cenas()
              return m ? m->parentWidget() : nullptr;
          },
          "mapa.png"},
+        // The alerts tree of the vehicle with 1,000 occurrences, in a plain window.
+        {"arvore-ocorrencias",
+         [](contextoCena& c) {
+             auto* f = new sFrameEvento(nullptr, 2, c.janela->getConf());
+             f->setObjectName(QStringLiteral("cenaArvoreOcorrencias"));
+             f->setAttribute(Qt::WA_DeleteOnClose);
+             QList<dadosOcorrencia> alertas;
+             for (const dadosOcorrencia& o : c.janela->getConf()->getOcorrencias(c.frota->veiculos.first().veioid))
+                 if (sFrameEvento::tipoDaOcorrencia(o.getEveoid()) == 2)
+                     alertas << o;
+             f->carregarOcorrencias(alertas);
+             f->resize(900, 520);
+             f->show();
+         },
+         [](contextoCena&) {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == QLatin1String("cenaArvoreOcorrencias") && w->isVisible())
+                     return true;
+             return false;
+         },
+         [](contextoCena&) -> QWidget* {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == QLatin1String("cenaArvoreOcorrencias"))
+                     return w;
+             return nullptr;
+         },
+         "arvore-ocorrencias.png"},
     };
     return k;
 }
@@ -345,6 +374,7 @@ void preparar()
         return;
     }
     g_frota = frotaTeste::gerar(300, 1);
+    frotaTeste::darOcorrencias(g_frota, g_frota.veiculos.first().veioid, frotaTeste::milOcorrencias());
     frotaTeste::roteirizarLogin(*g_central, g_frota);
     new roteiroMapa(*g_central, g_central.get());
     g_contexto.central = g_central.get();

@@ -112,9 +112,8 @@ QByteArray registroPosicao(const posicao& p)
 QByteArray registroOcorrencia(const ocorrencia& o)
 {
     return P::bloco({P::u64(0, o.ocooid), P::u32(1, o.veioid), P::latin1(2, o.configuracao + QLatin1Char('|') + o.macro),
-                     P::latin1(3, o.evento), P::latin1(4, QStringLiteral("5 S 1")),
-                     P::latin1(5, QStringLiteral("2024-03-05 10:00:00")), P::latin1(6, QString()),
-                     P::latin1(7, QString()), P::u32(8, o.eveoid)});
+                     P::latin1(3, o.evento), P::latin1(4, o.acao), P::latin1(5, o.dtOcorrencia),
+                     P::latin1(6, o.loginVisualizador), P::latin1(7, o.dtVisualizado), P::u32(8, o.eveoid)});
 }
 
 QByteArray registroRelatorio(quint32 reloid, const QString& nome)

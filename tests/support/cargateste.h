@@ -65,7 +65,11 @@ struct ocorrencia
     QString configuracao; // travels joined to the macro text by "|"
     QString macro;
     QString evento;
-    quint32 eveoid = 0;
+    quint32 eveoid = 0;   // the kind: 2 free text, 1/3/5/8 macros, 4 and 6 special alerts, else an alert
+    QString acao = QStringLiteral("5 S 1");
+    QString dtOcorrencia = QStringLiteral("2024-03-05 10:00:00");
+    QString loginVisualizador; // both empty while not viewed
+    QString dtVisualizado;
 };
 
 // Values for the k-th record of a load.

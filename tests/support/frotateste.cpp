@@ -103,7 +103,7 @@ QByteArray eventoOcorrencia(const C::ocorrencia& o, quint16 ticket)
 {
     return P::quadro('E', 6, ticket,
                      P::bloco({P::u64(0, o.ocooid), P::u32(1, o.veioid), P::latin1(2, o.configuracao + QLatin1Char('|') + o.macro),
-                               P::latin1(3, o.evento), P::latin1(4, QStringLiteral("5 S 1")),
+                               P::latin1(3, o.evento), P::latin1(4, o.acao),
                                P::latin1(5, QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(
                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
                                P::u32(6, o.eveoid)}));
@@ -121,3 +121,59 @@ C::posicao mover(const C::posicao& p, quint32 passo)
 }
 
 } // namespace frotaTeste
+
+void frotaTeste::darOcorrencias(frota& f, quint32 veioid, QList<cargaTeste::ocorrencia> ocorrencias)
+{
+    for (int i = f.ocorrencias.size() - 1; i >= 0; --i)
+        if (f.ocorrencias.at(i).veioid == veioid)
+            f.ocorrencias.removeAt(i);
+    for (cargaTeste::ocorrencia& o : ocorrencias)
+        o.veioid = veioid;
+    f.ocorrencias += ocorrencias;
+}
+
+QList<cargaTeste::ocorrencia> frotaTeste::milOcorrencias()
+{
+    QList<cargaTeste::ocorrencia> l;
+    int n = 0;
+    auto nova = [&](quint32 kind, const QString& conf) {
+        cargaTeste::ocorrencia o;
+        o.ocooid = quint64(0x0200000000ULL) + quint64(++n);
+        o.eveoid = kind;
+        o.configuracao = conf;
+        o.evento = QStringLiteral("12 E %1").arg(n % 7);
+        o.acao = n % 3 ? QStringLiteral("5 S 1") : QString();
+        o.dtOcorrencia = QStringLiteral("2024-03-05 %1:%2:%3")
+                             .arg(n / 3600 + 10, 2, 10, QLatin1Char('0'))
+                             .arg(n / 60 % 60, 2, 10, QLatin1Char('0'))
+                             .arg(n % 60, 2, 10, QLatin1Char('0'));
+        if (n % 4 == 0) {
+            o.loginVisualizador = QStringLiteral("op2");
+            o.dtVisualizado = QStringLiteral("2024-03-06 09:00:00");
+        }
+        l << o;
+    };
+    for (int a = 0; a < 40; ++a) {
+        const int vezes = a < 20 ? 9 : a < 30 ? 18 : 19;
+        for (int k = 0; k < vezes; ++k)
+            nova(100 + a, QStringLiteral("12 = %1").arg(a + 1));
+    }
+    for (int k = 0; k < 100; ++k)
+        nova(4, QStringLiteral("12 = %1").arg(200 + k % 10));
+    for (int k = 0; k < 50; ++k)
+        nova(6, QStringLiteral("12 = %1").arg(300 + k % 5));
+    for (int k = 0; k < 150; ++k)
+    {
+        nova(2, k == 0 ? QStringLiteral("TEXTO^LIVRE:") : QStringLiteral("TEXTO^LIVRE:ola<br>n%1").arg(k));
+        if (k < 8) { // the first ones not viewed yet
+            l.last().loginVisualizador.clear();
+            l.last().dtVisualizado.clear();
+        }
+    }
+    for (int k = 0; k < 30; ++k)
+        nova(1, QStringLiteral("MACRO^RB64^%1").arg(k % 3));
+    for (quint32 kind : {3u, 5u, 8u})
+        for (int k = 0; k < 40; ++k)
+            nova(kind, QStringLiteral("MACRO^%1^%2").arg(kind).arg(k));
+    return l;
+}

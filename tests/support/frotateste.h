@@ -29,6 +29,15 @@ struct frota
 // 'veiculos' vehicles (clients, positions and occurrences in proportion), the same for the same seed.
 frota gerar(int veiculos, quint32 semente = 1);
 
+// Gives one vehicle exactly these pending occurrences (their vehicle id set to it).
+void darOcorrencias(frota& f, quint32 veioid, QList<cargaTeste::ocorrencia> ocorrencias);
+
+// One vehicle's 1,000 pending occurrences (ids from 0x0200000001, vehicle id left 0): 550 of 40
+// alerts (9, 18 or 19 each), 100 of kind 4 under 10 texts, 50 of kind 6 under 5 texts, 150 free
+// texts (the first eight not viewed, the first one exactly its 12-character lead-in) and 150
+// macros (30 of kind 1 under 3 texts, 40 each of kinds 3, 5 and 8); every fourth one viewed.
+QList<cargaTeste::ocorrencia> milOcorrencias();
+
 // Scripts a complete login on the central's request and events servers (any credentials).
 void roteirizarLogin(centralTeste& central, const frota& f, quint16 pid = 7, const QString& mensagem = QString());
 

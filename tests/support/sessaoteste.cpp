@@ -34,6 +34,8 @@ sessaoTeste::sessaoTeste(const opcoes& o) : m_opcoes(o)
     m_central.reset(new centralTeste);
     m_central->iniciar();
     m_frota = frotaTeste::gerar(o.veiculos, o.semente);
+    if (o.ajustarFrota)
+        o.ajustarFrota(m_frota);
     frotaTeste::roteirizarLogin(*m_central, m_frota, 7, o.mensagem);
     m_central->principal().roteiro(
         'L', 1,

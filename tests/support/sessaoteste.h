@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -34,6 +35,8 @@ public:
         bool roteiro = false;
         // The server's message at the login (a box after the reply).
         QString mensagem;
+        // Changes the generated fleet before the login is scripted (e.g. frotaTeste::darOcorrencias).
+        std::function<void(frotaTeste::frota&)> ajustarFrota;
     };
 
     sessaoTeste();
