@@ -240,6 +240,19 @@ QByteArray comandos::layout::bloco(int i) const
     return presente(i) ? m_brutos[size_t(i)] : QByteArray();
 }
 
+comandos::layout::EstadoLido comandos::layout::numeroLido(int i, quint64* valor) const
+{
+    if (i < 0 || i >= m_n || m_brutos[size_t(i)].isNull())
+        return NAO_VEIO;
+    const QByteArray& bruto = m_brutos[size_t(i)];
+    const int w = largura(m_campos[i].tipo, m_campos[i].tamanho);
+    if (!ehNumero(m_campos[i].tipo) || bruto.size() > w)
+        return LARGO;
+    if (valor)
+        *valor = comBytes(0, bruto);
+    return LIDO;
+}
+
 void comandos::layout::definir(int i, quint64 valor)
 {
     if (i >= 0 && i < m_n)
@@ -327,29 +340,72 @@ bool comandos::descartar(tcpClient* conexao, quint64 n)
     return true;
 }
 
+bool comandos::contagemPayload(tcpClient* conexao, const char* funcao, const layout& l, int lido, int posicao,
+                               quint32* n)
+{
+    *n = 0;
+    if (lido == layout::CURTO)
+        return false; // the connection broke inside the block: its loss is announced already
+    quint64 valor = 0;
+    switch (l.numeroLido(posicao, &valor)) {
+    case layout::NAO_VEIO:
+        return true;
+    case layout::LIDO:
+        if (valor <= 0xFFFFFFFFu) {
+            *n = quint32(valor);
+            return true;
+        }
+        break;
+    case layout::LARGO:
+        break;
+    }
+    SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s%d%s\n", "Tamanho dos dados ilegível (parâmetro ", posicao,
+            "): conexão encerrada.");
+    conexao->abortarConexao(QAbstractSocket::UnknownSocketError,
+                            tr("O servidor enviou uma resposta sem tamanho legível (código %1).")
+                                .arg(conexao->getComandoAtual()));
+    return false;
+}
+
+quint32 comandos::passoCrescimento(quint32 atual, quint32 total)
+{
+    // Doubling from 64 KiB: a few copies for a large payload, and an announced size that
+    // never arrives costs only what did arrive.
+    const quint64 passo = std::max<quint64>(quint64(atual) * 2, 64u * 1024u);
+    return quint32(std::min<quint64>(passo, total));
+}
+
 int comandos::lerPayload(tcpClient* conexao, quint32 tamanho, quint32 limite)
 {
     conexao->setTamanhoPayload(tamanho);
+    conexao->liberarPayload();
     if (tamanho > limite) {
         SLOG("comandos::lerPayload", SDebug::ERRO | SDebug::REDE, " %s%u%s%u\n", "Tamanho anunciado=", tamanho,
              " acima do limite=", limite);
-        conexao->liberarPayload();
         descartar(conexao, tamanho);
         return -1;
     }
-    if (!conexao->alocarPayload(tamanho)) {
-        InterfaceUsuario::depoisDasLeituras(this, [tamanho] {
-            InterfaceUsuario::critica(nullptr, tr("Erro grave"),
-                                      tr("Erro de alocação de memória. Tentando carregar %1 bytes.").arg(tamanho));
-        });
-        descartar(conexao, tamanho);
-        return -1;
-    }
-    if (conexao->leia(conexao->payload(), qint64(tamanho)) != qint64(tamanho)) {
-        SLOG("comandos::lerPayload", SDebug::ERRO | SDebug::REDE, " %s\n", "Payload incompleto.");
-        conexao->liberarPayload();
-        return -1;
-    }
+    // The buffer grows with the bytes that arrive.
+    quint32 lidos = 0;
+    do {
+        const quint32 capacidade = passoCrescimento(lidos, tamanho);
+        if (!conexao->crescerPayload(capacidade)) {
+            conexao->liberarPayload();
+            InterfaceUsuario::depoisDasLeituras(this, [tamanho] {
+                InterfaceUsuario::critica(nullptr, tr("Erro grave"),
+                                          tr("Erro de alocação de memória. Tentando carregar %1 bytes.").arg(tamanho));
+            });
+            descartar(conexao, tamanho - lidos);
+            return -1;
+        }
+        const qint64 falta = qint64(capacidade - lidos);
+        if (conexao->leia(conexao->payload() + lidos, falta) != falta) {
+            SLOG("comandos::lerPayload", SDebug::ERRO | SDebug::REDE, " %s\n", "Payload incompleto.");
+            conexao->liberarPayload();
+            return -1;
+        }
+        lidos = capacidade;
+    } while (lidos < tamanho);
     return 0;
 }
 

@@ -180,6 +180,11 @@ public:
         void definirReal(int i, double valor);
         // Why the last read was malformed, for the log.
         QString motivo() const { return m_motivo; }
+        // A number position of the last read as it came, whatever the read's result (a
+        // malformed read keeps nothing, but a byte count in it must still be known):
+        // NAO_VEIO, LIDO with *valor, or LARGO when it is wider than its destination.
+        enum EstadoLido { NAO_VEIO, LIDO, LARGO };
+        EstadoLido numeroLido(int i, quint64* valor) const;
 
     private:
         void prepararLeitura();
@@ -217,14 +222,25 @@ public:
     int lerArrays(tcpClient* conexao, const char* funcao, layout& registro, const passosArray& passos);
 
     // The raw payload after a reply's block, 'tamanho' bytes, into the connection's payload
-    // buffer. The bytes are consumed in every case: -1 when 'tamanho' is over 'limite',
-    // when the buffer cannot be allocated (an "Erro grave" box) or when the stream ended.
+    // buffer, which grows as they arrive. The bytes are consumed in every case: -1 when
+    // 'tamanho' is over 'limite', when the buffer cannot be allocated (an "Erro grave" box)
+    // or when the stream ended.
     int lerPayload(tcpClient* conexao, quint32 tamanho, quint32 limite);
+    // The next size of a buffer that grows towards 'total' and holds 'atual' bytes.
+    static quint32 passoCrescimento(quint32 atual, quint32 total);
     // The same into the connection's work buffer, ended by a zero byte; at most
     // LIMITE_PAYLOAD_PEQUENO bytes.
     int lerPayloadPequeno(tcpClient* conexao, quint32 tamanho);
     // Reads and drops n bytes; false when the stream ended first.
     static bool descartar(tcpClient* conexao, quint64 n);
+    // The byte count of the raw bytes that follow a block, position 'posicao' of the block
+    // that 'l' has just read ('lido' the read's result). A count that came whole is taken
+    // even when another parameter made the block malformed, so that its bytes are consumed
+    // on every way out: true with *n (0 when no count came). False when the stream ended
+    // inside the block or the count itself cannot be read: nothing then says where the next
+    // frame starts, so the connection is ended as lost, with one log line.
+    static bool contagemPayload(tcpClient* conexao, const char* funcao, const layout& l, int lido, int posicao,
+                                quint32* n);
 
     // The parameters kept with a reply's ticket, as a list (a single value becomes a list
     // of one). False, and the reply is to be taken as malformed, when the ticket holds

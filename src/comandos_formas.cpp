@@ -182,12 +182,15 @@ int lerBlocoComTextos(tcpClient* conexao, const char* funcao, comandos::layout& 
                       QStringList* textos)
 {
     const int r = bloco.lerBloco(conexao);
+    quint32 tamanho = 0;
+    if (!comandos::contagemPayload(conexao, funcao, bloco, r, posicaoTamanho, &tamanho))
+        return -1;
     if (r < 0) {
         SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " erro ret = %d %s\n", r, qPrintable(bloco.motivo()));
+        comandos::descartar(conexao, tamanho);
         return -1;
     }
-    if (bloco.presente(posicaoTamanho)
-        && lerTextos(conexao, funcao, bloco.u32(posicaoTamanho), textos) != 0)
+    if (bloco.presente(posicaoTamanho) && lerTextos(conexao, funcao, tamanho, textos) != 0)
         return -1;
     return presentes(bloco);
 }

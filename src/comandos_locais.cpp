@@ -214,9 +214,12 @@ int comandos::ack_getPontosArea(tcpClient* conexao, uint16_t codigo, uint16_t ti
     static const campo kTamanho[] = {campoU32("bytes", OBRIGATORIO)};
     SLOG("comandos::ack_getPontosArea", SDebug::REDE, " %s\n", "> ack_getPontosArea()");
     layout l(kTamanho);
-    if (l.lerBloco(conexao) < 1)
+    const int r = l.lerBloco(conexao);
+    quint32 n = 0;
+    if (!contagemPayload(conexao, "comandos::ack_getPontosArea", l, r, 0, &n))
         return -1;
-    const quint32 n = l.u32(0);
+    if (r < 1)
+        return -1;
     conexao->setTamanhoPayload(n);
     // The vertices go to the connection's work buffer, and the area is the one of the request
     // kept with the ticket: otherwise the bytes are read and dropped.

@@ -99,13 +99,16 @@ int comandos::ack_getDetalheMotorista(tcpClient* conexao, uint16_t codigo, uint1
     // The keypad password of the reply goes only into the signal.
     layout l(kDetalhe);
     const int r = l.lerBloco(conexao);
+    // Once the photo's size came, its bytes are read on every way out.
+    quint32 tamanho = 0;
+    if (!contagemPayload(conexao, "comandos::ack_getDetalheMotorista", l, r, FOTO, &tamanho))
+        return 1;
     if (r < 0) {
         SLOG("comandos::ack_getDetalheMotorista", SDebug::ERRO | SDebug::REDE, " %s %s\n",
              "Erro ao obter dados do array.", qPrintable(l.motivo()));
+        descartar(conexao, tamanho);
         return 1;
     }
-    // Once the photo's size came, its bytes are read on every way out.
-    const quint32 tamanho = l.presente(FOTO) ? l.u32(FOTO) : 0;
     if (r < 17) {
         SLOG("comandos::ack_getDetalheMotorista", SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter dados do array.");
         descartar(conexao, tamanho);

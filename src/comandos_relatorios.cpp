@@ -50,6 +50,48 @@ QString linkArquivo(const QString& nome)
     return QStringLiteral("<a href=\"%1\">%2</a>.").arg(endereco, nome.toHtmlEscaped());
 }
 
+// Inflates the 'comprimido' bytes of the connection's payload buffer into its second one,
+// which grows with the output up to the announced size; a stream that says more than that
+// is caught without holding more. Z_OK when the stream ended within the input (*produzidos
+// tells how much it gave), Z_MEM_ERROR when the room could not be had, else zlib's error.
+int descompactar(tcpClient* conexao, quint32 comprimido, quint32 anunciado, quint32* produzidos)
+{
+    *produzidos = 0;
+    z_stream z;
+    std::memset(&z, 0, sizeof z);
+    if (inflateInit(&z) != Z_OK)
+        return Z_MEM_ERROR;
+    z.next_in = conexao->payload();
+    z.avail_in = comprimido;
+    int r = Z_OK;
+    while (r == Z_OK) {
+        const bool cheio = *produzidos == anunciado;
+        if (!cheio && *produzidos == conexao->getTamanhoPayload2()
+            && !conexao->crescerPayload2(comandos::passoCrescimento(*produzidos, anunciado))) {
+            r = Z_MEM_ERROR;
+            break;
+        }
+        // Once the announced size is there, one byte more would be too many.
+        quint8 excesso = 0;
+        z.next_out = cheio ? &excesso : conexao->payload2() + *produzidos;
+        z.avail_out = cheio ? 1u : conexao->getTamanhoPayload2() - *produzidos;
+        const uInt antes = z.avail_out;
+        r = inflate(&z, Z_NO_FLUSH);
+        const quint32 saida = antes - z.avail_out;
+        if (cheio && saida > 0) {
+            r = Z_DATA_ERROR;
+            break;
+        }
+        *produzidos += saida;
+        if (r == Z_BUF_ERROR && z.avail_out == 0)
+            r = Z_OK; // only the room ran out
+    }
+    inflateEnd(&z);
+    if (r == Z_STREAM_END)
+        return Z_OK;
+    return r == Z_OK ? Z_DATA_ERROR : r;
+}
+
 } // namespace
 
 void comandos::setFabricaRelatorio(fabricaRelatorio fabrica)
@@ -204,11 +246,10 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ti
     SLOG("comandos::ack_getRelatorio2", SDebug::REDE, " %s\n", "> ack_getRelatorio2()");
     layout l(kTamanhos);
     const int r = l.lerBloco(conexao);
-    if (r == layout::CURTO)
-        return -1;
     // Once the size of the compressed bytes is known they are read on every way out.
-    const bool comPayload = r >= 0 && l.presente(1);
-    const quint32 comprimido = comPayload ? l.u32(1) : 0;
+    quint32 comprimido = 0;
+    if (!contagemPayload(conexao, "comandos::ack_getRelatorio2", l, r, 1, &comprimido))
+        return -1;
     const quint32 descomprimido = l.u32(0);
     auto falhar = [&](const char* motivo) {
         SLOG("comandos::ack_getRelatorio2", SDebug::ERRO | SDebug::REDE, " %s\n", motivo);
@@ -242,9 +283,12 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ti
     } liberar{conexao};
     if (lerPayload(conexao, comprimido, LIMITE_RELATORIO) != 0)
         return -1;
-    SLOG("comandos::ack_getRelatorio2", SDebug::REDE, " alocando memória para descompactar %u bytes.\n",
-         descomprimido);
-    if (!conexao->alocarPayload2(descomprimido)) {
+    SLOG("comandos::ack_getRelatorio2", SDebug::REDE, " %s\n", "descompactando");
+    quint32 produzidos = 0;
+    const int z = descompactar(conexao, comprimido, descomprimido, &produzidos);
+    SLOG("comandos::ack_getRelatorio2", SDebug::REDE, " descompactando em %u bytes. client->uitamDescomp = %u\n",
+         produzidos, descomprimido);
+    if (z == Z_MEM_ERROR) {
         InterfaceUsuario::depoisDasLeituras(this, [this, descomprimido] {
             InterfaceUsuario::critica(
                 qobject_cast<QWidget*>(parent()), tr("Erro grave"),
@@ -252,11 +296,6 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ti
         });
         return -1;
     }
-    SLOG("comandos::ack_getRelatorio2", SDebug::REDE, " %s\n", "descompactando");
-    uLongf produzidos = descomprimido;
-    const int z = uncompress(conexao->payload2(), &produzidos, conexao->payload(), comprimido);
-    SLOG("comandos::ack_getRelatorio2", SDebug::REDE, " descompactando em %lu bytes. client->uitamDescomp = %u\n",
-         static_cast<unsigned long>(produzidos), descomprimido);
     if (z != Z_OK || produzidos != descomprimido) {
         SLOG("comandos::ack_getRelatorio2", SDebug::ERRO | SDebug::REDE, " %s%d\n", "falha na descompressão: ", z);
         return -1;
@@ -411,19 +450,19 @@ int comandos::ack_getMapaImagem(tcpClient* conexao, uint16_t codigo, uint16_t ti
     SLOG("comandos::ack_getMapaImagem", SDebug::REDE, " %s\n", "> ack_getMapaImagem()");
     layout l(kMapa);
     const int r = l.lerBloco(conexao);
-    if (r == layout::CURTO)
+    quint32 n = 0;
+    if (!contagemPayload(conexao, "comandos::ack_getMapaImagem", l, r, 2, &n))
         return -1;
     if (r < 3) {
         SLOG("comandos::ack_getMapaImagem", SDebug::ERRO | SDebug::REDE, " erro ret = %d %s\n", r,
              qPrintable(l.motivo()));
-        if (r >= 0 && l.presente(2))
-            descartar(conexao, l.u32(2));
+        descartar(conexao, n);
         return -1;
     }
-    if (lerPayload(conexao, l.u32(2), LIMITE_IMAGEM) != 0)
+    if (lerPayload(conexao, n, LIMITE_IMAGEM) != 0)
         return -1;
     QPixmap imagem;
-    const bool carregada = decodificarImagem(conexao->payload(), l.u32(2), &imagem);
+    const bool carregada = decodificarImagem(conexao->payload(), n, &imagem);
     conexao->liberarPayload();
     if (carregada) {
         emit getMapaImagemOk(ticket, l.texto(0), l.texto(1), imagem);
@@ -443,12 +482,16 @@ int comandos::ack_getUltimaImagem(tcpClient* conexao, uint16_t codigo, uint16_t 
     SLOG("comandos::ack_getUltimaImagem", SDebug::REDE, " %s\n", "ack_getUltimaImagem()");
     layout l(kImagem);
     const int r = l.lerBloco(conexao);
-    if (r < 0)
+    quint32 n = 0;
+    if (!contagemPayload(conexao, "comandos::ack_getUltimaImagem", l, r, 1, &n))
         return -1;
-    const quint32 n = l.u32(1);
+    if (r < 0) {
+        descartar(conexao, n);
+        return -1;
+    }
     if (r < 2) {
         // The vehicle has no image; a count without the date is still read.
-        if (l.presente(1) && !descartar(conexao, n))
+        if (!descartar(conexao, n))
             return -1;
         emit getUltimaImagemOk(ticket, QString(), QPixmap());
         return 0;
@@ -492,11 +535,13 @@ int comandos::ack_listaPosImagem(tcpClient* conexao, uint16_t codigo, uint16_t t
     SLOG("comandos::ack_listaPosImagem", SDebug::REDE, " %s\n", "ack_listaPosImagem()");
     layout l(kTamanho);
     const int r = l.lerBloco(conexao);
+    quint32 n = 0;
+    if (!contagemPayload(conexao, "comandos::ack_listaPosImagem", l, r, 0, &n))
+        return -1;
     if (r < 0)
         return -1;
     if (r < 1)
         return 0;
-    const quint32 n = l.u32(0);
     if (lerPayloadPequeno(conexao, n) != 0)
         return -1;
     const char* xml = reinterpret_cast<const char*>(conexao->bufferTrabalho());

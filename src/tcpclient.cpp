@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 // Every log line of a connection gives its name where other classes give their source path.
@@ -94,28 +96,46 @@ void tcpClient::setSessao(const QByteArray& sessao)
     m_sessao = sessao.left(codecParametros::TAMANHO_SESSAO);
 }
 
-bool tcpClient::alocarPayload(quint32 tamanho)
+namespace {
+
+// The buffer with room for 'capacidade' bytes, holding the 'guardados' it held; false (and
+// the buffer as it was) when the room cannot be allocated.
+bool crescer(std::unique_ptr<quint8[]>& buffer, quint32 guardados, quint32 capacidade)
 {
-    liberarPayload();
-    m_payload.reset(new (std::nothrow) quint8[tamanho ? tamanho : 1]);
-    if (!m_payload)
+    std::unique_ptr<quint8[]> novo(new (std::nothrow) quint8[capacidade ? capacidade : 1]);
+    if (!novo)
         return false;
-    m_tamanhoPayload = tamanho;
+    if (buffer && guardados > 0)
+        std::memcpy(novo.get(), buffer.get(), std::min(guardados, capacidade));
+    buffer = std::move(novo);
+    return true;
+}
+
+} // namespace
+
+bool tcpClient::crescerPayload(quint32 capacidade)
+{
+    if (m_payload && capacidade <= m_capacidadePayload)
+        return true;
+    if (!crescer(m_payload, m_payload ? m_capacidadePayload : 0, capacidade))
+        return false;
+    m_capacidadePayload = capacidade;
     return true;
 }
 
 void tcpClient::liberarPayload()
 {
     m_payload.reset();
+    m_capacidadePayload = 0;
 }
 
-bool tcpClient::alocarPayload2(quint32 tamanho)
+bool tcpClient::crescerPayload2(quint32 capacidade)
 {
-    liberarPayload2();
-    m_payload2.reset(new (std::nothrow) quint8[tamanho ? tamanho : 1]);
-    if (!m_payload2)
+    if (m_payload2 && capacidade <= m_tamanhoPayload2)
+        return true;
+    if (!crescer(m_payload2, m_payload2 ? m_tamanhoPayload2 : 0, capacidade))
         return false;
-    m_tamanhoPayload2 = tamanho;
+    m_tamanhoPayload2 = capacidade;
     return true;
 }
 

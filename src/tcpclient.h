@@ -123,14 +123,18 @@ public:
     // Work buffer, 65536 bytes: the answers to events, the outer parameter of a list
     // reply (parser_array), small payloads.
     quint8* bufferTrabalho() { return m_bufferTrabalho.get(); }
-    // Payload buffers of the replies with raw bytes after their block. alocarPayload frees
-    // the previous block first; false when the size cannot be allocated.
-    bool alocarPayload(quint32 tamanho);
+    // Payload buffers of the replies with raw bytes after their block (the second one takes
+    // a report once decompressed). They grow with the bytes that arrive: crescerPayload
+    // makes room for 'capacidade' bytes in all and keeps those it holds; false when that
+    // cannot be allocated (the buffer is then left as it was). getTamanhoPayload is the
+    // count the server announced, capacidadePayload what is allocated now.
+    bool crescerPayload(quint32 capacidade);
     void liberarPayload();
     quint8* payload() { return m_payload.get(); }
+    quint32 capacidadePayload() const { return m_capacidadePayload; }
     quint32 getTamanhoPayload() const { return m_tamanhoPayload; }
     void setTamanhoPayload(quint32 tamanho) { m_tamanhoPayload = tamanho; }
-    bool alocarPayload2(quint32 tamanho);
+    bool crescerPayload2(quint32 capacidade);
     void liberarPayload2();
     quint8* payload2() { return m_payload2.get(); }
     quint32 getTamanhoPayload2() const { return m_tamanhoPayload2; }
@@ -150,6 +154,9 @@ public:
     qint64 login(const QString& usuario, const QString& login, const QString& senha, const QTimeZone& fuso);
     // Announces a failed reply, refusal or event handler as the pop-up of event 8.
     void erroComando(uint16_t codigo);
+    // Aborts the connection and announces the loss with this error and text (a reply whose
+    // end cannot be found, a stalled or unknown frame).
+    void abortarConexao(QAbstractSocket::SocketError erro, const QString& texto);
     // Readers of all connections that are in the middle of a frame now.
     static int leiturasAtivas() { return s_leiturasAtivas; }
     // The log text of a socket error.
@@ -748,8 +755,6 @@ private:
     void ligarCadeiaLogin();
     // One frame of the receive loop; false when the loop must stop.
     bool tratarQuadro();
-    // Aborts the connection and announces the loss with this error and text.
-    void abortarConexao(QAbstractSocket::SocketError erro, const QString& texto);
     void relatarPerda(QAbstractSocket::SocketError erro);
     static void entregarPerdasPendentes();
     void sincronizarSessao();
@@ -764,6 +769,7 @@ private:
     std::unique_ptr<quint8[]> m_payload2;
     std::unique_ptr<quint8[]> m_bufferTrabalho;
     quint32 m_tamanhoPayload;
+    quint32 m_capacidadePayload = 0;
     quint32 m_tamanhoPayload2;
     QString nome;
     int tipo;

@@ -698,6 +698,8 @@ private slots:
     void listasDeAlertasRepetidas();
     void horaDeEnvioNoFusoDoUsuario();
     void gruposSemContagem();
+    void textosConsumidos_data();
+    void textosConsumidos();
 };
 
 void tst_respostas_alertas_terminais::initTestCase()
@@ -804,6 +806,53 @@ void tst_respostas_alertas_terminais::gruposSemContagem()
     QVERIFY2(r != 0 && r != comandos::DESPACHO_INVALIDO && r != INT_MIN, qPrintable(QString::number(r)));
     QCOMPARE(respostasTeste::contar(b.a.bd(), QStringLiteral("grupo_comando")), 0);
     QVERIFY(b.sinais().isEmpty());
+}
+
+// Through the connection's own receive loop: a block made malformed by another parameter still
+// has its text list consumed (the next reply is handled, the connection stays); a block whose
+// byte count itself cannot be read ends the connection, once, without the pop-up.
+void tst_respostas_alertas_terminais::textosConsumidos_data()
+{
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QByteArray>("corpo");
+    QTest::addColumn<bool>("perdida");
+    const QByteArray largo("\x01\0\0\0\0", 5);
+    // Text bytes that would be no frame at all if taken for one.
+    const QByteArray textos = QByteArray("\x78\x9c") + listaTextos(numerados("t", 70));
+    for (int codigo : {118, 121, 262}) {
+        const QByteArray n = QByteArray::number(codigo);
+        QTest::newRow((n + " com o id largo").constData())
+            << codigo << P::bloco({P::bytes(0, largo), P::latin1(1, "v"), P::u32(2, quint32(textos.size()))}) + textos
+            << false;
+        QTest::newRow((n + " com a contagem larga").constData())
+            << codigo << P::bloco({P::u32(0, 4), P::latin1(1, "v"), P::bytes(2, largo)}) + textos << true;
+    }
+}
+
+void tst_respostas_alertas_terminais::textosConsumidos()
+{
+    QFETCH(int, codigo);
+    QFETCH(QByteArray, corpo);
+    QFETCH(bool, perdida);
+    ambiente a;
+    QVERIFY(a.iniciarLeitura());
+    GravadorComandos g(a.cmd.get());
+    QSignalSpy popups(a.c.get(), &tcpClient::novoEvento);
+    QSignalSpy perdas(a.c.get(), &tcpClient::conexaoPerdida);
+    const quint16 ticket = a.conf.novoComando(quint32(codigo), QVariant(), nullptr);
+    a.servidor.enviar(ack(quint16(codigo), ticket, corpo) + ack(2, 999, bloco({})));
+    if (perdida) {
+        QTRY_COMPARE(perdas.count(), 1);
+        QTRY_VERIFY(!a.servidor.cliente() || a.servidor.cliente()->state() != QAbstractSocket::ConnectedState);
+        QCoreApplication::processEvents();
+        QCOMPARE(perdas.count(), 1);
+        QCOMPARE(popups.count(), 0);
+        QCOMPARE(emitidos(g), QStringList());
+    } else {
+        QTRY_COMPARE(emitidos(g), QStringList{QStringLiteral("comandoAceito(2,999)")});
+        QCOMPARE(popups.count(), 1);
+        QCOMPARE(perdas.count(), 0);
+    }
 }
 
 QTEST_MAIN(tst_respostas_alertas_terminais)

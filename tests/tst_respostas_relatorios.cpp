@@ -24,12 +24,22 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include <zlib.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocation interface (its header is not always installed).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t), void (*)(const volatile void*));
+size_t __sanitizer_get_allocated_size(const volatile void* p);
+}
+#define ORVAN_CONTA_MEMORIA 1
+#endif
 
 using P = protocoloTeste;
 using respostasTeste::ack;
@@ -506,18 +516,37 @@ std::vector<caso> casos()
 
 // A comandos with a real receive loop on its connection: what the operator sees of a failed
 // reply (the connection's pop-up) and of a lost connection.
-struct ambienteLeitura : ambienteComandos
+using ambienteLeitura = ambienteComandos;
+
+// The heap the process holds, counted through the address sanitizer's allocation hooks, and
+// the most it held since the last mark.
+#ifdef ORVAN_CONTA_MEMORIA
+std::atomic<qint64> g_emUso{0};
+std::atomic<qint64> g_pico{0};
+
+void aoAlocar(const volatile void*, size_t n)
 {
-    bool iniciarLeitura(int tipo = tcpClient::TEMPORARIA)
-    {
-        if (!iniciar(tipo))
-            return false;
-        QTcpSocket* anterior = servidor.cliente();
-        c.reset(new tcpClient(nullptr, &conf, cmd.get(), tipo));
-        c->connectToHost(QHostAddress::LocalHost, servidor.porta());
-        return c->waitForConnected(5000) && QTest::qWaitFor([&] { return servidor.cliente() && servidor.cliente() != anterior; });
+    const qint64 agora = g_emUso += qint64(n);
+    qint64 pico = g_pico;
+    while (agora > pico && !g_pico.compare_exchange_weak(pico, agora)) {
     }
-};
+}
+
+void aoLiberar(const volatile void* p)
+{
+    if (p)
+        g_emUso -= qint64(__sanitizer_get_allocated_size(p));
+}
+
+// The bytes in use now, from where the most since now will be measured.
+qint64 marcarMemoria()
+{
+    static const bool instalados = __sanitizer_install_malloc_and_free_hooks(aoAlocar, aoLiberar) != 0;
+    Q_UNUSED(instalados);
+    g_pico = g_emUso.load();
+    return g_pico;
+}
+#endif
 
 // Stand-in for the paged report viewer: keeps its pages.
 class visorTeste : public QWidget
@@ -549,6 +578,10 @@ private slots:
     void listaPosImagemNoLimite();
     void malformados_data();
     void malformados();
+    void contagemIlegivel_data();
+    void contagemIlegivel();
+    void memoriaSegueOsBytes_data();
+    void memoriaSegueOsBytes();
 };
 
 void tst_respostas_relatorios::initTestCase()
@@ -909,6 +942,13 @@ void tst_respostas_relatorios::malformados_data()
     QTest::newRow("124 corrompido") << 124 << 124 << QVariant(pedidoRelatorio(16))
                                     << P::bloco({P::u32(0, 25), P::u32(1, quint32(corrompido.size()))}) + corrompido
                                     << "relatorio_posicoes";
+    // A malformed block whose byte count came whole: the bytes (a zlib stream starts with 0x78,
+    // no frame type) are consumed, the connection stays.
+    const QByteArray doRelatorio = comprimir("a\n1;2;2026/01/01 00:00:00");
+    QTest::newRow("124 com o primeiro campo largo")
+        << 124 << 124 << QVariant(pedidoRelatorio(16))
+        << P::bloco({P::bytes(0, QByteArray(5, '\1')), P::u32(1, quint32(doRelatorio.size()))}) + doRelatorio
+        << "relatorio_posicoes";
     QTest::newRow("124 menor que o anunciado") << 124 << 124 << QVariant(pedidoRelatorio(16))
                                                << relatorio("a\n1;2;2026/01/01 00:00:00", 40) << "relatorio_posicoes";
 }
@@ -941,6 +981,79 @@ void tst_respostas_relatorios::malformados()
         QCOMPARE(consultar(a.bd(), tabela), QList<QVariantList>());
     else if (!tabela.isEmpty())
         QCOMPARE(respostasTeste::contar(a.bd(), tabela), 0);
+}
+
+// A count that cannot be read (wider than its field) leaves nothing to find the next frame by:
+// the connection ends as lost, once, without the unexpected-reply pop-up, and nothing after it
+// is taken for a frame.
+void tst_respostas_relatorios::contagemIlegivel_data()
+{
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QByteArray>("corpo");
+    const QByteArray largo("\x10\0\0\0\1", 5);
+    QTest::newRow("124") << 124 << P::bloco({P::u32(0, 10), P::bytes(1, largo)}) + QByteArray("\x78\x9c", 2);
+    QTest::newRow("386") << 386 << P::bloco({P::latin1(0, "c"), P::latin1(1, "u"), P::bytes(2, largo)});
+    QTest::newRow("144") << 144 << P::bloco({P::latin1(0, "d"), P::bytes(1, largo)});
+    QTest::newRow("163") << 163 << P::bloco({P::bytes(0, largo)});
+}
+
+void tst_respostas_relatorios::contagemIlegivel()
+{
+    QFETCH(int, codigo);
+    QFETCH(QByteArray, corpo);
+    ambienteLeitura a;
+    QVERIFY(a.iniciarLeitura());
+    GravadorComandos g(a.cmd.get());
+    QSignalSpy popups(a.c.get(), &tcpClient::novoEvento);
+    QSignalSpy perdas(a.c.get(), &tcpClient::conexaoPerdida);
+    const quint16 ticket = a.conf.novoComando(quint32(codigo), QVariant(pedidoRelatorio(16)), this);
+    a.servidor.enviar(ack(quint16(codigo), ticket, corpo) + ack(2, 4321, P::bloco({})));
+    QTRY_COMPARE(perdas.count(), 1);
+    QTRY_VERIFY(a.servidor.cliente() == nullptr || a.servidor.cliente()->state() != QAbstractSocket::ConnectedState);
+    QCoreApplication::processEvents();
+    QCOMPARE(perdas.count(), 1);
+    QCOMPARE(popups.count(), 0);
+    QCOMPARE(g.sinais.size(), 0);
+}
+
+// A report whose announced sizes never arrive costs only the bytes that did arrive: the
+// compressed bytes are taken as they come, the output grows as it is inflated.
+void tst_respostas_relatorios::memoriaSegueOsBytes_data()
+{
+    QTest::addColumn<QByteArray>("corpo");
+    QTest::addColumn<bool>("servidorFecha");
+    const quint32 mib200 = 200u * 1024u * 1024u;
+    QTest::newRow("200 MiB compactados anunciados, 12 bytes chegam")
+        << P::bloco({P::u32(0, 1000), P::u32(1, mib200)}) + QByteArray(12, 'z') << true;
+    const QByteArray z = comprimir("a\n1;2;x");
+    QTest::newRow("200 MiB descompactados anunciados sobre poucos bytes")
+        << P::bloco({P::u32(0, mib200), P::u32(1, quint32(z.size()))}) + z << false;
+}
+
+void tst_respostas_relatorios::memoriaSegueOsBytes()
+{
+#ifndef ORVAN_CONTA_MEMORIA
+    QSKIP("the heap is counted through the address sanitizer");
+#else
+    QFETCH(QByteArray, corpo);
+    QFETCH(bool, servidorFecha);
+    ambienteLeitura a;
+    QVERIFY(a.iniciarLeitura());
+    QSignalSpy popups(a.c.get(), &tcpClient::novoEvento);
+    QSignalSpy perdas(a.c.get(), &tcpClient::conexaoPerdida);
+    const quint16 ticket = a.conf.novoComando(124, QVariant(pedidoRelatorio(16)), this);
+    const qint64 base = marcarMemoria();
+    a.servidor.enviar(ack(124, ticket, corpo));
+    if (servidorFecha) {
+        a.servidor.fechar();
+        QTRY_COMPARE(perdas.count(), 1);
+    } else {
+        QTRY_COMPARE(popups.count(), 1);
+    }
+    const qint64 pico = g_pico - base;
+    QVERIFY2(pico < 1024 * 1024, qPrintable(QStringLiteral("pico de %1 bytes").arg(pico)));
+    QCOMPARE(respostasTeste::contar(a.bd(), QStringLiteral("relatorio_posicoes")), 0);
+#endif
 }
 
 QTEST_MAIN(tst_respostas_relatorios)

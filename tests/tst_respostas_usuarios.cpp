@@ -1096,6 +1096,8 @@ private slots:
     void malformadas_data();
     void malformadas();
     void segredosForaDoLog();
+    void fotoConsumida_data();
+    void fotoConsumida();
 };
 
 void tst_respostas_usuarios::initTestCase()
@@ -1307,6 +1309,43 @@ void tst_respostas_usuarios::segredosForaDoLog()
     for (const char* segredo : {"SegredoIns59", "SegredoAtu66", "SegredoLista62", "SegredoOff146", "SegredoCS200", "987654321",
                                 "918273645", "SegredoPRV360", "SegredoTov370", "SegredoVnp432", "SegredoChave455"})
         QVERIFY2(!log.contains(segredo), segredo);
+}
+
+// Through the connection's own receive loop: a driver detail made malformed by another
+// parameter still has its photo consumed (the next reply is handled, the connection stays); a
+// photo size that cannot be read ends the connection, once, without the pop-up.
+void tst_respostas_usuarios::fotoConsumida_data()
+{
+    QTest::addColumn<bool>("tamanhoLargo");
+    QTest::newRow("315 com o id da filial largo") << false;
+    QTest::newRow("315 com o tamanho da foto largo") << true;
+}
+
+void tst_respostas_usuarios::fotoConsumida()
+{
+    QFETCH(bool, tamanhoLargo);
+    const QByteArray foto = QByteArray("\x78\x9c") + QByteArray(300, 'f');
+    QList<parametroTeste> ps = detalheMotorista(quint32(foto.size()));
+    const QByteArray largo("\x01\0\0\0\0", 5);
+    ps[tamanhoLargo ? 14 : 9] = P::bytes(tamanhoLargo ? 14 : 9, largo);
+    ambiente a;
+    QVERIFY(a.iniciarLeitura());
+    GravadorComandos g(a.cmd.get());
+    QSignalSpy popups(a.c.get(), &tcpClient::novoEvento);
+    QSignalSpy perdas(a.c.get(), &tcpClient::conexaoPerdida);
+    a.servidor.enviar(ack(315, a.conf.novoComando(315, QVariant(), nullptr), P::bloco(ps)) + foto + kGenerico);
+    if (tamanhoLargo) {
+        QTRY_COMPARE(perdas.count(), 1);
+        QTRY_VERIFY(!a.servidor.cliente() || a.servidor.cliente()->state() != QAbstractSocket::ConnectedState);
+        QCoreApplication::processEvents();
+        QCOMPARE(perdas.count(), 1);
+        QCOMPARE(popups.count(), 0);
+        QCOMPARE(descreverGravados(g), QStringList());
+    } else {
+        QTRY_COMPARE(descreverGravados(g), QStringList{descrever("comandoAceito", {u16v(2), u16v(77)})});
+        QCOMPARE(popups.count(), 1);
+        QCOMPARE(perdas.count(), 0);
+    }
 }
 
 QTEST_MAIN(tst_respostas_usuarios)

@@ -5,6 +5,8 @@
 #include <QHostAddress>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTcpSocket>
+#include <QTest>
 
 #include <climits>
 
@@ -18,6 +20,17 @@ bool ambienteComandos::iniciar(int tipo)
     c.reset(new tcpClient(nullptr, &conf, nullptr, tipo));
     c->connectToHost(QHostAddress::LocalHost, servidor.porta());
     return c->waitForConnected(5000) && servidor.aguardarCliente();
+}
+
+bool ambienteComandos::iniciarLeitura(int tipo)
+{
+    if (!iniciar(tipo))
+        return false;
+    QTcpSocket* anterior = servidor.cliente();
+    c.reset(new tcpClient(nullptr, &conf, cmd.get(), tipo));
+    c->connectToHost(QHostAddress::LocalHost, servidor.porta());
+    return c->waitForConnected(5000)
+           && QTest::qWaitFor([&] { return servidor.cliente() && servidor.cliente() != anterior; });
 }
 
 int ambienteComandos::proximo()

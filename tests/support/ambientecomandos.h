@@ -30,6 +30,9 @@ struct ambienteComandos
 
     // Opens the cache, builds the dispatcher and connects to the server. False on failure.
     bool iniciar(int tipo = tcpClient::PRINCIPAL);
+    // The same, with a connection that reads its frames itself through its own receive loop
+    // and the dispatcher, as in the program (proximo() is then not used).
+    bool iniciarLeitura(int tipo = tcpClient::TEMPORARIA);
     // Reads the next frame's header and hands the frame to the dispatcher; INT_MIN when no
     // header could be read.
     int proximo();
