@@ -378,15 +378,16 @@ private:
     int lerListas(tcpClient* conexao, const char* funcao, listas& saida);
     // A list reply that rebuilds a cache table: the table is emptied through the client state
     // before the count byte is read, then each record is stored. 0 handled, 1 failed.
+    // 'pularRuins' as passosArray::pularRegistrosRuins (the lists the login requests).
     using gravacao = std::function<void(const layout& registro)>;
     template <std::size_t N>
     int reconstruirTabela(tcpClient* conexao, const char* funcao, const campo (&campos)[N], void (cliConf::*limpar)(),
-                          const gravacao& gravar)
+                          const gravacao& gravar, bool pularRuins = false)
     {
-        return reconstruirTabela(conexao, funcao, campos, int(N), limpar, gravar);
+        return reconstruirTabela(conexao, funcao, campos, int(N), limpar, gravar, pularRuins);
     }
     int reconstruirTabela(tcpClient* conexao, const char* funcao, const campo* campos, int quantidade,
-                          void (cliConf::*limpar)(), const gravacao& gravar);
+                          void (cliConf::*limpar)(), const gravacao& gravar, bool pularRuins = false);
     // The reply of an insert: the new id at position 0, required. False when it did not come
     // (logged with 'prefixoErro' and the number of parameters stored).
     bool lerIdInserido(tcpClient* conexao, const char* funcao, const char* prefixoErro, uint16_t codigo,
@@ -527,7 +528,7 @@ public:
     // Shared by the list replies above: every record of a record-array reply becomes one
     // row, one text per position (numbers in unsigned decimal), in arrival order.
     int lerLinhas(tcpClient* conexao, const char* funcao, const campo* campos, int quantidade,
-                  QList<QStringList>* linhas);
+                  QList<QStringList>* linhas, bool pularRuins = false);
     // A critical box (no parent, Ok) shown once the running handler has returned, so that
     // the connection goes on reading while it is open.
     void criticaAdiada(const QString& titulo, const QString& texto);

@@ -95,12 +95,13 @@ int comandos::lerListas(tcpClient* conexao, const char* funcao, listas& saida)
 }
 
 int comandos::reconstruirTabela(tcpClient* conexao, const char* funcao, const campo* campos, int quantidade,
-                                void (cliConf::*limpar)(), const gravacao& gravar)
+                                void (cliConf::*limpar)(), const gravacao& gravar, bool pularRuins)
 {
     (m_conf->*limpar)();
     layout r(campos, quantidade);
     passosArray passos;
     passos.registro = [&] { gravar(r); };
+    passos.pularRegistrosRuins = pularRuins;
     return lerArrays(conexao, funcao, r, passos) != 0 ? 1 : 0;
 }
 
@@ -261,8 +262,9 @@ int comandos::ack_getPontosReferencia(tcpClient* conexao, uint16_t codigo, uint1
         m_conf->insPontoReferencia(r.u32(0), r.u32(1), r.texto(2), r.texto(3), r.real(4), r.real(5), r.real(6),
                                    r.real(7), r.texto(8), r.u8(9), r.texto(10), r.u8(11));
     };
+    // Requested by the login itself: a bad record is skipped, the others are stored.
     if (reconstruirTabela(conexao, "comandos::ack_getPontosReferencia", kPonto, &cliConf::limparPontosReferencia,
-                          gravar)
+                          gravar, true)
         != 0)
         return 1;
     emit getPontosReferenciaOk(ticket);

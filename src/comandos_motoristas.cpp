@@ -32,9 +32,10 @@ int comandos::ack_getFiltrosMotorista(tcpClient* conexao, uint16_t codigo, uint1
 int comandos::ack_getMotoristas(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
     Q_UNUSED(codigo);
-    // Every field belongs to one driver only.
+    // Every field belongs to one driver only. Requested by the login itself: a record without
+    // its id (or otherwise bad) is skipped, the others are stored.
     static const campo kMotorista[] = {
-        campoU32("motoid", ZERAR),     campoTexto("motnome", 4096), campoTexto("texto2", 4096),
+        campoU32("motoid", OBRIGATORIO | ZERAR),     campoTexto("motnome", 4096), campoTexto("texto2", 4096),
         campoTexto("texto3", 4096),    campoTexto("texto4", 4096),  campoTexto("texto5"),
         campoTexto("texto6", 4096),    campoU32("motoclioid", ZERAR), campoU32("motologin", ZERAR),
         campoU8("motogenerico", ZERAR), campoTexto("texto10", 4096), campoTexto("tipodoc", 4096),
@@ -42,7 +43,7 @@ int comandos::ack_getMotoristas(tcpClient* conexao, uint16_t codigo, uint16_t ti
     };
     SLOG("comandos::ack_getMotoristas", SDebug::REDE, " %s\n", "ack_getMotoristas()");
     QList<QStringList> linhas;
-    if (lerLinhas(conexao, "comandos::ack_getMotoristas", kMotorista, 13, &linhas) != 0)
+    if (lerLinhas(conexao, "comandos::ack_getMotoristas", kMotorista, 13, &linhas, true) != 0)
         return 1;
     emit getMotoristasOk(ticket, linhas);
     return 0;

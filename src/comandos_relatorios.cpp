@@ -208,8 +208,8 @@ int comandos::ack_atuPanicoTeste(tcpClient* conexao, uint16_t codigo, uint16_t t
 {
     Q_UNUSED(codigo);
     Q_UNUSED(ticket);
-    // Without its state the vehicle reads as state 0.
-    static const campo kEstado[] = {campoU32("veioid", OBRIGATORIO), campoU8("estado")};
+    // A missing parameter reads as 0; only a block with none of them fails.
+    static const campo kEstado[] = {campoU32("veioid"), campoU8("estado")};
     SLOG("comandos::ack_atuPanicoTeste", SDebug::REDE, " %s\n", "> ack_atuPanicoTeste()");
     layout l(kEstado);
     if (l.lerBloco(conexao) < 1)

@@ -509,7 +509,12 @@ int comandos::ack_getMacroRb72Atual(tcpClient* conexao, uint16_t codigo, uint16_
 {
     Q_UNUSED(codigo);
     SLOG("comandos::ack_getMacroRb72Atual", SDebug::REDE, " %s\n", "ack_getMacroRb72Atual()");
-    layout r(kMacro);
+    // No cache row is written: a record without its id gives the macro id 0.
+    static const campo kMacroAtual[] = {
+        campoU32("mttdoid"), campoTexto("mttdnome"), campoTexto("mttdconteudo", 65535), campoTexto("mttdmacro", 65535),
+        campoU8("mttdinicial"),
+    };
+    layout r(kMacroAtual);
     r.definir(4, 1);
     // Only the first record of the first array is the macro; the rest is read and dropped.
     dadosMacroRb72 macro(0, QString(), QString(), QString(), 1);

@@ -48,10 +48,11 @@ const comandos::campo kVeiculoGrupo[] = {C::campoU32("veioid"), C::campoUtf8("te
 } // namespace
 
 int comandos::lerLinhas(tcpClient* conexao, const char* funcao, const campo* campos, int quantidade,
-                        QList<QStringList>* linhas)
+                        QList<QStringList>* linhas, bool pularRuins)
 {
     layout r(campos, quantidade);
     passosArray passos;
+    passos.pularRegistrosRuins = pularRuins;
     passos.registro = [&] {
         QStringList linha;
         linha.reserve(quantidade);

@@ -834,6 +834,23 @@ void tst_login::registroRuimNoMeioDoLogin_data()
         << C::blocoArrays({semParametro(C::registroCliente(2000, QStringLiteral("A")), 0),
                            C::registroCliente(2001, QStringLiteral("B"))})
         << "cliente" << 1;
+    const auto ponto = [](quint32 id) {
+        return P::bloco({P::u32(0, id), P::latin1(2, QStringLiteral("P%1").arg(id)), P::real(4, -23.5), P::real(5, -46.5)});
+    };
+    QTest::newRow("ponto de referencia sem poreoid")
+        << 41 << C::blocoArrays({ponto(1), semParametro(ponto(2), 0), ponto(3)}) << "ponto_referencia" << 2;
+    // Two records announced; the second says three parameters and ends inside the first.
+    QTest::newRow("ponto de referencia com registro cortado")
+        << 41
+        << P::bloco({P::bytes(0, QByteArray::fromHex("010002000200") + ponto(1) + QByteArray::fromHex("0300040001"))})
+        << "ponto_referencia" << 1;
+    const auto motorista = [](quint32 id) {
+        return P::bloco({P::u32(0, id), P::latin1(1, QStringLiteral("M%1").arg(id)), P::u32(7, 2000)});
+    };
+    QTest::newRow("motorista sem motoid")
+        << 317 << C::blocoArrays({motorista(1), semParametro(motorista(2), 0), motorista(3)}) << "motorista" << 2;
+    QTest::newRow("motorista com motoid largo")
+        << 317 << C::blocoArrays({motorista(1), semParametro(motorista(2), 0, true), motorista(3)}) << "motorista" << 2;
 }
 
 void tst_login::registroRuimNoMeioDoLogin()

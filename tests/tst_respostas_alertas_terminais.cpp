@@ -541,6 +541,9 @@ std::vector<caso> montarVariantes()
     v.push_back({165, "macro atual em dois arrays",
                  blocoArrays({P::array({bloco({P::u32(0, 5), P::u8(4, 0)})}), P::array({bloco({P::u32(0, 6)})})}),
                  {"getMacroRb72AtualOk(macro(5,\"\",\"\",\"\",0),%T)"}});
+    v.push_back({165, "macro atual sem id",
+                 blocoArrays({P::array({bloco({P::latin1(1, "m"), P::u8(4, 0)}), bloco({P::u32(0, 6)})})}),
+                 {"getMacroRb72AtualOk(macro(0,\"m\",\"\",\"\",0),%T)"}});
     v.push_back({262, "sequencia sem descricao", comTextos({P::u32(0, 5)}, 2, listaTextos({"1"})), nada, {}, {}, {},
                  falha});
     // Four bytes of count, then nothing more is read: what follows is the next frame.

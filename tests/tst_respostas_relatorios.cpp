@@ -249,6 +249,8 @@ std::vector<caso> casos()
                  {{"sig_estadoVeiculoPanicoTeste(uint32_t,uint8_t)", {u32v(3360), u8v(2)}}}, {}});
     c.push_back({"336 sem estado", 336, reg({P::u32(0, 3361)}),
                  {{"sig_estadoVeiculoPanicoTeste(uint32_t,uint8_t)", {u32v(3361), u8v(0)}}}, {}});
+    c.push_back({"336 so com o estado", 336, reg({P::u8(1, 1)}),
+                 {{"sig_estadoVeiculoPanicoTeste(uint32_t,uint8_t)", {u32v(0), u8v(1)}}}, {}});
     c.push_back({"346", 346,
                  arrays({{reg({P::u32(0, 12), P::u8(1, 1)}), reg({P::u32(0, 99), P::u8(1, 0)}),
                           reg({P::u32(0, 345), P::u8(1, 1)})}}),
@@ -920,10 +922,6 @@ void tst_respostas_relatorios::malformados_data()
                                     << arrays({{reg({P::u32(0, 1), P::latin1(1, "a")}), reg({P::latin1(1, "sem id")}),
                                                 reg({P::u32(0, 3), P::latin1(1, "c")})}})
                                     << "SELECT areoid FROM area WHERE areoid <> 1";
-    QTest::newRow("41 registro truncado")
-        << 41 << 41 << QVariant()
-        << blocoArrays({QByteArray::fromHex("010002000200") + reg({P::u32(0, 1)}) + QByteArray::fromHex("0300040001")})
-        << "SELECT poreoid FROM ponto_referencia WHERE poreoid <> 1";
     QTest::newRow("36 com ticket de 41") << 36 << 41 << QVariant(QVariantList{7}) << reg({P::u32(0, 16)}) + QByteArray(16, 'v')
                                          << "";
     QTest::newRow("36 com 70000 bytes") << 36 << 36 << QVariant(QVariantList{7}) << reg({P::u32(0, 70000)}) + QByteArray(70000, 'v')

@@ -1192,7 +1192,7 @@ void tst_respostas_usuarios::malformadas_data()
     QTest::newRow("61 num ticket guardado para 62") << 0;
     QTest::newRow("68 num ticket nunca dado") << 1;
     QTest::newRow("207 com registro sem mogroid") << 2;
-    QTest::newRow("317 com registro cortado") << 3;
+    QTest::newRow("316 com registro cortado") << 3;
     QTest::newRow("315 com 32 MiB + 1") << 4;
     QTest::newRow("315 com 16 parametros e foto") << 5;
     QTest::newRow("206 com registro sem filioid") << 6;
@@ -1232,9 +1232,8 @@ void tst_respostas_usuarios::malformadas()
         break;
     case 3:
         // Two records announced; the second says three parameters and ends inside the first.
-        quadro = ack(317, 3, blocoArrays({QByteArray::fromHex("010002000200") + P::bloco({P::u32(0, 1)}) +
+        quadro = ack(316, 3, blocoArrays({QByteArray::fromHex("010002000200") + P::bloco({P::u32(0, 1)}) +
                                           QByteArray::fromHex("0300040001")}));
-        cache = {{QStringLiteral("SELECT motoid c0 FROM motorista"), {}}};
         break;
     case 4:
         quadro = ack(315, 3, P::bloco(detalheMotorista(comandos::LIMITE_IMAGEM + 1)) +
