@@ -109,7 +109,8 @@ void dados::criarTabelaEvento()
 void dados::criarTabelaEvento_veiculo()
 {
     criarTabela("dados::criarTabelaEvento_veiculo",
-                QStringLiteral("CREATE TABLE evento_veiculo (evveveoid INTEGER, evvveioid INTEGER)"),
+                QStringLiteral("CREATE TABLE evento_veiculo (evveveoid INTEGER, evvveioid INTEGER, "
+                               "PRIMARY KEY (evveveoid, evvveioid))"),
                 QStringLiteral("evento_veiculo"), tr("Erro ao criar tabela evento_veiculo"));
 }
 
@@ -163,16 +164,20 @@ void dados::insEvento(const dadosEvento& evento)
 
 void dados::insEvento_veiculo(quint32 eveoid, quint32 veioid)
 {
-    executar(QStringLiteral("INSERT INTO evento_veiculo (evveveoid, evvveioid) VALUES (:eveoid, :veioid)"),
+    // A link is stored once, however often a list repeats it.
+    executar(QStringLiteral("INSERT OR IGNORE INTO evento_veiculo (evveveoid, evvveioid) VALUES (:eveoid, :veioid)"),
              {{":eveoid", vinculoId(eveoid)}, {":veioid", vinculoId(veioid)}},
              QT_TR_NOOP("Erro ao inserir dados na tabela evento_veiculo.\nDetalhes: "));
 }
 
 void dados::remEvento(quint32 eveoid)
 {
-    // The alert's vehicle links stay; remEvento_veiculo removes them.
-    executar(QStringLiteral("DELETE FROM evento WHERE eveoid = :eveoid"), {{":eveoid", vinculoId(eveoid)}},
-             QT_TR_NOOP("Não foi possível excluir o evento.\nDetalhes: "), "dados::remEvento");
+    // The alert's vehicle links go with it: none is left behind for an alert no longer cached.
+    const bool removido = bool(executar(QStringLiteral("DELETE FROM evento WHERE eveoid = :eveoid"),
+                                        {{":eveoid", vinculoId(eveoid)}},
+                                        QT_TR_NOOP("Não foi possível excluir o evento.\nDetalhes: "), "dados::remEvento"));
+    if (removido)
+        remEvento_veiculo(eveoid);
 }
 
 void dados::remEventoTodos()
@@ -373,7 +378,8 @@ dadosEvento dados::getEvento(quint32 eveoid)
 QStringList dados::getEvento_veiculo(quint32 eveoid)
 {
     QStringList lista;
-    Resultado r = executar(QStringLiteral("SELECT evvveioid FROM evento_veiculo WHERE evveveoid = :eveoid"),
+    // In the order the links were stored (the key's index would give them by vehicle id).
+    Resultado r = executar(QStringLiteral("SELECT evvveioid FROM evento_veiculo WHERE evveveoid = :eveoid ORDER BY rowid"),
                            {{":eveoid", vinculoId(eveoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela evento_veiculo.\nDetalhes: "),
                            "dados::getEvento_veiculo");

@@ -244,7 +244,9 @@ private slots:
         m_cache->insEvento_veiculo(2, 100);
         m_cache->insEvento_veiculo(2, 90);
         m_cache->insEvento_veiculo(4, 100);
-        QCOMPARE(m_cache->getEvento_veiculo(2), (QStringList{"100", "100", "90"}));
+        m_cache->insEvento_veiculo(7, 70);
+        // A link is stored once.
+        QCOMPARE(m_cache->getEvento_veiculo(2), (QStringList{"100", "90"}));
 
         // Only family 2 goes; links stay.
         m_cache->remEventoTodos();
@@ -252,22 +254,29 @@ private slots:
         QCOMPARE(m_cache->getEventos(2).value(1).value(0), QStringLiteral("6"));
         for (int f : {1, 4, 7, 8, 9, 10})
             QCOMPARE(m_cache->getEventos(f).size(), 2);
-        QCOMPARE(m_cache->getEvento_veiculo(2).size(), 3);
+        QCOMPARE(m_cache->getEvento_veiculo(2).size(), 2);
 
+        // A deleted alert takes its links along.
         m_cache->remEvento(4);
         QCOMPARE(m_cache->getEvento(4).getEveoid(), 0u);
-        QCOMPARE(m_cache->getEvento_veiculo(4), QStringList{"100"});
+        QCOMPARE(m_cache->getEvento_veiculo(4), QStringList());
 
-        // Both equal links go.
+        // A family's association list clears its links and those of alerts no longer cached
+        // (alert 2 went with family 2 above), not another family's.
+        m_cache->insEvento_veiculo(1, 10);
+        m_cache->remEvento_veiculo_Familia(1);
+        QCOMPARE(m_cache->getEvento_veiculo(1), QStringList());
+        QCOMPARE(m_cache->getEvento_veiculo(2), QStringList());
+        QCOMPARE(m_cache->getEvento_veiculo(7), QStringList{"70"});
+        m_cache->insEvento_veiculo(2, 100);
         m_cache->remEvento_veiculo(2);
         QCOMPARE(m_cache->getEvento_veiculo(2), QStringList());
-        QCOMPARE(m_cache->getEvento_veiculo(4), QStringList{"100"});
         m_cache->remEvento_veiculo_Todos();
         QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM evento_veiculo")).value(0).value(0).toInt(), 0);
         QCOMPARE(m_cache->ultimoErro(), QString());
     }
 
-    // Alert 500 is linked to vehicle 4 (twice), 1, 2 (outside every filter) and 10 (client missing).
+    // Alert 500 is linked to vehicle 4 (given twice, kept once), 1, 2 (outside every filter) and 10 (client missing).
     void filtroDeVeiculosPorFamilia_data()
     {
         QTest::addColumn<int>("familia");
@@ -275,15 +284,15 @@ private slots:
         QTest::addColumn<QStringList>("dentro");
         QTest::newRow("0: none") << 0 << QStringList{} << QStringList{};
         QTest::newRow("1: model 0, ana < Bruno < Ágata") << 1 << QStringList{"17", "19", "18"} << QStringList{"1"};
-        QTest::newRow("2: model 1 or list") << 2 << QStringList{"11", "20", "21"} << QStringList{"4", "4"};
+        QTest::newRow("2: model 1 or list") << 2 << QStringList{"11", "20", "21"} << QStringList{"4"};
         QTest::newRow("3: model 2") << 3 << QStringList{"3"} << QStringList{};
         QTest::newRow("4") << 4 << QStringList{"6", "22"} << QStringList{};
         QTest::newRow("5: model 4") << 5 << QStringList{"14"} << QStringList{};
-        QTest::newRow("6: model 5 or list") << 6 << QStringList{"12", "20", "21"} << QStringList{"4", "4"};
+        QTest::newRow("6: model 5 or list") << 6 << QStringList{"12", "20", "21"} << QStringList{"4"};
         QTest::newRow("7: class only") << 7 << QStringList{"8"} << QStringList{};
         QTest::newRow("8: class only") << 8 << QStringList{"6", "9"} << QStringList{};
         QTest::newRow("9") << 9 << QStringList{"5", "23"} << QStringList{};
-        QTest::newRow("10: or model 10") << 10 << QStringList{"7", "21"} << QStringList{"4", "4"};
+        QTest::newRow("10: or model 10") << 10 << QStringList{"7", "21"} << QStringList{"4"};
         QTest::newRow("11: NULL class fails") << 11 << QStringList{} << QStringList{};
     }
 
