@@ -175,8 +175,9 @@ SDebug& SDebug::operator<<(int numero)
 
 void SDebug::imprimirConsole(const QString& texto)
 {
-    const QByteArray l1 = texto.toLatin1();
-    std::fwrite(l1.constData(), 1, size_t(l1.size()), stderr);
+    // In the console's own encoding: UTF-8 on a UTF-8 terminal, Latin-1 only where the locale is.
+    const QByteArray bytes = texto.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fputc('\n', stderr);
 }
 

@@ -31,6 +31,13 @@
 #include <initializer_list>
 #include <memory>
 
+// The source line of the caller, as a default argument (the request slots' log lines).
+#if defined(__GNUC__) || defined(__clang__)
+#define ORVAN_LINHA_CHAMADOR __builtin_LINE()
+#else
+#define ORVAN_LINHA_CHAMADOR 0
+#endif
+
 class cliConf;
 class comandos;
 
@@ -169,17 +176,19 @@ public:
     int intervaloKeepAlive() const { return m_intervaloKeepAlive; }
 
     // --- requests ----------------------------------------------------------------------
-    // The generic sender of every request slot: logs the entry, tests the rights bit (a
-    // clear bit shows "Permissão negada!" and sends nothing), builds the block from the
+    // The generic sender of every request slot: tests the rights bit (a clear bit shows
+    // "Permissão negada!", logs nothing and sends nothing), logs the entry, builds the block from the
     // format and the values, and only then takes a ticket with the kept value and the
     // requester, writes 'C', code, ticket and the block, then the raw payload when there
     // is one. Returns the ticket, or FALHA when nothing was sent. A request whose block
     // cannot be built (a value, an array or the frame beyond the protocol's limits) takes
     // no ticket and writes nothing: it is refused as recusarEnvio says.
+    // 'linha' is the calling slot's source line, which its log line carries.
     int enviar(const requisicao& r, QObject* solicitante, const QVariant& guardado,
-               std::initializer_list<valorParametro> valores = {}, const QByteArray& payload = QByteArray());
+               std::initializer_list<valorParametro> valores = {}, const QByteArray& payload = QByteArray(),
+               int linha = ORVAN_LINHA_CHAMADOR);
     int enviar(const requisicao& r, QObject* solicitante, const QVariant& guardado, const valorParametro* valores,
-               int quantidade, const QByteArray& payload = QByteArray());
+               int quantidade, const QByteArray& payload = QByteArray(), int linha = ORVAN_LINHA_CHAMADOR);
     // Refuses a request that was not sent: logs its code and size (never its values) and,
     // after the slot has returned, tells the requester once through comandoNaoEnviado of
     // the dispatcher. tamanho is the frame's size in bytes, or -1 when the values do not
@@ -204,7 +213,7 @@ public:
     }
     // A request's own log line (level network) with this message, for the requests whose
     // line says more than the entry (or is written by a slot that sends through another).
-    void logRequisicao(const char* nome, const QByteArray& mensagem);
+    void logRequisicao(const char* nome, const QByteArray& mensagem, int linha = ORVAN_LINHA_CHAMADOR);
     // The kept list of a request about a list of ids: the first value, then every id in order.
     static QVariantList listaComIds(const QVariant& primeiro, const QList<uint32_t>& ids);
     // A nested array of one "uu" record per (id, state) pair, up to the first pair whose id

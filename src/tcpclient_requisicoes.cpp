@@ -78,35 +78,38 @@ qint64 tamanhoPedido(const char* formato, const valorParametro* valores, int qua
 } // namespace
 
 // Log lines of a connection give its name where other classes give their source path.
-#define LOGREQ(funcao, nivel, ...)                                                           \
+#define LOGREQ(funcao, nivel, ...) LOGREQ_EM(__LINE__, funcao, nivel, __VA_ARGS__)
+// The same with the line of the slot that called.
+#define LOGREQ_EM(linha, funcao, nivel, ...)                                                 \
     do {                                                                                     \
         SDebug& sdebug_ = SDebug::instancia();                                               \
         if (sdebug_.ativo())                                                                 \
-            sdebug_.escreverLinha(getNome(), (funcao), __LINE__, (nivel), __VA_ARGS__);      \
+            sdebug_.escreverLinha(getNome(), (funcao), (linha), (nivel), __VA_ARGS__);       \
     } while (0)
 
 // --- generic sender --------------------------------------------------------------------
 
 int tcpClient::enviar(const requisicao& r, QObject* solicitante, const QVariant& guardado,
-                      std::initializer_list<valorParametro> valores, const QByteArray& payload)
+                      std::initializer_list<valorParametro> valores, const QByteArray& payload, int linha)
 {
-    return enviar(r, solicitante, guardado, valores.begin(), int(valores.size()), payload);
+    return enviar(r, solicitante, guardado, valores.begin(), int(valores.size()), payload, linha);
 }
 
 int tcpClient::enviar(const requisicao& r, QObject* solicitante, const QVariant& guardado,
-                      const valorParametro* valores, int quantidade, const QByteArray& payload)
+                      const valorParametro* valores, int quantidade, const QByteArray& payload, int linha)
 {
-    const QString metodo = QLatin1String("tcpClient::") + QLatin1String(r.nome);
-    if (!r.mensagem)
-        LOGREQ(metodo, SDebug::REDE, " > %s()\n", r.nome);
-    else if (*r.mensagem)
-        LOGREQ(metodo, SDebug::REDE, " %s\n", r.mensagem);
     if (!m_conf)
         return FALHA;
+    // A refused request is not one: it writes no entry line.
     if (r.direito && !(m_conf->getPermComando() & r.direito)) {
         InterfaceUsuario::critica(nullptr, tr("Restrição"), tr("Permissão negada!"));
         return FALHA;
     }
+    const QString metodo = QLatin1String("tcpClient::") + QLatin1String(r.nome);
+    if (!r.mensagem)
+        LOGREQ_EM(linha, metodo, SDebug::REDE, " > %s()\n", r.nome);
+    else if (*r.mensagem)
+        LOGREQ_EM(linha, metodo, SDebug::REDE, " %s\n", r.mensagem);
 
     // The block is built and measured behind the header's place before any ticket is
     // taken, so a request that cannot go leaves the registry as it was.
@@ -167,6 +170,9 @@ int tcpClient::montarArrayIds(const QList<uint32_t>& ids)
 
 int tcpClient::montarArrayPares(const uint8_t pares[][2])
 {
+    // No list forms no request: the sender refuses it.
+    if (!pares)
+        return FALHA;
     int quantidade = 0;
     while (quantidade < 256 && pares[quantidade][0] != 0)
         ++quantidade;
@@ -185,9 +191,9 @@ QVariantList tcpClient::listaComIds(const QVariant& primeiro, const QList<uint32
     return lista;
 }
 
-void tcpClient::logRequisicao(const char* nome, const QByteArray& mensagem)
+void tcpClient::logRequisicao(const char* nome, const QByteArray& mensagem, int linha)
 {
-    LOGREQ(QLatin1String("tcpClient::") + QLatin1String(nome), SDebug::REDE, " %s\n", mensagem.constData());
+    LOGREQ_EM(linha, QLatin1String("tcpClient::") + QLatin1String(nome), SDebug::REDE, " %s\n", mensagem.constData());
 }
 
 // --- own command table -----------------------------------------------------------------

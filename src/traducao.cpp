@@ -28,12 +28,27 @@ static bool instalarTraducao(QCoreApplication* aplicacao, const QString& arquivo
     return true;
 }
 
+// Qt's own catalogue of the locale, or of its language where the locale has none of its own
+// (es_AR and en_GB take qt_es and qt_en).
+static bool instalarTraducaoQt(QCoreApplication* aplicacao, const QLocale& locale)
+{
+    if (!aplicacao)
+        return false;
+    auto* tradutor = new QTranslator(aplicacao);
+    if (!tradutor->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                        QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        delete tradutor;
+        return false;
+    }
+    aplicacao->installTranslator(tradutor);
+    return true;
+}
+
 bool Traducao::carregar(const QLocale& locale)
 {
     QCoreApplication* aplicacao = m_aplicacao ? m_aplicacao : QCoreApplication::instance();
     const bool programa = instalarTraducao(aplicacao, m_base + QLatin1Char('_') + locale.name(), m_pasta);
-    const bool qt = instalarTraducao(aplicacao, QStringLiteral("qt_") + locale.name(),
-                                     QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    const bool qt = instalarTraducaoQt(aplicacao, locale);
     return programa && qt;
 }
 

@@ -26,6 +26,8 @@ private slots:
     void localeSuportadoTabela();
     void carregar_data();
     void carregar();
+    void textosDoQt_data();
+    void textosDoQt();
     void regiaoIdiomaInstanciaUnica();
     void idiomaEfetivo_data();
     void idiomaEfetivo();
@@ -95,6 +97,31 @@ void tst_idioma::carregar()
     Traducao traducao(m_pasta.path() + QLatin1Char('/'), QStringLiteral("orvan"));
     QCOMPARE(traducao.carregar(QLocale(locale)), resultado);
     QCOMPARE(tradutoresInstalados() - antes, instalados);
+}
+
+// Qt's own texts (standard buttons) follow the chosen language, where the locale has no
+// catalogue of its own too.
+void tst_idioma::textosDoQt_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("sim");
+    QTest::addColumn<QString>("cancelar");
+    QTest::newRow("pt_BR") << "pt_BR" << "&Sim" << "Cancelar";
+    QTest::newRow("es_AR") << "es_AR" << "&Sí" << "Cancelar";
+}
+
+void tst_idioma::textosDoQt()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, sim);
+    QFETCH(QString, cancelar);
+    const QString pastaQt = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(pastaQt + QStringLiteral("/qt_pt_BR.qm")) || !QFile::exists(pastaQt + QStringLiteral("/qt_es.qm")))
+        QSKIP("Qt's own translations are not installed");
+    Traducao traducao(m_pasta.path() + QLatin1Char('/'), QStringLiteral("orvan"));
+    traducao.carregar(QLocale(locale));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), sim);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancelar);
 }
 
 void tst_idioma::regiaoIdiomaInstanciaUnica()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,12 +102,19 @@ void tst_principal::programaImprime()
     QFETCH(int, codigo);
     QFETCH(QString, saida);
     QProcess p;
+    // A UTF-8 terminal, as every Debian terminal is: the texts come in its encoding.
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(ambiente);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(ORVAN_BINARIO), argumentos);
-    QVERIFY(p.waitForFinished(30000));
+    // No clock of its own: the test's time limit is the only one.
+    QVERIFY(p.waitForFinished(-1));
     QCOMPARE(p.exitCode(), codigo);
     // What main prints comes last; the lines before it are the log's start-up lines.
-    const QString impresso = QString::fromLatin1(p.readAll());
+    const QByteArray bytes = p.readAll();
+    QVERIFY2(bytes.contains(saida.trimmed().toUtf8()), bytes.constData());
+    const QString impresso = QString::fromUtf8(bytes);
     QVERIFY(!impresso.contains(QStringLiteral("Exibe")));
     const int inicio = impresso.lastIndexOf(saida);
     QVERIFY2(inicio >= 0, qPrintable(impresso));

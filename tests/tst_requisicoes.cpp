@@ -787,7 +787,42 @@ private slots:
     void textos_data();
     void textos();
     void peculiaridades();
+    void linhasDeEntrada_data();
+    void linhasDeEntrada();
+    void recusadoSemLinha();
 };
+
+namespace {
+
+// The log lines of the method "tcpClient::<metodo>" as (source line, message) pairs, from the
+// file the calls below wrote with every network line on.
+QList<QPair<int, QString>> linhasDoMetodo(const QByteArray& log, const QString& metodo)
+{
+    QList<QPair<int, QString>> saida;
+    const QByteArray chave = (QStringLiteral("tcpClient::") + metodo).toLatin1();
+    for (const QByteArray& linha : log.split('\n')) {
+        const int barra = linha.indexOf(" | ");
+        if (!linha.startsWith('(') || barra < 0 || linha.mid(7, barra - 7).trimmed() != chave)
+            continue;
+        saida << qMakePair(linha.mid(1, 4).toInt(), QString::fromLatin1(linha.mid(barra + 3)));
+    }
+    return saida;
+}
+
+// Runs the calls with every network log line written to a file and returns the file.
+QByteArray registrar(conformidadeRequisicoes& r, const std::function<void(tcpClient*, QObject*)>& chamar)
+{
+    const QString arquivo = testsupport::caminhoTemporario(QStringLiteral("requisicoes.log"));
+    QFile::remove(arquivo);
+    SDebug::instancia().iniciaDebug(SDebug::REDE | SDebug::ERRO | SDebug::ARQUIVO, arquivo);
+    QObject janela;
+    chamar(r.conexao(), &janela);
+    SDebug::instancia().iniciaDebug(0, QString());
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 void tst_requisicoes::initTestCase()
 {
@@ -1093,6 +1128,13 @@ void tst_requisicoes::alemDosLimites_data()
     QTest::newRow("acao de 65536") << L::Chamada([](tcpClient* c, QObject* s) {
         c->iniOperacao(s, 1, 2, 3, QString(65536, QLatin1Char('a')));
     }) << 50 << 0 << 0;
+    // No list forms no request.
+    QTest::newRow("atuadores sem lista") << L::Chamada([](tcpClient* c, QObject* s) { c->setAtuadores(s, 1, nullptr); })
+                                         << 9 << 0 << 0;
+    QTest::newRow("modo seguro de entradas sem lista")
+        << L::Chamada([](tcpClient* c, QObject* s) { c->setModoSeguroEntradas(s, 1, nullptr); }) << 214 << 0 << 0;
+    QTest::newRow("modo seguro de saidas sem lista")
+        << L::Chamada([](tcpClient* c, QObject* s) { c->setModoSeguroSaidas(s, 1, nullptr); }) << 215 << 0 << 0;
     QTest::newRow("poligono de 2900") << L::Chamada([](tcpClient* c, QObject* s) {
         QList<ponto> pontos;
         for (int i = 0; i < 2900; ++i)
@@ -1285,6 +1327,123 @@ void tst_requisicoes::peculiaridades()
                  200);
     QCOMPARE(q.texto(4), QStringLiteral("SEGREDO"));
     QCOMPARE(r.conf().getComando(q.ticket).parametros, QVariant(32u));
+}
+
+// The entry lines that differ from " > name()", and the slots that write none. Each row
+// gives the slot's method and the messages of its lines, in order.
+void tst_requisicoes::linhasDeEntrada_data()
+{
+    QTest::addColumn<L::Chamada>("chamar");
+    QTest::addColumn<QString>("metodo");
+    QTest::addColumn<QStringList>("mensagens");
+    using C = L::Chamada;
+    const QString e = QStringLiteral("e");
+    const QString a = QStringLiteral("a");
+    const QVector<int32_t> v{1, 2};
+    struct linha
+    {
+        const char* metodo;
+        C chamar;
+        QStringList mensagens;
+    };
+    const QList<linha> linhas{
+        {"bloquear", C([](tcpClient* c, QObject* s) { c->bloquear(s, 1); }), {" > bloquear()"}},
+        {"getLastVeiculos", C([](tcpClient* c, QObject* s) { c->getLastVeiculos(s); }), {" > getLastVeiculo()"}},
+        {"setAtuador", C([](tcpClient* c, QObject* s) { c->setAtuador(s, 1, 2, 1); }), {}},
+        {"mascaramentoEntradas", C([](tcpClient* c, QObject* s) { c->mascaramentoEntradas(s, 1); }), {}},
+        {"mascaramentoSaidas", C([](tcpClient* c, QObject* s) { c->mascaramentoSaidas(s, 1); }), {}},
+        {"setVelocidadeMaximaZpt", C([](tcpClient* c, QObject* s) { c->setVelocidadeMaximaZpt(s, 1, 80, 0); }), {}},
+        {"setTempoVelocidadeMaximaZpt", C([](tcpClient* c, QObject* s) { c->setTempoVelocidadeMaximaZpt(s, 1, 9); }), {}},
+        {"setVelocidadeMinimaZpt", C([](tcpClient* c, QObject* s) { c->setVelocidadeMinimaZpt(s, 1, 10, 0); }), {}},
+        {"setTempoVelocidadeMinimaZpt", C([](tcpClient* c, QObject* s) { c->setTempoVelocidadeMinimaZpt(s, 1, 9); }), {}},
+        {"getMensagemAudioZpt", C([](tcpClient* c, QObject* s) { c->getMensagemAudioZpt(s); }), {}},
+        {"disparoAudioZpt", C([](tcpClient* c, QObject* s) { c->disparoAudioZpt(s, 1, 3); }), {}},
+        {"senhaOffline", C([](tcpClient* c, QObject* s) { c->senhaOffline(s, 1, "x"); }), {" senhaOffline()"}},
+        {"getContraSenhaKRX600", C([](tcpClient* c, QObject* s) { c->getContraSenhaKRX600(s, 1, 0, 0, 0, "x"); }), {}},
+        {"decodificaSenha", C([](tcpClient* c, QObject* s) { c->decodificaSenha(s, 1, "x"); }), {}},
+        {"getSenhaMotoPadrao", C([](tcpClient* c, QObject* s) { c->getSenhaMotoPadrao(s, 1, 3); }), {}},
+        {"decodificaSenhaTOVLIN", C([](tcpClient* c, QObject* s) { c->decodificaSenhaTOVLIN(s, 1, "x"); }), {}},
+        {"gerarContraSenhaTOVLIN", C([v](tcpClient* c, QObject* s) { c->gerarContraSenhaTOVLIN(s, 1, "x", 2, v, v); }), {}},
+        {"decodificaSenhaVNP830", C([](tcpClient* c, QObject* s) { c->decodificaSenhaVNP830(s, 1, "x"); }), {}},
+        {"gerarContraSenhaVNP830", C([v](tcpClient* c, QObject* s) { c->gerarContraSenhaVNP830(s, 1, "x", 2, v, v); }), {}},
+        {"getOcoPendVeiooid", C([](tcpClient* c, QObject* s) { c->getOcoPendVeiooid(s, 1); }), {" getOcoPendVeiooid()"}},
+        {"trocarRotaVeiculoOperacao", C([](tcpClient* c, QObject* s) { c->trocarRotaVeiculoOperacao(s, 1, 2); }),
+         {" trocarRotaVeiculoOperacao()"}},
+        {"atualizarOcorrencias", C([e](tcpClient* c, QObject* s) { c->atualizarOcorrencias(s, 4294967297ULL, 2, 3, 1, e); }),
+         {" > atualizarOcorrencias()1"}},
+        {"inserirEvento", C([e, a](tcpClient* c, QObject* s) { c->inserirEvento(s, e, a); }), {" > inserirEvetos()"}},
+        {"excluirEvento", C([](tcpClient* c, QObject* s) { c->excluirEvento(s, 1); }), {" > excluirEvetos()"}},
+        {"atualizarEvento", C([e, a](tcpClient* c, QObject* s) { c->atualizarEvento(s, 1, e, a); }), {" > atualizarEveto()"}},
+        {"inserirEventoKRX600", C([e, a](tcpClient* c, QObject* s) { c->inserirEventoKRX600(s, e, a); }),
+         {" > inserirEvetoKRX600()"}},
+        {"excluirEventoKRX600", C([](tcpClient* c, QObject* s) { c->excluirEventoKRX600(s, 1); }), {" > excluirEvetoKRX600()"}},
+        {"atualizarEventoKRX600", C([e, a](tcpClient* c, QObject* s) { c->atualizarEventoKRX600(s, 1, e, a); }),
+         {" > atualizarEvetoKRX600()"}},
+        {"inserirEventoYrq", C([e, a](tcpClient* c, QObject* s) { c->inserirEventoYrq(s, e, a); }), {" > inserirEvetosYrq()"}},
+        {"atualizarEventoYrq", C([e, a](tcpClient* c, QObject* s) { c->atualizarEventoYrq(s, 1, e, a); }),
+         {" > atualizarEvetoYrq()"}},
+        {"inserirEventoPlonvatra", C([e, a](tcpClient* c, QObject* s) { c->inserirEventoPlonvatra(s, e, a); }),
+         {" > inserirEvetosPlonvatra()"}},
+        {"inserirEventoQuenzilLight", C([e, a](tcpClient* c, QObject* s) { c->inserirEventoQuenzilLight(s, e, a); }),
+         {" > inserirEvetosQuenzilLight()"}},
+        {"inserirEventoMoviraDadevorizeri",
+         C([e, a](tcpClient* c, QObject* s) { c->inserirEventoMoviraDadevorizeri(s, e, a); }),
+         {" > inserirEvetosMoviraDadevorizeri()"}},
+        {"atualizarEventoMoviraDadevorizeri",
+         C([e, a](tcpClient* c, QObject* s) { c->atualizarEventoMoviraDadevorizeri(s, 1, e, a); }),
+         {" > atualizarEventoMoviraDadevorizeri();"}},
+        {"associarEventoVeiculosMoviraDadevorizeri",
+         C([](tcpClient* c, QObject* s) { c->associarEventoVeiculosMoviraDadevorizeri(s, 1, {2, 3}); }),
+         {" > associarEventoVeiculosMoviraDadevorizeri();"}},
+        {"getAssociacaoEventoVeiculoMoviraDadevorizeri",
+         C([](tcpClient* c, QObject* s) { c->getAssociacaoEventoVeiculoMoviraDadevorizeri(s); }),
+         {" > getAssociacaoEventoVeiculoMoviraDadevorizeri();"}},
+        {"getAssociacaoEventoVeiculoKRX600", C([](tcpClient* c, QObject* s) { c->getAssociacaoEventoVeiculoKRX600(s); }),
+         {" > getAssociacaoEventoVeiculoKRX600()", " > getAssociacaoEventoVeiculoKRX600() saindo"}},
+        {"inserirPontoRefEvento", C([e](tcpClient* c, QObject* s) { c->inserirPontoRefEvento(s, 1, e, 2, 3); }),
+         {" inserirPontoRefEvento()"}},
+    };
+    for (const linha& l : linhas)
+        QTest::newRow(l.metodo) << l.chamar << QString::fromLatin1(l.metodo) << l.mensagens;
+}
+
+void tst_requisicoes::linhasDeEntrada()
+{
+    QFETCH(L::Chamada, chamar);
+    QFETCH(QString, metodo);
+    QFETCH(QStringList, mensagens);
+    conformidadeRequisicoes r;
+    QVERIFY(abrirTabela(r));
+    const QByteArray log = registrar(r, chamar);
+    QStringList escritas;
+    for (const auto& l : linhasDoMetodo(log, metodo))
+        escritas << l.second;
+    QCOMPARE(escritas, mensagens);
+}
+
+// A request refused for want of rights writes no entry line; allowed, it writes its line,
+// which carries the source line of its own slot (two slots, two lines), not the sender's.
+void tst_requisicoes::recusadoSemLinha()
+{
+    conformidadeRequisicoes r;
+    QVERIFY(abrirTabela(r));
+    r.conf().setPermComando(0);
+    QByteArray log = registrar(r, [](tcpClient* c, QObject* s) { c->last(s, 5); });
+    QCOMPARE(linhasDoMetodo(log, QStringLiteral("last")).size(), 0);
+    QCOMPARE(r.caixas().mensagens.size(), 1);
+
+    r.conf().setPermComando(~0ULL);
+    log = registrar(r, [](tcpClient* c, QObject* s) {
+        c->last(s, 5);
+        c->bloquear(s, 5);
+    });
+    const auto last = linhasDoMetodo(log, QStringLiteral("last"));
+    const auto bloquear = linhasDoMetodo(log, QStringLiteral("bloquear"));
+    QCOMPARE(last.size(), 1);
+    QCOMPARE(last.at(0).second, QStringLiteral(" > last()"));
+    QCOMPARE(bloquear.size(), 1);
+    QVERIFY(last.at(0).first > 0);
+    QVERIFY(last.at(0).first != bloquear.at(0).first);
 }
 
 QTEST_MAIN(tst_requisicoes)
