@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
 orvan_instalar_pacotes ccache clang libclang-rt-14-dev
-cmake -S . -B build/test $(orvan_gerador) -DCMAKE_BUILD_TYPE=Debug -DORVAN_SANITIZE=ON -DORVAN_TESTS=ON -DORVAN_BENCH=ON
+cmake -S . -B build/test $(orvan_gerador) -DCMAKE_BUILD_TYPE=Debug -DORVAN_SANITIZE=ON -DORVAN_TESTS=ON -DORVAN_BENCH=ON -DORVAN_CORE_SHARED=ON
 cmake --build build/test -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
