@@ -1477,6 +1477,10 @@
         <source>Nenhum layout AVL embarcado.</source>
         <translation>No AVL layout on board.</translation>
     </message>
+    <message>
+        <source>O servidor enviou uma resposta sem tamanho legível (código %1).</source>
+        <translation>The server sent a reply without a readable size (code %1).</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1477,6 +1477,10 @@
         <source>Nenhum layout AVL embarcado.</source>
         <translation>Ningún layout AVL embarcado.</translation>
     </message>
+    <message>
+        <source>O servidor enviou uma resposta sem tamanho legível (código %1).</source>
+        <translation>El servidor envió una respuesta sin tamaño legible (código %1).</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

@@ -1469,6 +1469,10 @@
         <source>Nenhum layout AVL embarcado.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>O servidor enviou uma resposta sem tamanho legível (código %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dados</name>

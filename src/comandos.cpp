@@ -273,7 +273,8 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
 {
     quint8 quantidade = 0;
     if (conexao->leia(&quantidade, 1) != 1) {
-        SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter quantidade de arrays.");
+        SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, passos.errosSemEspaco ? "%s\n" : " %s\n",
+                "Erro ao obter quantidade de arrays.");
         return 1;
     }
     if (passos.aposContagem)
@@ -282,7 +283,8 @@ int comandos::lerArrays(tcpClient* conexao, const char* funcao, layout& registro
     bool malformada = false;
     for (int i = 0; i < quantidade; ++i) {
         if (conexao->parser_array() < 0) {
-            SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, " %s\n", "Erro ao obter dados do array.");
+            SLOG_EM(funcao, SDebug::ERRO | SDebug::REDE, passos.errosSemEspaco ? "%s\n" : " %s\n",
+                    "Erro ao obter dados do array.");
             return 1;
         }
         // The whole array has been read into the work buffer: whatever is wrong inside it,

@@ -209,6 +209,8 @@ public:
         std::function<void()> registro;     // one record, held by the layout
         // The login's lists skip a bad record and go on; every other list is malformed by it.
         bool pularRegistrosRuins = false;
+        // The count and array error lines without their leading blank (a few replies write them so).
+        bool errosSemEspaco = false;
     };
     // The record-array shape: count byte, then per outer parameter one nested array whose
     // records go one by one to passos.registro.

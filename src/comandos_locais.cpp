@@ -465,6 +465,7 @@ int comandos::ack_getLayoutGruposPontoAtual(tcpClient* conexao, uint16_t codigo,
         lgpoid = r.u32(0);
         nome = r.texto(1);
     };
+    passos.errosSemEspaco = true;
     if (lerArrays(conexao, "comandos::ack_getLayoutGruposPontoAtual", r, passos) != 0)
         return 1;
     emit getLayoutGruposPontoAtualOk(ticket, lgpoid, nome, l.u32(2), l.textos(3), l.textos(4));

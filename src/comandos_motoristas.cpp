@@ -235,6 +235,7 @@ int comandos::ack_getMotoristasEmbarcados(tcpClient* conexao, uint16_t codigo, u
         clientes << r.texto(3);
         gerenciadoras << r.texto(4);
     };
+    passos.errosSemEspaco = true;
     if (lerArrays(conexao, "comandos::ack_getMotoristasEmbarcados", r, passos) != 0 || loginLargo)
         return 1;
     emit getMotoristasEmbarcadosOk(ticket, ids, nomes, logins, clientes, gerenciadoras, status, dataStatus);
@@ -402,6 +403,7 @@ int comandos::ack_getSenhaMotoristaPadrao(tcpClient* conexao, uint16_t codigo, u
         logins << r.u32(0);
         senhas << r.u32(1);
     };
+    passos.errosSemEspaco = true;
     if (lerArrays(conexao, "comandos::ack_getSenhaMotoristaPadrao", r, passos) != 0)
         return 1;
     emit getSenhaMotoristaPadraoOk(ticket, logins, senhas);

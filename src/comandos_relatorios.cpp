@@ -324,7 +324,7 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ti
 
 void comandos::abrirRelatorio(QByteArray paginas)
 {
-    SLOG("comandos::abrirRelatorio", SDebug::REDE, " %s\n", " HTML");
+    SLOG("comandos::abrirRelatorio", SDebug::REDE, " %s\n", "HTML");
     // Pages end with a zero byte, the last one too.
     paginas[paginas.size() - 1] = '\0';
     visorRelatorio* v = visorRelatorio::de(this);
@@ -354,6 +354,8 @@ void comandos::salvarRelatorio(quint8 tipo, const QByteArray& bytes)
                                            : QStringLiteral("csv");
     const QString filtro = QStringLiteral("%1 (*.%1)").arg(extensao);
     const QString titulo = tr("Salvar o relatório no arquivo");
+    if (tipo == PDF || tipo == CSV)
+        SLOG("comandos::salvarRelatorio", SDebug::REDE, " %s\n", tipo == PDF ? "PDF" : "CSV");
     for (;;) {
         const QString inicio = tipo == KML ? m_fileNameKml : tipo == PDF ? m_fileNamePdf : m_fileNameCsv;
         QString nome = InterfaceUsuario::atual().arquivoParaSalvar(pai, titulo, inicio, filtro);
@@ -366,7 +368,7 @@ void comandos::salvarRelatorio(quint8 tipo, const QByteArray& bytes)
         } else {
             (tipo == PDF ? m_fileNamePdf : m_fileNameCsv) = nome;
             if (nome.isEmpty()) {
-                SLOG("comandos::salvarRelatorio", SDebug::REDE, " %s\n", " desistiu de salvar");
+                SLOG("comandos::salvarRelatorio", SDebug::REDE, " %s\n", "desistiu de salvar");
                 return;
             }
         }
@@ -398,7 +400,7 @@ void comandos::salvarRelatorio(quint8 tipo, const QByteArray& bytes)
 void comandos::carregarPosicoesRelatorio(const QByteArray& bytes)
 {
     static const QString kFormato = QStringLiteral("yyyy/MM/dd hh:mm:ss");
-    SLOG("comandos::carregarPosicoesRelatorio", SDebug::REDE, " %s\n", " POS");
+    SLOG("comandos::carregarPosicoesRelatorio", SDebug::REDE, " %s\n", "POS");
     const QStringList linhas = QString::fromLatin1(bytes).split(QLatin1Char('\n'), Qt::KeepEmptyParts);
     m_conf->limparRelatorioPosicoes();
     // The first line is a header; a line without latitude, longitude and time is skipped.

@@ -315,12 +315,20 @@ void frmMain::loginAceito(uint16_t pid, QString mensagem)
                 : mensagem;
         // The boxes open after the reply handler has returned, so the connection keeps reading;
         // the server's text is plain text in both the dock and the boxes.
+        // The notice carries the edition's picture; edition 2 the standard information icon.
+        const int edicao = conf->getLookAndFeel();
+        const QString imagem = edicao == 2   ? QString()
+                               : edicao == 3 ? QStringLiteral(":/main/imagens/brevalto.png")
+                                             : QStringLiteral(":/main/imagens/orvan.png");
         QPointer<frmMain> eu(this);
-        InterfaceUsuario::depoisDasLeituras(this, [eu, texto, mensagem] {
+        InterfaceUsuario::depoisDasLeituras(this, [eu, texto, mensagem, imagem] {
             if (!eu)
                 return;
             eu->mensagemNova(texto.toHtmlEscaped(), true);
-            InterfaceUsuario::informacao(eu, tr("Aviso"), texto);
+            if (imagem.isEmpty())
+                InterfaceUsuario::informacao(eu, tr("Aviso"), texto);
+            else
+                InterfaceUsuario::informacaoComImagem(eu, tr("Aviso"), texto, imagem);
             if (!eu)
                 return;
             eu->mensagemNova(mensagem.toHtmlEscaped(), true);

@@ -217,8 +217,11 @@ private:
     void aplicarEscolhaRegional();
     // Rebuilds the three occurrence summaries and their counters from the cache.
     void reconstruirResumos();
-    static QString hostFabricante();
 public:
+    // The maker's web host of the help links: the setting janConfig/hostFabricante.
+    QString hostFabricante() const { return m_hostFabricante; }
+    void setHostFabricante(const QString& host) { m_hostFabricante = host; }
+    static QString hostFabricantePadrao();
     bool abrirConexaoTemporaria();
     void criarArquivoLogDesconexao();
     void enviarLogDesconexao();
@@ -235,6 +238,7 @@ private:
 
     int estadoLogin = DESLOGADO;
     bool loginCancelado = false;
+    QString m_hostFabricante = hostFabricantePadrao();
     QStringList popupTitulos;
     QStringList popupTextos;
     uint32_t motivosDesconexao = 0;

@@ -184,6 +184,9 @@ static std::vector<chaveConfig> montarChaves(frmMain* j, cliConf* conf, comandos
     // Read back (default true): ticking "do not show again" must last.
     cfg("notificaLf", true, [conf](const QVariant& v) { conf->setNotificaLf(v.toBool()); },
         [conf] { return conf->getNotificaLf(); });
+    // The maker's web host of the help links (a setting, not a built-in host).
+    cfg("hostFabricante", frmMain::hostFabricantePadrao(), [j](const QVariant& v) { j->setHostFabricante(v.toString()); },
+        [j] { return j->hostFabricante(); });
 
     // the window groups of the registry rows whose window exists: size read and applied at
     // every read, position written only

@@ -417,10 +417,9 @@ void frmMain::notificarLookAndFeel()
     });
 }
 
-QString frmMain::hostFabricante()
+QString frmMain::hostFabricantePadrao()
 {
-    QScopedPointer<QSettings> s(abrirConfiguracoes());
-    return s->value(QStringLiteral("janConfig/hostFabricante"), QStringLiteral("www.calvarro.com.br")).toString();
+    return QStringLiteral("www.calvarro.com.br");
 }
 
 void frmMain::sobre()

@@ -27,6 +27,8 @@ public:
         case Tipo::Pergunta: icone = QMessageBox::Question; break;
         }
         QMessageBox caixa(icone, m.titulo, m.texto, m.botoes, pai);
+        if (!m.imagemIcone.isEmpty())
+            caixa.setIconPixmap(QPixmap(m.imagemIcone));
         preparar(caixa, m);
         return static_cast<QMessageBox::StandardButton>(caixa.exec());
     }
@@ -152,6 +154,14 @@ QMessageBox::StandardButton InterfaceUsuario::informacao(QWidget* pai, const QSt
                                                          QMessageBox::StandardButton padrao)
 {
     return exibir(Tipo::Informacao, pai, titulo, texto, botoes, padrao);
+}
+
+void InterfaceUsuario::informacaoComImagem(QWidget* pai, const QString& titulo, const QString& texto,
+                                           const QString& imagem)
+{
+    Mensagem m{Tipo::Informacao, titulo, texto, QMessageBox::Ok, QMessageBox::NoButton};
+    m.imagemIcone = imagem;
+    atual().mostrar(pai, m);
 }
 
 QMessageBox::StandardButton InterfaceUsuario::pergunta(QWidget* pai, const QString& titulo, const QString& texto,

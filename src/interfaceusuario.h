@@ -38,6 +38,8 @@ public:
         int padraoIndice = 0;
         int escapeIndice = -1;
         QMessageBox::Icon icone = QMessageBox::Question;
+        // A picture of the resources shown in place of the type's icon (empty: the type's).
+        QString imagemIcone = {};
     };
 
     virtual ~InterfaceUsuario();
@@ -80,6 +82,8 @@ public:
     static QMessageBox::StandardButton informacao(QWidget* pai, const QString& titulo, const QString& texto,
                                                   QMessageBox::StandardButtons botoes = QMessageBox::Ok,
                                                   QMessageBox::StandardButton padrao = QMessageBox::NoButton);
+    // An information box with an OK button whose icon is this picture of the resources.
+    static void informacaoComImagem(QWidget* pai, const QString& titulo, const QString& texto, const QString& imagem);
     static int executar(QDialog* dialogo) { return atual().executarDialogo(dialogo); }
     // A question with buttons of these texts, in order: the index chosen, or 'escape' when it was
     // dismissed (escape -1: there is no escape button; Esc and the close button do nothing).

@@ -46,6 +46,8 @@ private slots:
     void interface();
     void armazenamentoVazio();
     void configuracoesIdaEVolta();
+    void chavesDoEstadoIdaEVolta_data();
+    void chavesDoEstadoIdaEVolta();
     void resetarNaoAplicaNada();
     void chavesDeDonosAusentesIntactas();
     void dialogoDeLogin();
@@ -261,6 +263,58 @@ void tst_frmmain::configuracoesIdaEVolta()
     QCOMPARE(m_conf.getCorSemSinal(), 0x123456u);
     QVERIFY(m_conf.getEnviarLogConexao());
     QCOMPARE(m_conf.getPorta(), uint16_t(9100));
+}
+
+// Every key of the client state's side of the settings and every last file name: a value
+// other than its default, read when the window is built, is written back as it was.
+void tst_frmmain::chavesDoEstadoIdaEVolta_data()
+{
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<QString>("valor");
+    const QList<QPair<const char*, const char*>> linhas{
+        {"janConfig/servidor", "central.exemplo"},
+        {"janConfig/porta", "9100"},
+        {"janConfig/vlrPortaPadraoGoogle", "8123"},
+        {"janConfig/estiloString", "Fusion"},
+        {"janConfig/corOcorrencia", "255"},
+        {"janConfig/corSemSinal", "1193046"},
+        {"janConfig/tempoAnaliseSemSinal", "45"},
+        {"janConfig/somAlerta", "/sons/a.wav"},
+        {"janConfig/somAlertaHabilitado", "true"},
+        {"janConfig/somPanico", "/sons/p.wav"},
+        {"janConfig/somPanicoHabilitado", "true"},
+        {"janConfig/somTextoLivre", "/sons/t.wav"},
+        {"janConfig/somTextoLivreHabilitado", "true"},
+        {"janConfig/somMacro", "/sons/m.wav"},
+        {"janConfig/somMacroHabilitado", "true"},
+        {"janConfig/keepAlive", "true"},
+        {"janConfig/enviarLogConexao", "true"},
+        {"janConfig/mapaMapServerEnd", "http://mapas/ms"},
+        {"janConfig/mapaGeoportalEnd", "http://mapas/geo"},
+        {"janConfig/tipoServidorMapa", "2"},
+        {"janConfig/tipoPortaGoogle", "1"},
+        {"janConfig/numOcorrencias", "25"},
+        {"janConfig/ordemBuscaOcorrencia", "1"},
+        {"janConfig/lookAndFeel", "3"},
+        {"janConfig/notificaLf", "false"},
+        {"janConfig/hostFabricante", "ajuda.exemplo"},
+        {"execComando/fileNamePdf", "/relatorios/r.pdf"},
+        {"execComando/fileNameCsv", "/relatorios/r.csv"},
+        {"execComando/fileNameKml", "/relatorios/r.kml"},
+    };
+    for (const auto& l : linhas)
+        QTest::newRow(l.first) << QString::fromLatin1(l.first) << QString::fromUtf8(l.second);
+}
+
+void tst_frmmain::chavesDoEstadoIdaEVolta()
+{
+    QFETCH(QString, chave);
+    QFETCH(QString, valor);
+    armazenamento().setValue(chave, valor);
+    auto j = novaJanela();
+    armazenamento().clear();
+    j->writeSettings();
+    QCOMPARE(armazenamento().value(chave).toString(), valor);
 }
 
 void tst_frmmain::resetarNaoAplicaNada()

@@ -557,6 +557,9 @@ void tst_frmmain_ciclo::logoffEFechamento()
     configuracoes().clear();
     ui.respostasBotao.enqueue(1);
     QVERIFY(!k->close());
+    QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Tem certeza que deseja sair do sistema?"));
+    QCOMPARE(ui.mensagens.last().botoesTexto, (QStringList{"&Sim", "&Não"}));
+    QCOMPARE(ui.mensagens.last().escapeIndice, -1);
     ui.respostasBotao.enqueue(0);
     QVERIFY(k->close());
     QVERIFY(configuracoes().allKeys().isEmpty());
@@ -607,6 +610,8 @@ void tst_frmmain_ciclo::ofertaDeReinicioDuranteACarga()
     QVERIFY(ui.esperou);
     QVERIFY(ui.mensagens.at(0).texto.contains(QStringLiteral("configuração de idioma,")));
     QVERIFY(ui.mensagens.at(0).texto.endsWith(QStringLiteral("\r\nGostaria de reinicializar agora?")));
+    QCOMPARE(ui.mensagens.at(0).botoesTexto, (QStringList{"&Sim", "&Não"}));
+    QCOMPARE(ui.mensagens.at(0).escapeIndice, -1);
     QVERIFY(m_central->principal().aguardarQuadro('C', 423));
     QCOMPARE(RegiaoIdioma::instancia()->getIdioma().getId(), quint16(1));
     QVERIFY(m_conf.getIdioma().isEmpty());

@@ -207,6 +207,10 @@ void tst_frmmain_login::caixaDaMensagemAposOTratador()
     QTRY_VERIFY(ui.mensagens.size() >= 1);
     QVERIFY(ui.esperou);
     QCOMPARE(ui.mensagens.at(0).titulo, QStringLiteral("Aviso"));
+    // The first notice carries the program's picture, the second the standard icon.
+    QCOMPARE(ui.mensagens.at(0).imagemIcone, QStringLiteral(":/main/imagens/orvan.png"));
+    QTRY_COMPARE(ui.mensagens.size(), 2);
+    QVERIFY(ui.mensagens.at(1).imagemIcone.isEmpty());
     // The server's text is plain text in the dock too.
     QVERIFY(j->findChild<QTextBrowser*>()->toHtml().contains(QStringLiteral("&lt;b&gt;operador")));
 }
