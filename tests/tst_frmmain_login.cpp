@@ -67,6 +67,7 @@ private slots:
     void cleanup();
     void progressoDaCarga();
     void cancelarDuranteCarga();
+    void caixaDaMensagemAposOTratador_data();
     void caixaDaMensagemAposOTratador();
     void segredosForaDoLogEDasConfiguracoes();
 
@@ -194,9 +195,22 @@ void tst_frmmain_login::cancelarDuranteCarga()
 }
 
 // The login reply's boxes open after its handler has returned: while the first is still
-// unanswered, the load goes on and the vehicles reach the cache.
+// unanswered, the load goes on and the vehicles reach the cache. The first carries the
+// edition's picture (edition 2: the standard icon), the second the standard icon.
+void tst_frmmain_login::caixaDaMensagemAposOTratador_data()
+{
+    QTest::addColumn<int>("edicao");
+    QTest::addColumn<QString>("imagem");
+    QTest::newRow("edicao 1") << 1 << ":/main/imagens/orvan.png";
+    QTest::newRow("edicao 2") << 2 << "";
+}
+
 void tst_frmmain_login::caixaDaMensagemAposOTratador()
 {
+    QFETCH(int, edicao);
+    QFETCH(QString, imagem);
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"))
+        .setValue(QStringLiteral("janConfig/lookAndFeel"), edicao);
     frotaTeste::roteirizarLogin(*m_central, frotaTeste::gerar(3, 1), 7, QStringLiteral("Bem-vindo <b>operador</b>"));
     InterfaceRoteiro ui;
     ui.respostasDialogo.enqueue(preencherLogin());
@@ -207,8 +221,7 @@ void tst_frmmain_login::caixaDaMensagemAposOTratador()
     QTRY_VERIFY(ui.mensagens.size() >= 1);
     QVERIFY(ui.esperou);
     QCOMPARE(ui.mensagens.at(0).titulo, QStringLiteral("Aviso"));
-    // The first notice carries the program's picture, the second the standard icon.
-    QCOMPARE(ui.mensagens.at(0).imagemIcone, QStringLiteral(":/main/imagens/orvan.png"));
+    QCOMPARE(ui.mensagens.at(0).imagemIcone, imagem);
     QTRY_COMPARE(ui.mensagens.size(), 2);
     QVERIFY(ui.mensagens.at(1).imagemIcone.isEmpty());
     // The server's text is plain text in the dock too.
