@@ -2789,6 +2789,393 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgVeiculo</name>
+    <message>
+        <source>Dados do veículo</source>
+        <translation>Vehicle data</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Number plate:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Hodômetro:</source>
+        <translation>Odometer:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Equip. Modelo:</source>
+        <translation>Unit model:</translation>
+    </message>
+    <message>
+        <source>Bateria:</source>
+        <translation>Battery:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Driver:</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Not logged in</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Hour meter:</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Immobiliser</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>In operation</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 1:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperature 1:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 2:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperature 2:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 3:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperature 3:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Alerta de Pânico</source>
+        <translation>Panic alert</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Acessórios</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>CAM1</source>
+        <translation>CAM1</translation>
+    </message>
+    <message>
+        <source>CAM2</source>
+        <translation>CAM2</translation>
+    </message>
+    <message>
+        <source>CAM3</source>
+        <translation>CAM3</translation>
+    </message>
+    <message>
+        <source>CAM4</source>
+        <translation>CAM4</translation>
+    </message>
+    <message>
+        <source>Sensores</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Atuadores</source>
+        <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>Dados  da posição</source>
+        <translation>Position  data</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>State:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Town:</translation>
+    </message>
+    <message>
+        <source>Rua:</source>
+        <translation>Street:</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo:</source>
+        <translation>Nearby reference point:</translation>
+    </message>
+    <message>
+        <source>Multimídia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Segurança de Atuação</source>
+        <translation>Actuation security</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Offline password</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Validar contra-senha</source>
+        <translation>Check counter-password</translation>
+    </message>
+    <message>
+        <source>Contra-senha:</source>
+        <translation>Counter-password:</translation>
+    </message>
+    <message>
+        <source>contra-senha</source>
+        <translation>counter-password</translation>
+    </message>
+    <message>
+        <source>Validar senha</source>
+        <translation>Check password</translation>
+    </message>
+    <message>
+        <source>Dados da posição</source>
+        <translation>Position data</translation>
+    </message>
+    <message>
+        <source>Pto. Ref:</source>
+        <translation>Ref. pt.:</translation>
+    </message>
+    <message>
+        <source>Operação solicitada</source>
+        <translation>Requested operation</translation>
+    </message>
+    <message>
+        <source>Desativar Modo Seguro para:</source>
+        <translation>Turn off safe mode for:</translation>
+    </message>
+    <message>
+        <source>Operação Solicitada</source>
+        <translation>Requested operation</translation>
+    </message>
+    <message>
+        <source>Atuar na Saída</source>
+        <translation>Act on output</translation>
+    </message>
+    <message>
+        <source>Contra Senha</source>
+        <translation>Counter-password</translation>
+    </message>
+    <message>
+        <source>Contra-Senha</source>
+        <translation>Counter-password</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de seguraça</source>
+        <translation>Reset alarm keeping the security profile</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando perfil de segurança</source>
+        <translation>Reset alarm clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Entradas</source>
+        <translation>Remove security from all inputs</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Saídas</source>
+        <translation>Remove security from all outputs</translation>
+    </message>
+    <message>
+        <source>Desativa análise de ação Embarcada</source>
+        <translation>Turn off on-board action analysis</translation>
+    </message>
+    <message>
+        <source>Gerar Contra Senha</source>
+        <translation>Generate counter-password</translation>
+    </message>
+    <message>
+        <source>Motorista Padrão</source>
+        <translation>Default driver</translation>
+    </message>
+    <message>
+        <source>Mostrar Motorista Padrão</source>
+        <translation>Show default driver</translation>
+    </message>
+    <message>
+        <source>Login: </source>
+        <translation>Login: </translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>Senha Offline</source>
+        <translation>Offline password</translation>
+    </message>
+    <message>
+        <source>&gt;NNNNN-NNNNN-NNNNN</source>
+        <translation>&gt;NNNNN-NNNNN-NNNNN</translation>
+    </message>
+    <message>
+        <source>Validar Senha</source>
+        <translation>Check password</translation>
+    </message>
+    <message>
+        <source>Dados da Posição</source>
+        <translation>Position data</translation>
+    </message>
+    <message>
+        <source>Minicípio:</source>
+        <translation>Town:</translation>
+    </message>
+    <message>
+        <source>Desligar Alarme</source>
+        <translation>Turn off alarm</translation>
+    </message>
+    <message>
+        <source>Mantendo Macro Atual.</source>
+        <translation>Keeping the current macro.</translation>
+    </message>
+    <message>
+        <source>Reiniciando Sequenciamento.</source>
+        <translation>Restarting the sequence.</translation>
+    </message>
+    <message>
+        <source>Liberar segurança das Entradas</source>
+        <translation>Release input security</translation>
+    </message>
+    <message>
+        <source>1-</source>
+        <translation>1-</translation>
+    </message>
+    <message>
+        <source>2-</source>
+        <translation>2-</translation>
+    </message>
+    <message>
+        <source>3-</source>
+        <translation>3-</translation>
+    </message>
+    <message>
+        <source>4-</source>
+        <translation>4-</translation>
+    </message>
+    <message>
+        <source>5-</source>
+        <translation>5-</translation>
+    </message>
+    <message>
+        <source>6-</source>
+        <translation>6-</translation>
+    </message>
+    <message>
+        <source>7-</source>
+        <translation>7-</translation>
+    </message>
+    <message>
+        <source>8-</source>
+        <translation>8-</translation>
+    </message>
+    <message>
+        <source>Liberação de Segurança Solicitada/Liberada </source>
+        <translation>Security release requested/granted </translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Alertas (0)</source>
+        <translation>Alerts (0)</translation>
+    </message>
+    <message>
+        <source>Texto livre (0)</source>
+        <translation>Free text (0)</translation>
+    </message>
+    <message>
+        <source>Macros (0)</source>
+        <translation>Macros (0)</translation>
+    </message>
+    <message>
+        <source>Configurações do Módulo</source>
+        <translation>Module settings</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>

@@ -2789,6 +2789,393 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgVeiculo</name>
+    <message>
+        <source>Dados do veículo</source>
+        <translation>Datos del vehículo</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Hodômetro:</source>
+        <translation>Odómetro:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Equip. Modelo:</source>
+        <translation>Modelo equipo:</translation>
+    </message>
+    <message>
+        <source>Bateria:</source>
+        <translation>Batería:</translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation>Conductor:</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Sin ingresar</translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation>Horómetro:</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>En operación</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 1:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 1:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 2:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 2:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 3:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 3:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Alerta de Pânico</source>
+        <translation>Alerta de pánico</translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation>Prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Acessórios</source>
+        <translation>Accesorios</translation>
+    </message>
+    <message>
+        <source>CAM1</source>
+        <translation>CAM1</translation>
+    </message>
+    <message>
+        <source>CAM2</source>
+        <translation>CAM2</translation>
+    </message>
+    <message>
+        <source>CAM3</source>
+        <translation>CAM3</translation>
+    </message>
+    <message>
+        <source>CAM4</source>
+        <translation>CAM4</translation>
+    </message>
+    <message>
+        <source>Sensores</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Atuadores</source>
+        <translation>Actuadores</translation>
+    </message>
+    <message>
+        <source>Dados  da posição</source>
+        <translation>Datos  de la posición</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitud:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation>Prov.:</translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Rua:</source>
+        <translation>Calle:</translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo:</source>
+        <translation>Punto de referencia cercano:</translation>
+    </message>
+    <message>
+        <source>Multimídia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Segurança de Atuação</source>
+        <translation>Seguridad de actuación</translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation>Contraseña offline</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Validar contra-senha</source>
+        <translation>Validar contraseña</translation>
+    </message>
+    <message>
+        <source>Contra-senha:</source>
+        <translation>Contracontraseña:</translation>
+    </message>
+    <message>
+        <source>contra-senha</source>
+        <translation>contracontraseña</translation>
+    </message>
+    <message>
+        <source>Validar senha</source>
+        <translation>Validar contraseña</translation>
+    </message>
+    <message>
+        <source>Dados da posição</source>
+        <translation>Datos de la posición</translation>
+    </message>
+    <message>
+        <source>Pto. Ref:</source>
+        <translation>Pto. Ref.:</translation>
+    </message>
+    <message>
+        <source>Operação solicitada</source>
+        <translation>Operación solicitada</translation>
+    </message>
+    <message>
+        <source>Desativar Modo Seguro para:</source>
+        <translation>Desactivar modo seguro para:</translation>
+    </message>
+    <message>
+        <source>Operação Solicitada</source>
+        <translation>Operación solicitada</translation>
+    </message>
+    <message>
+        <source>Atuar na Saída</source>
+        <translation>Actuar en la salida</translation>
+    </message>
+    <message>
+        <source>Contra Senha</source>
+        <translation>Contracontraseña</translation>
+    </message>
+    <message>
+        <source>Contra-Senha</source>
+        <translation>Contracontraseña</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de seguraça</source>
+        <translation>Reiniciar alarma manteniendo perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando perfil de segurança</source>
+        <translation>Reiniciar alarma limpiando perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Entradas</source>
+        <translation>Quitar seg. de todas las entradas</translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Saídas</source>
+        <translation>Quitar seg. de todas las salidas</translation>
+    </message>
+    <message>
+        <source>Desativa análise de ação Embarcada</source>
+        <translation>Desactiva análisis de acción embarcada</translation>
+    </message>
+    <message>
+        <source>Gerar Contra Senha</source>
+        <translation>Generar contracontraseña</translation>
+    </message>
+    <message>
+        <source>Motorista Padrão</source>
+        <translation>Conductor predeterminado</translation>
+    </message>
+    <message>
+        <source>Mostrar Motorista Padrão</source>
+        <translation>Mostrar conductor predeterminado</translation>
+    </message>
+    <message>
+        <source>Login: </source>
+        <translation>Login: </translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation>Contraseña: </translation>
+    </message>
+    <message>
+        <source>Senha Offline</source>
+        <translation>Contraseña offline</translation>
+    </message>
+    <message>
+        <source>&gt;NNNNN-NNNNN-NNNNN</source>
+        <translation>&gt;NNNNN-NNNNN-NNNNN</translation>
+    </message>
+    <message>
+        <source>Validar Senha</source>
+        <translation>Validar contraseña</translation>
+    </message>
+    <message>
+        <source>Dados da Posição</source>
+        <translation>Datos de la posición</translation>
+    </message>
+    <message>
+        <source>Minicípio:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <source>Desligar Alarme</source>
+        <translation>Apagar alarma</translation>
+    </message>
+    <message>
+        <source>Mantendo Macro Atual.</source>
+        <translation>Manteniendo macro actual.</translation>
+    </message>
+    <message>
+        <source>Reiniciando Sequenciamento.</source>
+        <translation>Reiniciando secuenciamiento.</translation>
+    </message>
+    <message>
+        <source>Liberar segurança das Entradas</source>
+        <translation>Liberar seguridad de las entradas</translation>
+    </message>
+    <message>
+        <source>1-</source>
+        <translation>1-</translation>
+    </message>
+    <message>
+        <source>2-</source>
+        <translation>2-</translation>
+    </message>
+    <message>
+        <source>3-</source>
+        <translation>3-</translation>
+    </message>
+    <message>
+        <source>4-</source>
+        <translation>4-</translation>
+    </message>
+    <message>
+        <source>5-</source>
+        <translation>5-</translation>
+    </message>
+    <message>
+        <source>6-</source>
+        <translation>6-</translation>
+    </message>
+    <message>
+        <source>7-</source>
+        <translation>7-</translation>
+    </message>
+    <message>
+        <source>8-</source>
+        <translation>8-</translation>
+    </message>
+    <message>
+        <source>Liberação de Segurança Solicitada/Liberada </source>
+        <translation>Liberación de seguridad solicitada/liberada </translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Alertas (0)</source>
+        <translation>Alertas (0)</translation>
+    </message>
+    <message>
+        <source>Texto livre (0)</source>
+        <translation>Texto libre (0)</translation>
+    </message>
+    <message>
+        <source>Macros (0)</source>
+        <translation>Macros (0)</translation>
+    </message>
+    <message>
+        <source>Configurações do Módulo</source>
+        <translation>Configuración del módulo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>

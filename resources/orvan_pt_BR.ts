@@ -2627,6 +2627,381 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgVeiculo</name>
+    <message>
+        <source>Dados do veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hodômetro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equip. Modelo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bateria:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 1:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 2:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans Serif&apos;; font-size:9pt; font-weight:600; font-style:normal; text-decoration:none;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:400;&quot;&gt;Temperatura 3:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta de Pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teste Pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acessórios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAM1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAM2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAM3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAM4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atuadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados  da posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UF:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Município:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rua:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ponto de referência próximo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multimídia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segurança de Atuação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validar contra-senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contra-senha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contra-senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validar senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados da posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pto. Ref:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação solicitada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar Modo Seguro para:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação Solicitada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atuar na Saída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contra Senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contra-Senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de seguraça</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando perfil de segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Entradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remover seg de todas Saídas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativa análise de ação Embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerar Contra Senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista Padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar Motorista Padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;NNNNN-NNNNN-NNNNN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validar Senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados da Posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minicípio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desligar Alarme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantendo Macro Atual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reiniciando Sequenciamento.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liberar segurança das Entradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liberação de Segurança Solicitada/Liberada </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alertas (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macros (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configurações do Módulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>

@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
         {"salvar_mapa.png","▣",220},{"editar_mapa.png","✎",50},{"distancia.png","↔",160},{"centralizar.png","⊕",0},
         {"visualizar_veiculos.png","☑V",150},{"visualizar_pontos_referencia.png","☑P",80},{"visualizar_areas.png","☑A",10},
         {"visualizar_areas_zpt.png","☑Z",120},{"visualizar_botoes_direcao.png","✥",300},{"visualizar_barra_status.png","▁",300},
-        {"hand_open.png","⇆",40},{"pesquisar_endereco.png","⌕",190},
+        {"hand_open.png","⇆",40},
+        // the vehicle window's camera page
+        {"cam1111.png","▣",290},{"pesquisar_endereco.png","⌕",190},
         {"noroeste.png","↖",210},{"norte.png","↑",210},{"nordeste.png","↗",210},{"oeste.png","←",210},
         {"leste.png","→",210},{"sudoeste.png","↙",210},{"sul.png","↓",210},{"sudeste.png","↘",210},
     };
@@ -71,8 +73,20 @@ int main(int argc, char** argv) {
     }
     // The icons of device codes (actuators and sensors): the code on green, its negative (the
     // "off" or "release" action) on red. Shared by the vehicle menu and the vehicle window.
-    const int codigos[] = {196, 197, 206, 207, 211, 227, 228, 229, 231, 232, 233, 240, 241, 242, 243,
-                           245, 246, 247, 248, 249, 250, 251, 252, 253, 254};
+    // the vehicle window's marker over a 250 x 250 map: a transparent square, the vehicle in its middle
+    {
+        QImage img(250, 250, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(220, 30, 30)); p.setPen(QPen(Qt::white, 2));
+        p.drawEllipse(QPointF(125, 125), 9, 9);
+        p.end();
+        if (!img.save(dir + "/veiculo250px.png", "PNG")) { fprintf(stderr, "fail veiculo250px.png\n"); return 1; }
+    }
+    // The icons of device codes 1..255 (actuators, sensors, accessories): the code on green, its
+    // negative (the "off", "inhibited" or "release" state) on red. Shared by the vehicle menu and
+    // the vehicle window.
     auto desenhar = [&dir](const QString& nome, const QString& t, int h, bool quadrado) {
         QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -95,7 +109,7 @@ int main(int argc, char** argv) {
     for (const I& i : ic)
         if (!desenhar(QString::fromUtf8(i.n), QString::fromUtf8(i.l), i.h, false))
             return 1;
-    for (int c : codigos)
+    for (int c = 1; c <= 255; ++c)
         if (!desenhar(QString::number(c) + ".png", QString::number(c), 120, true)
             || !desenhar(QString::number(-c) + ".png", QString::number(c), 0, true))
             return 1;
