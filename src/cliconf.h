@@ -469,6 +469,8 @@ private:
     void gravarMensagensTeclado(int32_t tipo, const QStringList& mensagens);
     // The alert texts; 'comFuso' renders the time condition (code 516) with the zone's offset.
     QString montarTexto(const QString& texto, bool acao, bool comFuso, const QString& fuso, bool inibido);
+    // The catalogue description of an actuator code, translated when it is one the program knows.
+    QString descricaoAtuador(uint16_t codigo);
     // True when the vehicle's byte codes hold 'codigo' (compared as unsigned).
     static bool contemCodigo(std::initializer_list<uint8_t> codigos, uint16_t codigo);
 

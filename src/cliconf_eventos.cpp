@@ -224,6 +224,26 @@ QString cliConf::montarTextoAlertaFuso(const QString& texto, bool acao, const QS
     return montarTexto(texto, acao, true, fuso, inibido);
 }
 
+namespace {
+
+// Catalogue descriptions the development server and the usual catalogue send in Portuguese:
+// shown translated; any other description is shown as the server sent it.
+const char* const kDescricoesCatalogo[] = {
+    QT_TRANSLATE_NOOP("cliConf", "Horário"),
+    QT_TRANSLATE_NOOP("cliConf", "Sirene"),
+};
+
+} // namespace
+
+QString cliConf::descricaoAtuador(uint16_t codigo)
+{
+    const QString descricao = getAtuador(codigo).getDescricao();
+    for (const char* d : kDescricoesCatalogo)
+        if (descricao == QString::fromUtf8(d))
+            return tr(d);
+    return descricao;
+}
+
 QString cliConf::montarTexto(const QString& texto, bool acao, bool comFuso, const QString& fuso, bool inibido)
 {
     QString resultado;
@@ -238,7 +258,7 @@ QString cliConf::montarTexto(const QString& texto, bool acao, bool comFuso, cons
             resultado += tr("Todos os sensores") + montarTextoItemAlerta(tipo, item.valor, 2, false);
         } else if (c == 538) {
             const QStringList v = item.valor.split(QLatin1Char(','));
-            resultado += getAtuador(538).getDescricao() + QStringLiteral(" de ");
+            resultado += descricaoAtuador(538) + QStringLiteral(" de ");
             if (v.value(2) == QLatin1String("5"))
                 resultado += QStringLiteral("todas as cameras, ");
             else
@@ -246,10 +266,10 @@ QString cliConf::montarTexto(const QString& texto, bool acao, bool comFuso, cons
             resultado += v.value(5) == QLatin1String("1") ? QStringLiteral(" enviar imediatamente")
                                                           : QStringLiteral(" nao enviar imediatamente");
         } else if (comFuso && c == 516) {
-            resultado += getAtuador(516).getDescricao() + montarTextoItemAlerta(tipo, item.valor, acao ? 1 : 0, inibido)
+            resultado += descricaoAtuador(516) + montarTextoItemAlerta(tipo, item.valor, acao ? 1 : 0, inibido)
                          + QStringLiteral("_(") + getTextoUtc(QTimeZone(fuso.toLatin1())) + QStringLiteral(") ");
         } else {
-            resultado += getAtuador(uint16_t(c16)).getDescricao()
+            resultado += descricaoAtuador(uint16_t(c16))
                          + montarTextoItemAlerta(tipo, item.valor, acao ? 1 : 0, inibido);
         }
     }

@@ -32,14 +32,16 @@ FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableView* tabela, QW
         auto* edit = new QLineEdit(this);
         filtros.append(edit);
         m_filtros.append(edit);
-        edit->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + tituloColuna(tabela, i)
-                                 + QStringLiteral(")"));
         edit->setProperty("INDICE", i);
         connect(edit, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);
         connect(edit, &QLineEdit::textChanged, this, &FilteredTableWidget::limparCampo);
         m_layoutAlinhado->addWidget(edit);
     }
 
+    nomearFiltros();
+    // The placeholders follow the header's titles (a new language renames the columns).
+    if (tabela->model())
+        connect(tabela->model(), &QAbstractItemModel::headerDataChanged, this, &FilteredTableWidget::nomearFiltros);
     linhaFiltro->setLayout(m_layoutAlinhado);
     m_layoutAlinhado->setHeaderView(cabecalho);
 
@@ -47,10 +49,18 @@ FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableView* tabela, QW
     connect(cabecalho, &QHeaderView::sectionMoved, this, &FilteredTableWidget::invalidateAlignedLayout);
     connect(tabela->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &FilteredTableWidget::invalidateAlignedLayout);
+    // The row header widens as the row numbers grow, which moves every column to the right;
+    // the table has moved its header by the time this runs (it connected first).
+    connect(tabela->verticalHeader(), &QHeaderView::geometriesChanged, this,
+            &FilteredTableWidget::invalidateAlignedLayout);
+    connect(cabecalho, &QHeaderView::geometriesChanged, this, &FilteredTableWidget::invalidateAlignedLayout);
 
+    // The row of edits sits under the table, flush with it.
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(linhaFiltro);
-    layout->addWidget(tabela);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tabela, 1);
+    layout->addWidget(linhaFiltro, 0);
 }
 
 FilteredTableWidget::~FilteredTableWidget()
@@ -63,8 +73,20 @@ FilteredTableWidget::~FilteredTableWidget()
     }
     if (m_layoutAlinhado && m_layoutAlinhado->headerView())
         disconnect(m_layoutAlinhado->headerView(), nullptr, this, nullptr);
-    if (m_tabela)
+    if (m_tabela) {
         disconnect(m_tabela->horizontalScrollBar(), nullptr, this, nullptr);
+        disconnect(m_tabela->verticalHeader(), nullptr, this, nullptr);
+    }
+}
+
+void FilteredTableWidget::nomearFiltros()
+{
+    if (!m_tabela)
+        return;
+    for (int i = 0; i < m_filtros.size(); ++i)
+        if (QLineEdit* edit = m_filtros.at(i))
+            edit->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + tituloColuna(m_tabela, i)
+                                     + QStringLiteral(")"));
 }
 
 void FilteredTableWidget::limparFiltros()

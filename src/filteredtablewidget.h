@@ -10,15 +10,15 @@
 #include <QTableView>
 #include <QWidget>
 
-// A row of filter edits above a table, one edit per column, each kept under its column
-// while the user resizes, moves or scrolls the columns. Each edit carries its column
+// A row of filter edits under a table, one edit per column, each kept in line with its column
+// while the user resizes, moves, hides or scrolls the columns and while the row header widens. Each edit carries its column
 // number (from 0) in its property "INDICE".
 class FilteredTableWidget : public QWidget
 {
     Q_OBJECT
 public:
     // Appends one edit per column of the table to filtros (the edits are children of this
-    // widget), puts them in linhaFiltro and lays out linhaFiltro above the table. Each edit's
+    // widget), puts them in linhaFiltro and lays out linhaFiltro under the table. Each edit's
     // placeholder names its column by the model's header text.
     FilteredTableWidget(QWidget* parent, QTableView* tabela, QWidget* linhaFiltro, QList<QLineEdit*>& filtros);
     ~FilteredTableWidget() override;
@@ -31,6 +31,7 @@ public slots:
     void limparFiltros();
 
 private slots:
+    void nomearFiltros();
     void invalidateAlignedLayout();
     void realizarPesquisa();
     void limparCampo(QString texto);

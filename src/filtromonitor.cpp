@@ -6,7 +6,16 @@ filtroMonitor::filtroMonitor(modeloMonitor* modelo, QObject* parent)
     : QSortFilterProxyModel(parent), m_modelo(modelo)
 {
     setSourceModel(modelo);
+    setSortRole(modeloMonitor::kPapelOrdem);
     setDynamicSortFilter(true);
+}
+
+QVariant filtroMonitor::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    // Row numbers count the rows as shown, 1 to N, whatever the order and the filters.
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return section + 1;
+    return QSortFilterProxyModel::headerData(section, orientation, role);
 }
 
 void filtroMonitor::setTextoFiltro(const QString& texto)
@@ -102,6 +111,15 @@ bool filtroMonitor::lessThan(const QModelIndex& esquerda, const QModelIndex& dir
         if (temA == temB)
             return false;
         return temA == (sortOrder() == Qt::AscendingOrder);
+    }
+    if (sortRole() == modeloMonitor::kPapelOrdem && modeloMonitor::colunaNumerica(c)) {
+        // Numbers by value; a cell without a number goes below the numbers in both orders.
+        double va = 0, vb = 0;
+        const bool numA = modeloMonitor::valorOrdem(a, c, &va), numB = modeloMonitor::valorOrdem(b, c, &vb);
+        if (numA && numB && va != vb)
+            return va < vb;
+        if (numA != numB)
+            return numA == (sortOrder() == Qt::AscendingOrder);
     }
     return a.textos[c] < b.textos[c];
 }

@@ -14,8 +14,9 @@ struct registroMonitor;
 
 // Order and visibility of the monitoring table's rows over modeloMonitor.
 //
-// Rows sort by the text of the sort column, compared case-sensitively as plain texts; rows
-// without that cell go last in either order. A row is visible when it passes every active filter
+// Rows sort by the sort role: numeric columns by value (equal values, and cells without a
+// number, by text), the others by text compared case-sensitively; rows without that cell go last
+// in either order, and so do numeric cells without a number. Row numbers count the shown rows. A row is visible when it passes every active filter
 // at once: the text filter (the text occurs in one of its cells, hidden columns included,
 // ignoring case), the event-summary list (its vehicle is in the list) and each non-empty column
 // text (occurs in that column's cell, ignoring case).
@@ -37,6 +38,8 @@ public:
 
     QString textoFiltro() const { return m_texto; }
     bool temFiltroMapa() const { return !m_texto.isEmpty() || !m_lista.isEmpty(); }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     bool visivel(const registroMonitor& r) const;
     // What the map shows of a vehicle under the active text or list filter.

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopWidget>
+#include <QFormLayout>
 #include <QFrame>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,23 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+int frmLogin::larguraPara(const QLineEdit* edit, int caracteres)
+{
+    // The edit's own size hint is the room of 17 'x' plus its frame and margins; keep the frame
+    // and margins and make room for the characters asked for (the password's echo characters).
+    const QFontMetrics fm = edit->fontMetrics();
+    const int moldura = edit->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+    return moldura + caracteres * larguraCaractere(edit);
+}
+
+int frmLogin::larguraCaractere(const QLineEdit* edit)
+{
+    const QFontMetrics fm = edit->fontMetrics();
+    if (edit->echoMode() == QLineEdit::Password)
+        return fm.horizontalAdvance(QChar(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit)));
+    return fm.averageCharWidth();
+}
 
 frmLogin::frmLogin(QWidget* parent, cliConf* conf_)
     : QDialog(parent)
@@ -74,13 +93,15 @@ frmLogin::frmLogin(QWidget* parent, cliConf* conf_)
     topo->addWidget(lblInstrucao);
     vertical->addLayout(topo);
     vertical->addWidget(linha);
-    auto* campos = new QHBoxLayout;
-    campos->addWidget(lblUsuario);
-    campos->addWidget(ledtUsuario);
-    campos->addWidget(lblLogin);
-    campos->addWidget(ledtLogin);
-    campos->addWidget(lblSenha);
-    campos->addWidget(ledtSenha);
+    // One field per row, each wide enough for what is typed in it in the dialog's own font.
+    auto* campos = new QFormLayout;
+    campos->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    campos->addRow(lblUsuario, ledtUsuario);
+    campos->addRow(lblLogin, ledtLogin);
+    campos->addRow(lblSenha, ledtSenha);
+    ledtUsuario->setMinimumWidth(larguraPara(ledtUsuario, kCaracteresVisiveis));
+    ledtLogin->setMinimumWidth(larguraPara(ledtLogin, kCaracteresVisiveis));
+    ledtSenha->setMinimumWidth(larguraPara(ledtSenha, kCaracteresSenha));
     vertical->addLayout(campos);
     vertical->addWidget(chkNaoCarregarOcorrencias);
     vertical->addWidget(chkModoConfiguracao);

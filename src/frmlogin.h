@@ -26,6 +26,15 @@ public:
     QPushButton* btnConfigurar;
     QLineEdit* ledtSenha;
 
+    // The fields show at least this many characters of the dialog's font (the password as many
+    // echo characters).
+    static constexpr int kCaracteresVisiveis = 16;
+    static constexpr int kCaracteresSenha = 12;
+    // Width of an edit that shows 'caracteres' characters, frame and margins included.
+    static int larguraPara(const QLineEdit* edit, int caracteres);
+    // Width of one character in the edit: the average, or the echo character of a password.
+    static int larguraCaractere(const QLineEdit* edit);
+
 public slots:
     // Empties and focuses the password, unticks both options, then runs the dialog modally.
     int exec() override;

@@ -179,8 +179,12 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    // A translator installed or removed after the window was built: every text it shows
+    // follows (frmmain_interface.cpp).
+    void changeEvent(QEvent* evento) override;
 
 private:
+    void retraduzir();
     void criarDockWindows();
     void criarActions();
     void criarMenus();
@@ -200,6 +204,9 @@ private:
     // The tables of actions and window shortcuts (frmmain_interface.cpp).
     static const void* tabelaAcoes(int* n);
     static const void* tabelaAtalhos(int* n);
+    // The titles of the menus, tool bars and docks; aplicarTitulos gives each built one its own.
+    static const void* tabelaTitulos(int* n);
+    void aplicarTitulos();
     // Enables an action when the caller wants it and its target exists.
     void habilitar(QAction* acao, bool habilitada);
     QString textoFuso() const;
@@ -215,6 +222,8 @@ private:
     // Confirms a logoff, a cancel or the close with a question box; true on "&Sim".
     bool confirmar(const QString& texto);
     void aplicarEscolhaRegional();
+    // The user keeps the program's language and zone: the regional choice goes back to none.
+    void recusarEscolhaRegional();
     // Rebuilds the three occurrence summaries and their counters from the cache.
     void reconstruirResumos();
 public:
@@ -232,6 +241,8 @@ private:
 
     QString classe;
     QString versaoTexto;
+    // The status bar's ready text as shown, so a new language replaces only that text.
+    QString m_textoPronto;
     cliConf* conf;
     QApplication* app;
     bool m_falhaInicial = false;

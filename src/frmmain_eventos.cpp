@@ -327,6 +327,14 @@ void frmMain::aplicarEscolhaRegional()
                                                     : QTimeZone(r->getFusoHorario().toLatin1()));
 }
 
+void frmMain::recusarEscolhaRegional()
+{
+    RegiaoIdioma::instancia()->setIdioma(stIdioma(1, QString(), QString()));
+    RegiaoIdioma::instancia()->setFusoHorario(QString());
+    conf->setIdioma(QString());
+    conf->setTimeZone(conf->getTimeZoneById());
+}
+
 void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
 {
     RegiaoIdioma* r = RegiaoIdioma::instancia();
@@ -340,6 +348,17 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
         aplicarEscolhaRegional();
         return;
     }
+    // The server's pair that the user declined once is not offered again at every login: the
+    // declined answer stands until the server holds another pair.
+    const QString par = locale + QLatin1Char('|') + fuso;
+    const QString chaveRecusado = QStringLiteral("regiaoIdioma/recusado");
+    if (origem == 'm') {
+        QScopedPointer<QSettings> s(abrirConfiguracoes());
+        if (s->value(chaveRecusado).toString() == par) {
+            recusarEscolhaRegional();
+            return;
+        }
+    }
     const QString assunto = idioma && fusoDifere ? tr("idioma e fuso horário") : idioma ? tr("idioma") : tr("fuso horário");
     QString texto = origem == 'c'
                         ? tr("Para aplicar as configurações de %0 é necessário reinicializar o sistema.")
@@ -348,7 +367,7 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
     texto.replace(QStringLiteral("%0"), assunto);
     texto += QStringLiteral("\r\n") + tr("Gostaria de reinicializar agora?");
     QPointer<frmMain> eu(this);
-    auto oferta = [eu, origem, texto] {
+    auto oferta = [eu, origem, texto, par, chaveRecusado] {
         if (!eu)
             return;
         if (eu->confirmar(texto)) {
@@ -364,10 +383,11 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
             emit eu->signalWriteSettings();
             eu->sair(CODIGO_REINICIAR);
         } else if (eu && origem == 'm') {
-            RegiaoIdioma::instancia()->setIdioma(stIdioma(1, QString(), QString()));
-            RegiaoIdioma::instancia()->setFusoHorario(QString());
-            eu->conf->setIdioma(QString());
-            eu->conf->setTimeZone(eu->conf->getTimeZoneById());
+            {
+                QScopedPointer<QSettings> s(abrirConfiguracoes());
+                s->setValue(chaveRecusado, par);
+            }
+            eu->recusarEscolhaRegional();
             emit eu->signalEnviarUserConfigs();
         } else if (eu) {
             eu->aplicarEscolhaRegional();

@@ -32,7 +32,9 @@
 
 namespace {
 
-enum : quint8 { CHECAVEL = 1, MARCADA = 2 };
+// No underlying type: after an enum with one, lupdate files the tr() texts of the rest of the
+// file under the wrong context.
+enum { CHECAVEL = 1, MARCADA = 2 };
 
 // What an action opens.
 enum TipoAlvo {
@@ -185,6 +187,98 @@ const void* frmMain::tabelaAtalhos(int* n)
 }
 
 
+namespace {
+
+// A translated title of a menu, a tool bar or a dock (one of the three members is set).
+struct defTitulo
+{
+    const char* titulo;
+    QMenu* frmMain::*menu;
+    sToolBar* frmMain::*barra;
+    sDockWidget* frmMain::*dock;
+};
+
+} // namespace
+
+const void* frmMain::tabelaTitulos(int* n)
+{
+    static const defTitulo kTitulos[] = {
+        {QT_TRANSLATE_NOOP("frmMain", "&Arquivo"), &frmMain::menuArquivo, nullptr, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "&Exibir"), &frmMain::menuExibir, nullptr, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "&Ferramentas"), &frmMain::menuFerramentas, nullptr, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "&Cadastro"), &frmMain::menuCadastro, nullptr, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "&Relatórios"), &frmMain::menuRelatorios, nullptr, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "&Logs"), &frmMain::menuLogs, nullptr, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "A&juda"), &frmMain::menuAjuda, nullptr, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "Arquivo"), nullptr, &frmMain::toolBarArquivo, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "Exibir"), nullptr, &frmMain::toolBarExibir, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "Resumos"), nullptr, &frmMain::toolBarResumos, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "Ferramentas"), nullptr, &frmMain::toolBarFerramentas, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "Filtro"), nullptr, &frmMain::toolBarFiltro, nullptr},
+        {QT_TRANSLATE_NOOP("frmMain", "Mensagens do sistema"), nullptr, nullptr, &frmMain::dockMensagensSistema},
+        {QT_TRANSLATE_NOOP("frmMain", "Exibir Colunas"), nullptr, nullptr, &frmMain::dockColunas},
+        {QT_TRANSLATE_NOOP("frmMain", "Resumo de Alertas"), nullptr, nullptr, &frmMain::dockAlertas},
+        {QT_TRANSLATE_NOOP("frmMain", "Resumo de Mensagens"), nullptr, nullptr, &frmMain::dockMensagens},
+        {QT_TRANSLATE_NOOP("frmMain", "Resumo de Macros"), nullptr, nullptr, &frmMain::dockMacros},
+        {QT_TRANSLATE_NOOP("frmMain", "Mapa"), nullptr, nullptr, &frmMain::dockMapa},
+    };
+    *n = int(sizeof kTitulos / sizeof kTitulos[0]);
+    return kTitulos;
+}
+
+void frmMain::aplicarTitulos()
+{
+    int n = 0;
+    const auto* titulos = static_cast<const defTitulo*>(tabelaTitulos(&n));
+    for (int i = 0; i < n; ++i) {
+        const defTitulo& t = titulos[i];
+        if (t.menu && this->*(t.menu))
+            (this->*(t.menu))->setTitle(tr(t.titulo));
+        else if (t.barra && this->*(t.barra))
+            (this->*(t.barra))->setWindowTitle(tr(t.titulo));
+        else if (t.dock && this->*(t.dock))
+            (this->*(t.dock))->setWindowTitle(tr(t.titulo));
+    }
+}
+
+void frmMain::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::LanguageChange && menuAjuda)
+        retraduzir();
+    QMainWindow::changeEvent(evento);
+}
+
+void frmMain::retraduzir()
+{
+    setWindowTitle(tr("Vendaral") + QStringLiteral(" - ") + versaoTexto);
+    int n = 0;
+    const auto* acoes = static_cast<const defAcao*>(tabelaAcoes(&n));
+    for (int i = 0; i < n; ++i) {
+        const defAcao& d = acoes[i];
+        QAction* a = this->*(d.membro);
+        a->setText(tr(d.texto));
+        if (d.atalho)
+            a->setShortcut(QKeySequence(tr(d.atalho)));
+        if (d.dica)
+            a->setStatusTip(tr(d.dica));
+    }
+    const auto* atalhos = static_cast<const defAtalho*>(tabelaAtalhos(&n));
+    for (int i = 0; i < n; ++i)
+        if (atalhos[i].traduzida)
+            (this->*(atalhos[i].membro))->setKey(QKeySequence(tr(atalhos[i].tecla)));
+    aplicarTitulos();
+    btnFiltrar->setToolTip(tr("Filtrar"));
+    btnMostrarTudo->setToolTip(tr("Mostrar tudo"));
+    btnMostrarTudoColunas->setToolTip(tr("Mostrar tudo"));
+    if (statusBar()->currentMessage() == m_textoPronto) {
+        m_textoPronto = tr("Pronto");
+        statusBar()->showMessage(m_textoPronto);
+    }
+    if (estadoLogin == DESLOGADO)
+        lblLogin->setText(tr("Login:"));
+    lblFusoHorario->setText(textoFuso());
+}
+
 // Connects 'sinal' of 'emissor' to 'slot' of 'receptor' when the receiver has that slot;
 // false otherwise.
 void frmMain::criarActions()
@@ -251,12 +345,12 @@ void frmMain::criarMenus()
 {
     SLOG("frmMain::criarMenus", SDebug::TESTE, " %s", "criarMenus()");
     QMenuBar* barra = menuBar();
-    menuArquivo = barra->addMenu(tr("&Arquivo"));
+    menuArquivo = barra->addMenu(QString());
     menuArquivo->addAction(actLogin);
     menuArquivo->addSeparator();
     menuArquivo->addAction(actSair);
 
-    menuExibir = barra->addMenu(tr("&Exibir"));
+    menuExibir = barra->addMenu(QString());
     for (QAction* a : {actBarraArquivo, actBarraExibir, actBarraResumos, actBarraFerramentas, actBarraFiltro,
                        actBarraFiltroColunas})
         menuExibir->addAction(a);
@@ -265,21 +359,21 @@ void frmMain::criarMenus()
                        actMapaMonitor})
         menuExibir->addAction(a);
 
-    menuFerramentas = barra->addMenu(tr("&Ferramentas"));
+    menuFerramentas = barra->addMenu(QString());
     for (QAction* a : {actJanelaMapa, actConfigurarSistema, actIconeVeiculo, actGoogleEarth})
         menuFerramentas->addAction(a);
 
-    menuCadastro = barra->addMenu(tr("&Cadastro"));
+    menuCadastro = barra->addMenu(QString());
     for (QAction* a : {actLogins, actGruposVeiculos, actAlterarSenha})
         menuCadastro->addAction(a);
     menuTempoDirecao = new QMenu(this);
 
     // Report actions arrive at each completed login; the report windows open from the table.
-    menuRelatorios = barra->addMenu(tr("&Relatórios"));
+    menuRelatorios = barra->addMenu(QString());
     ligarSeExiste(menuRelatorios, "aboutToShow()", this, "verificarExibicaoRelatorios()");
     ligarSeExiste(menuRelatorios, "triggered(QAction*)", tbMonitor, "montarJanRelatorio(QAction*)");
 
-    menuLogs = barra->addMenu(tr("&Logs"));
+    menuLogs = barra->addMenu(QString());
     for (QAction* a : {actLogAssociacaoGruposVeiculos, actLogAssociacaoVeiculos, actLogRestricaoAlerta,
                        actLogErroAcaoEmbarcadaZpt, actLogExpiracaoComando})
         menuLogs->addAction(a);
@@ -292,46 +386,42 @@ void frmMain::criarMenus()
     m_semAlvo.insert(actChatOnline);
 
     barra->addSeparator();
-    menuAjuda = barra->addMenu(tr("A&juda"));
+    menuAjuda = barra->addMenu(QString());
     menuAjuda->addAction(actSobreQt);
+    aplicarTitulos();
 }
 
 void frmMain::criarToolBars()
 {
     SLOG("frmMain::criarToolBars", SDebug::TESTE, " %s", "criarToolBars()");
+    // Each bar with its object name, its actions and the action that shows it (titles: aplicarTitulos).
     struct defBarra
     {
         sToolBar* frmMain::*membro;
-        const char* titulo;
         const char* nome;
-        QAction* frmMain::*alternar;
+        QList<QAction*> acoes;
+        QAction* alternar;
     };
-    static const defBarra kBarras[] = {
-        {&frmMain::toolBarArquivo, QT_TR_NOOP("Arquivo"), "toolBarArquivo", &frmMain::actBarraArquivo},
-        {&frmMain::toolBarExibir, QT_TR_NOOP("Exibir"), "toolBarExibir", &frmMain::actBarraExibir},
-        {&frmMain::toolBarResumos, QT_TR_NOOP("Resumos"), "toolBarResumos", &frmMain::actBarraResumos},
-        {&frmMain::toolBarFerramentas, QT_TR_NOOP("Ferramentas"), "toolBarFerramentas", &frmMain::actBarraFerramentas},
-        {&frmMain::toolBarFiltro, QT_TR_NOOP("Filtro"), "toolBarFiltro", nullptr},
+    const defBarra barras[] = {
+        {&frmMain::toolBarArquivo, "toolBarArquivo", {actLogin}, actBarraArquivo},
+        {&frmMain::toolBarExibir, "toolBarExibir", {actMensagens, actColunas, actMapaMonitor}, actBarraExibir},
+        {&frmMain::toolBarResumos, "toolBarResumos",
+         {actResumoAlertas, actResumoMensagens, actResumoMacros, actNotificacoes}, actBarraResumos},
+        {&frmMain::toolBarFerramentas, "toolBarFerramentas", {actJanelaMapa, actConfigurarSistema, actGoogleEarth},
+         actBarraFerramentas},
+        {&frmMain::toolBarFiltro, "toolBarFiltro", {}, nullptr},
     };
-    const QList<QList<QAction*>> acoes = {
-        {actLogin},
-        {actMensagens, actColunas, actMapaMonitor},
-        {actResumoAlertas, actResumoMensagens, actResumoMacros, actNotificacoes},
-        {actJanelaMapa, actConfigurarSistema, actGoogleEarth},
-        {},
-    };
-    for (int i = 0; i < 5; ++i) {
-        const defBarra& d = kBarras[i];
-        auto* barra = new sToolBar(tr(d.titulo), this, 0);
+    for (const defBarra& d : barras) {
+        auto* barra = new sToolBar(QString(), this, 0);
         barra->setObjectName(QString::fromLatin1(d.nome));
         this->*(d.membro) = barra;
-        barra->addActions(acoes.at(i));
+        barra->addActions(d.acoes);
         if (d.alternar) {
-            QAction* a = this->*(d.alternar);
-            connect(a, &QAction::triggered, barra, &sToolBar::setVisible);
-            connect(barra, &sToolBar::visible, a, &QAction::setChecked);
+            connect(d.alternar, &QAction::triggered, barra, &sToolBar::setVisible);
+            connect(barra, &sToolBar::visible, d.alternar, &QAction::setChecked);
         }
     }
+    aplicarTitulos();
     toolBarResumos->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     // The filter bar: page 0 the text filter, page 1 the show-all of the column filters.
@@ -393,7 +483,7 @@ void frmMain::criarDockWindows()
         d->setObjectName(QString::fromLatin1(nome));
         return d;
     };
-    dockMensagensSistema = novoDock(tr("Mensagens do sistema"), "dockMensagensSistema");
+    dockMensagensSistema = novoDock(QString(), "dockMensagensSistema");
     txtMensagensSistema = new QTextBrowser(dockMensagensSistema);
     // Nothing in the dock is followed: lines come partly from the server.
     txtMensagensSistema->setOpenLinks(false);
@@ -401,7 +491,7 @@ void frmMain::criarDockWindows()
     dockMensagensSistema->setWidget(txtMensagensSistema);
     mensagemNova(tr("Entrada no sistema"), true);
 
-    dockColunas = novoDock(tr("Exibir Colunas"), "dockColunas");
+    dockColunas = novoDock(QString(), "dockColunas");
     auto* rolagem = new QScrollArea(dockColunas);
     auto* quadro = new QFrame;
     auto* grade = new QGridLayout(quadro);
@@ -416,16 +506,16 @@ void frmMain::criarDockWindows()
         connect(caixa, &sCheckColuna::statusAlterado, this, &frmMain::colunaAlterado);
     }
 
-    dockAlertas = novoDock(tr("Resumo de Alertas"), "dockAlertas");
+    dockAlertas = novoDock(QString(), "dockAlertas");
     lstResumoAlertas = new QListWidget(dockAlertas);
     dockAlertas->setWidget(lstResumoAlertas);
-    dockMensagens = novoDock(tr("Resumo de Mensagens"), "dockMensagens");
+    dockMensagens = novoDock(QString(), "dockMensagens");
     lstResumoMensagens = new QListWidget(dockMensagens);
     dockMensagens->setWidget(lstResumoMensagens);
-    dockMacros = novoDock(tr("Resumo de Macros"), "dockMacros");
+    dockMacros = novoDock(QString(), "dockMacros");
     lstResumoMacros = new QListWidget(dockMacros);
     dockMacros->setWidget(lstResumoMacros);
-    dockMapa = novoDock(tr("Mapa"), "dockMapa");
+    dockMapa = novoDock(QString(), "dockMapa");
     // The map and the map's own windows (their parent the map), then the map into its dock.
     construirPasso(PASSO_MAPA);
     if (auto* m = janela<sMapa>())
@@ -435,12 +525,14 @@ void frmMain::criarDockWindows()
         addDockWidget(Qt::BottomDockWidgetArea, d, Qt::Horizontal);
     splitDockWidget(dockAlertas, dockMensagensSistema, Qt::Vertical);
     splitDockWidget(dockMensagens, dockMacros, Qt::Vertical);
+    aplicarTitulos();
 }
 
 void frmMain::criarStatusBar()
 {
     SLOG("frmMain::criarStatusBar", SDebug::TESTE, " %s", "criarStatusBar()");
-    statusBar()->showMessage(tr("Pronto"));
+    m_textoPronto = tr("Pronto");
+    statusBar()->showMessage(m_textoPronto);
     lblFusoHorario = new QLabel(textoFuso());
     statusBar()->addPermanentWidget(lblFusoHorario, 0);
     lblLogin = new QLabel(tr("Login:"));

@@ -2,6 +2,8 @@
 
 #include "sdebug.h"
 
+#include <QFontMetrics>
+
 frmProgresso::frmProgresso(QWidget* parent, cliConf* conf_)
     : QProgressDialog(parent), classe(QStringLiteral("frmProgresso")), conf(conf_)
 {
@@ -12,6 +14,16 @@ frmProgresso::frmProgresso(QWidget* parent, cliConf* conf_)
     setAutoReset(false);
     setAutoClose(false);
     reset();
+    ajustarLargura();
+}
+
+void frmProgresso::ajustarLargura()
+{
+    // The title bar draws the title beside the window's icon and buttons: leave room for
+    // those (about six lines of text high) as well as for the whole title.
+    const QFontMetrics fm(font());
+    const int titulo = fm.horizontalAdvance(windowTitle()) + 6 * fm.height();
+    setMinimumWidth(qMax(titulo, minimumSizeHint().width()));
 }
 
 #include "moc_frmprogresso.cpp"

@@ -16,6 +16,8 @@ public:
     frmProgresso(QWidget* parent, cliConf* conf);
 
 private:
+    void ajustarLargura();
+
     QString classe;
     cliConf* conf;
 };

@@ -4,6 +4,47 @@
 
 namespace {
 
+// How a numeric column's text reads as a number.
+enum class Leitura : quint8 { TEXTO, NUMERO, GRAUS, HORAS, INSTANTE };
+
+Leitura leituraDe(int coluna)
+{
+    switch (coluna) {
+    case 4: return Leitura::INSTANTE;
+    case 5: case 8: case 16: case 24: case 25: case 27: case 28: case 29: case 30: case 31: return Leitura::NUMERO;
+    case 9: case 10: return Leitura::GRAUS;
+    case 26: return Leitura::HORAS;
+    default: return Leitura::TEXTO;
+    }
+}
+
+// The first (up to) 'max' decimal numbers of the text, '.' as the decimal point; a '-' right
+// before a number makes it negative. Returns how many were read.
+int numeros(const QString& texto, double* saida, int max)
+{
+    const QChar* c = texto.constData();
+    const int n = texto.size();
+    int lidos = 0;
+    for (int i = 0; i < n && lidos < max;) {
+        const ushort u = c[i].unicode();
+        if (u < '0' || u > '9') {
+            ++i;
+            continue;
+        }
+        const bool negativo = i > 0 && c[i - 1].unicode() == '-';
+        double v = 0;
+        while (i < n && c[i].unicode() >= '0' && c[i].unicode() <= '9')
+            v = v * 10 + (c[i++].unicode() - '0');
+        if (i + 1 < n && c[i].unicode() == '.' && c[i + 1].unicode() >= '0' && c[i + 1].unicode() <= '9') {
+            double escala = 0.1;
+            for (++i; i < n && c[i].unicode() >= '0' && c[i].unicode() <= '9'; ++i, escala /= 10)
+                v += (c[i].unicode() - '0') * escala;
+        }
+        saida[lidos++] = negativo ? -v : v;
+    }
+    return lidos;
+}
+
 const uint64_t kTodasColunas = (uint64_t(1) << registroMonitor::kColunas) - 1;
 
 const QIcon& iconeTextoLivre()
@@ -40,6 +81,12 @@ QVariant modeloMonitor::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return r.textos[c];
+    case kPapelOrdem: {
+        double v = 0;
+        if (valorOrdem(r, c, &v))
+            return v;
+        return colunaNumerica(c) ? QVariant() : QVariant(r.textos[c]);
+    }
     case Qt::UserRole:
         if (c == 1)
             return r.veioid;
@@ -217,6 +264,47 @@ QVector<uint32_t> modeloMonitor::descarregar()
         emit dataChanged(index(i, primeira), index(i, ultima));
     }
     return mudados;
+}
+
+bool modeloMonitor::colunaNumerica(int coluna)
+{
+    return leituraDe(coluna) != Leitura::TEXTO;
+}
+
+bool modeloMonitor::valorOrdem(const registroMonitor& r, int coluna, double* valor)
+{
+    if (coluna < 0 || coluna >= registroMonitor::kColunas || !r.existe(coluna))
+        return false;
+    double v[3];
+    switch (leituraDe(coluna)) {
+    case Leitura::TEXTO:
+        return false;
+    case Leitura::INSTANTE:
+        if (r.msPosicao == 0)
+            return false;
+        *valor = double(r.msPosicao);
+        return true;
+    case Leitura::NUMERO:
+        if (numeros(r.textos[coluna], v, 1) != 1)
+            return false;
+        *valor = v[0];
+        return true;
+    case Leitura::HORAS: // "12 h 5 m"
+        if (numeros(r.textos[coluna], v, 2) != 2)
+            return false;
+        *valor = v[0] * 60 + v[1];
+        return true;
+    case Leitura::GRAUS: { // 23° 30' 15.00" S
+        const QString& t = r.textos[coluna];
+        if (numeros(t, v, 3) != 3)
+            return false;
+        const double graus = v[0] + v[1] / 60 + v[2] / 3600;
+        const bool sul = t.endsWith(QLatin1Char('S')) || t.endsWith(QLatin1Char('W'));
+        *valor = sul ? -graus : graus;
+        return true;
+    }
+    }
+    return false;
 }
 
 #include "moc_modelomonitor.cpp"

@@ -54,6 +54,15 @@ class modeloMonitor : public QAbstractTableModel
 public:
     explicit modeloMonitor(QObject* parent = nullptr);
 
+    // The role the view sorts by: the cell's value as a number (double) in the numeric columns
+    // (speed, battery, coordinates, number, alert count, odometer, hour meter, RPM,
+    // temperatures, distance to the nearest point; the position date as its instant), the text
+    // elsewhere. A numeric cell without a number ("- -") has no value.
+    static constexpr int kPapelOrdem = Qt::UserRole + 1;
+    static bool colunaNumerica(int coluna);
+    // The value of a numeric cell; false when the column is not numeric or the cell holds no number.
+    static bool valorOrdem(const registroMonitor& r, int coluna, double* valor);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -87,11 +87,12 @@ int testarArquivoLog(const QString& nome)
     return int(f.error()) ? int(f.error()) : int(QFileDevice::OpenError);
 }
 
-} // namespace
-
-int lerOpcoes(const QStringList& argumentos, cliConf& conf, quint8& mascara, QString& arquivo)
+// The options in order; without a client state only the version and the help are looked for.
+int lerOpcoesDe(const QStringList& argumentos, cliConf* conf, quint8& mascara, QString& arquivo)
 {
     for (const defOpcao& d : kOpcoes) {
+        if (!conf && d.opcao != Opcao::VERSAO && d.opcao != Opcao::AJUDA)
+            break;
         const int i = posicao(argumentos, d);
         if (i == 0)
             continue;
@@ -126,11 +127,25 @@ int lerOpcoes(const QStringList& argumentos, cliConf& conf, quint8& mascara, QSt
         }
         case Opcao::PORTA:
             if (temValor)
-                conf.setPortaTexto(valor);
+                conf->setPortaTexto(valor);
             break;
         }
     }
     return -1;
+}
+
+} // namespace
+
+int lerOpcoesInformativas(const QStringList& argumentos)
+{
+    quint8 mascara = 0;
+    QString arquivo;
+    return lerOpcoesDe(argumentos, nullptr, mascara, arquivo);
+}
+
+int lerOpcoes(const QStringList& argumentos, cliConf& conf, quint8& mascara, QString& arquivo)
+{
+    return lerOpcoesDe(argumentos, &conf, mascara, arquivo);
 }
 
 QLocale escolherLocale(cliConf& conf, const QLocale& sistema)
@@ -148,6 +163,14 @@ QLocale escolherLocale(cliConf& conf, const QLocale& sistema)
 
 int executarOrvan(int argc, char** argv, void (*preparar)())
 {
+    // The version and the help are printed before anything needs a display.
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    const int informativa = lerOpcoesInformativas(argumentos);
+    if (informativa >= 0)
+        return informativa;
+
     std::unique_ptr<cliConf> conf(new cliConf);
     std::unique_ptr<QSettings> configuracoes(
         new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral")));

@@ -18,6 +18,9 @@ class cliConf;
 // The command line: -1 to go on, otherwise the exit code (the version, the help or an error
 // was printed). Sets the log mask and file and the client state's port.
 int lerOpcoes(const QStringList& argumentos, cliConf& conf, quint8& mascara, QString& arquivo);
+// The version or the help, printed when asked for: the exit code (0), or -1 to go on. Needs no
+// application object, so it runs before the display is opened.
+int lerOpcoesInformativas(const QStringList& argumentos);
 // The locale of a language pass: the client state's language, or the system's when it has
 // none (a Spanish system also sets the client state's language to es_AR), mapped to a
 // supported one.

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTimeZone>
 
 #include <cmath>
@@ -125,6 +126,16 @@ void tabelaMonitor::setRelogio(std::function<qint64()> relogio)
 
 void tabelaMonitor::criarColunas()
 {
+    for (int i = 0; i < NUM_COLUNAS; ++i)
+        mapaColunas[i] = i;
+    titular();
+    horizontalHeader()->setSectionsMovable(true);
+    setSortingEnabled(true);
+    sortByColumn(COL_PLACA, Qt::AscendingOrder);
+}
+
+void tabelaMonitor::titular()
+{
     static const char* const kTitulos[NUM_COLUNAS] = {
         QT_TR_NOOP("Cliente"), QT_TR_NOOP("Placa"), QT_TR_NOOP("Modelo"), QT_TR_NOOP("Cor"),
         QT_TR_NOOP("Data posição"), QT_TR_NOOP("Velocidade"), QT_TR_NOOP("Ignição"), QT_TR_NOOP("Bloqueio"),
@@ -137,14 +148,16 @@ void tabelaMonitor::criarColunas()
         QT_TR_NOOP("Ponto de referência próximo"), QT_TR_NOOP("Nota2"), QT_TR_NOOP("Descrição1"),
         QT_TR_NOOP("Descrição2"), QT_TR_NOOP("Frota"), QT_TR_NOOP("Grupo"), QT_TR_NOOP("Macro")};
     titulosColunas.clear();
-    for (int i = 0; i < NUM_COLUNAS; ++i) {
+    for (int i = 0; i < NUM_COLUNAS; ++i)
         titulosColunas << tr(kTitulos[i]);
-        mapaColunas[i] = i;
-    }
     m_modelo->setTitulos(titulosColunas);
-    horizontalHeader()->setSectionsMovable(true);
-    setSortingEnabled(true);
-    sortByColumn(COL_PLACA, Qt::AscendingOrder);
+}
+
+void tabelaMonitor::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::LanguageChange)
+        titular();
+    QTableView::changeEvent(evento);
 }
 
 int tabelaMonitor::getPosicaoColuna(int coluna)
@@ -480,6 +493,11 @@ void tabelaMonitor::descarregar()
 {
     m_temporizadorDescarga.stop();
     m_descargaAgendada = false;
+    if (m_botoesPressionados != Qt::NoButton) {
+        m_descargaAdiada = true;
+        return;
+    }
+    m_descargaAdiada = false;
     m_ultimaDescarga.start();
     if (atualizarGrade) {
         m_modelo->anunciarNovas();
@@ -493,6 +511,20 @@ void tabelaMonitor::descarregar()
         m_redimensionarPendente = false;
         redimensionar();
     }
+}
+
+void tabelaMonitor::mousePressEvent(QMouseEvent* evento)
+{
+    m_botoesPressionados = evento->buttons();
+    QTableView::mousePressEvent(evento);
+}
+
+void tabelaMonitor::mouseReleaseEvent(QMouseEvent* evento)
+{
+    m_botoesPressionados = evento->buttons();
+    QTableView::mouseReleaseEvent(evento);
+    if (m_botoesPressionados == Qt::NoButton && m_descargaAdiada)
+        agendarDescarga();
 }
 
 void tabelaMonitor::redimensionar()

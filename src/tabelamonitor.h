@@ -108,6 +108,14 @@ signals:
     void getEventosEntidadeYrq(QObject* solicitante);
     void setVeiculoHidden(uint32_t veioid, bool hide);
 
+protected:
+    // While a mouse button is held on the table the rows stay where they are: the flush, which
+    // re-sorts, waits for the release.
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    // A new translator: the column titles follow.
+    void changeEvent(QEvent* evento) override;
+
 private slots:
     void criarColunas();
     void on_tbMonitor_itemDoubleClicked(const QModelIndex& item);
@@ -116,6 +124,8 @@ private slots:
 private:
     // Places the entries that the vehicle's equipment allows into its new menu, in menu order.
     void popularMenu(sMenuDeFuncoes& m, const dadosVeiculo& v);
+    // The column titles in the current language.
+    void titular();
     // Writes a position into the record at 'linha' (a record index of the model; below 0 writes
     // nothing). The live variant shows "- -" in the temperatures of a free-text position and an
     // empty nearest-point text for code 0.
@@ -170,6 +180,8 @@ private:
     QElapsedTimer m_ultimaDescarga;
     bool m_repintarPendente = false;
     bool m_redimensionarPendente = false;
+    bool m_descargaAdiada = false;
+    Qt::MouseButtons m_botoesPressionados = Qt::NoButton;
 };
 
 #endif // TABELAMONITOR_H

@@ -4,6 +4,8 @@
 #include "cliconf.h"
 #include "frmlogin.h"
 #include "frmmain.h"
+#include "frmprogresso.h"
+#include "recursos.h"
 #include "registrojanelas.h"
 #include "gravadorinterface.h"
 #include "scheckcoluna.h"
@@ -28,10 +30,71 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QProgressDialog>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// The program's translation into 'locale' installed for as long as it lives.
+struct traducaoInstalada
+{
+    QTranslator tradutor;
+    bool instalada = false;
+    explicit traducaoInstalada(const QString& locale)
+    {
+        if (locale != QLatin1String("pt_BR") && tradutor.load(QStringLiteral(":/translations/orvan_") + locale))
+            instalada = QCoreApplication::installTranslator(&tradutor);
+    }
+    ~traducaoInstalada()
+    {
+        if (instalada)
+            QCoreApplication::removeTranslator(&tradutor);
+    }
+};
+
+// The source texts that the language's file translates into something else.
+QSet<QString> fontesTraduzidas(const QString& locale)
+{
+    QFile f(QStringLiteral(ORVAN_DIR_TRADUCOES "/orvan_") + locale + QStringLiteral(".ts"));
+    QSet<QString> fontes;
+    if (!f.open(QIODevice::ReadOnly))
+        return fontes;
+    QXmlStreamReader x(&f);
+    QString fonte;
+    while (!x.atEnd()) {
+        if (!x.readNextStartElement())
+            continue;
+        if (x.name() == QLatin1String("source")) {
+            fonte = x.readElementText();
+        } else if (x.name() == QLatin1String("translation")) {
+            const bool valida = x.attributes().value(QLatin1String("type")).isEmpty();
+            const QString traducao = x.readElementText();
+            if (valida && !traducao.isEmpty() && traducao != fonte)
+                fontes.insert(fonte);
+        }
+    }
+    return fontes;
+}
+
+void textosDoMenu(QMenu* menu, QStringList& t)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        t << a->text();
+        if (a->menu())
+            textosDoMenu(a->menu(), t);
+    }
+}
+
+} // namespace
 
 class tst_frmmain : public QObject
 {
@@ -53,9 +116,15 @@ private slots:
     void dialogoDeLogin();
     void dialogoCanceladoNaoFazNada();
     void ligacoesPendentes();
+    void textosTraduzidos_data();
+    void textosTraduzidos();
+    void disposicao_data();
+    void disposicao();
+    void progressoInteiro();
 
 private:
     std::unique_ptr<frmMain> novaJanela();
+    static QStringList textosVisiveis(frmMain* j, bool mensagens);
     QSettings armazenamento() const
     {
         return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"),
@@ -77,6 +146,7 @@ private:
 void tst_frmmain::initTestCase()
 {
     SDebug::instancia().iniciaDebug(0, QString());
+    iniciarRecursos();
     QVERIFY(m_pasta.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_pasta.path());
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
@@ -486,6 +556,183 @@ void tst_frmmain::ligacoesPendentes()
                              .arg(j->pendencias().size() - soma)
                       << resumo;
     QCOMPARE(soma + devidosUsados.size() > 0, true);
+}
+
+// What a person reads on the window without opening anything but its menus: menu titles and
+// entries, tool bars and their buttons, dock titles, the status bar, column headers and
+// filter hints, and (when asked) the first lines of the message dock.
+QStringList tst_frmmain::textosVisiveis(frmMain* j, bool mensagens)
+{
+    QStringList t{j->windowTitle()};
+    for (QAction* a : j->menuBar()->actions()) {
+        if (!a->isVisible() || a->isSeparator())
+            continue;
+        t << a->text();
+        if (a->menu())
+            textosDoMenu(a->menu(), t);
+    }
+    for (QToolBar* b : j->findChildren<QToolBar*>()) {
+        t << b->windowTitle();
+        for (QAction* a : b->actions())
+            if (!a->isSeparator())
+                t << a->text() << a->toolTip() << a->statusTip();
+    }
+    for (QDockWidget* d : j->findChildren<QDockWidget*>())
+        t << d->windowTitle();
+    t << j->statusBar()->currentMessage();
+    for (QLabel* l : j->statusBar()->findChildren<QLabel*>())
+        t << l->text();
+    const QAbstractItemModel* m = j->tabela()->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        t << m->headerData(c, Qt::Horizontal).toString();
+    for (QLineEdit* e : j->linhaFiltrosColunas->findChildren<QLineEdit*>())
+        t << e->placeholderText();
+    for (QPushButton* b : j->findChildren<QPushButton*>())
+        t << b->toolTip();
+    if (mensagens)
+        for (const QString& linha : j->txtMensagensSistema->toPlainText().split(QLatin1Char('\n')))
+            t << linha.section(QLatin1Char(' '), 1); // after the time
+    return t;
+}
+
+
+// Under es_AR and en_GB no visible text is a Portuguese source that the language translates,
+// whether the translator was there before the window or came after it.
+void tst_frmmain::textosTraduzidos_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("depois");
+    QTest::newRow("es_AR") << "es_AR" << false;
+    QTest::newRow("en_GB") << "en_GB" << false;
+    QTest::newRow("en_GB instalado depois da janela") << "en_GB" << true;
+}
+
+void tst_frmmain::textosTraduzidos()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, depois);
+    const QSet<QString> traduzidas = fontesTraduzidas(locale);
+    QVERIFY(traduzidas.size() > 100);
+    std::unique_ptr<traducaoInstalada> traducao;
+    if (!depois)
+        traducao.reset(new traducaoInstalada(locale));
+    auto j = novaJanela();
+    if (depois)
+        traducao.reset(new traducaoInstalada(locale));
+    QVERIFY(traducao->instalada);
+    // The history of the message dock keeps the language it was written in. A translator
+    // installed later reaches the window through the event loop.
+    auto portugues = [&] {
+        QStringList l;
+        for (const QString& texto : textosVisiveis(j.get(), !depois))
+            if (traduzidas.contains(texto))
+                l << texto;
+        return l.join(QStringLiteral(" | "));
+    };
+    QTRY_COMPARE(portugues(), QString());
+}
+
+// How the window and its login dialog lay out in each language: the login fields show whole
+// names and passwords; the column filters sit under the table, each in line with its column
+// through resizes, moves, hidden columns and a wider row header; the row numbers count the
+// rows as shown.
+void tst_frmmain::disposicao_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("pt_BR") << "pt_BR";
+    QTest::newRow("es_AR") << "es_AR";
+    QTest::newRow("en_GB") << "en_GB";
+}
+
+void tst_frmmain::disposicao()
+{
+    QFETCH(QString, locale);
+    traducaoInstalada traducao(locale);
+    QCOMPARE(traducao.instalada, locale != QLatin1String("pt_BR"));
+    auto j = novaJanela();
+
+    // The login fields: characters of the dialog's font that fit each text area.
+    QDialog* login = j->dialogoLogin();
+    login->show();
+    QVERIFY(QTest::qWaitForWindowExposed(login));
+    struct campo { const char* nome; int minimo; } kCampos[] = {{"ledtUsuario", 16}, {"ledtLogin", 16}, {"ledtSenha", 12}};
+    for (const campo& c : kCampos) {
+        auto* e = login->findChild<QLineEdit*>(QLatin1String(c.nome));
+        QVERIFY(e);
+        const QFontMetrics fm = e->fontMetrics();
+        const int largura = e->echoMode() == QLineEdit::Password
+                                ? fm.horizontalAdvance(QChar(e->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, e)))
+                                : fm.averageCharWidth();
+        const QMargins m = e->textMargins();
+        const int area = e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) - 4
+                         - m.left() - m.right();
+        QVERIFY2(area / largura >= c.minimo, qPrintable(QStringLiteral("%1: %2").arg(c.nome).arg(area / largura)));
+    }
+    login->hide();
+
+    // The filter row under the table, each edit at its column's x.
+    tabelaMonitor* t = j->tabela();
+    j->actBarraFiltroColunas->trigger();
+    j->show();
+    QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+    QVERIFY(j->linhaFiltrosColunas->isVisible());
+    QVERIFY(j->linhaFiltrosColunas->mapTo(j.get(), QPoint()).y() >= t->mapTo(j.get(), QPoint(0, t->height())).y());
+    QHeaderView* h = t->horizontalHeader();
+    const QList<QLineEdit*> edits = j->editsFiltro;
+    auto alinhados = [&]() {
+        QStringList erros;
+        for (int c = 0; c < h->count(); ++c) {
+            QLineEdit* e = edits.at(c);
+            if (h->isSectionHidden(c)) {
+                if (e->isVisible())
+                    erros << QStringLiteral("coluna %1 oculta, filtro visível").arg(c);
+                continue;
+            }
+            const int xColuna = h->mapTo(j.get(), QPoint(h->sectionViewportPosition(c), 0)).x();
+            const int xEdit = e->mapTo(j.get(), QPoint()).x();
+            if (qAbs(xColuna - xEdit) > 2 || qAbs(e->width() - h->sectionSize(c)) > 2)
+                erros << QStringLiteral("coluna %1: x %2 / %3, largura %4 / %5")
+                             .arg(c).arg(xColuna).arg(xEdit).arg(h->sectionSize(c)).arg(e->width());
+        }
+        return erros.join(QStringLiteral("; "));
+    };
+    QTRY_COMPARE(alinhados(), QString());
+    h->resizeSection(1, h->sectionSize(1) + 57);
+    QTRY_COMPARE(alinhados(), QString());
+    h->moveSection(h->visualIndex(5), 0);
+    QTRY_COMPARE(alinhados(), QString());
+    j->lstCheckColunas.at(2)->setChecked(false);
+    QTRY_COMPARE(alinhados(), QString());
+    // A thousand rows widen the row header: the columns move right, the edits with them.
+    const int cabecalhoLinhas = t->verticalHeader()->width();
+    for (uint32_t v = 1; v <= 1000; ++v)
+        m_conf.insVeiculo(v, 1, QStringLiteral("P%1").arg(v % 7), QString(), QString(), QString(), 0, 0, 0, 0, 0, 0, 0,
+                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), QString(), QString(),
+                          QString(), QString(), QString(), QString(), 1, 0, 0, 0, 0, true);
+    t->descarregar();
+    QTRY_VERIFY(t->verticalHeader()->width() > cabecalhoLinhas);
+    QTRY_COMPARE(alinhados(), QString());
+
+    // Row numbers 1..N in the order shown, after a sort.
+    t->sortByColumn(1, Qt::DescendingOrder);
+    const QAbstractItemModel* m = t->model();
+    QCOMPARE(m->rowCount(), 1000);
+    for (int r : {0, 1, 499, 999})
+        QCOMPARE(m->headerData(r, Qt::Vertical).toInt(), r + 1);
+}
+
+// The login progress shows its whole title and its whole label, however long.
+void tst_frmmain::progressoInteiro()
+{
+    auto j = novaJanela();
+    frmProgresso p(j.get(), &m_conf);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QVERIFY(p.width() >= p.fontMetrics().horizontalAdvance(p.windowTitle()));
+    p.setLabelText(QStringLiteral("Carregando as posições dos veículos do cliente Transportes Rodoviários Ávila"));
+    auto* rotulo = p.findChild<QLabel*>();
+    QVERIFY(rotulo);
+    QTRY_VERIFY(rotulo->width() >= rotulo->sizeHint().width());
 }
 
 QTEST_MAIN(tst_frmmain)

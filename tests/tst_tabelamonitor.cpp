@@ -22,6 +22,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -225,6 +226,10 @@ private slots:
     void atualizacaoRepreencheConformeLatitude();
     void modoConfiguracaoPintaVermelho();
     void ordenadoPorAlertasOcorrenciaMudaSoSuaLinha();
+    void ordemPorValor_data();
+    void ordemPorValor();
+    void selecaoSegueVeiculoReordenado();
+    void botaoPressionadoAdiaReordenacao();
     void sons_data();
     void sons();
     void semSom_data();
@@ -925,6 +930,138 @@ void tst_tabelaMonitor::ordenadoPorAlertasOcorrenciaMudaSoSuaLinha()
     QCOMPARE(b.texto(11, 24), QStringLiteral("2"));
     QCOMPARE(b.texto(10, 5), QStringLiteral("10 km/h"));
     QCOMPARE(b.texto(11, 5), QStringLiteral("11 km/h"));
+}
+
+// Numeric columns sort by value, not by text; a cell without a number ("- -" of a free-text
+// position) goes below the numbers in both orders.
+void tst_tabelaMonitor::ordemPorValor_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QStringList>("valores"); // of vehicles 10, 11, 12
+    QTest::addColumn<QList<uint32_t>>("crescente");
+    QTest::newRow("velocidade") << "velocidade" << 5 << QStringList{"99", "109", "9"} << QList<uint32_t>{12, 10, 11};
+    QTest::newRow("bateria") << "bateria2" << 8 << QStringList{"9.8", "12.4", "10.1"} << QList<uint32_t>{10, 12, 11};
+    QTest::newRow("latitude") << "latitude" << 9 << QStringList{"-3.25", "12", "-23.5"} << QList<uint32_t>{12, 10, 11};
+    QTest::newRow("longitude") << "longitude" << 10 << QStringList{"-46.6", "7.5", "-5.1"} << QList<uint32_t>{10, 12, 11};
+    QTest::newRow("odometro") << "hodometro" << 25 << QStringList{"950", "10200.5", "98000"}
+                              << QList<uint32_t>{10, 11, 12};
+    QTest::newRow("horimetro") << "horimetro" << 26 << QStringList{"59", "600", "125"} << QList<uint32_t>{10, 12, 11};
+    QTest::newRow("rpm") << "rpm" << 27 << QStringList{"800", "12000", "1800"} << QList<uint32_t>{10, 12, 11};
+    QTest::newRow("temperatura") << "temperatura1" << 28 << QStringList{"8", "-3", "25"} << QList<uint32_t>{11, 10, 12};
+    // Instants: the user's zone (London) goes through its repeated hour, where the texts of the
+    // cells (01:15, 01:30, 01:45) are not in the order of the instants (01:30 BST comes first).
+    QTest::newRow("data") << "data" << 4
+                          << QStringList{"2023-10-28 22:15:00", "2023-10-28 21:30:00", "2023-10-28 22:45:00"}
+                          << QList<uint32_t>{11, 10, 12};
+}
+
+void tst_tabelaMonitor::ordemPorValor()
+{
+    QFETCH(QString, campo);
+    QFETCH(int, coluna);
+    QFETCH(QStringList, valores);
+    QFETCH(QList<uint32_t>, crescente);
+    bancada b;
+    b.conf.setTimeZone(QTimeZone(QByteArrayLiteral("Europe/London")));
+    for (uint32_t v : {10u, 11u, 12u, 13u}) {
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+        posicao p;
+        p.veioid = v;
+        if (v == 13) {
+            // No number in any of the cells: free text ("- -"), no coordinates, no date.
+            p.satelite = 2;
+            p.latitude = p.longitude = std::nan("");
+            p.data = QStringLiteral("2024-03-05 zz");
+        } else {
+            const QString x = valores.at(int(v - 10));
+            if (campo == QLatin1String("velocidade"))
+                p.velocidade = uint8_t(x.toUInt());
+            else if (campo == QLatin1String("bateria2"))
+                p.bateria2 = x;
+            else if (campo == QLatin1String("latitude"))
+                p.latitude = x.toDouble();
+            else if (campo == QLatin1String("longitude"))
+                p.longitude = x.toDouble();
+            else if (campo == QLatin1String("hodometro"))
+                p.hodometro = x;
+            else if (campo == QLatin1String("horimetro"))
+                p.horimetro = x.toInt();
+            else if (campo == QLatin1String("rpm"))
+                p.rpm = x;
+            else if (campo == QLatin1String("temperatura1"))
+                p.temperatura1 = x;
+            else if (campo == QLatin1String("data"))
+                p.data = x;
+        }
+        b.aoVivo(p);
+    }
+    b.t->sortByColumn(coluna, Qt::AscendingOrder);
+    QCOMPARE(b.visiveis(), crescente + QList<uint32_t>{13});
+    b.t->sortByColumn(coluna, Qt::DescendingOrder);
+    QList<uint32_t> decrescente;
+    for (uint32_t v : crescente)
+        decrescente.prepend(v);
+    QCOMPARE(b.visiveis(), decrescente + QList<uint32_t>{13});
+}
+
+// Live positions that move the selected vehicle up and down the sorted table: the selection
+// stays on that vehicle, never on the row it left.
+void tst_tabelaMonitor::selecaoSegueVeiculoReordenado()
+{
+    bancada b;
+    for (uint32_t v = 10; v < 20; ++v) {
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+        posicao p;
+        p.veioid = v;
+        p.velocidade = uint8_t(10 * (v - 10));
+        b.aoVivo(p);
+    }
+    b.t->sortByColumn(5, Qt::AscendingOrder);
+    b.t->descarregar();
+    const int linha = b.visiveis().indexOf(15);
+    b.t->selectRow(linha);
+    QCOMPARE(b.t->getVeioidSelecionado(), 15u);
+    for (int passo = 0; passo < 10; ++passo) {
+        posicao p;
+        p.veioid = 15;
+        p.velocidade = uint8_t(passo % 2 ? 1 + passo / 2 : 100 + passo); // second and last by turns
+        b.aoVivo(p);
+        const QList<uint32_t> ordem = b.visiveis();
+        QCOMPARE(ordem.indexOf(15), passo % 2 ? 1 : 9);
+        QCOMPARE(b.t->getVeioidSelecionado(), 15u);
+        const QModelIndexList linhas = b.t->selectionModel()->selectedRows(1);
+        QCOMPARE(linhas.size(), 1);
+        QCOMPARE(linhas.at(0).data(Qt::UserRole).toUInt(), 15u);
+    }
+}
+
+// A re-sort never moves the row under a pressed mouse button: it waits for the release.
+void tst_tabelaMonitor::botaoPressionadoAdiaReordenacao()
+{
+    bancada b;
+    for (uint32_t v : {10u, 11u, 12u}) {
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+        posicao p;
+        p.veioid = v;
+        p.velocidade = uint8_t(v);
+        b.aoVivo(p);
+    }
+    b.t->sortByColumn(5, Qt::AscendingOrder);
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11, 12}));
+    b.j->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.j.get()));
+    const QRect celula = b.t->visualRect(b.t->model()->index(0, 1));
+    QTest::mousePress(b.t->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
+    posicao p;
+    p.veioid = 10;
+    p.velocidade = 90;
+    b.aoVivo(p);
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11, 12}));
+    QCOMPARE(b.texto(10, 5), QStringLiteral("90 km/h"));
+    QTest::mouseRelease(b.t->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
+    QTRY_COMPARE(b.visiveis(), (QList<uint32_t>{11, 12, 10}));
+    QCOMPARE(b.t->getVeioidSelecionado(), 10u);
 }
 
 void tst_tabelaMonitor::sons_data()

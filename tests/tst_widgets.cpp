@@ -119,9 +119,9 @@ void tst_widgets::filtrosCriados()
     }
     QVERIFY(qobject_cast<ColumnAlignedLayout*>(t.linha->layout()));
     QCOMPARE(t.linha->parent(), t.widget);
-    // The filter row sits above the table.
-    QCOMPARE(t.widget->layout()->itemAt(0)->widget(), t.linha);
-    QCOMPARE(t.widget->layout()->itemAt(1)->widget(), t.tabela);
+    // The filter row sits under the table.
+    QCOMPARE(t.widget->layout()->itemAt(0)->widget(), t.tabela);
+    QCOMPARE(t.widget->layout()->itemAt(1)->widget(), t.linha);
 }
 
 void tst_widgets::filtrosEmitem()

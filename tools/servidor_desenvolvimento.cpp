@@ -3,7 +3,12 @@
 // an occurrence every few seconds. A request it has no script for is printed and left
 // unanswered. Not part of the program; built from the tests' scripted servers.
 //
-//   servidor_desenvolvimento [--porta 8515] [--veiculos 300] [--semente 1]
+//   servidor_desenvolvimento [--porta 8515] [--veiculos 2000] [--semente 1]
+//
+// --porta 0 takes a free port. The first line printed names the address it listens on
+// ("Servidor de desenvolvimento em 127.0.0.1:PORT, N veículos"); each login prints a line
+// "login: USER / LOGIN". The users it serves have no regional configuration of their own, so
+// the program never offers to restart in another language.
 #include "centralteste.h"
 #include "frotateste.h"
 #include "protocoloteste.h"
@@ -40,7 +45,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     const int porta = valorOpcao(a, QStringLiteral("--porta"), 8515);
-    const int veiculos = qBound(1, valorOpcao(a, QStringLiteral("--veiculos"), 300), 10000);
+    const int veiculos = qBound(1, valorOpcao(a, QStringLiteral("--veiculos"), 2000), 10000);
     const quint32 semente = quint32(valorOpcao(a, QStringLiteral("--semente"), 1));
 
     centralTeste central;
@@ -51,7 +56,17 @@ int main(int argc, char** argv)
     frotaTeste::frota frota = frotaTeste::gerar(veiculos, semente);
     frotaTeste::roteirizarLogin(central, frota);
     roteiroMapa mapa(central);
-    escrever(QStringLiteral("Servidor de desenvolvimento em 127.0.0.1:%1, %2 veículos").arg(porta).arg(veiculos));
+    // The user's language and zone: none of its own (the program's choice stands).
+    central.principal().roteiro('C', 422, {servidorTeste::ack(protocoloTeste::bloco(
+                                              {protocoloTeste::u32(0, 1), protocoloTeste::latin1(1, QString())}))});
+    escrever(QStringLiteral("Servidor de desenvolvimento em 127.0.0.1:%1, %2 veículos (pid %3)")
+                 .arg(central.porta())
+                 .arg(veiculos)
+                 .arg(QCoreApplication::applicationPid()));
+    QObject::connect(&central.principal(), &servidorTeste::quadroRecebido, [](const quadroTeste& q) {
+        if (q.tipo == 'L')
+            escrever(QStringLiteral("login: %1 / %2").arg(q.texto(0), q.texto(1)));
+    });
 
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
