@@ -70,6 +70,7 @@ servidor_pid=$!
 porta=""
 for _ in $(seq 1 200); do
   porta="$(sed -n 's/^Servidor de desenvolvimento em 127\.0\.0\.1:\([0-9]*\),.*/\1/p' "$registro")"
+  fuso="$(sed -n 's/^Servidor de desenvolvimento em .*, fuso \([^)]*\)).*/\1/p' "$registro")"
   [ -n "$porta" ] && break
   kill -0 "$servidor_pid" 2>/dev/null || break
   sleep 0.05
@@ -82,7 +83,8 @@ fi
 echo "Development server on 127.0.0.1:$porta with $veiculos vehicles (log: $registro)."
 echo "Log in with any user, login and password."
 
-# The settings store of this run only: the server and port, nothing of the user's own.
+# The settings store of this run only: the server and port, and the zone the server gives the
+# demo user (so no restart is offered); nothing of the user's own.
 mkdir -p "$temporaria/config/Calvarro"
 cat >"$temporaria/config/Calvarro/vendaral.conf" <<CONF
 [janConfig]
@@ -92,6 +94,9 @@ porta=$porta
 [janLogin]
 usuario=demo
 login=demo
+
+[regiaoIdioma]
+timeZone=$fuso
 CONF
 
 set +e

@@ -6,9 +6,9 @@
 //   servidor_desenvolvimento [--porta 8515] [--veiculos 2000] [--semente 1]
 //
 // --porta 0 takes a free port. The first line printed names the address it listens on
-// ("Servidor de desenvolvimento em 127.0.0.1:PORT, N veículos"); each login prints a line
-// "login: USER / LOGIN". The users it serves have no regional configuration of their own, so
-// the program never offers to restart in another language.
+// ("Servidor de desenvolvimento em 127.0.0.1:PORT, N veículos (pid P, fuso ZONE)"); each login
+// prints a line "login: USER / LOGIN". The users it serves keep the program's language and this
+// machine's zone.
 #include "centralteste.h"
 #include "frotateste.h"
 #include "protocoloteste.h"
@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTextStream>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <cstdio>
@@ -56,13 +57,16 @@ int main(int argc, char** argv)
     frotaTeste::frota frota = frotaTeste::gerar(veiculos, semente);
     frotaTeste::roteirizarLogin(central, frota);
     roteiroMapa mapa(central);
-    // The user's language and zone: none of its own (the program's choice stands).
+    // The user's language and zone: the program's own language and this machine's zone, which
+    // run.sh --demo also gives the program, so it never offers to restart in another one.
+    const QString fuso = QString::fromLatin1(QTimeZone::systemTimeZoneId());
     central.principal().roteiro('C', 422, {servidorTeste::ack(protocoloTeste::bloco(
-                                              {protocoloTeste::u32(0, 1), protocoloTeste::latin1(1, QString())}))});
-    escrever(QStringLiteral("Servidor de desenvolvimento em 127.0.0.1:%1, %2 veículos (pid %3)")
+                                              {protocoloTeste::u32(0, 1), protocoloTeste::latin1(1, fuso)}))});
+    escrever(QStringLiteral("Servidor de desenvolvimento em 127.0.0.1:%1, %2 veículos (pid %3, fuso %4)")
                  .arg(central.porta())
                  .arg(veiculos)
-                 .arg(QCoreApplication::applicationPid()));
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(fuso));
     QObject::connect(&central.principal(), &servidorTeste::quadroRecebido, [](const quadroTeste& q) {
         if (q.tipo == 'L')
             escrever(QStringLiteral("login: %1 / %2").arg(q.texto(0), q.texto(1)));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The demo as a person runs it, against a tree already built: ./run.sh --demo starts the
 # development server and orvan; Return in the login dialog logs in; the main window is closed
-# (its question answered with Return). Passes when the server saw the login, orvan ended with
+# (its question answered with Return). The session runs in Portuguese (the login dialog's title). Passes when the server saw the login, orvan ended with
 # 0 and the server is gone. Runs under Xvfb.
 #   demo.sh <source dir> <build dir> <operador_x>
 set -uo pipefail
@@ -17,24 +17,26 @@ limite=$((SECONDS + 90))
 until grep -q '^login: ' "$registro"; do
   kill -0 "$demo" 2>/dev/null || falhar "a demonstração terminou antes do login"
   [ "$SECONDS" -lt "$limite" ] || falhar "sem login em 90 s"
-  "$operador" enter >/dev/null
+  "$operador" login >/dev/null
   sleep 0.3
 done
-servidor="$(sed -n 's/^Servidor de desenvolvimento em .*(pid \([0-9]*\)).*/\1/p' "$registro")"
+servidor="$(sed -n 's/^Servidor de desenvolvimento em .*(pid \([0-9]*\),.*/\1/p' "$registro")"
 [ -n "$servidor" ] || falhar "o servidor não disse seu pid"
 echo "o servidor $servidor viu: $(grep '^login: ' "$registro" | head -1)"
 
-until "$operador" fechar >/dev/null; do
-  [ "$SECONDS" -lt "$limite" ] || falhar "sem janela principal"
-  sleep 0.3
-done
+# Close the window; a notice that pops up after the login holds it (its box is modal), so the
+# boxes are answered with Return and the close is asked again until orvan ends.
+fechada=$SECONDS
 while kill -0 "$demo" 2>/dev/null; do
   [ "$SECONDS" -lt "$limite" ] || { kill "$demo"; falhar "orvan não terminou"; }
-  "$operador" enter >/dev/null
+  "$operador" fechar >/dev/null
+  sleep 0.3
+  "$operador" confirmar >/dev/null
   sleep 0.3
 done
 wait "$demo"
 codigo=$?
+echo "orvan terminou $((SECONDS - fechada)) s depois do pedido de fechar"
 [ "$codigo" -eq 0 ] || falhar "run.sh --demo terminou com $codigo"
 ! kill -0 "$servidor" 2>/dev/null || falhar "o servidor $servidor continua vivo"
 echo "demonstração: login, saída e servidor encerrado"

@@ -1,7 +1,7 @@
-// A person at the keyboard of an X display, for the demo test: "enter" presses Return in every
-// window of the program but its main window (the login dialog, a question), "fechar" closes the
-// main window as its close button would. Prints what it did; exit code 0 when it found a
-// window to act on, 1 when none, 2 without a display.
+// A person at the keyboard of an X display, for the demo test: "login" presses Return in the
+// login dialog, "fechar" closes the main window as its close button would, "confirmar" presses
+// Return in the program's questions (small windows titled as the main window). Prints what it
+// did; exit code 0 when it found a window to act on, 1 when none, 2 without a display.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -44,9 +44,11 @@ std::vector<Window> janelas(Display* d)
     return l;
 }
 
-bool principal(const std::string& titulo)
+// The main window is maximised; the dialogs and questions (which may share its title) are not.
+bool principal(Display* d, Window w)
 {
-    return titulo.find(" - ") != std::string::npos; // "Vendaral - 3.25.5"
+    XWindowAttributes a;
+    return XGetWindowAttributes(d, w, &a) && a.width * 10 >= DisplayWidth(d, DefaultScreen(d)) * 9;
 }
 
 void tecla(Display* d, Window w, bool apertar)
@@ -68,18 +70,25 @@ void tecla(Display* d, Window w, bool apertar)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || (std::strcmp(argv[1], "enter") != 0 && std::strcmp(argv[1], "fechar") != 0)) {
-        std::fprintf(stderr, "uso: operador_x enter|fechar\n");
+    const std::string modo = argc == 2 ? argv[1] : "";
+    if (modo != "login" && modo != "fechar" && modo != "confirmar") {
+        std::fprintf(stderr, "uso: operador_x login|fechar|confirmar\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
     if (!d)
         return 2;
-    const bool fechar = std::strcmp(argv[1], "fechar") == 0;
+    const bool fechar = modo == "fechar";
+    std::string tituloPrincipal;
+    for (Window w : janelas(d))
+        if (principal(d, w))
+            tituloPrincipal = nome(d, w);
     int agiu = 0;
     for (Window w : janelas(d)) {
         const std::string titulo = nome(d, w);
-        if (fechar != principal(titulo))
+        const bool alvo = fechar ? principal(d, w)
+                                 : !principal(d, w) && (modo == "login" ? titulo == "Login" : titulo == tituloPrincipal);
+        if (!alvo)
             continue;
         if (fechar) {
             XEvent e;
@@ -96,7 +105,7 @@ int main(int argc, char** argv)
             tecla(d, w, true);
             tecla(d, w, false);
         }
-        std::printf("%s: %s\n", argv[1], titulo.c_str());
+        std::printf("%s: %s\n", modo.c_str(), titulo.c_str());
         ++agiu;
     }
     XSync(d, False);
