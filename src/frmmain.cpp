@@ -657,6 +657,11 @@ void frmMain::closeEvent(QCloseEvent* evento)
         if (!conf->getLoginAdministrador())
             writeSettings();
     }
+    // Nothing more is read from the server: a reader waiting for the rest of a frame (the
+    // logout's acknowledgement among them) gives up at once instead of holding the end of the
+    // process until its time-out.
+    tcpClientPrincipal->abort();
+    tcpClientEventos->abort();
     evento->accept();
     sair(0);
 }

@@ -6,7 +6,9 @@
 // question "&Não"); their titles and texts are printed.
 //
 // Options: --idioma pt_BR|es_AR|en_GB (pictures of other languages get the locale in their name),
-// --cena NAME (only that scene after the main window).
+// --cena NAME (only that scene after the main window), --saida (no pictures: once logged in, log
+// off and close the window, answering "&Sim"; prints "janela fechada" when the close is asked,
+// so a caller can time the end of the process), --saida-logado (the same without the logoff).
 #include "centralteste.h"
 #include "cliconf.h"
 #include "frmlogin.h"
@@ -202,6 +204,8 @@ const QList<cena>& cenas()
 
 QString g_idioma = QStringLiteral("pt_BR");
 QString g_soCena;
+bool g_saida = false;
+bool g_logoff = true;
 contextoCena g_contexto;
 
 std::unique_ptr<centralTeste> g_central;
@@ -227,7 +231,7 @@ public:
     int mostrarBotoes(QWidget*, const Mensagem& m) override
     {
         dizer(QStringLiteral("pergunta: %1 | %2 | %3").arg(m.titulo, m.texto, m.botoesTexto.join(QLatin1Char('/'))));
-        return m.botoesTexto.size() > 1 ? 1 : 0;
+        return m.botoesTexto.size() > 1 && !g_saida ? 1 : 0;
     }
     QString arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString arquivoParaSalvar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
@@ -393,6 +397,14 @@ void preparar()
         frmMain* j = janela();
         if (!j || j->getEstadoLogin() != frmMain::LOGADO)
             return;
+        if (g_saida) {
+            relogio->stop();
+            if (g_logoff)
+                j->logar(); // logoff, confirmed
+            dizer(QStringLiteral("janela fechada"));
+            g_resultado = (j->getEstadoLogin() == frmMain::DESLOGADO) == g_logoff && j->close() ? 0 : 1;
+            return;
+        }
         QList<QByteArray> quadros;
         for (int k = *passos % 10; k < g_frota.posicoes.size(); k += 10) {
             g_frota.posicoes[k] = frotaTeste::mover(g_frota.posicoes.at(k), quint32(*passos));
@@ -420,6 +432,11 @@ int main(int argc, char** argv)
     QVector<char*> resto{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
+        if (a == "--saida" || a == "--saida-logado") {
+            g_saida = true;
+            g_logoff = a == "--saida";
+            continue;
+        }
         if ((a == "--idioma" || a == "--cena") && i + 1 < argc) {
             (a == "--idioma" ? g_idioma : g_soCena) = QString::fromLocal8Bit(argv[++i]);
             continue;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -22,6 +23,10 @@ private slots:
     void programaImprime();
     void idiomaDoSistema_data();
     void idiomaDoSistema();
+    void informativasSemTela_data();
+    void informativasSemTela();
+    void saidaAposLogoff_data();
+    void saidaAposLogoff();
 };
 
 void tst_principal::opcoes_data()
@@ -150,6 +155,68 @@ void tst_principal::idiomaDoSistema()
     conf.setIdioma(guardado);
     QCOMPARE(escolherLocale(conf, QLocale(sistema)).name(), locale);
     QCOMPARE(conf.getIdioma(), idioma);
+}
+
+// The version and the help need no display: no X server, the xcb platform asked for.
+void tst_principal::informativasSemTela_data()
+{
+    QTest::addColumn<QString>("opcao");
+    QTest::addColumn<QString>("inicio");
+    QTest::newRow("-h") << "-h" << " -h, --help\tExibe a ajuda\n -v, --versao\tExibe a versão\n";
+    QTest::newRow("-v") << "-v" << "orvan versão 3.25.5\n";
+}
+
+void tst_principal::informativasSemTela()
+{
+    QFETCH(QString, opcao);
+    QFETCH(QString, inicio);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove(QStringLiteral("DISPLAY"));
+    ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess p;
+    p.setProcessEnvironment(ambiente);
+    p.start(QStringLiteral(ORVAN_BINARIO), {opcao});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    const QString impresso = QString::fromLatin1(p.readAllStandardError());
+    QVERIFY2(impresso.startsWith(inicio), qPrintable(impresso));
+}
+
+// After a logoff and the close of the window (both confirmed), through the real window against
+// the scripted central, the process is gone within 2 s: nothing waits on a socket, a thread or
+// a timer. Closed while logged in, the logout's acknowledgement (which the scripted central sends
+// without its block) does not hold the end either.
+void tst_principal::saidaAposLogoff_data()
+{
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("após logoff") << "--saida";
+    QTest::newRow("logado") << "--saida-logado";
+}
+
+void tst_principal::saidaAposLogoff()
+{
+    QFETCH(QString, modo);
+    QProcess p;
+    // The sanitizer's leak scan at the end of the process is the test build's, not the program's.
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:abort_on_error=1"));
+    p.setProcessEnvironment(ambiente);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(ORVAN_SESSAO), {modo});
+    QElapsedTimer desdeOFechamento;
+    QString saida;
+    while (!saida.contains(QStringLiteral("janela fechada\n"))) {
+        QVERIFY2(p.waitForReadyRead(60000), qPrintable(saida));
+        saida += QString::fromUtf8(p.readAllStandardOutput());
+    }
+    desdeOFechamento.start();
+    QVERIFY(p.waitForFinished(30000));
+    const qint64 ms = desdeOFechamento.elapsed();
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY2(ms < 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 QTEST_MAIN(tst_principal)

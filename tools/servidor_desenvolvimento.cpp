@@ -7,8 +7,8 @@
 //
 // --porta 0 takes a free port. The first line printed names the address it listens on
 // ("Servidor de desenvolvimento em 127.0.0.1:PORT, N veículos (pid P, fuso ZONE)"); each login
-// prints a line "login: USER / LOGIN". The users it serves keep the program's language and this
-// machine's zone.
+// prints a line "login: USER / LOGIN". The users it serves keep the program's language and the
+// fleet's zone.
 #include "centralteste.h"
 #include "frotateste.h"
 #include "protocoloteste.h"
@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTextStream>
-#include <QTimeZone>
 #include <QTimer>
 
 #include <cstdio>
@@ -57,9 +56,9 @@ int main(int argc, char** argv)
     frotaTeste::frota frota = frotaTeste::gerar(veiculos, semente);
     frotaTeste::roteirizarLogin(central, frota);
     roteiroMapa mapa(central);
-    // The user's language and zone: the program's own language and this machine's zone, which
+    // The user's language and zone: the program's own language and the fleet's zone, which
     // run.sh --demo also gives the program, so it never offers to restart in another one.
-    const QString fuso = QString::fromLatin1(QTimeZone::systemTimeZoneId());
+    const QString fuso = QStringLiteral("America/Sao_Paulo");
     central.principal().roteiro('C', 422, {servidorTeste::ack(protocoloTeste::bloco(
                                               {protocoloTeste::u32(0, 1), protocoloTeste::latin1(1, fuso)}))});
     escrever(QStringLiteral("Servidor de desenvolvimento em 127.0.0.1:%1, %2 veículos (pid %3, fuso %4)")
