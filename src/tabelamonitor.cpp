@@ -515,13 +515,14 @@ void tabelaMonitor::descarregar()
 
 void tabelaMonitor::mousePressEvent(QMouseEvent* evento)
 {
-    m_botoesPressionados = evento->buttons();
+    // Only the left button selects and drags; a right press opens a menu, which takes the release.
+    m_botoesPressionados = evento->buttons() & Qt::LeftButton;
     QTableView::mousePressEvent(evento);
 }
 
 void tabelaMonitor::mouseReleaseEvent(QMouseEvent* evento)
 {
-    m_botoesPressionados = evento->buttons();
+    m_botoesPressionados = evento->buttons() & Qt::LeftButton;
     QTableView::mouseReleaseEvent(evento);
     if (m_botoesPressionados == Qt::NoButton && m_descargaAdiada)
         agendarDescarga();
