@@ -266,6 +266,14 @@
         <source>... e mais %1 erros.</source>
         <translation>... and %1 more errors.</translation>
     </message>
+    <message>
+        <source>Horário</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Siren</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2694,101 +2702,6 @@ Details: </translation>
     </message>
 </context>
 <context>
-    <name>defAcao</name>
-    <message>
-        <source>&amp;Arquivo</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Exibir</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>&amp;Ferramentas</source>
-        <translation>&amp;Tools</translation>
-    </message>
-    <message>
-        <source>&amp;Cadastro</source>
-        <translation>&amp;Records</translation>
-    </message>
-    <message>
-        <source>&amp;Relatórios</source>
-        <translation>&amp;Reports</translation>
-    </message>
-    <message>
-        <source>&amp;Logs</source>
-        <translation>&amp;Logs</translation>
-    </message>
-    <message>
-        <source>A&amp;juda</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Arquivo</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Exibir</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>Resumos</source>
-        <translation>Summaries</translation>
-    </message>
-    <message>
-        <source>Ferramentas</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Mostrar tudo</source>
-        <translation>Show all</translation>
-    </message>
-    <message>
-        <source>Mensagens do sistema</source>
-        <translation>System messages</translation>
-    </message>
-    <message>
-        <source>Entrada no sistema</source>
-        <translation>Entering the system</translation>
-    </message>
-    <message>
-        <source>Exibir Colunas</source>
-        <translation>Show columns</translation>
-    </message>
-    <message>
-        <source>Resumo de Alertas</source>
-        <translation>Alert summary</translation>
-    </message>
-    <message>
-        <source>Resumo de Mensagens</source>
-        <translation>Message summary</translation>
-    </message>
-    <message>
-        <source>Resumo de Macros</source>
-        <translation>Macro summary</translation>
-    </message>
-    <message>
-        <source>Mapa</source>
-        <translation>Map</translation>
-    </message>
-    <message>
-        <source>Pronto</source>
-        <translation>Ready</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Login:</translation>
-    </message>
-</context>
-<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -4325,6 +4238,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Mapa</source>
         <translation>Map</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Records</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Reports</translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation>&amp;Logs</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Summaries</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation>System messages</translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation>Show columns</translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation>Alert summary</translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation>Message summary</translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation>Macro summary</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>Entering the system</translation>
     </message>
 </context>
 <context>

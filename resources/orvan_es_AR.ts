@@ -266,6 +266,14 @@
         <source>... e mais %1 erros.</source>
         <translation>... y %1 errores más.</translation>
     </message>
+    <message>
+        <source>Horário</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation>Sirena</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2694,101 +2702,6 @@ Detalles: </translation>
     </message>
 </context>
 <context>
-    <name>defAcao</name>
-    <message>
-        <source>&amp;Arquivo</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;Exibir</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Ferramentas</source>
-        <translation>&amp;Herramientas</translation>
-    </message>
-    <message>
-        <source>&amp;Cadastro</source>
-        <translation>&amp;Registro</translation>
-    </message>
-    <message>
-        <source>&amp;Relatórios</source>
-        <translation>&amp;Informes</translation>
-    </message>
-    <message>
-        <source>&amp;Logs</source>
-        <translation>&amp;Registros</translation>
-    </message>
-    <message>
-        <source>A&amp;juda</source>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>Arquivo</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Exibir</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Resumos</source>
-        <translation>Resúmenes</translation>
-    </message>
-    <message>
-        <source>Ferramentas</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Mostrar tudo</source>
-        <translation>Mostrar todo</translation>
-    </message>
-    <message>
-        <source>Mensagens do sistema</source>
-        <translation>Mensajes del sistema</translation>
-    </message>
-    <message>
-        <source>Entrada no sistema</source>
-        <translation>Ingreso al sistema</translation>
-    </message>
-    <message>
-        <source>Exibir Colunas</source>
-        <translation>Mostrar columnas</translation>
-    </message>
-    <message>
-        <source>Resumo de Alertas</source>
-        <translation>Resumen de alertas</translation>
-    </message>
-    <message>
-        <source>Resumo de Mensagens</source>
-        <translation>Resumen de mensajes</translation>
-    </message>
-    <message>
-        <source>Resumo de Macros</source>
-        <translation>Resumen de macros</translation>
-    </message>
-    <message>
-        <source>Mapa</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Pronto</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Login:</translation>
-    </message>
-</context>
-<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -4325,6 +4238,78 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Mapa</source>
         <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation>&amp;Informes</translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation>&amp;Registros</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation>Resúmenes</translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation>Mensajes del sistema</translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation>Mostrar columnas</translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation>Resumen de alertas</translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation>Resumen de mensajes</translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation>Resumen de macros</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
+        <translation>Ingreso al sistema</translation>
     </message>
 </context>
 <context>

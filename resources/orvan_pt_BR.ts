@@ -258,6 +258,14 @@
         <source>... e mais %1 erros.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Horário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sirene</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2532,101 +2540,6 @@ Detalhes: </source>
     </message>
 </context>
 <context>
-    <name>defAcao</name>
-    <message>
-        <source>&amp;Arquivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Exibir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ferramentas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cadastro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Relatórios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Logs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A&amp;juda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arquivo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exibir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resumos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ferramentas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filtro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mostrar tudo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mensagens do sistema</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entrada no sistema</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exibir Colunas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resumo de Alertas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resumo de Mensagens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resumo de Macros</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mapa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pronto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -4150,6 +4063,78 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cadastro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Relatórios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferramentas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagens do sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibir Colunas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumo de Alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumo de Mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumo de Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar tudo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrada no sistema</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
