@@ -231,7 +231,9 @@ public:
     int mostrarBotoes(QWidget*, const Mensagem& m) override
     {
         dizer(QStringLiteral("pergunta: %1 | %2 | %3").arg(m.titulo, m.texto, m.botoesTexto.join(QLatin1Char('/'))));
-        return m.botoesTexto.size() > 1 && !g_saida ? 1 : 0;
+        // Leaving, the logoff and the close are confirmed; a restart is never taken.
+        const bool sim = g_saida && !m.texto.contains(QStringLiteral("reinicializar"));
+        return m.botoesTexto.size() > 1 && !sim ? 1 : 0;
     }
     QString arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString arquivoParaSalvar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }

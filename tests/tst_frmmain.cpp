@@ -83,14 +83,16 @@ QSet<QString> fontesTraduzidas(const QString& locale)
     return fontes;
 }
 
-void textosDoMenu(QMenu* menu, QStringList& t)
+// 'dono', when given: only the actions it owns.
+void textosDoMenu(QMenu* menu, QStringList& t, const QObject* dono)
 {
     for (QAction* a : menu->actions()) {
         if (a->isSeparator() || !a->isVisible())
             continue;
-        t << a->text();
+        if (!dono || a->parent() == dono || a->menu())
+            t << a->text();
         if (a->menu())
-            textosDoMenu(a->menu(), t);
+            textosDoMenu(a->menu(), t, dono);
     }
 }
 
@@ -124,7 +126,7 @@ private slots:
 
 private:
     std::unique_ptr<frmMain> novaJanela();
-    static QStringList textosVisiveis(frmMain* j, bool mensagens);
+    static QStringList textosVisiveis(frmMain* j, bool mensagens, bool soDaJanela = false);
     QSettings armazenamento() const
     {
         return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"),
@@ -560,18 +562,22 @@ void tst_frmmain::ligacoesPendentes()
 
 // What a person reads on the window without opening anything but its menus: menu titles and
 // entries, tool bars and their buttons, dock titles, the status bar, column headers and
-// filter hints, and (when asked) the first lines of the message dock.
-QStringList tst_frmmain::textosVisiveis(frmMain* j, bool mensagens)
+// filter hints, and (when asked) the first lines of the message dock. With 'soDaJanela' only
+// what the main window builds itself (the windows of the registry retranslate their own).
+QStringList tst_frmmain::textosVisiveis(frmMain* j, bool mensagens, bool soDaJanela)
 {
+    const QObject* dono = soDaJanela ? j : nullptr;
     QStringList t{j->windowTitle()};
     for (QAction* a : j->menuBar()->actions()) {
         if (!a->isVisible() || a->isSeparator())
             continue;
         t << a->text();
         if (a->menu())
-            textosDoMenu(a->menu(), t);
+            textosDoMenu(a->menu(), t, dono);
     }
     for (QToolBar* b : j->findChildren<QToolBar*>()) {
+        if (dono && b->parent() != dono)
+            continue;
         t << b->windowTitle();
         for (QAction* a : b->actions())
             if (!a->isSeparator())
@@ -624,7 +630,7 @@ void tst_frmmain::textosTraduzidos()
     // installed later reaches the window through the event loop.
     auto portugues = [&] {
         QStringList l;
-        for (const QString& texto : textosVisiveis(j.get(), !depois))
+        for (const QString& texto : textosVisiveis(j.get(), !depois, depois))
             if (traduzidas.contains(texto))
                 l << texto;
         return l.join(QStringLiteral(" | "));

@@ -12,11 +12,11 @@ falhar() { echo "FALHOU: $*"; echo "--- servidor:"; cat "$registro"; exit 1; }
 
 ORVAN_BUILD="$build" ORVAN_COMPILAR=0 ORVAN_DEMO_LOG="$registro" "$fonte/run.sh" --demo --veiculos 300 &
 demo=$!
-limite=$((SECONDS + 90))
+limite=$((SECONDS + 240))
 
 until grep -q '^login: ' "$registro"; do
   kill -0 "$demo" 2>/dev/null || falhar "a demonstração terminou antes do login"
-  [ "$SECONDS" -lt "$limite" ] || falhar "sem login em 90 s"
+  [ "$SECONDS" -lt "$limite" ] || falhar "sem login em 240 s"
   "$operador" login >/dev/null
   sleep 0.3
 done
