@@ -174,6 +174,7 @@ void tst_principal::informativasSemTela()
     ambiente.remove(QStringLiteral("DISPLAY"));
     ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     QProcess p;
     p.setProcessEnvironment(ambiente);
     p.start(QStringLiteral(ORVAN_BINARIO), {opcao});
@@ -181,7 +182,7 @@ void tst_principal::informativasSemTela()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(p.readAllStandardOutput().isEmpty());
-    const QString impresso = QString::fromLatin1(p.readAllStandardError());
+    const QString impresso = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(impresso.startsWith(inicio), qPrintable(impresso));
 }
 
