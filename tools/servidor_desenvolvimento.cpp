@@ -16,6 +16,7 @@
 #include "servidorteste.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTcpSocket>
 #include <QTextStream>
 #include <QTimer>
@@ -42,7 +43,9 @@ void escrever(const QString& texto)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The map images it draws need fonts, hence a GUI application, but never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList a = app.arguments();
     const int porta = valorOpcao(a, QStringLiteral("--porta"), 8515);
     const int veiculos = qBound(1, valorOpcao(a, QStringLiteral("--veiculos"), 2000), 10000);
