@@ -2702,6 +2702,84 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadFrase</name>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Custom Phrases</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Titles of the custom phrases</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Add  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Edit      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Delete     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Close     </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Phrase Details</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* limited to 20 characters.</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 characters</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* limited to 100 characters.</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Deactivate Phrase</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -3236,6 +3314,84 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Este alerta tem mais de 3 itens; somente os 3 primeiros serão mantidos.</source>
         <translation>This alert has more than 3 items; only the first 3 will be kept.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrase</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Edit Phrase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Please select a phrase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Delete Phrase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;</source>
+        <translation>Do you really want to delete the phrase &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Maximum title length: 20 characters.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Maximum phrase length: 100 characters.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>The phrase title cannot be blank</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>The phrase cannot be blank.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>The phrase title cannot be changed</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Phrase title already in use</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
+        <translation>There is a predefined audio with the same name: &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>Confirm cancelling? (changes will be lost)</translation>
     </message>
 </context>
 <context>

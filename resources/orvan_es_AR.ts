@@ -2702,6 +2702,84 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadFrase</name>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation>Lista de títulos de las frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activas</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivas</translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation>   Agregar  </translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation>      Editar      </translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation>      Eliminar     </translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation>      Cerrar     </translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation>Datos de la frase</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation>* limitado a 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation>0 caracteres</translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation>* limitada a 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation>Desactivar frase</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -3236,6 +3314,84 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Este alerta tem mais de 3 itens; somente os 3 primeiros serão mantidos.</source>
         <translation>Esta alerta tiene más de 3 ítems; solo se conservarán los 3 primeros.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrase</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation>Editar frase</translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation>Seleccione una frase</translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation>Eliminar frase</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;</source>
+        <translation>¿Realmente desea eliminar la frase &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation>Tamaño máximo del título: 20 caracteres.</translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation>Tamaño máximo de la frase: 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation>El título de la frase no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation>La frase no puede estar vacía.</translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation>El título de la frase no se puede modificar</translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation>Título de frase ya utilizado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
+        <translation>Existe un audio predefinido con el mismo nombre: &quot;%1&quot; !</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation>¿Confirma la cancelación? (se perderán los cambios)</translation>
     </message>
 </context>
 <context>

@@ -2540,6 +2540,84 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadFrase</name>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de títulos das frases personalizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Adicionar  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Editar      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Excluir     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Fechar     </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadFrasePopUp</name>
+    <message>
+        <source>Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados da Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* limitado em 20 caracteres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 caracteres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* limitada em 100 caracteres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inativar Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -3061,6 +3139,84 @@ p, li { white-space: pre-wrap; }
     <name>frmCadEventoYrq</name>
     <message>
         <source>Este alerta tem mais de 3 itens; somente os 3 primeiros serão mantidos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrase</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFrasePopUp</name>
+    <message>
+        <source>%1 caracteres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamanho máximo do titulo: 20 caracteres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamanho máximo da frase: 100 caracteres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Título da frase não pode estar em branco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frase não pode estar em branco.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Título da frase não pode ser alterado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Título da frase já utilizado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

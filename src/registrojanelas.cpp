@@ -3,6 +3,7 @@
 #include "registrojanelas.h"
 
 #include "frmcadevento.h"
+#include "frmcadfrase.h"
 #include "frmcadeventomotos.h"
 #include "frmcadeventomoviracaminhoneiro.h"
 #include "frmcadeventoplonvatra.h"
@@ -162,7 +163,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadGrpMotorista", 44, PASSO_ROSTER_A, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actGrupoMotoristas"},
-    {"frmCadFrase", 45, PASSO_ROSTER_A, nenhuma,
+    {"frmCadFrase", 45, PASSO_ROSTER_A, &fabricar<frmCadFrase>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "mostra_janela()", "actFrasesPersonalizadas"},
     {"frmChatLogin", 46, PASSO_CHAT, nenhuma,

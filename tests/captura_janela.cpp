@@ -11,10 +11,13 @@
 // so a caller can time the end of the process), --saida-logado (the same without the logoff).
 #include "centralteste.h"
 #include "cliconf.h"
+#include "frmcadfrase.h"
+#include "frmcadfrasepopup.h"
 #include "frmlogin.h"
 #include "frmmain.h"
 #include "frotateste.h"
 #include "graphicsviewmapa.h"
+#include "roteirofrases.h"
 #include "roteiromapa.h"
 #include "smapa.h"
 #include "smapaservidor.h"
@@ -198,6 +201,47 @@ const QList<cena>& cenas()
              return nullptr;
          },
          "arvore-ocorrencias.png"},
+        // The custom phrases list with its three active phrases and a filter typed.
+        {"frases",
+         [](contextoCena& c) {
+             if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actFrasesPersonalizadas")))
+                 a->trigger();
+         },
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmCadFrase>();
+             auto* filtro = w ? w->findChild<QLineEdit*>(QStringLiteral("lndFiltro")) : nullptr;
+             if (!filtro || !w->isVisible() || w->listaFrases().size() < 3)
+                 return false;
+             if (filtro->text().isEmpty()) {
+                 filtro->setText(QStringLiteral("bo"));
+                 return false;
+             }
+             return true;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadFrase>(); }, "frases.png"},
+        // The phrase editor over the list, both counters filled.
+        {"frase-editor",
+         [](contextoCena& c) {
+             auto* e = new frmCadFrasePopUp(c.janela->janela<frmCadFrase>(), {});
+             e->setObjectName(QStringLiteral("cenaEditorFrase"));
+             e->setAttribute(Qt::WA_DeleteOnClose);
+             e->setTitulo(QStringLiteral("Boa viagem"));
+             e->setFrase(QStringLiteral("Boa viagem e atenção à estrada."));
+             e->show();
+         },
+         [](contextoCena&) {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == QLatin1String("cenaEditorFrase") && w->isVisible())
+                     return true;
+             return false;
+         },
+         [](contextoCena&) -> QWidget* {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == QLatin1String("cenaEditorFrase"))
+                     return w;
+             return nullptr;
+         },
+         "frase-editor.png"},
     };
     return k;
 }
@@ -383,6 +427,8 @@ void preparar()
     frotaTeste::darOcorrencias(g_frota, g_frota.veiculos.first().veioid, frotaTeste::milOcorrencias());
     frotaTeste::roteirizarLogin(*g_central, g_frota);
     new roteiroMapa(*g_central, g_central.get());
+    auto* frases = new roteiroFrases(g_central->principal(), g_central.get());
+    frases->frases = roteiroFrases::exemplo();
     g_contexto.central = g_central.get();
     g_contexto.frota = &g_frota;
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));

@@ -13,6 +13,7 @@
 #include "frotateste.h"
 #include "protocoloteste.h"
 #include "roteiromapa.h"
+#include "roteirofrases.h"
 #include "servidorteste.h"
 
 #include <QCoreApplication>
@@ -73,10 +74,13 @@ int main(int argc, char** argv)
         if (q.tipo == 'L')
             escrever(QStringLiteral("login: %1 / %2").arg(q.texto(0), q.texto(1)));
     });
+    roteiroFrases frases(central.principal());
+    frases.frases = roteiroFrases::exemplo();
 
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
-            if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457)
+            if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457 ||
+                (q.codigo >= 446 && q.codigo <= 448))
                 return;
             escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));
         });
