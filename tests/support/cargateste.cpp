@@ -95,17 +95,17 @@ QByteArray registroPosicao(const posicao& p)
     ps << P::u32(0, p.veioid) << P::latin1(1, p.data) << P::u8(2, p.velocidade) << P::u8(3, 1) << P::u8(4, 0)
        << P::u8(5, 1) << P::real(6, p.latitude) << P::real(7, p.longitude) << P::latin1(8, QStringLiteral("SP"))
        << P::latin1(9, p.municipio) << P::latin1(10, QStringLiteral("Av. Paulista")) << P::latin1(11, QStringLiteral("Bela Vista"))
-       << P::latin1(12, p.pais) << P::u16(13, 1578) << P::u8(14, 9) << P::u8(15, 0)
+       << P::latin1(12, p.pais) << P::u16(13, 1578) << P::u8(14, p.satelite) << P::u8(15, 0)
        << P::latin1(16, QStringLiteral("Base Norte"));
     for (int id = 17; id <= 24; ++id)
         ps << P::u16(id, quint16(id % 2));
     ps << P::u8(25, 1) << P::latin1(26, p.hodometro) << P::latin1(27, QStringLiteral("1800"))
-       << P::latin1(28, QStringLiteral("21")) << P::latin1(29, QStringLiteral("-125")) << P::u32(30, 77)
+       << P::latin1(28, QStringLiteral("21")) << P::latin1(29, QStringLiteral("-125")) << P::u32(30, quint32(p.pontoCodigo))
        << P::u32(31, 150) << P::u16(32, 90) << P::u16(33, p.sensor5);
     for (int id = 34; id <= 44; ++id)
         ps << P::u16(id, quint16(id % 2));
     ps << P::u32(45, 3600) << P::latin1(46, QStringLiteral("4")) << P::u32(47, 12345)
-       << P::latin1(48, QStringLiteral("12.6")) << P::latin1(49, QStringLiteral("ok"));
+       << P::latin1(48, p.bateria2) << P::latin1(49, p.gps2);
     return P::bloco(ps);
 }
 

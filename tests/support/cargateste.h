@@ -55,6 +55,10 @@ struct posicao
     QString municipio;
     quint16 sensor5 = 0; // wire id 33, after the reference-point fields
     QString hodometro;   // tenths of a kilometre, as the server sends it
+    quint8 satelite = 9; // 0: none, 2: a free-text position
+    qint32 pontoCodigo = 77; // nearest reference point (0: none)
+    QString gps2 = QStringLiteral("ok");
+    QString bateria2 = QStringLiteral("12.6");
     // Fixed: the second temperature is always -125 ("no reading"), stored as the empty text.
 };
 
