@@ -1,9 +1,9 @@
 // The whole login against the scripted central on 127.0.0.1, through the main window (offscreen,
-// its login dialog answered through the prompt seam): the server serves N clients (a large
-// monitoring company has thousands), N vehicles, N last positions and 2N pending occurrences
-// (plus a few actuators and report definitions), and the program prints the time from the login
-// frame to loginFinalizado, per stage of the load, and the clients' cost per row against the
-// vehicles'.
+// its login dialog answered through the prompt seam), at several sizes: for each N the server
+// serves N clients (a large monitoring company has thousands), N vehicles, N last positions and 2N
+// pending occurrences (plus a few actuators and report definitions). Printed per size: the time
+// from the login frame to loginFinalizado and the summaries rebuilt, in thread CPU and in wall
+// time, per stage of the load; the clients' cost per row against the vehicles'.
 //
 // Next to it, the floor: the same rows, read back from the cache afterwards, inserted with the
 // plain SQLite C API into the same schema (the cache's own CREATE statements), prepared once,
@@ -12,11 +12,17 @@
 // SQLite copies and converts (what any binding from this program's strings costs, the Qt driver's
 // way too).
 //
+// Last, one line per size: login and floors, the ratio of each size's login to the 10,000 one
+// (linear growth keeps it near the ratio of the sizes), and the process's peak resident memory
+// once that size is done (sizes run in increasing order, so it is that size's peak, the bench's
+// own copies of the data included).
+//
 // The server's replies are encoded before the clock starts. What the scripted servers and the
 // relay in front of them do while the clock runs (in this same thread) is part of the time;
-// the relay's share is printed on its own.
+// the relay's share is printed on its own. Times are the best of the rounds; the program fails
+// only when a login does not produce the expected rows, never on a time.
 //
-//   bench_login [N] [rounds]      (default 10000 and 3)
+//   bench_login [N[,N...]] [rounds]      (default 1000,10000,50000 and 3)
 #include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
@@ -26,8 +32,10 @@
 #include "frmlogin.h"
 #include "frmmain.h"
 #include "protocoloteste.h"
+#include "recursos.h"
 #include "sdebug.h"
 #include "servidorteste.h"
+#include "tabelamonitor.h"
 #include "tcpclient.h"
 
 #include <QApplication>
@@ -42,17 +50,39 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <QDockWidget>
+#include <QListWidget>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <numeric>
 #include <vector>
+
+#include <sys/resource.h>
 
 #ifdef ORVAN_COM_SQLITE3
 #include <sqlite3.h>
 #endif
 
 namespace {
+
+// CPU time of the calling thread, in ms.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Peak resident memory of the process so far, in MB.
+double picoRssMb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
 
 using P = protocoloTeste;
 using S = servidorTeste;
@@ -102,6 +132,7 @@ respostas montar(int n)
 struct etapas
 {
     double aceito = 0, clientes = 0, atuadores = 0, veiculos = 0, posicoes = 0, ocorrencias = 0, fim = 0;
+    double cpuFim = 0; // thread CPU from the login frame to the end
     double repasseMs = 0;
     bool ok = false;
 };
@@ -183,12 +214,17 @@ bool exigir(int rc, sqlite3* bd, const char* onde)
 }
 
 // Inserts every row of every table, prepared once per table, one transaction per table.
-// Returns the time of the inserts alone, in ms, per table; empty on failure. Texts are bound
-// as UTF-8 prepared beforehand (utf16 false: the least SQLite can do), or as a Qt program
-// holds them, UTF-16 copied by SQLite (utf16 true: what the Qt driver does).
-std::vector<double> medirPiso(const esquema& e, bool utf16)
+// Returns the time of the inserts alone, per table (wall and thread CPU, in ms); empty on
+// failure. Texts are bound as UTF-8 prepared beforehand (utf16 false: the least SQLite can do),
+// or as a Qt program holds them, UTF-16 copied by SQLite (utf16 true: what the Qt driver does).
+struct tempo
 {
-    std::vector<double> tempos;
+    double parede = 0, cpu = 0;
+};
+
+std::vector<tempo> medirPiso(const esquema& e, bool utf16)
+{
+    std::vector<tempo> tempos;
     sqlite3* bd = nullptr;
     if (!exigir(sqlite3_open(":memory:", &bd), bd, "open"))
         return {};
@@ -205,6 +241,7 @@ std::vector<double> medirPiso(const esquema& e, bool utf16)
             return {};
         QElapsedTimer relogio;
         relogio.start();
+        const double cpu0 = cpuMs();
         exigir(sqlite3_exec(bd, "BEGIN", nullptr, nullptr, nullptr), bd, "begin");
         for (const std::vector<valor>& l : t.linhas) {
             sqlite3_reset(s);
@@ -226,7 +263,7 @@ std::vector<double> medirPiso(const esquema& e, bool utf16)
                 return {};
         }
         exigir(sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr), bd, "commit");
-        tempos.push_back(relogio.nsecsElapsed() / 1e6);
+        tempos.push_back({relogio.nsecsElapsed() / 1e6, cpuMs() - cpu0});
         sqlite3_finalize(s);
     }
     sqlite3_close(bd);
@@ -239,8 +276,19 @@ struct rodada
     etapas e;
     esquema copia;
     int linhasCliente = 0, linhasVeiculo = 0, linhasPosicao = 0, linhasOcorrencia = 0;
+    int linhasTabela = 0, itensResumo = 0;
     int caixas = 0, popups = 0;
 };
+
+int itensDosResumos(frmMain& m)
+{
+    int itens = 0;
+    for (const char* doca : {"dockAlertas", "dockMensagens", "dockMacros"})
+        if (auto* d = m.findChild<QDockWidget*>(QLatin1String(doca)))
+            if (auto* l = qobject_cast<QListWidget*>(d->widget()))
+                itens += l->count();
+    return itens;
+}
 
 rodada logar(const respostas& r, bool copiar)
 {
@@ -260,13 +308,15 @@ rodada logar(const respostas& r, bool copiar)
     s.setValue(QStringLiteral("janConfig/numOcorrencias"), QString::number(2 * r.n));
     s.sync();
     QElapsedTimer relogio;
+    double cpu0 = 0;
     // The clock starts as the dialog closes, right before the login frame goes out.
-    caixas.respostasDialogo.enqueue([&relogio](QDialog* d) {
+    caixas.respostasDialogo.enqueue([&relogio, &cpu0](QDialog* d) {
         auto* l = qobject_cast<frmLogin*>(d);
         l->ledtUsuario->setText(QStringLiteral("operador"));
         l->ledtLogin->setText(QStringLiteral("op1"));
         l->ledtSenha->setText(QStringLiteral("senha"));
         relogio.start();
+        cpu0 = cpuMs();
         return int(QDialog::Accepted);
     });
 
@@ -303,7 +353,6 @@ rodada logar(const respostas& r, bool copiar)
     QObject::connect(cmd, &comandos::loginOcorrenciasPendentesOk, marcar(e.ocorrencias));
     QEventLoop laco;
     QObject::connect(cmd, &comandos::loginFinalizado, [&](bool erro) {
-        e.fim = relogio.nsecsElapsed() / 1e6;
         e.ok = !erro;
         laco.quit();
     });
@@ -311,10 +360,16 @@ rodada logar(const respostas& r, bool copiar)
     QTimer prazo;
     prazo.setSingleShot(true);
     QObject::connect(&prazo, &QTimer::timeout, &laco, &QEventLoop::quit);
-    prazo.start(300000);
+    prazo.start(600000);
 
     if (m.getEstadoLogin() == frmMain::EM_LOGIN)
         laco.exec();
+    // What the window left for the next turns of the event loop (the summaries, the table's
+    // flush) is part of the login.
+    QCoreApplication::processEvents();
+    m.tabela()->descarregar();
+    e.fim = relogio.nsecsElapsed() / 1e6;
+    e.cpuFim = cpuMs() - cpu0;
     e.ok = e.ok && m.getEstadoLogin() == frmMain::LOGADO;
     e.repasseMs = central.nsRepasse() / 1e6;
 
@@ -327,6 +382,8 @@ rodada logar(const respostas& r, bool copiar)
     saida.linhasVeiculo = contar("veiculo");
     saida.linhasPosicao = contar("veiculo_posicao");
     saida.linhasOcorrencia = contar("ocorrencia");
+    saida.linhasTabela = m.tabela()->model()->rowCount();
+    saida.itensResumo = itensDosResumos(m);
     saida.caixas = caixas.mensagens.size();
     for (const GravadorInterface::Mensagem& msg : caixas.mensagens)
         std::fprintf(stderr, "box: %s: %s\n", qPrintable(msg.titulo), qPrintable(msg.texto.left(200)));
@@ -344,26 +401,25 @@ void imprimirEtapa(const char* nome, double ms, int linhas)
         std::printf("  %-12s %9.1f ms\n", nome, ms);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+struct tamanho
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta; // the settings store of the runs
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
-    SDebug::instancia().iniciaDebug(0, QString());
-    qRegisterMetaType<uint16_t>("uint16_t");
-    const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
-    const int rodadas = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    int n = 0;
+    double cpu = 0, parede = 0;       // login, best of the rounds
+    double pisoA = 0, pisoB = 0;      // thread CPU
+    double pisoAParede = 0, pisoBParede = 0;
+    double picoMb = 0;
+};
 
-    std::printf("login with %d clients, %d vehicles, %d positions, %d occurrences (200 actuators, 40 reports)\n", n,
-                n, n, 2 * n);
-    QElapsedTimer t;
-    t.start();
+// Logs in 'rodadas' times with n vehicles and measures the floors; false on a wrong result.
+bool medirTamanho(int n, int rodadas, tamanho& t)
+{
+    t.n = n;
+    std::printf("\n== login with %d clients, %d vehicles, %d positions, %d occurrences (200 actuators, 40 reports)\n",
+                n, n, n, 2 * n);
+    QElapsedTimer relogio;
+    relogio.start();
     const respostas r = montar(n);
-    std::printf("server replies encoded beforehand in %.1f ms (%.1f MB)\n", t.nsecsElapsed() / 1e6,
+    std::printf("server replies encoded beforehand in %.1f ms (%.1f MB)\n", relogio.nsecsElapsed() / 1e6,
                 (r.clientes.size() + r.atuadores.size() + r.veiculos.size() + r.posicoes.size() + r.ocorrencias.size()
                  + r.relatorios.size())
                     / 1e6);
@@ -374,21 +430,25 @@ int main(int argc, char** argv)
         const bool ultima = i == rodadas - 1;
         rodada x = logar(r, ultima);
         if (!x.e.ok || x.linhasCliente != n || x.linhasVeiculo != n || x.linhasPosicao != n
-            || x.linhasOcorrencia != 2 * n) {
+            || x.linhasOcorrencia != 2 * n || x.linhasTabela != n || x.itensResumo != 2 * n) {
             std::fprintf(stderr, "round %d: login did not complete as expected (clients %d, vehicles %d, "
-                                 "positions %d, occurrences %d)\n",
-                         i + 1, x.linhasCliente, x.linhasVeiculo, x.linhasPosicao, x.linhasOcorrencia);
-            return 1;
+                                 "positions %d, occurrences %d, table rows %d, summary items %d)\n",
+                         i + 1, x.linhasCliente, x.linhasVeiculo, x.linhasPosicao, x.linhasOcorrencia, x.linhasTabela,
+                         x.itensResumo);
+            return false;
         }
-        std::printf("round %d: login frame -> loginFinalizado %.1f ms (relay %.1f ms)\n", i + 1, x.e.fim, x.e.repasseMs);
+        std::printf("round %d: login %.1f ms CPU, %.1f ms wall (relay %.1f ms)\n", i + 1, x.e.cpuFim, x.e.fim,
+                    x.e.repasseMs);
+        t.parede = i == 0 ? x.e.fim : std::min(t.parede, x.e.fim);
         if (ultima)
             copia = std::move(x.copia);
-        if (i == 0 || x.e.fim < melhor.e.fim)
+        if (i == 0 || x.e.cpuFim < melhor.e.cpuFim)
             melhor = std::move(x);
     }
+    t.cpu = melhor.e.cpuFim;
 
     const etapas& e = melhor.e;
-    std::printf("best round, per stage:\n");
+    std::printf("round of least CPU, wall time per stage:\n");
     imprimirEtapa("clients", e.clientes - e.aceito, n);
     imprimirEtapa("actuators", e.atuadores - e.clientes, 200);
     imprimirEtapa("vehicles", e.veiculos - e.atuadores, n);
@@ -405,28 +465,88 @@ int main(int argc, char** argv)
 #ifdef ORVAN_COM_SQLITE3
     // Each floor is run a few times; the best counts.
     for (bool utf16 : {false, true}) {
-        std::vector<double> piso;
+        std::vector<tempo> piso;
+        auto total = [](const std::vector<tempo>& v, double tempo::*campo) {
+            double soma = 0;
+            for (const tempo& x : v)
+                soma += x.*campo;
+            return soma;
+        };
         for (int i = 0; i < 3; ++i) {
-            const std::vector<double> x = medirPiso(copia, utf16);
+            const std::vector<tempo> x = medirPiso(copia, utf16);
             if (x.empty())
-                return 1;
-            if (piso.empty()
-                || std::accumulate(x.begin(), x.end(), 0.0) < std::accumulate(piso.begin(), piso.end(), 0.0))
+                return false;
+            if (piso.empty() || total(x, &tempo::cpu) < total(piso, &tempo::cpu))
                 piso = x;
         }
-        double totalPiso = 0;
         std::printf("floor%s: plain SQLite C API, the same rows into the same schema, texts bound %s:\n",
                     utf16 ? " B" : " A", utf16 ? "from QString (UTF-16, copied)" : "as UTF-8 prepared beforehand");
-        for (size_t i = 0; i < piso.size(); ++i) {
-            std::printf("  %-16s %8.1f ms  %8d rows\n", copia.tabelas[i].nome.constData(), piso[i],
-                        int(copia.tabelas[i].linhas.size()));
-            totalPiso += piso[i];
-        }
-        std::printf("  %-16s %8.1f ms\n", "total", totalPiso);
-        std::printf("ratio login / floor%s: %.2fx (aim: within 3x)\n", utf16 ? " B" : " A", e.fim / totalPiso);
+        for (size_t i = 0; i < piso.size(); ++i)
+            std::printf("  %-16s %8.1f ms CPU %8.1f ms wall  %8d rows\n", copia.tabelas[i].nome.constData(),
+                        piso[i].cpu, piso[i].parede, int(copia.tabelas[i].linhas.size()));
+        const double cpu = total(piso, &tempo::cpu), parede = total(piso, &tempo::parede);
+        std::printf("  %-16s %8.1f ms CPU %8.1f ms wall\n", "total", cpu, parede);
+        std::printf("ratio login / floor%s: %.2fx CPU, %.2fx wall\n", utf16 ? " B" : " A", t.cpu / cpu,
+                    t.parede / parede);
+        (utf16 ? t.pisoB : t.pisoA) = cpu;
+        (utf16 ? t.pisoBParede : t.pisoAParede) = parede;
     }
 #else
     std::printf("sqlite3.h not available: floor skipped\n");
 #endif
+    t.picoMb = picoRssMb();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    iniciarRecursos(); // the icons, as the program has them
+    // The offscreen platform says this for every window shown; nothing else is dropped.
+    static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+        if (!texto.contains(QLatin1String("propagateSizeHints")))
+            anterior(tipo, contexto, texto);
+    });
+    QTemporaryDir pasta; // the settings store of the runs
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
+    SDebug::instancia().iniciaDebug(0, QString());
+    qRegisterMetaType<uint16_t>("uint16_t");
+    std::vector<int> tamanhos;
+    for (const QString& x : QString::fromLocal8Bit(argc > 1 ? argv[1] : "1000,10000,50000").split(QLatin1Char(',')))
+        if (x.toInt() > 0)
+            tamanhos.push_back(x.toInt());
+    if (tamanhos.empty())
+        tamanhos.push_back(10000);
+    std::sort(tamanhos.begin(), tamanhos.end());
+    const int rodadas = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+
+    std::vector<tamanho> medidas;
+    for (int n : tamanhos) {
+        tamanho t;
+        if (!medirTamanho(n, rodadas, t))
+            return 1;
+        medidas.push_back(t);
+    }
+
+    // The 10,000 login is the reference; the nearest size stands in when it was not run.
+    const tamanho* ref = &medidas.front();
+    for (const tamanho& t : medidas)
+        if (std::abs(t.n - 10000) < std::abs(ref->n - 10000))
+            ref = &t;
+    std::printf("\n== summary (best of %d; times in ms; floors in thread CPU)\n", rodadas);
+    std::printf("%9s %10s %10s %9s %9s %8s %8s %12s %12s %10s %9s\n", "vehicles", "login CPU", "login wall", "floor A",
+                "floor B", "/ A", "/ B", "CPU / ref", "wall / ref", "peak MB", "MB/1000");
+    for (const tamanho& t : medidas)
+        std::printf("%9d %10.1f %10.1f %9.1f %9.1f %7.2fx %7.2fx %11.2fx %11.2fx %10.0f %9.1f\n", t.n, t.cpu, t.parede,
+                    t.pisoA, t.pisoB, t.pisoA > 0 ? t.cpu / t.pisoA : 0.0, t.pisoB > 0 ? t.cpu / t.pisoB : 0.0,
+                    t.cpu / ref->cpu, t.parede / ref->parede, t.picoMb, t.picoMb / (t.n / 1000.0));
+    std::printf("reference: %d vehicles. Aims: %d login within 4x floor A in thread CPU; 50,000 within 5.5x the "
+                "10,000 login; peak memory of the 50,000 run within 10 MB per 1,000 vehicles.\n",
+                ref->n, ref->n);
     return 0;
 }

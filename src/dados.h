@@ -90,6 +90,16 @@ public:
         const QVariant* valor;
     };
 
+    // A line of the occurrence summaries: an alert text under one kind and its count, as the cache
+    // gives them, and whether every occurrence of that text, of any kind, was viewed.
+    struct LinhaResumo
+    {
+        QString configuracao;
+        QString quantidade;
+        QString tipo;
+        bool visualizada = true;
+    };
+
     // An unsigned id as a bound value: signed 64-bit, because the SQLite driver turns an unsigned value
     // of 2^63 or more into a lossy real. Read back as unsigned, every id round-trips.
     static QVariant vinculoId(quint64 id) { return QVariant(static_cast<qint64>(id)); }
@@ -146,6 +156,8 @@ public:
     void insRelatorioPosicoes(const class dadosRelatorioPosicoes& relatorio);
     void limparRelatorioPosicoes();
     class dadosVeiculo_posicao getVeiculo_posicao(quint32 veioid);
+    // Every stored position.
+    QList<class dadosVeiculo_posicao> getVeiculos_posicao();
     // A title row, then one row of 19 texts per report row (dates as "dd-MM-yyyy hh:mm:ss").
     QList<QStringList> getRelatorioPosicoes();
     // Plate, latitude and longitude of every vehicle with a position.
@@ -198,6 +210,14 @@ public:
     dadosOcorrencia getOcorrencia(quint64 ocooid);
     dadosOcorrencia getUltimaMacro(quint32 veioid);
     QList<QStringList> getOcorrenciasResumo();
+    // The summary lines with, for each, whether every occurrence of its text (of any kind) was viewed.
+    QList<LinhaResumo> getResumoOcorrencias();
+    // Per vehicle: the configuration text of its last terminal macro (what getUltimaMacro gives), and
+    // how many occurrences it has; vehicles without any are left out.
+    using TextoPorVeiculo = QHash<quint32, QString>;
+    using ContagemPorVeiculo = QHash<quint32, int>;
+    TextoPorVeiculo getUltimasMacros();
+    ContagemPorVeiculo getContagemOcorrencias();
     QList<QStringList> getOcorrenciasNaoVisualizadas(quint64 veioid);
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& eventoConf);
     bool isOcorrenciaVisualizada(const QString& eventoConf);

@@ -445,19 +445,68 @@ dadosOcorrencia dados::getUltimaMacro(quint32 veioid)
 QList<QStringList> dados::getOcorrenciasResumo()
 {
     QList<QStringList> lista;
-    Resultado r = executar(QStringLiteral("SELECT ocoeventoconf, COUNT(ocooid) AS quantidade, ocoeveoid "
+    for (const LinhaResumo& l : getResumoOcorrencias())
+        lista.append(QStringList{l.configuracao, l.quantidade, l.tipo});
+    return lista;
+}
+
+QList<dados::LinhaResumo> dados::getResumoOcorrencias()
+{
+    QList<LinhaResumo> lista;
+    // An occurrence is unviewed while its viewing date is empty (or NULL).
+    Resultado r = executar(QStringLiteral("SELECT ocoeventoconf, COUNT(ocooid) AS quantidade, ocoeveoid, "
+                                          "SUM(ocodt_visualizado IS NULL OR ocodt_visualizado = '') AS naovistas "
                                           "FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
                                           "ORDER BY quantidade DESC"),
                            {}, QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "),
                            "dados::getOcorrenciasResumo");
-    if (r) {
-        const int cConf = r.coluna("ocoeventoconf");
-        const int cQuantidade = r.coluna("quantidade");
-        const int cEveoid = r.coluna("ocoeveoid");
-        while (r.next())
-            lista.append(QStringList{texto(r.valor(cConf)), texto(r.valor(cQuantidade)), texto(r.valor(cEveoid))});
+    if (!r)
+        return lista;
+    const int cConf = r.coluna("ocoeventoconf");
+    const int cQuantidade = r.coluna("quantidade");
+    const int cEveoid = r.coluna("ocoeveoid");
+    const int cNaoVistas = r.coluna("naovistas");
+    // A text is viewed only when none of its occurrences, under any kind, is unviewed.
+    QHash<QString, bool> naoVistos;
+    while (r.next()) {
+        LinhaResumo l{texto(r.valor(cConf)), texto(r.valor(cQuantidade)), texto(r.valor(cEveoid)), true};
+        if (dadosInteiro<qint64>(r.valor(cNaoVistas)) > 0)
+            naoVistos.insert(l.configuracao, true);
+        lista.append(std::move(l));
     }
+    for (LinhaResumo& l : lista)
+        l.visualizada = !naoVistos.contains(l.configuracao);
     return lista;
+}
+
+dados::TextoPorVeiculo dados::getUltimasMacros()
+{
+    // The rule of getUltimaMacro for every vehicle at once: the latest date, the first stored
+    // among equal dates.
+    QHash<quint32, QString> macros;
+    Resultado r = executar(
+        QStringLiteral("SELECT ocoveioid, ocoeventoconf FROM (SELECT ocoveioid, ocoeventoconf, ROW_NUMBER() OVER "
+                       "(PARTITION BY ocoveioid ORDER BY ocodt_ocorrencia DESC, rowid) AS ordem FROM ocorrencia "
+                       "WHERE ocoeveoid IN (1, 3, 5)) WHERE ordem = 1"),
+        {}, QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "), "dados::getUltimasMacros");
+    if (r) {
+        while (r.next())
+            macros.insert(dadosInteiro<quint32>(r.valor(0)), texto(r.valor(1)));
+    }
+    return macros;
+}
+
+dados::ContagemPorVeiculo dados::getContagemOcorrencias()
+{
+    QHash<quint32, int> contagens;
+    Resultado r = executar(QStringLiteral("SELECT ocoveioid, COUNT(*) FROM ocorrencia GROUP BY ocoveioid"), {},
+                           QT_TR_NOOP("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\nDetalhes: "),
+                           "dados::getContagemOcorrencias");
+    if (r) {
+        while (r.next())
+            contagens.insert(dadosInteiro<quint32>(r.valor(0)), int(dadosInteiro<qint64>(r.valor(1))));
+    }
+    return contagens;
 }
 
 QList<QStringList> dados::getOcorrenciasNaoVisualizadas(quint64 veioid)

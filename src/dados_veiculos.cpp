@@ -558,6 +558,27 @@ void dados::limparRelatorioPosicoes()
 // ---------------------------------------------------------------------------
 // Positions: queries
 
+namespace {
+
+// A row of veiculo_posicao, its columns in the order of kColunasPosicao.
+dadosVeiculo_posicao lerPosicao(const dados::Resultado& r)
+{
+    auto tx = [&](int i) { return r.valor(i).toString(); };
+    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(i)); };
+    auto i16 = [&](int i) { return dadosInteiro<qint16>(r.valor(i)); };
+    auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(i)); };
+    auto i32 = [&](int i) { return dadosInteiro<qint32>(r.valor(i)); };
+    auto u32 = [&](int i) { return dadosInteiro<quint32>(r.valor(i)); };
+    auto dbl = [&](int i) { return r.valor(i).toDouble(); };
+    return dadosVeiculo_posicao(u32(0), tx(1), u8(2), u8(3), u8(4), u8(5), dbl(6), dbl(7), tx(8), tx(9), tx(10),
+                                tx(11), tx(12), u16(13), u8(14), u8(15), tx(16), i16(17), i16(18), i16(19), i16(20),
+                                i16(21), i16(22), i16(23), i16(24), i16(25), i16(26), i16(27), i16(28), i16(29),
+                                i16(30), i16(31), i16(32), i16(33), i16(34), i16(35), i16(36), u8(37), tx(38), i32(39),
+                                tx(40), tx(41), tx(42), tx(43), i32(44), u32(45), u16(46), u32(47), tx(48), tx(49));
+}
+
+} // namespace
+
 dadosVeiculo_posicao dados::getVeiculo_posicao(quint32 veioid)
 {
     static const QString sql = QStringLiteral("select ") + listaColunas(kColunasPosicao)
@@ -567,20 +588,21 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(quint32 veioid)
                            "dados::getVeiculo_posicao");
     if (!r || !r.next())
         return dadosVeiculo_posicao();
+    return lerPosicao(r);
+}
 
-    // Columns in the order of kColunasPosicao.
-    auto tx = [&](int i) { return r.valor(i).toString(); };
-    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(i)); };
-    auto i16 = [&](int i) { return dadosInteiro<qint16>(r.valor(i)); };
-    auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(i)); };
-    auto i32 = [&](int i) { return dadosInteiro<qint32>(r.valor(i)); };
-    auto u32 = [&](int i) { return dadosInteiro<quint32>(r.valor(i)); };
-    auto dbl = [&](int i) { return r.valor(i).toDouble(); };
-    return dadosVeiculo_posicao(veioid, tx(1), u8(2), u8(3), u8(4), u8(5), dbl(6), dbl(7), tx(8), tx(9), tx(10), tx(11),
-                                tx(12), u16(13), u8(14), u8(15), tx(16), i16(17), i16(18), i16(19), i16(20), i16(21),
-                                i16(22), i16(23), i16(24), i16(25), i16(26), i16(27), i16(28), i16(29), i16(30),
-                                i16(31), i16(32), i16(33), i16(34), i16(35), i16(36), u8(37), tx(38), i32(39), tx(40),
-                                tx(41), tx(42), tx(43), i32(44), u32(45), u16(46), u32(47), tx(48), tx(49));
+QList<dadosVeiculo_posicao> dados::getVeiculos_posicao()
+{
+    static const QString sql = QStringLiteral("select ") + listaColunas(kColunasPosicao)
+                               + QStringLiteral(" from veiculo_posicao");
+    QList<dadosVeiculo_posicao> lista;
+    Resultado r = executar(sql, {}, QT_TR_NOOP("Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "),
+                           "dados::getVeiculos_posicao");
+    if (r) {
+        while (r.next())
+            lista.append(lerPosicao(r));
+    }
+    return lista;
 }
 
 QList<QStringList> dados::getRelatorioPosicoes()

@@ -204,34 +204,45 @@ void frmMain::atualizarOcorrencia(dadosOcorrencia&)
 
 void frmMain::reconstruirResumos()
 {
-    const QList<QStringList> resumo = conf->getOcorrenciasResumo();
+    const QList<dados::LinhaResumo> resumo = conf->getResumoOcorrencias();
     QListWidget* listas[] = {lstResumoAlertas, lstResumoMensagens, lstResumoMacros};
     QAction* contadores[] = {actResumoAlertas, actResumoMensagens, actResumoMacros};
     uint32_t totais[] = {0, 0, 0};
     for (QListWidget* l : listas)
         l->clear();
-    for (const QStringList& linha : resumo) {
-        if (linha.size() < 3)
-            continue;
-        const int tipo = linha.at(2).toInt();
-        const defTipoOcorrencia* t = &kTipos[sizeof kTipos / sizeof kTipos[0] - 1];
-        for (const defTipoOcorrencia& d : kTipos)
-            if (d.tipo == tipo) {
-                t = &d;
+    // What the lines of a kind share (icon, tooltip) is made once per rebuild, and each item is
+    // complete before its list takes it: an item added first and changed after makes the list
+    // look at itself again for every change.
+    constexpr int kNumTipos = int(sizeof kTipos / sizeof kTipos[0]);
+    QIcon icones[kNumTipos];
+    QString rotulos[kNumTipos];
+    const QBrush naoVisualizada(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
+    const QString alarme = tr("Alarme:") + QLatin1Char(' ');
+    for (const dados::LinhaResumo& linha : resumo) {
+        const int tipo = linha.tipo.toInt();
+        int k = kNumTipos - 1;
+        for (int i = 0; i < kNumTipos; ++i)
+            if (kTipos[i].tipo == tipo) {
+                k = i;
                 break;
             }
-        QString descricao = conf->montarTextoAlerta(linha.at(0), false, false);
-        if (t->semDuasPalavras)
+        const defTipoOcorrencia& t = kTipos[k];
+        if (icones[k].isNull())
+            icones[k] = QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(t.icone));
+        if (rotulos[k].isNull())
+            rotulos[k] = tr(t.rotulo);
+        QString descricao = conf->montarTextoAlerta(linha.configuracao, false, false);
+        if (t.semDuasPalavras)
             descricao = semDuasPalavras(descricao);
-        if (t->alarme)
-            descricao = tr("Alarme:") + QLatin1Char(' ') + descricao;
-        auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(t->icone)),
-                                         descricao + QStringLiteral(" (") + linha.at(1) + QLatin1Char(')'), listas[t->lista]);
-        item->setToolTip(tr(t->rotulo));
-        item->setData(Qt::UserRole, linha.at(0));
-        if (!conf->isOcorrenciaVisualizada(linha.at(0)))
-            item->setBackground(QBrush(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern));
-        totais[t->lista] += linha.at(1).toUInt();
+        if (t.alarme)
+            descricao.prepend(alarme);
+        auto* item = new QListWidgetItem(icones[k], descricao + QStringLiteral(" (") + linha.quantidade + QLatin1Char(')'));
+        item->setToolTip(rotulos[k]);
+        item->setData(Qt::UserRole, linha.configuracao);
+        if (!linha.visualizada)
+            item->setBackground(naoVisualizada);
+        listas[t.lista]->addItem(item);
+        totais[t.lista] += linha.quantidade.toUInt();
     }
     for (int i = 0; i < 3; ++i)
         contadores[i]->setIconText(QString::number(totais[i]));
