@@ -294,6 +294,12 @@ public:
     void pedirGrupoVeiculos(QObject* solicitante) { emit carregarGrupoVeiculos(solicitante, 1); }
 
     bool emCargaEmMassa() const { return m_nivelCarga > 0; }
+    // True while the occurrences of a bulk load that just ended are announced one by one; the
+    // monitoring table takes them from insOcorrencia_carga instead, all at once.
+    bool anunciandoCarga() const { return m_anunciandoCarga; }
+    // A client's name (empty for an unknown client); while the vehicles of a large bulk load are
+    // announced, from the names read once for the whole load.
+    QString getNomeCliente(uint32_t clioid);
 
     // Cache errors shown while a reply is handled are collected and shown in one box at its end;
     // the calls nest (a bulk load groups its errors the same way).
@@ -350,6 +356,8 @@ signals:
     void insVeiculo_posicao(dadosVeiculo_posicao& veip);
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);
     void insOcorrencia(dadosOcorrencia& oco);
+    // The occurrences of a bulk load, in arrival order, once each was announced by insOcorrencia.
+    void insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias);
     void atualizarOcorrencia(dadosOcorrencia& oco);
     void removerOcorrencia(dadosOcorrencia& oco);
     void removerVeiculo(uint32_t veioid);
@@ -527,6 +535,10 @@ private:
     QList<dadosVeiculo> m_filaVeiculos;
     QList<dadosVeiculo_posicao> m_filaPosicoes;
     QList<dadosOcorrencia> m_filaOcorrencias;
+    bool m_anunciandoCarga = false;
+    // Client names during the announcement of a large vehicle load.
+    QHash<quint32, QString> m_nomesClientes;
+    bool m_nomesClientesLidos = false;
     bool loginEmail;
 
 public:

@@ -99,6 +99,11 @@ bool cliConf::isXordel()
 // ---------------------------------------------------------------------------
 // Bulk loads and notifying writers
 
+namespace {
+// From this many vehicles on, a load reads every client name at once.
+constexpr int kMinimoNomesEmLote = 32;
+} // namespace
+
 void cliConf::iniciarTransacao()
 {
     // Loads nest (a list on the events connection while the main one is in the middle of
@@ -125,20 +130,42 @@ void cliConf::finalizarTransacao()
         liberarErrosAgrupados();
         return;
     }
+    // The table names each vehicle's client: one read of every name serves a large load.
+    const bool nomesEmLote = m_filaVeiculos.size() >= kMinimoNomesEmLote;
+    if (nomesEmLote) {
+        m_nomesClientes = getNomesClientes();
+        m_nomesClientesLidos = true;
+    }
     while (!m_filaVeiculos.isEmpty()) {
         dadosVeiculo v = m_filaVeiculos.takeFirst();
         emit insVeiculo(v);
+    }
+    if (nomesEmLote) {
+        m_nomesClientesLidos = false;
+        m_nomesClientes.clear();
     }
     if (!m_filaPosicoes.isEmpty()) {
         QList<dadosVeiculo_posicao> posicoes;
         posicoes.swap(m_filaPosicoes);
         emit insVeiculo_posicao_carga_inicial(posicoes);
     }
-    while (!m_filaOcorrencias.isEmpty()) {
-        dadosOcorrencia o = m_filaOcorrencias.takeFirst();
-        emit insOcorrencia(o);
+    if (!m_filaOcorrencias.isEmpty()) {
+        QList<dadosOcorrencia> ocorrencias;
+        ocorrencias.swap(m_filaOcorrencias);
+        m_anunciandoCarga = true;
+        for (dadosOcorrencia& o : ocorrencias)
+            emit insOcorrencia(o);
+        m_anunciandoCarga = false;
+        emit insOcorrencia_carga(ocorrencias);
     }
     liberarErrosAgrupados();
+}
+
+QString cliConf::getNomeCliente(uint32_t clioid)
+{
+    if (m_nomesClientesLidos)
+        return m_nomesClientes.value(clioid);
+    return getCliente(clioid).getNome();
 }
 
 void cliConf::descartarFilas()

@@ -205,7 +205,8 @@
     X(dadosVeiculo, getVeiculo, (uint32_t veioid), d.getVeiculo(veioid), CLICONF_ERRO)                               \
     X(dadosVeiculo_posicao, getVeiculo_posicao, (uint32_t veioid), d.getVeiculo_posicao(veioid), CLICONF_ERRO)       \
     X(QList<dadosVeiculo_posicao>, getVeiculos_posicao, (), d.getVeiculos_posicao(), CLICONF_ERRO)                  \
-    X(dados::TextoPorVeiculo, getUltimasMacros, (), d.getUltimasMacros(), CLICONF_ERRO)                              \
+    X(dados::TextoPorId, getNomesClientes, (), d.getNomesClientes(), CLICONF_ERRO)                                   \
+    X(dados::TextoPorId, getUltimasMacros, (), d.getUltimasMacros(), CLICONF_ERRO)                              \
     X(dados::ContagemPorVeiculo, getContagemOcorrencias, (), d.getContagemOcorrencias(), CLICONF_ERRO)               \
     X(QList<dados::LinhaResumo>, getResumoOcorrencias, (), d.getResumoOcorrencias(), CLICONF_ERRO)                   \
     X(dadosAtuador, getAtuador, (uint16_t atuoid), d.getAtuador(atuoid), CLICONF_ERRO)                               \

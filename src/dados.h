@@ -174,6 +174,8 @@ public:
     QList<QStringList> getVeiculosQLTR();
     QList<QStringList> getVeiculosPRV8();
     QList<QStringList> getVeiculosLayoutAvl();
+    // Every client's name by id.
+    QHash<quint32, QString> getNomesClientes();
     QList<class dadosCliente> getClientes();
     class dadosCliente getCliente(quint32 clioid);
     QStringList getVeiculosCliente(quint32 clioid);
@@ -214,9 +216,9 @@ public:
     QList<LinhaResumo> getResumoOcorrencias();
     // Per vehicle: the configuration text of its last terminal macro (what getUltimaMacro gives), and
     // how many occurrences it has; vehicles without any are left out.
-    using TextoPorVeiculo = QHash<quint32, QString>;
+    using TextoPorId = QHash<quint32, QString>;
     using ContagemPorVeiculo = QHash<quint32, int>;
-    TextoPorVeiculo getUltimasMacros();
+    TextoPorId getUltimasMacros();
     ContagemPorVeiculo getContagemOcorrencias();
     QList<QStringList> getOcorrenciasNaoVisualizadas(quint64 veioid);
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& eventoConf);

@@ -479,7 +479,7 @@ QList<dados::LinhaResumo> dados::getResumoOcorrencias()
     return lista;
 }
 
-dados::TextoPorVeiculo dados::getUltimasMacros()
+dados::TextoPorId dados::getUltimasMacros()
 {
     // The rule of getUltimaMacro for every vehicle at once: the latest date, the first stored
     // among equal dates.

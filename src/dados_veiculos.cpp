@@ -809,6 +809,18 @@ QList<QStringList> dados::getVeiculosLayoutAvl()
 // ---------------------------------------------------------------------------
 // Client and actuator queries
 
+QHash<quint32, QString> dados::getNomesClientes()
+{
+    QHash<quint32, QString> nomes;
+    Resultado r = executar(QStringLiteral("select clioid, clinome from cliente"), {},
+                           QT_TR_NOOP("Erro ao obter dados da tabela cliente.\nDetalhes: "), "dados::getNomesClientes");
+    if (r) {
+        while (r.next())
+            nomes.insert(dadosInteiro<quint32>(r.valor(0)), r.valor(1).toString());
+    }
+    return nomes;
+}
+
 QList<dadosCliente> dados::getClientes()
 {
     QList<dadosCliente> lista;

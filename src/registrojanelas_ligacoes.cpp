@@ -87,6 +87,7 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "cliConf", "disableUpdateGrid", "tabela", nullptr},
     {G_PRINCIPAL, "cliConf", "enableUpdateGrid", "tabela", nullptr},
     {G_PRINCIPAL, "cliConf", "insOcorrencia", "tabela", nullptr},
+    {G_PRINCIPAL, "cliConf", "insOcorrencia_carga", "tabela", nullptr},
     {G_PRINCIPAL, "cliConf", "insOcorrencia", "janela", "atualizarOcorrencia"},
     {G_PRINCIPAL, "cliConf", "insOcorrencia", "frmVeiculo", nullptr},
     {G_PRINCIPAL, "cliConf", "atualizarOcorrencia", "tabela", nullptr},

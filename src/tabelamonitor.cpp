@@ -195,7 +195,7 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
 {
     const bool configuracao = conf->getLoginAdministrador();
     const uint32_t id = vei.getVeioid();
-    const QString cliente = conf->getCliente(vei.getClioid()).getNome();
+    const QString cliente = conf->getNomeCliente(vei.getClioid());
     int linha = m_modelo->linhaDe(id);
     if (linha < 0)
         linha = m_modelo->criar(id);

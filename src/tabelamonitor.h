@@ -89,6 +89,9 @@ public slots:
 
     // ---- occurrences and colours ----
     void insOcorrencia(dadosOcorrencia& oco);
+    // The occurrences of a bulk load, all in the cache already: the same rows as announcing them
+    // one by one to insOcorrencia, with the cache read once per load (or per vehicle for a few).
+    void insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias);
     void atualizarOcorrencia(dadosOcorrencia& oco);
     void repintarTabela();
     void repintarTabelaModoAdministrador();

@@ -6,10 +6,25 @@
 #include "modelomonitor.h"
 #include "sdebug.h"
 
+#include <QHash>
+#include <QVector>
+
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A load's occurrences read the cache per vehicle when they touch fewer vehicles than this, or
+// less than an eighth of the rows; otherwise each read covers the whole cache at once.
+constexpr int kMinimoLeituraEmLote = 64;
+
+} // namespace
 
 void tabelaMonitor::insOcorrencia(dadosOcorrencia& oco)
 {
+    // The occurrences of a bulk load come again, together, to insOcorrencia_carga.
+    if (conf->anunciandoCarga())
+        return;
     SLOG("tabelaMonitor::insOcorrencia", 1, " %s\n", "insOcorrencia()");
     tocarSomOcorrencia(int(oco.getEveoid()));
     const uint32_t id = oco.getVeioid();
@@ -36,6 +51,84 @@ void tabelaMonitor::insOcorrencia(dadosOcorrencia& oco)
         return;
     if (posicao.getVeioid() != 0)
         preencherLinha(posicao, m_modelo->linhaDe(id));
+}
+
+void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
+{
+    SLOG("tabelaMonitor::insOcorrencia_carga", 1, " %s%d\n", "insOcorrencia_carga() ", int(ocorrencias.size()));
+    // The vehicles with a row, in the order of their first occurrence, and how many each got.
+    QVector<uint32_t> veiculos;
+    QHash<uint32_t, int> chegadas;
+    for (const dadosOcorrencia& o : qAsConst(ocorrencias)) {
+        tocarSomOcorrencia(int(o.getEveoid()));
+        const uint32_t id = o.getVeioid();
+        if (!m_modelo->registro(id))
+            continue;
+        if (chegadas[id]++ == 0)
+            veiculos.append(id);
+    }
+    if (veiculos.isEmpty())
+        return;
+
+    // Cache reads first: a box shown by one of them may run the event loop. A row without its
+    // alert count takes the cache's count of the vehicle's occurrences.
+    struct leitura
+    {
+        dadosVeiculo_posicao posicao;
+        QString macro;
+        bool semContagem = false;
+        int noCache = 0;
+    };
+    QHash<uint32_t, leitura> lidos;
+    lidos.reserve(veiculos.size());
+    bool semContagem = false;
+    for (uint32_t id : qAsConst(veiculos)) {
+        leitura& l = lidos[id];
+        l.semContagem = !m_modelo->registro(id)->existe(COL_ALERTAS);
+        semContagem = semContagem || l.semContagem;
+    }
+    if (veiculos.size() >= kMinimoLeituraEmLote && veiculos.size() * 8 >= m_modelo->quantidade()) {
+        for (const dadosVeiculo_posicao& p : conf->getVeiculos_posicao()) {
+            const auto it = lidos.find(p.getVeioid());
+            if (it != lidos.end())
+                it->posicao = p;
+        }
+        const dados::TextoPorId macros = conf->getUltimasMacros();
+        const dados::ContagemPorVeiculo contagens = semContagem ? conf->getContagemOcorrencias() : dados::ContagemPorVeiculo();
+        for (auto it = lidos.begin(); it != lidos.end(); ++it) {
+            if (it->posicao.getVeioid() != 0)
+                it->macro = conf->montarTextoAlerta(macros.value(it.key()), false, false);
+            it->noCache = contagens.value(it.key());
+        }
+    } else {
+        for (auto it = lidos.begin(); it != lidos.end(); ++it) {
+            it->posicao = conf->getVeiculo_posicao(it.key());
+            if (it->posicao.getVeioid() != 0)
+                it->macro = conf->montarTextoAlerta(conf->getUltimaMacro(it.key()).getEventoConf(), false, false);
+            if (it->semContagem)
+                it->noCache = conf->getOcorrencias(it.key()).size();
+        }
+    }
+
+    // Each vehicle's k occurrences, one by one, would count from its current count (or the
+    // cache's count less one) up by k; the one that brought the count to 1 or left it below
+    // painted the row and filled it again from the cached position.
+    for (uint32_t id : qAsConst(veiculos)) {
+        registroMonitor* r = m_modelo->registro(id);
+        if (!r)
+            continue;
+        const leitura& l = lidos[id];
+        const int k = chegadas.value(id);
+        m_modelo->escrever(*r, COL_MACRO, l.macro);
+        const int antes = r->existe(COL_ALERTAS) ? r->textos[COL_ALERTAS].toInt() : l.noCache - 1;
+        m_modelo->escrever(*r, COL_ALERTAS, QString::number(antes + k));
+        if (antes > 0)
+            continue;
+        pintarPorContagem(*r, antes + std::min(k, 1 - antes));
+        if (l.posicao.getVeioid() != 0)
+            preencherLinha(l.posicao, m_modelo->linhaDe(id));
+    }
+    agendarDescarga();
 }
 
 void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)

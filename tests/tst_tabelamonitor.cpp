@@ -222,6 +222,8 @@ private slots:
     void coresSemSinal_data();
     void coresSemSinal();
     void cicloDeAlertas();
+    void ocorrenciasDeUmaCargaComoUmaAUma_data();
+    void ocorrenciasDeUmaCargaComoUmaAUma();
     void atualizacaoRepreencheConformeLatitude_data();
     void atualizacaoRepreencheConformeLatitude();
     void modoConfiguracaoPintaVermelho();
@@ -857,6 +859,89 @@ void tst_tabelaMonitor::cicloDeAlertas()
     QCOMPARE(b.texto(10, 24), QStringLiteral("0"));
     QCOMPARE(b.cor(10), QColor(Qt::transparent).rgba());
     QCOMPARE(b.texto(10, 5), QStringLiteral("90 km/h"));
+}
+
+void tst_tabelaMonitor::ocorrenciasDeUmaCargaComoUmaAUma_data()
+{
+    QTest::addColumn<int>("veiculos");
+    QTest::addColumn<bool>("configuracao");
+    QTest::addColumn<bool>("jaTemOcorrencias");
+    // A few vehicles read the cache per vehicle, many read it once for all.
+    QTest::newRow("poucos") << 6 << false << false;
+    QTest::newRow("muitos") << 90 << false << false;
+    QTest::newRow("muitos com ocorrências antes") << 90 << false << true;
+    QTest::newRow("poucos em configuração") << 6 << true << false;
+    QTest::newRow("muitos em configuração") << 90 << true << true;
+}
+
+// The occurrences of a bulk load leave the rows, their colours and the sounds exactly as
+// announcing each of them to the table after the load would.
+void tst_tabelaMonitor::ocorrenciasDeUmaCargaComoUmaAUma()
+{
+    QFETCH(int, veiculos);
+    QFETCH(bool, configuracao);
+    QFETCH(bool, jaTemOcorrencias);
+    auto cenario = [&](bool emCarga, QStringList* tocados) {
+        bancada b;
+        b.conf.setLoginAdministrador(configuracao);
+        b.conf.setCargaConcluida(true);
+        b.conf.setSomPanico(QStringLiteral("panico.wav"));
+        b.conf.setSomMacro(QStringLiteral("macro.wav"));
+        b.conf.setSomAlerta(QStringLiteral("alerta.wav"));
+        b.conf.setSomPanicoHabilitado(true);
+        b.conf.setSomMacroHabilitado(true);
+        b.conf.setSomAlertaHabilitado(true);
+        for (int v = 1; v <= veiculos; ++v) {
+            b.veiculo(uint32_t(v), QStringLiteral("P%1").arg(v, 3, 10, QLatin1Char('0')));
+            if (v % 5 == 0)
+                continue;
+            posicao p;
+            p.veioid = uint32_t(v);
+            p.satelite = v % 7 == 0 ? 2 : 1;
+            p.velocidade = uint8_t(v);
+            p.gravar(b.conf);
+            // What the row shows differs from the cache until it is filled again from it.
+            p.velocidade = uint8_t(v + 100);
+            b.aoVivo(p);
+        }
+        if (jaTemOcorrencias)
+            for (int v = 1; v <= veiculos; v += 3)
+                b.ocorrencia(uint32_t(v));
+        QList<dadosOcorrencia> carga;
+        const uint32_t tipos[] = {70, 1, 3, 5, 0, 2};
+        for (int i = 0; i < 3 * veiculos; ++i) {
+            // Some vehicles get none, some several, some are not in the table.
+            const uint32_t v = uint32_t(1 + (i * i + i) % (veiculos + 4));
+            carga << dadosOcorrencia(1000 + quint64(i), v, QStringLiteral("%1 E 1").arg(i % 4), QString(), QString(),
+                                     QStringLiteral("2024-03-05 10:%1:00").arg(i % 3, 2, 10, QLatin1Char('0')),
+                                     QString(), QString(), tipos[i % 6], QString());
+        }
+        b.tocados.clear();
+        if (emCarga) {
+            b.conf.iniciarTransacao();
+            for (const dadosOcorrencia& o : carga)
+                b.conf.insOcorrencia(o.getOcooid(), o.getVeioid(), o.getEventoConf(), o.getEvento(), o.getAcao(),
+                                     o.getDtOcorrencia(), o.getLoginVisualizador(), o.getDtVisualizado(),
+                                     o.getEveoid(), o.getTextoMacro());
+            b.conf.finalizarTransacao();
+        } else {
+            for (const dadosOcorrencia& o : carga)
+                b.conf.bd()->insOcorrencia(o);
+            for (dadosOcorrencia& o : carga)
+                emit b.conf.insOcorrencia(o);
+        }
+        *tocados = b.tocados;
+        [&] { QVERIFY(b.ui.mensagens.isEmpty()); }();
+        return instantaneo(*b.t);
+    };
+    QStringList somCarga, somUmaAUma;
+    const QStringList carga = cenario(true, &somCarga);
+    const QStringList umaAUma = cenario(false, &somUmaAUma);
+    QCOMPARE(carga.size(), veiculos);
+    for (int i = 0; i < veiculos; ++i)
+        QCOMPARE(carga.at(i), umaAUma.at(i));
+    QCOMPARE(somCarga, somUmaAUma);
+    QCOMPARE(somCarga.size(), 3 * veiculos - veiculos / 2); // kind 2 has no sound here
 }
 
 void tst_tabelaMonitor::atualizacaoRepreencheConformeLatitude_data()
