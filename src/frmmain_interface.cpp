@@ -515,6 +515,10 @@ void frmMain::criarDockWindows()
     dockMacros = novoDock(QString(), "dockMacros");
     lstResumoMacros = new QListWidget(dockMacros);
     dockMacros->setWidget(lstResumoMacros);
+    // Every summary line is one icon and one line of text: the lists size one line, not each of
+    // their tens of thousands.
+    for (QListWidget* l : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
+        l->setUniformItemSizes(true);
     dockMapa = novoDock(QString(), "dockMapa");
     // The map and the map's own windows (their parent the map), then the map into its dock.
     construirPasso(PASSO_MAPA);
