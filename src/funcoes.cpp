@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 double metrosParaGraus(double metros)
@@ -57,9 +58,12 @@ static QString textoGMS(double valor, const char* positivo, const char* negativo
         ++d;
     }
 
-    return QString::asprintf("%d", d) + QChar(0x00B0)
-           + QString::asprintf(" %02d' %02.2f\" %s", m, static_cast<double>(centesimos) / 100.0,
-                               negativoValor ? negativo : positivo);
+    // Seconds to two decimals, from the whole hundredths.
+    char texto[64];
+    const int n = std::snprintf(texto, sizeof texto, "%d\xC2\xB0 %02d' %lld.%02lld\" %s", d, m,
+                                static_cast<long long>(centesimos / 100), static_cast<long long>(centesimos % 100),
+                                negativoValor ? negativo : positivo);
+    return QString::fromUtf8(texto, n);
 }
 
 QString latitudeGMS(double latitude)

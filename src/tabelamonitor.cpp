@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -33,10 +34,49 @@ const QTimeZone& fusoServidor()
     return fuso;
 }
 
+// The UTC offset of a zone, remembered over the span between two of its transitions: the
+// instants of one pass over the rows fall almost all in the same span.
+class deslocamentoFuso
+{
+public:
+    explicit deslocamentoFuso(const QTimeZone& fuso) : m_fuso(fuso) {}
+
+    // Seconds east of UTC at the instant (ms since the epoch).
+    int em(qint64 msUtc)
+    {
+        if (msUtc < m_inicio || msUtc >= m_fim)
+            ler(msUtc);
+        return m_segundos;
+    }
+
+private:
+    void ler(qint64 msUtc)
+    {
+        const QDateTime u = QDateTime::fromMSecsSinceEpoch(msUtc, Qt::UTC);
+        m_segundos = m_fuso.offsetFromUtc(u);
+        // Without the zone's transitions only this instant is known.
+        m_inicio = msUtc;
+        m_fim = msUtc + 1;
+        if (m_fuso.hasTransitions()) {
+            const QTimeZone::OffsetData antes = m_fuso.previousTransition(u.addMSecs(1));
+            const QTimeZone::OffsetData depois = m_fuso.nextTransition(u);
+            m_inicio = antes.atUtc.isValid() ? antes.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+            m_fim = depois.atUtc.isValid() ? depois.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+        } else if (m_fuso.isValid() && !m_fuso.hasDaylightTime()) {
+            m_inicio = std::numeric_limits<qint64>::min();
+            m_fim = std::numeric_limits<qint64>::max();
+        }
+    }
+
+    QTimeZone m_fuso;
+    qint64 m_inicio = 0, m_fim = 0;
+    int m_segundos = 0;
+};
+
 // A position date, "yyyy-MM-dd HH:mm:ss" as a wall-clock time of the server's zone, as the
 // instant it names (ms since the epoch). False when the text is not exactly of that form; the
 // general (slower) conversions then take it.
-bool lerDataServidor(const QString& texto, qint64* ms)
+bool lerDataServidor(const QString& texto, qint64* ms, deslocamentoFuso& servidor)
 {
     if (texto.size() != 19)
         return false;
@@ -60,25 +100,49 @@ bool lerDataServidor(const QString& texto, qint64* ms)
     const QTime hora(campos[3], campos[4], campos[5]);
     if (!data.isValid() || !hora.isValid())
         return false;
-    QDateTime u(data, hora, Qt::UTC);
-    const int o1 = fusoServidor().offsetFromUtc(u);
-    u = u.addSecs(-o1);
-    const int o2 = fusoServidor().offsetFromUtc(u);
+    const qint64 parede = QDateTime(data, hora, Qt::UTC).toMSecsSinceEpoch();
+    const int o1 = servidor.em(parede);
+    qint64 u = parede - qint64(o1) * 1000;
+    const int o2 = servidor.em(u);
     if (o2 != o1) // a daylight-time change lies between the two instants
-        u = u.addSecs(o1 - o2);
-    *ms = u.toMSecsSinceEpoch();
+        u += qint64(o1 - o2) * 1000;
+    *ms = u;
     return true;
 }
 
-// The instant as a wall-clock text of the zone, "yyyy-MM-dd HH:mm:ss".
-QString textoDataNoFuso(qint64 ms, const QTimeZone& fuso)
+// n as 'largura' decimal digits, zero-padded.
+void digitos(QChar*& saida, int n, int largura)
 {
-    QDateTime u = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-    u = u.addSecs(fuso.offsetFromUtc(u));
+    for (int i = largura - 1; i >= 0; --i) {
+        saida[i] = QLatin1Char(char('0' + n % 10));
+        n /= 10;
+    }
+    saida += largura;
+}
+
+// The instant as a wall-clock text of the zone, "yyyy-MM-dd HH:mm:ss".
+QString textoDataNoFuso(qint64 ms, deslocamentoFuso& fuso)
+{
+    const QDateTime u = QDateTime::fromMSecsSinceEpoch(ms + qint64(fuso.em(ms)) * 1000, Qt::UTC);
     const QDate d = u.date();
     const QTime h = u.time();
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(), h.minute(),
-                             h.second());
+    if (d.year() < 0 || d.year() > 9999)
+        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(),
+                                 h.minute(), h.second());
+    QString texto(19, Qt::Uninitialized);
+    QChar* c = texto.data();
+    digitos(c, d.year(), 4);
+    *c++ = QLatin1Char('-');
+    digitos(c, d.month(), 2);
+    *c++ = QLatin1Char('-');
+    digitos(c, d.day(), 2);
+    *c++ = QLatin1Char(' ');
+    digitos(c, h.hour(), 2);
+    *c++ = QLatin1Char(':');
+    digitos(c, h.minute(), 2);
+    *c++ = QLatin1Char(':');
+    digitos(c, h.second(), 2);
+    return texto;
 }
 
 uint32_t idDoCodigo(int32_t codigo)
@@ -87,6 +151,24 @@ uint32_t idDoCodigo(int32_t codigo)
 }
 
 } // namespace
+
+// What the rows of one fill pass share: the fixed texts, translated once, and the offsets of the
+// user's and the server's zones.
+struct tabelaMonitor::passoPreenchimento
+{
+    explicit passoPreenchimento(const QTimeZone& fusoUsuario)
+        : sim(tr("Sim")),
+          nao(tr("Não")),
+          simTextoLivre(tr("Sim - TEXTOLIVRE")),
+          km(tr(" km")),
+          usuario(fusoUsuario),
+          servidor(fusoServidor())
+    {
+    }
+
+    const QString sim, nao, simTextoLivre, km;
+    deslocamentoFuso usuario, servidor;
+};
 
 tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>* filtros)
     : QTableView(parent),
@@ -247,18 +329,31 @@ bool tabelaMonitor::preencherDoCache(uint32_t veioid, bool repintar)
 
 void tabelaMonitor::insVeiculo_posicao(dadosVeiculo_posicao& veip)
 {
+    preencherAoVivo(veip, nullptr);
+}
+
+void tabelaMonitor::preencherAoVivo(const dadosVeiculo_posicao& veip, passoPreenchimento* passo)
+{
     const int linha = m_modelo->linhaDe(veip.getVeioid());
     if (linha < 0)
         return;
-    preencherLinha(veip, linha, true);
+    preencherLinha(veip, linha, true, passo);
     if (atualizarGrade)
         m_repintarPendente = true;
 }
 
+void tabelaMonitor::repreencher(const QVector<const dadosVeiculo_posicao*>& posicoes)
+{
+    passoPreenchimento passo(conf->getTimeZone());
+    for (const dadosVeiculo_posicao* p : posicoes)
+        preencherLinha(*p, m_modelo->linhaDe(p->getVeioid()), false, &passo);
+}
+
 void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 {
-    for (dadosVeiculo_posicao& p : veipl)
-        insVeiculo_posicao(p);
+    passoPreenchimento passo(conf->getTimeZone());
+    for (const dadosVeiculo_posicao& p : qAsConst(veipl))
+        preencherAoVivo(p, &passo);
 }
 
 void tabelaMonitor::removerVeiculo(uint32_t veioid)
@@ -317,8 +412,13 @@ void tabelaMonitor::on_tbMonitor_itemDoubleClicked(const QModelIndex& item)
 // ---------------------------------------------------------------------------
 // Row filler
 
-void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, bool aoVivo)
+void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, bool aoVivo, passoPreenchimento* passo)
 {
+    std::unique_ptr<passoPreenchimento> proprio;
+    if (!passo) {
+        proprio.reset(new passoPreenchimento(conf->getTimeZone()));
+        passo = proprio.get();
+    }
     if (p.getPontoReferenciaCod() != 0) {
         carregarPontos();
         // A box shown by that cache read runs the event loop: the rows may have changed meanwhile.
@@ -329,8 +429,8 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         modeloMonitor& m = *m_modelo;
         registroMonitor& r = m.registroNaLinha(linha);
         const bool livre = p.getSatelite() == 2;
-        const QString sim = tr("Sim");
-        const QString nao = tr("Não");
+        const QString& sim = passo->sim;
+        const QString& nao = passo->nao;
         auto simNao = [&](bool v) { return livre ? kTracos : (v ? sim : nao); };
 
         if (!r.existe(COL_DATA)) {
@@ -343,8 +443,8 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         }
         // The date in the user's zone; the instant is kept for the no-signal test.
         qint64 ms = 0;
-        if (lerDataServidor(p.getData(), &ms)) {
-            m.escrever(r, COL_DATA, textoDataNoFuso(ms, conf->getTimeZone()));
+        if (lerDataServidor(p.getData(), &ms, passo->servidor)) {
+            m.escrever(r, COL_DATA, textoDataNoFuso(ms, passo->usuario));
         } else {
             m.escrever(r, COL_DATA, conf->horaServidorParaUsuario(p.getData(), kFormatoData));
             ms = dataHoraTextoParaMs(p.getData(), kFormatoData, fusoServidor());
@@ -363,7 +463,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         m.escrever(r, 14, p.getRua());
         m.escrever(r, 15, p.getBairro());
         m.escrever(r, 16, QString::number(p.getNumero()));
-        m.escrever(r, 17, p.getSatelite() == 0 ? nao : (livre ? tr("Sim - TEXTOLIVRE") : sim));
+        m.escrever(r, 17, p.getSatelite() == 0 ? nao : (livre ? passo->simTextoLivre : sim));
         m.escrever(r, 18, simNao(p.getMemoria() != 0));
         m.escrever(r, 22, p.getPorenome());
         const QString gps = p.getGps2();
@@ -371,7 +471,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         bool ok = false;
         const double km = p.getHodometro().toDouble(&ok);
         const bool semOdometro = livre || !ok || !std::isfinite(km) || std::trunc(km) == 0;
-        m.escrever(r, 25, semOdometro ? kTracos : QString::number(km, 'f', 1) + tr(" km"));
+        m.escrever(r, 25, semOdometro ? kTracos : QString::number(km, 'f', 1) + passo->km);
         const quint32 minutos = quint32(p.getHorimetro());
         m.escrever(r, 26, livre ? kTracos
                                 : QString::number(minutos / 60) + QStringLiteral(" h ") + QString::number(minutos % 60)

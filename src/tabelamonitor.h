@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QContextMenuEvent;
 class cliConf;
@@ -132,7 +133,14 @@ private:
     // Writes a position into the record at 'linha' (a record index of the model; below 0 writes
     // nothing). The live variant shows "- -" in the temperatures of a free-text position and an
     // empty nearest-point text for code 0.
-    void preencherLinha(const dadosVeiculo_posicao& veip, int linha, bool aoVivo = false);
+    // A pass over many rows shares one 'passo' (see tabelamonitor.cpp): its fixed texts and zone
+    // offsets are worked out once.
+    struct passoPreenchimento;
+    void preencherLinha(const dadosVeiculo_posicao& veip, int linha, bool aoVivo = false,
+                        passoPreenchimento* passo = nullptr);
+    void preencherAoVivo(const dadosVeiculo_posicao& veip, passoPreenchimento* passo);
+    // Fills the rows of these positions' vehicles again, in one pass.
+    void repreencher(const QVector<const dadosVeiculo_posicao*>& posicoes);
     void preencherPontoProximo(registroMonitor& r, const dadosVeiculo_posicao& veip, bool aoVivo);
     QString textoPontoProximo(uint32_t distancia, uint16_t graus, const QString& nome) const;
     void indexarPonto(registroMonitor& r, int32_t codigo);

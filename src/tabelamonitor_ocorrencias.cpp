@@ -113,6 +113,7 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
     // Each vehicle's k occurrences, one by one, would count from its current count (or the
     // cache's count less one) up by k; the one that brought the count to 1 or left it below
     // painted the row and filled it again from the cached position.
+    QVector<const dadosVeiculo_posicao*> refazer;
     for (uint32_t id : qAsConst(veiculos)) {
         registroMonitor* r = m_modelo->registro(id);
         if (!r)
@@ -126,8 +127,9 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
             continue;
         pintarPorContagem(*r, antes + std::min(k, 1 - antes));
         if (l.posicao.getVeioid() != 0)
-            preencherLinha(l.posicao, m_modelo->linhaDe(id));
+            refazer.append(&l.posicao);
     }
+    repreencher(refazer);
     agendarDescarga();
 }
 

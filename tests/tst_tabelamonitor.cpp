@@ -381,6 +381,30 @@ void tst_tabelaMonitor::dataNoFusoDoUsuario()
     p.veioid = 10;
     b.aoVivo(p);
     QCOMPARE(b.texto(10, 4), QStringLiteral("2024-03-05 17:00:00"));
+
+    // One pass over the rows of a load, dates on both sides of the server's and the user's
+    // daylight-time changes, out of order.
+    const QStringList passada{
+        QStringLiteral("2018-11-03 23:59:59"), QStringLiteral("2018-11-04 00:30:00"), QStringLiteral("2018-11-04 01:00:00"),
+        QStringLiteral("2019-02-16 22:59:59"), QStringLiteral("2019-02-16 23:30:00"), QStringLiteral("2019-02-17 00:10:00"),
+        QStringLiteral("2024-03-31 00:59:59"), QStringLiteral("2024-03-31 02:00:00"), QStringLiteral("2024-10-27 00:30:00"),
+        QStringLiteral("2024-10-27 02:30:00"), QStringLiteral("2018-11-04 00:30:00"), QStringLiteral("2019-02-16 23:59:59")};
+    for (const char* fuso : {"Europe/London", "America/Sao_Paulo", "America/New_York"}) {
+        b.conf.setTimeZone(QTimeZone(QByteArray(fuso)));
+        b.conf.iniciarTransacao();
+        for (int i = 0; i < passada.size(); ++i) {
+            b.veiculo(uint32_t(100 + i), QStringLiteral("P%1").arg(i));
+            p.veioid = uint32_t(100 + i);
+            p.data = passada.at(i);
+            p.gravar(b.conf);
+        }
+        b.conf.finalizarTransacao();
+        for (int i = 0; i < passada.size(); ++i) {
+            QCOMPARE(b.texto(uint32_t(100 + i), 4), b.conf.horaServidorParaUsuario(passada.at(i), kFormato));
+            QCOMPARE(b.t->modelo().registro(uint32_t(100 + i))->msPosicao,
+                     dataHoraTextoParaMs(passada.at(i), kFormato, QTimeZone(QByteArrayLiteral("America/Sao_Paulo"))));
+        }
+    }
 }
 
 // Two vehicles near point -57 before its name is known: one request, for 57; the reply
