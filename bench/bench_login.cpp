@@ -46,7 +46,6 @@
 #include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTimer>
 #include <QVariant>
 
@@ -61,6 +60,8 @@
 #include <vector>
 
 #include <sys/resource.h>
+
+#include <QSqlDriver>
 
 #ifdef ORVAN_COM_SQLITE3
 #include <sqlite3.h>
@@ -137,71 +138,37 @@ struct etapas
     bool ok = false;
 };
 
-// The rows of the cache after the login, per table, for the floor.
+// The rows of the cache after the login, per table, for the floor: one flat array of values per
+// table, texts in two arenas (UTF-8, and UTF-16 as the program holds them), so that the bench's
+// own copy stays small next to what it measures.
 struct valor
 {
-    enum Tipo { NULO, INTEIRO, REAL, TEXTO } tipo = NULO;
-    qint64 inteiro = 0;
-    double real = 0;
-    QByteArray texto; // UTF-8
-    QString textoQt;  // the same, as the program holds it
+    enum Tipo : quint8 { NULO, INTEIRO, REAL, TEXTO };
+    union {
+        qint64 inteiro;
+        double real;
+        struct
+        {
+            qint32 inicio8, inicio16;
+        } texto;
+    };
+    qint32 tam8 = 0, tam16 = 0;
+    Tipo tipo = NULO;
 };
 struct tabela
 {
     QByteArray nome;
     int colunas = 0;
-    std::vector<std::vector<valor>> linhas;
+    int linhas = 0;
+    std::vector<valor> valores; // linhas x colunas
+    QByteArray utf8;
+    std::u16string utf16;
 };
 struct esquema
 {
     QList<QByteArray> criar; // CREATE TABLE and CREATE INDEX statements of the cache
     std::vector<tabela> tabelas;
 };
-
-esquema copiarCache(cliConf& conf)
-{
-    esquema e;
-    QSqlDatabase bd = QSqlDatabase::database(conf.bd()->nomeConexao());
-    for (const char* t : kTabelas) {
-        QSqlQuery q(bd);
-        q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = :t AND sql IS NOT NULL "
-                                 "ORDER BY type DESC"));
-        q.bindValue(QStringLiteral(":t"), QString::fromLatin1(t));
-        if (q.exec())
-            while (q.next())
-                e.criar << q.value(0).toString().toUtf8();
-        tabela tb;
-        tb.nome = t;
-        QSqlQuery linhas(bd);
-        linhas.setForwardOnly(true);
-        if (linhas.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(t))) {
-            tb.colunas = linhas.record().count();
-            while (linhas.next()) {
-                std::vector<valor> l(size_t(tb.colunas));
-                for (int i = 0; i < tb.colunas; ++i) {
-                    const QVariant v = linhas.value(i);
-                    valor& x = l[size_t(i)];
-                    if (v.isNull()) {
-                        x.tipo = valor::NULO;
-                    } else if (v.userType() == QMetaType::QString) {
-                        x.tipo = valor::TEXTO;
-                        x.textoQt = v.toString();
-                        x.texto = x.textoQt.toUtf8();
-                    } else if (v.userType() == QMetaType::Double) {
-                        x.tipo = valor::REAL;
-                        x.real = v.toDouble();
-                    } else {
-                        x.tipo = valor::INTEIRO;
-                        x.inteiro = v.toLongLong();
-                    }
-                }
-                tb.linhas.push_back(std::move(l));
-            }
-        }
-        e.tabelas.push_back(std::move(tb));
-    }
-    return e;
-}
 
 #ifdef ORVAN_COM_SQLITE3
 bool exigir(int rc, sqlite3* bd, const char* onde)
@@ -211,6 +178,83 @@ bool exigir(int rc, sqlite3* bd, const char* onde)
         return false;
     }
     return true;
+}
+
+// A copy of the cache's database, taken while the window still holds it.
+sqlite3* copiarBanco(cliConf& conf)
+{
+    sqlite3* origem = *static_cast<sqlite3* const*>(
+        QSqlDatabase::database(conf.bd()->nomeConexao()).driver()->handle().data());
+    sqlite3* copia = nullptr;
+    if (!origem || sqlite3_open(":memory:", &copia) != SQLITE_OK)
+        return nullptr;
+    sqlite3_backup* b = sqlite3_backup_init(copia, "main", origem, "main");
+    if (!b || sqlite3_backup_step(b, -1) != SQLITE_DONE) {
+        sqlite3_backup_finish(b);
+        sqlite3_close(copia);
+        return nullptr;
+    }
+    sqlite3_backup_finish(b);
+    return copia;
+}
+
+// The schema and the rows of the tables of the load, from that copy.
+esquema lerCopia(sqlite3* bd)
+{
+    esquema e;
+    for (const char* t : kTabelas) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(bd, "SELECT sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL ORDER BY type DESC",
+                           -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, t, -1, SQLITE_STATIC);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            e.criar << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        tabela tb;
+        tb.nome = t;
+        const QByteArray sql = "SELECT * FROM " + tb.nome;
+        sqlite3_prepare_v2(bd, sql.constData(), -1, &s, nullptr);
+        tb.colunas = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            ++tb.linhas;
+            for (int i = 0; i < tb.colunas; ++i) {
+                valor x;
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER:
+                    x.tipo = valor::INTEIRO;
+                    x.inteiro = sqlite3_column_int64(s, i);
+                    break;
+                case SQLITE_FLOAT:
+                    x.tipo = valor::REAL;
+                    x.real = sqlite3_column_double(s, i);
+                    break;
+                case SQLITE_NULL:
+                    x.tipo = valor::NULO;
+                    x.inteiro = 0;
+                    break;
+                default: {
+                    x.tipo = valor::TEXTO;
+                    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+                    const int tamanho = sqlite3_column_bytes(s, i);
+                    const QString qt = QString::fromUtf8(texto, tamanho);
+                    x.texto.inicio8 = tb.utf8.size();
+                    x.tam8 = tamanho;
+                    tb.utf8.append(texto, tamanho);
+                    x.texto.inicio16 = qint32(tb.utf16.size());
+                    x.tam16 = qt.size();
+                    tb.utf16.append(reinterpret_cast<const char16_t*>(qt.utf16()), size_t(qt.size()));
+                    break;
+                }
+                }
+                tb.valores.push_back(x);
+            }
+        }
+        sqlite3_finalize(s);
+        tb.valores.shrink_to_fit();
+        tb.utf16.shrink_to_fit();
+        e.tabelas.push_back(std::move(tb));
+    }
+    return e;
 }
 
 // Inserts every row of every table, prepared once per table, one transaction per table.
@@ -243,19 +287,21 @@ std::vector<tempo> medirPiso(const esquema& e, bool utf16)
         relogio.start();
         const double cpu0 = cpuMs();
         exigir(sqlite3_exec(bd, "BEGIN", nullptr, nullptr, nullptr), bd, "begin");
-        for (const std::vector<valor>& l : t.linhas) {
+        for (int linha = 0; linha < t.linhas; ++linha) {
             sqlite3_reset(s);
+            const valor* l = t.valores.data() + size_t(linha) * size_t(t.colunas);
             for (int i = 0; i < t.colunas; ++i) {
-                const valor& x = l[size_t(i)];
+                const valor& x = l[i];
                 switch (x.tipo) {
                 case valor::NULO: sqlite3_bind_null(s, i + 1); break;
                 case valor::INTEIRO: sqlite3_bind_int64(s, i + 1, x.inteiro); break;
                 case valor::REAL: sqlite3_bind_double(s, i + 1, x.real); break;
                 case valor::TEXTO:
                     if (utf16)
-                        sqlite3_bind_text16(s, i + 1, x.textoQt.utf16(), x.textoQt.size() * 2, SQLITE_TRANSIENT);
+                        sqlite3_bind_text16(s, i + 1, t.utf16.data() + x.texto.inicio16, x.tam16 * 2,
+                                            SQLITE_TRANSIENT);
                     else
-                        sqlite3_bind_text(s, i + 1, x.texto.constData(), x.texto.size(), SQLITE_STATIC);
+                        sqlite3_bind_text(s, i + 1, t.utf8.constData() + x.texto.inicio8, x.tam8, SQLITE_STATIC);
                     break;
                 }
             }
@@ -274,7 +320,7 @@ std::vector<tempo> medirPiso(const esquema& e, bool utf16)
 struct rodada
 {
     etapas e;
-    esquema copia;
+    void* copia = nullptr; // the sqlite3 copy of the cache, last round only
     int linhasCliente = 0, linhasVeiculo = 0, linhasPosicao = 0, linhasOcorrencia = 0;
     int linhasTabela = 0, itensResumo = 0;
     int caixas = 0, popups = 0;
@@ -388,8 +434,12 @@ rodada logar(const respostas& r, bool copiar)
     for (const GravadorInterface::Mensagem& msg : caixas.mensagens)
         std::fprintf(stderr, "box: %s: %s\n", qPrintable(msg.titulo), qPrintable(msg.texto.left(200)));
     saida.popups = m.popupsPendentes().size();
+#ifdef ORVAN_COM_SQLITE3
     if (copiar)
-        saida.copia = copiarCache(conf);
+        saida.copia = copiarBanco(conf);
+#else
+    Q_UNUSED(copiar);
+#endif
     return saida;
 }
 
@@ -425,7 +475,7 @@ bool medirTamanho(int n, int rodadas, tamanho& t)
                     / 1e6);
 
     rodada melhor;
-    esquema copia;
+    void* banco = nullptr;
     for (int i = 0; i < rodadas; ++i) {
         const bool ultima = i == rodadas - 1;
         rodada x = logar(r, ultima);
@@ -441,7 +491,7 @@ bool medirTamanho(int n, int rodadas, tamanho& t)
                     x.e.repasseMs);
         t.parede = i == 0 ? x.e.fim : std::min(t.parede, x.e.fim);
         if (ultima)
-            copia = std::move(x.copia);
+            banco = x.copia;
         if (i == 0 || x.e.cpuFim < melhor.e.cpuFim)
             melhor = std::move(x);
     }
@@ -463,6 +513,12 @@ bool medirTamanho(int n, int rodadas, tamanho& t)
                 (e.clientes - e.aceito) / std::max(1e-9, e.veiculos - e.atuadores));
 
 #ifdef ORVAN_COM_SQLITE3
+    if (!banco) {
+        std::fprintf(stderr, "the cache could not be copied\n");
+        return false;
+    }
+    const esquema copia = lerCopia(static_cast<sqlite3*>(banco));
+    sqlite3_close(static_cast<sqlite3*>(banco));
     // Each floor is run a few times; the best counts.
     for (bool utf16 : {false, true}) {
         std::vector<tempo> piso;
@@ -483,7 +539,7 @@ bool medirTamanho(int n, int rodadas, tamanho& t)
                     utf16 ? " B" : " A", utf16 ? "from QString (UTF-16, copied)" : "as UTF-8 prepared beforehand");
         for (size_t i = 0; i < piso.size(); ++i)
             std::printf("  %-16s %8.1f ms CPU %8.1f ms wall  %8d rows\n", copia.tabelas[i].nome.constData(),
-                        piso[i].cpu, piso[i].parede, int(copia.tabelas[i].linhas.size()));
+                        piso[i].cpu, piso[i].parede, copia.tabelas[i].linhas);
         const double cpu = total(piso, &tempo::cpu), parede = total(piso, &tempo::parede);
         std::printf("  %-16s %8.1f ms CPU %8.1f ms wall\n", "total", cpu, parede);
         std::printf("ratio login / floor%s: %.2fx CPU, %.2fx wall\n", utf16 ? " B" : " A", t.cpu / cpu,
