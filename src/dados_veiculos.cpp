@@ -422,7 +422,9 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
             else
                 sql += coluna + QLatin1String(" = :") + coluna;
         }
-        return sql + QStringLiteral(" where veipveioid = :veipveioid");
+        // The columns an update may keep come back with it: the rest is what was bound.
+        return sql + QStringLiteral(" where veipveioid = :veipveioid returning veiphodometro, veiphorimetro, veiprpm, "
+                                    "veiptemperatura1, veiptemperatura2, veiptemperatura3");
     }();
     static const QString sqlInsert = QStringLiteral("insert into veiculo_posicao(") + listaColunas(kColunasPosicao)
                                      + QStringLiteral(") values (") + listaColunas(kColunasPosicao, ":")
@@ -473,20 +475,31 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
         return p;
     };
 
-    // What an insert stores: the values as bound, with the odometer and temperatures converted.
-    auto comoInserida = [&] {
+    // What a write stores: the values as bound, with these for the columns it converts or may keep.
+    auto comoGravada = [&](double latitude, double longitude, const QString& hodometroTexto, int32_t horimetro,
+                           const QString& rpm, const QString& t1, const QString& t2, const QString& t3) {
         return dadosVeiculo_posicao(
             veip.getVeioid(), veip.getData(), veip.getVelocidade(), veip.getIgnicao(), veip.getBloqueio(),
-            veip.getBateria(), veip.getLatitude(), veip.getLongitude(), veip.getPais(), veip.getEstado(),
-            veip.getMunicipio(), veip.getRua(), veip.getBairro(), veip.getNumero(), veip.getSatelite(),
-            veip.getMemoria(), veip.getPorenome(), veip.getSensor1(), veip.getSensor2(), veip.getSensor3(),
-            veip.getSensor4(), veip.getSensor5(), veip.getSensor6(), veip.getSensor7(), veip.getSensor8(),
-            veip.getSensor9(), veip.getSensor10(), veip.getSensor11(), veip.getSensor12(), veip.getAtuador1(),
-            veip.getAtuador2(), veip.getAtuador3(), veip.getAtuador4(), veip.getAtuador5(), veip.getAtuador6(),
-            veip.getAtuador7(), veip.getAtuador8(), veip.getGps(), hodometroGravado(hodometroLido ? hodometro : 0),
-            veip.getHorimetro(), veip.getRpm(), temperaturas[0], temperaturas[1], temperaturas[2],
+            veip.getBateria(), latitude, longitude, veip.getPais(), veip.getEstado(), veip.getMunicipio(),
+            veip.getRua(), veip.getBairro(), veip.getNumero(), veip.getSatelite(), veip.getMemoria(),
+            veip.getPorenome(), veip.getSensor1(), veip.getSensor2(), veip.getSensor3(), veip.getSensor4(),
+            veip.getSensor5(), veip.getSensor6(), veip.getSensor7(), veip.getSensor8(), veip.getSensor9(),
+            veip.getSensor10(), veip.getSensor11(), veip.getSensor12(), veip.getAtuador1(), veip.getAtuador2(),
+            veip.getAtuador3(), veip.getAtuador4(), veip.getAtuador5(), veip.getAtuador6(), veip.getAtuador7(),
+            veip.getAtuador8(), veip.getGps(), hodometroTexto, horimetro, rpm, t1, t2, t3,
             veip.getPontoReferenciaCod(), veip.getPontoReferenciaDist(), veip.getPontoReferenciaGraus(),
             veip.getMotoristaLogin(), veip.getGps2(), veip.getBateria2());
+    };
+    // An insert: the odometer and temperatures converted.
+    auto comoInserida = [&] {
+        return comoGravada(veip.getLatitude(), veip.getLongitude(), hodometroGravado(hodometroLido ? hodometro : 0),
+                           veip.getHorimetro(), veip.getRpm(), temperaturas[0], temperaturas[1], temperaturas[2]);
+    };
+    // An update: the coordinates rounded, and the columns it may have kept as it returned them.
+    auto comoAtualizada = [&](const Resultado& r) {
+        return comoGravada(seisDecimais(veip.getLatitude()), seisDecimais(veip.getLongitude()), r.valor(0).toString(),
+                           dadosInteiro<qint32>(r.valor(1)), r.valor(2).toString(), r.valor(3).toString(),
+                           r.valor(4).toString(), r.valor(5).toString());
     };
 
     // Binds the values straight to the prepared statement.
@@ -500,7 +513,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     // A vehicle without a row (the first position, the whole login load) is inserted at once.
     // Otherwise its row is updated; when no row was updated, delete and insert. Failures before the
     // last insert are not reported: that insert stands in for them. An updated row keeps some of
-    // its old values, so it is read back.
+    // its old values: the update returns them.
     const int tamanhoErro = m_erro.size();
     {
         Resultado r = executarParametros(sqlInsertNovo, parametros(false), nullptr);
@@ -514,10 +527,9 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     bool falhou = false;
     {
         Resultado r = executarParametros(sqlUpdate, parametros(true), nullptr);
-        if (r && r.linhasAfetadas() > 0) {
-            r = Resultado();
+        if (r && r.next()) {
             if (gravada)
-                *gravada = getVeiculo_posicao(veip.getVeioid());
+                *gravada = comoAtualizada(r);
             return;
         }
         falhou = !r;

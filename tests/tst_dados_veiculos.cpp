@@ -241,6 +241,30 @@ private slots:
         QCOMPARE(cache->ultimoErro(), QString());
     }
 
+    // What a position write announces is what the cache then holds, field by field: a first
+    // write, an update with every value usable, and updates that keep the stored odometer, hour
+    // meter, engine speed and temperatures (values that are not numbers, an hour meter of 0).
+    void posicaoAnunciadaComoGuardada()
+    {
+        const dadosVeiculo_posicao escritas[] = {
+            posicaoDistinta(),
+            dadosVeiculo_posicao(1, "u2", 103, 104, 105, 106, -23.123456789, -46.987654321, "u9", "u10", "u11", "u12",
+                                 "u13", 114, 115, 116, "u17", 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
+                                 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, "1390", 140, "141", "14.5", "-3",
+                                 "144", 145, 146, 147, 148, "u49", "u50"),
+            dadosVeiculo_posicao(1, "v2", 3, 4, 5, 6, 1.0000005, 2.0000004, "v9", "v10", "v11", "v12", "v13", 14, 15, 16,
+                                 "v17", 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+                                 38, "n/d", 0, "x", "", "-125", "t", 45, 46, 47, 48, "v49", "v50"),
+        };
+        for (const dadosVeiculo_posicao& p : escritas) {
+            dadosVeiculo_posicao anunciada;
+            cache->insVeiculo_posicao(p, &anunciada);
+            QCOMPARE(campos(anunciada), campos(cache->getVeiculo_posicao(1)));
+        }
+        QCOMPARE(cache->getVeiculo_posicao(1).getHodometro(), QStringLiteral("139.0"));
+        QCOMPARE(cache->ultimoErro(), QString());
+    }
+
     void veiculoLarguraDosCampos()
     {
         dadosVeiculo v(4000000000u, 3000000000u, "P", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
