@@ -158,10 +158,10 @@ QVariant modeloMonitor::dado(uint32_t veioid, int coluna, int papel) const
 
 int modeloMonitor::criar(uint32_t veioid)
 {
-    registroMonitor r;
-    r.veioid = veioid;
-    m_registros.append(r);
+    // Built in place: the records are relocatable, so the vector grows without copying them.
+    m_registros.resize(m_registros.size() + 1);
     const int i = m_registros.size() - 1;
+    m_registros[i].veioid = veioid;
     m_linhas.insert(veioid, i);
     marcar(m_registros[i], kTodasColunas);
     return i;
