@@ -10,6 +10,7 @@
 #include "tocadorsom.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTimeZone>
@@ -152,23 +153,33 @@ uint32_t idDoCodigo(int32_t codigo)
 
 } // namespace
 
-// What the rows of one fill pass share: the fixed texts, translated once, and the offsets of the
-// user's and the server's zones.
-struct tabelaMonitor::passoPreenchimento
+// What every row fill shares: the fixed texts, translated once, and the offsets of the user's
+// and the server's zones, remembered between transitions.
+struct tabelaMonitor::textosPreenchimento
 {
-    explicit passoPreenchimento(const QTimeZone& fusoUsuario)
+    explicit textosPreenchimento(const QTimeZone& fusoUsuario)
         : sim(tr("Sim")),
           nao(tr("Não")),
           simTextoLivre(tr("Sim - TEXTOLIVRE")),
           km(tr(" km")),
+          fuso(fusoUsuario),
           usuario(fusoUsuario),
           servidor(fusoServidor())
     {
     }
 
     const QString sim, nao, simTextoLivre, km;
+    const QTimeZone fuso;
     deslocamentoFuso usuario, servidor;
 };
+
+tabelaMonitor::textosPreenchimento& tabelaMonitor::textosAtuais()
+{
+    const QTimeZone fuso = conf->getTimeZone();
+    if (!m_textos || !(m_textos->fuso == fuso))
+        m_textos.reset(new textosPreenchimento(fuso));
+    return *m_textos;
+}
 
 tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>* filtros)
     : QTableView(parent),
@@ -237,8 +248,10 @@ void tabelaMonitor::titular()
 
 void tabelaMonitor::changeEvent(QEvent* evento)
 {
-    if (evento->type() == QEvent::LanguageChange)
+    if (evento->type() == QEvent::LanguageChange) {
         titular();
+        m_textos.reset();
+    }
     QTableView::changeEvent(evento);
 }
 
@@ -329,31 +342,18 @@ bool tabelaMonitor::preencherDoCache(uint32_t veioid, bool repintar)
 
 void tabelaMonitor::insVeiculo_posicao(dadosVeiculo_posicao& veip)
 {
-    preencherAoVivo(veip, nullptr);
-}
-
-void tabelaMonitor::preencherAoVivo(const dadosVeiculo_posicao& veip, passoPreenchimento* passo)
-{
     const int linha = m_modelo->linhaDe(veip.getVeioid());
     if (linha < 0)
         return;
-    preencherLinha(veip, linha, true, passo);
+    preencherLinha(veip, linha, true);
     if (atualizarGrade)
         m_repintarPendente = true;
 }
 
-void tabelaMonitor::repreencher(const QVector<const dadosVeiculo_posicao*>& posicoes)
-{
-    passoPreenchimento passo(conf->getTimeZone());
-    for (const dadosVeiculo_posicao* p : posicoes)
-        preencherLinha(*p, m_modelo->linhaDe(p->getVeioid()), false, &passo);
-}
-
 void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 {
-    passoPreenchimento passo(conf->getTimeZone());
-    for (const dadosVeiculo_posicao& p : qAsConst(veipl))
-        preencherAoVivo(p, &passo);
+    for (dadosVeiculo_posicao& p : veipl)
+        insVeiculo_posicao(p);
 }
 
 void tabelaMonitor::removerVeiculo(uint32_t veioid)
@@ -412,13 +412,8 @@ void tabelaMonitor::on_tbMonitor_itemDoubleClicked(const QModelIndex& item)
 // ---------------------------------------------------------------------------
 // Row filler
 
-void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, bool aoVivo, passoPreenchimento* passo)
+void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, bool aoVivo)
 {
-    std::unique_ptr<passoPreenchimento> proprio;
-    if (!passo) {
-        proprio.reset(new passoPreenchimento(conf->getTimeZone()));
-        passo = proprio.get();
-    }
     if (p.getPontoReferenciaCod() != 0) {
         carregarPontos();
         // A box shown by that cache read runs the event loop: the rows may have changed meanwhile.
@@ -428,6 +423,8 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
     if (linha >= 0 && linha < m_modelo->quantidade()) {
         modeloMonitor& m = *m_modelo;
         registroMonitor& r = m.registroNaLinha(linha);
+        // After the cache read above, which may have run the event loop.
+        textosPreenchimento* passo = &textosAtuais();
         const bool livre = p.getSatelite() == 2;
         const QString& sim = passo->sim;
         const QString& nao = passo->nao;

@@ -133,14 +133,11 @@ private:
     // Writes a position into the record at 'linha' (a record index of the model; below 0 writes
     // nothing). The live variant shows "- -" in the temperatures of a free-text position and an
     // empty nearest-point text for code 0.
-    // A pass over many rows shares one 'passo' (see tabelamonitor.cpp): its fixed texts and zone
-    // offsets are worked out once.
-    struct passoPreenchimento;
-    void preencherLinha(const dadosVeiculo_posicao& veip, int linha, bool aoVivo = false,
-                        passoPreenchimento* passo = nullptr);
-    void preencherAoVivo(const dadosVeiculo_posicao& veip, passoPreenchimento* passo);
-    // Fills the rows of these positions' vehicles again, in one pass.
-    void repreencher(const QVector<const dadosVeiculo_posicao*>& posicoes);
+    void preencherLinha(const dadosVeiculo_posicao& veip, int linha, bool aoVivo = false);
+    // What every row fill shares (see tabelamonitor.cpp): the fixed texts, translated once, and
+    // the zone offsets; made again when the user's zone or the language changes.
+    struct textosPreenchimento;
+    textosPreenchimento& textosAtuais();
     void preencherPontoProximo(registroMonitor& r, const dadosVeiculo_posicao& veip, bool aoVivo);
     QString textoPontoProximo(uint32_t distancia, uint16_t graus, const QString& nome) const;
     void indexarPonto(registroMonitor& r, int32_t codigo);
@@ -193,6 +190,7 @@ private:
     bool m_redimensionarPendente = false;
     bool m_descargaAdiada = false;
     Qt::MouseButtons m_botoesPressionados = Qt::NoButton;
+    std::unique_ptr<textosPreenchimento> m_textos;
 };
 
 #endif // TABELAMONITOR_H

@@ -129,7 +129,8 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
         if (l.posicao.getVeioid() != 0)
             refazer.append(&l.posicao);
     }
-    repreencher(refazer);
+    for (const dadosVeiculo_posicao* p : qAsConst(refazer))
+        preencherLinha(*p, m_modelo->linhaDe(p->getVeioid()));
     agendarDescarga();
 }
 
