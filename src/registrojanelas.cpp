@@ -4,11 +4,13 @@
 
 #include "frmcadevento.h"
 #include "frmcadfrase.h"
+#include "frmcadmacrorb72.h"
 #include "frmcadeventomotos.h"
 #include "frmcadeventomoviracaminhoneiro.h"
 #include "frmcadeventoplonvatra.h"
 #include "frmcadeventoquenzillight.h"
 #include "frmcadeventoyrq.h"
+#include "frmenviarformulariorb72.h"
 #include "smapa.h"
 
 #include <QHash>
@@ -71,7 +73,7 @@ const descricaoJanela kJanelas[] = {
     {"frmVeiculo", 14, PASSO_ROSTER_A, nenhuma,
         "janVeiculo", 300, 200, 38, L::NENHUMA, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmCadMacroRb72", 15, PASSO_ROSTER_A, nenhuma,
+    {"frmCadMacroRb72", 15, PASSO_ROSTER_A, &fabricar<frmCadMacroRb72>,
         "janCadMacroRb72", 300, 200, 25, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actMacrosRb72"},
     {"frmRotinasAgendadas", 16, PASSO_ROSTER_A, nenhuma,
@@ -116,7 +118,7 @@ const descricaoJanela kJanelas[] = {
     {"frmLayoutEmbarcado", 29, PASSO_ROSTER_A, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmEnviarFormularioRB72", 30, PASSO_ROSTER_A, nenhuma,
+    {"frmEnviarFormularioRB72", 30, PASSO_ROSTER_A, &fabricar<frmEnviarFormularioRB72>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmConfigGrupoPonto", 31, PASSO_ROSTER_A, nenhuma,

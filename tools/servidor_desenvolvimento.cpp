@@ -11,6 +11,7 @@
 // fleet's zone.
 #include "centralteste.h"
 #include "frotateste.h"
+#include "macrosrb72teste.h"
 #include "protocoloteste.h"
 #include "roteiromapa.h"
 #include "roteirofrases.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     });
     roteiroFrases frases(central.principal());
     frases.frases = roteiroFrases::exemplo();
+    macrosRb72Teste::roteirizar(central.principal(), macrosRb72Teste::exemplos());
 
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
