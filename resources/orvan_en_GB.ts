@@ -2780,6 +2780,119 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMacroRb72</name>
+    <message>
+        <source>Lista de macros RB72:</source>
+        <translation>RB72 macro list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgEnviarFormularioRB72</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation>Reply macro:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacroRb72</name>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation>&amp;Text [ccc]</translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation>N&amp;umeric [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Date [d]</translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation>Man&amp;datory</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Time [h]</translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation>Dec&amp;imal [f]</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation>Ch&amp;eck [e]</translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation>&amp;Selection [r]</translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation>&amp;Login [l]</translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation>P&amp;assword [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation>&amp;Hidden [o]</translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation>Use as logout macro</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation>Previe&amp;w:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -3395,6 +3508,64 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>frmCadMacroRb72</name>
+    <message>
+        <source>Cadastro de Macro RB72</source>
+        <translation>RB72 Macro Register</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Excluir macro</source>
+        <translation>Delete macro</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta macro?</source>
+        <translation>Are you sure you want to delete this macro?</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnviarFormularioRB72</name>
+    <message>
+        <source>Enviar formulário RB72 - </source>
+        <translation>Send RB72 form - </translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>O campo decimal é obrigatório, por favor preencha-o.</source>
+        <translation>The decimal field is mandatory, please fill it in.</translation>
+    </message>
+    <message>
+        <source>O campo numérico é obrigatório, por favor preencha-o.</source>
+        <translation>The numeric field is mandatory, please fill it in.</translation>
+    </message>
+    <message>
+        <source>O campo texto é obrigatório, por favor preencha-o.</source>
+        <translation>The text field is mandatory, please fill it in.</translation>
+    </message>
+    <message>
+        <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Co&amp;nfigurar</source>
@@ -3435,6 +3606,35 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Login</source>
         <translation>Login</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroRb72</name>
+    <message>
+        <source>Cadastro de Macro RB72</source>
+        <translation>RB72 Macro Register</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</source>
+        <translation>Maximum number of lines:%1.
+The macro now has %2 lines</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limit of %1 characters exceeded!</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Characters: %1</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja transformar esta macro em uma macro de logout?</source>
+        <translation>Are you sure you want to turn this macro into a logout macro?</translation>
     </message>
 </context>
 <context>
@@ -5623,6 +5823,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Ocultar</source>
         <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>sintaxeRb72</name>
+    <message>
+        <source>Limite de %1 campos excedido!</source>
+        <translation>Limit of %1 fields exceeded!</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar sem título!</source>
+        <translation>The macro cannot be left without a title!</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</source>
+        <translation>The maximum size of the macro is %1 characters. This macro has %2 characters.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>The macro cannot be left blank!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: %1</source>
+        <translation>Maximum number of lines: %1</translation>
+    </message>
+    <message>
+        <source>A linha %1 excede o número de colunas. Máximo de: %2</source>
+        <translation>Line %1 exceeds the number of columns. Maximum: %2</translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </source>
+        <translation>Malformed field on line %1. Missing character &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha %1.</source>
+        <translation>Malformed check field on line %1.</translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha %1.</source>
+        <translation>Malformed selection field on line %1.</translation>
+    </message>
+    <message>
+        <source>Campo decimal deve ter vírgula.</source>
+        <translation>The decimal field must have a comma.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido.</source>
+        <translation>Invalid decimal field.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da vírgula, e 7 depois.</source>
+        <translation>Invalid decimal field, it holds at most 31 characters before the comma and 7 after it.</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
     </message>
 </context>
 <context>

@@ -2780,6 +2780,119 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMacroRb72</name>
+    <message>
+        <source>Lista de macros RB72:</source>
+        <translation>Lista de macros RB72:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgEnviarFormularioRB72</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation>Macro de respuesta:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacroRb72</name>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation>&amp;Texto [ccc]</translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation>N&amp;umérico [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Fecha [d]</translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation>O&amp;bligatorio</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hora [h]</translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation>Dec&amp;imal [f]</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation>Ve&amp;rificación [e]</translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation>&amp;Selección [r]</translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation>&amp;Login [l]</translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation>Cont&amp;raseña [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation>&amp;Oculto [o]</translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation>Usar como macro de cierre de sesión</translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation>Si&amp;mulación:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -3395,6 +3508,64 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>frmCadMacroRb72</name>
+    <message>
+        <source>Cadastro de Macro RB72</source>
+        <translation>Registro de Macro RB72</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Excluir macro</source>
+        <translation>Eliminar macro</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta macro?</source>
+        <translation>¿Está seguro de que desea eliminar esta macro?</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnviarFormularioRB72</name>
+    <message>
+        <source>Enviar formulário RB72 - </source>
+        <translation>Enviar formulario RB72 - </translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>O campo decimal é obrigatório, por favor preencha-o.</source>
+        <translation>El campo decimal es obligatorio, por favor complételo.</translation>
+    </message>
+    <message>
+        <source>O campo numérico é obrigatório, por favor preencha-o.</source>
+        <translation>El campo numérico es obligatorio, por favor complételo.</translation>
+    </message>
+    <message>
+        <source>O campo texto é obrigatório, por favor preencha-o.</source>
+        <translation>El campo texto es obligatorio, por favor complételo.</translation>
+    </message>
+    <message>
+        <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation>El campo de selección es obligatorio, por favor, elija uno de ellos.</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Co&amp;nfigurar</source>
@@ -3435,6 +3606,35 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Login</source>
         <translation>Login</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroRb72</name>
+    <message>
+        <source>Cadastro de Macro RB72</source>
+        <translation>Registro de Macro RB72</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</source>
+        <translation>Número máximo de líneas igual a:%1.
+Ahora la macro tiene %2 líneas</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>¡Límite de %1 caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja transformar esta macro em uma macro de logout?</source>
+        <translation>¿Está seguro de que desea convertir esta macro en una macro de cierre de sesión?</translation>
     </message>
 </context>
 <context>
@@ -5623,6 +5823,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Ocultar</source>
         <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>sintaxeRb72</name>
+    <message>
+        <source>Limite de %1 campos excedido!</source>
+        <translation>¡Límite de %1 campos excedido!</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar sem título!</source>
+        <translation>¡La macro no puede quedar sin título!</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</source>
+        <translation>El tamaño máximo de la macro debe ser de %1 caracteres. Esta macro tiene %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>¡La macro no puede quedar en blanco!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: %1</source>
+        <translation>Número máximo de líneas igual a: %1</translation>
+    </message>
+    <message>
+        <source>A linha %1 excede o número de colunas. Máximo de: %2</source>
+        <translation>La línea %1 excede el número de columnas. Máximo de: %2</translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </source>
+        <translation>Campo mal formado en la línea %1. Falta el carácter &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha %1.</source>
+        <translation>Campo de verificación mal formado en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha %1.</source>
+        <translation>Campo de selección mal formado en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Campo decimal deve ter vírgula.</source>
+        <translation>El campo decimal debe tener coma.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido.</source>
+        <translation>Campo decimal inválido.</translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da vírgula, e 7 depois.</source>
+        <translation>Campo decimal inválido, admite como máximo 31 caracteres antes de la coma, y 7 después.</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
     </message>
 </context>
 <context>

@@ -2618,6 +2618,119 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadMacroRb72</name>
+    <message>
+        <source>Lista de macros RB72:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgEnviarFormularioRB72</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro de resposta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgMacroRb72</name>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccc]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;umérico [nn]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;brigatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec&amp;imal [f]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ch&amp;ecagem [e]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Seleção [r]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Login [l]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senh&amp;a [s]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Oculto [o]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilizar como macro de logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si&amp;mulação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -3221,6 +3334,64 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>frmCadMacroRb72</name>
+    <message>
+        <source>Cadastro de Macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta macro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmEnviarFormularioRB72</name>
+    <message>
+        <source>Enviar formulário RB72 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo decimal é obrigatório, por favor preencha-o.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo numérico é obrigatório, por favor preencha-o.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo texto é obrigatório, por favor preencha-o.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Co&amp;nfigurar</source>
@@ -3260,6 +3431,34 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMacroRb72</name>
+    <message>
+        <source>Cadastro de Macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja transformar esta macro em uma macro de logout?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5448,6 +5647,61 @@ p, li { white-space: pre-wrap; }
     <name>sMenuPontoReferencia</name>
     <message>
         <source>Ocultar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sintaxeRb72</name>
+    <message>
+        <source>Limite de %1 campos excedido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar sem título!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A linha %1 excede o número de colunas. Máximo de: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo decimal deve ter vírgula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo decimal inválido, ele comporta no máximo 31 caracteres antes da vírgula, e 7 depois.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
