@@ -27,6 +27,10 @@
 #include "smenudefuncoes.h"
 #include "tabelamonitor.h"
 #include "sframeevento.h"
+#include "dadosmacrorb72.h"
+#include "frmenviarformulariorb72.h"
+#include "frmmacrorb72.h"
+#include "macrosrb72teste.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -137,6 +141,15 @@ void abrirMenuVeiculo(contextoCena& c)
     passo->start(150);
 }
 
+// A window made for the picture alone, found again by its object name.
+QWidget* avulsa(const char* nome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(nome))
+            return w;
+    return nullptr;
+}
+
 // The scenes, in the order they are played. A window's work adds its row here.
 const QList<cena>& cenas()
 {
@@ -242,6 +255,44 @@ const QList<cena>& cenas()
              return nullptr;
          },
          "frase-editor.png"},
+        // The RB72 macro register with the central's example macros.
+        cenaDeJanela("macros-rb72", "frmCadMacroRb72",
+                     [](contextoCena& c) {
+                         macrosRb72Teste::roteirizar(c.central->principal(), macrosRb72Teste::exemplos());
+                         QMetaObject::invokeMethod(c.janela->janela("frmCadMacroRb72"), "show");
+                     },
+                     "macros-rb72.png"),
+        // The macro editor with the worked example: a text field and a check field.
+        {"macro-rb72",
+         [](contextoCena& c) {
+             auto* d = new frmMacroRb72(nullptr, c.janela->getConf(), 0, QStringLiteral("Entrega"),
+                                        QStringLiteral("abcde[cccccccccc]\nfg [e]"));
+             d->setObjectName(QStringLiteral("cenaMacroRb72"));
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->show();
+         },
+         [](contextoCena&) {
+             QWidget* w = avulsa("cenaMacroRb72");
+             return w && w->isVisible();
+         },
+         [](contextoCena&) { return avulsa("cenaMacroRb72"); }, "macro-rb72.png"},
+        // The form sender of a three-line macro, on the main window's own sender.
+        {"formulario-rb72",
+         [](contextoCena& c) {
+             auto* f = c.janela->janela<frmEnviarFormularioRB72>();
+             f->setDadosEnvio(11, {}, c.frota->veiculos.first().veioid);
+             f->setMacro(dadosMacroRb72(11, QStringLiteral("Entrega"), QString(),
+                                        QStringLiteral("Nota fiscal [NNNNNN]\nRecebedor [cccccccccc]\n"
+                                                       "Avaria [e] Data [dd/dd/dd] [hh:hh]"),
+                                        0));
+             f->show();
+         },
+         [](contextoCena& c) {
+             auto* f = c.janela->janela<frmEnviarFormularioRB72>();
+             return f && f->isVisible();
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmEnviarFormularioRB72>(); },
+         "formulario-rb72.png"},
     };
     return k;
 }
