@@ -5,6 +5,7 @@
 #include "interfaceusuario.h"
 #include "sdebug.h"
 #include "sintaxerb72.h"
+#include "sentradaterminal.h"
 #include "textoterminal.h"
 
 #include <QFont>
@@ -36,6 +37,7 @@ frmMacroRb72::frmMacroRb72(QWidget* parent, cliConf* conf, quint32 mttdoid, cons
         if (ui->tedtMacroEntrada->document()->characterCount() - 1 == m_ultimoAceito.size())
             m_cursorAceito = ui->tedtMacroEntrada->textCursor().position();
     });
+    ui->tedtMacroEntrada->aoColar = [this](const QString& texto, int cursor) { mudar(texto, cursor); };
     carregar(macro);
 }
 
@@ -78,21 +80,29 @@ void frmMacroRb72::definirFonte()
     ui->tedtMacroFinal->setCurrentFont(courier);
 }
 
-// The text pass: the whole change is filtered and broken at once, and set back once.
-void frmMacroRb72::tratarTexto()
+// The text pass over a text: every refused character removed and long lines broken, all at once
+// (the same end as removing one character and breaking once per round, round after round).
+textoTerminal::ajuste frmMacroRb72::passar(const QString& texto, int cursor) const
+{
+    return textoTerminal::ajustar(texto, cursor, &S::permitido, S::kMaxColunas, S::kMaxLinhas);
+}
+
+// Puts a text and a cursor into the entry box, once, without setting off its own pass.
+void frmMacroRb72::exibir(const QString& texto, int cursor)
+{
+    sEntradaTerminal* e = ui->tedtMacroEntrada;
+    const QSignalBlocker bloqueio(e);
+    if (e->toPlainText() != texto)
+        e->setPlainText(texto);
+    QTextCursor c = e->textCursor();
+    c.setPosition(qBound(0, cursor, int(texto.size())));
+    e->setTextCursor(c);
+}
+
+// The end of a pass: the line-count box, or the preview.
+void frmMacroRb72::concluirPasse(const textoTerminal::ajuste& a)
 {
     definirFonte();
-    QTextEdit* e = ui->tedtMacroEntrada;
-    const QString atual = e->toPlainText();
-    const textoTerminal::ajuste a =
-        textoTerminal::ajustar(atual, e->textCursor().position(), &S::permitido, S::kMaxColunas, S::kMaxLinhas);
-    if (a.texto != atual) {
-        const QSignalBlocker bloqueio(e);
-        e->setPlainText(a.texto);
-        QTextCursor c = e->textCursor();
-        c.setPosition(a.cursor);
-        e->setTextCursor(c);
-    }
     if (a.excedeLinhas) {
         InterfaceUsuario::critica(this, tr("Erro"),
                                   tr("Número máximo de linhas igual a:%1.\nAgora a macro está com %2 linhas")
@@ -104,33 +114,42 @@ void frmMacroRb72::tratarTexto()
     definirFonte();
 }
 
-void frmMacroRb72::atualizarContador()
+void frmMacroRb72::tratarTexto()
 {
-    QTextEdit* e = ui->tedtMacroEntrada;
-    const QString atual = e->toPlainText();
-    if (atual.size() > S::kMaxCaracteres) {
-        {
-            const QSignalBlocker bloqueio(e);
-            e->setPlainText(m_ultimoAceito);
-            QTextCursor c = e->textCursor();
-            c.setPosition(qMin(m_cursorAceito, int(m_ultimoAceito.size())));
-            e->setTextCursor(c);
-        }
-        tratarTexto();
+    sEntradaTerminal* e = ui->tedtMacroEntrada;
+    const textoTerminal::ajuste a = passar(e->toPlainText(), e->textCursor().position());
+    exibir(a.texto, a.cursor);
+    concluirPasse(a);
+}
+
+// One change of the entry text (typed, or the whole text a paste gives): the pass, then the
+// counter. A text over 900 characters is refused as a whole: the last accepted one stays.
+void frmMacroRb72::mudar(const QString& texto, int cursor)
+{
+    const textoTerminal::ajuste a = passar(texto, cursor);
+    if (a.texto.size() > S::kMaxCaracteres) {
+        if (a.excedeLinhas)
+            concluirPasse(a);
+        // A refused paste never reached the box: the preview of the kept text stands.
+        const bool mudou = ui->tedtMacroEntrada->toPlainText() != m_ultimoAceito;
+        exibir(m_ultimoAceito, m_cursorAceito);
+        if (mudou || textoTerminal::contarLinhas(m_ultimoAceito) > S::kMaxLinhas)
+            tratarTexto();
         InterfaceUsuario::informacao(this, windowTitle(),
                                      tr("Limite de %1 caracteres excedido!").arg(S::kMaxCaracteres));
         return;
     }
-    m_contador = int(atual.size());
+    exibir(a.texto, a.cursor);
+    concluirPasse(a);
+    m_contador = int(a.texto.size());
     ui->lblContador->setText(tr("Caracteres: %1").arg(m_contador));
-    m_ultimoAceito = atual;
-    m_cursorAceito = e->textCursor().position();
+    m_ultimoAceito = a.texto;
+    m_cursorAceito = a.cursor;
 }
 
 void frmMacroRb72::on_tedtMacroEntrada_textChanged()
 {
-    tratarTexto();
-    atualizarContador();
+    mudar(ui->tedtMacroEntrada->toPlainText(), ui->tedtMacroEntrada->textCursor().position());
 }
 
 void frmMacroRb72::on_ledtNome_textChanged(const QString& texto)

@@ -1,6 +1,8 @@
 #ifndef FRMMACRORB72_H
 #define FRMMACRORB72_H
 
+#include "textoterminal.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -57,7 +59,10 @@ private slots:
 
 private:
     void tratarTexto();
-    void atualizarContador();
+    textoTerminal::ajuste passar(const QString& texto, int cursor) const;
+    void exibir(const QString& texto, int cursor);
+    void concluirPasse(const textoTerminal::ajuste& a);
+    void mudar(const QString& texto, int cursor);
     void tratarMacro(quint32 mttdoid);
     void tratarMacroCampo(const QString& corpo, int coluna, quint32 mttdoid);
     void inserirCampo(char letra);

@@ -15,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -402,27 +403,34 @@ void tst_macrosRb72::umaPassada()
     QFETCH(QString, inicial);
     QFETCH(int, cursor);
     QFETCH(QString, colado);
-    frmMacroRb72* e = editor(inicial);
-    QTextEdit* t = entrada(e);
-    QTextCursor c = t->textCursor();
-    c.setPosition(cursor);
-    t->setTextCursor(c);
-    const QString contadorAntes = filho<QLabel>(e, "lblContador")->text();
-
-    const int caixas = m_ui->mensagens.size();
-    t->insertPlainText(colado);
-
     QString depois = inicial;
     depois.insert(cursor, colado);
     const passos r = referencia(inicial, cursor, depois, cursor + int(colado.size()));
-    QCOMPARE(t->toPlainText(), r.texto);
-    QCOMPARE(t->textCursor().position(), r.cursor);
-    QCOMPARE(contar(*m_ui, QStringLiteral("Agora a macro está com"), caixas), r.caixasLinhas);
-    QCOMPARE(contar(*m_ui, QStringLiteral("Limite de 900 caracteres excedido!"), caixas), r.caixasLimite);
-    if (r.caixasLimite)
-        QCOMPARE(filho<QLabel>(e, "lblContador")->text(), contadorAntes);
-    else if (!r.caixasLinhas)
-        QCOMPARE(filho<QLabel>(e, "lblContador")->text(), QStringLiteral("Caracteres: %1").arg(r.texto.size()));
+
+    // Typed into the box, and pasted from the clipboard: the same end.
+    for (bool colar : {false, true}) {
+        frmMacroRb72* e = editor(inicial);
+        QTextEdit* t = entrada(e);
+        QTextCursor c = t->textCursor();
+        c.setPosition(cursor);
+        t->setTextCursor(c);
+        const QString contadorAntes = filho<QLabel>(e, "lblContador")->text();
+        const int caixas = m_ui->mensagens.size();
+        if (colar) {
+            QApplication::clipboard()->setText(colado);
+            t->paste();
+        } else {
+            t->insertPlainText(colado);
+        }
+        QCOMPARE(t->toPlainText(), r.texto);
+        QCOMPARE(t->textCursor().position(), r.cursor);
+        QCOMPARE(contar(*m_ui, QStringLiteral("Agora a macro está com"), caixas), r.caixasLinhas);
+        QCOMPARE(contar(*m_ui, QStringLiteral("Limite de 900 caracteres excedido!"), caixas), r.caixasLimite);
+        if (r.caixasLimite)
+            QCOMPARE(filho<QLabel>(e, "lblContador")->text(), contadorAntes);
+        else
+            QCOMPARE(filho<QLabel>(e, "lblContador")->text(), QStringLiteral("Caracteres: %1").arg(r.texto.size()));
+    }
 }
 
 void tst_macrosRb72::dialogo()
