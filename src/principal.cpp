@@ -172,8 +172,6 @@ int executarOrvan(int argc, char** argv, void (*preparar)())
         return informativa;
 
     std::unique_ptr<cliConf> conf(new cliConf);
-    std::unique_ptr<QSettings> configuracoes(
-        new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral")));
     iniciarRecursos();
     std::unique_ptr<QApplication> app(new QApplication(argc, argv));
     QApplication::setApplicationName(QStringLiteral("calvarro"));
@@ -186,6 +184,9 @@ int executarOrvan(int argc, char** argv, void (*preparar)())
     QApplication::addLibraryPath(QApplication::applicationDirPath() + QStringLiteral("/plugins"));
     if (preparar)
         preparar();
+    // Opened after the set-up hook, which may place the settings store elsewhere.
+    std::unique_ptr<QSettings> configuracoes(
+        new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral")));
 
     quint8 mascara = 0;
     QString arquivo;

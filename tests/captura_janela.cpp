@@ -40,6 +40,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
@@ -457,6 +458,17 @@ void rodarCena(int i)
 
 void capturar()
 {
+    // The window speaks the language the settings asked for: its first menu says so.
+    const QString arquivo = g_idioma == QLatin1String("en_GB")   ? QStringLiteral("&File")
+                            : g_idioma == QLatin1String("es_AR") ? QStringLiteral("&Archivo")
+                                                                 : QStringLiteral("&Arquivo");
+    const QList<QAction*> menus = janela()->menuBar()->actions();
+    if (menus.isEmpty() || menus.first()->text() != arquivo) {
+        dizer(QStringLiteral("a janela não está em %1: %2").arg(g_idioma, menus.isEmpty() ? QString() : menus.first()->text()));
+        g_resultado = 1;
+        terminar(false);
+        return;
+    }
     g_resultado = salvar(telaInteira(), QStringLiteral("janela-principal.png")) ? 0 : 1;
     if (g_resultado != 0) {
         terminar(false);
