@@ -11,6 +11,11 @@ graphicsImagemItem::graphicsImagemItem(const QImage& imagem, QGraphicsScene* cen
     setPixmap(pixmap);
 }
 
+graphicsImagemItem::graphicsImagemItem(const QPixmap& figura) : QGraphicsPixmapItem(nullptr), ponto(0, 0), pixmap(figura)
+{
+    setPixmap(pixmap);
+}
+
 graphicsImagemItem::~graphicsImagemItem() = default;
 
 void graphicsImagemItem::ajustarPosicao(double centroLongitude, double centroLatitude, quint64 zoom)

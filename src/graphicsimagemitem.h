@@ -15,6 +15,8 @@ class graphicsImagemItem : public QGraphicsPixmapItem, public ponto
 {
 public:
     graphicsImagemItem(const QImage& imagem, QGraphicsScene* cena);
+    // Shares the picture (no copy of its pixels).
+    explicit graphicsImagemItem(const QPixmap& figura);
     ~graphicsImagemItem() override;
     int type() const override { return TIPO_IMAGEM; }
 

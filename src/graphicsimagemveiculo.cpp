@@ -5,4 +5,9 @@ graphicsImagemVeiculo::graphicsImagemVeiculo(const QImage& imagem, QGraphicsScen
 {
 }
 
+graphicsImagemVeiculo::graphicsImagemVeiculo(const QPixmap& figura, int corIcone)
+    : graphicsImagemItem(figura), corIcone(corIcone), oculto(false)
+{
+}
+
 graphicsImagemVeiculo::~graphicsImagemVeiculo() = default;

@@ -8,6 +8,7 @@ class graphicsImagemVeiculo : public graphicsImagemItem
 {
 public:
     graphicsImagemVeiculo(const QImage& imagem, QGraphicsScene* cena);
+    graphicsImagemVeiculo(const QPixmap& figura, int corIcone);
     ~graphicsImagemVeiculo() override;
     int type() const override { return TIPO_VEICULO; }
 
@@ -15,6 +16,8 @@ public:
     bool isOculto() const { return oculto; }
 
     uint32_t veioid = 0;
+    // The colour code whose picture the icon shows (-1: none yet).
+    int corIcone = -1;
 
 private:
     bool oculto;

@@ -3,9 +3,12 @@
 #include "graphicsimagemarea.h"
 #include "graphicsimagemareazpt.h"
 #include "graphicsimagempontoreferencia.h"
+#include "graphicsimagemveiculo.h"
 #include "graphicslinhadistancia.h"
 #include "graphicspontolinhas.h"
 #include "graphicsscenemapa.h"
+#include "cliconf.h"
+#include "funcoes.h"
 #include "interfaceusuario.h"
 #include "projecaomapa.h"
 #include "sdebug.h"
@@ -24,8 +27,12 @@
 #include <QMouseEvent>
 #include <QPen>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QVector>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -218,12 +225,97 @@ void graphicsViewMapa::removerDistancia()
     qDeleteAll(itens);
 }
 
+QString graphicsViewMapa::textoVeiculosProximos(const QString& nome, const QString& descricao, double latitude,
+                                                double longitude, const QList<QStringList>& veiculos,
+                                                const QString& sufixo)
+{
+    struct proximo
+    {
+        double distancia;
+        QString linha;
+    };
+    QVector<proximo> lista;
+    lista.reserve(veiculos.size());
+    for (const QStringList& v : veiculos) {
+        if (v.size() <= 2)
+            continue;
+        const double d = distanciaEntrePontos(latitude, longitude, v.at(1).toDouble(), v.at(2).toDouble()) / 1000.0;
+        lista.push_back({d, v.at(0) + QLatin1Char(' ') + QString::number(d, 'g', 6) + sufixo});
+    }
+    // Equal distances keep the cache's order.
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const proximo& a, const proximo& b) { return a.distancia < b.distancia; });
+    QString texto = nome + QLatin1Char('\n') + descricao + QLatin1String("\n\n") + tr("Veículos Próximos:") +
+                    QLatin1Char('\n');
+    for (int i = 0; i < lista.size() && i < 10; ++i)
+        texto += lista.at(i).linha;
+    return texto;
+}
+
+QString graphicsViewMapa::textoDica(QGraphicsItem* item) const
+{
+    const char* log = nullptr;
+    QString texto;
+    switch (item->type()) {
+    case TIPO_PONTO_ROTA: {
+        log = "ponto_linhas";
+        auto* v = static_cast<graphicsPontoLinhas*>(item);
+        texto = v->descricao + QLatin1Char('\n') + latitudeGMS(v->latitude) + QLatin1Char(' ') +
+                longitudeGMS(v->longitude);
+        break;
+    }
+    case TIPO_LINHA_DISTANCIA:
+        log = "linha_distancia";
+        texto = static_cast<graphicsLinhaDistancia*>(item)->textoDistancia;
+        break;
+    case TIPO_PONTO_REFERENCIA: {
+        const dadosPontoReferencia& p = static_cast<graphicsImagemPontoReferencia*>(item)->pontoReferencia;
+        texto = textoVeiculosProximos(p.getNome(), p.getDescricao(), (p.getLatitude1() + p.getLatitude2()) / 2,
+                                      (p.getLongitude1() + p.getLongitude2()) / 2, conf->getVeiculosProximos(),
+                                      QStringLiteral("km\n"));
+        break;
+    }
+    case TIPO_AREA:
+        log = "imagem_area";
+        texto = static_cast<graphicsImagemArea*>(item)->nome;
+        break;
+    case TIPO_VEICULO:
+        log = "imagem_veiculo";
+        texto = static_cast<graphicsImagemVeiculo*>(item)->nome;
+        break;
+    case TIPO_AREA_ZPT: {
+        log = "imagem_area_zpt";
+        const dadosAreaZpt& a = static_cast<graphicsImagemAreaZpt*>(item)->areaZpt;
+        texto = textoVeiculosProximos(a.getNome(), a.getDescricao(), (a.getLatitude1() + a.getLatitude2()) / 2,
+                                      (a.getLongitude1() + a.getLongitude2()) / 2, conf->getVeiculosProximos(),
+                                      QStringLiteral(" km\n"));
+        break;
+    }
+    case TIPO_PONTO_DISTANCIA:
+        texto = textoDistanciaTotal;
+        break;
+    default:
+        SLOG("graphicsViewMapa::eventoToolTip", SDebug::ENTRADA, "tooltip type=%u\n", unsigned(item->type()));
+        return QString();
+    }
+    if (log)
+        SLOG("graphicsViewMapa::eventoToolTip", SDebug::ENTRADA, " %s\n", log);
+    return texto;
+}
+
 bool graphicsViewMapa::eventoToolTip(QHelpEvent* evento)
 {
     if (mapa) {
         const QPoint p = pixelImagem(evento->pos());
         mapa->mostrarCoordenadas(p.x(), p.y());
     }
+    QGraphicsItem* item = itemAt(evento->pos());
+    if (!item)
+        return true;
+    const QString texto = textoDica(item);
+    // Names, plates and addresses come from the server: shown as plain text.
+    if (!texto.isNull())
+        QToolTip::showText(evento->globalPos(), Qt::convertFromPlainText(texto));
     return true;
 }
 
@@ -403,7 +495,15 @@ void graphicsViewMapa::mouseReleaseEvent(QMouseEvent* evento)
             } else if (medindo) {
                 medir(pixel);
             } else if (ligada(mapa->actEditar) && !ligada(mapa->actDragDrop)) {
-                // The drawing tools take their points here.
+                // Route points come from the map's own command and from double clicks.
+                if (ligada(mapa->actDesenharArea))
+                    mapa->insPontoArea(pixel);
+                else if (ligada(mapa->actDesenharRota))
+                    SLOG("graphicsViewMapa::mouseReleaseEvent", SDebug::ENTRADA, " %s\n", "rota");
+                else if (ligada(mapa->actDesenharPontoReferencia))
+                    mapa->setPontoReferencia(pixel);
+                else if (ligada(mapa->actDesenharAreaZpt))
+                    mapa->setAreaZpt(pixel);
             } else if (ligada(mapa->actDragDrop)) {
                 if (evento->pos() == inicioArraste)
                     return;

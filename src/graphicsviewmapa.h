@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QHelpEvent;
 class cliConf;
@@ -49,6 +50,12 @@ public:
     // Takes every measuring item ever made out of the scene (logout).
     void removerDistancia();
     bool eventoToolTip(QHelpEvent* evento);
+    // The plain text of an item's tooltip; null for an item that has none.
+    QString textoDica(QGraphicsItem* item) const;
+    // A reference point's or ZPT area's tooltip: its name and description, then the 10 vehicles
+    // nearest to (latitude, longitude), each line "plate distance" + sufixo, nearest first.
+    static QString textoVeiculosProximos(const QString& nome, const QString& descricao, double latitude,
+                                         double longitude, const QList<QStringList>& veiculos, const QString& sufixo);
 
     // The image pixel under a view position.
     QPoint pixelImagem(const QPoint& posicaoView) const;

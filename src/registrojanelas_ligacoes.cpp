@@ -626,16 +626,10 @@ constexpr const char* kDialogosRelatorio =
 constexpr const char* kMenusAposLogin =
     "Menus after login, the driving-time entries and their wiring on the main window's side";
 constexpr const char* kNaoRegistrado = "not yet filed";
-constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
 constexpr const char* kMapaObjetos =
     "Map saved objects and saving: show, hide and edit saved routes, areas, points and ZPT areas; save what was drawn";
 
 const linhaDevida kDevidos[] = {
-    {"sMapa::insVeiculo_posicao", kMapaVeiculos},
-    {"sMapa::removerVeiculo", kMapaVeiculos},
-    {"sMapa::insVeiculo_posicao_carga_inicial", kMapaVeiculos},
-    {"sMapa::setVeiculoHidden", kMapaVeiculos},
-    {"sMapa::carregarRelatorioPosicoes", kMapaVeiculos},
     {"sMapa::getPontosRotaOk", kMapaObjetos},
     {"sMapa::getPontosAreaOk", kMapaObjetos},
     {"sMapa::ocultarArea", kMapaObjetos},

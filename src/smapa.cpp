@@ -74,16 +74,16 @@ const acaoMapa kAcoes[] = {
     {&sMapa::actZoomSelecao, "zoom_selecao.png", QT_TRANSLATE_NOOP("sMapa", "Zoom por seleção"), PAI_BARRA, CHECAVEL,
      nullptr},
     {&sMapa::actDesenharPontoReferencia, "desenhar_ponto_referencia.png",
-     QT_TRANSLATE_NOOP("sMapa", "Desenhar ponto de referência"), PAI_BARRA, CHECAVEL | DICA_TEXTO | DESABILITADA,
+     QT_TRANSLATE_NOOP("sMapa", "Desenhar ponto de referência"), PAI_BARRA, CHECAVEL | DICA_TEXTO,
      nullptr},
     {&sMapa::actDesenharArea, "desenhar_area.png", QT_TRANSLATE_NOOP("sMapa", "Desenhar área"), PAI_BARRA,
-     CHECAVEL | DICA_TEXTO | DESABILITADA, nullptr},
+     CHECAVEL | DICA_TEXTO, nullptr},
     {&sMapa::actDesenharRota, "desenhar_rota.png", QT_TRANSLATE_NOOP("sMapa", "Desenhar Rota"), PAI_BARRA,
-     CHECAVEL | DICA_TEXTO | DESABILITADA, nullptr},
+     CHECAVEL | DICA_TEXTO, nullptr},
     {&sMapa::actCriarRotaComPontos, "criar_rota_pontos_atuais.png",
-     QT_TRANSLATE_NOOP("sMapa", "Criar rota com os pontos atuais"), PAI_BARRA, DICA_TEXTO | DESABILITADA, nullptr},
+     QT_TRANSLATE_NOOP("sMapa", "Criar rota com os pontos atuais"), PAI_BARRA, DICA_TEXTO, nullptr},
     {&sMapa::actInsPontoRota, "inserir_novo_ponto.png", QT_TRANSLATE_NOOP("sMapa", "Insere um novo ponto na rota"),
-     PAI_BARRA, DICA_TEXTO | DESABILITADA, nullptr},
+     PAI_BARRA, DICA_TEXTO, nullptr},
     {&sMapa::actSalvar, "salvar_mapa.png", QT_TRANSLATE_NOOP("sMapa", "Salvar"), PAI_BARRA, DICA_TEXTO | DESABILITADA,
      nullptr},
     {&sMapa::actEditar, "editar_mapa.png", QT_TRANSLATE_NOOP("sMapa", "Modo de edição"), PAI_BARRA,
@@ -105,7 +105,7 @@ const acaoMapa kAcoes[] = {
     {&sMapa::actCadastroAreaZpt, "cadastro_area_zpt.png", QT_TRANSLATE_NOOP("sMapa", "&Cadastro de Áreas ZPT"),
      PAI_WIDGET, DESABILITADA, QT_TRANSLATE_NOOP("sMapa", "Janela para cadastro de áreas ZPT")},
     {&sMapa::actDesenharAreaZpt, "desenhar_area_zpt.png", QT_TRANSLATE_NOOP("sMapa", "Desenhar área ZPT"), PAI_BARRA,
-     CHECAVEL | DICA_TEXTO | DESABILITADA, nullptr},
+     CHECAVEL | DICA_TEXTO, nullptr},
     {&sMapa::actVisAreasZpt, "visualizar_areas_zpt.png", QT_TRANSLATE_NOOP("sMapa", "Visualizar áreas ZPT"),
      PAI_BARRA, CHECAVEL | MARCADA, nullptr},
     {&sMapa::actDragDrop, "hand_open.png", QT_TRANSLATE_NOOP("sMapa", "Aplicar Drag and Drop no mapa"), PAI_BARRA,
@@ -203,9 +203,20 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     criarAcoes();
     criarToolBars();
 
+    // The vehicle pictures, once for every icon; the words of their tooltips, translated once.
+    for (int i = 0; i < 11; ++i)
+        m_figurasVeiculo[i] = QPixmap(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(i));
+    // "Híbrido" carries a soft hyphen after the "í".
+    m_textos = {tr("- -"),           tr("Em operação"),   tr("Fora de operação"),
+                tr("Hí­brido"), tr(" km/h"),         tr("Posição de memória"),
+                tr("Posição satelital - TEXTOLIVRE"), tr("Posição satelital"), tr("Ligado"),
+                tr("Desligado"),     tr("Bloqueado"),     tr("Desbloqueado")};
+
     for (const botaoDirecao& b : kBotoes)
         connect(this->*b.membro, &QPushButton::clicked, this, b.slot);
     connect(actZoomIn, &QAction::triggered, this, qOverload<>(&sMapa::zoomIn));
+    connect(actInsPontoRota, &QAction::triggered, this, &sMapa::insPontoRota);
+    connect(actCriarRotaComPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
     connect(actZoomOut, &QAction::triggered, this, qOverload<>(&sMapa::zoomOut));
     connect(cmbZoom, qOverload<int>(&QComboBox::activated), this, &sMapa::setZoom);
     struct slotAcao
@@ -470,28 +481,15 @@ void sMapa::limpar()
         delete lstAreas.takeFirst();
     while (!lstAreasZpt.isEmpty())
         delete lstAreasZpt.takeFirst();
-    // The next login, perhaps of another company, must not see this one's measurement.
+    m_icones.clear();
+    // The next login, perhaps of another company, must not see this one's measurement, route or
+    // positions trail.
     visao->removerDistancia();
+    removerPontosRota();
+    ultimoPontoRota = ultimoPontoRelatorio;
+    ultimoPontoRelatorio = nullptr;
+    removerPontosRota();
     finalizarDesenho();
-}
-
-void sMapa::removerPontosRota()
-{
-    graphicsPontoLinhas* p = ultimoPontoRota;
-    if (p) {
-        visao->pontoSelecionado = nullptr;
-        visao->itemMovido = nullptr;
-    }
-    while (p) {
-        graphicsPontoLinhas* anterior = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr;
-        delete p->linhaAnterior;
-        if (anterior)
-            anterior->linhaSeguinte = nullptr;
-        delete p;
-        p = anterior;
-    }
-    ultimoPontoRota = nullptr;
-    cena->advance();
 }
 
 void sMapa::finalizarDesenho()
@@ -688,24 +686,23 @@ void sMapa::actZoomSelecao_clicked(bool checked)
     marcar(actCentralizar, true);
 }
 
-// The four drawing tools share one pattern. While it runs, the four toggled(bool)
-// connections are cut, so the check changes made by starting or ending a tool run no drawing
-// slot (the other tools' slots do run).
+// The four drawing tools share one pattern: checked, the action starts its tool; unchecked, it
+// ends the drawing. While it runs, the four toggled(bool) connections are cut, so the check
+// changes made by starting or ending a tool run no drawing slot (the other tools' slots do run).
 void sMapa::desenho(const char* nome, QAction* acao, bool checked)
 {
     SLOG_EM(nome, SDebug::ENTRADA, " %s\n", nome);
     for (const QMetaObject::Connection& c : m_ligacoesDesenho)
         disconnect(c);
     if (checked) {
-        // Starting a tool: its own action and the edit mode on, every other tool off.
-        marcar(acao, true);
-        for (QAction* a : {actDesenharRota, actDesenharArea, actDesenharPontoReferencia, actDesenharAreaZpt})
-            if (a != acao)
-                marcar(a, false);
-        marcar(actEditar, true);
-        marcar(actCentralizar, false);
-        marcar(actDistancia, false);
-        marcar(actDragDrop, false);
+        if (acao == actDesenharRota)
+            adicionarRota();
+        else if (acao == actDesenharArea)
+            adicionarArea();
+        else if (acao == actDesenharPontoReferencia)
+            adicionarPontoReferencia(true);
+        else
+            adicionarAreaZpt(true);
     } else {
         if (acao == actDesenharRota)
             removerPontosRota();

@@ -4,9 +4,11 @@
 #include "dadosareazpt.h"
 #include "ponto.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +23,8 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class cliConf;
+class dadosVeiculo;
+class dadosVeiculo_posicao;
 class frmAreaZpt;
 class frmCadArea;
 class frmCadAreaZpt;
@@ -58,6 +62,8 @@ public:
         const char* nome;
     };
     static const nivelZoom kNiveisZoom[8];
+    // How a drawing tool starts (the tables are in smapa_desenho.cpp).
+    struct inicioFerramenta;
 
     void mudarZoom(quint64 zoom);
     void centralizarPixel(int x, int y);
@@ -73,10 +79,13 @@ public:
     void finalizarDesenho();
     void setVisible(bool visible) override;
     void mostrarMensagem(const QString& texto, int ms);
-    // Deletes the route chain being drawn, from its last vertex back.
-    void removerPontosRota();
     // Shows the address search window.
     void pesquisarEndereco();
+
+    // The eleven-line tooltip of a vehicle's icon for this vehicle and position.
+    QString textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const;
+    // The icon of a vehicle, or null.
+    graphicsImagemVeiculo* iconeVeiculo(uint32_t veioid) const { return m_icones.value(veioid); }
 
     frmCadRota* janCadRota = nullptr;
     frmCadArea* janCadArea = nullptr;
@@ -195,6 +204,37 @@ public slots:
     void configServMapa();
     void getAreaMinimaOk(uint32_t valorAreaMinima);
 
+    // Vehicles (the dock map only).
+    void insVeiculo_posicao(dadosVeiculo_posicao& veip);
+    void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);
+    void removerVeiculo(uint32_t veioid);
+    void setVeiculoHidden(uint32_t veioid, bool hide);
+    void carregarRelatorioPosicoes();
+
+    // Drawing tools.
+    void adicionarRota();
+    void adicionarArea();
+    void adicionarPontoReferencia(bool desenhar);
+    void adicionarPontoReferencia();
+    void adicionarAreaZpt(bool desenhar);
+    void adicionarAreaZpt();
+    void iniciaRota();
+    void iniciaArea();
+    void iniciaPontoReferencia();
+    void iniciaAreaZpt();
+    void inserirPontoRota(QString descricao, uint32_t raio, double latit, double longit, bool mostrarLinha,
+                          bool mostrarJanela);
+    void inserirPontoRota(QString descricao, uint32_t raio, double latit, double longit, bool mostrarLinha);
+    void inserirPontoRota(QString descricao, uint32_t raio, double latit, double longit);
+    void insPontoRota();
+    // Deletes the route chain being drawn, from its last vertex back.
+    void removerPontosRota();
+    void insPontoArea(QPoint p);
+    void setPontoReferencia(QPoint p);
+    void setAreaZpt(QPoint p);
+    void criarRotaPontos(QList<double> lstLatitudes, QList<double> lstLongitudes);
+    void criarRotaComPontos();
+
 private slots:
     void deslocarNO();
     void deslocarN();
@@ -232,6 +272,24 @@ private:
     void desenho(const char* nome, QAction* acao, bool checked);
     void ligarDesenho();
     QList<QPushButton*> botoesDirecao() const;
+    void iniciarFerramenta(const inicioFerramenta& f);
+    void aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip);
+    const QPixmap& figuraVeiculo(int codigo) const;
+    // Shows an icon when asked and its coordinate has a pixel; hides it otherwise.
+    void mostrarVeiculo(graphicsImagemVeiculo* icone, bool visivel) const;
+    void apagarDesenhos();
+
+    // Beside lstVeiculos (which keeps the arrival order): the icon of each vehicle id.
+    QHash<uint32_t, graphicsImagemVeiculo*> m_icones;
+    // The icon pictures by colour code (0 to 10), loaded once; other codes give an empty picture.
+    QPixmap m_figurasVeiculo[11];
+    QPixmap m_figuraVazia;
+    // The fixed words of the vehicle tooltip, translated once.
+    struct textosDica
+    {
+        QString tracos, emOperacao, foraDeOperacao, hibrido, kmh, memoria, satelitalLivre, satelital, ligado,
+            desligado, bloqueado, desbloqueado;
+    } m_textos;
 
     // The toggled(bool) connections of the four drawing actions, cut while a drawing slot runs.
     QMetaObject::Connection m_ligacoesDesenho[4];

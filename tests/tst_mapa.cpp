@@ -2,6 +2,9 @@
 // the scene and the view, the context menus; then the image end to end through the main window.
 #include "cliconf.h"
 #include "dadosareazpt.h"
+#include "dadosrelatorioposicoes.h"
+#include "dadosveiculo.h"
+#include "dadosveiculo_posicao.h"
 #include "funcoes.h"
 #include "gravadorinterface.h"
 #include "graphicsimagemarea.h"
@@ -34,7 +37,11 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimeZone>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -118,6 +125,20 @@ private slots:
     void duploCliqueInsereVertice();
     void menus();
     void limparTiraMedicao();
+
+    void textoDoVeiculo_data();
+    void textoDoVeiculo();
+    void iconesDeVeiculos();
+    void cargaInicialNumaPassada();
+    void trilhaDoRelatorio();
+    void iniciarFerramentas_data();
+    void iniciarFerramentas();
+    void cadeiaDeRota();
+    void desenhoPorCliques();
+    void criarRotaPontos();
+    void veiculosProximos_data();
+    void veiculosProximos();
+    void dicas();
 
 private:
     GravadorInterface* m_prompts = nullptr;
@@ -526,13 +547,13 @@ void tst_mapa::estruturaAcoes()
         {&sMapa::actZoomOut, "zoom_out.png", "Afastar", 't', false, false, false, "", true},
         {&sMapa::actZoomSelecao, "zoom_selecao.png", "Zoom por seleção", 't', true, false, false, "", true},
         {&sMapa::actDesenharPontoReferencia, "desenhar_ponto_referencia.png", "Desenhar ponto de referência", 't', true,
-         false, true, "", false},
-        {&sMapa::actDesenharArea, "desenhar_area.png", "Desenhar área", 't', true, false, true, "", false},
-        {&sMapa::actDesenharRota, "desenhar_rota.png", "Desenhar Rota", 't', true, false, true, "", false},
+         false, true, "", true},
+        {&sMapa::actDesenharArea, "desenhar_area.png", "Desenhar área", 't', true, false, true, "", true},
+        {&sMapa::actDesenharRota, "desenhar_rota.png", "Desenhar Rota", 't', true, false, true, "", true},
         {&sMapa::actCriarRotaComPontos, "criar_rota_pontos_atuais.png", "Criar rota com os pontos atuais", 't', false,
-         false, true, "", false},
+         false, true, "", true},
         {&sMapa::actInsPontoRota, "inserir_novo_ponto.png", "Insere um novo ponto na rota", 't', false, false, true, "",
-         false},
+         true},
         {&sMapa::actSalvar, "salvar_mapa.png", "Salvar", 't', false, false, true, "", false},
         {&sMapa::actEditar, "editar_mapa.png", "Modo de edição", 't', true, false, true, "", true},
         {&sMapa::actDistancia, "distancia.png", "Medir a distância", 't', true, false, true, "", true},
@@ -548,7 +569,7 @@ void tst_mapa::estruturaAcoes()
          "", true},
         {&sMapa::actCadastroAreaZpt, "cadastro_area_zpt.png", "&Cadastro de Áreas ZPT", 'w', false, false, false,
          "Janela para cadastro de áreas ZPT", false},
-        {&sMapa::actDesenharAreaZpt, "desenhar_area_zpt.png", "Desenhar área ZPT", 't', true, false, true, "", false},
+        {&sMapa::actDesenharAreaZpt, "desenhar_area_zpt.png", "Desenhar área ZPT", 't', true, false, true, "", true},
         {&sMapa::actVisAreasZpt, "visualizar_areas_zpt.png", "Visualizar áreas ZPT", 't', true, true, false, "", true},
         {&sMapa::actDragDrop, "hand_open.png", "Aplicar Drag and Drop no mapa", 't', true, false, false, "", true},
     };
@@ -1052,8 +1073,11 @@ void tst_mapa::cadeiaBotaoDireito()
     QFETCH(bool, editando);
     mapaSolto m;
     graphicsViewMapa* v = m.mapa->visao;
-    if (editando)
+    if (editando) {
         m.mapa->actDesenharRota->setChecked(true);
+        // The tool's own first point goes: the test lays its chain.
+        m.mapa->removerPontosRota();
+    }
     QCOMPARE(m.mapa->actEditar->isChecked(), editando);
     QList<graphicsPontoLinhas*> p;
     for (int i = 0; i < 3; ++i)
@@ -1087,6 +1111,7 @@ void tst_mapa::duploCliqueInsereVertice()
     mapaSolto m;
     graphicsViewMapa* v = m.mapa->visao;
     m.mapa->actDesenharRota->setChecked(true);
+    m.mapa->removerPontosRota();
     auto* a = v->criarPontoLinhas(QString(), 0, lonDe(-100), latDe(0), kLon0, kLat0, 10000000, true);
     auto* b = v->criarPontoLinhas(QString(), 0, lonDe(100), latDe(0), kLon0, kLat0, 10000000, true);
     v->ligarPontos(a, b, kLon0, kLat0, 10000000);
@@ -1183,6 +1208,638 @@ void tst_mapa::limparTiraMedicao()
     QVERIFY(m.mapa->actCentralizar->isChecked());
     QVERIFY(!m.mapa->actDistancia->isChecked());
     QCOMPARE(m.v().zoom, quint64(10000000));
+}
+
+// ---- vehicles -------------------------------------------------------------------------------
+
+namespace {
+
+// A map of its own over a cache of its own: vehicles and report rows are written through the
+// client state; the user's zone is UTC, three hours after the server's.
+struct mapaComFrota : mapaSolto
+{
+    mapaComFrota()
+    {
+        conf.iniciarBd();
+        conf.setTimeZone(QTimeZone(QByteArrayLiteral("UTC")));
+    }
+    void veiculo(uint32_t id, const QString& placa, uint8_t cor = 0, uint8_t operacao = 1, uint8_t satelital = 0)
+    {
+        conf.insVeiculo(id, 1, placa, QStringLiteral("Volvo FH"), QStringLiteral("Branco"), QStringLiteral("Carreta"),
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, satelital, operacao,
+                        QStringLiteral("rota"), QStringLiteral("n1"), QStringLiteral("n2"), QString(), QString(),
+                        QString(), QString(), 1, 0, 0, 0, cor, true);
+    }
+    graphicsImagemVeiculo* icone(uint32_t id) { return mapa->iconeVeiculo(id); }
+};
+
+struct posicaoTeste
+{
+    uint32_t veioid = 1;
+    double latitude = latDe(0), longitude = lonDe(0);
+    QString data = QStringLiteral("2024-03-05 14:00:00");
+    quint8 satelite = 0, memoria = 0, ignicao = 1, bloqueio = 0, velocidade = 62;
+
+    // Into the cache through the client state (as the login's load and the events do).
+    void gravar(cliConf& c) const
+    {
+        c.insVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude, "BR", "SP", "", "",
+                             "", 0, satelite, memoria, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             1, "", 0, "", "", "", "", 0, 0, 0, 0, "", "");
+    }
+    dadosVeiculo_posicao registro() const
+    {
+        return dadosVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude,
+                                    QStringLiteral("BR"), QStringLiteral("SP"), QStringLiteral("S\u00e3o Paulo"),
+                                    QStringLiteral("Av. Paulista"), QStringLiteral("Bela Vista"), 1578, satelite,
+                                    memoria, QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                                    QString(), 0, QString(), QString(), QString(), QString(), 0, 0, 0, 0, QString(),
+                                    QString());
+    }
+};
+
+posicaoTeste em(uint32_t veioid, double dx, double dy)
+{
+    posicaoTeste p;
+    p.veioid = veioid;
+    p.longitude = lonDe(dx);
+    p.latitude = latDe(dy);
+    return p;
+}
+
+void aplicar(sMapa* mapa, const posicaoTeste& p)
+{
+    dadosVeiculo_posicao r = p.registro();
+    mapa->insVeiculo_posicao(r);
+}
+
+QImage figura(int codigo)
+{
+    return QImage(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(codigo)).convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage figuraDe(graphicsImagemVeiculo* i)
+{
+    return i->QGraphicsPixmapItem::pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QList<graphicsPontoLinhas*> cadeia(graphicsPontoLinhas* ultimo)
+{
+    QList<graphicsPontoLinhas*> pontos;
+    for (graphicsPontoLinhas* p = ultimo; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
+        pontos.prepend(p);
+    return pontos;
+}
+
+} // namespace
+
+void tst_mapa::textoDoVeiculo_data()
+{
+    QTest::addColumn<bool>("noCache");
+    QTest::addColumn<int>("operacao");
+    QTest::addColumn<int>("satelital");
+    QTest::addColumn<int>("satelite");
+    QTest::addColumn<int>("memoria");
+    QTest::addColumn<int>("ignicao");
+    QTest::addColumn<int>("bloqueio");
+    QTest::addColumn<QStringList>("linhas");
+    const QString veiculo = QStringLiteral("Volvo FH Branco - Carreta - n1");
+    const QString data = QStringLiteral("2024-03-05 17:00:00");
+    const QString local = QStringLiteral("SP S\u00e3o Paulo Bela Vista - Av. Paulista, 1578");
+    QTest::newRow("rede, em operação, ligado")
+        << true << 1 << 0 << 0 << 0 << 1 << 0
+        << QStringList{"ABC-1234", veiculo, "Em operação", "", data, local, "62 km/h", "", "", "Ligado",
+                       "Desbloqueado"};
+    QTest::newRow("memória, parado, híbrido, bloqueado")
+        << true << 0 << 1 << 0 << 1 << 0 << 1
+        << QStringList{"ABC-1234", veiculo, "Fora de operação", "H\u00ed\u00adbrido", data, local, "62 km/h",
+                       "Posição de memória", "", "Desligado", "Bloqueado"};
+    QTest::newRow("satélite") << true << 1 << 1 << 1 << 0 << 1 << 0
+                              << QStringList{"ABC-1234", veiculo, "Em operação", "H\u00ed\u00adbrido", data, local,
+                                             "62 km/h", "", "Posição satelital", "Ligado", "Desbloqueado"};
+    QTest::newRow("satélite, texto livre")
+        << true << 1 << 1 << 2 << 1 << 1 << 1
+        << QStringList{"ABC-1234", veiculo, "- -", "H\u00ed\u00adbrido", data, local, "- -", "- -",
+                       "Posição satelital - TEXTOLIVRE", "- -", "- -"};
+    // A vehicle missing from the cache reads as the default record.
+    QTest::newRow("fora do cache") << false << 1 << 1 << 0 << 0 << 1 << 0
+                                   << QStringList{"", "  -  - ", "Fora de operação", "", data, local, "62 km/h", "",
+                                                  "", "Ligado", "Desbloqueado"};
+}
+
+void tst_mapa::textoDoVeiculo()
+{
+    QFETCH(bool, noCache);
+    QFETCH(int, operacao);
+    QFETCH(int, satelital);
+    mapaComFrota m;
+    if (noCache)
+        m.veiculo(1, QStringLiteral("ABC-1234"), 7, uint8_t(operacao), uint8_t(satelital));
+    posicaoTeste p;
+    QFETCH(int, satelite);
+    QFETCH(int, memoria);
+    QFETCH(int, ignicao);
+    QFETCH(int, bloqueio);
+    p.satelite = quint8(satelite);
+    p.memoria = quint8(memoria);
+    p.ignicao = quint8(ignicao);
+    p.bloqueio = quint8(bloqueio);
+    aplicar(m.mapa.get(), p);
+    graphicsImagemVeiculo* i = m.icone(1);
+    QVERIFY(i);
+    QTEST(i->nome.split(QLatin1Char('\n')), "linhas");
+    QCOMPARE(figuraDe(i), figura(noCache ? 7 : 0));
+}
+
+void tst_mapa::iconesDeVeiculos()
+{
+    mapaComFrota m;
+    sMapa* mapa = m.mapa.get();
+    m.veiculo(1, QStringLiteral("AAA-0001"), 3);
+    m.veiculo(2, QStringLiteral("BBB-0002"), 5);
+    m.veiculo(3, QStringLiteral("CCC-0003"), 99);
+    for (uint32_t v : {1u, 2u, 3u})
+        aplicar(mapa, em(v, -100 + 50 * int(v), 40));
+
+    // Two positions of one vehicle: one icon, at the second, with the second's text.
+    posicaoTeste p = em(1, 120, 60);
+    p.data = QStringLiteral("2024-03-05 15:30:00");
+    const qint64 figuraAntes = m.icone(1)->QGraphicsPixmapItem::pixmap().cacheKey();
+    aplicar(mapa, p);
+    QCOMPARE(mapa->lstVeiculos.size(), 3);
+    QCOMPARE(m.icone(1)->pos(), QPointF(420, 360));
+    QVERIFY(m.icone(1)->nome.contains(QStringLiteral("2024-03-05 18:30:00")));
+    QCOMPARE(m.icone(1)->latitude, p.latitude);
+    // The picture follows the colour code, and only its changes.
+    QCOMPARE(m.icone(1)->QGraphicsPixmapItem::pixmap().cacheKey(), figuraAntes);
+    QCOMPARE(figuraDe(m.icone(1)), figura(3));
+    m.conf.atuCorIconeVeiculo(4, 1);
+    aplicar(mapa, p);
+    QCOMPARE(figuraDe(m.icone(1)), figura(4));
+    // A code without a picture: placed, empty.
+    QVERIFY(m.icone(3)->QGraphicsPixmapItem::pixmap().isNull());
+    QCOMPARE(m.icone(3)->pos(), QPointF(350, 340));
+    QVERIFY(m.icone(3)->isVisible());
+
+    // A hidden vehicle that moves stays hidden, the layer on.
+    mapa->setVeiculoHidden(2, true);
+    QVERIFY(!m.icone(2)->isVisible());
+    aplicar(mapa, em(2, 10, 10));
+    QCOMPARE(m.icone(2)->pos(), QPointF(310, 310));
+    QVERIFY(mapa->actVisVeiculos->isChecked());
+    QVERIFY(!m.icone(2)->isVisible());
+    QVERIFY(m.icone(2)->isOculto());
+    // 0 shows every icon and clears every mark.
+    mapa->setVeiculoHidden(1, true);
+    mapa->setVeiculoHidden(0, false);
+    for (graphicsImagemVeiculo* i : mapa->lstVeiculos)
+        QVERIFY(i->isVisible() && !i->isOculto());
+    mapa->setVeiculoHidden(0, true);
+    for (graphicsImagemVeiculo* i : mapa->lstVeiculos)
+        QVERIFY(!i->isVisible() && i->isOculto());
+    mapa->setVeiculoHidden(0, false);
+
+    // The layer hides every icon, new ones and moved ones too.
+    mapa->actVisVeiculos->setChecked(false);
+    aplicar(mapa, em(1, 0, 0));
+    m.veiculo(4, QStringLiteral("DDD-0004"));
+    aplicar(mapa, em(4, 5, 5));
+    for (graphicsImagemVeiculo* i : mapa->lstVeiculos)
+        QVERIFY(!i->isVisible());
+    mapa->actVisVeiculos->setChecked(true);
+    for (graphicsImagemVeiculo* i : mapa->lstVeiculos)
+        QVERIFY(i->isVisible());
+
+    // A coordinate without a pixel hides that icon only, until a good one comes.
+    posicaoTeste ruim = em(1, 0, 0);
+    ruim.latitude = kNaN;
+    aplicar(mapa, ruim);
+    QVERIFY(!m.icone(1)->isVisible());
+    QVERIFY(m.icone(2)->isVisible() && m.icone(4)->isVisible());
+    QCOMPARE(mapa->servMapa->latitude, kLat0);
+    mapa->setVeiculoHidden(0, false);
+    QVERIFY(!m.icone(1)->isVisible());
+    aplicar(mapa, em(1, 1, 1));
+    QVERIFY(m.icone(1)->isVisible());
+
+    // Removal: an unknown id changes nothing; a known one takes its icon away.
+    mapa->removerVeiculo(77);
+    QCOMPARE(mapa->lstVeiculos.size(), 4);
+    mapa->removerVeiculo(2);
+    QCOMPARE(mapa->lstVeiculos.size(), 3);
+    QVERIFY(!m.icone(2));
+    QCOMPARE(contarTipo(mapa->cena, 65543), 3);
+    // The scene re-places the icons from their coordinates with the next image.
+    mapa->servMapa->longitude = lonDe(100);
+    mapa->cena->reajustar();
+    QCOMPARE(m.icone(1)->pos(), QPointF(201, 301));
+}
+
+void tst_mapa::cargaInicialNumaPassada()
+{
+    mapaComFrota m;
+    sMapa* mapa = m.mapa.get();
+    QList<dadosVeiculo_posicao> lista;
+    for (uint32_t v = 1; v <= 40; ++v) {
+        m.veiculo(v, QStringLiteral("P-%1").arg(v), uint8_t(v % 11));
+        lista << em(v, int(v) * 5 - 100, 50 - int(v)).registro();
+    }
+    // Out of id order, and one vehicle the cache does not hold.
+    std::reverse(lista.begin(), lista.end());
+    lista << em(500, 0, 0).registro();
+    mapa->insVeiculo_posicao_carga_inicial(lista);
+    QCOMPARE(mapa->lstVeiculos.size(), 41);
+    for (int i = 0; i < lista.size(); ++i) {
+        graphicsImagemVeiculo* icone = mapa->lstVeiculos.at(i);
+        QCOMPARE(icone->veioid, lista.at(i).getVeioid());
+        const dadosVeiculo v = m.conf.getVeiculo(icone->veioid);
+        QCOMPARE(icone->nome, mapa->textoVeiculo(v, lista.at(i)));
+        QCOMPARE(figuraDe(icone), figura(v.getCorIcone()));
+        QVERIFY(icone->isVisible());
+    }
+    QCOMPARE(mapa->lstVeiculos.last()->nome.section(QLatin1Char('\n'), 0, 0), QString());
+    // The same list again moves the icons, adds none.
+    mapa->insVeiculo_posicao_carga_inicial(lista);
+    QCOMPARE(contarTipo(mapa->cena, 65543), 41);
+}
+
+void tst_mapa::trilhaDoRelatorio()
+{
+    mapaComFrota m;
+    sMapa* mapa = m.mapa.get();
+    int minuto = 0;
+    auto linha = [&m, &minuto](int dx, int dy, quint8 satelite, quint8 memoria) {
+        m.conf.insRelatorioPosicoes(dadosRelatorioPosicoes(QStringLiteral("2024-03-05 10:%1:00").arg(minuto++, 2, 10,
+                                                                                                       QLatin1Char('0')),
+                                                           0, 0, 0, 0, latDe(dy), lonDe(dx), "", "", "", "", 0,
+                                                           satelite, memoria, 0, 0, "", 0, "", "", "", "", ""));
+    };
+    // A route being drawn, two points.
+    mapa->actDesenharRota->setChecked(true);
+    mapa->insPontoRota();
+    graphicsPontoLinhas* rota = mapa->ultimoPontoRota;
+    QCOMPARE(cadeia(rota).size(), 2);
+    linha(-100, 0, 2, 0);
+    linha(-50, 20, 0, 1);
+    linha(0, 40, 0, 0);
+    linha(50, 60, 1, 1);
+    const int pedidos = m.pedidos->count();
+    mapa->carregarRelatorioPosicoes();
+    QList<graphicsPontoLinhas*> trilha = cadeia(mapa->ultimoPontoRelatorio);
+    QCOMPARE(trilha.size(), 4);
+    const QList<QColor> cores{Qt::green, Qt::cyan, Qt::blue, Qt::green};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(trilha.at(i)->brush(), QBrush(cores.at(i), Qt::SolidPattern));
+        QCOMPARE(trilha.at(i)->descricao, QStringLiteral("05-03-2024 10:0%1:00").arg(i));
+        QCOMPARE(trilha.at(i)->raio, 0u);
+        if (i > 0) {
+            const QPen pen = trilha.at(i)->linhaAnterior->pen();
+            QCOMPARE(pen.brush(), QBrush(Qt::blue, Qt::Dense4Pattern));
+            QCOMPARE(pen.widthF(), 4.0);
+        }
+    }
+    QVERIFY(!trilha.first()->linhaAnterior);
+    // The route is untouched; the view goes to the last row at "Estado" and asks an image.
+    QCOMPARE(mapa->ultimoPontoRota, rota);
+    QCOMPARE(cadeia(rota).size(), 2);
+    QCOMPARE(mapa->servMapa->zoom, quint64(625000));
+    QCOMPARE(mapa->servMapa->latitude, latDe(60));
+    QCOMPARE(m.pedidos->count(), pedidos + 1);
+    QVERIFY(m_prompts->mensagens.isEmpty() || m_prompts->mensagens.last().titulo != QStringLiteral("Alerta"));
+
+    // The next report replaces the trail only; one with no rows still clears it.
+    m.conf.limparRelatorioPosicoes();
+    linha(10, 10, 0, 0);
+    mapa->carregarRelatorioPosicoes();
+    QCOMPARE(contarTipo(mapa->cena, 65546), 3);
+    m.conf.limparRelatorioPosicoes();
+    mapa->servMapa->zoom = 610;
+    mapa->carregarRelatorioPosicoes();
+    QVERIFY(!mapa->ultimoPontoRelatorio);
+    QCOMPARE(contarTipo(mapa->cena, 65546), 2);
+    QCOMPARE(mapa->servMapa->zoom, quint64(625000));
+    QCOMPARE(m.pedidos->count(), pedidos + 3);
+
+    // The trail turned into the route: red, and no longer a trail.
+    for (int i = 0; i < 4; ++i)
+        linha(-100 + 50 * i, 10 * i, 0, 0);
+    mapa->carregarRelatorioPosicoes();
+    graphicsPontoLinhas* ultimo = mapa->ultimoPontoRelatorio;
+    mapa->criarRotaComPontos();
+    QVERIFY(!mapa->ultimoPontoRelatorio);
+    QCOMPARE(mapa->ultimoPontoRota, ultimo);
+    trilha = cadeia(ultimo);
+    QCOMPARE(trilha.size(), 4);
+    QCOMPARE(contarTipo(mapa->cena, 65546), 4);
+    for (graphicsPontoLinhas* p : trilha) {
+        QCOMPARE(p->brush(), QBrush(Qt::red, Qt::SolidPattern));
+        if (p->linhaAnterior)
+            QCOMPARE(p->linhaAnterior->pen().brush(), QBrush(Qt::red, Qt::Dense4Pattern));
+    }
+    // With no trail there is no route.
+    mapa->criarRotaComPontos();
+    QVERIFY(!mapa->ultimoPontoRota);
+    QCOMPARE(contarTipo(mapa->cena, 65546), 0);
+}
+
+// ---- drawing --------------------------------------------------------------------------------
+
+void tst_mapa::iniciarFerramentas_data()
+{
+    QTest::addColumn<QString>("ferramenta");
+    QTest::addColumn<bool>("pelaAcao");
+    QTest::addColumn<QString>("marcadas");
+    for (bool acao : {true, false}) {
+        const char* via = acao ? "pela ação" : "pela janela";
+        QTest::addRow("rota, %s", via) << "R" << acao << "ER";
+        QTest::addRow("área, %s", via) << "A" << acao << "AE";
+        QTest::addRow("ponto, %s", via) << "P" << acao << "EP";
+        QTest::addRow("ZPT, %s", via) << "Z" << acao << "EZ";
+    }
+}
+
+void tst_mapa::iniciarFerramentas()
+{
+    QFETCH(QString, ferramenta);
+    QFETCH(bool, pelaAcao);
+    mapaSolto m;
+    sMapa* mapa = m.mapa.get();
+    const QMap<QChar, QAction*> a = {{'C', mapa->actCentralizar},  {'D', mapa->actDistancia},
+                                     {'E', mapa->actEditar},       {'A', mapa->actDesenharArea},
+                                     {'R', mapa->actDesenharRota}, {'P', mapa->actDesenharPontoReferencia},
+                                     {'Z', mapa->actDesenharAreaZpt}, {'H', mapa->actDragDrop}};
+    // A ZPT area drawn, a route opened for editing, panning on.
+    mapa->actDesenharAreaZpt->setChecked(true);
+    mapa->setAreaZpt(QPoint(10, 10));
+    {
+        // Off without ending the drawing, as a save's end leaves it.
+        const QSignalBlocker b(mapa->actDesenharAreaZpt);
+        mapa->actDesenharAreaZpt->setChecked(false);
+    }
+    mapa->inserirPontoRota("a", 100, latDe(0), lonDe(0));
+    mapa->inserirPontoRota("b", 100, latDe(10), lonDe(10));
+    mapa->rotoidEdicao = 9;
+    mapa->rotraioEdicao = 100;
+    mapa->rotnomeEdicao = "r";
+    mapa->areoidEdicao = 4;
+    mapa->arenomeEdicao = "a";
+    mapa->actDragDrop->setChecked(true);
+    mapa->servMapa->longitude = kLon0;
+    mapa->servMapa->latitude = kLat0;
+    const QChar f = ferramenta.at(0);
+    if (pelaAcao)
+        a.value(f)->setChecked(true);
+    else if (f == 'R')
+        mapa->adicionarRota();
+    else if (f == 'A')
+        mapa->adicionarArea();
+    else if (f == 'P')
+        mapa->adicionarPontoReferencia(true);
+    else
+        mapa->adicionarAreaZpt(true);
+    QString marcadas;
+    for (auto i = a.constBegin(); i != a.constEnd(); ++i)
+        if (i.value()->isChecked())
+            marcadas += i.key();
+    QTEST(marcadas, "marcadas");
+    QCOMPARE(mapa->visao->dragMode(), QGraphicsView::NoDrag);
+    QVERIFY(mapa->modoEdicao && mapa->visao->desenhoAtivo);
+    QCOMPARE(mapa->rotoidEdicao + mapa->rotraioEdicao + mapa->areoidEdicao, 0u);
+    QVERIFY(mapa->rotnomeEdicao.isEmpty() && mapa->arenomeEdicao.isEmpty());
+    // The route opened for editing is gone; the route tool starts with one point at the centre.
+    const QList<graphicsPontoLinhas*> rota = cadeia(mapa->ultimoPontoRota);
+    QCOMPARE(contarTipo(mapa->cena, 65546), f == 'R' ? 1 : 0);
+    QCOMPARE(rota.size(), f == 'R' ? 1 : 0);
+    if (f == 'R')
+        QCOMPARE(rota.first()->pos(), QPointF(296, 296));
+    QCOMPARE(mapa->desenhoArea != nullptr, f == 'A');
+    QCOMPARE(mapa->desenhoPontoReferencia != nullptr, f == 'P');
+    // The ZPT item survives the route tool; a fresh one enters the scene at its first click.
+    QCOMPARE(mapa->desenhoAreaZpt != nullptr, f == 'R' || f == 'Z');
+    if (f == 'A') {
+        QCOMPARE(mapa->desenhoArea->nome, QStringLiteral("Nova área"));
+        QCOMPARE(mapa->desenhoArea->scene(), mapa->cena);
+    } else if (f == 'P') {
+        QCOMPARE(mapa->desenhoPontoReferencia->scene(), mapa->cena);
+        QVERIFY(mapa->desenhoPontoReferencia->pontoReferencia.getNome().isEmpty());
+    } else if (f == 'Z') {
+        QCOMPARE(mapa->desenhoAreaZpt->nome, QStringLiteral("Nova área ZPT"));
+        QVERIFY(!mapa->desenhoAreaZpt->scene());
+    }
+}
+
+void tst_mapa::cadeiaDeRota()
+{
+    mapaSolto m;
+    sMapa* mapa = m.mapa.get();
+    // Without a drawing, the command adds nothing.
+    mapa->insPontoRota();
+    QVERIFY(!mapa->ultimoPontoRota);
+    QCOMPARE(contarTipo(mapa->cena, 65546), 0);
+    mapa->inserirPontoRota("p0", 10, latDe(0), lonDe(0), true, false);
+    mapa->inserirPontoRota("p1", 20, latDe(10), lonDe(20), false);
+    mapa->inserirPontoRota("p2", 30, latDe(20), lonDe(40));
+    QCOMPARE(m.pedidos->count(), 0);
+    mapa->inserirPontoRota("p3", 40, latDe(30), lonDe(60), true, true);
+    QCOMPARE(m.pedidos->count(), 1);
+    // A point without a number: hidden, the view stays.
+    mapa->inserirPontoRota("p4", 50, kNaN, lonDe(80));
+    QCOMPARE(mapa->servMapa->latitude, latDe(30));
+    QCOMPARE(mapa->servMapa->longitude, lonDe(60));
+    const QList<graphicsPontoLinhas*> c = cadeia(mapa->ultimoPontoRota);
+    QCOMPARE(c.size(), 5);
+    QCOMPARE(contarTipo(mapa->cena, 65546), 5);
+    QCOMPARE(contarTipo(mapa->cena, 65538), 4);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(c.at(i)->descricao, QStringLiteral("p%1").arg(i));
+        QCOMPARE(c.at(i)->raio, uint32_t(10 * (i + 1)));
+    }
+    // Placed for the view in force when each was added, centred on its pixel.
+    QCOMPARE(c.at(0)->pos(), QPointF(296, 296));
+    QVERIFY(!c.at(4)->isVisible());
+    QVERIFY(!c.at(3)->linhaSeguinte->isVisible());
+    QVERIFY(c.at(1)->linhaSeguinte->isVisible());
+    mapa->removerPontosRota();
+    QVERIFY(!mapa->ultimoPontoRota);
+    QCOMPARE(contarTipo(mapa->cena, 65546) + contarTipo(mapa->cena, 65538), 0);
+}
+
+void tst_mapa::desenhoPorCliques()
+{
+    mapaSolto m;
+    sMapa* mapa = m.mapa.get();
+    double lat = 0, lon = 0, lat2 = 0, lon2 = 0;
+    // Reference point: a 20-pixel square at the first click, stretched by the next.
+    mapa->actDesenharPontoReferencia->setChecked(true);
+    clicar(m.tela(), QPoint(100, 120));
+    graphicsImagemPontoReferencia* p = mapa->desenhoPontoReferencia;
+    QCOMPARE(p->rect(), QRectF(100, 120, 20, 20));
+    QCOMPARE(p->pontoReferencia.getNome(), QStringLiteral("novo"));
+    QCOMPARE(p->pontoReferencia.getIdEmbarcado(), 1u);
+    QCOMPARE(p->pontoReferencia.getEmbarcado(), quint8(1));
+    mapa->pixelParaCoordenada(100, 120, 600, 600, 89500, 114500, lat, lon);
+    mapa->pixelParaCoordenada(120, 140, 600, 600, 89500, 114500, lat2, lon2);
+    QCOMPARE(p->pontoReferencia.getLatitude1(), lat);
+    QCOMPARE(p->pontoReferencia.getLongitude2(), lon2);
+    clicar(m.tela(), QPoint(150, 200));
+    QCOMPARE(p->rect(), QRectF(100, 120, 50, 80));
+    mapa->pixelParaCoordenada(150, 200, 600, 600, 89500, 114500, lat2, lon2);
+    QCOMPARE(p->pontoReferencia.getLatitude1(), lat);
+    QCOMPARE(p->pontoReferencia.getLatitude2(), lat2);
+    QCOMPARE(p->pontoReferencia.getLongitude2(), lon2);
+    QCOMPARE(p->pontoReferencia.getNome(), QStringLiteral("novo"));
+    // Left of and above the first corner: still drawn right and down.
+    clicar(m.tela(), QPoint(60, 100));
+    QCOMPARE(p->rect(), QRectF(100, 120, 40, 20));
+
+    // ZPT area: a 40-pixel square while the minimum area is 0; a larger minimum grows it.
+    mapa->servMapa->zoom = 610;
+    mapa->actDesenharAreaZpt->setChecked(true);
+    QVERIFY(!mapa->desenhoPontoReferencia);
+    clicar(m.tela(), QPoint(200, 200));
+    graphicsImagemAreaZpt* z = mapa->desenhoAreaZpt;
+    QCOMPARE(z->rect(), QRectF(200, 200, 40, 40));
+    QCOMPARE(z->areaZpt.getNome(), QStringLiteral("novaArea"));
+    QCOMPARE(z->scene(), mapa->cena);
+    clicar(m.tela(), QPoint(260, 230));
+    QCOMPARE(z->rect(), QRectF(200, 200, 60, 30));
+    mapa->areaMinima = 4 * quint32(mapa->calcularAreaRetangulo(z->areaZpt));
+    mapa->adicionarAreaZpt(true);
+    clicar(m.tela(), QPoint(200, 200));
+    z = mapa->desenhoAreaZpt;
+    const int lado = int(z->rect().width());
+    QVERIFY2(lado > 40, qPrintable(QString::number(lado)));
+    QCOMPARE(z->rect().height(), double(lado));
+    QVERIFY(mapa->calcularAreaRetangulo(z->areaZpt) >= mapa->areaMinima);
+
+    // Polygon area: vertices in click order, pixels and coordinates.
+    mapa->actDesenharArea->setChecked(true);
+    const QList<QPoint> cliques{{100, 100}, {300, 120}, {200, 320}};
+    for (QPoint c : cliques)
+        clicar(m.tela(), c);
+    graphicsImagemArea* a = mapa->desenhoArea;
+    QCOMPARE(a->polygon(), QPolygonF(QPolygon(QVector<QPoint>(cliques.begin(), cliques.end()))));
+    QCOMPARE(a->lstPontos.size(), 3);
+    mapa->pixelParaCoordenada(200, 320, 600, 600, 89500, 114500, lat, lon);
+    QCOMPARE(a->lstPontos.at(2).latitude, lat);
+    QCOMPARE(a->lstPontos.at(2).longitude, lon);
+
+    // Route: clicks add nothing; the command adds a point at the centre.
+    mapa->actDesenharRota->setChecked(true);
+    clicar(m.tela(), QPoint(400, 400));
+    QCOMPARE(contarTipo(mapa->cena, 65546), 1);
+    mapa->actInsPontoRota->trigger();
+    QCOMPARE(contarTipo(mapa->cena, 65546), 2);
+    // Unchecking the tool ends it: no route, no drawing.
+    mapa->actDesenharRota->setChecked(false);
+    QCOMPARE(contarTipo(mapa->cena, 65546), 0);
+    QVERIFY(!mapa->visao->desenhoAtivo);
+}
+
+void tst_mapa::criarRotaPontos()
+{
+    mapaSolto m;
+    sMapa* mapa = m.mapa.get();
+    mapa->criarRotaPontos({latDe(0), latDe(50), latDe(100)}, {lonDe(0), lonDe(50), lonDe(100)});
+    const QList<graphicsPontoLinhas*> c = cadeia(mapa->ultimoPontoRota);
+    QCOMPARE(c.size(), 3);
+    QCOMPARE(contarTipo(mapa->cena, 65546), 3);
+    for (graphicsPontoLinhas* p : c)
+        QCOMPARE(p->raio, 100u);
+    QCOMPARE(mapa->rotnomeEdicao, QStringLiteral("Rota importada"));
+    QCOMPARE(mapa->rotraioEdicao, 100u);
+    QCOMPARE(mapa->rotoidEdicao, 0u);
+    QVERIFY(mapa->actDesenharRota->isChecked() && mapa->actEditar->isChecked());
+    QVERIFY(!mapa->actCentralizar->isChecked());
+    QCOMPARE(mapa->servMapa->longitude, lonDe(100));
+    QVERIFY(m.pedidos->count() >= 1);
+    // Re-placed for the new centre: the last point in the middle.
+    QCOMPARE(c.last()->pos(), QPointF(296, 296));
+}
+
+// ---- tooltips -------------------------------------------------------------------------------
+
+void tst_mapa::veiculosProximos_data()
+{
+    QTest::addColumn<QList<QStringList>>("veiculos");
+    QTest::addColumn<QString>("sufixo");
+    QTest::addColumn<QString>("esperado");
+    const QString cab = QStringLiteral("Base\nPátio\n\nVeículos Próximos:\n");
+    QTest::newRow("sem veículos") << QList<QStringList>{} << "km\n" << cab;
+    QList<QStringList> quinze;
+    QString dez;
+    for (int i = 15; i >= 1; --i)
+        quinze << QStringList{QStringLiteral("V%1").arg(i), "0", QString::number(i * 0.01)};
+    for (int i = 1; i <= 10; ++i)
+        dez += QStringLiteral("V%1 %2km\n")
+                   .arg(i)
+                   .arg(QString::number(graphicsViewMapa::distanciaEntrePontos(0, 0, 0, i * 0.01) / 1000, 'g', 6));
+    QTest::newRow("os 10 mais próximos de 15") << quinze << "km\n" << cab + dez;
+    QTest::newRow("empates na ordem do cache, ZPT")
+        << QList<QStringList>{{"B", "0", "0.02"}, {"C", "0", "-0.01"}, {"A", "0", "0.01"}, {"curto", "0"}}
+        << " km\n"
+        << cab + QStringLiteral("C 1.11212 km\nA 1.11212 km\nB 2.22425 km\n");
+    QTest::newRow("longe: 6 algarismos") << QList<QStringList>{{"X", "0", "179"}, {"Y", "60", "0"}} << "km\n"
+                                         << cab + QStringLiteral("Y 6672.74km\nX 19907km\n");
+}
+
+void tst_mapa::veiculosProximos()
+{
+    QFETCH(QList<QStringList>, veiculos);
+    QFETCH(QString, sufixo);
+    QTEST(graphicsViewMapa::textoVeiculosProximos("Base", "Pátio", 0, 0, veiculos, sufixo), "esperado");
+}
+
+void tst_mapa::dicas()
+{
+    mapaComFrota m;
+    sMapa* mapa = m.mapa.get();
+    // The tooltip a rest of the pointer shows; empty when it shows none.
+    auto dica = [&](QPoint p) {
+        const QString nenhuma = QStringLiteral("(nenhuma)");
+        QToolTip::showText(m.tela()->mapToGlobal(p), nenhuma);
+        QHelpEvent e(QEvent::ToolTip, p, m.tela()->mapToGlobal(p));
+        QCoreApplication::sendEvent(m.tela(), &e);
+        return QToolTip::text() == nenhuma ? QString() : QToolTip::text();
+    };
+    // Empty map: the coordinates, no tooltip.
+    QCOMPARE(dica(QPoint(500, 500)), QString());
+    double lat = 0, lon = 0;
+    mapa->pixelParaCoordenada(500, 500, 600, 600, 89500, 114500, lat, lon);
+    QCOMPARE(mapa->lblCoordenadas->text(), latitudeGMS(lat) + " " + longitudeGMS(lon));
+    // A vehicle: its text, never taken as markup.
+    m.veiculo(1, QStringLiteral("<b>x</b>"));
+    aplicar(mapa, em(1, -200, -200));
+    QString t = dica(QPoint(105, 105));
+    QCOMPARE(t, Qt::convertFromPlainText(m.icone(1)->nome));
+    QVERIFY(t.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
+    // Hidden: not found.
+    mapa->setVeiculoHidden(1, true);
+    QCOMPARE(dica(QPoint(105, 105)), QString());
+    // A route vertex: its description, then its coordinates.
+    mapa->inserirPontoRota("<i>ponto</i>", 0, latDe(100), lonDe(100));
+    QCOMPARE(dica(QPoint(400, 400)),
+             Qt::convertFromPlainText("<i>ponto</i>\n" + latitudeGMS(latDe(100)) + " " + longitudeGMS(lonDe(100))));
+    // An area: its name.
+    mapa->servMapa->longitude = kLon0;
+    mapa->servMapa->latitude = kLat0;
+    mapa->adicionarArea();
+    for (QPoint c : {QPoint(150, 400), QPoint(250, 400), QPoint(200, 500)})
+        mapa->insPontoArea(c);
+    QCOMPARE(dica(QPoint(200, 430)), Qt::convertFromPlainText("Nova área"));
+    // A reference point: the vehicles of the cache nearest to its centre.
+    m.veiculo(2, QStringLiteral("BBB-0002"));
+    em(1, -200, -200).gravar(m.conf);
+    em(2, 240, -240).gravar(m.conf);
+    mapa->adicionarPontoReferencia(true);
+    mapa->setPontoReferencia(QPoint(500, 100));
+    const dadosPontoReferencia& p = mapa->desenhoPontoReferencia->pontoReferencia;
+    const QString esperado = graphicsViewMapa::textoVeiculosProximos(
+        "novo", "", (p.getLatitude1() + p.getLatitude2()) / 2, (p.getLongitude1() + p.getLongitude2()) / 2,
+        m.conf.getVeiculosProximos(), "km\n");
+    QCOMPARE(m.conf.getVeiculosProximos().size(), 2);
+    QCOMPARE(dica(QPoint(510, 110)), Qt::convertFromPlainText(esperado));
+    QVERIFY(esperado.contains(QStringLiteral("BBB-0002 ")));
 }
 
 QTEST_MAIN(tst_mapa)

@@ -1,0 +1,203 @@
+// sMapa: the vehicles' icons and the trail of the positions report.
+#include "smapa.h"
+
+#include "cliconf.h"
+#include "dadosveiculo.h"
+#include "dadosveiculo_posicao.h"
+#include "graphicsimagemveiculo.h"
+#include "graphicslinhapontos.h"
+#include "graphicspontolinhas.h"
+#include "graphicsscenemapa.h"
+#include "graphicsviewmapa.h"
+#include "interfaceusuario.h"
+#include "sdebug.h"
+#include "smapaservidor.h"
+
+#include <QAction>
+#include <QPen>
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// The trail's pen: the route pen in blue.
+QPen canetaTrilha()
+{
+    return QPen(QBrush(Qt::blue, Qt::Dense4Pattern), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+const QPixmap& sMapa::figuraVeiculo(int codigo) const
+{
+    if (codigo < 0 || codigo > 10)
+        return m_figuraVazia;
+    return m_figurasVeiculo[codigo];
+}
+
+QString sMapa::textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const
+{
+    const textosDica& t = m_textos;
+    const quint8 s = veip.getSatelite();
+    const bool livre = s == 2;
+    const QChar nl = QLatin1Char('\n');
+    QString texto;
+    texto.reserve(256);
+    texto += vei.getPlaca();
+    texto += nl;
+    texto += vei.getModeloMarca() + QLatin1Char(' ') + vei.getCor() + QLatin1String(" - ") + vei.getDescricao() +
+             QLatin1String(" - ") + vei.getNota1();
+    texto += nl;
+    texto += livre ? t.tracos : (vei.getOperacao() ? t.emOperacao : t.foraDeOperacao);
+    texto += nl;
+    if (vei.getSatelital())
+        texto += t.hibrido;
+    texto += nl;
+    texto += conf->horaServidorParaUsuario(veip.getData(), kFormatoData);
+    texto += nl;
+    texto += veip.getEstado() + QLatin1Char(' ') + veip.getMunicipio() + QLatin1Char(' ') + veip.getBairro() +
+             QLatin1String(" - ") + veip.getRua() + QLatin1String(", ") + QString::number(veip.getNumero());
+    texto += nl;
+    texto += livre ? t.tracos : QString::number(veip.getVelocidade()) + t.kmh;
+    texto += nl;
+    if (livre)
+        texto += t.tracos;
+    else if (veip.getMemoria())
+        texto += t.memoria;
+    texto += nl;
+    if (s == 2)
+        texto += t.satelitalLivre;
+    else if (s != 0)
+        texto += t.satelital;
+    texto += nl;
+    texto += livre ? t.tracos : (veip.getIgnicao() ? t.ligado : t.desligado);
+    texto += nl;
+    texto += livre ? t.tracos : (veip.getBloqueio() ? t.bloqueado : t.desbloqueado);
+    return texto;
+}
+
+void sMapa::mostrarVeiculo(graphicsImagemVeiculo* icone, bool visivel) const
+{
+    int x = 0, y = 0;
+    const bool temPixel = visivel && coordenadaParaPixel(icone->latitude, icone->longitude, servMapa->longitude,
+                                                         servMapa->latitude, servMapa->zoom, x, y);
+    icone->setVisible(temPixel);
+}
+
+// Places or moves one vehicle's icon. The picture changes only with the colour code; an icon hidden
+// by the table's filters stays hidden; a coordinate without a pixel leaves the icon hidden.
+void sMapa::aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip)
+{
+    const uint32_t veioid = veip.getVeioid();
+    const int cor = vei.getCorIcone();
+    graphicsImagemVeiculo* icone = m_icones.value(veioid);
+    if (!icone) {
+        icone = new graphicsImagemVeiculo(figuraVeiculo(cor), cor);
+        icone->veioid = veioid;
+        icone->hide();
+        cena->addItem(icone);
+        lstVeiculos.append(icone);
+        m_icones.insert(veioid, icone);
+    } else if (icone->corIcone != cor) {
+        icone->corIcone = cor;
+        icone->pixmap = figuraVeiculo(cor);
+        icone->setPixmap(icone->pixmap);
+    }
+    icone->nome = textoVeiculo(vei, veip);
+    icone->latitude = veip.getLatitude();
+    icone->longitude = veip.getLongitude();
+    int x = 0, y = 0;
+    if (!coordenadaParaPixel(icone->latitude, icone->longitude, servMapa->longitude, servMapa->latitude,
+                             servMapa->zoom, x, y)) {
+        icone->hide();
+        return;
+    }
+    icone->setPos(x, y);
+    if (!icone->isOculto())
+        icone->setVisible(actVisVeiculos->isChecked());
+}
+
+void sMapa::insVeiculo_posicao(dadosVeiculo_posicao& veip)
+{
+    aplicarPosicao(conf->getVeiculo(veip.getVeioid()), veip);
+}
+
+void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
+{
+    SLOG("sMapa::insVeiculo_posicao_carga_inicial", SDebug::ENTRADA, " %d posições\n", int(veipl.size()));
+    // The vehicles are read once for the whole list; a vehicle missing from the cache reads as the
+    // default record, as a single position would.
+    QHash<uint32_t, dadosVeiculo> veiculos;
+    const QList<dadosVeiculo> lista = conf->getVeiculos();
+    veiculos.reserve(lista.size());
+    for (const dadosVeiculo& v : lista)
+        veiculos.insert(v.getVeioid(), v);
+    m_icones.reserve(m_icones.size() + veipl.size());
+    const dadosVeiculo ausente;
+    for (const dadosVeiculo_posicao& p : qAsConst(veipl)) {
+        const auto i = veiculos.constFind(p.getVeioid());
+        aplicarPosicao(i == veiculos.cend() ? ausente : *i, p);
+    }
+}
+
+void sMapa::removerVeiculo(uint32_t veioid)
+{
+    graphicsImagemVeiculo* icone = m_icones.take(veioid);
+    if (!icone)
+        return;
+    lstVeiculos.removeOne(icone);
+    delete icone;
+}
+
+void sMapa::setVeiculoHidden(uint32_t veioid, bool hide)
+{
+    auto aplicar = [this, hide](graphicsImagemVeiculo* icone) {
+        mostrarVeiculo(icone, !hide);
+        icone->setOculto(hide);
+    };
+    if (veioid == 0) {
+        for (graphicsImagemVeiculo* icone : qAsConst(lstVeiculos))
+            aplicar(icone);
+    } else if (graphicsImagemVeiculo* icone = m_icones.value(veioid)) {
+        aplicar(icone);
+    }
+}
+
+void sMapa::carregarRelatorioPosicoes()
+{
+    SLOG("sMapa::carregarRelatorioPosicoes", SDebug::ENTRADA, " %s\n", "carregaRelatorioPosicoes()");
+    const QList<QStringList> linhas = conf->getRelatorioPosicoes();
+    // The route being drawn is put aside: only the previous trail goes.
+    graphicsPontoLinhas* rota = ultimoPontoRota;
+    ultimoPontoRota = ultimoPontoRelatorio;
+    removerPontosRota();
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        inserirPontoRota(l.value(0), 0, l.value(5).toDouble(), l.value(6).toDouble(), true, false);
+        graphicsPontoLinhas* p = ultimoPontoRota;
+        QColor cor = Qt::blue;
+        if (l.value(12) >= QLatin1String("1"))
+            cor = Qt::green;
+        else if (l.value(13) == QLatin1String("1"))
+            cor = Qt::cyan;
+        p->setBrush(QBrush(cor, Qt::SolidPattern));
+        if (p->linhaAnterior)
+            p->linhaAnterior->setPen(canetaTrilha());
+    }
+    ultimoPontoRelatorio = ultimoPontoRota;
+    ultimoPontoRota = rota;
+    cena->advance();
+    servMapa->zoom = kNiveisZoom[5].valor;
+    getMapaImagem();
+    show();
+    raise();
+    if (!visao->isVisible()) {
+        // A reply called this: the box waits until the connections' readers are done.
+        InterfaceUsuario::depoisDasLeituras(this, [this] {
+            InterfaceUsuario::informacao(this, tr("Alerta"),
+                                         tr("O Mapa do Monitor esta Fechado. É necessário que esteja aberto para "
+                                            "apresentar o relatório de posições no mapa"));
+        });
+    }
+    cena->advance();
+}
