@@ -254,7 +254,11 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
 
 sMapa::~sMapa()
 {
-    // The scene owns the items; the lists only point into it.
+    // The scene owns the items; the lists only point into it. A drawing not yet placed is ours.
+    for (QGraphicsItem* i : {static_cast<QGraphicsItem*>(desenhoArea), static_cast<QGraphicsItem*>(desenhoAreaZpt),
+                             static_cast<QGraphicsItem*>(desenhoPontoReferencia)})
+        if (i && !i->scene())
+            delete i;
     delete visao;
     delete cena;
     delete servMapaGeoportal;

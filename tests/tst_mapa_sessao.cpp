@@ -3,6 +3,10 @@
 // and the logout.
 #include "frmlogin.h"
 #include "frmmain.h"
+#include "frotateste.h"
+#include "graphicsimagemveiculo.h"
+#include "graphicslinhapontos.h"
+#include "graphicspontolinhas.h"
 #include "graphicsscenemapa.h"
 #include "graphicsviewmapa.h"
 #include "protocoloteste.h"
@@ -10,6 +14,7 @@
 #include "sessaoteste.h"
 #include "smapa.h"
 #include "smapaservidor.h"
+#include "tabelamonitor.h"
 
 #include <QtTest>
 
@@ -47,6 +52,28 @@ QByteArray pngDeclarando(quint32 largura, quint32 altura)
     return png;
 }
 
+// Where the central's own drawing puts a coordinate in the map's current view.
+QPointF pixelDe(sMapa* m, double latitude, double longitude)
+{
+    return QPointF(roteiroMapa::pixelX(longitude, m->servMapa->longitude, m->servMapa->zoom),
+                   roteiroMapa::pixelY(latitude, m->servMapa->latitude, m->servMapa->zoom));
+}
+
+// A positions report (type 16) as the central sends it: "lat;lon;time" lines after a header.
+QByteArray relatorioPosicoes(const QList<QPointF>& pontos)
+{
+    QByteArray texto = "lat;lon;data\n";
+    for (int i = 0; i < pontos.size(); ++i)
+        texto += QByteArray::number(pontos.at(i).y(), 'f', 6) + ';' + QByteArray::number(pontos.at(i).x(), 'f', 6) +
+                 ';' + QStringLiteral("2026/01/02 03:%1:00").arg(i, 2, 10, QLatin1Char('0')).toLatin1() + '\n';
+    uLongf tamanho = compressBound(uLong(texto.size()));
+    QByteArray z(int(tamanho), 0);
+    compress(reinterpret_cast<Bytef*>(z.data()), &tamanho, reinterpret_cast<const Bytef*>(texto.constData()),
+             uLong(texto.size()));
+    z.resize(int(tamanho));
+    return P::bloco({P::u32(0, quint32(texto.size())), P::u32(1, quint32(z.size()))}) + z;
+}
+
 QSettings* configuracoes()
 {
     return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"),
@@ -68,6 +95,7 @@ private slots:
     void imagemRuimNaoMudaOMapa();
     void grupoDockMapa();
     void sairLimpaEVoltaComAVista();
+    void frotaNoMapa();
 };
 
 void tst_mapaSessao::imagemPeloTemporario()
@@ -297,6 +325,139 @@ void tst_mapaSessao::sairLimpaEVoltaComAVista()
     QCOMPARE(r.pedidos.last().parametro(1)->real(), lon);
     QCOMPARE(r.pedidos.last().numero(2), quint64(39062));
     QVERIFY(mapa->isEnabled());
+}
+
+void tst_mapaSessao::frotaNoMapa()
+{
+    sessaoTeste::opcoes o;
+    o.veiculos = 12;
+    sessaoTeste s(o);
+    roteiroMapa r(s.central());
+    QVERIFY(s.logar());
+    auto* mapa = s.janela<sMapa>();
+    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    const frotaTeste::frota& f = s.frota();
+    auto conferir = [&] {
+        QCOMPARE(mapa->lstVeiculos.size(), f.posicoes.size());
+        for (const cargaTeste::posicao& p : f.posicoes) {
+            graphicsImagemVeiculo* i = mapa->iconeVeiculo(p.veioid);
+            QVERIFY(i);
+            QCOMPARE(i->pos(), pixelDe(mapa, p.latitude, p.longitude));
+        }
+    };
+    // After login: one icon per vehicle, at its pixel, with its plate on the tooltip's first line.
+    conferir();
+    QCOMPARE(mapa->iconeVeiculo(f.veiculos.at(3).veioid)->nome.section(QLatin1Char('\n'), 0, 0),
+             f.veiculos.at(3).placa);
+    // A new view re-places them from their coordinates.
+    mapa->verMapa(-23.55, -46.63, false, 39062);
+    QTRY_COMPARE(r.pedidos.last().numero(2), quint64(39062));
+    QTRY_COMPARE(mapa->iconeVeiculo(f.posicoes.first().veioid)->pos(),
+                 pixelDe(mapa, f.posicoes.first().latitude, f.posicoes.first().longitude));
+    conferir();
+
+    // Position events move them.
+    QList<cargaTeste::posicao> novas;
+    for (int k = 0; k < 3; ++k) {
+        novas << frotaTeste::mover(f.posicoes.at(k), 1);
+        s.central().eventos().enviar(frotaTeste::eventoPosicao(novas.last(), quint16(900 + k)));
+    }
+    for (const cargaTeste::posicao& p : novas)
+        QTRY_COMPARE(mapa->iconeVeiculo(p.veioid)->pos(), pixelDe(mapa, p.latitude, p.longitude));
+
+    // The table's text filter hides the others; the layer action hides them all.
+    auto visiveis = [&] {
+        QList<uint32_t> v;
+        for (graphicsImagemVeiculo* i : mapa->lstVeiculos)
+            if (i->isVisible())
+                v << i->veioid;
+        return v;
+    };
+    tabelaMonitor* t = s.janela()->tabela();
+    t->filtrar(f.veiculos.at(5).placa);
+    QTRY_COMPARE(visiveis(), QList<uint32_t>{f.veiculos.at(5).veioid});
+    // A hidden vehicle that moves stays hidden.
+    novas << frotaTeste::mover(f.posicoes.at(6), 2);
+    s.central().eventos().enviar(frotaTeste::eventoPosicao(novas.last(), 950));
+    QTRY_COMPARE(mapa->iconeVeiculo(novas.last().veioid)->pos(),
+                 pixelDe(mapa, novas.last().latitude, novas.last().longitude));
+    QCOMPARE(visiveis(), QList<uint32_t>{f.veiculos.at(5).veioid});
+    t->removerFiltro();
+    QTRY_COMPARE(visiveis().size(), f.veiculos.size());
+    mapa->actVisVeiculos->trigger();
+    QVERIFY(visiveis().isEmpty());
+    mapa->actVisVeiculos->trigger();
+    QCOMPARE(visiveis().size(), f.veiculos.size());
+
+    // A removed vehicle's icon goes.
+    const uint32_t removido = f.veiculos.at(2).veioid;
+    s.central().eventos().enviarEvento(4, 951, P::bloco({P::u32(0, removido), P::u32(1, 0)}));
+    QTRY_VERIFY(!mapa->iconeVeiculo(removido));
+    QCOMPARE(mapa->lstVeiculos.size(), f.veiculos.size() - 1);
+
+    // A positions report draws its trail, the view on its last position at "Estado".
+    QList<QPointF> pontos;
+    for (int i = 0; i < 15; ++i)
+        pontos << QPointF(-46.7 + 0.01 * i, -23.6 + 0.005 * i);
+    const int pedidos = r.pedidosImagem;
+    const QVariantList pedido{11, 22, QStringLiteral("U"), QStringList{QStringLiteral("1")}, 16};
+    quint16 ticket = s.conf().novoComando(124, pedido, s.janela());
+    s.principal().enviarQuadro('A', 124, ticket, servidorTeste::ack(relatorioPosicoes(pontos)).corpo);
+    QTRY_VERIFY(mapa->ultimoPontoRelatorio);
+    QList<graphicsPontoLinhas*> trilha;
+    for (graphicsPontoLinhas* p = mapa->ultimoPontoRelatorio; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
+        trilha.prepend(p);
+    QCOMPARE(trilha.size(), 15);
+    QCOMPARE(trilha.first()->descricao, QStringLiteral("02-01-2026 03:00:00"));
+    QCOMPARE(trilha.last()->latitude, pontos.last().y());
+    QCOMPARE(trilha.last()->brush().color(), QColor(Qt::blue));
+    QTRY_VERIFY(r.pedidosImagem > pedidos);
+    QCOMPARE(r.pedidos.last().numero(2), quint64(625000));
+    QCOMPARE(r.pedidos.last().parametro(0)->real(), pontos.last().y());
+    for (const GravadorInterface::Mensagem& m : s.prompts().mensagens)
+        QVERIFY(m.titulo != QStringLiteral("Alerta"));
+    // With the dock map closed, the operator is told, once the reply was read.
+    auto* dock = s.janela()->findChild<QDockWidget*>(QStringLiteral("dockMapa"));
+    dock->hide();
+    ticket = s.conf().novoComando(124, pedido, s.janela());
+    s.principal().enviarQuadro('A', 124, ticket, servidorTeste::ack(relatorioPosicoes(pontos.mid(0, 3))).corpo);
+    QTRY_VERIFY(!s.prompts().mensagens.isEmpty() && s.prompts().mensagens.last().titulo == QStringLiteral("Alerta"));
+    QCOMPARE(s.prompts().mensagens.last().texto,
+             QStringLiteral("O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o "
+                            "relatório de posições no mapa"));
+    dock->show();
+
+    // A route being drawn and a measurement, then the logout: nothing of this login is left.
+    mapa->actDesenharRota->setChecked(true);
+    mapa->insPontoRota();
+    mapa->actDistancia->setChecked(true);
+    mapa->visao->setFixedSize(602, 602);
+    for (QPoint p : {QPoint(100, 100), QPoint(200, 200)}) {
+        QTest::mousePress(mapa->visao->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(mapa->visao->viewport(), Qt::LeftButton, {}, p);
+    }
+    QCOMPARE(mapa->visao->lstLinhasDistancia.size(), 1);
+    s.prompts().respostasBotao.enqueue(0);
+    s.janela()->logar();
+    QTRY_COMPARE(s.janela()->getEstadoLogin(), frmMain::DESLOGADO);
+    QVERIFY(mapa->lstVeiculos.isEmpty());
+    QVERIFY(!mapa->ultimoPontoRota && !mapa->ultimoPontoRelatorio);
+    for (QGraphicsItem* i : mapa->cena->items())
+        QVERIFY2(false, qPrintable(QString::number(i->type())));
+    // The next login shows its own fleet, from the view kept.
+    s.prompts().respostasDialogo.enqueue([](QDialog* d) {
+        auto* l = qobject_cast<frmLogin*>(d);
+        l->ledtUsuario->setText(QStringLiteral("operador"));
+        l->ledtLogin->setText(QStringLiteral("op1"));
+        l->ledtSenha->setText(QStringLiteral("senha"));
+        return int(QDialog::Accepted);
+    });
+    const int antes = r.pedidos.size();
+    s.janela()->logar();
+    QTRY_COMPARE_WITH_TIMEOUT(s.janela()->getEstadoLogin(), frmMain::LOGADO, 10000);
+    QTRY_VERIFY(r.pedidos.size() > antes);
+    QCOMPARE(r.pedidos.last().numero(2), quint64(625000));
+    QTRY_COMPARE(mapa->lstVeiculos.size(), f.veiculos.size());
 }
 
 QTEST_MAIN(tst_mapaSessao)
