@@ -1810,12 +1810,12 @@ void tst_mapa::dicas()
     // A vehicle: its text, never taken as markup.
     m.veiculo(1, QStringLiteral("<b>x</b>"));
     aplicar(mapa, em(1, -200, -200));
-    QString t = dica(QPoint(105, 105));
+    QString t = dica(QPoint(108, 110));
     QCOMPARE(t, Qt::convertFromPlainText(m.icone(1)->nome));
     QVERIFY(t.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
     // Hidden: not found.
     mapa->setVeiculoHidden(1, true);
-    QCOMPARE(dica(QPoint(105, 105)), QString());
+    QCOMPARE(dica(QPoint(108, 110)), QString());
     // A route vertex: its description, then its coordinates.
     mapa->inserirPontoRota("<i>ponto</i>", 0, latDe(100), lonDe(100));
     QCOMPARE(dica(QPoint(400, 400)),

@@ -1,6 +1,7 @@
 // Draws the program's own icons into resources/imagens (each a rounded square with a short label):
 //   g++ -std=c++17 -fPIC desenhar.cpp -o desenhar $(pkg-config --cflags --libs Qt5Gui)
-//   QT_QPA_PLATFORM=offscreen ./desenhar ../../resources/imagens
+//   QT_QPA_PLATFORM=offscreen ./desenhar ../../resources/imagens [--veiculos]
+// With --veiculos only the eleven map icons of vehicles (veiculo_0.png to veiculo_10.png) are drawn.
 #include <QGuiApplication>
 #include <QPainter>
 #include <QImage>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         {"resumo_eventos.png","!Σ",5},{"resumo_macro_qltr.png","QΣ",235},{"resumo_macro_rb64.png","6Σ",265},{"resumo_panico.png","PΣ",350},
         {"resumo_texto_livre.png","TΣ",55},{"sair.png","→",355},{"sobre.png","i",210},{"sobreqt.png","Qt",100},
         {"tempoDirecaoMacro.png","TD",20},{"tempoDirecao_agendar.png","TA",25},{"tempoDirecao_feriado.png","TF",28},
-        {"tempoDirecao_relatorio.png","TR",32},{"time.gif","◷",185},{"veiculo_0.png","V",150},{"vendaral.png","V",225},
+        {"tempoDirecao_relatorio.png","TR",32},{"time.gif","◷",185},{"vendaral.png","V",225},
         // the vehicle command menu
         {"veiculo_mapa.png","VM",140},{"ativado.png","▶",115},{"desativado.png","■",5},
         {"ativar_analise_referencia.png","AR",100},{"desativar_analise_referencia.png","AR",12},
@@ -58,6 +59,32 @@ int main(int argc, char** argv) {
         {"noroeste.png","↖",210},{"norte.png","↑",210},{"nordeste.png","↗",210},{"oeste.png","←",210},
         {"leste.png","→",210},{"sudoeste.png","↙",210},{"sul.png","↓",210},{"sudeste.png","↘",210},
     };
+    // The map's vehicle icons, one per colour code: a small truck seen from the side, 24 x 24.
+    const QColor coresVeiculo[11] = {QColor(240, 130, 20), QColor(210, 40, 40),  QColor(40, 160, 60),
+                                     QColor(40, 90, 210),  QColor(235, 200, 20), QColor(140, 60, 180),
+                                     QColor(20, 170, 190), QColor(60, 60, 60),   QColor(235, 235, 235),
+                                     QColor(230, 100, 170), QColor(130, 80, 40)};
+    for (int c = 0; c < 11; ++c) {
+        QImage img(24, 24, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor cor = coresVeiculo[c];
+        p.setPen(QPen(cor.lightness() > 200 ? QColor(90, 90, 90) : cor.darker(170), 1.2));
+        p.setBrush(cor);
+        p.drawRoundedRect(QRectF(1.5, 5.5, 13, 11), 1.5, 1.5);             // the box
+        p.drawRoundedRect(QRectF(15.5, 9.5, 7, 7), 1.5, 1.5);              // the cab
+        p.setBrush(QColor(200, 230, 255));
+        p.drawRect(QRectF(17.5, 10.5, 3.5, 2.5));                           // its window
+        p.setBrush(QColor(30, 30, 30));
+        p.setPen(QPen(QColor(30, 30, 30), 1));
+        for (double x : {5.0, 11.0, 19.0})
+            p.drawEllipse(QPointF(x, 18.5), 2.4, 2.4);                      // the wheels
+        p.end();
+        if (!img.save(dir + QStringLiteral("/veiculo_%1.png").arg(c), "PNG")) { fprintf(stderr, "fail veiculo_%d\n", c); return 1; }
+    }
+    if (argc > 2 && QByteArray(argv[2]) == "--veiculos")
+        return 0;
     // The map legend's balls: a plain disc of the colour.
     const struct { const char* n; QColor c; } bolas[] = {
         {"bola_azul.png", QColor(30, 80, 220)}, {"bola_ciano.png", QColor(0, 190, 210)}, {"bola_verde.png", QColor(30, 170, 60)},
