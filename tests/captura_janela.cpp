@@ -16,6 +16,7 @@
 #include "frmlogin.h"
 #include "frmmain.h"
 #include "frotateste.h"
+#include "graphicsimagemveiculo.h"
 #include "graphicsviewmapa.h"
 #include "roteirofrases.h"
 #include "roteiromapa.h"
@@ -162,16 +163,19 @@ const QList<cena>& cenas()
              return m && m->menuAtuacao && m->menuAtuacao->isVisible();
          },
          [](contextoCena&) -> QWidget* { return nullptr; }, "menu-veiculo.png"},
-        // The dock map with the image the central drew for its view (grid lines at round
-        // coordinates): a pixel on a line has the line's colour.
+        // The dock map centred on the fleet at "Rodovia", with the image the central drew for its
+        // view (grid lines at round coordinates) and the vehicles: a pixel on a line has the line's
+        // colour, and the pixel of a vehicle parked on a grid crossing has its icon's colour.
         {"mapa",
          [](contextoCena& c) {
-             if (auto* m = c.janela->janela<sMapa>())
+             if (auto* m = c.janela->janela<sMapa>()) {
                  m->visao->setMinimumSize(602, 602);
+                 m->verMapa(-23.5, -46.6, false, 39062);
+             }
          },
          [](contextoCena& c) {
              auto* m = c.janela->janela<sMapa>();
-             if (!m || m->imagemMapa.isNull())
+             if (!m || m->imagemMapa.isNull() || m->servMapa->zoom != 39062)
                  return false;
              const QImage tela = m->visao->viewport()->grab().toImage();
              const QPoint rolagem = m->visao->pixelImagem(QPoint(0, 0));
@@ -181,13 +185,24 @@ const QList<cena>& cenas()
              const QPoint p(x - rolagem.x(), 450 - rolagem.y());
              const bool linha = tela.rect().contains(p) && QColor(tela.pixel(p)) == roteiroMapa::kCorGrade;
              std::fprintf(stdout, "mapa: pixel (%d, 450) na linha da grade: %s\n", x, linha ? "sim" : "NAO");
-             return linha;
+             // Vehicle 5 sits on the crossing (-23.6, -46.6); a pixel inside its picture.
+             graphicsImagemVeiculo* icone = m->iconeVeiculo(c.frota->veiculos.at(5).veioid);
+             if (!icone || !icone->isVisible())
+                 return false;
+             const QPoint dentro(8, 10);
+             const QPoint q = icone->pos().toPoint() + dentro - rolagem;
+             const QColor esperada = icone->QGraphicsPixmapItem::pixmap().toImage().pixelColor(dentro);
+             const bool veiculo = tela.rect().contains(q) && QColor(tela.pixel(q)) == esperada &&
+                                  esperada != QColor(m->imagemMapa.toImage().pixel(icone->pos().toPoint() + dentro));
+             std::fprintf(stdout, "mapa: pixel (%d, %d) do veiculo com a cor do icone: %s\n", q.x(), q.y(),
+                          veiculo ? "sim" : "NAO");
+             return linha && veiculo;
          },
          [](contextoCena& c) -> QWidget* {
              auto* m = c.janela->janela<sMapa>();
              return m ? m->parentWidget() : nullptr;
          },
-         "mapa.png"},
+         "mapa-veiculos.png"},
         // The alerts tree of the vehicle with 1,000 occurrences, in a plain window.
         {"arvore-ocorrencias",
          [](contextoCena& c) {
@@ -487,6 +502,7 @@ void preparar()
         return;
     }
     g_frota = frotaTeste::gerar(300, 1);
+    frotaTeste::estacionarNaGrade(g_frota);
     frotaTeste::darOcorrencias(g_frota, g_frota.veiculos.first().veioid, frotaTeste::milOcorrencias());
     frotaTeste::roteirizarLogin(*g_central, g_frota);
     new roteiroMapa(*g_central, g_central.get());

@@ -59,6 +59,8 @@ int main(int argc, char** argv)
         return 1;
     }
     frotaTeste::frota frota = frotaTeste::gerar(veiculos, semente);
+    // A few vehicles stay parked on grid lines of the map image.
+    const QList<int> parados = frotaTeste::estacionarNaGrade(frota);
     frotaTeste::roteirizarLogin(central, frota);
     roteiroMapa mapa(central);
     // The user's language and zone: the program's own language and the fleet's zone, which
@@ -101,6 +103,8 @@ int main(int argc, char** argv)
         QList<QByteArray> quadros;
         const int n = frota.posicoes.size();
         for (int k = int(passo % 10); k < n; k += 10) {
+            if (parados.contains(k))
+                continue;
             frota.posicoes[k] = frotaTeste::mover(frota.posicoes.at(k), passo);
             quadros << frotaTeste::eventoPosicao(frota.posicoes.at(k), ticket++);
         }

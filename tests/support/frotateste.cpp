@@ -56,6 +56,18 @@ frota gerar(int veiculos, quint32 semente)
     return f;
 }
 
+QList<int> estacionarNaGrade(frota& f)
+{
+    static const double kPontos[4][2] = {{-23.6, -46.6}, {-23.4, -46.8}, {-23.6, -46.4}, {-23.4, -46.6}};
+    QList<int> indices;
+    for (int i = 0; i < 4 && 5 + i < f.posicoes.size(); ++i) {
+        f.posicoes[5 + i].latitude = kPontos[i][0];
+        f.posicoes[5 + i].longitude = kPontos[i][1];
+        indices << 5 + i;
+    }
+    return indices;
+}
+
 void roteirizarLogin(centralTeste& central, const frota& f, quint16 pid, const QString& mensagem)
 {
     QList<QByteArray> clientes, veiculos, posicoes, ocorrencias, relatorios;

@@ -38,6 +38,11 @@ void darOcorrencias(frota& f, quint32 veioid, QList<cargaTeste::ocorrencia> ocor
 // macros (30 of kind 1 under 3 texts, 40 each of kinds 3, 5 and 8); every fourth one viewed.
 QList<cargaTeste::ocorrencia> milOcorrencias();
 
+// Parks four vehicles (those at indices 5 to 8) on round coordinates around the fleet: multiples
+// of 0.2 degrees, where the central's map image draws its grid lines at the "Rodovia" zoom, so a
+// picture shows them on the lines. Returns their indices; a feed leaves them parked.
+QList<int> estacionarNaGrade(frota& f);
+
 // Scripts a complete login on the central's request and events servers (any credentials).
 void roteirizarLogin(centralTeste& central, const frota& f, quint16 pid = 7, const QString& mensagem = QString());
 
