@@ -4709,6 +4709,10 @@ The macro now has %2 lines</translation>
         <source>Menu da área ZPT</source>
         <translation>ZPT area menu</translation>
     </message>
+    <message>
+        <source>Veículos Próximos:</source>
+        <translation>Nearby vehicles:</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEvento</name>
@@ -5172,6 +5176,82 @@ The macro now has %2 lines</translation>
     <message>
         <source>Imagem recebida.</source>
         <translation>Image received.</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>In operation</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Out of operation</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Memory position</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Satellite position - FREE TEXT</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Satellite position</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Unblocked</translation>
+    </message>
+    <message>
+        <source>Nova área</source>
+        <translation>New area</translation>
+    </message>
+    <message>
+        <source>Nova área ZPT</source>
+        <translation>New ZPT area</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>newArea</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Imported route</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>The monitor map is closed. It must be open to show the positions report on the map</translation>
     </message>
 </context>
 <context>

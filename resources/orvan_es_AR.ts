@@ -4709,6 +4709,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Menu da área ZPT</source>
         <translation>Menú del área ZPT</translation>
     </message>
+    <message>
+        <source>Veículos Próximos:</source>
+        <translation>Vehículos cercanos:</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEvento</name>
@@ -5172,6 +5176,82 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Imagem recebida.</source>
         <translation>Imagen recibida.</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation>En operación</translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation>Fuera de operación</translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation>Hí­brido</translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation>Posición de memoria</translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation>Posición satelital - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation>Posición satelital</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>Nova área</source>
+        <translation>Nueva área</translation>
+    </message>
+    <message>
+        <source>Nova área ZPT</source>
+        <translation>Nueva área ZPT</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation>nuevaArea</translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation>Ruta importada</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
+        <translation>El mapa del monitor está cerrado. Es necesario que esté abierto para presentar el informe de posiciones en el mapa</translation>
     </message>
 </context>
 <context>

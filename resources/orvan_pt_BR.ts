@@ -4534,6 +4534,10 @@ Agora a macro está com %2 linhas</source>
         <source>Menu da área ZPT</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Veículos Próximos:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sFrameEvento</name>
@@ -4996,6 +5000,82 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Imagem recebida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Em operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fora de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hí­brido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posição de memória</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posição satelital - TEXTOLIVRE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posição satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nova área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nova área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>novaArea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rota importada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,42 @@
+#ifndef ALIMENTACAOEVENTOS_H
+#define ALIMENTACAOEVENTOS_H
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <vector>
+
+class centralTeste;
+
+// A live feed of position events for the benchmarks: frames encoded beforehand, written into the
+// events connection of the scripted central in bursts, one every 10 ms, while the event loop runs.
+namespace alimentacaoEventos {
+
+struct resultado
+{
+    int taxa = 0;
+    double segundos = 0;
+    qint64 enviadas = 0;
+    qint64 aplicadas = 0; // during the feed
+    qint64 atraso = 0;    // sent minus applied when the feed stops
+    double msEscoamento = 0;
+    double maiorParadaMs = 0;
+    bool escoou = false;
+};
+
+// Bursts of position events (one burst per 10 ms) for 'segundos' at 'taxa' a second, over the
+// vehicles of cargaTeste::posicaoN(0..n-1) in turn; every position differs from the vehicle's
+// previous one. 'semente' counts the positions made, across calls.
+std::vector<QByteArray> rajadas(int n, int taxa, int segundos, int* semente);
+
+// Feeds the bursts, one every 10 ms (catching up when the loop was late), and measures what the
+// client applied ('aplicadas' is counted by the caller): the rate, the backlog when the feed stops,
+// the time to drain it, and the longest stall of the event loop (the largest gap between two runs
+// of a 1 ms timer).
+resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts, int taxa, const qint64& aplicadas);
+
+void imprimir(const char* quem, const resultado& r);
+
+} // namespace alimentacaoEventos
+
+#endif // ALIMENTACAOEVENTOS_H
