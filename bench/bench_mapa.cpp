@@ -50,13 +50,16 @@ namespace {
 
 namespace A = alimentacaoEventos;
 
+// The peer's first load stops after this long.
+constexpr qint64 kLimitePar = 60000;
+
 // The per-item form: what a position costs when each one is handled on its own.
 class mapaPar
 {
 public:
     explicit mapaPar(sMapa* mapa) : m_mapa(mapa) {}
 
-    void posicao(cliConf& conf, const dadosVeiculo_posicao& p)
+    void posicao(cliConf& conf, const dadosVeiculo_posicao& p, bool avancar = true)
     {
         const dadosVeiculo v = conf.getVeiculo(p.getVeioid());
         graphicsImagemVeiculo* icone = nullptr;
@@ -82,12 +85,20 @@ public:
         if (projecaoMapa::paraPixel(p.getLatitude(), p.getLongitude(), s->longitude, s->latitude, s->zoom, &x, &y))
             icone->setPos(x, y);
         icone->show();
-        m_mapa->cena->advance();
+        if (avancar)
+            m_mapa->cena->advance();
     }
-    void carga(cliConf& conf, const QList<dadosVeiculo_posicao>& lista)
+    // The positions of a list one by one; false when 'limiteMs' ran out first ('feitas' tells how far).
+    bool carga(cliConf& conf, const QList<dadosVeiculo_posicao>& lista, bool avancar, qint64 limiteMs, int* feitas)
     {
-        for (const dadosVeiculo_posicao& p : lista)
-            posicao(conf, p);
+        QElapsedTimer t;
+        t.start();
+        for (*feitas = 0; *feitas < lista.size(); ++*feitas) {
+            if (t.elapsed() > limiteMs)
+                return false;
+            posicao(conf, lista.at(*feitas), avancar);
+        }
+        return true;
     }
     void limpar()
     {
@@ -165,6 +176,8 @@ void primeiraCarga(int n)
         std::exit(1);
     }
     double ms[2] = {0, 0};
+    int feitas = n;
+    bool completo = true;
     for (int lado = 0; lado < 2; ++lado) {
         std::unique_ptr<sMapa> m = mapaMostrado(conf);
         mapaPar par(m.get());
@@ -173,12 +186,16 @@ void primeiraCarga(int n)
         if (lado == 0)
             m->insVeiculo_posicao_carga_inicial(lista);
         else
-            par.carga(conf, lista);
+            completo = par.carga(conf, lista, true, kLimitePar, &feitas);
         esperarPintura(m->visao->viewport());
         ms[lado] = t.nsecsElapsed() / 1e6;
         par.limpar();
     }
-    std::printf("  %6d vehicles: map %8.1f ms   peer %9.1f ms\n", n, ms[0], ms[1]);
+    if (completo)
+        std::printf("  %6d vehicles: map %8.1f ms   peer %9.1f ms\n", n, ms[0], ms[1]);
+    else
+        std::printf("  %6d vehicles: map %8.1f ms   peer stopped after %.0f ms with %d of %d positions\n", n, ms[0],
+                    ms[1], feitas, n);
 }
 
 } // namespace
@@ -246,7 +263,8 @@ int main(int argc, char** argv)
     QList<dadosVeiculo_posicao> inicio;
     for (int k = 0; k < n; ++k)
         inicio << conf.getVeiculo_posicao(cargaTeste::posicaoN(k).veioid);
-    par.carga(conf, inicio);
+    int feitas = 0;
+    par.carga(conf, inicio, false, 600000, &feitas);
     QObject::connect(&conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao),
                      [&](dadosVeiculo_posicao& p) {
                          par.posicao(conf, p);
