@@ -205,6 +205,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Each line as it comes: a run cut short keeps what it measured.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     iniciarRecursos();
     SDebug::instancia().iniciaDebug(0, QString());
     qRegisterMetaType<uint16_t>("uint16_t");
