@@ -601,8 +601,6 @@ const linhaObjeto kObjetos[] = {
 
 // Members a row names that their class does not declare yet, with the work that adds them
 // (its title). A line goes when its member is built.
-constexpr const char* kComandosUmClique =
-    "Vehicle commands of one click: actuators, automatic pause, sensor inhibition, safe mode, blocking and the panic test";
 constexpr const char* kComandosParametros =
     "Vehicle parameter commands: the dialog builder, reporting intervals, speed and stop limits, device adjustments, ZPT audio and the duress password";
 constexpr const char* kComandosTextoImagem =
@@ -635,15 +633,6 @@ const linhaDevida kDevidos[] = {
     {"sMapa::ocultarArea", kMapaObjetos},
     {"sMapa::ocultarPontoReferencia", kMapaObjetos},
     {"sMapa::ocultarAreaZpt", kMapaObjetos},
-    {"tabelaMonitor::setAtuador", kComandosUmClique},
-    {"tabelaMonitor::insPanicoTeste", kComandosUmClique},
-    {"tabelaMonitor::setSensorInibicao", kComandosUmClique},
-    {"tabelaMonitor::setModoSeguroEntrada", kComandosUmClique},
-    {"tabelaMonitor::setModoSeguroSaida", kComandosUmClique},
-    {"tabelaMonitor::bloquear", kComandosUmClique},
-    {"tabelaMonitor::desbloquear", kComandosUmClique},
-    {"tabelaMonitor::pausaAutomatica", kComandosUmClique},
-    {"tabelaMonitor::bloquearGradual", kComandosUmClique},
     {"tabelaMonitor::pausarGprs", kComandosParametros},
     {"tabelaMonitor::tempoEnvioPosicoes", kComandosParametros},
     {"tabelaMonitor::tempoEnvioPosicoesIgnDesligada", kComandosParametros},

@@ -68,6 +68,37 @@ public:
     // The vehicle menu of the last right-click (null before the first); a child of the table.
     sMenuDeFuncoes* menuAtual() const { return menu; }
 
+    // One-click vehicle commands. Each slot is one row of kComandos, keyed by the slot's name:
+    // the rights bit the table tests (-1: none here, the request's own or none at all), the
+    // question, the request signal and its fixed code and state, and the kind of steps.
+    enum Pedido : uint8_t {
+        P_NENHUM, P_ATUADOR, P_PAUSA, P_INIBICAO, P_MODO_SEGURO_ENTRADA, P_MODO_SEGURO_SAIDA, P_BLOQUEAR,
+        P_BLOQUEAR_GRADUAL, P_DESBLOQUEAR, P_PANICO_TESTE
+    };
+    enum Passos : uint8_t {
+        PASSOS_NENHUM,           // does nothing
+        PASSOS_CONFIRMAR,        // rights, vehicle, question, request
+        PASSOS_SEM_PERGUNTA,     // rights, vehicle, request
+        PASSOS_MODO_SEGURO,      // through enviarModoSeguroSaida / enviarModoSeguroEntrada
+        PASSOS_BLOQUEIO,         // the question by speed, position age and blocking type
+        PASSOS_BLOQUEIO_GRADUAL, // the question with speed, ignition and date
+        PASSOS_PANICO            // the question naming the plate; Esc answers no
+    };
+    struct comandoTabela
+    {
+        const char* slot;
+        int8_t direito;
+        const char* pergunta;
+        Pedido pedido;
+        uint16_t codigo;
+        uint8_t estado;
+        Passos passos;
+    };
+    static const comandoTabela kComandos[];
+    static const int kTotalComandos;
+    // The row of a slot; null when it has none.
+    static const comandoTabela* comando(const char* slot);
+
 public slots:
     // ---- rows ----
     void insVeiculo(dadosVeiculo& vei);
@@ -100,6 +131,119 @@ public slots:
     // Hands the pending changes to the view now (otherwise done once per turn of the event loop).
     void descarregar();
 
+    // ---- one-click vehicle commands ----
+    void cmdSireneOn();
+    void cmdSireneOff();
+    void cmdBloqueioMasterOn();
+    void cmdBloqueioMasterOff();
+    void cmdBloqueioFreioCarretaOn();
+    void cmdBloqueioFreioCarretaOff();
+    void cmdTrava5RodaOn();
+    void cmdTrava5RodaOff();
+    void cmdTravaBauOn();
+    void cmdTravaBauOff();
+    void cmdTravaBauLateralOn();
+    void cmdTravaBauLateralOff();
+    void cmdTravaBauTraseiroOn();
+    void cmdTravaBauTraseiroOff();
+    void cmdBuzzerOn();
+    void cmdBuzzerOff();
+    void cmdBuzzer2On();
+    void cmdBuzzer2Off();
+    void cmdPiscaOn();
+    void cmdPiscaOff();
+    void cmdInibirTodosSensores();
+    void cmdDesinibirTodosSensores();
+    void cmdViolacaoPainelInib();
+    void cmdViolacaoPainelDesinib();
+    void cmdSensorCapoInib();
+    void cmdSensorCapoDesinib();
+    void cmdBracoArticuladoInib();
+    void cmdBracoArticuladoDesinib();
+    void cmdDesengateInib();
+    void cmdDesengateDesinib();
+    void cmdDesengateBitremInib();
+    void cmdDesengateBitremDesinib();
+    void cmdDesengateCarretaInib();
+    void cmdDesengateCarretaDesinib();
+    void cmdSensorViolacaoInib();
+    void cmdSensorViolacaoDesinib();
+    void cmdSensorPortasInib();
+    void cmdSensorPortasDesinib();
+    void cmdSensorPortaMotoristaInib();
+    void cmdSensorPortaMotoristaDesinib();
+    void cmdSensorPortaCaronaInib();
+    void cmdSensorPortaCaronaDesinib();
+    void cmdSensorBauInib();
+    void cmdSensorBauDesinib();
+    void cmdSensorBauLateralInib();
+    void cmdSensorBauLateralDesinib();
+    void cmdSensorBauTraseiroInib();
+    void cmdSensorBauTraseiroDesinib();
+    void cmdSensorJanelasInib();
+    void cmdSensorJanelasDesinib();
+    void cmdSensorTampaCombustivelInib();
+    void cmdSensorTampaCombustivelDesinib();
+    void cmdSireneModoSeguroOn();
+    void cmdSireneModoSeguroOff();
+    void cmdBloqueioMasterModoSeguroOn();
+    void cmdBloqueioMasterModoSeguroOff();
+    void cmdBloqueioFreioCarretaModoSeguroOn();
+    void cmdBloqueioFreioCarretaModoSeguroOff();
+    void cmdTrava5RodaModoSeguroOn();
+    void cmdTrava5RodaModoSeguroOff();
+    void cmdTravaBauModoSeguroOn();
+    void cmdTravaBauModoSeguroOff();
+    void cmdTravaBauLateralModoSeguroOn();
+    void cmdTravaBauLateralModoSeguroOff();
+    void cmdTravaBauTraseiroModoSeguroOn();
+    void cmdTravaBauTraseiroModoSeguroOff();
+    void cmdBuzzerModoSeguroOn();
+    void cmdBuzzerModoSeguroOff();
+    void cmdPiscaModoSeguroOn();
+    void cmdPiscaModoSeguroOff();
+    void cmdTodasSaidasModoSeguroOn();
+    void cmdTodasSaidasModoSeguroOff();
+    void cmdViolacaoPainelModoSeguroOn();
+    void cmdViolacaoPainelModoSeguroOff();
+    void cmdSensorCapoModoSeguroOn();
+    void cmdSensorCapoModoSeguroOff();
+    void cmdBracoArticuladoModoSeguroOn();
+    void cmdBracoArticuladoModoSeguroOff();
+    void cmdDesengateModoSeguroOn();
+    void cmdDesengateModoSeguroOff();
+    void cmdDesengateBitremModoSeguroOn();
+    void cmdDesengateBitremModoSeguroOff();
+    void cmdDesengateCarretaModoSeguroOn();
+    void cmdDesengateCarretaModoSeguroOff();
+    void cmdSensorViolacaoModoSeguroOn();
+    void cmdSensorViolacaoModoSeguroOff();
+    void cmdSensorPortasModoSeguroOn();
+    void cmdSensorPortasModoSeguroOff();
+    void cmdSensorPortaMotoristaModoSeguroOn();
+    void cmdSensorPortaMotoristaModoSeguroOff();
+    void cmdSensorPortaCaronaModoSeguroOn();
+    void cmdSensorPortaCaronaModoSeguroOff();
+    void cmdSensorBauModoSeguroOn();
+    void cmdSensorBauModoSeguroOff();
+    void cmdSensorBauLateralModoSeguroOn();
+    void cmdSensorBauLateralModoSeguroOff();
+    void cmdSensorBauTraseiroModoSeguroOn();
+    void cmdSensorBauTraseiroModoSeguroOff();
+    void cmdSensorJanelasModoSeguroOn();
+    void cmdSensorJanelasModoSeguroOff();
+    void cmdSensorTampaCombustivelModoSeguroOn();
+    void cmdSensorTampaCombustivelModoSeguroOff();
+    void cmdTodasEntradasModoSeguroOn();
+    void cmdTodasEntradasModoSeguroOff();
+    void cmdPausaAutomaticaAtivar();
+    void cmdPausaAutomaticaDesativar();
+    void cmdPanicoOff();
+    void cmdBloqueioOn();
+    void cmdBloqueioOff();
+    void cmdBloqueioGradualOn();
+    void cmdPanicoTeste();
+
 protected:
     // Opens the command menu of the current row's vehicle.
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -111,6 +255,15 @@ signals:
     void getEventosEntidade(QObject* solicitante);
     void getEventosEntidadeYrq(QObject* solicitante);
     void setVeiculoHidden(uint32_t veioid, bool hide);
+    void setAtuador(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t ativar);
+    void setSensorInibicao(QObject* solicitante, uint32_t veioid, uint16_t sensor, uint8_t inibir);
+    void setModoSeguroEntrada(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void setModoSeguroSaida(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void bloquear(QObject* solicitante, uint32_t veioid);
+    void bloquearGradual(QObject* solicitante, uint32_t veioid);
+    void desbloquear(QObject* solicitante, uint32_t veioid);
+    void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa);
 
 protected:
     // While a mouse button is held on the table the rows stay where they are: the flush, which
@@ -126,6 +279,32 @@ private slots:
     void horizontalHeader_sectionClicked(int logicalIndex);
 
 private:
+    // The vehicle of a command, taken once when it starts.
+    struct veiculoComando
+    {
+        uint32_t veioid = 0; // 0: none
+        QString placa;
+    };
+    // That of the current menu when one of its entries triggered the running slot, else the
+    // current row's.
+    veiculoComando veiculoDoComando();
+    // True while the vehicle is a row of the table; otherwise logs it, warns that nothing was
+    // sent and gives false. Checked right before a request is emitted.
+    bool veiculoAindaNaTabela(const veiculoComando& v);
+    // A command's title headed by the plate ("ABC1234 - Envio de comando").
+    QString tituloComando(const veiculoComando& v, const QString& titulo) const;
+    // True when the logged-in user holds command right 'bit' (-1: none needed); otherwise the
+    // parentless "Permissão negada!" box.
+    bool temDireito(int bit);
+    void rodarComando(const char* slot);
+    // Rights, vehicle, question (when the steps have one), presence, request.
+    void rodarComando(const comandoTabela& c, const QString& pergunta);
+    void enviarModoSeguroSaida(QString pergunta, uint8_t atgoid, uint8_t estado);
+    void enviarModoSeguroEntrada(QString pergunta, uint8_t atgoid, uint8_t estado);
+    // The blocking question for the vehicle's last position, or empty when the command must not
+    // go (a moving vehicle with dry-type blocking: the warning is shown here).
+    QString perguntaBloqueio(const veiculoComando& v, bool gradual);
+
     // Places the entries that the vehicle's equipment allows into its new menu, in menu order.
     void popularMenu(sMenuDeFuncoes& m, const dadosVeiculo& v);
     // The column titles in the current language.

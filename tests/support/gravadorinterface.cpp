@@ -17,10 +17,11 @@ GravadorInterface::~GravadorInterface()
     InterfaceUsuario::instalar(nullptr);
 }
 
-QMessageBox::StandardButton GravadorInterface::mostrar(QWidget*, const Mensagem& mensagem)
+QMessageBox::StandardButton GravadorInterface::mostrar(QWidget* pai, const Mensagem& mensagem)
 {
     leiturasNaAbertura << tcpClient::leiturasAtivas();
     mensagens.append(mensagem);
+    pais.append(pai);
     if (!respostas.isEmpty())
         return respostas.dequeue();
     for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1)
@@ -38,10 +39,11 @@ QMessageBox::StandardButton GravadorInterface::mostrarComOpcao(QWidget* pai, con
     return mostrar(pai, mensagem);
 }
 
-int GravadorInterface::mostrarBotoes(QWidget*, const Mensagem& mensagem)
+int GravadorInterface::mostrarBotoes(QWidget* pai, const Mensagem& mensagem)
 {
     leiturasNaAbertura << tcpClient::leiturasAtivas();
     mensagens.append(mensagem);
+    pais.append(pai);
     return respostasBotao.isEmpty() ? mensagem.padraoIndice : respostasBotao.dequeue();
 }
 

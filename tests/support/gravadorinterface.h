@@ -74,6 +74,8 @@ public:
     static QString textoExibido(const QString& texto);
 
     QList<Mensagem> mensagens;
+    // The parent each box of 'mensagens' was given (null: none), in the same order.
+    QList<const QWidget*> pais;
     QQueue<QMessageBox::StandardButton> respostas;
     QQueue<QString> arquivos;
 
