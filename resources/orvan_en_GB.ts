@@ -6146,6 +6146,494 @@ The macro now has %2 lines</translation>
         <source>Imagens</source>
         <translation>Images</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene?</source>
+        <translation>Are you sure you want to activate the siren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene?</source>
+        <translation>Are you sure you want to deactivate the siren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o bloqueio master?</source>
+        <translation>Are you sure you want to activate the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o bloqueio master?</source>
+        <translation>Are you sure you want to deactivate the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da Carreta?</source>
+        <translation>Are you sure you want to activate the trailer brake block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da Carreta?</source>
+        <translation>Are you sure you want to deactivate the trailer brake block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja destravar quinta roda?</source>
+        <translation>Are you sure you want to unlock the fifth wheel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava de quinta roda?</source>
+        <translation>Are you sure you want to deactivate the fifth-wheel lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú?</source>
+        <translation>Are you sure you want to activate the cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú?</source>
+        <translation>Are you sure you want to deactivate the cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral?</source>
+        <translation>Are you sure you want to activate the side cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral?</source>
+        <translation>Are you sure you want to deactivate the side cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro?</source>
+        <translation>Are you sure you want to activate the rear cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro?</source>
+        <translation>Are you sure you want to deactivate the rear cargo-box lock?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer?</source>
+        <translation>Are you sure you want to activate the buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer?</source>
+        <translation>Are you sure you want to deactivate the buzzer?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer 2?</source>
+        <translation>Are you sure you want to activate buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer 2?</source>
+        <translation>Are you sure you want to deactivate buzzer 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar Pisca?</source>
+        <translation>Are you sure you want to activate the flasher?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar Pisca?</source>
+        <translation>Are you sure you want to deactivate the flasher?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir todos os sensores?</source>
+        <translation>Are you sure you want to inhibit all sensors?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir todos os sensores?</source>
+        <translation>Are you sure you want to release all sensors?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir violação de painel?</source>
+        <translation>Are you sure you want to inhibit the panel violation sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir violação de painel?</source>
+        <translation>Are you sure you want to release the panel violation sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de capô?</source>
+        <translation>Are you sure you want to inhibit the bonnet sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de capô?</source>
+        <translation>Are you sure you want to release the bonnet sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
+        <translation>Are you sure you want to inhibit the articulated unloading arm sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
+        <translation>Are you sure you want to release the articulated unloading arm sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate?</source>
+        <translation>Are you sure you want to inhibit the uncoupling sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate?</source>
+        <translation>Are you sure you want to release the uncoupling sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate bitrem?</source>
+        <translation>Are you sure you want to inhibit the B-train uncoupling sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate bitrem?</source>
+        <translation>Are you sure you want to release the B-train uncoupling sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate de carreta?</source>
+        <translation>Are you sure you want to inhibit the trailer uncoupling sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate de carreta?</source>
+        <translation>Are you sure you want to release the trailer uncoupling sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor violação?</source>
+        <translation>Are you sure you want to inhibit the violation sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor violação?</source>
+        <translation>Are you sure you want to release the violation sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor portas?</source>
+        <translation>Are you sure you want to inhibit the doors sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor portas?</source>
+        <translation>Are you sure you want to release the doors sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta motorista?</source>
+        <translation>Are you sure you want to inhibit the driver&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
+        <translation>Are you sure you want to release the driver&apos;s door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta carona?</source>
+        <translation>Are you sure you want to inhibit the passenger door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta carona?</source>
+        <translation>Are you sure you want to release the passenger door sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú?</source>
+        <translation>Are you sure you want to inhibit the cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú?</source>
+        <translation>Are you sure you want to release the cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú lateral?</source>
+        <translation>Are you sure you want to inhibit the side cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
+        <translation>Are you sure you want to release the side cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
+        <translation>Are you sure you want to inhibit the rear cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
+        <translation>Are you sure you want to release the rear cargo-box sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor janelas?</source>
+        <translation>Are you sure you want to inhibit the windows sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor janelas?</source>
+        <translation>Are you sure you want to release the windows sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustível?</source>
+        <translation>Are you sure you want to inhibit the fuel-cap sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustível?</source>
+        <translation>Are you sure you want to release the fuel-cap sensor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
+        <translation>Are you sure you want to activate the siren in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the siren in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o modo seguro do bloqueio master?</source>
+        <translation>Are you sure you want to activate the safe mode of the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o modo seguro do bloqueio master?</source>
+        <translation>Are you sure you want to deactivate the safe mode of the master block?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Are you sure you want to activate the trailer brake block in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the trailer brake block in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar quinta roda em modo seguro?</source>
+        <translation>Are you sure you want to activate the fifth wheel in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar quinta roda em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the fifth wheel in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú em modo seguro?</source>
+        <translation>Are you sure you want to activate the cargo-box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the cargo-box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to activate the side cargo-box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the side cargo-box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to activate the rear cargo-box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the rear cargo-box lock in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
+        <translation>Are you sure you want to activate the buzzer in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the buzzer in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
+        <translation>Are you sure you want to activate the flasher in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the flasher in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as saídas em modo seguro?</source>
+        <translation>Are you sure you want to activate all outputs in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as saídas em modo seguro?</source>
+        <translation>Are you sure you want to deactivate all outputs in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
+        <translation>Are you sure you want to activate the panel violation sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the panel violation sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
+        <translation>Are you sure you want to activate the bonnet sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de capô em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the bonnet sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Are you sure you want to activate the articulated unloading arm sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the articulated unloading arm sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate em modo seguro?</source>
+        <translation>Are you sure you want to activate the uncoupling sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the uncoupling sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate bitrem em modo seguro?</source>
+        <translation>Are you sure you want to activate the B-train uncoupling sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate bitrem em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the B-train uncoupling sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate de carreta em modo seguro?</source>
+        <translation>Are you sure you want to activate the trailer uncoupling sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate de carreta em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the trailer uncoupling sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
+        <translation>Are you sure you want to activate the violation sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the violation sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
+        <translation>Are you sure you want to activate the doors sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor portas em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the doors sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</source>
+        <translation>Are you sure you want to activate the driver&apos;s door sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the driver&apos;s door sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta carona em modo seguro?</source>
+        <translation>Are you sure you want to activate the passenger door sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta carona em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the passenger door sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú em modo seguro?</source>
+        <translation>Are you sure you want to activate the cargo-box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the cargo-box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to activate the side cargo-box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the side cargo-box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to activate the rear cargo-box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the rear cargo-box sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
+        <translation>Are you sure you want to activate the windows sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor janelas em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the windows sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</source>
+        <translation>Are you sure you want to activate the fuel-cap sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</source>
+        <translation>Are you sure you want to deactivate the fuel-cap sensor in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as entradas em modo seguro?</source>
+        <translation>Are you sure you want to activate all inputs in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
+        <translation>Are you sure you want to deactivate all inputs in safe mode?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veículo?</source>
+        <translation>Are you sure you want to unblock this vehicle?</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Envio de comando</source>
+        <translation>Sending a command</translation>
+    </message>
+    <message>
+        <source>O veículo %1 não está mais na tabela. Nenhum comando foi enviado.</source>
+        <translation>The vehicle %1 is no longer in the table. No command was sent.</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Panic test</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: %1) ?</source>
+        <translation>Are you sure you want to assign a panic test to this vehicle (Plate: %1)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</source>
+        <translation>Are you sure you want to block this vehicle?
+
+Speed: %1km/h
+Ignition: %2
+Date of the last position: %3</translation>
+    </message>
+    <message>
+        <source>Ligada</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligada</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Envio de Comando</source>
+        <translation>Sending a Command</translation>
+    </message>
+    <message>
+        <source>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (blockpower)!</source>
+        <translation>A blocking command cannot be sent to a moving vehicle with dry-type blocking (blockpower)!</translation>
+    </message>
+    <message>
+        <source>O veículo encontra-se em movimento. Deseja realmente enviar o comando de bloqueio progressivo para o equipamento?</source>
+        <translation>The vehicle is moving. Do you really want to send the progressive blocking command to the device?</translation>
+    </message>
+    <message>
+        <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
+        <translation>The vehicle was not detected moving. Do you really want to send the blocking command to the device?</translation>
+    </message>
 </context>
 <context>
     <name>tcpClient</name>

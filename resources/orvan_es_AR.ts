@@ -6146,6 +6146,494 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Imagens</source>
         <translation>Imágenes</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene?</source>
+        <translation>¿Está seguro de que desea activar la sirena?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene?</source>
+        <translation>¿Está seguro de que desea desactivar la sirena?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o bloqueio master?</source>
+        <translation>¿Está seguro de que desea activar el bloqueo maestro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o bloqueio master?</source>
+        <translation>¿Está seguro de que desea desactivar el bloqueo maestro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da Carreta?</source>
+        <translation>¿Está seguro de que desea activar el bloqueo de freno del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da Carreta?</source>
+        <translation>¿Está seguro de que desea desactivar el bloqueo de freno del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja destravar quinta roda?</source>
+        <translation>¿Está seguro de que desea destrabar la quinta rueda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava de quinta roda?</source>
+        <translation>¿Está seguro de que desea desactivar la traba de quinta rueda?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú?</source>
+        <translation>¿Está seguro de que desea activar la traba del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú?</source>
+        <translation>¿Está seguro de que desea desactivar la traba del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral?</source>
+        <translation>¿Está seguro de que desea activar la traba lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral?</source>
+        <translation>¿Está seguro de que desea desactivar la traba lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro?</source>
+        <translation>¿Está seguro de que desea activar la traba trasera del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro?</source>
+        <translation>¿Está seguro de que desea desactivar la traba trasera del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer?</source>
+        <translation>¿Está seguro de que desea activar el zumbador?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer?</source>
+        <translation>¿Está seguro de que desea desactivar el zumbador?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer 2?</source>
+        <translation>¿Está seguro de que desea activar el zumbador 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer 2?</source>
+        <translation>¿Está seguro de que desea desactivar el zumbador 2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar Pisca?</source>
+        <translation>¿Está seguro de que desea activar las balizas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar Pisca?</source>
+        <translation>¿Está seguro de que desea desactivar las balizas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir todos os sensores?</source>
+        <translation>¿Está seguro de que desea inhibir todos los sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir todos os sensores?</source>
+        <translation>¿Está seguro de que desea desinhibir todos los sensores?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir violação de painel?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de violación de panel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir violação de painel?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de violación de panel?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de capô?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de capó?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de capô?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de capó?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor del brazo articulado de descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor del brazo articulado de descarga?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de desenganche?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de desenganche?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate bitrem?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de desenganche del bitren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate bitrem?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de desenganche del bitren?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir desengate de carreta?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de desenganche del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir desengate de carreta?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de desenganche del remolque?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor violação?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de violación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor violação?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de violación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor portas?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de puertas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor portas?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de puertas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta motorista?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de la puerta del conductor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de la puerta del conductor?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor porta carona?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de la puerta del acompañante?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor porta carona?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de la puerta del acompañante?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor baú lateral?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor lateral del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor trasero del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor trasero del furgón?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor janelas?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de ventanas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir sensor janelas?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de ventanas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja inibir sensor tampa combustível?</source>
+        <translation>¿Está seguro de que desea inhibir el sensor de la tapa de combustible?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desinibir tampa combustível?</source>
+        <translation>¿Está seguro de que desea desinhibir el sensor de la tapa de combustible?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la sirena en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sirene em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la sirena en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar o modo seguro do bloqueio master?</source>
+        <translation>¿Está seguro de que desea activar el modo seguro del bloqueo maestro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar o modo seguro do bloqueio master?</source>
+        <translation>¿Está seguro de que desea desactivar el modo seguro del bloqueo maestro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el bloqueo de freno del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar bloqueio de freio da carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el bloqueo de freno del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar quinta roda em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la quinta rueda en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar quinta roda em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la quinta rueda en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la traba del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la traba del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la traba lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la traba lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar trava baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar la traba trasera del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar trava baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar la traba trasera del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el zumbador en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar buzzer em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el zumbador en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar las balizas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar las balizas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as saídas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar todas las salidas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as saídas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar todas las salidas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar violação de painel em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de violación de panel en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar violação de painel em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de violación de panel en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de capô em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de capó en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de capô em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de capó en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor del brazo articulado de descarga en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor del brazo articulado de descarga en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de desenganche en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de desenganche en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate bitrem em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de desenganche del bitren en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate bitrem em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de desenganche del bitren en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar desengate de carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de desenganche del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar desengate de carreta em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de desenganche del remolque en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor violação em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de violación en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor violação em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de violación en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor portas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de puertas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor portas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de puertas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta motorista em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de la puerta del conductor en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta motorista em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de la puerta del conductor en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor porta carona em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de la puerta del acompañante en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor porta carona em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de la puerta del acompañante en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú lateral em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor lateral del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor trasero del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor baú traseiro em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor trasero del furgón en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor janelas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de ventanas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor janelas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de ventanas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar sensor tampa combustível em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar el sensor de la tapa de combustible en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar sensor tampa combustível em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar el sensor de la tapa de combustible en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja ativar todas as entradas em modo seguro?</source>
+        <translation>¿Está seguro de que desea activar todas las entradas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desativar todas as entradas em modo seguro?</source>
+        <translation>¿Está seguro de que desea desactivar todas las entradas en modo seguro?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desbloquear este veículo?</source>
+        <translation>¿Está seguro de que desea desbloquear este vehículo?</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Envio de comando</source>
+        <translation>Envío de comando</translation>
+    </message>
+    <message>
+        <source>O veículo %1 não está mais na tabela. Nenhum comando foi enviado.</source>
+        <translation>El vehículo %1 ya no está en la tabla. No se envió ningún comando.</translation>
+    </message>
+    <message>
+        <source>Pânico teste</source>
+        <translation>Prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veículo(Placa: %1) ?</source>
+        <translation>¿Está seguro de que desea asignar una prueba de pánico a este vehículo (Patente: %1)?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</source>
+        <translation>¿Está seguro de que desea bloquear este vehículo?
+
+Velocidad: %1km/h
+Encendido: %2
+Fecha de la última posición: %3</translation>
+    </message>
+    <message>
+        <source>Ligada</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligada</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Envio de Comando</source>
+        <translation>Envío de Comando</translation>
+    </message>
+    <message>
+        <source>Não é possível enviar um comando de bloqueio para um veículo em movimento com bloqueio do tipo seco (blockpower)!</source>
+        <translation>¡No es posible enviar un comando de bloqueo a un vehículo en movimiento con bloqueo de tipo seco (blockpower)!</translation>
+    </message>
+    <message>
+        <source>O veículo encontra-se em movimento. Deseja realmente enviar o comando de bloqueio progressivo para o equipamento?</source>
+        <translation>El vehículo está en movimiento. ¿Desea realmente enviar el comando de bloqueo progresivo al equipo?</translation>
+    </message>
+    <message>
+        <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
+        <translation>No se detectó el vehículo en movimiento. ¿Desea realmente enviar el comando de bloqueo al equipo?</translation>
+    </message>
 </context>
 <context>
     <name>tcpClient</name>

@@ -135,6 +135,21 @@ QAction* acharPorCaminho(QMenu* menu, const QStringList& partes, QList<QMenu*>* 
     return nullptr;
 }
 
+QAction* acharPorNome(QMenu* menu, const QString& nome, QList<QMenu*>* cadeia)
+{
+    cadeia->append(menu);
+    for (QAction* a : menu->actions()) {
+        if (a->menu()) {
+            if (QAction* achada = acharPorNome(a->menu(), nome, cadeia))
+                return achada;
+        } else if (!a->isSeparator() && a->objectName() == nome) {
+            return a;
+        }
+    }
+    cadeia->removeLast();
+    return nullptr;
+}
+
 QAction* acharPorDado(QMenu* menu, const QVariant& dado, QList<QMenu*>* cadeia)
 {
     cadeia->append(menu);
@@ -185,13 +200,16 @@ QAction* GravadorInterface::executarMenu(QMenu* menu, const QPoint&)
         return nullptr;
     const escolhaMenu escolha = escolhasMenu.dequeue();
     QList<QMenu*> cadeia;
-    QAction* acao = escolha.caminho.isEmpty() ? acharPorDado(menu, escolha.dado, &cadeia)
-                                              : acharPorCaminho(menu, escolha.caminho.split(QLatin1Char('/')), &cadeia);
+    QAction* acao = !escolha.caminho.isEmpty() ? acharPorCaminho(menu, escolha.caminho.split(QLatin1Char('/')), &cadeia)
+                    : !escolha.nome.isEmpty()  ? acharPorNome(menu, escolha.nome, &cadeia)
+                                               : acharPorDado(menu, escolha.dado, &cadeia);
     bool disponivel = acao && acao->isEnabled() && acao->isVisible();
     for (int i = 1; disponivel && i < cadeia.size(); ++i)
         disponivel = cadeia.at(i)->menuAction()->isEnabled() && cadeia.at(i)->menuAction()->isVisible();
     if (!disponivel) {
-        recusasMenu << (escolha.caminho.isEmpty() ? escolha.dado.toString() : escolha.caminho);
+        recusasMenu << (!escolha.caminho.isEmpty() ? escolha.caminho
+                        : !escolha.nome.isEmpty() ? escolha.nome
+                                                  : escolha.dado.toString());
         return nullptr;
     }
     // As exec does: the action triggers, and its own menu says so by itself (QMenu relays its

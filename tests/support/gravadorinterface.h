@@ -41,7 +41,8 @@ public:
     QQueue<std::function<int(QDialog*)>> respostasDialogo;
 
     // Menus run through the seam: each is recorded as a tree, and the next choice of the queue
-    // (by path of shown texts, e.g. "Comandos/Atuação/Ativar sirene", or by the action's data)
+    // (by path of shown texts, e.g. "Comandos/Atuação/Ativar sirene", by the action's object name or
+    // by its data)
     // is triggered as QMenu::exec would; none when the queue is empty. A choice that names no
     // entry, or a disabled or hidden one (or one inside such a submenu), is refused: recorded
     // in recusasMenu, nothing triggers and the menu returns null.
@@ -61,10 +62,12 @@ public:
         // The entry at the path of shown texts below this one, hidden ones included; null if none.
         const itemMenu* item(const QString& caminho) const;
     };
+    // A choice by path, else by the action's object name, else by its data.
     struct escolhaMenu
     {
         QString caminho;
         QVariant dado;
+        QString nome = {};
     };
     QAction* executarMenu(QMenu* menu, const QPoint& posicao) override;
     QList<itemMenu> menus; // the root's texto is the menu's title
