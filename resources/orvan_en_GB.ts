@@ -2893,6 +2893,25 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Set duress password</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Duress password:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -4673,6 +4692,17 @@ The macro now has %2 lines</translation>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>You must enter a duress password!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
+        <translation>Do you really want to set the duress password for the vehicle with plate %1?</translation>
     </message>
 </context>
 <context>
@@ -6633,6 +6663,190 @@ Date of the last position: %3</translation>
     <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
         <translation>The vehicle was not detected moving. Do you really want to send the blocking command to the device?</translation>
+    </message>
+    <message>
+        <source>Rodoviária</source>
+        <translation>Highway</translation>
+    </message>
+    <message>
+        <source>Rodoviária na chuva</source>
+        <translation>Highway in rain</translation>
+    </message>
+    <message>
+        <source>Urbana</source>
+        <translation>Urban</translation>
+    </message>
+    <message>
+        <source>Urbana na chuva</source>
+        <translation>Urban in rain</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja pausar conexão GPRS?</source>
+        <translation>Are you sure you want to pause the GPRS connection?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar entradas?</source>
+        <translation>Are you sure you want to mask the inputs?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar saídas?</source>
+        <translation>Are you sure you want to mask the outputs?</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo %1?</source>
+        <translation>Do you really want to reset the alarm, clearing the security profile, for the vehicle %1?</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo %1?</source>
+        <translation>Do you really want to reset the alarm, keeping the security profile, for the vehicle %1?</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Position reporting interval</translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 10 a 3600</source>
+        <translation>Time in seconds from 10 to 3600</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 0 a 255</source>
+        <translation>Time in seconds from 0 to 255</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Position reporting interval, ignition off</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Position reporting interval in panic</translation>
+    </message>
+    <message>
+        <source>Tempo de Analise para transmissão Satelital</source>
+        <translation>Analysis time for satellite transmission</translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Tempo de %1 a %2 min</source>
+        <translation>Time from %1 to %2 min</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Satellite position interval</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Stop time</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 1 a 65.535</source>
+        <translation>Time in seconds from 1 to 65,535</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>Velocidade (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Maximum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - RB72</source>
+        <translation>Time zone setting - RB72</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>Select the desired time zone!</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Time zone:</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - PRV8</source>
+        <translation>Time zone setting - PRV8</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horímetro</source>
+        <translation>Hour meter setting</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horímetro desejado!</source>
+        <translation>Select the desired hour meter value!</translation>
+    </message>
+    <message>
+        <source>Horímetro (minutos):</source>
+        <translation>Hour meter (minutes):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>Permission denied to set the odometer value!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Odometer setting</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>Select the desired odometer value!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odometer (max. 100,000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999 km):</source>
+        <translation>Odometer (max. 999,999 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 99.999 km):</source>
+        <translation>Odometer (max. 99,999 km):</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Zpt</source>
+        <translation>ZPT audio trigger</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>The maximum value for the duress password is 65535.</translation>
     </message>
 </context>
 <context>

@@ -2893,6 +2893,25 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Establecer contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Contraseña de coacción:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -4673,6 +4692,17 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Processo de login</source>
         <translation>Proceso de login</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation>¡Debe informar una contraseña de coacción!</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
+        <translation>¿Desea realmente establecer la contraseña de coacción para el vehículo patente %1?</translation>
     </message>
 </context>
 <context>
@@ -6633,6 +6663,190 @@ Fecha de la última posición: %3</translation>
     <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
         <translation>No se detectó el vehículo en movimiento. ¿Desea realmente enviar el comando de bloqueo al equipo?</translation>
+    </message>
+    <message>
+        <source>Rodoviária</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Rodoviária na chuva</source>
+        <translation>Ruta con lluvia</translation>
+    </message>
+    <message>
+        <source>Urbana</source>
+        <translation>Urbana</translation>
+    </message>
+    <message>
+        <source>Urbana na chuva</source>
+        <translation>Urbana con lluvia</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja pausar conexão GPRS?</source>
+        <translation>¿Está seguro de que desea pausar la conexión GPRS?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar entradas?</source>
+        <translation>¿Está seguro de que desea enmascarar las entradas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar saídas?</source>
+        <translation>¿Está seguro de que desea enmascarar las salidas?</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo %1?</source>
+        <translation>¿Desea realmente restablecer la alarma borrando el perfil de seguridad del vehículo %1?</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo %1?</source>
+        <translation>¿Desea realmente restablecer la alarma manteniendo el perfil de seguridad del vehículo %1?</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Intervalo de envío de posiciones</translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation>Tiempo (s)</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 10 a 3600</source>
+        <translation>Tiempo en segundos de 10 a 3600</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 0 a 255</source>
+        <translation>Tiempo en segundos de 0 a 255</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation>Intervalo de envío de posiciones con encendido apagado</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation>Intervalo de envío de posiciones en pánico</translation>
+    </message>
+    <message>
+        <source>Tempo de Analise para transmissão Satelital</source>
+        <translation>Tiempo de análisis para transmisión satelital</translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Tempo de %1 a %2 min</source>
+        <translation>Tiempo de %1 a %2 min</translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation>Intervalo de posiciones satelitales</translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation>Tiempo detenido</translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 1 a 65.535</source>
+        <translation>Tiempo en segundos de 1 a 65.535</translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation>Velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade (km/h)</source>
+        <translation>Velocidad (km/h)</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Tiempo de análisis de velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation>Velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Tiempo de análisis de velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - RB72</source>
+        <translation>Ajuste de huso horario - RB72</translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation>¡Seleccione el huso horario deseado!</translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation>Huso horario:</translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - PRV8</source>
+        <translation>Ajuste de huso horario - PRV8</translation>
+    </message>
+    <message>
+        <source>Ajuste do Horímetro</source>
+        <translation>Ajuste del horómetro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horímetro desejado!</source>
+        <translation>¡Seleccione el valor deseado del horómetro!</translation>
+    </message>
+    <message>
+        <source>Horímetro (minutos):</source>
+        <translation>Horómetro (minutos):</translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation>¡Permiso denegado para determinar el valor del odómetro!</translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation>Ajuste del odómetro</translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation>¡Seleccione el valor deseado del odómetro!</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation>Odómetro (máx. 100.000 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999 km):</source>
+        <translation>Odómetro (máx. 999.999 km):</translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 99.999 km):</source>
+        <translation>Odómetro (máx. 99.999 km):</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Zpt</source>
+        <translation>Disparo de audio ZPT</translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation>El valor máximo de la contraseña de coacción es 65535.</translation>
     </message>
 </context>
 <context>

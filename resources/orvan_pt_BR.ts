@@ -2731,6 +2731,25 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgVeiculo</name>
     <message>
         <source>Dados do veículo</source>
@@ -4497,6 +4516,17 @@ Agora a macro está com %2 linhas</source>
     <name>frmProgresso</name>
     <message>
         <source>Processo de login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSetarSenhaCoacao</name>
+    <message>
+        <source>Você deve informar uma senha de coação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6453,6 +6483,190 @@ Data da última posição: %3</source>
     </message>
     <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rodoviária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rodoviária na chuva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urbana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urbana na chuva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja pausar conexão GPRS?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar entradas?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja mascarar saídas?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 10 a 3600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 0 a 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições ign desligada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições em pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Analise para transmissão Satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de %1 a %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervalo de Posições Satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo parado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo em segundos de 1 a 65.535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade máxima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade (km/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade mínima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o Fuso Horário desejado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuso Horário:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste Fuso Horário - PRV8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste do Horímetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o valor do horímetro desejado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horímetro (minutos):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissão negada para determinar valor de Odômetro!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste do Odômetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o valor do odômetro desejado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 100.000 km):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 999.999 km):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odômetro (Máx. 99.999 km):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disparo de áudio Zpt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>áudio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O valor máximo para a senha de coação é 65535.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

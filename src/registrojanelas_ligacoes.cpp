@@ -601,8 +601,6 @@ const linhaObjeto kObjetos[] = {
 
 // Members a row names that their class does not declare yet, with the work that adds them
 // (its title). A line goes when its member is built.
-constexpr const char* kComandosParametros =
-    "Vehicle parameter commands: the dialog builder, reporting intervals, speed and stop limits, device adjustments, ZPT audio and the duress password";
 constexpr const char* kComandosTextoImagem =
     "Vehicle commands with text and images: free text to terminals, notes, camera images, reference point at the vehicle";
 constexpr const char* kRelatoriosVeiculo =
@@ -633,32 +631,6 @@ const linhaDevida kDevidos[] = {
     {"sMapa::ocultarArea", kMapaObjetos},
     {"sMapa::ocultarPontoReferencia", kMapaObjetos},
     {"sMapa::ocultarAreaZpt", kMapaObjetos},
-    {"tabelaMonitor::pausarGprs", kComandosParametros},
-    {"tabelaMonitor::tempoEnvioPosicoes", kComandosParametros},
-    {"tabelaMonitor::tempoEnvioPosicoesIgnDesligada", kComandosParametros},
-    {"tabelaMonitor::tempoEnvioPosicoesPanico", kComandosParametros},
-    {"tabelaMonitor::mascaramentoEntradas", kComandosParametros},
-    {"tabelaMonitor::mascaramentoSaidas", kComandosParametros},
-    {"tabelaMonitor::tempoParado", kComandosParametros},
-    {"tabelaMonitor::tempoParadoDel", kComandosParametros},
-    {"tabelaMonitor::velMax", kComandosParametros},
-    {"tabelaMonitor::velMaxDel", kComandosParametros},
-    {"tabelaMonitor::setVelocidadeMaximaZpt", kComandosParametros},
-    {"tabelaMonitor::setTempoVelocidadeMaximaZpt", kComandosParametros},
-    {"tabelaMonitor::setVelocidadeMinimaZpt", kComandosParametros},
-    {"tabelaMonitor::setTempoVelocidadeMinimaZpt", kComandosParametros},
-    {"tabelaMonitor::atiAnaliseRef", kComandosParametros},
-    {"tabelaMonitor::desAnaliseRef", kComandosParametros},
-    {"tabelaMonitor::disparoAudioZpt", kComandosParametros},
-    {"tabelaMonitor::setTempoAnaliseSatelital", kComandosParametros},
-    {"tabelaMonitor::setTempoReportSatelital", kComandosParametros},
-    {"tabelaMonitor::fusoHorarioRB72", kComandosParametros},
-    {"tabelaMonitor::fusoHorarioPRV8", kComandosParametros},
-    {"tabelaMonitor::setHorimetro", kComandosParametros},
-    {"tabelaMonitor::setHodometro", kComandosParametros},
-    {"tabelaMonitor::setarSenhaCoacao", kComandosParametros},
-    {"tabelaMonitor::resetarEstadoAlarme", kComandosParametros},
-    {"tabelaMonitor::undoEstadoAlarme", kComandosParametros},
     {"tabelaMonitor::textoLivreTeclado", kComandosTextoImagem},
     {"tabelaMonitor::inserirPontoReferencia", kComandosTextoImagem},
     {"tabelaMonitor::inserirInformacao", kComandosTextoImagem},
@@ -724,7 +696,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
     {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
     // Named by rows whose other end is a window still to come.
-    {"tabelaMonitor::verMapa", kComandosParametros},
     {"tabelaMonitor::mostraTelaChatLogin", kInformacoesOperacoes},
     {"tabelaMonitor::recuperaRelatorioMotoristasEmbarcados", kInformacoesOperacoes},
 };

@@ -376,6 +376,7 @@ void tabelaMonitor::removerVeiculo(uint32_t veioid)
 
 void tabelaMonitor::limpar()
 {
+    fecharDialogoComando();
     SLOG("tabelaMonitor::limpar", 1, " %s\n", "limpar()");
     pontosReferencia.clear();
     m_pontosLidos = false;

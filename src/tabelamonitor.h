@@ -2,6 +2,7 @@
 #define TABELAMONITOR_H
 
 #include "dadosocorrencia.h"
+#include "dialogocomando.h"
 #include "dadospontoreferencia.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
@@ -73,7 +75,8 @@ public:
     // question, the request signal and its fixed code and state, and the kind of steps.
     enum Pedido : uint8_t {
         P_NENHUM, P_ATUADOR, P_PAUSA, P_INIBICAO, P_MODO_SEGURO_ENTRADA, P_MODO_SEGURO_SAIDA, P_BLOQUEAR,
-        P_BLOQUEAR_GRADUAL, P_DESBLOQUEAR, P_PANICO_TESTE
+        P_BLOQUEAR_GRADUAL, P_DESBLOQUEAR, P_PANICO_TESTE, P_PAUSAR_GPRS, P_MASCARAR_ENTRADAS, P_MASCARAR_SAIDAS,
+        P_ATI_ANALISE, P_DES_ANALISE, P_RESET_ALARME, P_UNDO_ALARME, P_VER_MAPA
     };
     enum Passos : uint8_t {
         PASSOS_NENHUM,           // does nothing
@@ -82,7 +85,8 @@ public:
         PASSOS_MODO_SEGURO,      // through enviarModoSeguroSaida / enviarModoSeguroEntrada
         PASSOS_BLOQUEIO,         // the question by speed, position age and blocking type
         PASSOS_BLOQUEIO_GRADUAL, // the question with speed, ignition and date
-        PASSOS_PANICO            // the question naming the plate; Esc answers no
+        PASSOS_PANICO,           // the question naming the plate; Esc answers no
+        PASSOS_PERGUNTA_PLACA    // the question names the plate (%1); the title is the plate
     };
     struct comandoTabela
     {
@@ -98,6 +102,50 @@ public:
     static const int kTotalComandos;
     // The row of a slot; null when it has none.
     static const comandoTabela* comando(const char* slot);
+
+    // Commands that ask for one value in a dialog: each slot is one row of kComandosValor.
+    enum ListaValor : uint8_t { L_NENHUMA, L_FUSOS, L_AUDIOS };
+    // The "Desativar" box, alone or greying the road type too.
+    enum ExtraValor : uint8_t { E_NENHUM, E_DESATIVAR, E_DESATIVAR_TIPO_VIA };
+    // From the value shown to the value sent: as it is, minutes to seconds, a combo index to an
+    // offset (index - 4), "Desativar" to 255, or "Desativar" to the separate switch-off request.
+    enum Conversao : uint8_t { C_VALOR, C_MINUTOS, C_INDICE_MENOS_4, C_DESATIVAR_255, C_DESATIVAR_PEDIDO };
+    enum PedidoValor : uint8_t {
+        V_TEMPO_ENVIO, V_TEMPO_ENVIO_IGN, V_TEMPO_ENVIO_PANICO, V_ANALISE_SATELITAL, V_REPORT_SATELITAL,
+        V_TEMPO_PARADO, V_VEL_MAX, V_VEL_MAX_ZPT, V_TEMPO_VEL_MAX_ZPT, V_VEL_MIN_ZPT, V_TEMPO_VEL_MIN_ZPT,
+        V_FUSO_RB72, V_FUSO_PRV8, V_HORIMETRO, V_HODOMETRO, V_AUDIO
+    };
+    // A spin box's range for the device models of a mask (bit n: model n; 0: every other model).
+    struct faixaValor
+    {
+        uint64_t modelos;
+        int minimo;
+        int maximo;
+        int padrao;
+        const char* dica;   // "%1"/"%2": the minimum and the maximum
+        const char* rotulo; // replaces the row's label
+    };
+    struct comandoValor
+    {
+        const char* slot;
+        int8_t direito;
+        const char* recusa; // null: "Permissão negada!"
+        const char* titulo;
+        const char* icone;
+        const char* dica;
+        uint8_t disposicao; // dialogoComando::Disposicao
+        const char* rotulo;
+        uint8_t tipo;       // dialogoComando::TipoValor
+        ListaValor lista;
+        faixaValor faixas[4];
+        bool somenteLeitura;
+        ExtraValor extra;
+        Conversao conversao;
+        PedidoValor pedido;
+    };
+    static const comandoValor kComandosValor[];
+    static const int kTotalComandosValor;
+    static const comandoValor* comandoValorDe(const char* slot);
 
 public slots:
     // ---- rows ----
@@ -244,6 +292,33 @@ public slots:
     void cmdBloqueioGradualOn();
     void cmdPanicoTeste();
 
+    // ---- vehicle commands that ask for a value ----
+    void cmdTempoEnvioPosicoes();
+    void cmdTempoEnvioPosicoesIgnDesligada();
+    void cmdTempoEnvioPosicoesPanico();
+    void cmdTempoAnaliseSatelital();
+    void cmdTempoReportSatelital();
+    void cmdTempoParado();
+    void cmdVelMax();
+    void cmdVelMaxZpt();
+    void cmdTempoVelMaxZpt();
+    void cmdVelMinZpt();
+    void cmdTempoVelMinZpt();
+    void cmdAjusteFusoHorarioRB72();
+    void cmdAjusteFusoHorarioPRV8();
+    void cmdAjusteHorimetro();
+    void cmdAjusteHodometro();
+    void cmdDisparoAudioZpt();
+    void cmdSetarSenhaCoacao();
+    void cmdPausarGprs();
+    void cmdMascaramentoEntradas();
+    void cmdMascaramentoSaidas();
+    void cmdAtiAnaliseRef();
+    void cmdDesAnaliseRef();
+    void cmdResetEstadoAlarme();
+    void cmdUndoEstadoAlarme();
+    void cmdVerMapa();
+
 protected:
     // Opens the command menu of the current row's vehicle.
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -264,6 +339,33 @@ signals:
     void bloquearGradual(QObject* solicitante, uint32_t veioid);
     void desbloquear(QObject* solicitante, uint32_t veioid);
     void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa);
+    void pausarGprs(QObject* solicitante, uint32_t veioid);
+    void tempoEnvioPosicoes(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoEnvioPosicoesIgnDesligada(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoEnvioPosicoesPanico(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void mascaramentoEntradas(QObject* solicitante, uint32_t veioid);
+    void mascaramentoSaidas(QObject* solicitante, uint32_t veioid);
+    void tempoParado(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoParadoDel(QObject* solicitante, uint32_t veioid);
+    void velMax(QObject* solicitante, uint32_t veioid, uint8_t vel);
+    void velMaxDel(QObject* solicitante, uint32_t veioid);
+    void setVelocidadeMaximaZpt(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMaximaZpt(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void setVelocidadeMinimaZpt(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMinimaZpt(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void atiAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void desAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void setTempoAnaliseSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
+    void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
+    void fusoHorarioRB72(QObject* solicitante, uint32_t veioid, int32_t fuso_horario);
+    void fusoHorarioPRV8(QObject* solicitante, uint32_t veioid, int32_t fuso_horario);
+    void setHorimetro(QObject* solicitante, uint32_t veioid, uint32_t horimetro);
+    void setHodometro(QObject* solicitante, uint32_t veioid, uint32_t hodometro);
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao);
+    void resetarEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void undoEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void disparoAudioZpt(QObject* solicitante, uint32_t veioid, uint16_t mesgoid);
+    void verMapa(double latitude, double longitude, bool mostrarJanela);
 
 protected:
     // While a mouse button is held on the table the rows stay where they are: the flush, which
@@ -294,8 +396,8 @@ private:
     // A command's title headed by the plate ("ABC1234 - Envio de comando").
     QString tituloComando(const veiculoComando& v, const QString& titulo) const;
     // True when the logged-in user holds command right 'bit' (-1: none needed); otherwise the
-    // parentless "Permissão negada!" box.
-    bool temDireito(int bit);
+    // parentless "Restrição" box with 'recusa' ("Permissão negada!" when empty).
+    bool temDireito(int bit, const QString& recusa = QString());
     void rodarComando(const char* slot);
     // Rights, vehicle, question (when the steps have one), presence, request.
     void rodarComando(const comandoTabela& c, const QString& pergunta);
@@ -304,6 +406,14 @@ private:
     // The blocking question for the vehicle's last position, or empty when the command must not
     // go (a moving vehicle with dry-type blocking: the warning is shown here).
     QString perguntaBloqueio(const veiculoComando& v, bool gradual);
+    // Rights, vehicle, the row's dialog, presence, the request with the converted value.
+    void rodarComandoValor(const char* slot);
+    dialogoComando::descricao descricaoDialogo(const comandoValor& c, uint8_t modelo, const veiculoComando& v) const;
+    // Runs a command dialog through the prompt seam: true when it was accepted and not closed
+    // from outside (fecharDialogoComando).
+    bool executarDialogoComando(QDialog* dialogo);
+    // At logout: the open command dialog is rejected and emptied.
+    void fecharDialogoComando();
 
     // Places the entries that the vehicle's equipment allows into its new menu, in menu order.
     void popularMenu(sMenuDeFuncoes& m, const dadosVeiculo& v);
@@ -338,6 +448,8 @@ private:
 
     QStringList titulosColunas;
     sMenuDeFuncoes* menu = nullptr;
+    QPointer<QDialog> m_dialogoComando;
+    bool m_dialogoFechado = false;
     QString classe;
     cliConf* conf;
     bool ajustarColunas = false;

@@ -128,6 +128,15 @@ const tabelaMonitor::comandoTabela tabelaMonitor::kComandos[] = {
     {"cmdBloqueioOff", 0, QT_TRANSLATE_NOOP("tabelaMonitor", "Tem certeza que deseja desbloquear este veículo?"), P_DESBLOQUEAR, 0, 0, PASSOS_CONFIRMAR},
     {"cmdBloqueioGradualOn", 0, nullptr, P_BLOQUEAR_GRADUAL, 0, 0, PASSOS_BLOQUEIO_GRADUAL},
     {"cmdPanicoTeste", -1, nullptr, P_PANICO_TESTE, 0, 0, PASSOS_PANICO},
+    {"cmdPausarGprs", -1, QT_TRANSLATE_NOOP("tabelaMonitor", "Tem certeza que deseja pausar conexão GPRS?"), P_PAUSAR_GPRS, 0, 0, PASSOS_CONFIRMAR},
+    {"cmdMascaramentoEntradas", -1, QT_TRANSLATE_NOOP("tabelaMonitor", "Tem certeza que deseja mascarar entradas?"), P_MASCARAR_ENTRADAS, 0, 0, PASSOS_CONFIRMAR},
+    {"cmdMascaramentoSaidas", -1, QT_TRANSLATE_NOOP("tabelaMonitor", "Tem certeza que deseja mascarar saídas?"), P_MASCARAR_SAIDAS, 0, 0, PASSOS_CONFIRMAR},
+    // The request tests right 10 itself.
+    {"cmdAtiAnaliseRef", -1, nullptr, P_ATI_ANALISE, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdDesAnaliseRef", -1, nullptr, P_DES_ANALISE, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdResetEstadoAlarme", 22, QT_TRANSLATE_NOOP("tabelaMonitor", "Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo %1?"), P_RESET_ALARME, 0, 0, PASSOS_PERGUNTA_PLACA},
+    {"cmdUndoEstadoAlarme", 23, QT_TRANSLATE_NOOP("tabelaMonitor", "Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo %1?"), P_UNDO_ALARME, 0, 0, PASSOS_PERGUNTA_PLACA},
+    {"cmdVerMapa", -1, nullptr, P_VER_MAPA, 0, 0, PASSOS_SEM_PERGUNTA},
 };
 const int tabelaMonitor::kTotalComandos = int(sizeof(kComandos) / sizeof(kComandos[0]));
 
@@ -247,6 +256,14 @@ COMANDO(cmdBloqueioOn)
 COMANDO(cmdBloqueioOff)
 COMANDO(cmdBloqueioGradualOn)
 COMANDO(cmdPanicoTeste)
+COMANDO(cmdPausarGprs)
+COMANDO(cmdMascaramentoEntradas)
+COMANDO(cmdMascaramentoSaidas)
+COMANDO(cmdAtiAnaliseRef)
+COMANDO(cmdDesAnaliseRef)
+COMANDO(cmdResetEstadoAlarme)
+COMANDO(cmdUndoEstadoAlarme)
+COMANDO(cmdVerMapa)
 #undef COMANDO
 
 // No request switches panic off: the entry exists and does nothing.
@@ -272,11 +289,11 @@ const tabelaMonitor::comandoTabela* tabelaMonitor::comando(const char* slot)
     return porSlot.value(QByteArray::fromRawData(slot, int(qstrlen(slot))), nullptr);
 }
 
-bool tabelaMonitor::temDireito(int bit)
+bool tabelaMonitor::temDireito(int bit, const QString& recusa)
 {
     if (bit < 0 || (conf->getPermComando() & (uint64_t(1) << bit)))
         return true;
-    InterfaceUsuario::critica(nullptr, tr("Restrição"), tr("Permissão negada!"));
+    InterfaceUsuario::critica(nullptr, tr("Restrição"), recusa.isEmpty() ? tr("Permissão negada!") : recusa);
     return false;
 }
 
@@ -312,7 +329,7 @@ bool tabelaMonitor::veiculoAindaNaTabela(const veiculoComando& v)
 
 QString tabelaMonitor::tituloComando(const veiculoComando& v, const QString& titulo) const
 {
-    return v.placa + QStringLiteral(" - ") + titulo;
+    return titulo.isEmpty() ? v.placa : v.placa + QStringLiteral(" - ") + titulo;
 }
 
 void tabelaMonitor::rodarComando(const char* slot)
@@ -367,6 +384,11 @@ void tabelaMonitor::rodarComando(const comandoTabela& c, const QString& pergunta
         texto = tr("Tem certeza que deseja atribuir pânico teste para este veículo(Placa: %1) ?").arg(v.placa);
         escape = 1;
         break;
+    case PASSOS_PERGUNTA_PLACA:
+        // The text names the plate; the title is the table's own (none), so the plate alone.
+        titulo = tituloComando(v, windowTitle());
+        texto = pergunta.arg(v.placa);
+        break;
     default:
         break;
     }
@@ -386,6 +408,20 @@ void tabelaMonitor::rodarComando(const comandoTabela& c, const QString& pergunta
     case P_BLOQUEAR_GRADUAL: emit bloquearGradual(this, v.veioid); break;
     case P_DESBLOQUEAR: emit desbloquear(this, v.veioid); break;
     case P_PANICO_TESTE: emit insPanicoTeste(this, v.veioid, v.placa); break;
+    case P_PAUSAR_GPRS: emit pausarGprs(this, v.veioid); break;
+    case P_MASCARAR_ENTRADAS: emit mascaramentoEntradas(this, v.veioid); break;
+    case P_MASCARAR_SAIDAS: emit mascaramentoSaidas(this, v.veioid); break;
+    case P_ATI_ANALISE: emit atiAnaliseRef(this, v.veioid); break;
+    case P_DES_ANALISE: emit desAnaliseRef(this, v.veioid); break;
+    case P_RESET_ALARME: emit resetarEstadoAlarme(this, v.veioid); break;
+    case P_UNDO_ALARME: emit undoEstadoAlarme(this, v.veioid); break;
+    case P_VER_MAPA: {
+        // The map centres on the last position; the table shows the rows that match the plate.
+        const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(v.veioid);
+        emit verMapa(pos.getLatitude(), pos.getLongitude(), true);
+        filtrar(v.placa);
+        break;
+    }
     case P_NENHUM: break;
     }
 }

@@ -43,6 +43,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
+#include <QEventLoop>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -150,6 +152,30 @@ QWidget* avulsa(const char* nome)
         if (w->objectName() == QLatin1String(nome))
             return w;
     return nullptr;
+}
+
+// The ZPT "Velocidade máxima" dialog of the menu scene's vehicle (model 1: the road type can be
+// chosen), opened from the table and held open until its picture is taken.
+QPointer<QDialog> g_dialogoCena;
+
+void abrirVelocidadeMaxima(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        g_dialogoCena = d;
+        d->show();
+        QEventLoop laco;
+        QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+        laco.exec();
+        return int(QDialog::Rejected);
+    };
+    tabelaMonitor* t = c.janela->tabela();
+    const quint32 veioid = c.frota->veiculos.first().veioid;
+    for (int r = 0; r < t->model()->rowCount(); ++r) {
+        const QModelIndex i = t->model()->index(r, tabelaMonitor::COL_PLACA);
+        if (i.data(Qt::UserRole).toUInt() == veioid)
+            t->setCurrentIndex(i);
+    }
+    QMetaObject::invokeMethod(t, "cmdVelMaxZpt", Qt::QueuedConnection);
 }
 
 // The scenes, in the order they are played. A window's work adds its row here.
@@ -309,6 +335,9 @@ const QList<cena>& cenas()
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmEnviarFormularioRB72>(); },
          "formulario-rb72.png"},
+        {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
+         [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},
     };
     return k;
 }

@@ -2,6 +2,7 @@
 // each entry of the vehicle menu, chosen through the menu seam, asks its question and sends its
 // frame for the menu's vehicle; rights, "&Não", the blocking cases, the panic test, and a vehicle
 // that changes place, leaves the table or loses its connection while the question is open.
+#include "acionadorcomandos.h"
 #include "cargateste.h"
 #include "cliconf.h"
 #include "frmmain.h"
@@ -32,7 +33,7 @@ using Msg = InterfaceUsuario::Mensagem;
 
 namespace {
 
-enum : quint32 { V1 = 1, V2, BITREM, MARCADOR = 999999 };
+enum : quint32 { V1 = 1, V2, BITREM };
 
 const QString kPlacaV1 = QStringLiteral("ABC1234");
 const QString kPlacaV2 = QStringLiteral("DEF5678");
@@ -145,6 +146,7 @@ private:
     QTemporaryDir m_pasta;
     QString m_log;
     std::unique_ptr<sessaoTeste> m_sessao;
+    std::unique_ptr<acionadorComandos> m_acionador;
 };
 
 sessaoTeste& tst_comandos_veiculo::s()
@@ -159,6 +161,7 @@ sessaoTeste& tst_comandos_veiculo::s()
         frotaTeste::roteirizarLogin(m_sessao->central(), m_sessao->frota());
         if (!m_sessao->logar())
             qFatal("login failed");
+        m_acionador = std::make_unique<acionadorComandos>(*m_sessao);
     }
     return *m_sessao;
 }
@@ -175,6 +178,7 @@ void tst_comandos_veiculo::initTestCase()
 
 void tst_comandos_veiculo::cleanupTestCase()
 {
+    m_acionador.reset();
     m_sessao.reset();
 }
 
@@ -190,66 +194,12 @@ void tst_comandos_veiculo::limpar()
 
 bool tst_comandos_veiculo::escolher(quint32 veioid, const QString& nome, const QString& caminho)
 {
-    tabelaMonitor* t = tabela();
-    t->descarregar();
-    QModelIndex placaCelula;
-    for (int r = 0; r < t->model()->rowCount(); ++r) {
-        const QModelIndex i = t->model()->index(r, tabelaMonitor::COL_PLACA);
-        if (i.data(Qt::UserRole).toUInt() == veioid)
-            placaCelula = i;
-    }
-    if (!placaCelula.isValid())
-        return false;
-    t->setCurrentIndex(placaCelula);
-    const bool direto = caminho.isEmpty() && nuncaOferecida(nome);
-    if (!direto)
-        ui().escolhasMenu.enqueue({caminho, QVariant(), caminho.isEmpty() ? nome : QString()});
-    const int recusas = ui().recusasMenu.size();
-    const QPoint ponto = t->visualRect(placaCelula).center();
-    QContextMenuEvent e(QContextMenuEvent::Mouse, ponto, t->viewport()->mapToGlobal(ponto));
-    QApplication::sendEvent(t->viewport(), &e);
-    if (ui().recusasMenu.size() != recusas)
-        return false;
-    if (direto) {
-        QAction* a = t->menuAtual() ? t->menuAtual()->findChild<QAction*>(nome) : nullptr;
-        if (!a || !a->isEnabled())
-            return false;
-        a->trigger();
-    }
-    return true;
+    return m_acionador->escolher(veioid, nome, caminho, caminho.isEmpty() && nuncaOferecida(nome));
 }
 
 QList<quadroTeste> tst_comandos_veiculo::quadros()
 {
-    servidorTeste& central = s().principal();
-    emit tabela()->pausaAutomatica(nullptr, MARCADOR, 7);
-    auto marcador = [](const quadroTeste& q) { return q.tipo == 'C' && q.codigo == 424 && q.numero(0) == MARCADOR; };
-    auto chegou = [&] {
-        for (const quadroTeste& q : central.recebidos())
-            if (marcador(q))
-                return true;
-        return false;
-    };
-    // Woken by the marker's arrival; the timer only bounds a marker that never comes.
-    QEventLoop laco;
-    connect(&central, &servidorTeste::quadroRecebido, &laco, [&](const quadroTeste& q) {
-        if (marcador(q))
-            laco.quit();
-    });
-    QTimer::singleShot(5000, &laco, &QEventLoop::quit);
-    if (!chegou())
-        laco.exec();
-    if (!chegou())
-        qWarning("the marker request did not arrive");
-    QList<quadroTeste> r;
-    for (const quadroTeste& q : central.recebidos()) {
-        if (marcador(q))
-            break;
-        if (q.tipo == 'C')
-            r << q;
-    }
-    central.limparRecebidos();
-    return r;
+    return m_acionador->quadros();
 }
 
 // Every entry with every right and "&Sim": its question, parented to the table and headed by
