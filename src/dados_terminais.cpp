@@ -187,23 +187,23 @@ void dados::insLayoutRb72(quint32 id, const QString& nome)
 void dados::insLayoutRb72Menu(quint32 layoutId, quint32 macroId, const QString& nome, quint8 pos, quint32 proximo,
                               quint16 atalho, quint8 tipo, quint32 proxDefault, quint8 enviar)
 {
-    // The stored entry at this place; a failed read counts as none stored.
+    // The stored entry at this place of this kind; a failed read counts as none stored. An entry of
+    // another kind at the same place (a hidden root beside its macro's own menu entry) is another row.
     bool mesmoTipo = false;
     {
-        Resultado r = executar(QLatin1String(SQL_LAYOUT_MENU),
+        Resultado r = executar(QLatin1String(SQL_LAYOUT_MENU) + QLatin1String(" and tipo = :tipo"),
                                {{":lttmltrboid", vinculoId(layoutId)}, {":lttmmtrboid", vinculoId(macroId)},
-                                {":lttmpos", int(pos)}},
+                                {":lttmpos", int(pos)}, {":tipo", int(tipo)}},
                                MSG_LAYOUT_MENU_LER, "dados::insLayoutRb72Menu");
-        if (r && r.next())
-            mesmoTipo = dadosInteiro<quint8>(r.valor(r.coluna("tipo"))) == tipo;
+        mesmoTipo = r && r.next();
     }
 
-    // An entry of another kind at the same place is kept: the new one is added beside it.
     const QString sql =
         mesmoTipo
             ? QStringLiteral("update layout_macro_rb72 set lttmnome = :lttmnome, lttmmtrboidprox = :lttmmtrboidprox, "
-                             "atalho = :atalho, tipo = :tipo, prox_default = :prox_default, enviar = :enviar "
-                             "where lttmltrboid = :lttmltrboid and lttmmtrboid = :lttmmtrboid and lttmpos = :lttmpos")
+                             "atalho = :atalho, prox_default = :prox_default, enviar = :enviar "
+                             "where lttmltrboid = :lttmltrboid and lttmmtrboid = :lttmmtrboid and lttmpos = :lttmpos "
+                             "and tipo = :tipo")
             : QStringLiteral("insert into layout_macro_rb72 (lttmltrboid, lttmmtrboid, lttmnome, lttmpos, "
                              "lttmmtrboidprox, atalho, tipo, prox_default, enviar) values (:lttmltrboid, "
                              ":lttmmtrboid, :lttmnome, :lttmpos, :lttmmtrboidprox, :atalho, :tipo, :prox_default, "

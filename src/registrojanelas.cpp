@@ -4,6 +4,7 @@
 
 #include "frmcadevento.h"
 #include "frmcadfrase.h"
+#include "frmcadlayoutmacrorb72.h"
 #include "frmcadmacrorb72.h"
 #include "frmcadeventomotos.h"
 #include "frmcadeventomoviracaminhoneiro.h"
@@ -97,7 +98,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadTipoMacroRb72", 22, PASSO_ROSTER_A, nenhuma,
         "janCadTipoMacroRb72", 300, 200, 26, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actConfiguracaoMacroRb72"},
-    {"frmCadLayoutMacroRb72", 23, PASSO_ROSTER_A, nenhuma,
+    {"frmCadLayoutMacroRb72", 23, PASSO_ROSTER_A, &fabricar<frmCadLayoutMacroRb72>,
         "janCadLayoutMacroRb72", 300, 200, 27, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutMacroRb72"},
     {"frmCadAcaoEmbarcadaDetalheKRX600", 24, PASSO_ROSTER_A, nenhuma,

@@ -306,6 +306,26 @@ private slots:
         }
     }
 
+    // A hidden root (kind 2) and a menu entry (kind 0) of the same macro at 255: a write of either
+    // kind changes only the row of that kind; the other survives.
+    void entradaDeMenuDosDoisTipos_data()
+    {
+        QTest::addColumn<int>("tipoNovo");
+        QTest::newRow("escreve o tipo 0") << 0;
+        QTest::newRow("escreve o tipo 2") << 2;
+    }
+    void entradaDeMenuDosDoisTipos()
+    {
+        QFETCH(int, tipoNovo);
+        menu(1, 10, QStringLiteral("raiz"), 255, 2, 0);
+        menu(1, 10, QString(), 255, 0, 0);
+        m_bd->insLayoutRb72Menu(1, 10, QStringLiteral("novo"), 255, 0, 5, quint8(tipoNovo), 0, 1);
+        QCOMPARE(m_bd->ultimoErro(), QString());
+        QCOMPARE(contar(QStringLiteral("layout_macro_rb72 where lttmpos = 255")), 2);
+        QCOMPARE(contar(QStringLiteral("layout_macro_rb72 where lttmpos = 255 and atalho = 5 and tipo = %1").arg(tipoNovo)), 1);
+        QCOMPARE(contar(QStringLiteral("layout_macro_rb72 where lttmpos = 255 and atalho = 0 and tipo = %1").arg(2 - tipoNovo)), 1);
+    }
+
     void layoutComEntradas()
     {
         m_bd->insLayoutRb72(1, QStringLiteral("Principal"));

@@ -80,6 +80,10 @@ int main(int argc, char** argv)
     roteiroFrases frases(central.principal());
     frases.frases = roteiroFrases::exemplo();
     macrosRb72Teste::roteirizar(central.principal(), macrosRb72Teste::exemplos());
+    macrosRb72Teste::roteirizarLayouts(central.principal(), {{5, QStringLiteral("Rota Sul")}},
+                                       {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
+                                        {11, QStringLiteral("Ent"), 1, 12, 0, 0, 0, 0},
+                                        {12, QString(), 255, 0, 0, 0, 0, 1}});
 
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {

@@ -57,4 +57,43 @@ void roteirizar(servidorTeste& s, const QList<macro>& macros, quint32 novoId)
     s.roteiro('C', 133, {servidorTeste::ack(P::bloco({}))});
 }
 
+QByteArray blocoLayouts(const QList<QPair<quint32, QString>>& layouts)
+{
+    QList<QByteArray> registros;
+    for (const auto& l : layouts)
+        registros << P::bloco({P::u32(0, l.first), P::latin1(1, l.second)});
+    return cargaTeste::blocoArrays(registros);
+}
+
+QByteArray blocoEntradas(const QList<entrada>& entradas)
+{
+    QList<QByteArray> registros;
+    for (const entrada& e : entradas)
+        registros << P::bloco({P::u32(0, e.macro), P::latin1(1, e.nome), P::u8(2, e.pos), P::u32(3, e.proximo),
+                               P::u16(4, e.atalho), P::u8(5, e.tipo), P::u32(6, e.proxDefault), P::u8(7, e.enviar)});
+    return cargaTeste::blocoArrays(registros);
+}
+
+QByteArray blocoMotoristas(const QList<quint32>& motoristas)
+{
+    if (motoristas.isEmpty())
+        return P::bloco({});
+    QList<QByteArray> registros{P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026"))})};
+    for (quint32 m : motoristas)
+        registros << P::bloco({P::u32(0, m), P::u32(1, m + 1000), P::latin1(2, QStringLiteral("Motorista %1").arg(m)),
+                               P::latin1(3, QStringLiteral("cliente")), P::latin1(4, QString())});
+    return cargaTeste::blocoArrays(registros);
+}
+
+void roteirizarLayouts(servidorTeste& s, const QList<QPair<quint32, QString>>& layouts,
+                       const QList<entrada>& entradas, quint32 novoId)
+{
+    s.roteiro('C', 138, {servidorTeste::ack(blocoLayouts(layouts))});
+    s.roteiro('C', 139, {servidorTeste::ack(blocoEntradas(entradas))});
+    s.roteiro('C', 136, {servidorTeste::ack(P::bloco({P::u32(0, novoId)}))});
+    for (quint16 c : {quint16(137), quint16(140), quint16(141)})
+        s.roteiro('C', c, {servidorTeste::ack(P::bloco({}))});
+    s.roteiro('C', 222, {servidorTeste::ack(blocoMotoristas({}))});
+}
+
 } // namespace macrosRb72Teste

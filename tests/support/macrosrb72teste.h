@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class servidorTeste;
@@ -40,6 +41,30 @@ QList<macro> exemplos();
 
 // Answers 363 with these macros, 135 with no rows, 132 with the id 'novoId' and 133 plainly.
 void roteirizar(servidorTeste& s, const QList<macro>& macros, quint32 novoId = 900);
+
+
+// RB72 macro-menu layouts as the central serves them.
+struct entrada
+{
+    quint32 macro = 0;
+    QString nome;
+    quint8 pos = 255;
+    quint32 proximo = 0;
+    quint16 atalho = 0;
+    quint8 tipo = 0;
+    quint32 proxDefault = 0;
+    quint8 enviar = 0;
+};
+// The reply to 138: the layouts (id, name).
+QByteArray blocoLayouts(const QList<QPair<quint32, QString>>& layouts);
+// The reply to 139: the entries of the layout asked for.
+QByteArray blocoEntradas(const QList<entrada>& entradas);
+// The reply to 222: these drivers boarded (none: an empty reply).
+QByteArray blocoMotoristas(const QList<quint32>& motoristas);
+// Answers 138 with these layouts, 139 with these entries, 136 with 'novoId', 137, 140 and 141
+// plainly and 222 with no driver boarded.
+void roteirizarLayouts(servidorTeste& s, const QList<QPair<quint32, QString>>& layouts,
+                       const QList<entrada>& entradas, quint32 novoId = 700);
 
 } // namespace macrosRb72Teste
 
