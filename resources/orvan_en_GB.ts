@@ -2780,6 +2780,129 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLayoutMacroRb72</name>
+    <message>
+        <source>Lista de layouts de macros RB72:</source>
+        <translation>RB72 macro layout list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>Boa&amp;rd</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unboard</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Roots</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Macro content:</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Shortcut:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Next macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Send screen</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>F&amp;0</source>
+        <translation>F&amp;0</translation>
+    </message>
+    <message>
+        <source>F&amp;1</source>
+        <translation>F&amp;1</translation>
+    </message>
+    <message>
+        <source>F&amp;2</source>
+        <translation>F&amp;2</translation>
+    </message>
+    <message>
+        <source>F&amp;3</source>
+        <translation>F&amp;3</translation>
+    </message>
+    <message>
+        <source>F&amp;4</source>
+        <translation>F&amp;4</translation>
+    </message>
+    <message>
+        <source>F&amp;5</source>
+        <translation>F&amp;5</translation>
+    </message>
+    <message>
+        <source>F&amp;6</source>
+        <translation>F&amp;6</translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Clear Macro</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadMacroRb72</name>
     <message>
         <source>Lista de macros RB72:</source>
@@ -3524,6 +3647,129 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
         <translation>Confirm cancelling? (changes will be lost)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutMacroRb72</name>
+    <message>
+        <source>Cadastro de Layout de Macro RB72</source>
+        <translation>RB72 Macro Layout Register</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Macro RB72</source>
+        <translation>RB72 macro</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Título: </source>
+        <translation>Title: </translation>
+    </message>
+    <message>
+        <source>Oculta</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar uma macro que esta sendo usada como próxima macro!</source>
+        <translation>A macro that is used as next macro cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Digite o nome da função. (Até três caracteres)</source>
+        <translation>Type the function name. (Up to three characters)</translation>
+    </message>
+    <message>
+        <source>Escolha uma macro.</source>
+        <translation>Choose a macro.</translation>
+    </message>
+    <message>
+        <source>Nome da função existente.</source>
+        <translation>Function name already exists.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão </source>
+        <translation>Do you really want to delete the macro linked to the button </translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão </source>
+        <translation>Could not clear the macro linked to the button </translation>
+    </message>
+    <message>
+        <source>Atalho existente neste layout.</source>
+        <translation>Shortcut already used in this layout.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a raiz selecionada?</source>
+        <translation>Are you sure you want to remove the selected root?</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Atalho inválido. Escolha entre 0 e 255.</source>
+        <translation>Invalid shortcut. Choose between 0 and 255.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar este layout?</source>
+        <translation>Are you sure you want to cancel this layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
+        <translation>Boarding a macro layout requires a boarded driver.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>Are you sure you want to board</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>Are you sure you want to unboard the macro from vehicle </translation>
     </message>
 </context>
 <context>

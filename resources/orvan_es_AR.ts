@@ -2780,6 +2780,129 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLayoutMacroRb72</name>
+    <message>
+        <source>Lista de layouts de macros RB72:</source>
+        <translation>Lista de layouts de macros RB72:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation>Raíces</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation>Contenido de la macro:</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation>Atajo:</translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation>Próx. macro:</translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation>Enviar pantalla</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>F&amp;0</source>
+        <translation>F&amp;0</translation>
+    </message>
+    <message>
+        <source>F&amp;1</source>
+        <translation>F&amp;1</translation>
+    </message>
+    <message>
+        <source>F&amp;2</source>
+        <translation>F&amp;2</translation>
+    </message>
+    <message>
+        <source>F&amp;3</source>
+        <translation>F&amp;3</translation>
+    </message>
+    <message>
+        <source>F&amp;4</source>
+        <translation>F&amp;4</translation>
+    </message>
+    <message>
+        <source>F&amp;5</source>
+        <translation>F&amp;5</translation>
+    </message>
+    <message>
+        <source>F&amp;6</source>
+        <translation>F&amp;6</translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation>SRV</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation>Limpiar macro</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadMacroRb72</name>
     <message>
         <source>Lista de macros RB72:</source>
@@ -3524,6 +3647,129 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
         <translation>¿Confirma la cancelación? (se perderán los cambios)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutMacroRb72</name>
+    <message>
+        <source>Cadastro de Layout de Macro RB72</source>
+        <translation>Registro de Layout de Macro RB72</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Macro RB72</source>
+        <translation>Macro RB72</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Título: </source>
+        <translation>Título: </translation>
+    </message>
+    <message>
+        <source>Oculta</source>
+        <translation>Oculta</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar uma macro que esta sendo usada como próxima macro!</source>
+        <translation>¡No es posible cambiar una macro que se está usando como próxima macro!</translation>
+    </message>
+    <message>
+        <source>Digite o nome da função. (Até três caracteres)</source>
+        <translation>Escriba el nombre de la función. (Hasta tres caracteres)</translation>
+    </message>
+    <message>
+        <source>Escolha uma macro.</source>
+        <translation>Elija una macro.</translation>
+    </message>
+    <message>
+        <source>Nome da função existente.</source>
+        <translation>Nombre de función existente.</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão </source>
+        <translation>¿Desea realmente eliminar la macro asociada al botón </translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão </source>
+        <translation>No fue posible limpiar la macro asociada al botón </translation>
+    </message>
+    <message>
+        <source>Atalho existente neste layout.</source>
+        <translation>Atajo existente en este layout.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a raiz selecionada?</source>
+        <translation>¿Está seguro de que desea quitar la raíz seleccionada?</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Atalho inválido. Escolha entre 0 e 255.</source>
+        <translation>Atajo inválido. Elija entre 0 y 255.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar este layout?</source>
+        <translation>¿Está seguro de que desea cancelar este layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
+        <translation>Para embarcar un layout de macros es necesario embarcar un conductor.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation>¿Está seguro de que desea embarcar</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
     </message>
 </context>
 <context>

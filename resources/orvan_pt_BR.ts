@@ -2618,6 +2618,129 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadLayoutMacroRb72</name>
+    <message>
+        <source>Lista de layouts de macros RB72:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raízes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conteúdo macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atalho:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próx. macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limpar Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgCadMacroRb72</name>
     <message>
         <source>Lista de macros RB72:</source>
@@ -3349,6 +3472,129 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutMacroRb72</name>
+    <message>
+        <source>Cadastro de Layout de Macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Título: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oculta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é possível alterar uma macro que esta sendo usada como próxima macro!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o nome da função. (Até três caracteres)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha uma macro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da função existente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atalho existente neste layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a raiz selecionada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atalho inválido. Escolha entre 0 e 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar este layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Macros é necessário embarcar motorista.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
