@@ -179,6 +179,7 @@
       d.getPontosReferencia(somenteEmbarcados), CLICONF_ERRO)                                                        \
     X(QList<dadosVeiculo>, getVeiculos, (), d.getVeiculos(), CLICONF_ERRO)                                           \
     X(QList<dadosVeiculo>, getVeiculosRb72, (), d.getVeiculosRb72(), CLICONF_ERRO)                                   \
+    X(QList<QStringList>, getPlacasVeiculosRb72, (), d.getPlacasVeiculosRb72(), CLICONF_ERRO)                       \
     X(QList<dadosVeiculo>, getVeiculosTovlin, (), d.getVeiculosTovlin(), CLICONF_ERRO)                               \
     X(QList<uint32_t>, getOcorrenciasResumoFiltro, (const QString& ocoeventoconf),                                   \
       d.getOcorrenciasResumoFiltro(ocoeventoconf), CLICONF_ERRO)                                                     \

@@ -168,6 +168,8 @@ public:
     QList<class dadosVeiculo> getVeiculos();
     class dadosVeiculo getVeiculo(quint32 veioid);
     QList<class dadosVeiculo> getVeiculosRb72();
+    // Id and plate of the RB72 vehicles, by plate: what a vehicle choice shows.
+    QList<QStringList> getPlacasVeiculosRb72();
     QList<class dadosVeiculo> getVeiculosTovlin();
     QList<class dadosVeiculo> getVeiculosRB64();
     // Text rows: the first 31 columns of veiculo (veioid to veisatelital) as texts.

@@ -779,6 +779,14 @@ QList<dadosVeiculo> dados::getVeiculosRb72()
     return lerVeiculos(r);
 }
 
+QList<QStringList> dados::getPlacasVeiculosRb72()
+{
+    Resultado r = executar(QStringLiteral("select veioid, veiplaca from veiculo where veiEquipModelo in (1, 8, 13, 22) "
+                                          "order by veiplaca"),
+                           {}, kErroVeiculo, "dados::getPlacasVeiculosRb72");
+    return r.linhasDeTexto({"veioid", "veiplaca"});
+}
+
 QList<dadosVeiculo> dados::getVeiculosTovlin()
 {
     static const QString sql = selecaoVeiculos("where veiEquipModelo in (15, 18) order by veiplaca");

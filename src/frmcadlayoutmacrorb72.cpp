@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace
@@ -109,10 +110,12 @@ void frmCadLayoutMacroRb72::limpar()
     carregarProximaMacro();
     ui->cmbVeiculos->clear();
     ui->cmbVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo& v : m_conf->getVeiculosRb72())
-        ui->cmbVeiculos->addItem(v.getPlaca(), v.getVeioid());
+    for (const QStringList& v : m_conf->getPlacasVeiculosRb72())
+        ui->cmbVeiculos->addItem(v.value(1), v.value(0).toUInt());
     ui->txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
-    ui->txtMacroFinal->setPlainText(m_conf->getMacroRb72Inicial().getMacro());
+    const dadosMacroRb72 inicial = m_conf->getMacroRb72Inicial();
+    m_inicial = inicial.getId();
+    ui->txtMacroFinal->setPlainText(inicial.getMacro());
     ui->lblNomeMacroAtual->clear();
     ui->lstwRaizes->clear();
     ui->btnCancelar->setEnabled(false);
@@ -161,8 +164,9 @@ void frmCadLayoutMacroRb72::carregarMacro(const dadosMacroRb72& macro)
     if (proprio.getAtalho() != 0)
         ui->ledtAtalho->setText(QString::number(proprio.getAtalho()));
 
-    carregarProximaMacro();
-    carregarMenus(m_conf->getLayoutRb72(lttdoid), mttdoidatual);
+    const dadosLayoutRb72 layout = m_conf->getLayoutRb72(lttdoid);
+    carregarProximaMacro(layout.getMenus());
+    carregarMenus(layout, mttdoidatual);
     for (int i = 0; i < ui->cmbProximaMacro->count(); ++i) {
         if (numero(ui->cmbProximaMacro->itemData(i)) == proprio.getProxDefault()) {
             ui->cmbProximaMacro->setCurrentIndex(i);
@@ -193,13 +197,22 @@ void frmCadLayoutMacroRb72::carregarMenus(const dadosLayoutRb72& layout, quint32
 
 QList<dadosLayoutRb72Menu> frmCadLayoutMacroRb72::carregarCandidatas()
 {
+    return carregarCandidatas(m_conf->getLayoutRb72(lttdoid).getMenus());
+}
+
+// The keys 0 to 9 of the shown menu that open a macro (the first entry of each place), then every
+// hidden root, from one read of the layout.
+QList<dadosLayoutRb72Menu> frmCadLayoutMacroRb72::carregarCandidatas(const QList<dadosLayoutRb72Menu>& menus)
+{
     lstCandidatas.clear();
-    for (int pos = 0; pos <= 9; ++pos) {
-        const dadosLayoutRb72Menu m = m_conf->getLayoutRb72Menu(lttdoid, mttdoidatual, quint8(pos));
-        if (m.getLttmmtrboidprox() != 0)
-            lstCandidatas.append(m);
-    }
-    for (const dadosLayoutRb72Menu& m : m_conf->getLayoutRb72(lttdoid).getMenus())
+    const dadosLayoutRb72Menu* teclasDoMenu[10] = {};
+    for (const dadosLayoutRb72Menu& m : menus)
+        if (m.getMacroId() == mttdoidatual && m.getPos() <= 9 && !teclasDoMenu[m.getPos()])
+            teclasDoMenu[m.getPos()] = &m;
+    for (const dadosLayoutRb72Menu* m : teclasDoMenu)
+        if (m && m->getLttmmtrboidprox() != 0)
+            lstCandidatas.append(*m);
+    for (const dadosLayoutRb72Menu& m : menus)
         if (m.getTipo() == kOculta)
             lstCandidatas.append(m);
     return lstCandidatas;
@@ -207,7 +220,19 @@ QList<dadosLayoutRb72Menu> frmCadLayoutMacroRb72::carregarCandidatas()
 
 void frmCadLayoutMacroRb72::carregarProximaMacro()
 {
-    const QList<dadosLayoutRb72Menu> candidatas = carregarCandidatas();
+    carregarProximaMacro(m_conf->getLayoutRb72(lttdoid).getMenus());
+}
+
+void frmCadLayoutMacroRb72::carregarProximaMacro(const QList<dadosLayoutRb72Menu>& menus)
+{
+    const QList<dadosLayoutRb72Menu> candidatas = carregarCandidatas(menus);
+    QSet<quint32> ids;
+    for (const dadosLayoutRb72Menu& c : candidatas) {
+        ids.insert(c.getLttmmtrboidprox());
+        if (c.getTipo() == kOculta)
+            ids.insert(c.getMacroId());
+    }
+    ids.remove(0);
     QVariant anterior;
     if (ui->cmbProximaMacro->currentIndex() > 0)
         anterior = ui->cmbProximaMacro->currentData();
@@ -215,10 +240,7 @@ void frmCadLayoutMacroRb72::carregarProximaMacro()
     ui->cmbProximaMacro->addItem(tr("Nenhuma"));
     for (const QStringList& m : lstMacros) {
         const quint32 id = m.value(0).toUInt();
-        const bool oferecer = std::any_of(candidatas.begin(), candidatas.end(), [id](const dadosLayoutRb72Menu& c) {
-            return c.getLttmmtrboidprox() == id || (c.getTipo() == kOculta && c.getMacroId() == id);
-        });
-        if (oferecer)
+        if (ids.contains(id))
             ui->cmbProximaMacro->addItem(m.value(1), id);
     }
     ui->cmbProximaMacro->setCurrentIndex(0);
@@ -423,7 +445,7 @@ void frmCadLayoutMacroRb72::salvarMacro()
     const quint16 atalho = quint16(ui->ledtAtalho->text().simplified().toUInt());
     const quint32 proximo = numero(ui->cmbProximaMacro->currentData());
     const quint8 enviar = ui->chkEnviarTela->isChecked() ? 1 : 0;
-    if (mttdoidatual == m_conf->getMacroRb72Inicial().getId())
+    if (mttdoidatual == m_inicial)
         ui->chkEnviarTela->setChecked(false);
     // The next macro stays as stored: 0 on own entries, the initial macro on the main root's.
     m_conf->insLayoutRb72Menu(lttdoid, proprio.getMacroId(), proprio.getNome(), kProprio,
@@ -544,7 +566,7 @@ void frmCadLayoutMacroRb72::getDetalheLayoutRb72Ok(uint16_t nrTicket)
     if (!layout.getMenus().isEmpty())
         mttdoidatual = layout.getMenus().first().getMacroId();
     lstMacros = m_conf->getMacroRb72();
-    carregarProximaMacro();
+    carregarProximaMacro(layout.getMenus());
     carregarMenus(layout, mttdoidatual);
     preencherLstwRaizes(layout.getMenus());
 }

@@ -98,7 +98,9 @@ private:
     void carregarMenus(const dadosLayoutRb72& layout, quint32 mttdoid);
     void preencherLstwRaizes(const QList<dadosLayoutRb72Menu>& menus);
     QList<dadosLayoutRb72Menu> carregarCandidatas();
+    QList<dadosLayoutRb72Menu> carregarCandidatas(const QList<dadosLayoutRb72Menu>& menus);
     void carregarProximaMacro();
+    void carregarProximaMacro(const QList<dadosLayoutRb72Menu>& menus);
     void escolherMacro(int pos, const dadosLayoutRb72Menu& menu, const QList<dadosLayoutRb72Menu>& candidatas,
                        quint32 layout);
     void selecionaMacro(int pos);
@@ -120,6 +122,8 @@ private:
     QList<quint16> lstAtalhos;
     // The shown macro's own stored shortcut: not "taken" by itself.
     quint16 m_atalhoProprio = 0;
+    // The initial macro, read at every clearing (each opening, list and detail).
+    quint32 m_inicial = 0;
     int posIr = 0;
     quint32 mttdoidIr = 0;
     bool naoSalvarRaiz = false;
