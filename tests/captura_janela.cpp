@@ -29,6 +29,7 @@
 #include "tabelamonitor.h"
 #include "sframeevento.h"
 #include "dadosmacrorb72.h"
+#include "frmcadlayoutmacrorb72.h"
 #include "frmenviarformulariorb72.h"
 #include "frmmacrorb72.h"
 #include "macrosrb72teste.h"
@@ -48,6 +49,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QEventLoop>
+#include <QPushButton>
 #include <QTimer>
 #include <QVector>
 
@@ -318,6 +321,39 @@ const QList<cena>& cenas()
              return w && w->isVisible();
          },
          [](contextoCena&) { return avulsa("cenaMacroRb72"); }, "macro-rb72.png"},
+        // The RB72 layout editor with a layout loaded: its root, a key named "Ent" with its go-to key.
+        cenaDeJanela("layout-rb72", "frmCadLayoutMacroRb72",
+                     [](contextoCena& c) {
+                         macrosRb72Teste::roteirizarLayouts(
+                             c.central->principal(), {{5, QStringLiteral("Rota Sul")}, {6, QStringLiteral("Rota Norte")}},
+                             {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
+                              {11, QStringLiteral("Ent"), 1, 12, 0, 0, 0, 0},
+                              {11, QStringLiteral("Abs"), 3, 13, 0, 0, 0, 0},
+                              {12, QString(), 255, 0, 0, 0, 0, 1},
+                              {13, QString(), 255, 0, 0, 0, 0, 1}});
+                         QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutMacroRb72"), "show");
+                     },
+                     "layout-rb72.png"),
+        // The macro chooser of key F2, held open until its picture is taken.
+        {"layout-rb72-escolha",
+         [](contextoCena& c) {
+             c.dialogo = [](QDialog* d) {
+                 if (d->objectName() != QLatin1String("dlgEscolherMacro"))
+                     return int(QDialog::Rejected);
+                 d->show();
+                 QEventLoop laco;
+                 QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+                 laco.exec();
+                 return int(QDialog::Rejected);
+             };
+             auto* w = c.janela->janela<frmCadLayoutMacroRb72>();
+             QTimer::singleShot(0, w, [w] { w->tecla(2)->click(); });
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("dlgEscolherMacro");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("dlgEscolherMacro"); }, "layout-rb72-escolha.png"},
         // The form sender of a three-line macro, on the main window's own sender.
         {"formulario-rb72",
          [](contextoCena& c) {
