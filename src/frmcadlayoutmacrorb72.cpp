@@ -582,6 +582,9 @@ void frmCadLayoutMacroRb72::on_btnAdicionar_clicked()
     ui->lstwLayoutMacroRb72->setCurrentItem(item);
     mttdoidatual = m_conf->getMacroRb72Inicial().getId();
     m_conf->remLayoutRb72Menus(0);
+    // The new layout's row, so that its entries are read back while it is edited (keys drawn,
+    // keys' macros not offered twice); the save writes it again with the typed name.
+    m_conf->insLayoutRb72(0, ui->ledtNome->text());
     // The main root's entry is named so on the terminal: a name of the data, not of the screen.
     ui->lstwRaizes->addItem(kNomePrincipal);
     ui->btnCancelar->setEnabled(true);

@@ -163,6 +163,7 @@ private slots:
     void edicao();
     void salvarExcluir();
     void embarque();
+    void primeiroLayout();
 };
 
 void tst_layoutsRb72::initTestCase()
@@ -499,6 +500,41 @@ void tst_layoutsRb72::embarque()
     clicar(w, "btnDesembarcar");
     QVERIFY(s.aguardarPedido(141, &q));
     QCOMPARE(q.numero(0), quint64(sem224));
+    s.sair();
+}
+
+// The first layout of a client: no detail ever loaded, "&Adicionar" still offers the cached
+// macros; a key name is shown as typed, "&" included.
+void tst_layoutsRb72::primeiroLayout()
+{
+    sessaoTeste::opcoes o;
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(363, &q));
+    s.responder(q, macrosRb72Teste::blocoMacros(macrosRb72Teste::exemplos()));
+    QVERIFY(s.acionar(QStringLiteral("&Layout Macro RB72")));
+    QVERIFY(s.aguardarPedido(138, &q));
+    s.responder(q, macrosRb72Teste::blocoLayouts({}));
+    auto* w = s.janela<frmCadLayoutMacroRb72>();
+    QTRY_VERIFY(w->isVisible());
+    clicar(w, "btnAdicionar");
+    QList<quint32> oferecidas;
+    s.prompts().respostasDialogo.enqueue(escolher(12, "A&B", &oferecidas));
+    clicar(w, "btnF1");
+    QCOMPARE(oferecidas, (QList<quint32>{11, 12, 13, 14}));
+    QCOMPARE(w->tecla(1)->text(), QStringLiteral("A&&B"));
+    const dadosLayoutRb72Menu tecla = s.conf().getLayoutRb72Menu(0, 11, 1);
+    QCOMPARE(tecla.getNome(), QStringLiteral("A&B"));
+    QCOMPARE(tecla.getLttmmtrboidprox(), 12u);
+    // Still unsaved, the layout's keys count: F4 does not offer F1's macro.
+    oferecidas.clear();
+    s.prompts().respostasDialogo.enqueue([&](QDialog* d) {
+        escolher(0, nullptr, &oferecidas)(d);
+        return int(QDialog::Rejected);
+    });
+    clicar(w, "btnF4");
+    QCOMPARE(oferecidas, (QList<quint32>{11, 13, 14}));
     s.sair();
 }
 
