@@ -2926,6 +2926,49 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation>Driver register</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation>Driver list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>duplicar</source>
+        <translation>duplicate</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filter: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -3032,6 +3075,130 @@ Details: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation>Driver record</translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation>Driver data</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation>Hiring date:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation>Brazilian document</translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation>Document type:</translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation>Driving licence</translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation>Doc. number</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation>Mobile:</translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation>Argentine document</translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation>Doc. number </translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation>Generic driver</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation>&amp;Load image</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation>Key fob:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation>Confirm password:</translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation>Driver deactivation</translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation>Deactivate driver</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
+        <translation>&amp;Show password</translation>
     </message>
 </context>
 <context>
@@ -3793,6 +3960,49 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tem certeza que deseja excluir esta macro?</source>
         <translation>Are you sure you want to delete this macro?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation>Driver not selected</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation>A driver must be selected to edit!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation>A driver must be selected to duplicate!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>A driver must be selected!</translation>
+    </message>
+    <message>
+        <source>Excluir motorista</source>
+        <translation>Delete driver</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation>Are you sure you want to delete this driver record?</translation>
+    </message>
+    <message>
+        <source>Comando não enviado</source>
+        <translation>Command not sent</translation>
+    </message>
+    <message>
+        <source>O motorista %1 possui a senha %2</source>
+        <translation>Driver %1 has the password %2</translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
+        <translation>Show driver password</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +5141,165 @@ The macro now has %2 lines</translation>
     <message>
         <source>Entrada no sistema</source>
         <translation>Entering the system</translation>
+    </message>
+</context>
+<context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Aggregate</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third party</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation>A generic driver is already registered - %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation>Driver register</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation>Do you really want to deactivate this driver?</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation>Maximum password value: 65,535</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation>Open photo file</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>Images (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation>Error loading photo</translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation>Unrecognised format</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation>The maximum photo size is 320 X 200</translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation>The driver&apos;s name must be given!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation>Field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation>The branch must be given!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field must be filled in</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation>Field cannot be empty or 0!</translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation>Login must be given</translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation>The password must be given!</translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation>The confirmation password differs from the password given!</translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation>Invalid password</translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation>The employee type must be given!</translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation>The country must be given!</translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation>The document type must be given!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation>The document number must be given!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation>The document number must be given correctly!</translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation>Invalid document</translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation>The licence category must be given!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation>Field must be selected</translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation>The licence expiry must be given!</translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation>The driving licence category must be given!</translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation>The driving licence expiry must be given!</translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation>The phone number must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation>Invalid number</translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation>The mobile number must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
+        <translation>Driver validation failed</translation>
     </message>
 </context>
 <context>

@@ -2926,6 +2926,49 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation>Registro de conductores</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation>Lista de conductores:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>duplicar</source>
+        <translation>duplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filtro: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -3032,6 +3075,130 @@ Detalles: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation>Registro de conductor</translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation>Datos del conductor</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation>Fecha de contratación:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation>Documento brasileño</translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation>Tipo de documento:</translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation>Licencia de conducir</translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation>Número doc.</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation>Celular:</translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation>Documento argentino</translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation>Número doc. </translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation>Conductor genérico</translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation>Sucursal:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation>&amp;Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation>Autenticación</translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation>Llavero:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation>Confirmación de contraseña:</translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation>Inactivación del conductor</translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation>Inactivar conductor</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
+        <translation>&amp;Mostrar contraseña</translation>
     </message>
 </context>
 <context>
@@ -3793,6 +3960,49 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tem certeza que deseja excluir esta macro?</source>
         <translation>¿Está seguro de que desea eliminar esta macro?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation>Conductor no seleccionado</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation>¡Debe indicar el conductor para editar!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation>¡Debe indicar el conductor para duplicar!</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>¡Debe indicar el conductor!</translation>
+    </message>
+    <message>
+        <source>Excluir motorista</source>
+        <translation>Eliminar conductor</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation>¿Está seguro de que desea eliminar este registro de conductor?</translation>
+    </message>
+    <message>
+        <source>Comando não enviado</source>
+        <translation>Comando no enviado</translation>
+    </message>
+    <message>
+        <source>O motorista %1 possui a senha %2</source>
+        <translation>El conductor %1 tiene la contraseña %2</translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
+        <translation>Mostrar contraseña del conductor</translation>
     </message>
 </context>
 <context>
@@ -4931,6 +5141,165 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Entrada no sistema</source>
         <translation>Ingreso al sistema</translation>
+    </message>
+</context>
+<context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation>Ya existe un conductor genérico registrado - %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation>Registro de conductor</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation>¿Desea realmente inactivar este conductor?</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation>Valor inválido</translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation>Valor máximo para la contraseña: 65.535</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation>Abrir archivo de foto</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>Imágenes (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation>Error al cargar la foto</translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation>Formato no identificado</translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation>Tamaño de la foto</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation>El tamaño máximo de la foto es 320 X 200</translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation>¡Debe indicar el nombre del conductor!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation>El campo no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation>¡Debe indicar la sucursal!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>El campo debe completarse</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation>¡El campo no puede estar vacío ni ser 0!</translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation>Debe indicar el login</translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation>¡Debe indicar la contraseña!</translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation>¡La contraseña de confirmación es distinta de la contraseña indicada!</translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation>Contraseña inválida</translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation>¡Debe indicar el tipo de empleado!</translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation>¡Debe indicar el país!</translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation>¡Debe indicar el tipo de documento!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation>¡Debe indicar el número de documento!</translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation>¡Debe indicar correctamente el número de documento!</translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation>Documento inválido</translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation>¡Debe indicar la categoría de la licencia!</translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation>Debe seleccionar el campo</translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation>¡Debe indicar el vencimiento de la licencia!</translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation>¡Debe indicar la categoría de la licencia de conducir!</translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation>¡Debe indicar el vencimiento de la licencia de conducir!</translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation>¡El número de teléfono debe tener al menos 8 dígitos!</translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation>Número inválido</translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation>¡El número de celular debe tener al menos 8 dígitos!</translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
+        <translation>Error al validar el conductor</translation>
     </message>
 </context>
 <context>

@@ -2764,6 +2764,49 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadMotorista</name>
+    <message>
+        <source>Cadastro de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de motoristas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -2869,6 +2912,129 @@ Detalhes: </source>
     </message>
     <message>
         <source>Cancelar</source>
+    <name>dlgMotorista</name>
+    <message>
+        <source>Cadastro Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data contratação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento Brasileiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo Documento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licença para Dirigir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número Doc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celular:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento Argentino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número Doc. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista genérico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Carregar Imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autenticação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chaveiro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmação Senha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inativação de Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inativar Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar senha</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3618,6 +3784,49 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta macro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista não selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para edição!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado para duplicar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando não enviado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O motorista %1 possui a senha %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar Senha do motorista</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4755,6 +4964,165 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Entrada no sistema</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Já existe um motorista genérico cadastrado - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja realmente Inativar este Motorista?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor máximo para senha: 65.535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abrir arquivo de foto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao carregar foto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato não identificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamanho da foto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O tamanho máximo para foto é 320 X 200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome do motorista deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filial deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo não pode ser nulo ou 0!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login deve ser informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha de confirmação está diferente de senha informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha inválida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Tipo de Funcionário deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pais deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo do documento deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número do documento deve ser informado corretamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categoria da CNH deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo deve ser selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimento da CNH deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categoria da Licença para Dirigir deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimento da Licença para Dirigir deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número de telefone deve ter pelo menos 8 digitos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número do celular deve ter pelo menos 8 digitos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha ao validar motorista</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,10 +4,15 @@
 #include "comandos.h"
 
 #include "cliconf.h"
+#include "imagemsegura.h"
 #include "sdebug.h"
 #include "tcpclient.h"
 
 using C = comandos;
+
+namespace {
+constexpr int MAXIMO_FOTO_LADO = 4096;
+}
 
 // ---------------------------------------------------------------------------
 // Drivers
@@ -119,9 +124,14 @@ int comandos::ack_getDetalheMotorista(tcpClient* conexao, uint16_t codigo, uint1
     if (tamanho > 0) {
         if (lerPayload(conexao, tamanho, LIMITE_IMAGEM) != 0)
             return 1;
-        const bool carregou = foto.loadFromData(conexao->payload(), tamanho);
+        // The photo is a JPEG of at most 4096 x 4096; its size is read before it is decoded.
+        const imagemSegura::resultado imagem = imagemSegura::decodificar(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(conexao->payload()), int(tamanho)), "jpeg",
+            QSize(MAXIMO_FOTO_LADO, MAXIMO_FOTO_LADO));
+        if (imagem.ok())
+            foto = QPixmap::fromImage(imagem.imagem);
         conexao->liberarPayload();
-        if (!carregou) {
+        if (!imagem.ok()) {
             criticaAdiada(tr("Imagem Motorista"), tr("Erro ao obter a imagem do motorista."));
             return 0;
         }

@@ -233,7 +233,9 @@ bool frmMain::seguimentoAceito(uint16_t comando, uint16_t ticket)
             if (c == codigo + '=') {
                 listado = true;
                 if (!temProprio) {
-                    solicitante = conf->getComando(ticket).solicitante.data();
+                    // Only a ticket kept for this very command: a reply naming another code acts on nothing.
+                    const stComando pedido = conf->getComando(ticket);
+                    solicitante = pedido.codigo == comando ? pedido.solicitante.data() : nullptr;
                     temProprio = true;
                 }
                 QObject* w = m_janelas.janela(i);

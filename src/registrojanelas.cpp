@@ -13,6 +13,7 @@
 #include "frmcadeventoyrq.h"
 #include "frmenviarformulariorb72.h"
 #include "smapa.h"
+#include "frmcadmotorista.h"
 
 #include <QHash>
 #include <QMetaMethod>
@@ -131,7 +132,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadGrupoAreasZPT", 33, PASSO_ROSTER_A, nenhuma,
         "janCadGrupoAreasZpt", 300, 200, 5, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actGrupoAreasZpt"},
-    {"frmCadMotorista", 34, PASSO_ROSTER_A, nenhuma,
+    {"frmCadMotorista", 34, PASSO_ROSTER_A, &fabricar<frmCadMotorista>,
         "janCadMotorista", 300, 200, 9, L::NENHUMA, true, nullptr,
         "216=", "show() mostrarSenhaMotorista()", "show()", "actMotorista"},
     {"frmCadSequenciaMacroRb72", 35, PASSO_ROSTER_A, nenhuma,

@@ -57,6 +57,7 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "comandos", "comandoRecusado", "janela", nullptr},
     {G_PRINCIPAL, "comandos", "comandoComErro", "janela", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "janela", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadMotorista", nullptr},
     // comandoAceito: with the shared replies below.
     {G_PRINCIPAL, "comandos", "novoEvento", "janela", nullptr},
     {G_PRINCIPAL, "eventos", "novoEvento", "janela", nullptr},

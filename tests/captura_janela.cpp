@@ -9,6 +9,7 @@
 // --cena NAME (only that scene after the main window), --saida (no pictures: once logged in, log
 // off and close the window, answering "&Sim"; prints "janela fechada" when the close is asked,
 // so a caller can time the end of the process), --saida-logado (the same without the logoff).
+#include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
 #include "frmcadfrase.h"
@@ -24,6 +25,7 @@
 #include "smapaservidor.h"
 #include "interfaceusuario.h"
 #include "principal.h"
+#include "protocoloteste.h"
 #include "servidorteste.h"
 #include "smenudefuncoes.h"
 #include "tabelamonitor.h"
@@ -34,12 +36,19 @@
 #include "frmmacrorb72.h"
 #include "macrosrb72teste.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -179,6 +188,71 @@ void abrirVelocidadeMaxima(contextoCena& c)
             t->setCurrentIndex(i);
     }
     QMetaObject::invokeMethod(t, "cmdVelMaxZpt", Qt::QueuedConnection);
+}
+
+// ---- the drivers register: a list, and the editor of a Brazilian CNH driver with a photo
+
+QByteArray blocoMotoristas()
+{
+    using P = protocoloTeste;
+    const struct
+    {
+        quint32 id;
+        const char* nome;
+        const char* inativo;
+        quint32 generico;
+    } kLinhas[] = {{1, "Ana", "", 1}, {2, "João da Silva", "", 0}, {3, "Silvana Prado", "", 0},
+                   {4, "Carlos Eduardo Moura", "", 0}, {5, "Beatriz Lima", "", 0}, {6, "Zé Inativo", "2024-01-01", 0}};
+    QList<QByteArray> registros;
+    for (const auto& l : kLinhas)
+        registros << P::bloco({P::u32(0, l.id), P::latin1(1, QString::fromUtf8(l.nome)),
+                               P::latin1(2, QString::fromUtf8(l.inativo)), P::u32(3, l.generico)});
+    return cargaTeste::blocoArrays(registros);
+}
+
+QByteArray fotoMotorista()
+{
+    QImage img(160, 200, QImage::Format_RGB32);
+    img.fill(QColor(200, 215, 230));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(90, 110, 140));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(80, 75), 38, 45);
+    p.drawRoundedRect(QRect(25, 130, 110, 80), 40, 40);
+    p.end();
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "JPEG");
+    return bytes;
+}
+
+void roteirizarMotoristas(contextoCena& c)
+{
+    using P = protocoloTeste;
+    c.central->principal().roteiro('C', 316, {servidorTeste::ack(blocoMotoristas())});
+    const QByteArray foto = fotoMotorista();
+    c.central->principal().roteiro(
+        'C', 315,
+        {servidorTeste::ack(P::bloco({P::latin1(0, QStringLiteral("João da Silva")), P::latin1(1, QStringLiteral("F")),
+                                      P::latin1(2, QStringLiteral("2019-03-11")), P::latin1(3, QStringLiteral("C")),
+                                      P::latin1(4, QStringLiteral("04512345678")), P::latin1(5, QStringLiteral("AB")),
+                                      P::latin1(6, QStringLiteral("2029-08-30")),
+                                      P::latin1(7, QStringLiteral("(11) 3333-4444")),
+                                      P::latin1(8, QStringLiteral("(11) 99876-5432")), P::u32(9, 0), P::u32(10, 0),
+                                      P::u64(11, 0x1a2b3c), P::u32(12, 4321), P::u32(13, 1234),
+                                      P::u32(14, quint32(foto.size())), P::u8(15, 0), P::u32(16, 1),
+                                      P::latin1(17, QString())}),
+                             foto)});
+}
+
+QPointer<QDialog> g_editorMotorista;
+
+QListWidget* listaMotoristas(contextoCena& c)
+{
+    QObject* w = c.janela->janela("frmCadMotorista");
+    return w ? w->findChild<QListWidget*>(QStringLiteral("lstwMotoristas")) : nullptr;
 }
 
 // The scenes, in the order they are played. A window's work adds its row here.
@@ -374,6 +448,41 @@ const QList<cena>& cenas()
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},
+        cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
+                     [](contextoCena& c) {
+                         roteirizarMotoristas(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actMotorista"))->trigger();
+                     },
+                     "cadastro-motoristas.png"),
+        {"editor-motorista",
+         [](contextoCena& c) {
+             roteirizarMotoristas(c);
+             // The editor stays open until its picture is taken (the scene closes it).
+             c.dialogo = [](QDialog* d) {
+                 g_editorMotorista = d;
+                 d->show();
+                 QEventLoop espera;
+                 QObject::connect(d, &QDialog::finished, &espera, &QEventLoop::quit);
+                 espera.exec();
+                 return int(QDialog::Rejected);
+             };
+             c.janela->findChild<QAction*>(QStringLiteral("actMotorista"))->trigger();
+             // Once the list is there, edit its first driver.
+             auto* relogio = new QTimer(qApp);
+             QObject::connect(relogio, &QTimer::timeout, [relogio, &c] {
+                 QListWidget* l = listaMotoristas(c);
+                 if (!l || l->count() == 0)
+                     return;
+                 relogio->deleteLater();
+                 l->setCurrentRow(l->count() - 1);
+                 QObject* w = c.janela->janela("frmCadMotorista");
+                 if (auto* b = w->findChild<QPushButton*>(QStringLiteral("btnEditar")))
+                     b->click();
+             });
+             relogio->start(100);
+         },
+         [](contextoCena&) { return g_editorMotorista && g_editorMotorista->isVisible(); },
+         [](contextoCena&) { return static_cast<QWidget*>(g_editorMotorista.data()); }, "editor-motorista.png"},
     };
     return k;
 }

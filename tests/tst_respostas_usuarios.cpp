@@ -214,14 +214,14 @@ QByteArray registroRegra(quint32 id, const QString& nome, int base, int ate, QLi
     return P::bloco(ps);
 }
 
-QByteArray png(int largura, int altura, QRgb cor)
+QByteArray imagem(int largura, int altura, QRgb cor, const char* formato)
 {
     QImage img(largura, altura, QImage::Format_ARGB32);
     img.fill(cor);
     QByteArray bytes;
     QBuffer b(&bytes);
     b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
+    img.save(&b, formato);
     return bytes;
 }
 
@@ -604,18 +604,25 @@ std::vector<caso> casos()
     c.push_back({"315 com 17 parametros: data vazia",
                  [](ambiente&) { return ack(315, 0, P::bloco(detalheMotorista(0, false))); }, {0},
                  [] { return QList<sinalEsperado>{{"getDetalheMotoristaOk", argumentosDetalhe(QPixmap(), QString())}}; }, {}, {}});
-    c.push_back({"315 com PNG: os 19 argumentos em ordem",
+    c.push_back({"315 com JPEG: os 19 argumentos em ordem",
                  [](ambiente&) {
-                     const QByteArray foto = png(3, 2, 0xff336699);
+                     const QByteArray foto = imagem(3, 2, 0xff336699, "JPEG");
                      return ack(315, 0, P::bloco(detalheMotorista(quint32(foto.size()))) + foto);
                  },
                  {0},
                  [] {
-                     QImage img(3, 2, QImage::Format_ARGB32);
-                     img.fill(0xff336699);
+                     const QImage img = QImage::fromData(imagem(3, 2, 0xff336699, "JPEG"), "JPEG");
                      return QList<sinalEsperado>{{"getDetalheMotoristaOk", argumentosDetalhe(QPixmap::fromImage(img))}};
                  },
                  {}, {}});
+    // The photo is read as JPEG only: a PNG is refused like bytes that are no picture.
+    c.push_back({"315 com PNG: a caixa, e o quadro seguinte e lido",
+                 [](ambiente&) {
+                     const QByteArray foto = imagem(3, 2, 0xff336699, "PNG");
+                     return ack(315, 0, P::bloco(detalheMotorista(quint32(foto.size()))) + foto) + kGenerico;
+                 },
+                 {0, 0}, [] { return QList<sinalEsperado>{{"comandoAceito", {u16v(2), u16v(77)}}}; }, {},
+                 {QStringLiteral("Imagem Motorista")}});
     c.push_back({"315 com bytes que nao sao imagem: a caixa, e o quadro seguinte e lido",
                  [](ambiente&) { return ack(315, 0, P::bloco(detalheMotorista(5)) + QByteArray("abcde")) + kGenerico; }, {0, 0},
                  [] { return QList<sinalEsperado>{{"comandoAceito", {u16v(2), u16v(77)}}}; }, {},
