@@ -224,7 +224,7 @@ void tst_frmmain::acoesSoComAlvo()
         j->actBarraFerramentas, j->actBarraFiltro, j->actBarraFiltroColunas, j->actMensagens, j->actColunas,
         j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros, j->actMapaMonitor,
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
-        j->actAlertasMoviraDadevorizeri, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72};
+        j->actAlertasMoviraDadevorizeri, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actMotorista};
     for (QAction* a : j->findChildren<QAction*>()) {
         if (a->isSeparator() || a->menu() || a->parent() != j.get())
             continue;
