@@ -3647,10 +3647,6 @@ p, li { white-space: pre-wrap; }
         <translation>Restriction</translation>
     </message>
     <message>
-        <source>Permissão negada!</source>
-        <translation>Permission denied!</translation>
-    </message>
-    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
     </message>

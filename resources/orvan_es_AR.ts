@@ -3647,10 +3647,6 @@ p, li { white-space: pre-wrap; }
         <translation>Restricción</translation>
     </message>
     <message>
-        <source>Permissão negada!</source>
-        <translation>¡Permiso denegado!</translation>
-    </message>
-    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
     </message>

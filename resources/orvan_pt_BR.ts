@@ -3472,10 +3472,6 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Permissão negada!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Cancelar</source>
         <translation type="unfinished"></translation>
     </message>

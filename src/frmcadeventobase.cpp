@@ -1,5 +1,6 @@
 #include "frmcadeventobase.h"
 
+#include "apoiojanelas.h"
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
@@ -153,10 +154,8 @@ void frmCadEventoBase::registrar(const char* funcao, const char* texto) const
 void frmCadEventoBase::show()
 {
     registrar("show", m_linha.logShow);
-    if ((m_conf->getPermVisualizacao() & 2) == 0) {
-        InterfaceUsuario::critica(nullptr, tr("Restrição"), tr("Permissão negada!"));
+    if (!apoioJanelas::exigirDireito(m_conf, 2, tr("Restrição")))
         return;
-    }
     const bool associacao = m_linha.ignoraModoConfiguracao || !m_conf->getLoginAdministrador();
     for (QWidget* w : {static_cast<QWidget*>(m_btnFora2Dentro), static_cast<QWidget*>(m_btnDentro2Fora),
                        static_cast<QWidget*>(m_btnAtualizar), static_cast<QWidget*>(m_lstFora),
@@ -169,8 +168,7 @@ void frmCadEventoBase::show()
 bool frmCadEventoBase::associacaoRecebida(quint16 ticket, const char* funcao)
 {
     registrar(funcao, qPrintable(QLatin1String(funcao) + QStringLiteral("( )")));
-    const stComando c = m_conf->getComando(ticket);
-    if (c.codigo != m_linha.codigoListaAssociacao || c.solicitante != this) {
+    if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, m_linha.codigoListaAssociacao)) {
         registrar(funcao, "resposta de outro pedido: ignorada");
         return false;
     }
@@ -448,7 +446,7 @@ void frmCadEventoBase::excluir()
     if (!item)
         return;
     if (!item->text().startsWith(QLatin1Char('*'))) {
-        if (!InterfaceUsuario::perguntaSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?")))
+        if (!apoioJanelas::perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?")))
             return;
         emitirExcluir(eventoAtual());
     }

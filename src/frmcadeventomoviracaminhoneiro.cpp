@@ -1,5 +1,6 @@
 #include "frmcadeventomoviracaminhoneiro.h"
 
+#include "apoiojanelas.h"
 #include "cliconf.h"
 
 const linhaCadEvento& frmCadEventoMoviraDadevorizeri::descricao()
@@ -71,8 +72,7 @@ void frmCadEventoMoviraDadevorizeri::emitirAssociar(uint32_t eveoid, const QList
 void frmCadEventoMoviraDadevorizeri::getLayoutPRV8Ok(uint16_t ticket, QList<uint32_t> acemoids, QStringList acemnomes,
                                                      QStringList)
 {
-    const stComando c = m_conf->getComando(ticket);
-    if (c.codigo != 353 || c.solicitante != this)
+    if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, 353))
         return;
     for (int i = 0; i < acemoids.size(); ++i)
         emit getDetalhesLayoutPRV8(this, acemoids.at(i), acemnomes.value(i));
