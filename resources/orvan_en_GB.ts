@@ -3059,22 +3059,6 @@ Details: </translation>
     </message>
 </context>
 <context>
-    <name>dlgSetarSenhaCoacao</name>
-    <message>
-        <source>Setar senha de coação</source>
-        <translation>Set duress password</translation>
-    </message>
-    <message>
-        <source>Senha de coação:</source>
-        <translation>Duress password:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3199,6 +3183,25 @@ Details: </translation>
     <message>
         <source>&amp;Mostrar senha</source>
         <translation>&amp;Show password</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Set duress password</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Duress password:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -2961,11 +2961,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Ativos</source>
-        <translation>Activos</translation>
+        <translation>Activas</translation>
     </message>
     <message>
         <source>Inativos</source>
-        <translation>Inactivos</translation>
+        <translation>Inactivas</translation>
     </message>
 </context>
 <context>
@@ -3059,22 +3059,6 @@ Detalles: </translation>
     </message>
 </context>
 <context>
-    <name>dlgSetarSenhaCoacao</name>
-    <message>
-        <source>Setar senha de coação</source>
-        <translation>Establecer contraseña de coacción</translation>
-    </message>
-    <message>
-        <source>Senha de coação:</source>
-        <translation>Contraseña de coacción:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3199,6 +3183,25 @@ Detalles: </translation>
     <message>
         <source>&amp;Mostrar senha</source>
         <translation>&amp;Mostrar contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Establecer contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation>Contraseña de coacción:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

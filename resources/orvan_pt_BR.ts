@@ -2897,21 +2897,6 @@ Detalhes: </source>
     </message>
 </context>
 <context>
-    <name>dlgSetarSenhaCoacao</name>
-    <message>
-        <source>Setar senha de coação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Senha de coação:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
     <name>dlgMotorista</name>
     <message>
         <source>Cadastro Motorista</source>
@@ -3035,6 +3020,25 @@ Detalhes: </source>
     </message>
     <message>
         <source>&amp;Mostrar senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgSetarSenhaCoacao</name>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha de coação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
