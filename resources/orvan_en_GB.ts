@@ -2702,6 +2702,25 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>direitos</name>
+    <message>
+        <source>Item condição</source>
+        <translation>Condition item</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta ZPT/Carga/YRQ</source>
+        <translation>Analysis release of ZPT/Cargo/YRQ alert devices</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Action item</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada ZPT</source>
+        <translation>Analysis release of ZPT embedded action devices</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadFrase</name>
     <message>
         <source>Frases Personalizadas</source>
@@ -2900,6 +2919,352 @@ Details: </translation>
     <message>
         <source>Limpar Macro</source>
         <translation>Clear Macro</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLogin</name>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation>Logins register</translation>
+    </message>
+    <message>
+        <source>Lista de logins:</source>
+        <translation>Login list:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos não permitidos</source>
+        <translation>Filter of vehicles not allowed</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Veículos não permitidos:</source>
+        <translation>Vehicles not allowed:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Filtro de veículos permitidos</source>
+        <translation>Filter of allowed vehicles</translation>
+    </message>
+    <message>
+        <source>Veículos permitidos:</source>
+        <translation>Allowed vehicles:</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos não permitidos</source>
+        <translation>Filter of vehicle groups not allowed</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos permitidos</source>
+        <translation>Filter of allowed vehicle groups</translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation>Upda&amp;te</translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLoginDetalhe</name>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation>Logins register</translation>
+    </message>
+    <message>
+        <source>Dados do login</source>
+        <translation>Login details</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Viewing</translation>
+    </message>
+    <message>
+        <source>Marcar todos</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Desmarcar todos</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Cadastro de login</source>
+        <translation>Login register</translation>
+    </message>
+    <message>
+        <source>Cadastro de alerta</source>
+        <translation>Alert register</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout RB64</source>
+        <translation>RB64 layout register</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos</source>
+        <translation>Point group register</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada</source>
+        <translation>Embedded action register</translation>
+    </message>
+    <message>
+        <source>Janela de alerta</source>
+        <translation>Alert window</translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation>Reference point register</translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation>Area register</translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation>Route register</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout QLTR</source>
+        <translation>QLTR layout register</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout AVL</source>
+        <translation>AVL layout register</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de comandos</source>
+        <translation>Command group register</translation>
+    </message>
+    <message>
+        <source>Cadastro de macros RB72</source>
+        <translation>RB72 macro register</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout RB72</source>
+        <translation>RB72 layout register</translation>
+    </message>
+    <message>
+        <source>Cadastro de embarque de motorista</source>
+        <translation>Driver boarding register</translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada ZPT</source>
+        <translation>ZPT embedded action register</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout ação embarcada ZPT</source>
+        <translation>ZPT embedded action layout register</translation>
+    </message>
+    <message>
+        <source>Cadastro de área ZPT</source>
+        <translation>ZPT area register</translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de áreas ZPT</source>
+        <translation>ZPT area group register</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de pontos</source>
+        <translation>Point group settings</translation>
+    </message>
+    <message>
+        <source>Cadastro de layout de grupo de pontos</source>
+        <translation>Point group layout register</translation>
+    </message>
+    <message>
+        <source>Cadastro de motorista</source>
+        <translation>Driver register</translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de áreas ZPT</source>
+        <translation>ZPT area group settings</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de grupo de áreas ZPT</source>
+        <translation>ZPT area group layout register</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência macro RB72</source>
+        <translation>RB72 macro sequence register</translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência de pontos</source>
+        <translation>Point sequence register</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation>Vehicle group register</translation>
+    </message>
+    <message>
+        <source>Adicionar Sequenciamento de Macros</source>
+        <translation>Add macro sequencing</translation>
+    </message>
+    <message>
+        <source>Excluir Sequenciamento de Macros</source>
+        <translation>Delete macro sequencing</translation>
+    </message>
+    <message>
+        <source>Direcionamento de veículos</source>
+        <translation>Vehicle assignment</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation>Spoken route sheet register</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation>Online area register</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar bloqueio</source>
+        <translation>Enable/Disable blocking</translation>
+    </message>
+    <message>
+        <source>Iniciar/Finalizar operação</source>
+        <translation>Start/End operation</translation>
+    </message>
+    <message>
+        <source>Inserir nota</source>
+        <translation>Insert note</translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation>Cancel command</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar atuador</source>
+        <translation>Enable/Disable actuator</translation>
+    </message>
+    <message>
+        <source>Texto livre para teclado</source>
+        <translation>Free text to keypad</translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation>Position reporting interval</translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation>Request position</translation>
+    </message>
+    <message>
+        <source>Alterar tempo parado</source>
+        <translation>Change stopped time</translation>
+    </message>
+    <message>
+        <source>Tempo de análise para transmissão satelital</source>
+        <translation>Analysis time for satellite transmission</translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar análise de referência</source>
+        <translation>Enable/Disable reference analysis</translation>
+    </message>
+    <message>
+        <source>Intervalo de posições satelital</source>
+        <translation>Satellite position interval</translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation>Safe mode</translation>
+    </message>
+    <message>
+        <source>Inibir/Desinibir sensores</source>
+        <translation>Inhibit/Uninhibit sensors</translation>
+    </message>
+    <message>
+        <source>Ajustar horímetro</source>
+        <translation>Set hour meter</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade máxima</source>
+        <translation>Change maximum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation>Maximum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Ajustar odômetro</source>
+        <translation>Set odometer</translation>
+    </message>
+    <message>
+        <source>Alterar velocidade mínima</source>
+        <translation>Change minimum speed</translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation>Minimum speed analysis time</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation>ZPT audio trigger</translation>
+    </message>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation>Set duress password</translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando o perfil de segurança</source>
+        <translation>Reset alarm clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de segurança</source>
+        <translation>Reset alarm keeping the security profile</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -3936,6 +4301,68 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
         <translation>Are you sure you want to unboard the macro from vehicle </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLogin</name>
+    <message>
+        <source>Cadastro de Logins</source>
+        <translation>Logins register</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos não permitidos:</source>
+        <translation>Vehicle groups not allowed:</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos permitidos:</source>
+        <translation>Allowed vehicle groups:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>A text must be typed to filter!</translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation>Command refused</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um login!</source>
+        <translation>A login must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este login?</source>
+        <translation>Are you sure you want to delete this login?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLoginDetalhe</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Login inválido</source>
+        <translation>Invalid login</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>Senha inválida!</source>
+        <translation>Invalid password!</translation>
     </message>
 </context>
 <context>

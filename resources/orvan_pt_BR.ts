@@ -2540,6 +2540,25 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>direitos</name>
+    <message>
+        <source>Item condição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta ZPT/Carga/YRQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgCadFrase</name>
     <message>
         <source>Frases Personalizadas</source>
@@ -2737,6 +2756,352 @@ Detalhes: </source>
     </message>
     <message>
         <source>Limpar Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLogin</name>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de logins:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro de veículos não permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos não permitidos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro de veículos permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos permitidos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos não permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro de grupos de veículos permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;tualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadLoginDetalhe</name>
+    <message>
+        <source>Cadastro de logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados do login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marcar todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desmarcar todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de layout RB64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janela de alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de pontos de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de rotas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de layout QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de macros RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de layout RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de embarque de motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de layout ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de grupo de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de layout de grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração de grupo de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de grupo de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de sequência de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos de Veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Sequenciamento de Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Sequenciamento de Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direcionamento de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar bloqueio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iniciar/Finalizar operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir nota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar atuador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre para teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de envio de posições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requisitar posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar tempo parado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de análise para transmissão satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar/Desativar análise de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervalo de posições satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibir/Desinibir sensores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar horímetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar velocidade máxima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade máxima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar odômetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar velocidade mínima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de análise de velocidade mínima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setar senha de coação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset alarme limpando o perfil de segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset alarme mantendo perfil de segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3761,6 +4126,68 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLogin</name>
+    <message>
+        <source>Cadastro de Logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos de veículos não permitidos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos de veículos permitidos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando recusado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um login!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este login?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLoginDetalhe</name>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha inválida!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "frmcadfrase.h"
 #include "frmcadlayoutmacrorb72.h"
 #include "frmcadmacrorb72.h"
+#include "frmcadlogin.h"
 #include "frmcadeventomotos.h"
 #include "frmcadeventomoviracaminhoneiro.h"
 #include "frmcadeventoplonvatra.h"
@@ -51,8 +52,8 @@ const descricaoJanela kJanelas[] = {
     {"frmassociarmotoristasgrupos", 6, PASSO_ROSTER_A, nenhuma,
         "janAssociarMotGrupos", 300, 200, 22, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmCadLogin", 7, PASSO_ROSTER_A, nenhuma,
-        "janCadLogin", 300, 200, 23, L::LIMPAR, true, nullptr,
+    {"frmCadLogin", 7, PASSO_ROSTER_A, &fabricar<frmCadLogin>,
+        "janCadLogin", 300, 200, 23, L::LIMPAR, true, ">esquecerSessao()",
         nullptr, nullptr, "show()", "actLogins"},
     {"frmCadGrupoVeiculos", 8, PASSO_ROSTER_A, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,

@@ -73,6 +73,7 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "principal", "fecharJanelaAguardeYRQ", "frmCadEventoYrq", nullptr},
     {G_PRINCIPAL, "comandos", "comandoRecusado", "frmCadEventoYrq", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadEventoYrq", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadLogin", nullptr},
     {G_PRINCIPAL, "comandos", "loginVeiculosOk", "janela", nullptr},
 
     // ---- the client state's notifications, each signal's receivers in call order
@@ -623,6 +624,8 @@ constexpr const char* kDialogosRelatorio =
 constexpr const char* kMenusAposLogin =
     "Menus after login, the driving-time entries and their wiring on the main window's side";
 constexpr const char* kNaoRegistrado = "not yet filed";
+constexpr const char* kGruposLogin = "Users and rights: vehicle-group rights of a login and the server log reports";
+constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
 constexpr const char* kMapaObjetos =
     "Map saved objects and saving: show, hide and edit saved routes, areas, points and ZPT areas; save what was drawn";
 
@@ -694,6 +697,9 @@ const linhaDevida kDevidos[] = {
     {"frmMain::relatorioVeiculosPanicoTeste", kDialogosRelatorio},
     {"frmMain::enviarFormularioAvl", kDialogosRelatorio},
     {"frmMain::loginVeiculosOk", kMenusAposLogin},
+    {"frmCadLogin::carregarGrupoVeiculosLoginOk", kGruposLogin},
+    {"frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk", kGruposLogin},
+    {"frmCadLogin::carregarFilhosGruposVeiculosOk", kGruposLogin},
     {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
     {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
     // Named by rows whose other end is a window still to come.

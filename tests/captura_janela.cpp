@@ -14,6 +14,8 @@
 #include "cliconf.h"
 #include "frmcadfrase.h"
 #include "frmcadfrasepopup.h"
+#include "frmcadlogin.h"
+#include "frmcadlogindetalhe.h"
 #include "frmlogin.h"
 #include "frmmain.h"
 #include "frotateste.h"
@@ -164,6 +166,61 @@ QWidget* avulsa(const char* nome)
         if (w->objectName() == QLatin1String(nome))
             return w;
     return nullptr;
+}
+
+// The users register opened with the central's answers scripted: four logins, twelve vehicles
+// that can be given to them, the first login seeing four of them.
+void abrirCadastroLogins(contextoCena& c)
+{
+    using P = protocoloTeste;
+    QList<QByteArray> logins;
+    const char* nomes[][3] = {{"ana", "Ana Souza", "ana@transportes.com"},
+                              {"bruno", "Bruno Lima", "bruno@transportes.com"},
+                              {"carla", "Carla Dias", "carla@transportes.com"},
+                              {"daniel", "Daniel Rocha", "daniel@transportes.com"}};
+    quint32 id = 5;
+    for (const auto& n : nomes)
+        logins << P::bloco({P::u32(0, id++), P::latin1(1, QString::fromLatin1(n[0])), P::latin1(2, QString::fromLatin1(n[1])),
+                            P::latin1(3, QString::fromLatin1(n[2])), P::latin1(4, QStringLiteral("senha")),
+                            P::u64(5, 0x1F0000E1ull), P::u64(6, 0x8C3), P::u64(7, 0)});
+    QList<QByteArray> veiculos, vinculos;
+    const char* clientes[] = {"Transportes Alfa", "Beta Cargas", "Gama Logística"};
+    for (int i = 0; i < 12; ++i) {
+        veiculos << P::bloco({P::u32(0, quint32(500 + i)), P::latin1(1, QStringLiteral("ORV%1A%2").arg(i).arg(10 + i * 7)),
+                              P::latin1(2, QString::fromUtf8(clientes[i % 3]))});
+        if (i % 3 == 0)
+            vinculos << P::bloco({P::u32(0, quint32(500 + i))});
+    }
+    c.central->principal().roteiro('C', 62, {servidorTeste::ack(cargaTeste::blocoArrays(logins))});
+    c.central->principal().roteiro('C', 257, {servidorTeste::ack(cargaTeste::blocoArrays(veiculos))});
+    c.central->principal().roteiro('C', 68, {servidorTeste::ack(cargaTeste::blocoArrays(vinculos))});
+    for (QAction* a : c.janela->findChildren<QAction*>())
+        if (a->text() == QCoreApplication::translate("frmMain", "&Logins"))
+            a->trigger();
+}
+
+// The login editor of the first login, on its window-rights tab, shown until the picture is taken.
+void abrirEditorLogin(contextoCena& c)
+{
+    abrirCadastroLogins(c);
+    c.dialogo = [](QDialog* d) {
+        d->show();
+        QElapsedTimer limite;
+        limite.start();
+        while (d->isVisible() && limite.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        return int(QDialog::Rejected);
+    };
+    auto* passo = new QTimer(qApp);
+    QObject::connect(passo, &QTimer::timeout, [passo, &c] {
+        auto* w = c.janela->janela<frmCadLogin>();
+        if (!w || w->lstwLogins->count() == 0 || w->logoidDosVeiculos() == 0)
+            return;
+        passo->deleteLater();
+        w->lstwLogins->setCurrentRow(0);
+        w->btnEditar->click();
+    });
+    passo->start(150);
 }
 
 // The ZPT "Velocidade máxima" dialog of the menu scene's vehicle (model 1: the road type can be
@@ -483,6 +540,22 @@ const QList<cena>& cenas()
          },
          [](contextoCena&) { return g_editorMotorista && g_editorMotorista->isVisible(); },
          [](contextoCena&) { return static_cast<QWidget*>(g_editorMotorista.data()); }, "editor-motorista.png"},
+        {"cadastro-logins", abrirCadastroLogins,
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmCadLogin>();
+             return w && w->isVisible() && w->lstwVeicPerm->count() > 0;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadLogin>(); }, "cadastro-logins.png"},
+        {"editor-login", abrirEditorLogin,
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmCadLogin>();
+             return w && w->editor()->isVisible();
+         },
+         [](contextoCena& c) -> QWidget* {
+             auto* w = c.janela->janela<frmCadLogin>();
+             return w ? w->editor() : nullptr;
+         },
+         "editor-login.png"},
     };
     return k;
 }

@@ -230,8 +230,8 @@ void tst_frmmain::acoesSoComAlvo()
             continue;
         QVERIFY2(a->isEnabled() == habilitadas.contains(a), qPrintable(a->text()));
     }
-    j->habilitar(j->actLogins, true);
-    QVERIFY(!j->actLogins->isEnabled());
+    j->habilitar(j->actGruposVeiculos, true);
+    QVERIFY(!j->actGruposVeiculos->isEnabled());
     QVERIFY(!j->actChatOnline->isEnabled());
     QVERIFY(!j->dialogoLogin()->btnConfigurar->isEnabled());
 }

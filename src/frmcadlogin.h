@@ -1,0 +1,118 @@
+#ifndef FRMCADLOGIN_H
+#define FRMCADLOGIN_H
+
+#include "ui_dlgcadlogin.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class cliConf;
+class frmCadLoginDetalhe;
+class QListWidget;
+class QListWidgetItem;
+
+// The users register: the logins of the client company, the editor that adds and edits them,
+// and, for the login selected, the vehicles and vehicle groups it may see. Every request goes out
+// as a signal whose first argument is this window; the replies come back to the same-named slots
+// and act only on this window's own requests.
+class frmCadLogin : public QDialog, public Ui::dlgCadLogin
+{
+    Q_OBJECT
+public:
+    // A vehicle or group as its list shows it: id and text.
+    using par = QPair<uint32_t, QString>;
+
+    frmCadLogin(QWidget* parent, cliConf* conf);
+    ~frmCadLogin() override;
+
+    frmCadLoginDetalhe* editor() const { return detalhe; }
+    const QList<par>& getParesVeicPerm() const { return paresVeicPerm; }
+    const QList<par>& getParesVeicNaoPerm() const { return paresVeicNaoPerm; }
+    // The login whose vehicles the two lists hold (0 while none arrived).
+    uint32_t logoidDosVeiculos() const { return m_logoidVeiculos; }
+
+    // Fills the login list from the cache (only the own login without the register right).
+    void carregarLogins();
+    // Empties the vehicle lists and their filters and enables the login list and its buttons.
+    Q_INVOKABLE void limpar();
+    // At logout: nothing of the session stays, neither a login, a vehicle, a group nor a field of
+    // the editor.
+    Q_INVOKABLE void esquecerSessao();
+
+public slots:
+    void show();
+    void getLoginsOk(uint16_t ticket);
+    void getAssociacaoLoginVeiculoOk(uint16_t ticket, uint32_t logoid);
+    void inserirLoginEmit(QString login, QString nome, QString email, QString senha, uint64_t perm_visualizacao,
+                          uint64_t perm_comandos, uint64_t perm_especial);
+    void atualizarLoginEmit(uint32_t logoid, QString nome, QString email, QString senha, uint64_t perm_visualizacao,
+                            uint64_t perm_comandos, uint64_t perm_especial);
+    void reenable_btnAtualizar();
+    // A request of this window that the writer could not send (its data exceed one frame): the
+    // user is told, and the lists stay as they are.
+    void comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString motivo);
+
+signals:
+    void getLogins(QObject* solicitante);
+    void getVeiculosGerenciadora(QObject* solicitante);
+    void getAssociacaoLoginVeiculo(QObject* solicitante, uint32_t logoid);
+    void associarLoginVeiculos(QObject* solicitante, uint32_t logoid, QList<uint32_t> lstVeioid);
+    void excluirLogin(QObject* solicitante, uint32_t logoid);
+    void inserirLogin(QObject* solicitante, QString login, QString nome, QString email, QString senha,
+                      uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
+    void atualizarLogin(QObject* solicitante, uint32_t logoid, QString nome, QString email, QString senha,
+                        uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
+    void carregarGrupoVeiculosLogin(QObject* solicitante, uint64_t logoid);
+    void carregarGrupoVeiculosSelecionadosLogin(QObject* solicitante, uint64_t logoid);
+    void carregarFilhosGruposVeiculos(QObject* solicitante, uint32_t grupoId, uint32_t index, uint32_t selecionados);
+    void associarGruposVeiculosLogin(QObject* solicitante, uint32_t grupoId, QList<uint32_t> lstVeioid);
+    void showCadGruposVeiculos();
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_lstwLogins_currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
+    void on_btnSelecionar_clicked();
+    void on_btnDesselecionar_clicked();
+    void on_btnAtualizar_clicked();
+    void on_btnFiltrarVeicNaoPerm_clicked();
+    void on_btnFiltroLimparVeicNaoPerm_clicked();
+    void on_btnFiltrarVeicPerm_clicked();
+    void on_btnFiltroLimparVeicPerm_clicked();
+    void on_btnFechar_clicked();
+
+private:
+    bool temDireito(quint64 bit) const;
+    bool exigir(quint64 bit);
+    uint32_t logoidAtual() const;
+    void mover(QListWidget* origem, QListWidget* destino, QList<par>& paresOrigem, QList<par>& paresDestino);
+    void filtrar(QLineEdit* campo, QListWidget* lista);
+    void limparFiltro(QLineEdit* campo, QListWidget* lista, const QList<par>& pares);
+    void preencherVeiculos(QListWidget* lista, QList<par>& pares, const QList<QStringList>& linhas);
+    // "A&tualizar" is offered only with the vehicle-direction right and once the current login's
+    // vehicles are the ones on screen.
+    void acertarAtualizar();
+
+    uint16_t numGruposNaoPerm = 0;
+    uint16_t numGruposPerm = 0;
+    uint16_t filhosRecebidos = 0;
+    QString nomeClasse;
+    cliConf* conf;
+    frmCadLoginDetalhe* detalhe;
+    QList<par> paresGrpPerm;
+    QList<par> paresGrpNaoPerm;
+    QList<par> paresVeicPerm;
+    QList<par> paresVeicNaoPerm;
+    // The login whose vehicles fill the two lists, once its links have arrived (0: none).
+    uint32_t m_logoidVeiculos = 0;
+    bool m_atualizando = false;
+};
+
+#endif // FRMCADLOGIN_H
