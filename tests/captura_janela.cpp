@@ -53,6 +53,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
@@ -94,14 +95,16 @@ struct cena
     const char* arquivo;
 };
 
-// A window of the registry shown after login, grabbed whole.
+// A window of the registry shown after login, grabbed whole; 'carregada', when given, also waits
+// for what the window fills in from its reply.
 template <class Abrir>
-cena cenaDeJanela(const char* nome, const char* classe, Abrir abrir, const char* arquivo)
+cena cenaDeJanela(const char* nome, const char* classe, Abrir abrir, const char* arquivo,
+                 std::function<bool(contextoCena&)> carregada = {})
 {
     return {nome, abrir,
-            [classe](contextoCena& c) {
+            [classe, carregada](contextoCena& c) {
                 auto* w = qobject_cast<QWidget*>(c.janela->janela(classe));
-                return w && w->isVisible();
+                return w && w->isVisible() && (!carregada || carregada(c));
             },
             [classe](contextoCena& c) { return qobject_cast<QWidget*>(c.janela->janela(classe)); }, arquivo};
 }
@@ -464,7 +467,11 @@ const QList<cena>& cenas()
                               {13, QString(), 255, 0, 0, 0, 0, 1}});
                          QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutMacroRb72"), "show");
                      },
-                     "layout-rb72.png"),
+                     "layout-rb72.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadLayoutMacroRb72>();
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("lstwRaizes")) : nullptr;
+                         return l && l->count() > 0;
+                     }),
         // The macro chooser of key F2, held open until its picture is taken.
         {"layout-rb72-escolha",
          [](contextoCena& c) {
