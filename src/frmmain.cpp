@@ -6,6 +6,7 @@
 #include "cliconf.h"
 #include "comandos.h"
 #include "filteredtablewidget.h"
+#include "frmchatlogin.h"
 #include "frmlogin.h"
 #include "frmprogresso.h"
 #include "interfaceusuario.h"
@@ -44,17 +45,6 @@ namespace {
 QString versao()
 {
     return QStringLiteral("%1.%2.%3").arg(3).arg(25).arg(5);
-}
-
-// The chat page's address template; its placeholders are filled by the chat window.
-QString enderecoChat(bool argentina)
-{
-    const QString servidor = QStringLiteral("http://chat.orvan.com.br");
-    if (argentina)
-        return servidor + QStringLiteral("/interact_chatclient/chat.php?ci=$(NOME)&servico=Argentina%2520ORVAN&notif=1"
-                                         "&css=https://portal.orvan.com.br/css/main_chat.css&locale=es");
-    return servidor + QStringLiteral("/interact_chatclient/chat.php?ci=$(NOME)&servico=$(SERVICO)&da=$(PLACA)"
-                                     "&css=http://chat.orvan.com.br/includes/css/chat.css&notif=1");
 }
 
 } // namespace
@@ -118,7 +108,7 @@ frmMain::frmMain(cliConf* conf_, QApplication* app_, QWidget* parent, Qt::Window
 
     construirPasso(PASSO_ROSTER_A);
     // The chat page: the Argentine template for a Spanish locale, the general one otherwise.
-    m_chat = enderecoChat(QLocale().language() == QLocale::Spanish);
+    m_chat = enderecosChat::modelo(QLocale().language() == QLocale::Spanish);
     construirPasso(PASSO_CHAT);
     construirPasso(PASSO_ROSTER_B);
 
@@ -669,7 +659,7 @@ void frmMain::closeEvent(QCloseEvent* evento)
 void frmMain::habilitarChat(bool habilitar_)
 {
     habilitar(actChatOnline, habilitar_);
-    // The chat window is not part of the program yet: its entry stays hidden.
+    // Without a chat window its entry stays hidden.
     actChatOnline->setVisible(habilitar_ && !m_semAlvo.contains(actChatOnline));
 }
 

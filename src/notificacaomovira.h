@@ -24,6 +24,14 @@ public:
     QString getTexto5() const { return m_texto5; }
     QString getTexto6() const { return m_texto6; }
 
+    // What the six texts hold, in the order the list reply and the event fill them.
+    QString getNomeTipo() const { return m_texto1; }
+    QString getTextoNotificacao() const { return m_texto2; }
+    QString getPlaca() const { return m_texto3; }
+    QString getData() const { return m_texto4; }
+    QString getConcluidoEm() const { return m_texto5; }
+    QString getConcluidoPor() const { return m_texto6; }
+
 private:
     qint32 m_id;
     qint32 m_tipo;

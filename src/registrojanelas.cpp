@@ -7,6 +7,8 @@
 #include "frmcadlayoutmacrorb72.h"
 #include "frmcadmacrorb72.h"
 #include "frmcadlogin.h"
+#include "frmchatlogin.h"
+#include "frmnotificacaomovira.h"
 #include "frmcadeventomotos.h"
 #include "frmcadeventomoviracaminhoneiro.h"
 #include "frmcadeventoplonvatra.h"
@@ -15,6 +17,7 @@
 #include "frmenviarformulariorb72.h"
 #include "smapa.h"
 #include "frmcadmotorista.h"
+#include "tcpclient.h"
 
 #include <QHash>
 #include <QMetaMethod>
@@ -25,6 +28,18 @@ namespace {
 using L = limpezaJanela;
 
 constexpr fabricaJanela nenhuma = nullptr;
+
+// The chat window takes the address template chosen for this construction.
+QWidget* fabricarChat(const contextoJanela& c)
+{
+    return new frmChatLogin(c.pai, c.chat, c.conf);
+}
+
+// The notifications window sends its history and conclude requests on "tcpClientPrincipal".
+QWidget* fabricarNotificacoes(const contextoJanela& c)
+{
+    return new frmNotificacaoMovira(c.pai, c.conf, qobject_cast<tcpClient*>(c.principal));
+}
 
 // clang-format off
 const descricaoJanela kJanelas[] = {
@@ -171,7 +186,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadFrase", 45, PASSO_ROSTER_A, &fabricar<frmCadFrase>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "mostra_janela()", "actFrasesPersonalizadas"},
-    {"frmChatLogin", 46, PASSO_CHAT, nenhuma,
+    {"frmChatLogin", 46, PASSO_CHAT, &fabricarChat,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "mostraTelaLogin()", "actChatOnline"},
     {"frmCadTecladoPRV8", 47, PASSO_ROSTER_B, nenhuma,
@@ -195,7 +210,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadEventoQuenzilLight", 53, PASSO_ROSTER_B, &fabricar<frmCadEventoQuenzilLight>,
         nullptr, 0, 0, 49, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasQuenzilLight"},
-    {"frmNotificacaoMovira", 54, PASSO_ROSTER_B, nenhuma,
+    {"frmNotificacaoMovira", 54, PASSO_ROSTER_B, &fabricarNotificacoes,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actNotificacoes"},
     {"frmCadEventoMoviraDadevorizeri", 55, PASSO_ROSTER_B, &fabricar<frmCadEventoMoviraDadevorizeri>,

@@ -224,7 +224,8 @@ void tst_frmmain::acoesSoComAlvo()
         j->actBarraFerramentas, j->actBarraFiltro, j->actBarraFiltroColunas, j->actMensagens, j->actColunas,
         j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros, j->actMapaMonitor,
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
-        j->actAlertasMoviraDadevorizeri, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actMotorista};
+        j->actAlertasMoviraDadevorizeri, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actMotorista,
+        j->actNotificacoes};
     for (QAction* a : j->findChildren<QAction*>()) {
         if (a->isSeparator() || a->menu() || a->parent() != j.get())
             continue;
@@ -232,6 +233,12 @@ void tst_frmmain::acoesSoComAlvo()
     }
     j->habilitar(j->actGruposVeiculos, true);
     QVERIFY(!j->actGruposVeiculos->isEnabled());
+    // The chat entry has its window: hidden until the chat is enabled, then shown and enabled.
+    QVERIFY(!j->actChatOnline->isVisible());
+    j->habilitarChat(true);
+    QVERIFY(j->actChatOnline->isVisible());
+    QVERIFY(j->actChatOnline->isEnabled());
+    j->habilitarChat(false);
     QVERIFY(!j->actChatOnline->isEnabled());
     QVERIFY(!j->dialogoLogin()->btnConfigurar->isEnabled());
 }
