@@ -20,6 +20,81 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoMovira</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECTED</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>WITHDRAWN</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Signal Directed</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Signal Withdrawn</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Number plate</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluded by</translation>
+    </message>
+    <message>
+        <source>Concluído em</source>
+        <translation>Concluded on</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Conclude &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Conclude</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Conclude all notifications</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluding all may conclude notifications that are not being shown. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Number plate </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -3334,6 +3409,33 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgChatLogin</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Digite seu nome e placa do veiculo.</source>
+        <translation>Type your name and the vehicle&apos;s number plate.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Number plate:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -4429,6 +4531,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Show driver password</translation>
+    </message>
+</context>
+<context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>O Campo Nome é Obrigatório!</source>
+        <translation>The Name field is required!</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5835,25 @@ The macro now has %2 lines</translation>
     <message>
         <source>Falha ao validar motorista</source>
         <translation>Driver validation failed</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotificacaoMovira</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Notificações</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,81 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoMovira</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRIGIDO</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>RETIRADO</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Señal dirigida</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Señal retirada</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation>Concluido por</translation>
+    </message>
+    <message>
+        <source>Concluído em</source>
+        <translation>Concluido el</translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation>Concluir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Fecha inicio</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Fecha fin</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation>Concluir todas las notificaciones</translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation>Concluir todas puede concluir notificaciones que no se están mostrando. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation>Patente </translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -3334,6 +3409,33 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgChatLogin</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Digite seu nome e placa do veiculo.</source>
+        <translation>Ingrese su nombre y la patente del vehículo.</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -4429,6 +4531,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Mostrar contraseña del conductor</translation>
+    </message>
+</context>
+<context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>O Campo Nome é Obrigatório!</source>
+        <translation>¡El campo Nombre es obligatorio!</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5835,25 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Falha ao validar motorista</source>
         <translation>Error al validar el conductor</translation>
+    </message>
+</context>
+<context>
+    <name>frmNotificacaoMovira</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Notificações</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,81 @@
     </message>
 </context>
 <context>
+    <name>FrameNotificacaoMovira</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluído por</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluído em</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluir &amp;todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluir todas as notificações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -3172,6 +3247,33 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgChatLogin</name>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite seu nome e placa do veiculo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -4254,6 +4356,13 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Mostrar Senha do motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>O Campo Nome é Obrigatório!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5550,6 +5659,25 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Falha ao validar motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmNotificacaoMovira</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notificações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,10 +12,13 @@
 #include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
+#include "framenotificacaomovira.h"
 #include "frmcadfrase.h"
 #include "frmcadfrasepopup.h"
 #include "frmcadlogin.h"
 #include "frmcadlogindetalhe.h"
+#include "frmchatlogin.h"
+#include "frmnotificacaomovira.h"
 #include "frmlogin.h"
 #include "frmmain.h"
 #include "frotateste.h"
@@ -64,6 +67,7 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVector>
 
 #include <cmath>
@@ -563,6 +567,42 @@ const QList<cena>& cenas()
              return w ? w->editor() : nullptr;
          },
          "editor-login.png"},
+        // The notifications dialog with two groups, from the server's notification events.
+        {"notificacoes",
+         [](contextoCena& c) {
+             const char* const avisos[] = {
+                 "9001|1|Sinal Direcionado|Sinal direcionado ao veículo|AER-6581|16-12-2026 09:12:00",
+                 "9002|1|Sinal Direcionado|Sinal direcionado ao veículo|AGH-2488|16-12-2026 09:20:41",
+                 "9003|2|Sinal Retirado|Sinal retirado do veículo|AGR-7744|16-12-2026 10:02:13",
+             };
+             for (const char* a : avisos)
+                 c.central->eventos().enviarEvento(
+                     9, 1, protocoloTeste::bloco({protocoloTeste::latin1(0, QString::fromUtf8(a))}));
+         },
+         [](contextoCena& c) {
+             auto* d = c.janela->janela<frmNotificacaoMovira>();
+             if (!d || d->atuais()->arvore()->topLevelItemCount() < 2)
+                 return false;
+             if (!d->isVisible())
+                 if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actNotificacoes")))
+                     a->trigger();
+             return d->isVisible();
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmNotificacaoMovira>(); }, "notificacoes.png"},
+        // The chat login opened from the table with a plate, a name typed.
+        {"chat-login",
+         [](contextoCena& c) {
+             if (auto* w = c.janela->janela<frmChatLogin>()) {
+                 w->mostraTelaLogin(QStringLiteral("AER-6581"));
+                 if (auto* nome = w->findChild<QLineEdit*>(QStringLiteral("edtNome")))
+                     nome->setText(QStringLiteral("Operador Central"));
+             }
+         },
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmChatLogin>();
+             return w && w->isVisible();
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmChatLogin>(); }, "chat-login.png"},
     };
     return k;
 }
