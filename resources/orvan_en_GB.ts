@@ -5875,6 +5875,149 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmVeiculo</name>
+    <message>
+        <source>Carga</source>
+        <translation>Cargo</translation>
+    </message>
+    <message>
+        <source>W5207</source>
+        <translation>W5207</translation>
+    </message>
+    <message>
+        <source>YRQ</source>
+        <translation>YRQ</translation>
+    </message>
+    <message>
+        <source>MXT-150</source>
+        <translation>MXT-150</translation>
+    </message>
+    <message>
+        <source>MXT-100</source>
+        <translation>MXT-100</translation>
+    </message>
+    <message>
+        <source>YRQ QB</source>
+        <translation>YRQ QB</translation>
+    </message>
+    <message>
+        <source>MXT 140</source>
+        <translation>MXT 140</translation>
+    </message>
+    <message>
+        <source>H4V</source>
+        <translation>H4V</translation>
+    </message>
+    <message>
+        <source>MXT 140A</source>
+        <translation>MXT 140A</translation>
+    </message>
+    <message>
+        <source>YRQ Evolution</source>
+        <translation>YRQ Evolution</translation>
+    </message>
+    <message>
+        <source>LMU800</source>
+        <translation>LMU800</translation>
+    </message>
+    <message>
+        <source>Tovlin</source>
+        <translation>Tovlin</translation>
+    </message>
+    <message>
+        <source>MXT-100N</source>
+        <translation>MXT-100N</translation>
+    </message>
+    <message>
+        <source>ST 940</source>
+        <translation>ST 940</translation>
+    </message>
+    <message>
+        <source>TTU2830</source>
+        <translation>TTU2830</translation>
+    </message>
+    <message>
+        <source>VNP830</source>
+        <translation>VNP830</translation>
+    </message>
+    <message>
+        <source>QUENZIL LIGHT</source>
+        <translation>QUENZIL LIGHT</translation>
+    </message>
+    <message>
+        <source>QUENZIL LIGHT SAT</source>
+        <translation>QUENZIL LIGHT SAT</translation>
+    </message>
+    <message>
+        <source>MOVIRA DADEVORIZERI</source>
+        <translation>MOVIRA DADEVORIZERI</translation>
+    </message>
+    <message>
+        <source>MOVIRA DADEVORIZERI VENDAS</source>
+        <translation>MOVIRA DADEVORIZERI VENDAS</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Free text:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>Cannot save to </translation>
+    </message>
+    <message>
+        <source>CARRETA</source>
+        <translation>TRAILER</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Not logged in</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source>Dados do veí­culo</source>
+        <translation>Vehicle data</translation>
+    </message>
+    <message>
+        <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
+        <translation>Vehicle data - reduced info / Satellite message</translation>
+    </message>
+    <message>
+        <source> (inibido)</source>
+        <translation> (inhibited)</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Bloqueio progressivo</source>
+        <translation>Progressive immobiliser</translation>
+    </message>
+</context>
+<context>
     <name>graphicsViewMapa</name>
     <message>
         <source>Distância = %1 km</source>

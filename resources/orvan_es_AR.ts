@@ -5875,6 +5875,149 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmVeiculo</name>
+    <message>
+        <source>Carga</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>W5207</source>
+        <translation>W5207</translation>
+    </message>
+    <message>
+        <source>YRQ</source>
+        <translation>YRQ</translation>
+    </message>
+    <message>
+        <source>MXT-150</source>
+        <translation>MXT-150</translation>
+    </message>
+    <message>
+        <source>MXT-100</source>
+        <translation>MXT-100</translation>
+    </message>
+    <message>
+        <source>YRQ QB</source>
+        <translation>YRQ QB</translation>
+    </message>
+    <message>
+        <source>MXT 140</source>
+        <translation>MXT 140</translation>
+    </message>
+    <message>
+        <source>H4V</source>
+        <translation>H4V</translation>
+    </message>
+    <message>
+        <source>MXT 140A</source>
+        <translation>MXT 140A</translation>
+    </message>
+    <message>
+        <source>YRQ Evolution</source>
+        <translation>YRQ Evolution</translation>
+    </message>
+    <message>
+        <source>LMU800</source>
+        <translation>LMU800</translation>
+    </message>
+    <message>
+        <source>Tovlin</source>
+        <translation>Tovlin</translation>
+    </message>
+    <message>
+        <source>MXT-100N</source>
+        <translation>MXT-100N</translation>
+    </message>
+    <message>
+        <source>ST 940</source>
+        <translation>ST 940</translation>
+    </message>
+    <message>
+        <source>TTU2830</source>
+        <translation>TTU2830</translation>
+    </message>
+    <message>
+        <source>VNP830</source>
+        <translation>VNP830</translation>
+    </message>
+    <message>
+        <source>QUENZIL LIGHT</source>
+        <translation>QUENZIL LIGHT</translation>
+    </message>
+    <message>
+        <source>QUENZIL LIGHT SAT</source>
+        <translation>QUENZIL LIGHT SAT</translation>
+    </message>
+    <message>
+        <source>MOVIRA DADEVORIZERI</source>
+        <translation>MOVIRA DADEVORIZERI</translation>
+    </message>
+    <message>
+        <source>MOVIRA DADEVORIZERI VENDAS</source>
+        <translation>MOVIRA DADEVORIZERI VENDAS</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto libre:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>No se puede guardar en </translation>
+    </message>
+    <message>
+        <source>CARRETA</source>
+        <translation>SEMIRREMOLQUE</translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation>Sin ingresar</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Dados do veí­culo</source>
+        <translation>Datos del vehí­culo</translation>
+    </message>
+    <message>
+        <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
+        <translation>Datos del vehículo - inf. reducida / Mensaje vía satélite</translation>
+    </message>
+    <message>
+        <source> (inibido)</source>
+        <translation> (inhibido)</translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation>Satelital</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>Bloqueio progressivo</source>
+        <translation>Bloqueo progresivo</translation>
+    </message>
+</context>
+<context>
     <name>graphicsViewMapa</name>
     <message>
         <source>Distância = %1 km</source>

@@ -5700,6 +5700,149 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmVeiculo</name>
+    <message>
+        <source>Carga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W5207</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YRQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MXT-150</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MXT-100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YRQ QB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MXT 140</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H4V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MXT 140A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YRQ Evolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LMU800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tovlin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MXT-100N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ST 940</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTU2830</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VNP830</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUENZIL LIGHT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUENZIL LIGHT SAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOVIRA DADEVORIZERI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOVIRA DADEVORIZERI VENDAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CARRETA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não logado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados do veí­culo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados do veículo - inf. reduzida / Mensagem via Satélite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (inibido)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloqueio progressivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>graphicsViewMapa</name>
     <message>
         <source>Distância = %1 km</source>

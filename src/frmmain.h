@@ -4,6 +4,7 @@
 #include <QAbstractSocket>
 #include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -34,6 +35,7 @@ class cliConf;
 class comandos;
 class dadosOcorrencia;
 class frmLogin;
+class frmVeiculo;
 class frmProgresso;
 class sCheckColuna;
 class sDockWidget;
@@ -160,6 +162,16 @@ public slots:
     void telaModoAdministrador(bool status);
     // A one-off connection for the asking object.
     void report(QObject* solicitante);
+    // The vehicle window: for the table's vehicle (Ctrl+G; 0 is the table's current row), and
+    // once the server listed the vehicle's inhibited devices; on a given page (Ctrl+H/J/K); on
+    // its image page when the table's camera image arrives (frmmain_eventos.cpp).
+    void mostrarVeiculo();
+    void mostrarVeiculo(uint32_t veioid);
+    void mostrarVeiculo(uint32_t veioid, QList<uint32_t> lstatg);
+    void mostrarVeiculoAlerta();
+    void mostrarVeiculoTexto();
+    void mostrarVeiculoMacro();
+    void getUltimaImagemOk(uint16_t ticket, QString data, QPixmap pixImg);
     // A map in a window of its own, wired to the request connection like the dock map, without
     // vehicles (frmmain_mapa.cpp).
     void novaJanelaMapa();
@@ -226,6 +238,8 @@ private:
     void recusarEscolhaRegional();
     // Rebuilds the three occurrence summaries and their counters from the cache.
     void reconstruirResumos();
+    // Opens the vehicle window for the table's current vehicle on the page this setter flags.
+    void mostrarVeiculoNaPagina(void (frmVeiculo::*marcar)(bool));
 public:
     // The maker's web host of the help links: the setting janConfig/hostFabricante.
     QString hostFabricante() const { return m_hostFabricante; }

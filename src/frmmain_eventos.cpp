@@ -3,6 +3,8 @@
 // and the notices, the configuration view, the one-off connection and the disconnection record.
 #include "frmmain.h"
 
+#include "frmveiculo.h"
+
 #include <algorithm>
 
 #include "cliconf.h"
@@ -543,6 +545,75 @@ void frmMain::report(QObject* solicitante)
     if (conexao && conexao->state() != QAbstractSocket::UnconnectedState)
         return;
     InterfaceUsuario::informacao(this, tr("Erro de conexão"), tr("Erro ao abrir conexão temporária. Tente novamente!"));
+}
+
+// ---- the vehicle window ---------------------------------------------------------------------
+
+void frmMain::mostrarVeiculo()
+{
+    mostrarVeiculo(uint32_t(0));
+}
+
+void frmMain::mostrarVeiculo(uint32_t veioid)
+{
+    if (veioid == 0 && tbMonitor)
+        veioid = tbMonitor->getVeioidSelecionado();
+    if (veioid == 0)
+        return;
+    conf->pedirMostrarVeiculo(veioid);
+}
+
+void frmMain::mostrarVeiculo(uint32_t veioid, QList<uint32_t> lstatg)
+{
+    SLOG("frmMain::mostrarVeiculo", 8, " %s\n", "mostrarVeiculo");
+    if (veioid == 0)
+        SLOG("frmMain::mostrarVeiculo", 2, " %s\n", " sem veioid para mostrar o veículo");
+    // The window (and any cache error box it shows) opens once no connection is reading.
+    InterfaceUsuario::depoisDasLeituras(this, [this, veioid, lstatg] {
+        if (frmVeiculo* v = janela<frmVeiculo>()) {
+            v->accept();
+            v->mostrarVeiculo(veioid, lstatg, true);
+        }
+    });
+}
+
+void frmMain::mostrarVeiculoNaPagina(void (frmVeiculo::*marcar)(bool))
+{
+    frmVeiculo* v = janela<frmVeiculo>();
+    const uint32_t veioid = tbMonitor ? tbMonitor->getVeioidSelecionado() : 0;
+    if (!v || veioid == 0)
+        return;
+    (v->*marcar)(true);
+    conf->pedirMostrarVeiculo(veioid);
+}
+
+void frmMain::mostrarVeiculoAlerta()
+{
+    mostrarVeiculoNaPagina(&frmVeiculo::setAbrirAbaAlertas);
+}
+
+void frmMain::mostrarVeiculoTexto()
+{
+    mostrarVeiculoNaPagina(&frmVeiculo::setAbrirAbaTexto);
+}
+
+void frmMain::mostrarVeiculoMacro()
+{
+    mostrarVeiculoNaPagina(&frmVeiculo::setAbrirAbaMacros);
+}
+
+void frmMain::getUltimaImagemOk(uint16_t ticket, QString data, QPixmap pixImg)
+{
+    const stComando c = conf->getComando(ticket);
+    if (!tbMonitor || c.solicitante.data() != tbMonitor) {
+        SLOG("frmMain::getUltimaImagemOk", 1, " %s\n", "solicitante != tbMonitor");
+        return;
+    }
+    const uint32_t veioid = conf->getVeiculo(c.parametros.toUInt()).getVeioid();
+    if (frmVeiculo* v = janela<frmVeiculo>())
+        v->setAbrirAbaImagem(true);
+    conf->setVeiImagem(veioid, data, pixImg);
+    conf->pedirMostrarVeiculo(veioid);
 }
 
 // ---- disconnection record -------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "frmcadeventoquenzillight.h"
 #include "frmcadeventoyrq.h"
 #include "frmenviarformulariorb72.h"
+#include "frmveiculo.h"
 #include "smapa.h"
 #include "frmcadmotorista.h"
 #include "tcpclient.h"
@@ -88,7 +89,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadGrupoComando", 13, PASSO_ROSTER_A, nenhuma,
         "janCadGrupoComando", 300, 200, 24, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actGrupoComandos"},
-    {"frmVeiculo", 14, PASSO_ROSTER_A, nenhuma,
+    {"frmVeiculo", 14, PASSO_ROSTER_A, &fabricar<frmVeiculo>,
         "janVeiculo", 300, 200, 38, L::NENHUMA, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmCadMacroRb72", 15, PASSO_ROSTER_A, &fabricar<frmCadMacroRb72>,

@@ -103,7 +103,8 @@ void tcpClient::exibirSenhaMotorista(QObject* solicitante, uint32_t motooid)
 
 void tcpClient::getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin)
 {
-    enviar(rGetMotorista, solicitante, QVariant(), {{veioid, 0}, {motologin, 1}});
+    // The vehicle goes with the ticket: a driver's name is shown only for the vehicle it was asked for.
+    enviar(rGetMotorista, solicitante, id32(veioid), {{veioid, 0}, {motologin, 1}});
 }
 
 void tcpClient::getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid)

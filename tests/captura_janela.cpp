@@ -173,6 +173,58 @@ QWidget* avulsa(const char* nome)
         if (w->objectName() == QLatin1String(nome))
             return w;
     return nullptr;
+// The vehicle window's worked vehicle (the fleet's second): a ZPT unit with keypads, satellite,
+// cameras, twelve sensors (the third inhibited), actuators, progressive block, a driver and
+// temperatures; the central answers its inhibited devices and its driver's name.
+const quint32 kInibidoCena = 213;
+
+void prepararVeiculoDaCena(frotaTeste::frota& f, centralTeste& central)
+{
+    cargaTeste::veiculo& v = f.veiculos[1];
+    v.placa = QStringLiteral("ORV-2040");
+    v.modelo = 1;
+    v.classe = 50;
+    v.operacao = 1;
+    v.satelital = 1;
+    v.serial0 = 224;
+    v.serial1 = 245;
+    v.cameras = 5;
+    v.mpba = 1;
+    for (int i = 0; i < 12; ++i)
+        v.sensores[i] = quint8(211 + i);
+    const quint8 atuadores[] = {240, 228, 241, 0, 0, 0, 0, 0};
+    std::copy(std::begin(atuadores), std::end(atuadores), v.atuadores);
+    for (cargaTeste::posicao& p : f.posicoes) {
+        if (p.veioid != v.veioid)
+            continue;
+        p.satelite = 0;
+        p.bloqueio = 1;
+        p.estadosProprios = true;
+        for (int i = 0; i < 12; ++i)
+            p.sensores[i] = qint16(i % 3 == 1 ? -(211 + i) : 211 + i);
+        p.atuadores[0] = 240;
+        p.atuadores[1] = -228;
+        p.atuadores[2] = 241;
+        p.temperatura1 = QStringLiteral("-18.5");
+        p.temperatura2 = QStringLiteral("4.0");
+        p.temperatura3 = QStringLiteral("22.1");
+        p.gps2 = QStringLiteral("1");
+        p.bateria2 = QStringLiteral("12.8");
+        p.horimetro = 73125;
+        p.hodometro = QStringLiteral("1523487");
+    }
+    const char* const sensores[] = {"Porta do motorista", "Porta do passageiro", "Porta baú", "Engate carreta",
+                                    "Painel", "Botão de pânico", "Sensor de janela", "Tampa do tanque",
+                                    "Porta lateral", "Sensor de carga", "Sensor de temperatura", "Sensor de vibração"};
+    for (int i = 0; i < 12; ++i)
+        f.atuadores << qMakePair(quint16(211 + i), QString::fromUtf8(sensores[i]));
+    f.atuadores << qMakePair(quint16(224), QStringLiteral("Teclado RB64")) << qMakePair(quint16(245), QStringLiteral("Teclado"))
+                << qMakePair(quint16(240), QStringLiteral("Sirene")) << qMakePair(quint16(228), QStringLiteral("Trava baú"))
+                << qMakePair(quint16(241), QStringLiteral("Pisca-alerta"));
+    central.principal().roteiro('C', 131, {servidorTeste::ack(cargaTeste::blocoArrays(
+                                               {protocoloTeste::bloco({protocoloTeste::u32(0, kInibidoCena)})}))});
+    central.principal().roteiro('C', 217, {servidorTeste::ack(protocoloTeste::bloco(
+                                               {protocoloTeste::latin1(0, QStringLiteral("Carlos Pereira"))}))});
 }
 
 // The users register opened with the central's answers scripted: four logins, twelve vehicles
@@ -603,6 +655,10 @@ const QList<cena>& cenas()
              return w && w->isVisible();
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmChatLogin>(); }, "chat-login.png"},
+        // The vehicle window of the worked vehicle, opened as Ctrl+G opens it, on its data page.
+        cenaDeJanela("janela-veiculo", "frmVeiculo",
+                     [](contextoCena& c) { c.janela->mostrarVeiculo(c.frota->veiculos.at(1).veioid); },
+                     "janela-veiculo.png"),
     };
     return k;
 }
@@ -798,6 +854,7 @@ void preparar()
     g_frota = frotaTeste::gerar(300, 1);
     frotaTeste::estacionarNaGrade(g_frota);
     frotaTeste::darOcorrencias(g_frota, g_frota.veiculos.first().veioid, frotaTeste::milOcorrencias());
+    prepararVeiculoDaCena(g_frota, *g_central);
     frotaTeste::roteirizarLogin(*g_central, g_frota);
     new roteiroMapa(*g_central, g_central.get());
     auto* frases = new roteiroFrases(g_central->principal(), g_central.get());

@@ -654,7 +654,7 @@ QList<linhaRequisicao> linhasB()
       [](tcpClient* c, QObject* s) { c->exibirSenhaMotorista(s, 114); }, 216, P::bloco({P::u32(0, 114)}), u(114));
     t("getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin)",
       [](tcpClient* c, QObject* s) { c->getMotorista(s, 7, 12345678); }, 217,
-      P::bloco({P::u32(0, 7), P::u32(1, 12345678)}));
+      P::bloco({P::u32(0, 7), P::u32(1, 12345678)}), u(7));
     t("getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid)",
       [](tcpClient* c, QObject* s) { c->getMotoristasEmbarcados(s, 7); }, 222, P::bloco({P::u32(0, 7)}), u(7));
     t("associarMotoristasVeiculo(QObject* solicitante, uint32_t veioid, QList<uint32_t> lstIds)",

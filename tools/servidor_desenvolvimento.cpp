@@ -18,12 +18,14 @@
 #include "servidorteste.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QGuiApplication>
 #include <QTcpSocket>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -39,6 +41,40 @@ void escrever(const QString& texto)
 {
     std::fprintf(stdout, "%s\n", texto.toLocal8Bit().constData());
     std::fflush(stdout);
+}
+
+// The first vehicles carry each kind of unit the vehicle window tells apart (model, class and
+// serial-port keypads), and the device codes of the fleet get descriptions.
+void variarUnidades(frotaTeste::frota& f)
+{
+    struct unidade { quint8 modelo, classe, serial0, serial1; };
+    const unidade unidades[] = {{1, 50, 224, 0},  {10, 41, 203, 0}, {3, 41, 235, 0},  {3, 106, 236, 0}, {15, 0, 202, 0},
+                                {22, 0, 224, 0}, {0, 24, 0, 0},    {5, 0, 235, 224}, {8, 107, 0, 0}};
+    for (int i = 0; i < int(std::size(unidades)) && i < f.veiculos.size(); ++i) {
+        cargaTeste::veiculo& v = f.veiculos[i];
+        v.modelo = unidades[i].modelo;
+        v.classe = unidades[i].classe;
+        v.serial0 = unidades[i].serial0;
+        v.serial1 = unidades[i].serial1;
+        v.cameras = quint8(i % 16);
+        v.mpba = i % 2 ? 1 : 0;
+    }
+    QSet<quint16> codigos;
+    for (const auto& a : f.atuadores)
+        codigos.insert(a.first);
+    for (const cargaTeste::veiculo& v : f.veiculos) {
+        QList<quint8> usados = {v.serial0, v.serial1};
+        for (quint8 c : v.sensores)
+            usados << c;
+        for (quint8 c : v.atuadores)
+            usados << c;
+        for (quint8 c : usados) {
+            if (c != 0 && !codigos.contains(c)) {
+                codigos.insert(c);
+                f.atuadores << qMakePair(quint16(c), QStringLiteral("Dispositivo %1").arg(c));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -61,6 +97,7 @@ int main(int argc, char** argv)
     frotaTeste::frota frota = frotaTeste::gerar(veiculos, semente);
     // A few vehicles stay parked on grid lines of the map image.
     const QList<int> parados = frotaTeste::estacionarNaGrade(frota);
+    variarUnidades(frota);
     frotaTeste::roteirizarLogin(central, frota);
     roteiroMapa mapa(central);
     // The user's language and zone: the program's own language and the fleet's zone, which
@@ -77,6 +114,17 @@ int main(int argc, char** argv)
         if (q.tipo == 'L')
             escrever(QStringLiteral("login: %1 / %2").arg(q.texto(0), q.texto(1)));
     });
+    // The vehicle window: no inhibited device, one driver's name, and the panic-test state of the
+    // vehicle asked for (off).
+    central.principal().roteiro('C', 131, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
+    central.principal().roteiro('C', 217, {servidorTeste::ack(protocoloTeste::bloco(
+                                              {protocoloTeste::latin1(0, QStringLiteral("Motorista de teste"))}))});
+    QObject::connect(&central.principal(), &servidorTeste::quadroRecebido, [&central](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == 336)
+            central.principal().enviar(protocoloTeste::quadro(
+                'A', 336, q.ticket,
+                protocoloTeste::bloco({protocoloTeste::u32(0, quint32(q.numero(0))), protocoloTeste::u8(1, 0)})));
+    });
     roteiroFrases frases(central.principal());
     frases.frases = roteiroFrases::exemplo();
     macrosRb72Teste::roteirizar(central.principal(), macrosRb72Teste::exemplos());
@@ -87,7 +135,7 @@ int main(int argc, char** argv)
 
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
-            if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457 ||
+            if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457 || q.codigo == 336 ||
                 (q.codigo >= 446 && q.codigo <= 448))
                 return;
             escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));

@@ -71,8 +71,8 @@ QByteArray registroAtuador(quint16 atuoid, const QString& descricao)
 QByteArray registroVeiculo(const veiculo& v)
 {
     QList<parametroTeste> ps;
-    ps << P::u32(0, v.veioid) << P::u32(1, v.clioid) << P::latin1(2, v.placa)
-       << P::latin1(3, QStringLiteral("Volvo FH")) << P::latin1(4, QStringLiteral("Branco")) << P::latin1(5, v.descricao);
+    ps << P::u32(0, v.veioid) << P::u32(1, v.clioid) << P::latin1(2, v.placa) << P::latin1(3, v.modeloMarca)
+       << P::latin1(4, v.cor) << P::latin1(5, v.descricao);
     ps << P::u8(6, 6) << P::u8(7, 7) << P::u8(8, v.serial0) << P::u8(9, v.serial1);
     for (int i = 0; i < 8; ++i)
         ps << P::u8(10 + i, v.sensores[i]);
@@ -85,26 +85,39 @@ QByteArray registroVeiculo(const veiculo& v)
     ps << P::u8(35, v.modelo);
     for (int i = 8; i < 12; ++i)
         ps << P::u8(36 + i - 8, v.sensores[i]);
-    ps << P::u8(40, 40) << P::u8(41, v.classe) << P::u8(42, v.mpba) << P::u8(43, v.corIcone);
+    ps << P::u8(40, v.cameras) << P::u8(41, v.classe) << P::u8(42, v.mpba) << P::u8(43, v.corIcone);
     return P::bloco(ps);
 }
 
 QByteArray registroPosicao(const posicao& p)
 {
     QList<parametroTeste> ps;
-    ps << P::u32(0, p.veioid) << P::latin1(1, p.data) << P::u8(2, p.velocidade) << P::u8(3, 1) << P::u8(4, 0)
-       << P::u8(5, 1) << P::real(6, p.latitude) << P::real(7, p.longitude) << P::latin1(8, QStringLiteral("SP"))
-       << P::latin1(9, p.municipio) << P::latin1(10, QStringLiteral("Av. Paulista")) << P::latin1(11, QStringLiteral("Bela Vista"))
-       << P::latin1(12, p.pais) << P::u16(13, 1578) << P::u8(14, p.satelite) << P::u8(15, 0)
-       << P::latin1(16, QStringLiteral("Base Norte"));
+    // Device states: sensors 1-4 are wire ids 17-20, actuators 1-4 21-24, sensors 5-12 33-40,
+    // actuators 5-8 41-44.
+    auto estado = [&p](int id) -> quint16 {
+        if (!p.estadosProprios)
+            return id == 33 ? p.sensor5 : quint16(id % 2);
+        if (id <= 20)
+            return quint16(p.sensores[id - 17]);
+        if (id <= 24)
+            return quint16(p.atuadores[id - 21]);
+        if (id <= 40)
+            return quint16(p.sensores[4 + id - 33]);
+        return quint16(p.atuadores[4 + id - 41]);
+    };
+    ps << P::u32(0, p.veioid) << P::latin1(1, p.data) << P::u8(2, p.velocidade) << P::u8(3, p.ignicao)
+       << P::u8(4, p.bloqueio) << P::u8(5, 1) << P::real(6, p.latitude) << P::real(7, p.longitude)
+       << P::latin1(8, p.estado) << P::latin1(9, p.municipio) << P::latin1(10, p.rua)
+       << P::latin1(11, QStringLiteral("Bela Vista")) << P::latin1(12, p.pais) << P::u16(13, 1578)
+       << P::u8(14, p.satelite) << P::u8(15, 0) << P::latin1(16, QStringLiteral("Base Norte"));
     for (int id = 17; id <= 24; ++id)
-        ps << P::u16(id, quint16(id % 2));
-    ps << P::u8(25, 1) << P::latin1(26, p.hodometro) << P::latin1(27, QStringLiteral("1800"))
-       << P::latin1(28, QStringLiteral("21")) << P::latin1(29, QStringLiteral("-125")) << P::u32(30, quint32(p.pontoCodigo))
-       << P::u32(31, 150) << P::u16(32, 90) << P::u16(33, p.sensor5);
-    for (int id = 34; id <= 44; ++id)
-        ps << P::u16(id, quint16(id % 2));
-    ps << P::u32(45, 3600) << P::latin1(46, QStringLiteral("4")) << P::u32(47, 12345)
+        ps << P::u16(id, estado(id));
+    ps << P::u8(25, 1) << P::latin1(26, p.hodometro) << P::latin1(27, p.rpm) << P::latin1(28, p.temperatura1)
+       << P::latin1(29, p.temperatura2) << P::u32(30, quint32(p.pontoCodigo)) << P::u32(31, p.pontoDistancia)
+       << P::u16(32, p.pontoGraus);
+    for (int id = 33; id <= 44; ++id)
+        ps << P::u16(id, estado(id));
+    ps << P::u32(45, p.horimetro) << P::latin1(46, p.temperatura3) << P::u32(47, p.motorista)
        << P::latin1(48, p.bateria2) << P::latin1(49, p.gps2);
     return P::bloco(ps);
 }

@@ -29,6 +29,9 @@ struct veiculo
     quint8 classe = 0;      // veiEquipClasse, wire id 41
     quint8 mpba = 0;        // wire id 42
     quint8 corIcone = 0;    // wire id 43, the last one
+    QString modeloMarca = QStringLiteral("Volvo FH"); // wire id 3
+    QString cor = QStringLiteral("Branco");           // wire id 4
+    quint8 cameras = 40;    // camera bits, wire id 40
 };
 
 // A report definition as the server sends it.
@@ -55,11 +58,26 @@ struct posicao
     QString municipio;
     quint16 sensor5 = 0; // wire id 33, after the reference-point fields
     QString hodometro;   // tenths of a kilometre, as the server sends it
-    quint8 satelite = 9; // 0: none, 2: a free-text position
-    qint32 pontoCodigo = 77; // nearest reference point (0: none)
-    QString gps2 = QStringLiteral("ok");
+    QString estado = QStringLiteral("SP");
+    QString rua = QStringLiteral("Av. Paulista");
+    quint8 ignicao = 1;
+    quint8 bloqueio = 0;
+    quint8 satelite = 9; // 0 terrestrial, 2 a satellite message with reduced information (free text)
+    // Device states, signed (code and sign): used when 'estadosProprios', else a fixed pattern.
+    bool estadosProprios = false;
+    qint16 sensores[12] = {};
+    qint16 atuadores[8] = {};
+    QString rpm = QStringLiteral("1800");
+    QString temperatura1 = QStringLiteral("21");
+    QString temperatura2 = QStringLiteral("-125"); // "no reading", stored as the empty text
+    QString temperatura3 = QStringLiteral("4");
+    qint32 pontoCodigo = 77;
+    quint32 pontoDistancia = 150;
+    quint16 pontoGraus = 90;
+    quint32 horimetro = 3600; // minutes
+    quint32 motorista = 12345;
     QString bateria2 = QStringLiteral("12.6");
-    // Fixed: the second temperature is always -125 ("no reading"), stored as the empty text.
+    QString gps2 = QStringLiteral("ok");
 };
 
 struct ocorrencia

@@ -85,8 +85,10 @@ void roteirizarLogin(centralTeste& central, const frota& f, quint16 pid, const Q
     servidorTeste& p = central.principal();
     p.roteiro('L', 1, {S::ack(C::blocoLogin(pid, mensagem))});
     p.roteiro('C', 368, {S::ack(C::blocoArrays(clientes))});
-    p.roteiro('C', 8, {S::ack(C::blocoArrays({C::registroAtuador(516, QStringLiteral("Horário")),
-                                              C::registroAtuador(5, QStringLiteral("Sirene"))}))});
+    QList<QByteArray> atuadores;
+    for (const auto& a : f.atuadores)
+        atuadores << C::registroAtuador(a.first, a.second);
+    p.roteiro('C', 8, {S::ack(C::blocoArrays(atuadores))});
     p.roteiro('C', 5, {S::ack(C::blocoArrays(veiculos))});
     p.roteiro('C', 6, {S::ack(C::blocoArrays(posicoes))});
     p.roteiro('C', 42, {S::ack(C::blocoArrays(ocorrencias))});

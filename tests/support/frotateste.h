@@ -24,6 +24,8 @@ struct frota
     QList<cargaTeste::posicao> posicoes;
     QList<cargaTeste::ocorrencia> ocorrencias;
     QList<cargaTeste::relatorio> relatorios;
+    // The device descriptions of the login's actuator list (code, description).
+    QList<QPair<quint16, QString>> atuadores = {{516, QStringLiteral("Horário")}, {5, QStringLiteral("Sirene")}};
 };
 
 // 'veiculos' vehicles (clients, positions and occurrences in proportion), the same for the same seed.

@@ -53,8 +53,9 @@ QString GravadorInterface::arquivoParaAbrir(QWidget*, const QString&, const QStr
     return arquivos.isEmpty() ? QString() : arquivos.dequeue();
 }
 
-QString GravadorInterface::arquivoParaSalvar(QWidget*, const QString&, const QString&, const QString&)
+QString GravadorInterface::arquivoParaSalvar(QWidget*, const QString&, const QString& pasta, const QString&)
 {
+    pastasSalvar << pasta;
     leiturasNaAbertura << tcpClient::leiturasAtivas();
     return arquivos.isEmpty() ? QString() : arquivos.dequeue();
 }

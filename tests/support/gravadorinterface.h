@@ -32,6 +32,7 @@ public:
                              const QString& filtro) override;
     QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
                               const QString& filtro) override;
+    QStringList pastasSalvar; // the file or folder each save dialog proposed
 
     // Dialogs run through the seam: each is recorded and handed to the next answerer of the
     // queue, which may fill its fields and gives the result (rejected when the queue is

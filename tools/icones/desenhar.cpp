@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
         {"visualizar_veiculos.png","☑V",150},{"visualizar_pontos_referencia.png","☑P",80},{"visualizar_areas.png","☑A",10},
         {"visualizar_areas_zpt.png","☑Z",120},{"visualizar_botoes_direcao.png","✥",300},{"visualizar_barra_status.png","▁",300},
         {"hand_open.png","⇆",40},
-        // the vehicle window's camera page
-        {"cam1111.png","▣",290},{"pesquisar_endereco.png","⌕",190},
+        // the vehicle window's satellite accessory
+        {"satelital.png","S",200},{"pesquisar_endereco.png","⌕",190},
         {"noroeste.png","↖",210},{"norte.png","↑",210},{"nordeste.png","↗",210},{"oeste.png","←",210},
         {"leste.png","→",210},{"sudoeste.png","↙",210},{"sul.png","↓",210},{"sudeste.png","↘",210},
     };
@@ -137,6 +137,14 @@ int main(int argc, char** argv) {
     for (const I& i : ic)
         if (!desenhar(QString::fromUtf8(i.n), QString::fromUtf8(i.l), i.h, false))
             return 1;
+    // The cameras fitted, bits 3..0 of the name.
+    for (int b = 1; b <= 15; ++b) {
+        QString bits;
+        for (int i = 3; i >= 0; --i)
+            bits += (b >> i) & 1 ? QLatin1Char('1') : QLatin1Char('0');
+        if (!desenhar(QStringLiteral("cam") + bits + QStringLiteral(".png"), bits, 290, false))
+            return 1;
+    }
     for (int c = 1; c <= 255; ++c)
         if (!desenhar(QString::number(c) + ".png", QString::number(c), 120, true)
             || !desenhar(QString::number(-c) + ".png", QString::number(c), 0, true))

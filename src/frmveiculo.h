@@ -1,0 +1,141 @@
+#ifndef FRMVEICULO_H
+#define FRMVEICULO_H
+
+#include "dadosveiculo.h"
+#include "dadosveiculo_posicao.h"
+#include "ui_dlgveiculo.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+class cliConf;
+class QLabel;
+class QTextEdit;
+class sFrameEvento;
+class tcpClient;
+
+// The detail window of one vehicle: its data, status and device rows, the last camera image,
+// the keypad password tools and its occurrences. Built once by the main window, hidden, and shown
+// again for each vehicle the operator asks for; it follows that vehicle's positions while open.
+class frmVeiculo : public QDialog, public Ui::dlgVeiculo
+{
+    Q_OBJECT
+
+public:
+    frmVeiculo(QWidget* parent, cliConf* conf);
+    ~frmVeiculo() override;
+
+    // Fills the window for the vehicle and its inhibited devices and shows it; an opening
+    // ('trocarAba') also turns to the page the flags ask for. Vehicle 0 changes nothing.
+    void mostrarVeiculo(uint32_t veioid, QList<uint32_t> lstatg, bool trocarAba);
+
+    // The page the next showing opens on (image, free text, macros; alerts wins over them all).
+    void setAbrirAbaImagem(bool abrir) { abrirAbaImagem = abrir; }
+    void setAbrirAbaAlertas(bool abrir) { abrirAbaAlertas = abrir; }
+    void setAbrirAbaTexto(bool abrir) { abrirAbaTextoLivre = abrir; }
+    void setAbrirAbaMacros(bool abrir) { abrirAbaMacros = abrir; }
+
+    uint32_t getVeioid() const { return veioid; }
+
+    // Status and device icons show at this height, so that the twelve sensor rows fit a small screen.
+    static constexpr int kAlturaIcone = 20;
+
+    // The unit's product name of a device model and class (empty for an unknown model).
+    static QString nomeEquipamento(uint8_t modelo, uint8_t classe);
+    // "h h m m" of an hour meter in minutes.
+    static QString textoHorimetro(uint32_t minutos);
+    // The proposed file of a saved camera image: plate and date with every character outside
+    // [A-Za-z0-9._-] turned into "_", in the home folder.
+    static QString arquivoImagemProposto(const QString& placa, const QString& data);
+
+signals:
+    void getDispositivosInibidos(QObject* solicitante, uint32_t veioid);
+    void report(QObject* solicitante);
+    void getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin);
+    void atuPanicoTeste(QObject* solicitante, uint32_t veioid);
+
+public slots:
+    void getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> lstatg);
+    void insVeiculo_posicao(dadosVeiculo_posicao& veip);
+    void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);
+    void reportOk(uint16_t nrTicket, tcpClient* tcpcTemp);
+    void getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, QPixmap pixImg);
+    void getMotoristaOk(uint16_t nrTicket, QString motonome);
+    void accept() override;
+    void reject() override;
+
+private slots:
+    void on_btnSalvarImagem_clicked();
+
+private:
+    // ---- the data page and its status icons ----
+    void carregarDados(dadosVeiculo vei);
+    void carregarImagemStatus(dadosVeiculo vei);
+    QString gerarPontoReferenciaProximo();
+    void limparDados();
+    void configurarCorEdit();
+    void trocarCorFundoLineEdit(QLineEdit* edit);
+    void limpar();
+
+    // ---- device rows and usable pages ----
+    void ocultarAcessorios();
+    void ocultarSensores();
+    void ocultarAtuadores();
+    void carregarAcessorios(dadosVeiculo vei);
+    void carregarSensores(dadosVeiculo vei, QList<uint32_t> inibidos);
+    void carregarAtuadores(dadosVeiculo vei);
+    void mostrarDispositivo(uint32_t veioid, uint16_t cod, QString imagem, QLabel* lblPixmap, QLabel* lbl);
+    void mostrarSensor(uint8_t cod, int16_t valor, QLabel* lblPixmap, QLabel* lbl, const QList<uint32_t>& inibidos,
+                       const dadosVeiculo_posicao& veip);
+    void verificarEquipamento(bool krx600);
+    void verificarClasse(const dadosVeiculo& vei);
+    void mostrarEventos();
+
+    // The widgets a configuration-mode login hides.
+    QList<QWidget*> widgetsPosicaoStatus() const;
+    // Whether the ticket is this window's, of that code, kept for the vehicle shown.
+    bool respostaDoVeiculo(uint16_t ticket, uint32_t codigo, const char* slot) const;
+
+    QString classe;
+    cliConf* conf;
+    bool abrirAbaImagem = false;
+    bool abrirAbaAlertas = false;
+    bool abrirAbaTextoLivre = false;
+    bool abrirAbaMacros = false;
+    uint32_t veioid = 0;
+    uint8_t equipModelo = 0;
+    QLabel* lblVeiculoMapa = nullptr;
+    QLabel* lblVeiculoMapaTovlin = nullptr;
+    double latitudeSenha = 0;
+    double longitudeSenha = 0;
+    uint32_t alarmeSenha = 0;
+    sFrameEvento* frameAlertas = nullptr;
+    sFrameEvento* frameTextoLivre = nullptr;
+    sFrameEvento* frameMacros = nullptr;
+    int qtdAlertas = 0;
+    int qtdTextoLivre = 0;
+    int qtdMacros = 0;
+    QTextEdit* tedtTextoLivre = nullptr;
+    QLabel* lblCaracteres = nullptr;
+    uint16_t nCaracteres = 0;
+    uint16_t limiteCaracteres = 125;
+    QString textoLivreAnterior;
+    QVector<int32_t> entradasSenha;
+    QVector<int32_t> saidasSenha;
+    QString tituloSeguranca;
+
+    // The device rows, taken from the form once it is built.
+    QLabel* pixAcessorios[4] = {};
+    QLabel* lblAcessorios[4] = {};
+    QLabel* pixSensores[12] = {};
+    QLabel* lblSensores[12] = {};
+    QLabel* pixAtuadores[8] = {};
+    QLabel* lblAtuadores[8] = {};
+};
+
+#endif // FRMVEICULO_H
