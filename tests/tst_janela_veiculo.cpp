@@ -4,6 +4,7 @@
 // included; the map image of a one-off connection; saving the camera image; logout and size.
 #include "cargateste.h"
 #include "cliconf.h"
+#include "comandos.h"
 #include "frmveiculo.h"
 #include "frotateste.h"
 #include "protocoloteste.h"
@@ -143,6 +144,11 @@ private:
     // Opens the vehicle through the main window and answers 131 with these inhibited devices.
     bool abrir(quint32 veioid, const QList<quint32>& inibidos = {}, std::function<void()> pedir = {});
     frmVeiculo* janela() const { return s->janela<frmVeiculo>(); }
+    // True when no request of this code went out before a marker request sent now (the
+    // connection keeps the order of its frames).
+    bool nenhumPedido(quint16 codigo);
+    // Sends a position event and waits until the cache holds it.
+    void enviarPosicao(const C::posicao& p);
     C::posicao posicaoDe(quint32 veioid) const;
 
     std::unique_ptr<sessaoTeste> s;
@@ -215,6 +221,24 @@ bool tst_janela_veiculo::abrir(quint32 veioid, const QList<quint32>& inibidos, s
     return QTest::qWaitFor([&] { return janela()->isVisible() && janela()->getVeioid() == veioid; }, 5000);
 }
 
+bool tst_janela_veiculo::nenhumPedido(quint16 codigo)
+{
+    const quint32 marco = 424242;
+    s->janela()->principal()->atuPanicoTeste(this, marco);
+    quadroTeste q;
+    do {
+        if (!s->aguardarPedido(336, &q))
+            return false;
+    } while (q.numero(0) != marco);
+    return !s->aguardarPedido(codigo, nullptr, 0);
+}
+
+void tst_janela_veiculo::enviarPosicao(const C::posicao& p)
+{
+    s->central().eventos().enviar(frotaTeste::eventoPosicao(p, 0));
+    QTRY_COMPARE(s->conf().getVeiculo_posicao(p.veioid).getVelocidade(), p.velocidade);
+}
+
 // ---- pages ------------------------------------------------------------------------------------
 
 void tst_janela_veiculo::paginasPorUnidade_data()
@@ -261,7 +285,7 @@ void tst_janela_veiculo::paginasPorUnidade()
         s->responder(q, P::bloco({P::latin1(0, QStringLiteral("João <b>Silva</b>"))}));
         QTRY_COMPARE(w->ledtMotorista->text(), QStringLiteral("João <b>Silva</b>"));
     } else {
-        QVERIFY(!s->aguardarPedido(217, &q, 300));
+        QVERIFY(!s->aguardarPedido(217, &q, 0)); // it would have gone before the 336
     }
 }
 
@@ -302,7 +326,7 @@ void tst_janela_veiculo::atualizacao()
     // A position of the shown vehicle asks again; the refresh keeps the page and takes the flag.
     C::posicao p = frotaTeste::mover(posicaoDe(9001), 1);
     p.velocidade = 77;
-    s->central().eventos().enviar(frotaTeste::eventoPosicao(p, 0));
+    enviarPosicao(p);
     quadroTeste q;
     QVERIFY(s->aguardarPedido(131, &q));
     QCOMPARE(q.numero(0), quint64(9001));
@@ -312,11 +336,15 @@ void tst_janela_veiculo::atualizacao()
     QVERIFY(abrir(9001));
     QCOMPARE(w->tabWidget->currentWidget(), w->tabDados); // the flag went with the refresh
     // Another vehicle's position, or one reaching the hidden window, asks nothing.
-    s->central().eventos().enviar(frotaTeste::eventoPosicao(frotaTeste::mover(posicaoDe(9002), 1), 0));
-    QVERIFY(!s->aguardarPedido(131, nullptr, 500));
+    C::posicao outro = frotaTeste::mover(posicaoDe(9002), 1);
+    outro.velocidade = 78;
+    enviarPosicao(outro);
+    QVERIFY(nenhumPedido(131));
     w->accept();
-    s->central().eventos().enviar(frotaTeste::eventoPosicao(frotaTeste::mover(posicaoDe(9001), 2), 0));
-    QVERIFY(!s->aguardarPedido(131, nullptr, 500));
+    p = frotaTeste::mover(posicaoDe(9001), 2);
+    p.velocidade = 79;
+    enviarPosicao(p);
+    QVERIFY(nenhumPedido(131));
 }
 
 // ---- data and devices ---------------------------------------------------------------------------
@@ -424,15 +452,19 @@ void tst_janela_veiculo::respostasDeOutroVeiculo()
     // 131 and 217 asked for A arrive after B was opened: both are dropped.
     QVERIFY(abrir(9001));
     C::posicao p = frotaTeste::mover(posicaoDe(9001), 3);
-    s->central().eventos().enviar(frotaTeste::eventoPosicao(p, 0));
+    p.velocidade = 80;
+    enviarPosicao(p);
     quadroTeste inibidosA, motoristaA;
     QVERIFY(s->aguardarPedido(131, &inibidosA));
     QVERIFY(s->aguardarPedido(217, &motoristaA));
     QVERIFY(abrir(9002));
     const QString velocidade = w->ledtVelocidade->text();
+    QSignalSpy nomes(s->janela()->dispatcher(), &comandos::getMotoristaOk);
+    QSignalSpy inibidos(s->janela()->dispatcher(), &comandos::getDispositivosInibidosOk);
     s->responder(motoristaA, P::bloco({P::latin1(0, QStringLiteral("Outro"))}));
     s->responder(inibidosA, C::blocoArrays({}));
-    QTest::qWait(300);
+    QTRY_VERIFY(nomes.size() == 1 && inibidos.size() == 1);
+    QVERIFY(nenhumPedido(131)); // the loop turned: a queued refill would have run
     QCOMPARE(w->getVeioid(), 9002u);
     QCOMPARE(w->windowTitle(), QStringLiteral("VEI9002"));
     QVERIFY(w->ledtMotorista->text() != QStringLiteral("Outro"));
@@ -454,7 +486,7 @@ void tst_janela_veiculo::atalhos()
     // Nothing selected: Ctrl+G sends nothing.
     t->setCurrentIndex(QModelIndex());
     emit atalho("Ctrl+G")->activated();
-    QVERIFY(!s->aguardarPedido(131, nullptr, 300));
+    QVERIFY(nenhumPedido(131));
     t->descarregar();
     for (int r = 0; r < t->model()->rowCount(); ++r) {
         const QModelIndex i = t->model()->index(r, tabelaMonitor::COL_PLACA);
@@ -492,8 +524,10 @@ void tst_janela_veiculo::imagemDaCamera()
     w->accept();
     principal->getUltimaImagem(w, 9002, 0);
     QVERIFY(s->aguardarPedido(144, &q));
+    QSignalSpy imagens(s->janela()->dispatcher(), &comandos::getUltimaImagemOk);
     s->responder(q, P::bloco({P::latin1(0, QStringLiteral("x")), P::u32(1, quint32(imagem.size()))}), imagem);
-    QVERIFY(!s->aguardarPedido(131, nullptr, 500));
+    QTRY_COMPARE(imagens.size(), 1);
+    QVERIFY(nenhumPedido(131));
     QVERIFY(!w->isVisible());
     QVERIFY(s->conf().getVeiImagem(9002).isNull());
 }
@@ -563,11 +597,12 @@ void tst_janela_veiculo::mapaDaSenha()
     do
         QVERIFY(t.aguardarQuadro('C', 386, &pedido));
     while (s->conf().getComando(pedido.ticket).solicitante.data() != s->janela());
+    QSignalSpy mapas(s->janela()->dispatcher(), &comandos::getMapaImagemOk);
     t.enviar(P::quadro('A', 386, pedido.ticket,
                        P::bloco({P::latin1(0, QStringLiteral("Outra")), P::latin1(1, QStringLiteral("SC")),
                                  P::u32(2, quint32(mapa.size()))}))
              + mapa);
-    QTest::qWait(300);
+    QTRY_COMPARE(mapas.size(), 1);
     QVERIFY(w->edtMunicipioPosicao->text().isEmpty());
 }
 
