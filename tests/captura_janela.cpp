@@ -173,6 +173,8 @@ QWidget* avulsa(const char* nome)
         if (w->objectName() == QLatin1String(nome))
             return w;
     return nullptr;
+}
+
 // The vehicle window's worked vehicle (the fleet's second): a ZPT unit with keypads, satellite,
 // cameras, twelve sensors (the third inhibited), actuators, progressive block, a driver and
 // temperatures; the central answers its inhibited devices and its driver's name.
