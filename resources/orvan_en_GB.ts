@@ -3455,6 +3455,53 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLog</name>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada ZPT:</source>
+        <translation>ZPT embedded action:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgMacroRb72</name>
     <message>
         <source>&amp;Nome:</source>
@@ -4573,6 +4620,45 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Vehicle assignment log</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada ZPT</source>
+        <translation>ZPT embedded action boarding error log</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>GPRS and satellite command expiry time log</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Log of restriction settings of alert and embedded action conditions and actions</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Vehicle group assignment log</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>The start date must be earlier than the end date!</translation>
     </message>
 </context>
 <context>

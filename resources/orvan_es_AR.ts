@@ -3455,6 +3455,53 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLog</name>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation>Fecha inicial:</translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation>Fecha final:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehículo:</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Login:</translation>
+    </message>
+    <message>
+        <source>Ação embarcada ZPT:</source>
+        <translation>Acción embarcada ZPT:</translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMacroRb72</name>
     <message>
         <source>&amp;Nome:</source>
@@ -4573,6 +4620,45 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>El campo de selección es obligatorio, por favor, elija uno de ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation>Registro de asociación de vehículos</translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada ZPT</source>
+        <translation>Registro de error al embarcar acción embarcada ZPT</translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation>Registro de tiempo de expiración de comando GPRS y satelital</translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation>Registro de configuración de restricción de condición y acción de alerta y acción embarcada</translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation>Registro de asociación de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
+        <translation>¡La fecha inicial debe ser anterior a la fecha final!</translation>
     </message>
 </context>
 <context>

@@ -3293,6 +3293,53 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgLog</name>
+    <message>
+        <source>Filtros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data inicial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data final:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ação embarcada ZPT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgMacroRb72</name>
     <message>
         <source>&amp;Nome:</source>
@@ -4398,6 +4445,45 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLog</name>
+    <message>
+        <source>Log de associação de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log de erro ao embarcar ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log de tempo de expiração de comando GPRS e satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log de associação de Grupos de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A data inicial deverá ser inferior a data final!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QTreeWidget>
 
 // Entry lines of the slots: "frmCadLogin::metodo()".
 #define ENTRADA(metodo) SLOG("frmCadLogin::" metodo, SDebug::ENTRADA, " %s\n", "frmCadLogin::" metodo "()")
@@ -18,6 +19,16 @@
 namespace {
 
 constexpr int kEsperaAtualizar = 2000;
+
+// What a load of a login's groups disables, and what it enables again when the load completes
+// (besides moves and the update, which follow the vehicle-direction right).
+const char* const kDesabilitadosNaCarga[] = {"btnGrpSelecionar", "btnGrpDesselecionar", "btnAddGrupo",
+                                             "btnSelecionar",    "btnDesselecionar",    "btnAtualizar",
+                                             "lstwLogins",       "lstwVeicNaoPerm",     "lstwVeicPerm",
+                                             "lstGrpVeicNaoPerm", "lstGrpVeicPerm"};
+const char* const kHabilitadosAoFimDaCarga[] = {"btnGrpSelecionar", "btnGrpDesselecionar", "btnAddGrupo",
+                                                "lstwLogins",       "lstwVeicNaoPerm",     "lstwVeicPerm",
+                                                "lstGrpVeicNaoPerm", "lstGrpVeicPerm"};
 
 // One row of a vehicle list: its text and its id as user data.
 struct linhaLista
@@ -170,6 +181,12 @@ void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QLi
     lstwVeicNaoPerm->clear();
     acertarAtualizar();
     emit getAssociacaoLoginVeiculo(this, logoid);
+    // A new load of groups: nothing heard before belongs to it.
+    m_logoidGrupos = logoid;
+    m_naoPermRecebidos = m_permRecebidos = m_gruposCompletos = false;
+    m_filhosPendentes.clear();
+    paresGrpNaoPerm.clear();
+    paresGrpPerm.clear();
     lstGrpVeicNaoPerm->clear();
     emit carregarGrupoVeiculosLogin(this, quint64(logoid));
     lstGrpVeicPerm->clear();
@@ -299,7 +316,7 @@ void frmCadLogin::on_btnFiltroLimparVeicPerm_clicked()
 
 void frmCadLogin::acertarAtualizar()
 {
-    btnAtualizar->setEnabled(!m_atualizando && m_logoidVeiculos != 0 && m_logoidVeiculos == logoidAtual() &&
+    btnAtualizar->setEnabled(!m_atualizando && !m_carregandoGrupos && m_logoidVeiculos != 0 && m_logoidVeiculos == logoidAtual() &&
                              temDireito(direitos::JANELA_DIRECIONAMENTO_VEICULO));
 }
 
@@ -325,6 +342,17 @@ void frmCadLogin::on_btnAtualizar_clicked()
     for (const par& p : qAsConst(paresVeicPerm))
         veiculos.append(p.first);
     emit associarLoginVeiculos(this, logoid, veiculos);
+    // The allowed groups replace the login's: only the groups loaded for this very login.
+    if (m_logoidGrupos != logoid || !m_gruposCompletos) {
+        SLOG("frmCadLogin::on_btnAtualizar_clicked", SDebug::ENTRADA, " %s%u\n",
+             "grupos do login ainda nao carregados: grupos nao enviados, logoid=", unsigned(logoid));
+        return;
+    }
+    QList<uint32_t> grupos;
+    grupos.reserve(paresGrpPerm.size());
+    for (const par& p : qAsConst(paresGrpPerm))
+        grupos.append(p.first);
+    emit associarGruposVeiculosLogin(this, logoid, grupos);
 }
 
 void frmCadLogin::reenable_btnAtualizar()
@@ -429,6 +457,9 @@ void frmCadLogin::esquecerSessao()
     ledtTextoGrpVeicNaoPerm->clear();
     ledtTextoGrpVeicPerm->clear();
     numGruposNaoPerm = numGruposPerm = filhosRecebidos = 0;
+    m_logoidGrupos = 0;
+    m_naoPermRecebidos = m_permRecebidos = m_gruposCompletos = m_carregandoGrupos = false;
+    m_filhosPendentes.clear();
     m_logoidVeiculos = 0;
     acertarAtualizar();
     detalhe->limpar();
@@ -439,5 +470,255 @@ void frmCadLogin::on_btnFechar_clicked()
     ENTRADA("on_btnFechar_clicked");
     lstGrpVeicNaoPerm->clear();
     lstGrpVeicPerm->clear();
+    close();
+}
+
+// ---- vehicle groups of the selected login ---------------------------------------------------
+
+void frmCadLogin::desabilitarCarga()
+{
+    m_carregandoGrupos = true;
+    for (const char* nome : kDesabilitadosNaCarga)
+        if (auto* w = findChild<QWidget*>(QLatin1String(nome)))
+            w->setEnabled(false);
+}
+
+void frmCadLogin::habilitarCarga()
+{
+    m_carregandoGrupos = false;
+    for (const char* nome : kHabilitadosAoFimDaCarga)
+        if (auto* w = findChild<QWidget*>(QLatin1String(nome)))
+            w->setEnabled(true);
+    const bool direcionar = temDireito(direitos::JANELA_DIRECIONAMENTO_VEICULO);
+    btnSelecionar->setEnabled(direcionar);
+    btnDesselecionar->setEnabled(direcionar);
+    acertarAtualizar();
+}
+
+QTreeWidgetItem* frmCadLogin::novoGrupo(QTreeWidget* arvore, const QString& texto, const QVariant& id)
+{
+    // Names are shown as they came, as plain text.
+    auto* item = new QTreeWidgetItem(arvore, QStringList{texto});
+    item->setData(0, Qt::UserRole, id);
+    return item;
+}
+
+void frmCadLogin::pedirFilhos(uint32_t grupo, int index, uint32_t lado)
+{
+    ++m_filhosPendentes[pedidoFilhos(grupo, lado)];
+    emit carregarFilhosGruposVeiculos(this, grupo, uint32_t(index), lado);
+}
+
+// A group list of this window's own request for the login whose groups load now.
+bool frmCadLogin::gruposDaCargaRecebidos(uint16_t ticket, uint32_t codigo, const char* funcao)
+{
+    if (!apoioJanelas::ehMinhaResposta(conf, this, ticket, codigo))
+        return false;
+    const uint32_t logoid = conf->getComando(ticket).parametros.toList().value(0).toUInt();
+    if (logoid != m_logoidGrupos) {
+        SLOG_EM(funcao, SDebug::ENTRADA, " %s%u\n", "grupos de outro login: ignorados, logoid=", unsigned(logoid));
+        return false;
+    }
+    return true;
+}
+
+void frmCadLogin::preencherGrupos(QTreeWidget* arvore, QList<par>& pares, const QList<QStringList>& linhas,
+                                  uint32_t lado)
+{
+    pares.clear();
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        const uint32_t id = apoioJanelas::idDoDado(l.value(0));
+        novoGrupo(arvore, l.value(1), l.value(0));
+        pares.append(par(id, l.value(1)));
+        pedirFilhos(id, i, lado);
+    }
+    if (arvore->topLevelItemCount() > 0)
+        arvore->setCurrentItem(arvore->topLevelItem(0));
+}
+
+void frmCadLogin::carregarGrupoVeiculosLoginOk(uint16_t ticket, QList<QStringList> lstGruposVeiculosLogin)
+{
+    ENTRADA("carregarGrupoVeiculosLoginOk");
+    filhosRecebidos = 0;
+    numGruposPerm = 0;
+    desabilitarCarga();
+    if (!gruposDaCargaRecebidos(ticket, 401, "frmCadLogin::carregarGrupoVeiculosLoginOk"))
+        return;
+    numGruposNaoPerm = uint16_t(lstGruposVeiculosLogin.size());
+    lstGrpVeicNaoPerm->clear();
+    preencherGrupos(lstGrpVeicNaoPerm, paresGrpNaoPerm, lstGruposVeiculosLogin, 0);
+    if (lstGruposVeiculosLogin.isEmpty())
+        btnGrpSelecionar->setEnabled(false);
+    m_naoPermRecebidos = true;
+    verificarFimCarga();
+}
+
+void frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk(uint16_t ticket, QList<QStringList> lstGruposVeiculosLogin)
+{
+    ENTRADA("carregarGrupoVeiculosSelecionadosLoginOk");
+    if (!gruposDaCargaRecebidos(ticket, 402, "frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk"))
+        return;
+    lstGrpVeicPerm->clear();
+    preencherGrupos(lstGrpVeicPerm, paresGrpPerm, lstGruposVeiculosLogin, 1);
+    numGruposPerm = uint16_t(lstGruposVeiculosLogin.size());
+    if (lstGruposVeiculosLogin.isEmpty())
+        btnGrpDesselecionar->setEnabled(false);
+    m_permRecebidos = true;
+    verificarFimCarga();
+}
+
+void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t ticket, QList<QStringList> lstVeiculosGruposVeiculosSelecionados,
+                                                 uint32_t, uint32_t selecionados)
+{
+    ENTRADA("carregarFilhosGruposVeiculosOk");
+    if (!apoioJanelas::ehMinhaResposta(conf, this, ticket, 404))
+        return;
+    // The group is the one the request kept; the side the one the server echoed (an empty reply
+    // echoes none), else the other side this load asked that group for.
+    const uint32_t grupo = conf->getComando(ticket).parametros.toList().value(0).toUInt();
+    pedidoFilhos chave(grupo, selecionados != 0 ? 1 : 0);
+    if (!m_filhosPendentes.contains(chave))
+        chave.second = 1 - chave.second;
+    auto pendente = m_filhosPendentes.find(chave);
+    if (pendente == m_filhosPendentes.end()) {
+        SLOG("frmCadLogin::carregarFilhosGruposVeiculosOk", SDebug::ENTRADA, " %s%u\n",
+             "veiculos de um grupo que esta carga nao pediu: ignorados, grupo=", unsigned(grupo));
+        return;
+    }
+    if (--pendente.value() == 0)
+        m_filhosPendentes.erase(pendente);
+    QTreeWidget* arvores[] = {chave.second ? lstGrpVeicPerm : lstGrpVeicNaoPerm,
+                              chave.second ? lstGrpVeicNaoPerm : lstGrpVeicPerm};
+    QTreeWidgetItem* linha = nullptr;
+    for (QTreeWidget* arvore : arvores)
+        for (int i = 0; !linha && i < arvore->topLevelItemCount(); ++i)
+            if (apoioJanelas::idDoDado(arvore->topLevelItem(i)->data(0, Qt::UserRole)) == grupo)
+                linha = arvore->topLevelItem(i);
+    if (linha) {
+        qDeleteAll(linha->takeChildren());
+        QList<QTreeWidgetItem*> veiculos;
+        veiculos.reserve(lstVeiculosGruposVeiculosSelecionados.size());
+        for (const QStringList& v : qAsConst(lstVeiculosGruposVeiculosSelecionados))
+            veiculos << new QTreeWidgetItem(QStringList{v.value(1) + QStringLiteral(" - ") + v.value(2)});
+        linha->addChildren(veiculos);
+    }
+    ++filhosRecebidos;
+    verificarFimCarga();
+}
+
+void frmCadLogin::verificarFimCarga()
+{
+    if (!m_naoPermRecebidos || !m_permRecebidos || !m_filhosPendentes.isEmpty())
+        return;
+    m_gruposCompletos = true;
+    habilitarCarga();
+}
+
+void frmCadLogin::moverGrupo(QTreeWidget* origem, QTreeWidget* destino, QList<par>& paresOrigem,
+                             QList<par>& paresDestino)
+{
+    // A vehicle row moves its group: a group always moves whole, once.
+    QList<QTreeWidgetItem*> grupos;
+    for (QTreeWidgetItem* item : origem->selectedItems()) {
+        QTreeWidgetItem* grupo = item->parent() ? item->parent() : item;
+        if (!grupos.contains(grupo))
+            grupos << grupo;
+    }
+    for (QTreeWidgetItem* grupo : qAsConst(grupos)) {
+        const par p(apoioJanelas::idDoDado(grupo->data(0, Qt::UserRole)), grupo->text(0));
+        QTreeWidgetItem* novo = novoGrupo(destino, grupo->text(0), grupo->data(0, Qt::UserRole));
+        paresDestino.append(p);
+        paresOrigem.removeAll(p);
+        QList<QTreeWidgetItem*> veiculos;
+        for (int i = 0; i < grupo->childCount(); ++i)
+            veiculos << new QTreeWidgetItem(QStringList{grupo->child(i)->text(0)});
+        novo->addChildren(veiculos);
+        delete grupo;
+    }
+}
+
+void frmCadLogin::on_btnGrpSelecionar_clicked()
+{
+    ENTRADA("on_btnGrpSelecionar_clicked");
+    if (lstGrpVeicNaoPerm->selectedItems().isEmpty())
+        return;
+    moverGrupo(lstGrpVeicNaoPerm, lstGrpVeicPerm, paresGrpNaoPerm, paresGrpPerm);
+    if (lstGrpVeicNaoPerm->selectedItems().isEmpty())
+        btnGrpSelecionar->setEnabled(false);
+    btnGrpDesselecionar->setEnabled(true);
+    lstGrpVeicPerm->setCurrentItem(nullptr);
+}
+
+void frmCadLogin::on_btnGrpDesselecionar_clicked()
+{
+    ENTRADA("on_btnGrpDesselecionar_clicked");
+    if (lstGrpVeicPerm->selectedItems().isEmpty())
+        return;
+    moverGrupo(lstGrpVeicPerm, lstGrpVeicNaoPerm, paresGrpPerm, paresGrpNaoPerm);
+    if (lstGrpVeicPerm->selectedItems().isEmpty())
+        btnGrpDesselecionar->setEnabled(false);
+    btnGrpSelecionar->setEnabled(true);
+    lstGrpVeicNaoPerm->setCurrentItem(nullptr);
+}
+
+void frmCadLogin::filtrarGrupos(QLineEdit* campo, QTreeWidget* arvore)
+{
+    const QString filtro = campo->text().toUpper();
+    if (filtro.isEmpty()) {
+        InterfaceUsuario::informacao(nullptr, tr("Aviso"), tr("É necessário digitar um texto para filtrar!"));
+        return;
+    }
+    // Group rows only, case-sensitive: a group that stays keeps all its vehicles.
+    for (int i = arvore->topLevelItemCount() - 1; i >= 0; --i)
+        if (!arvore->topLevelItem(i)->text(0).contains(filtro))
+            delete arvore->takeTopLevelItem(i);
+}
+
+void frmCadLogin::limparFiltroGrupos(QLineEdit* campo, QTreeWidget* arvore, const QList<par>& pares, uint32_t lado)
+{
+    arvore->clear();
+    // What this side asked for earlier is asked for again; an earlier answer counts as this one's.
+    for (auto i = m_filhosPendentes.begin(); i != m_filhosPendentes.end();)
+        i = i.key().second == lado ? m_filhosPendentes.erase(i) : std::next(i);
+    for (int i = 0; i < pares.size(); ++i) {
+        arvore->setCurrentItem(novoGrupo(arvore, pares.at(i).second, uint(pares.at(i).first)));
+        pedirFilhos(pares.at(i).first, i, lado);
+    }
+    if (arvore->topLevelItemCount() > 0)
+        arvore->setCurrentItem(arvore->topLevelItem(0));
+    campo->clear();
+}
+
+void frmCadLogin::on_btnGrpFiltrarVeicNaoPerm_clicked()
+{
+    ENTRADA("on_btnGrpFiltrarVeicNaoPerm_clicked");
+    filtrarGrupos(ledtTextoGrpVeicNaoPerm, lstGrpVeicNaoPerm);
+}
+
+void frmCadLogin::on_btnFiltroLimparGrpVeicNaoPerm_clicked()
+{
+    ENTRADA("on_btnFiltroLimparGrpVeicNaoPerm_clicked");
+    limparFiltroGrupos(ledtTextoGrpVeicNaoPerm, lstGrpVeicNaoPerm, paresGrpNaoPerm, 0);
+    if (!paresGrpNaoPerm.isEmpty())
+        btnGrpSelecionar->setEnabled(true);
+}
+
+void frmCadLogin::on_btnGrpFiltrarVeicPerm_clicked()
+{
+    ENTRADA("on_btnGrpFiltrarVeicPerm_clicked");
+    filtrarGrupos(ledtTextoGrpVeicPerm, lstGrpVeicPerm);
+}
+
+void frmCadLogin::on_btnFiltroLimparGrpVeicPerm_clicked()
+{
+    ENTRADA("on_btnFiltroLimparGrpVeicPerm_clicked");
+    limparFiltroGrupos(ledtTextoGrpVeicPerm, lstGrpVeicPerm, paresGrpPerm, 1);
+}
+
+void frmCadLogin::on_btnAddGrupo_clicked()
+{
+    ENTRADA("on_btnAddGrupo_clicked");
+    emit showCadGruposVeiculos();
     close();
 }

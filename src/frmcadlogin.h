@@ -4,6 +4,7 @@
 #include "ui_dlgcadlogin.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -16,6 +17,8 @@ class cliConf;
 class frmCadLoginDetalhe;
 class QListWidget;
 class QListWidgetItem;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // The users register: the logins of the client company, the editor that adds and edits them,
 // and, for the login selected, the vehicles and vehicle groups it may see. Every request goes out
@@ -34,8 +37,12 @@ public:
     frmCadLoginDetalhe* editor() const { return detalhe; }
     const QList<par>& getParesVeicPerm() const { return paresVeicPerm; }
     const QList<par>& getParesVeicNaoPerm() const { return paresVeicNaoPerm; }
+    const QList<par>& getParesGrpPerm() const { return paresGrpPerm; }
+    const QList<par>& getParesGrpNaoPerm() const { return paresGrpNaoPerm; }
     // The login whose vehicles the two lists hold (0 while none arrived).
     uint32_t logoidDosVeiculos() const { return m_logoidVeiculos; }
+    // While a login's groups and their vehicles load, the main controls are disabled.
+    bool carregandoGrupos() const { return m_carregandoGrupos; }
 
     // Fills the login list from the cache (only the own login without the register right).
     void carregarLogins();
@@ -57,6 +64,10 @@ public slots:
     // A request of this window that the writer could not send (its data exceed one frame): the
     // user is told, and the lists stay as they are.
     void comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString motivo);
+    void carregarGrupoVeiculosLoginOk(uint16_t ticket, QList<QStringList> lstGruposVeiculosLogin);
+    void carregarGrupoVeiculosSelecionadosLoginOk(uint16_t ticket, QList<QStringList> lstGruposVeiculosLogin);
+    void carregarFilhosGruposVeiculosOk(uint16_t ticket, QList<QStringList> lstVeiculosGruposVeiculosSelecionados,
+                                        uint32_t index, uint32_t selecionados);
 
 signals:
     void getLogins(QObject* solicitante);
@@ -87,6 +98,13 @@ private slots:
     void on_btnFiltrarVeicPerm_clicked();
     void on_btnFiltroLimparVeicPerm_clicked();
     void on_btnFechar_clicked();
+    void on_btnGrpSelecionar_clicked();
+    void on_btnGrpDesselecionar_clicked();
+    void on_btnGrpFiltrarVeicNaoPerm_clicked();
+    void on_btnFiltroLimparGrpVeicNaoPerm_clicked();
+    void on_btnGrpFiltrarVeicPerm_clicked();
+    void on_btnFiltroLimparGrpVeicPerm_clicked();
+    void on_btnAddGrupo_clicked();
 
 private:
     bool temDireito(quint64 bit) const;
@@ -99,6 +117,21 @@ private:
     // "A&tualizar" is offered only with the vehicle-direction right and once the current login's
     // vehicles are the ones on screen.
     void acertarAtualizar();
+
+    // The vehicle groups of the selected login. Each group's vehicles are asked for one by one;
+    // the window keeps the (group, side) pairs it asked for and has not heard from, and a reply is
+    // taken only when its pair is among them.
+    using pedidoFilhos = QPair<uint32_t, uint32_t>; // group id, side (0 not allowed, 1 allowed)
+    void desabilitarCarga();
+    void habilitarCarga();
+    void preencherGrupos(QTreeWidget* arvore, QList<par>& pares, const QList<QStringList>& linhas, uint32_t lado);
+    QTreeWidgetItem* novoGrupo(QTreeWidget* arvore, const QString& texto, const QVariant& id);
+    void pedirFilhos(uint32_t grupo, int index, uint32_t lado);
+    bool gruposDaCargaRecebidos(uint16_t ticket, uint32_t codigo, const char* funcao);
+    void verificarFimCarga();
+    void moverGrupo(QTreeWidget* origem, QTreeWidget* destino, QList<par>& paresOrigem, QList<par>& paresDestino);
+    void filtrarGrupos(QLineEdit* campo, QTreeWidget* arvore);
+    void limparFiltroGrupos(QLineEdit* campo, QTreeWidget* arvore, const QList<par>& pares, uint32_t lado);
 
     uint16_t numGruposNaoPerm = 0;
     uint16_t numGruposPerm = 0;
@@ -113,6 +146,14 @@ private:
     // The login whose vehicles fill the two lists, once its links have arrived (0: none).
     uint32_t m_logoidVeiculos = 0;
     bool m_atualizando = false;
+    // The login whose groups load or were loaded; whether both group lists came and the first
+    // round of vehicles completed; whether the controls are held disabled.
+    uint32_t m_logoidGrupos = 0;
+    bool m_naoPermRecebidos = false;
+    bool m_permRecebidos = false;
+    bool m_gruposCompletos = false;
+    bool m_carregandoGrupos = false;
+    QHash<pedidoFilhos, int> m_filhosPendentes;
 };
 
 #endif // FRMCADLOGIN_H

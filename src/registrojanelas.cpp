@@ -9,6 +9,7 @@
 #include "frmcadlogin.h"
 #include "frmchatlogin.h"
 #include "frmnotificacaomovira.h"
+#include "frmlog.h"
 #include "frmcadeventomotos.h"
 #include "frmcadeventomoviracaminhoneiro.h"
 #include "frmcadeventoplonvatra.h"
@@ -167,7 +168,7 @@ const descricaoJanela kJanelas[] = {
     {"frmLayoutAreasZpt", 39, PASSO_ROSTER_A, nenhuma,
         nullptr, 0, 0, 10, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutAreasZpt"},
-    {"frmLog", 40, PASSO_ROSTER_A, nenhuma,
+    {"frmLog", 40, PASSO_ROSTER_A, &fabricar<frmLog>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "mostrar(QAction*)",
         "actLogAssociacaoGruposVeiculos actLogAssociacaoVeiculos actLogErroAcaoEmbarcadaZpt "

@@ -626,7 +626,6 @@ constexpr const char* kDialogosRelatorio =
 constexpr const char* kMenusAposLogin =
     "Menus after login, the driving-time entries and their wiring on the main window's side";
 constexpr const char* kNaoRegistrado = "not yet filed";
-constexpr const char* kGruposLogin = "Users and rights: vehicle-group rights of a login and the server log reports";
 constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
 constexpr const char* kMapaObjetos =
     "Map saved objects and saving: show, hide and edit saved routes, areas, points and ZPT areas; save what was drawn";
@@ -724,9 +723,6 @@ const linhaDevida kDevidos[] = {
     {"frmMain::relatorioVeiculosPanicoTeste", kDialogosRelatorio},
     {"frmMain::enviarFormularioAvl", kDialogosRelatorio},
     {"frmMain::loginVeiculosOk", kMenusAposLogin},
-    {"frmCadLogin::carregarGrupoVeiculosLoginOk", kGruposLogin},
-    {"frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk", kGruposLogin},
-    {"frmCadLogin::carregarFilhosGruposVeiculosOk", kGruposLogin},
     {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
     {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
     // Named by rows whose other end is a window still to come.

@@ -19,6 +19,8 @@
 #include "frmcadlogindetalhe.h"
 #include "frmchatlogin.h"
 #include "frmnotificacaomovira.h"
+#include "frmlog.h"
+#include "ui_dlglog.h"
 #include "frmlogin.h"
 #include "frmmain.h"
 #include "frotateste.h"
@@ -373,6 +375,48 @@ QListWidget* listaMotoristas(contextoCena& c)
     return w ? w->findChild<QListWidget*>(QStringLiteral("lstwMotoristas")) : nullptr;
 }
 
+// The register with both group trees loaded: the central answers the two group lists and each
+// group's vehicles, echoing the request's index and side.
+void abrirCadastroLoginsGrupos(contextoCena& c)
+{
+    using P = protocoloTeste;
+    const char* nomes[] = {"Caminhões pesados", "Utilitários", "Frota Sul", "Frota Norte", "Reserva"};
+    QList<QByteArray> naoPerm, perm;
+    for (int g = 0; g < 5; ++g)
+        (g < 3 ? naoPerm : perm) << P::bloco({P::u32(0, quint32(700 + g)), P::utf8(1, QString::fromUtf8(nomes[g]))});
+    servidorTeste& srv = c.central->principal();
+    srv.roteiro('C', 401, {servidorTeste::ack(cargaTeste::blocoArrays(naoPerm))});
+    srv.roteiro('C', 402, {servidorTeste::ack(cargaTeste::blocoArrays(perm))});
+    static bool ligado = false;
+    if (!ligado) {
+        ligado = true;
+        QObject::connect(&srv, &servidorTeste::quadroRecebido, &srv, [&srv](const quadroTeste& q) {
+            if (q.tipo != 'C' || q.codigo != 404)
+                return;
+            QList<QByteArray> r;
+            const quint32 g = quint32(q.numero(0)) - 700;
+            for (quint32 k = 0; k < 2 + g % 2; ++k)
+                r << P::bloco({P::u32(0, 800 + g * 10 + k), P::utf8(1, QStringLiteral("ORV%1B%2").arg(g).arg(k)),
+                               P::utf8(2, QStringLiteral("Transportes Alfa")), P::u32(3, quint32(q.numero(1))),
+                               P::u32(4, quint32(q.numero(2)))});
+            srv.enviarQuadro('A', 404, q.ticket, cargaTeste::blocoArrays(r));
+        });
+    }
+    abrirCadastroLogins(c);
+}
+
+// The log dialog for the embedded-action errors, its action list answered.
+void abrirLogRelatorio(contextoCena& c)
+{
+    using P = protocoloTeste;
+    c.central->principal().roteiro(
+        'C', 168,
+        {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 12), P::latin1(1, QStringLiteral("Bloqueio na cerca"))}),
+                                                     P::bloco({P::u32(0, 13), P::latin1(1, QStringLiteral("Sirene ao abrir baú"))})}))});
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actLogErroAcaoEmbarcadaZpt")))
+        a->trigger();
+}
+
 // The scenes, in the order they are played. A window's work adds its row here.
 const QList<cena>& cenas()
 {
@@ -661,6 +705,23 @@ const QList<cena>& cenas()
         cenaDeJanela("janela-veiculo", "frmVeiculo",
                      [](contextoCena& c) { c.janela->mostrarVeiculo(c.frota->veiculos.at(1).veioid); },
                      "janela-veiculo.png"),
+        {"cadastro-logins-grupos", abrirCadastroLoginsGrupos,
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmCadLogin>();
+             if (!w || !w->isVisible() || w->carregandoGrupos() || w->lstGrpVeicPerm->topLevelItemCount() == 0 ||
+                 w->lstGrpVeicNaoPerm->topLevelItemCount() == 0 || w->lstGrpVeicPerm->topLevelItem(0)->childCount() == 0)
+                 return false;
+             w->lstGrpVeicNaoPerm->expandAll();
+             w->lstGrpVeicPerm->expandAll();
+             return true;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadLogin>(); }, "cadastro-logins-grupos.png"},
+        {"log-relatorio", abrirLogRelatorio,
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmLog>();
+             return w && w->isVisible() && w->form()->cmbAcaoEmbarcadaZPT->count() > 1;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmLog>(); }, "log-relatorio.png"},
     };
     return k;
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -157,6 +158,86 @@ bool relogar(sessaoTeste& s, quint64 permVisualizacao)
            s.janela()->getEstadoLogin() == frmMain::LOGADO;
 }
 
+struct grupoTeste
+{
+    quint32 id;
+    QString nome;
+    QStringList veiculos; // "texto1|texto2"
+};
+
+QByteArray respostaGrupos(const QList<grupoTeste>& grupos)
+{
+    QList<QByteArray> r;
+    for (const grupoTeste& g : grupos)
+        r << P::bloco({P::u32(0, g.id), P::utf8(1, g.nome)});
+    return cargaTeste::blocoArrays(r);
+}
+
+QByteArray respostaFilhos(const QStringList& veiculos, quint32 index, quint32 lado)
+{
+    QList<QByteArray> r;
+    quint32 veioid = 900;
+    for (const QString& v : veiculos)
+        r << P::bloco({P::u32(0, veioid++), P::utf8(1, v.section(QLatin1Char('|'), 0, 0)),
+                       P::utf8(2, v.section(QLatin1Char('|'), 1, 1)), P::u32(3, index), P::u32(4, lado)});
+    return cargaTeste::blocoArrays(r);
+}
+
+QStringList textosArvore(const QTreeWidget* t)
+{
+    QStringList r;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* g = t->topLevelItem(i);
+        QStringList filhos;
+        for (int k = 0; k < g->childCount(); ++k)
+            filhos << g->child(k)->text(0);
+        r << (filhos.isEmpty() ? g->text(0) : g->text(0) + QStringLiteral(" [") + filhos.join(QStringLiteral("; ")) + QLatin1Char(']'));
+    }
+    return r;
+}
+
+// Answers the group lists of the current load; the children requests that follow, in order.
+QList<quadroTeste> responderGrupos(sessaoTeste& s, const QList<grupoTeste>& naoPerm, const QList<grupoTeste>& perm)
+{
+    quadroTeste q401, q402;
+    if (!s.aguardarPedido(401, &q401) || !s.aguardarPedido(402, &q402))
+        return {};
+    s.responder(q401, respostaGrupos(naoPerm));
+    s.responder(q402, respostaGrupos(perm));
+    QList<quadroTeste> filhos;
+    for (int i = 0; i < naoPerm.size() + perm.size(); ++i) {
+        quadroTeste q;
+        if (!s.aguardarPedido(404, &q))
+            return {};
+        filhos << q;
+    }
+    return filhos;
+}
+
+// Answers one children request with the vehicles of its group and waits until the window had it.
+bool responderFilhos(sessaoTeste& s, const quadroTeste& q, const QStringList& veiculos, quint32 index = UINT32_MAX)
+{
+    QSignalSpy recebido(s.janela()->dispatcher(), &comandos::carregarFilhosGruposVeiculosOk);
+    s.responder(q, respostaFilhos(veiculos, index == UINT32_MAX ? quint32(q.numero(1)) : index, quint32(q.numero(2))));
+    return recebido.wait();
+}
+
+// Opens the register with these groups and answers every children request.
+frmCadLogin* abrirComGrupos(sessaoTeste& s, const QList<grupoTeste>& naoPerm, const QList<grupoTeste>& perm)
+{
+    frmCadLogin* w = abrir(s);
+    if (!w)
+        return nullptr;
+    const QList<quadroTeste> filhos = responderGrupos(s, naoPerm, perm);
+    const QList<grupoTeste> todos = naoPerm + perm;
+    if (filhos.size() != todos.size())
+        return nullptr;
+    for (int i = 0; i < filhos.size(); ++i)
+        if (!responderFilhos(s, filhos.at(i), todos.at(i).veiculos))
+            return nullptr;
+    return QTest::qWaitFor([w] { return !w->carregandoGrupos(); }) ? w : nullptr;
+}
+
 } // namespace
 
 class tst_cadastroLogins : public QObject
@@ -178,6 +259,11 @@ private slots:
     void editor_data();
     void editor();
     void editorEstados();
+    void cargaDeGrupos_data();
+    void cargaDeGrupos();
+    void movimentosDeGrupos();
+    void respostasDeGruposForaDaCarga();
+    void nomesEConfirmacaoDeGrupos();
 
 private:
     frmCadLogin* janelaDoEditor();
@@ -696,6 +782,198 @@ void tst_cadastroLogins::editorEstados()
     olhar();
     e->exec(43, true);
     QCOMPARE(vistos, (QList<bool>{true, false, true, true, false, true}));
+}
+
+void tst_cadastroLogins::cargaDeGrupos_data()
+{
+    QTest::addColumn<int>("naoPermitidos");
+    QTest::addColumn<int>("permitidos");
+    QTest::newRow("0 e 0: com a lista dos permitidos") << 0 << 0;
+    QTest::newRow("2 e 0: com a segunda resposta") << 2 << 0;
+    QTest::newRow("2 e 3: com a quinta") << 2 << 3;
+}
+
+// Selecting a login asks for both group lists, then one children request per group with
+// (id, index, side); the controls stay disabled until the last group answered, an empty group
+// counting too.
+void tst_cadastroLogins::cargaDeGrupos()
+{
+    QFETCH(int, naoPermitidos);
+    QFETCH(int, permitidos);
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmCadLogin* w = abrir(s);
+    QVERIFY(w);
+    QList<grupoTeste> nao, sim;
+    for (int i = 0; i < naoPermitidos; ++i)
+        nao << grupoTeste{quint32(10 + i), QStringLiteral("N%1").arg(i), {QStringLiteral("AAA%1|Alfa").arg(i)}};
+    for (int i = 0; i < permitidos; ++i)
+        sim << grupoTeste{quint32(20 + i), QStringLiteral("P%1").arg(i), i == 1 ? QStringList() : QStringList{QStringLiteral("BBB%1|Beta").arg(i)}};
+    quadroTeste q401, q402;
+    QVERIFY(s.aguardarPedido(401, &q401));
+    QVERIFY(s.aguardarPedido(402, &q402));
+    QCOMPARE(q401.numero(0), 5u);
+    QCOMPARE(q402.numero(0), 5u);
+    s.responder(q401, respostaGrupos(nao));
+    QTRY_VERIFY(w->carregandoGrupos());
+    QVERIFY(!w->lstwLogins->isEnabled() && !w->btnAtualizar->isEnabled() && !w->btnGrpSelecionar->isEnabled());
+    QVERIFY(w->btnAdicionar->isEnabled() && w->ledtTextoGrpVeicPerm->isEnabled());
+    s.responder(q402, respostaGrupos(sim));
+    QTRY_COMPARE(w->lstGrpVeicPerm->topLevelItemCount(), permitidos);
+    QList<quadroTeste> filhos;
+    for (int i = 0; i < naoPermitidos + permitidos; ++i) {
+        quadroTeste q;
+        QVERIFY(s.aguardarPedido(404, &q));
+        const bool doPermitido = i >= naoPermitidos;
+        const grupoTeste& g = doPermitido ? sim.at(i - naoPermitidos) : nao.at(i);
+        QCOMPARE(q.numero(0), quint64(g.id));
+        QCOMPARE(q.numero(1), quint64(doPermitido ? i - naoPermitidos : i));
+        QCOMPARE(q.numero(2), quint64(doPermitido));
+        filhos << q;
+    }
+    for (int i = 0; i < filhos.size(); ++i) {
+        QVERIFY(w->carregandoGrupos());
+        const grupoTeste& g = i >= naoPermitidos ? sim.at(i - naoPermitidos) : nao.at(i);
+        QVERIFY(responderFilhos(s, filhos.at(i), g.veiculos));
+    }
+    QTRY_VERIFY(!w->carregandoGrupos());
+    for (QWidget* c : std::initializer_list<QWidget*>{w->lstwLogins, w->btnAtualizar, w->btnSelecionar, w->btnGrpSelecionar,
+                                                      w->btnAddGrupo, w->lstGrpVeicPerm})
+        QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+    if (permitidos == 3)
+        QCOMPARE(textosArvore(w->lstGrpVeicPerm), (QStringList{"P0 [BBB0 - Beta]", "P1", "P2 [BBB2 - Beta]"}));
+}
+
+// Moves of whole groups, a case-sensitive filter, a clear that asks for the vehicles again, and
+// the update: 67, then 403 with the allowed groups in pair order, hidden ones included.
+void tst_cadastroLogins::movimentosDeGrupos()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmCadLogin* w = abrirComGrupos(s,
+                                    {{11, QStringLiteral("Alfa Grupo"), {"ABC1A23|Alfa", "abc2b34|Alfa"}},
+                                     {12, QStringLiteral("BETA"), {"QWE3C45|Beta"}}},
+                                    {{13, QStringLiteral("GAMA"), {}}});
+    QVERIFY(w);
+    // A vehicle row moves its whole group.
+    w->lstGrpVeicNaoPerm->topLevelItem(0)->child(1)->setSelected(true);
+    w->btnGrpSelecionar->click();
+    QCOMPARE(textosArvore(w->lstGrpVeicPerm), (QStringList{"GAMA", "Alfa Grupo [ABC1A23 - Alfa; abc2b34 - Alfa]"}));
+    QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), QStringList{"BETA [QWE3C45 - Beta]"});
+    QCOMPARE(w->getParesGrpPerm(), (QList<frmCadLogin::par>{{13, "GAMA"}, {11, "Alfa Grupo"}}));
+    QCOMPARE(w->getParesGrpNaoPerm(), (QList<frmCadLogin::par>{{12, "BETA"}}));
+    QCOMPARE(w->btnGrpSelecionar->isEnabled(), !w->lstGrpVeicNaoPerm->selectedItems().isEmpty());
+    QVERIFY(w->btnGrpDesselecionar->isEnabled());
+    QVERIFY(!w->lstGrpVeicPerm->currentItem());
+    // Nothing selected: nothing moves.
+    w->btnGrpDesselecionar->click();
+    QCOMPARE(w->lstGrpVeicPerm->topLevelItemCount(), 2);
+
+    // Back with "&<<", then the not-allowed filter: "alfa" removes the mixed-case name.
+    w->lstGrpVeicPerm->topLevelItem(1)->setSelected(true);
+    w->btnGrpDesselecionar->click();
+    QCOMPARE(w->btnGrpDesselecionar->isEnabled(), !w->lstGrpVeicPerm->selectedItems().isEmpty());
+    QVERIFY(w->btnGrpSelecionar->isEnabled());
+    w->ledtTextoGrpVeicNaoPerm->setText(QStringLiteral("alfa"));
+    w->btnGrpFiltrarVeicNaoPerm->click();
+    QCOMPARE(w->lstGrpVeicNaoPerm->topLevelItemCount(), 0);
+    w->btnFiltroLimparGrpVeicNaoPerm->click();
+    QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), (QStringList{"BETA", "Alfa Grupo"}));
+    QCOMPARE(w->ledtTextoGrpVeicNaoPerm->text(), QString());
+    QVERIFY(w->btnGrpSelecionar->isEnabled());
+    quadroTeste qb, qa;
+    QVERIFY(s.aguardarPedido(404, &qb));
+    QVERIFY(s.aguardarPedido(404, &qa));
+    QCOMPARE((QList<quint64>{qb.numero(0), qb.numero(1), qb.numero(2), qa.numero(0), qa.numero(1), qa.numero(2)}),
+             (QList<quint64>{12, 0, 0, 11, 1, 0}));
+    QVERIFY(responderFilhos(s, qb, {"QWE3C45|Beta"}));
+    QVERIFY(responderFilhos(s, qa, {"ABC1A23|Alfa"}));
+    QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), (QStringList{"BETA [QWE3C45 - Beta]", "Alfa Grupo [ABC1A23 - Alfa]"}));
+
+    // BETA allowed, then hidden by the allowed filter: the update still sends it.
+    w->lstGrpVeicNaoPerm->topLevelItem(0)->setSelected(true);
+    w->btnGrpSelecionar->click();
+    w->ledtTextoGrpVeicPerm->setText(QStringLiteral("gam"));
+    w->btnGrpFiltrarVeicPerm->click();
+    QCOMPARE(textosArvore(w->lstGrpVeicPerm), QStringList{"GAMA"});
+    QTRY_VERIFY_WITH_TIMEOUT(w->btnAtualizar->isEnabled(), 10000);
+    w->btnAtualizar->click();
+    quadroTeste q67, q403;
+    QVERIFY(s.aguardarPedido(67, &q67));
+    QVERIFY(s.aguardarPedido(403, &q403));
+    QVERIFY(q403.ticket > q67.ticket);
+    QCOMPARE(q403.numero(0), 5u);
+    QCOMPARE(idsDe(q403), (QList<quint32>{13, 12}));
+}
+
+// Replies that are not the load's: of the login left behind, of another requester, for a row a
+// filter removed, with an index the tree does not have.
+void tst_cadastroLogins::respostasDeGruposForaDaCarga()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmCadLogin* w = abrir(s);
+    QVERIFY(w);
+    const QList<quadroTeste> deAna = responderGrupos(s, {{11, QStringLiteral("G11"), {}}}, {});
+    QCOMPARE(deAna.size(), 1);
+    // Update before the groups completed: the vehicles only.
+    QMetaObject::invokeMethod(w, "on_btnAtualizar_clicked");
+    QVERIFY(s.aguardarPedido(67));
+
+    // Another login: ana's late answer attaches nothing and completes nothing.
+    w->lstwLogins->setCurrentRow(1);
+    QCOMPARE(responderVinculos(s), 6u);
+    const QList<quadroTeste> deBia =
+        responderGrupos(s, {{21, QStringLiteral("G21"), {}}, {22, QStringLiteral("G22"), {}}}, {});
+    QCOMPARE(deBia.size(), 2);
+    QTRY_COMPARE(w->lstGrpVeicNaoPerm->topLevelItemCount(), 2);
+    QVERIFY(responderFilhos(s, deAna.first(), {"AAA|Alfa"}));
+    QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), (QStringList{"G21", "G22"}));
+    QVERIFY(w->carregandoGrupos());
+
+    // Another requester's reply.
+    QObject outro;
+    w->carregarFilhosGruposVeiculosOk(s.conf().novoComando(404, QVariantList{21u}, &outro),
+                                      {{"900", "X", "Y", "0", "0"}}, 0, 0);
+    QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), (QStringList{"G21", "G22"}));
+
+    // A filter removed G21: its answer still counts; G22's answer, with an index beyond the tree,
+    // finds its group by id.
+    w->ledtTextoGrpVeicNaoPerm->setText(QStringLiteral("g22"));
+    w->btnGrpFiltrarVeicNaoPerm->click();
+    QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), QStringList{"G22"});
+    QVERIFY(responderFilhos(s, deBia.at(0), {"BBB|Beta"}));
+    QVERIFY(w->carregandoGrupos());
+    QVERIFY(responderFilhos(s, deBia.at(1), {"CCC|Gama"}, 99));
+    QTRY_VERIFY(!w->carregandoGrupos());
+    QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), QStringList{"G22 [CCC - Gama]"});
+    emit w->getVeiculosGerenciadora(w);
+    QVERIFY(s.aguardarPedido(257));
+    QVERIFY(!s.aguardarPedido(403, nullptr, 0)); // the early update sent no groups
+}
+
+// Names shown as they came (no translation lookup, no rich text); a save the server acknowledges
+// without a parameter: the box, and the trees as the user left them.
+void tst_cadastroLogins::nomesEConfirmacaoDeGrupos()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmCadLogin* w = abrirComGrupos(s, {{11, QStringLiteral("Caminhões"), {QStringLiteral("ÔNIBUS 1|Frota São Paulo")}}},
+                                    {{12, QStringLiteral("<b>x</b>"), {}}});
+    QVERIFY(w);
+    QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), QStringList{"Caminhões [ÔNIBUS 1 - Frota São Paulo]"});
+    QCOMPARE(textosArvore(w->lstGrpVeicPerm), QStringList{"<b>x</b>"});
+    QTRY_VERIFY_WITH_TIMEOUT(w->btnAtualizar->isEnabled(), 10000);
+    const int mensagens = s.prompts().mensagens.size();
+    w->btnAtualizar->click();
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(403, &q));
+    s.responder(q, P::bloco({}));
+    QTRY_COMPARE(s.prompts().mensagens.size(), mensagens + 1);
+    QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Associar Grupos de Veiculos com o Login"));
+    QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Erro ao fazer a associacao."));
+    QCOMPARE(textosArvore(w->lstGrpVeicPerm), QStringList{"<b>x</b>"});
+    QCOMPARE(w->getParesGrpPerm().size(), 1);
 }
 
 QTEST_MAIN(tst_cadastroLogins)

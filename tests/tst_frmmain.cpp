@@ -223,6 +223,8 @@ void tst_frmmain::acoesSoComAlvo()
         j->actSair, j->actSobreQt, j->actSobre, j->actManual, j->actLogin, j->actBarraArquivo, j->actBarraExibir, j->actBarraResumos,
         j->actBarraFerramentas, j->actBarraFiltro, j->actBarraFiltroColunas, j->actMensagens, j->actColunas,
         j->actResumoAlertas, j->actResumoMensagens, j->actResumoMacros, j->actMapaMonitor,
+        j->actLogAssociacaoGruposVeiculos, j->actLogAssociacaoVeiculos, j->actLogErroAcaoEmbarcadaZpt,
+        j->actLogExpiracaoComando, j->actLogRestricaoAlerta,
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
         j->actAlertasMoviraDadevorizeri, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actMotorista,
         j->actNotificacoes};
