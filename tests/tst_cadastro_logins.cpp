@@ -256,14 +256,15 @@ private slots:
     void vinculosDeOutroLogin();
     void excessoDeVeiculos();
     void logout();
-    void editor_data();
-    void editor();
-    void editorEstados();
     void cargaDeGrupos_data();
     void cargaDeGrupos();
     void movimentosDeGrupos();
     void respostasDeGruposForaDaCarga();
     void nomesEConfirmacaoDeGrupos();
+    // Last: they share one session, kept until the end.
+    void editor_data();
+    void editor();
+    void editorEstados();
 
 private:
     frmCadLogin* janelaDoEditor();
