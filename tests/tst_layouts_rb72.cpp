@@ -513,6 +513,8 @@ void tst_layoutsRb72::primeiroLayout()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(363, &q));
     s.responder(q, macrosRb72Teste::blocoMacros(macrosRb72Teste::exemplos()));
+    // The window offers what is cached: the macros must be in before it opens.
+    QTRY_VERIFY(!s.conf().getMacroRb72().isEmpty());
     QVERIFY(s.acionar(QStringLiteral("&Layout Macro RB72")));
     QVERIFY(s.aguardarPedido(138, &q));
     s.responder(q, macrosRb72Teste::blocoLayouts({}));
