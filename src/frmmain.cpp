@@ -532,8 +532,7 @@ void frmMain::cancelarLogin(bool silencioso)
     emit clearNotificacoes();
 
     // A logout record still queued goes out before the connections close.
-    if (tcpClientPrincipal->state() == QAbstractSocket::ConnectedState && tcpClientPrincipal->bytesToWrite() > 0)
-        tcpClientPrincipal->waitForBytesWritten(30000);
+    tcpClientPrincipal->enviarPendentes(30000);
     tcpClientPrincipal->abort();
     tcpClientEventos->abort();
     tcpClientPrincipal->close();
@@ -642,8 +641,7 @@ void frmMain::closeEvent(QCloseEvent* evento)
     if (estadoLogin == LOGADO) {
         emit registraLogout(this);
         // The logout record is written before the program ends (bounded, as at logout).
-        if (tcpClientPrincipal->state() == QAbstractSocket::ConnectedState && tcpClientPrincipal->bytesToWrite() > 0)
-            tcpClientPrincipal->waitForBytesWritten(30000);
+        tcpClientPrincipal->enviarPendentes(30000);
         if (!conf->getLoginAdministrador())
             writeSettings();
     }

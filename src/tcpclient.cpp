@@ -349,6 +349,22 @@ bool tcpClient::aguardarBytes()
     return true;
 }
 
+bool tcpClient::enviarPendentes(int prazoMs)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (state() == QAbstractSocket::ConnectedState && bytesToWrite() > 0) {
+        flush();
+        const qint64 resta = qint64(prazoMs) - relogio.elapsed();
+        if (bytesToWrite() == 0 || resta <= 0)
+            break;
+        // Short steps: a read handled inside the wait may send the rest itself, and a single
+        // long wait would then sit on the socket's reads until its whole time-out.
+        waitForBytesWritten(int(qMin<qint64>(resta, 50)));
+    }
+    return bytesToWrite() == 0;
+}
+
 // --- connection ------------------------------------------------------------------------
 
 int tcpClient::s_leiturasAtivas = 0;

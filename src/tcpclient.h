@@ -137,6 +137,8 @@ public:
     // count the server announced, capacidadePayload what is allocated now.
     bool crescerPayload(quint32 capacidade);
     void liberarPayload();
+    // Sends what is still queued, waiting at most 'prazoMs'; true when nothing is left.
+    bool enviarPendentes(int prazoMs);
     quint8* payload() { return m_payload.get(); }
     quint32 capacidadePayload() const { return m_capacidadePayload; }
     quint32 getTamanhoPayload() const { return m_tamanhoPayload; }
