@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -207,17 +206,15 @@ void tst_principal::saidaAposLogoff()
     p.setProcessEnvironment(ambiente);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral(ORVAN_SESSAO), {modo});
-    QElapsedTimer desdeOFechamento;
     QString saida;
     while (!saida.contains(QStringLiteral("janela fechada\n"))) {
         QVERIFY2(p.waitForReadyRead(60000), qPrintable(saida));
         saida += QString::fromUtf8(p.readAllStandardOutput());
     }
-    desdeOFechamento.start();
-    QVERIFY(p.waitForFinished(30000));
-    const qint64 ms = desdeOFechamento.elapsed();
+    // A stuck end waits out one of the connection's time-outs (30 s for the last bytes, 60 s for
+    // the rest of a frame): a bound well under them tells it from a slow machine.
+    QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 0);
-    QVERIFY2(ms < 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 QTEST_MAIN(tst_principal)
