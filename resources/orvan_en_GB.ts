@@ -4106,6 +4106,78 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>editorRetangulo</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Top-left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Top-left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Bottom-right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Bottom-right longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Centre latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Centre longitude:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Width (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>frmAreaZpt</name>
+    <message>
+        <source>Salvar área ZPT</source>
+        <translation>Save ZPT area</translation>
+    </message>
+    <message>
+        <source>Nova area ZPT</source>
+        <translation>New ZPT area</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>The area must be larger than %1 m².
+The area drawn is %2 m²</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -5940,6 +6012,25 @@ The macro now has %2 lines</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Save reference point</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Loadable on board</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>new</translation>
     </message>
 </context>
 <context>

@@ -4106,6 +4106,78 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>editorRetangulo</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitud central:</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitud central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Alto (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Ancho (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmAreaZpt</name>
+    <message>
+        <source>Salvar área ZPT</source>
+        <translation>Guardar área ZPT</translation>
+    </message>
+    <message>
+        <source>Nova area ZPT</source>
+        <translation>Nueva area ZPT</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>El área debe ser mayor que %1 m².
+El área dibujada tiene %2 m²</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -5940,6 +6012,25 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Guardar punto de referencia</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Embarcable</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>novo</source>
+        <translation>nuevo</translation>
     </message>
 </context>
 <context>

@@ -3932,6 +3932,77 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>editorRetangulo</name>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAreaZpt</name>
+    <message>
+        <source>Salvar área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nova area ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -5764,6 +5835,25 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>novo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

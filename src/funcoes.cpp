@@ -34,36 +34,58 @@ QString pontoCardeal(quint32 graus)
     return QStringLiteral("NO");
 }
 
-// Degrees, minutes and seconds of one coordinate. The seconds are rounded to the two
-// decimals shown before anything is written, and a rounding that reaches 60 carries into
-// the minutes (and those into the degrees), so no text ever shows 60 seconds or minutes.
+// Degrees, minutes and seconds of |valor|. The seconds are rounded to the two decimals shown
+// before anything is written, and a rounding that reaches 60 carries into the minutes (and those
+// into the degrees), so no text ever shows 60 seconds or minutes. False when the value is not a
+// number or its degrees do not fit an int.
+static bool partesGMS(double valor, int* d, int* m, qint64* centesimos)
+{
+    if (!std::isfinite(valor) || std::fabs(valor) >= static_cast<double>(std::numeric_limits<int>::max()))
+        return false;
+    const double a = std::fabs(valor);
+    *d = static_cast<int>(a);
+    const double m0 = (a - *d) * 60.0;
+    *m = static_cast<int>(m0);
+    *centesimos = qRound64((m0 - *m) * 60.0 * 100.0);
+    if (*centesimos >= 6000) {
+        *centesimos -= 6000;
+        ++*m;
+    }
+    if (*m >= 60) {
+        *m -= 60;
+        ++*d;
+    }
+    return true;
+}
+
+static QString textoSegundos(qint64 centesimos)
+{
+    char texto[32];
+    const int n = std::snprintf(texto, sizeof texto, "%lld.%02lld", static_cast<long long>(centesimos / 100),
+                                static_cast<long long>(centesimos % 100));
+    return QString::fromLatin1(texto, n);
+}
+
 static QString textoGMS(double valor, const char* positivo, const char* negativo)
 {
-    // A value that is not a number, or whose degrees do not fit an int, has no text.
-    if (!std::isfinite(valor) || std::fabs(valor) >= static_cast<double>(std::numeric_limits<int>::max()))
+    int d = 0, m = 0;
+    qint64 centesimos = 0;
+    if (!partesGMS(valor, &d, &m, &centesimos))
         return QString();
+    return QStringLiteral("%1\u00B0 %2' %3\" %4")
+        .arg(d)
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(textoSegundos(centesimos), QLatin1String(valor < 0 ? negativo : positivo));
+}
 
-    const bool negativoValor = valor < 0;
-    const double a = std::fabs(valor);
-    int d = static_cast<int>(a);
-    const double m0 = (a - d) * 60.0;
-    int m = static_cast<int>(m0);
-    qint64 centesimos = qRound64((m0 - m) * 60.0 * 100.0);
-    if (centesimos >= 6000) {
-        centesimos -= 6000;
-        ++m;
-    }
-    if (m >= 60) {
-        m -= 60;
-        ++d;
-    }
-
-    // Seconds to two decimals, from the whole hundredths.
-    char texto[64];
-    const int n = std::snprintf(texto, sizeof texto, "%d\xC2\xB0 %02d' %lld.%02lld\" %s", d, m,
-                                static_cast<long long>(centesimos / 100), static_cast<long long>(centesimos % 100),
-                                negativoValor ? negativo : positivo);
-    return QString::fromUtf8(texto, n);
+grausMinutosSegundos decomporGMS(double valor)
+{
+    int d = 0, m = 0;
+    qint64 centesimos = 0;
+    if (!partesGMS(valor, &d, &m, &centesimos))
+        return {};
+    const QString graus = QString::number(d);
+    return {valor < 0 ? QLatin1Char('-') + graus : graus, QString::number(m), textoSegundos(centesimos)};
 }
 
 QString latitudeGMS(double latitude)

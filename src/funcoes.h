@@ -17,6 +17,14 @@ QString pontoCardeal(quint32 graus);
 // "23° 30' 0.00\" S": seconds rounded to two decimals, carried so that no text shows 60
 // seconds or 60 minutes. A value that is not a finite number gives the empty text.
 QString latitudeGMS(double latitude);
+// One coordinate in degrees, minutes and seconds as the editors show it: the sign goes on the
+// degrees (also when they are 0: -0.5 gives "-0", "30", "0.00"); the absolute value is split,
+// the seconds rounded to two decimals and carried. Not a finite number: three empty texts.
+struct grausMinutosSegundos
+{
+    QString graus, minutos, segundos;
+};
+grausMinutosSegundos decomporGMS(double valor);
 QString longitudeGMS(double longitude);
 // "-03", "+05:30"
 QString textoDeslocamentoUtc(qint32 segundos);

@@ -17,6 +17,8 @@
 #include "frmcadeventoyrq.h"
 #include "frmenviarformulariorb72.h"
 #include "frmveiculo.h"
+#include "frmareazpt.h"
+#include "frmpontoreferencia.h"
 #include "smapa.h"
 #include "frmcadmotorista.h"
 #include "tcpclient.h"
@@ -41,6 +43,14 @@ QWidget* fabricarChat(const contextoJanela& c)
 QWidget* fabricarNotificacoes(const contextoJanela& c)
 {
     return new frmNotificacaoMovira(c.pai, c.conf, qobject_cast<tcpClient*>(c.principal));
+}
+
+// A window the map builds for itself: the registry takes the map's own.
+template <class T, T* sMapa::*membro>
+QWidget* doMapa(const contextoJanela& c)
+{
+    auto* mapa = qobject_cast<sMapa*>(c.mapa);
+    return mapa ? mapa->*membro : nullptr;
 }
 
 // clang-format off
@@ -234,13 +244,13 @@ const descricaoJanela kJanelas[] = {
     {"frmLocalizarEndereco", 0, PASSO_MAPA, nenhuma,
         nullptr, 0, 0, 43, L::NENHUMA, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmPontoReferencia", 0, PASSO_MAPA, nenhuma,
+    {"frmPontoReferencia", 0, PASSO_MAPA, &doMapa<frmPontoReferencia, &sMapa::janPontoReferencia>,
         nullptr, 0, 0, 44, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmCadAreaZpt", 0, PASSO_MAPA, nenhuma,
         nullptr, 0, 0, 45, L::LIMPAR, false, nullptr,
         "191", "show()", nullptr, nullptr},
-    {"frmAreaZpt", 0, PASSO_MAPA, nenhuma,
+    {"frmAreaZpt", 0, PASSO_MAPA, &doMapa<frmAreaZpt, &sMapa::janAreaZpt>,
         nullptr, 0, 0, 46, L::LIMPAR, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     // Built per login by the main window itself; the registry only gives its logout row.

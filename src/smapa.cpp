@@ -1,6 +1,8 @@
 #include "smapa.h"
 
 #include "cliconf.h"
+#include "frmareazpt.h"
+#include "frmpontoreferencia.h"
 #include "funcoes.h"
 #include "graphicsimagemarea.h"
 #include "graphicsimagemareazpt.h"
@@ -126,8 +128,11 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     setWindowTitle(tr("Mapa"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/mapa.png")));
 
-    // The register and editor windows of points, areas, ZPT areas and routes are not part
-    // of the program yet: their members stay null and the actions that open them disabled.
+    // The editors of reference points and ZPT areas. The register windows of points, areas, ZPT
+    // areas and routes are not part of the program yet: their members stay null and the actions
+    // that open them disabled.
+    janPontoReferencia = new frmPontoReferencia(this, conf);
+    janAreaZpt = new frmAreaZpt(this, conf);
 
     barraFerramentas = new sToolBar(tr("Ferramentas de mapa"), this, 1);
 

@@ -21,6 +21,8 @@ private slots:
     void pontoCardealSetores();
     void textoGMS_data();
     void textoGMS();
+    void partesGMS_data();
+    void partesGMS();
     void textoDeslocamentoUtcCasos_data();
     void textoDeslocamentoUtcCasos();
     void textoFusoHorarioAgora();
@@ -101,6 +103,33 @@ void tst_funcoes::textoGMS()
     QFETCH(double, valor);
     QFETCH(QString, texto);
     QCOMPARE(latitude ? latitudeGMS(valor) : longitudeGMS(valor), texto);
+}
+
+void tst_funcoes::partesGMS_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("graus");
+    QTest::addColumn<QString>("minutos");
+    QTest::addColumn<QString>("segundos");
+
+    QTest::newRow("-25.5") << -25.5 << QStringLiteral("-25") << QStringLiteral("30") << QStringLiteral("0.00");
+    QTest::newRow("-49.25") << -49.25 << QStringLiteral("-49") << QStringLiteral("15") << QStringLiteral("0.00");
+    QTest::newRow("0.5") << 0.5 << QStringLiteral("0") << QStringLiteral("30") << QStringLiteral("0.00");
+    // The sign stays on degrees that are 0.
+    QTest::newRow("-0.5") << -0.5 << QStringLiteral("-0") << QStringLiteral("30") << QStringLiteral("0.00");
+    QTest::newRow("-0.0 is not negative") << -0.0 << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0.00");
+    QTest::newRow("59.996 s carries twice") << -(10.0 + 59.0 / 60.0 + 59.996 / 3600.0) << QStringLiteral("-11") << QStringLiteral("0") << QStringLiteral("0.00");
+    QTest::newRow("12.34 s") << (1.0 + 2.0 / 60.0 + 12.34 / 3600.0) << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("12.34");
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << QString() << QString() << QString();
+}
+
+void tst_funcoes::partesGMS()
+{
+    QFETCH(double, valor);
+    const grausMinutosSegundos p = decomporGMS(valor);
+    QTEST(p.graus, "graus");
+    QTEST(p.minutos, "minutos");
+    QTEST(p.segundos, "segundos");
 }
 
 void tst_funcoes::textoDeslocamentoUtcCasos_data()
