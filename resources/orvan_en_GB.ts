@@ -6772,6 +6772,72 @@ The macro now has %2 lines</translation>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>The monitor map is closed. It must be open to show the positions report on the map</translation>
     </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>The area must be larger than %1 m².
+The area drawn is %2 m²</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Radius from 100 to 10,000 metres</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Save route</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Route name:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>The route must have at least two points!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>An area must have at least three points!</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Save area</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Area name:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

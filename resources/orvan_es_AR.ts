@@ -6772,6 +6772,72 @@ Ahora la macro tiene %2 líneas</translation>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation>El mapa del monitor está cerrado. Es necesario que esté abierto para presentar el informe de posiciones en el mapa</translation>
     </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation>El área debe ser mayor que %1 m².
+El área dibujada tiene %2 m²</translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation>Radio de 100 a 10.000 metros</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation>Guardar ruta</translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation>Nombre de la ruta:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation>¡La ruta debe tener como mí­nimo dos puntos!</translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation>¡Un área debe tener al menos tres puntos!</translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation>Guardar área</translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation>Nombre del área:</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

@@ -6596,6 +6596,71 @@ Agora a macro está com %2 linhas</source>
         <source>O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o relatório de posições no mapa</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A área deve ser maior que %1 m².
+A área desenhada possui %2 m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raio de 100 a 10.000 metros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da rota:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rota deve possuir no mí­nimo dois pontos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uma área deve ter ao menos três pontos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da área:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

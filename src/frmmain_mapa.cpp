@@ -40,8 +40,13 @@ void frmMain::novaJanelaMapa()
     connect(mapa, &sMapa::report, this, &frmMain::report);
     connect(cmd, &comandos::reportOk, mapa, &sMapa::reportOk);
     connect(cmd, &comandos::getMapaImagemOk, mapa, &sMapa::getMapaImagemOk);
-    // The list windows of routes, areas, points and ZPT areas, the address search and the map's
-    // slots for saved objects are not part of the program yet: their rows come with them.
+    connect(cmd, &comandos::getPontosAreaOk, mapa, &sMapa::getPontosAreaOk);
+    connect(cmd, &comandos::getPontosRotaOk, mapa, &sMapa::getPontosRotaOk);
+    // Of the insert confirmations only the ZPT one reaches maps of their own.
+    connect(cmd, &comandos::inserirAtualizarAreasZptOk, mapa,
+            qOverload<uint32_t, uint16_t>(&sMapa::ocultarAreaZpt));
+    // The list windows of routes, areas, points and ZPT areas and the address search are not
+    // part of the program yet: their rows come with them.
 
     mapa->configServMapa();
     mapa->setEnabled(true);

@@ -190,7 +190,7 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "comandos", "getLayoutGruposPontoAtualOk", "tabela", nullptr},
     {G_PRINCIPAL, "comandos", "getAreaMinimaOk", "sMapa", nullptr},
     {G_PRINCIPAL, "comandos", "getPontosRotaOk", "sMapa", nullptr},
-    // After a save the map hides what it was drawing.
+    // After a save the map ends its tool, when the request was its own (id, ticket).
     {G_PRINCIPAL, "comandos", "inserirAreaOk", "sMapa", "ocultarArea"},
     {G_PRINCIPAL, "comandos", "inserirPontoReferenciaOk", "sMapa", "ocultarPontoReferencia"},
     {G_PRINCIPAL, "comandos", "inserirAtualizarAreasZptOk", "sMapa", "ocultarAreaZpt"},
@@ -627,15 +627,8 @@ constexpr const char* kMenusAposLogin =
     "Menus after login, the driving-time entries and their wiring on the main window's side";
 constexpr const char* kNaoRegistrado = "not yet filed";
 constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
-constexpr const char* kMapaObjetos =
-    "Map saved objects and saving: show, hide and edit saved routes, areas, points and ZPT areas; save what was drawn";
 
 const linhaDevida kDevidos[] = {
-    {"sMapa::getPontosRotaOk", kMapaObjetos},
-    {"sMapa::getPontosAreaOk", kMapaObjetos},
-    {"sMapa::ocultarArea", kMapaObjetos},
-    {"sMapa::ocultarPontoReferencia", kMapaObjetos},
-    {"sMapa::ocultarAreaZpt", kMapaObjetos},
     {"tabelaMonitor::textoLivreTeclado", kComandosTextoImagem},
     {"tabelaMonitor::inserirPontoReferencia", kComandosTextoImagem},
     {"tabelaMonitor::inserirInformacao", kComandosTextoImagem},

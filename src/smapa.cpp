@@ -86,7 +86,7 @@ const acaoMapa kAcoes[] = {
      QT_TRANSLATE_NOOP("sMapa", "Criar rota com os pontos atuais"), PAI_BARRA, DICA_TEXTO, nullptr},
     {&sMapa::actInsPontoRota, "inserir_novo_ponto.png", QT_TRANSLATE_NOOP("sMapa", "Insere um novo ponto na rota"),
      PAI_BARRA, DICA_TEXTO, nullptr},
-    {&sMapa::actSalvar, "salvar_mapa.png", QT_TRANSLATE_NOOP("sMapa", "Salvar"), PAI_BARRA, DICA_TEXTO | DESABILITADA,
+    {&sMapa::actSalvar, "salvar_mapa.png", QT_TRANSLATE_NOOP("sMapa", "Salvar"), PAI_BARRA, DICA_TEXTO,
      nullptr},
     {&sMapa::actEditar, "editar_mapa.png", QT_TRANSLATE_NOOP("sMapa", "Modo de edição"), PAI_BARRA,
      CHECAVEL | DICA_TEXTO, nullptr},
@@ -222,6 +222,7 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     connect(actZoomIn, &QAction::triggered, this, qOverload<>(&sMapa::zoomIn));
     connect(actInsPontoRota, &QAction::triggered, this, &sMapa::insPontoRota);
     connect(actCriarRotaComPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
+    connect(actSalvar, &QAction::triggered, this, &sMapa::salvar);
     connect(actZoomOut, &QAction::triggered, this, qOverload<>(&sMapa::zoomOut));
     connect(cmbZoom, qOverload<int>(&QComboBox::activated), this, &sMapa::setZoom);
     struct slotAcao

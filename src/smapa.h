@@ -16,6 +16,10 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
+class QLineEdit;
+class QSpinBox;
+class dadosPontoReferencia;
 class QGraphicsRectItem;
 class QGridLayout;
 class QLabel;
@@ -76,6 +80,12 @@ public:
     bool coordenadaParaPixel(double latitude, double longitude, double centroLongitude, double centroLatitude,
                              quint64 zoom, int& x, int& y) const;
     double calcularAreaRetangulo(dadosAreaZpt area) const;
+    // The area of a polygon in square metres: a fan of triangles from the first vertex.
+    double calcularAreaPoligono(QList<ponto> lstPontos) const;
+    // End a drawing tool (unchecking its action) after an insertion was confirmed.
+    void ocultarArea();
+    void ocultarPontoReferencia();
+    void ocultarAreaZpt();
     void finalizarDesenho();
     void setVisible(bool visible) override;
     void mostrarMensagem(const QString& texto, int ms);
@@ -235,6 +245,30 @@ public slots:
     void criarRotaPontos(QList<double> lstLatitudes, QList<double> lstLongitudes);
     void criarRotaComPontos();
 
+    // Saved objects: shown, taken off, edited.
+    void exibirPontoReferencia(QList<uint32_t> poreoids);
+    void removerPontoReferencia(QList<uint32_t> poreoids);
+    void editar_ponto_referencia(dadosPontoReferencia& pore);
+    void exibirArea(QList<uint32_t> areoids);
+    void getPontosAreaOk(uint16_t ticket, uint32_t areoid, QList<double> lstlatitudes, QList<double> lstlongitudes);
+    void removerArea(QList<uint32_t> areoids);
+    void editarArea(uint32_t areoid);
+    void exibirAreaZpt(QList<uint32_t> arezptoids);
+    void removerAreaZpt(QList<uint32_t> arezptoids);
+    void editarAreaZpt(dadosAreaZpt& areaZpt);
+    void getPontosRotaOk(uint16_t ticket, uint32_t rotoid);
+    void removerRota();
+
+    // Saving what was drawn.
+    void salvar();
+    void salvar_area();
+    void salvar_ponto_referencia();
+    void salvar_area_zpt();
+    // Insert confirmations: they end the tool only for a request of this map.
+    void ocultarArea(uint32_t areoid, uint16_t ticket);
+    void ocultarPontoReferencia(uint32_t poreoid, uint16_t ticket);
+    void ocultarAreaZpt(uint32_t arezptoid, uint16_t ticket);
+
 private slots:
     void deslocarNO();
     void deslocarN();
@@ -278,6 +312,14 @@ private:
     // Shows an icon when asked and its coordinate has a pixel; hides it otherwise.
     void mostrarVeiculo(graphicsImagemVeiculo* icone, bool visivel) const;
     void apagarDesenhos();
+    // Who asks for area vertices and route points on this map's behalf: its list window, or the
+    // map itself while it has none.
+    QObject* solicitanteAreas();
+    QObject* solicitanteRotas();
+    void salvarRota();
+    QDialog* dialogoNome(const QString& titulo, const QString& rotulo, QLineEdit** nome, QSpinBox** raio);
+    QString textoAreaMinima(qint64 area) const;
+    bool pedidoMeu(uint16_t ticket);
 
     // Beside lstVeiculos (which keeps the arrival order): the icon of each vehicle id.
     QHash<uint32_t, graphicsImagemVeiculo*> m_icones;

@@ -111,9 +111,17 @@ void sMapa::adicionarArea()
 
 void sMapa::adicionarPontoReferencia(bool desenhar)
 {
-    if (desenhar)
+    if (desenhar) {
         iniciarFerramenta(kPontoReferencia);
-    // Without drawing, the point is typed into its editor, which comes with saving.
+        return;
+    }
+    // By hand: the editor on the drawn point, or empty, to type the coordinates in.
+    SLOG("sMapa::adicionarPontoReferencia", SDebug::ENTRADA, " %s\n", "adicionarPontoReferencia()");
+    if (!desenhoPontoReferencia)
+        iniciaPontoReferencia();
+    else if (!actDesenharPontoReferencia->isChecked())
+        desenhoPontoReferencia->pontoReferencia = dadosPontoReferencia();
+    salvar_ponto_referencia();
 }
 
 void sMapa::adicionarPontoReferencia()
@@ -123,9 +131,16 @@ void sMapa::adicionarPontoReferencia()
 
 void sMapa::adicionarAreaZpt(bool desenhar)
 {
-    if (desenhar)
+    if (desenhar) {
         iniciarFerramenta(kAreaZpt);
-    // Without drawing, the area is typed into its editor, which comes with saving.
+        return;
+    }
+    SLOG("sMapa::adicionarAreaZpt", SDebug::ENTRADA, " %s\n", "adicionarAreaZpt()");
+    if (!desenhoAreaZpt)
+        iniciaAreaZpt();
+    else if (!actDesenharAreaZpt->isChecked())
+        desenhoAreaZpt->areaZpt = dadosAreaZpt();
+    salvar_area_zpt();
 }
 
 void sMapa::adicionarAreaZpt()

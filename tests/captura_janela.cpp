@@ -27,6 +27,8 @@
 #include "graphicsimagemveiculo.h"
 #include "graphicsviewmapa.h"
 #include "roteirofrases.h"
+#include "objetosmapateste.h"
+#include "tcpclient.h"
 #include "roteiromapa.h"
 #include "smapa.h"
 #include "smapaservidor.h"
@@ -468,6 +470,83 @@ const QList<cena>& cenas()
              return m ? m->parentWidget() : nullptr;
          },
          "mapa-veiculos.png"},
+        // Saved objects on the dock map through its own show slots: area 5 (vertices asked with
+        // 36), route 3 (points asked with 27), a reference point and a ZPT area from the cache,
+        // among the fleet's vehicles. A route vertex's pixel shows its red, the area its cross-hatch,
+        // a vehicle its icon's colour.
+        {"mapa-objetos",
+         [](contextoCena& c) {
+             static bool roteirizado = false;
+             if (!roteirizado) {
+                 roteirizado = true;
+                 objetosMapaTeste::roteirizar(c.central->principal());
+             }
+             auto* m = c.janela->janela<sMapa>();
+             if (!m)
+                 return;
+             m->visao->setMinimumSize(602, 602);
+             emit m->getPontosReferencia(m);
+             emit m->getAreasZpt(m);
+             m->exibirArea({5});
+             c.janela->getConf()->limparPontosRota();
+             c.janela->principal()->getPontosRota(m, 3, false);
+         },
+         [](contextoCena& c) {
+             auto* m = c.janela->janela<sMapa>();
+             cliConf* conf = c.janela->getConf();
+             if (!m || m->lstAreas.isEmpty() || !m->ultimoPontoRota || conf->getPontoReferencia(11).getPoreoid() == 0 ||
+                 conf->getAreaZpt(9).getId() == 0)
+                 return false;
+             if (m->lstPontosReferencia.isEmpty()) {
+                 m->exibirPontoReferencia({11});
+                 m->exibirAreaZpt({9});
+                 m->verMapa(-23.60, -46.62, false, 9765);
+                 return false;
+             }
+             if (m->imagemMapa.isNull() || m->servMapa->zoom != 9765 || m->servMapa->latitude != -23.60)
+                 return false;
+             const QImage tela = m->visao->viewport()->grab().toImage();
+             const QPoint rolagem = m->visao->pixelImagem(QPoint(0, 0));
+             auto naTela = [&](double lat, double lon) {
+                 return QPoint(roteiroMapa::pixelX(lon, m->servMapa->longitude, m->servMapa->zoom),
+                               roteiroMapa::pixelY(lat, m->servMapa->latitude, m->servMapa->zoom)) -
+                        rolagem;
+             };
+             auto vermelho = [&tela](const QPoint& p) {
+                 if (!tela.rect().contains(p))
+                     return false;
+                 const QColor c = tela.pixelColor(p);
+                 return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+             };
+             const objetosMapaTeste::pontoRotaTeste v = objetosMapaTeste::pontosRota(3).at(1);
+             const QPoint vertice = naTela(v.latitude, v.longitude);
+             const bool rota = vermelho(vertice);
+             std::fprintf(stdout, "mapa-objetos: pixel (%d, %d) do vertice da rota vermelho: %s\n", vertice.x(),
+                          vertice.y(), rota ? "sim" : "NAO");
+             // Inside area 5 (-46.66..-46.63, -23.57..-23.60), some pixel of a small block is hatched.
+             const QPoint centro = naTela(-23.585, -46.645);
+             bool hachura = false;
+             for (int dx = -4; dx <= 4 && !hachura; ++dx)
+                 for (int dy = -4; dy <= 4 && !hachura; ++dy)
+                     hachura = vermelho(centro + QPoint(dx, dy));
+             std::fprintf(stdout, "mapa-objetos: hachura da area em (%d, %d): %s\n", centro.x(), centro.y(),
+                          hachura ? "sim" : "NAO");
+             graphicsImagemVeiculo* icone = m->iconeVeiculo(c.frota->veiculos.at(5).veioid);
+             if (!icone || !icone->isVisible())
+                 return false;
+             const QPoint dentro(8, 10);
+             const QPoint q = icone->pos().toPoint() + dentro - rolagem;
+             const QColor esperada = icone->QGraphicsPixmapItem::pixmap().toImage().pixelColor(dentro);
+             const bool veiculo = tela.rect().contains(q) && QColor(tela.pixel(q)) == esperada;
+             std::fprintf(stdout, "mapa-objetos: pixel (%d, %d) do veiculo com a cor do icone: %s\n", q.x(), q.y(),
+                          veiculo ? "sim" : "NAO");
+             return rota && hachura && veiculo;
+         },
+         [](contextoCena& c) -> QWidget* {
+             auto* m = c.janela->janela<sMapa>();
+             return m ? m->parentWidget() : nullptr;
+         },
+         "mapa-objetos.png"},
         // The alerts tree of the vehicle with 1,000 occurrences, in a plain window.
         {"arvore-ocorrencias",
          [](contextoCena& c) {

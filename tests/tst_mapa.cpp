@@ -554,7 +554,7 @@ void tst_mapa::estruturaAcoes()
          false, true, "", true},
         {&sMapa::actInsPontoRota, "inserir_novo_ponto.png", "Insere um novo ponto na rota", 't', false, false, true, "",
          true},
-        {&sMapa::actSalvar, "salvar_mapa.png", "Salvar", 't', false, false, true, "", false},
+        {&sMapa::actSalvar, "salvar_mapa.png", "Salvar", 't', false, false, true, "", true},
         {&sMapa::actEditar, "editar_mapa.png", "Modo de edição", 't', true, false, true, "", true},
         {&sMapa::actDistancia, "distancia.png", "Medir a distância", 't', true, false, true, "", true},
         {&sMapa::actCentralizar, "centralizar.png", "Centralizar com um clique", 't', true, true, false, "", true},

@@ -12,6 +12,7 @@
 #include "centralteste.h"
 #include "frotateste.h"
 #include "macrosrb72teste.h"
+#include "objetosmapateste.h"
 #include "protocoloteste.h"
 #include "roteiromapa.h"
 #include "roteirofrases.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     variarUnidades(frota);
     frotaTeste::roteirizarLogin(central, frota);
     roteiroMapa mapa(central);
+    objetosMapaTeste::roteirizar(central.principal());
     // The user's language and zone: the program's own language and the fleet's zone, which
     // run.sh --demo also gives the program, so it never offers to restart in another one.
     const QString fuso = QStringLiteral("America/Sao_Paulo");
@@ -136,6 +138,7 @@ int main(int argc, char** argv)
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
             if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457 || q.codigo == 336 ||
+                QList<int>{27, 32, 36, 38, 191, 268}.contains(q.codigo) ||
                 (q.codigo >= 446 && q.codigo <= 448))
                 return;
             escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));

@@ -1,0 +1,108 @@
+#include "objetosmapateste.h"
+
+#include "cargateste.h"
+#include "protocoloteste.h"
+#include "servidorteste.h"
+
+#include <QObject>
+
+#include <cstring>
+
+namespace objetosMapaTeste
+{
+
+namespace {
+
+using P = protocoloTeste;
+
+QByteArray real8(double v)
+{
+    QByteArray b(8, 0);
+    std::memcpy(b.data(), &v, 8);
+    return b;
+}
+
+// Area vertices (longitude, latitude) by area id: a square, and a triangle.
+QList<QPair<double, double>> vertices(quint32 areoid)
+{
+    if (areoid == 5)
+        return {{-46.66, -23.57}, {-46.63, -23.57}, {-46.63, -23.60}, {-46.66, -23.60}};
+    return {{-46.60, -23.57}, {-46.58, -23.57}, {-46.59, -23.59}};
+}
+
+} // namespace
+
+QList<pontoRotaTeste> pontosRota(quint32 rotoid)
+{
+    if (rotoid == 3)
+        return {{-23.63, -46.67}, {-23.62, -46.64}, {-23.615, -46.61}, {-23.625, -46.58}};
+    return {{-23.58, -46.61}, {-23.56, -46.59}};
+}
+
+void roteirizar(servidorTeste& s)
+{
+    s.roteiro('C', 41,
+              {servidorTeste::ack(cargaTeste::blocoArrays(
+                  {P::bloco({P::u32(0, 11), P::u32(1, 0), P::latin1(2, QStringLiteral("Posto Central")),
+                             P::latin1(3, QStringLiteral("Abastecimento")), P::real(4, -23.585), P::real(5, -46.615),
+                             P::real(6, -23.589), P::real(7, -46.611), P::latin1(8, QString()), P::u8(9, 0),
+                             P::latin1(10, QStringLiteral("operador")), P::u8(11, 0)}),
+                   P::bloco({P::u32(0, 12), P::u32(1, 0), P::latin1(2, QStringLiteral("Base Norte")),
+                             P::latin1(3, QString()), P::real(4, -23.610), P::real(5, -46.665), P::real(6, -23.614),
+                             P::real(7, -46.661), P::latin1(8, QString()), P::u8(9, 0),
+                             P::latin1(10, QStringLiteral("operador")), P::u8(11, 0)})}))});
+    s.roteiro('C', 190,
+              {servidorTeste::ack(cargaTeste::blocoArrays(
+                  {P::bloco({P::u32(0, 9), P::latin1(1, QStringLiteral("Patio")), P::latin1(2, QStringLiteral("ZPT")),
+                             P::real(3, -23.635), P::real(4, -46.600), P::real(5, -23.640), P::real(6, -46.590),
+                             P::latin1(7, QStringLiteral("operador")), P::latin1(8, QString()), P::u32(9, 1)})}))});
+    s.roteiro('C', 410,
+              {servidorTeste::ack(cargaTeste::blocoArrays(
+                  {P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Centro")), P::u16(2, 4),
+                             P::latin1(3, QStringLiteral("operador")), P::latin1(4, QString()), P::u8(5, 0)}),
+                   P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("Norte")), P::u16(2, 3),
+                             P::latin1(3, QStringLiteral("operador")), P::latin1(4, QString()), P::u8(5, 0)})}))});
+    s.roteiro('C', 26,
+              {servidorTeste::ack(cargaTeste::blocoArrays(
+                  {P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Entregas Sul")), P::u32(2, 200),
+                             P::u16(3, 0), P::u16(4, 4), P::latin1(5, QStringLiteral("operador"))}),
+                   P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Coleta")), P::u32(2, 300), P::u16(3, 0),
+                             P::u16(4, 2), P::latin1(5, QStringLiteral("operador"))})}))});
+    QObject::connect(&s, &servidorTeste::quadroRecebido, &s, [&s](const quadroTeste& q) {
+        if (q.tipo != 'C')
+            return;
+        static quint32 novoId = 1000;
+        switch (q.codigo) {
+        case 36: {
+            QByteArray bytes;
+            for (const auto& v : vertices(quint32(q.numero(0))))
+                bytes += real8(v.first) + real8(v.second);
+            s.enviarQuadro('A', 36, q.ticket, P::bloco({P::u32(0, quint32(bytes.size()))}) + bytes);
+            break;
+        }
+        case 27: {
+            QList<QByteArray> registros;
+            const QList<pontoRotaTeste> pontos = pontosRota(quint32(q.numero(0)));
+            for (int i = 0; i < pontos.size(); ++i)
+                registros << P::bloco({P::u16(0, quint16(i + 1)), P::latin1(1, QStringLiteral("P%1").arg(i + 1)),
+                                       P::u32(2, 200), P::real(3, pontos.at(i).latitude),
+                                       P::real(4, pontos.at(i).longitude)});
+            s.enviarQuadro('A', 27, q.ticket, cargaTeste::blocoArrays(registros));
+            break;
+        }
+        case 32:
+        case 38:
+        case 268:
+            s.enviarQuadro('A', q.codigo, q.ticket, P::bloco({P::u32(0, ++novoId)}));
+            break;
+        case 191:
+            s.enviarQuadro('A', 191, q.ticket,
+                           P::bloco({P::u32(0, q.numero(0) ? quint32(q.numero(0)) : ++novoId), P::u8(1, 1)}));
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+} // namespace objetosMapaTeste
