@@ -6102,6 +6102,38 @@ The macro now has %2 lines</translation>
         <source>Bloqueio progressivo</source>
         <translation>Progressive immobiliser</translation>
     </message>
+    <message>
+        <source>Não é possível calcular contra-senha para este teclado!</source>
+        <translation>A counter-password cannot be worked out for this keypad!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>The password for this keypad must be greater than 0 and less than 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato </source>
+        <translation>The password for this keypad must be entered in the following format </translation>
+    </message>
+    <message>
+        <source>Dia: </source>
+        <translation>Day: </translation>
+    </message>
+    <message>
+        <source>, Hora: </source>
+        <translation>, Time: </translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>no records</translation>
+    </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Day: %1 Time: %2  (tablet time)</translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>

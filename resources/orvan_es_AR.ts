@@ -6102,6 +6102,38 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Bloqueio progressivo</source>
         <translation>Bloqueo progresivo</translation>
     </message>
+    <message>
+        <source>Não é possível calcular contra-senha para este teclado!</source>
+        <translation>¡No es posible calcular la contraseña de respuesta para este teclado!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>¡La contraseña para este teclado debe ser mayor que 0 y menor que 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato </source>
+        <translation>La contraseña para este teclado debe ingresarse en el siguiente formato </translation>
+    </message>
+    <message>
+        <source>Dia: </source>
+        <translation>Día: </translation>
+    </message>
+    <message>
+        <source>, Hora: </source>
+        <translation>, Hora: </translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>no hay registros</translation>
+    </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Día: %1 Hora: %2  (hora de la tableta)</translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>

@@ -5927,6 +5927,38 @@ Agora a macro está com %2 linhas</source>
         <source>Bloqueio progressivo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Não é possível calcular contra-senha para este teclado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Hora: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>
