@@ -5959,6 +5959,54 @@ Agora a macro está com %2 linhas</source>
         <source>Dia: %1 Hora: %2  (hora tablet)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualmente ela esta com %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>

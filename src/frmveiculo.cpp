@@ -7,6 +7,7 @@
 #include "sdebug.h"
 #include "sframeevento.h"
 #include "tcpclient.h"
+#include "textoterminal.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,8 +16,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -29,6 +32,13 @@ const uint32_t kCodigoReport = 85;
 const uint32_t kCodigoMapaImagem = 386;
 const uint64_t kDireitoJanelaAlerta = 32; // window right bit 5
 const uint64_t kDireitoCadastroMotorista = uint64_t(1) << 21; // window right bit 21
+const uint64_t kDireitoTextoLivre = uint64_t(1) << 5;         // command right bit 5
+const uint8_t kStatusVisualizado = 'V';
+const uint8_t kStatusConcluido = 'C';
+const uint8_t kStatusMensagemConcluida = 'O';
+// The keypad 224's screen.
+const int kLinhasTeclado = 23;
+const int kColunasTeclado = 40;
 const uint32_t kCodigoSenhaOffline = 146;
 const uint32_t kCodigoContraSenha = 200;
 const uint32_t kCodigoDecodificaSenha = 201;
@@ -174,8 +184,22 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf_) : QDialog(parent), class
         linha->addLayout(pilha);
         linha->addWidget(enviar);
         layoutTexto->addLayout(linha);
+        connect(tedtTextoLivre, &QTextEdit::textChanged, this, &frmVeiculo::textoLivreChanged);
+        connect(enviar, &QPushButton::clicked, this, &frmVeiculo::cmdTextoLivreTeclado);
     }
     frameMacros = paginaDeOcorrencias(tabMacros, this, 3, conf, nullptr);
+    // The trees' requests, straight through: they carry references to their rows.
+    for (sFrameEvento* f : {frameAlertas, frameMacros, frameTextoLivre}) {
+        connect(f, &sFrameEvento::concluirOcorrencia, this, &frmVeiculo::concluirOcorrencia, Qt::DirectConnection);
+        connect(f, &sFrameEvento::requestMorePending, this, &frmVeiculo::requestMorePending, Qt::DirectConnection);
+        connect(f, &sFrameEvento::atualizarOcorrenciaStatus, this, &frmVeiculo::atualizarOcorrenciaStatus,
+                Qt::DirectConnection);
+    }
+    connect(frameAlertas, qOverload<dadosOcorrencia&>(&sFrameEvento::concluirTodasOcorrencias), this, &frmVeiculo::concluirTodasOcorrencias,
+            Qt::DirectConnection);
+    for (sFrameEvento* f : {frameMacros, frameTextoLivre})
+        connect(f, &sFrameEvento::inserirPontoReferenciaEvento, this, &frmVeiculo::inserirPontoReferenciaEvento,
+                Qt::DirectConnection);
     tituloSeguranca = tabWidget->tabText(tabWidget->indexOf(tabSegurancaAtuacao));
 
     QLabel* const acessorios[][2] = {{lblPixmapAcessorio1, lblAcessorio1}, {lblPixmapAcessorio2, lblAcessorio2},
@@ -297,6 +321,8 @@ void frmVeiculo::mostrarVeiculo(uint32_t id, QList<uint32_t> lstatg, bool trocar
     if (!tabWidget->isTabEnabled(tabWidget->currentIndex()))
         tabWidget->setCurrentIndex(0);
     show();
+    // The alerts count as viewed only once the window shows them.
+    atualizarOcorrenciasNaoVisualizadas();
 }
 
 void frmVeiculo::insVeiculo_posicao(dadosVeiculo_posicao& veip)
@@ -728,10 +754,12 @@ void frmVeiculo::mostrarEventos()
 {
     const int i = tabWidget->indexOf(tabAlertas);
     tabWidget->setTabEnabled(i, true);
-    if ((conf->getPermVisualizacao() & kDireitoJanelaAlerta) == 0) {
+    if (!podeVerOcorrencias()) {
         tabWidget->setTabEnabled(i, false);
         tabWidget->setCurrentIndex(0);
     }
+    // Without the right the trees are emptied: no other vehicle's messages stay.
+    carregarOcorrenciasAgora();
 }
 
 QList<QWidget*> frmVeiculo::widgetsPosicaoStatus() const
@@ -1137,4 +1165,204 @@ void frmVeiculo::gerarContraSenhaTOVLINOk(uint16_t nrTicket, QString senha)
 void frmVeiculo::gerarContraSenhaVNP830Ok(uint16_t nrTicket, QString senha)
 {
     gerarContraSenhaTOVLINOk(nrTicket, senha);
+}
+
+// ---- occurrences -------------------------------------------------------------------------------
+
+bool frmVeiculo::podeVerOcorrencias() const
+{
+    return (conf->getPermVisualizacao() & kDireitoJanelaAlerta) != 0;
+}
+
+void frmVeiculo::carregarOcorrencias()
+{
+    if (recargaAgendada)
+        return;
+    recargaAgendada = true;
+    QTimer::singleShot(0, this, [this] {
+        if (recargaAgendada)
+            carregarOcorrenciasAgora();
+    });
+}
+
+void frmVeiculo::carregarOcorrenciasAgora()
+{
+    SLOG("frmVeiculo::carregarOcorrencias", 1, " %s\n", "carregarOcorrencias()");
+    recargaAgendada = false;
+    limpar();
+    qtdAlertas = qtdTextoLivre = qtdMacros = 0;
+    if (podeVerOcorrencias() && veioid != 0) {
+        QList<dadosOcorrencia> porArvore[3];
+        for (const dadosOcorrencia& oco : conf->getOcorrencias(veioid)) {
+            const int tipo = sFrameEvento::tipoDaOcorrencia(oco.getEveoid());
+            porArvore[tipo == 0 ? 0 : tipo == 3 ? 2 : 1] << oco;
+        }
+        frameTextoLivre->carregarOcorrencias(porArvore[0]);
+        frameAlertas->carregarOcorrencias(porArvore[1]);
+        frameMacros->carregarOcorrencias(porArvore[2]);
+        qtdTextoLivre = porArvore[0].size();
+        qtdAlertas = porArvore[1].size();
+        qtdMacros = porArvore[2].size();
+    }
+    atualizarTitulos();
+}
+
+void frmVeiculo::atualizarTitulos()
+{
+    const auto titulo = [](const QString& palavra, int n) {
+        return palavra + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
+    };
+    tabWidget->setTabText(tabWidget->indexOf(tabAlertas), titulo(tr("Alertas"), qtdAlertas));
+    tabWidget->setTabText(tabWidget->indexOf(tabTextoLivre), titulo(tr("Texto livre"), qtdTextoLivre));
+    tabWidget->setTabText(tabWidget->indexOf(tabMacros), titulo(tr("Macros"), qtdMacros));
+}
+
+void frmVeiculo::atualizarOcorrenciasNaoVisualizadas()
+{
+    SLOG("frmVeiculo::atualizarOcorrenciasNaoVisualizadas", 1, " %s\n", "atualizarOcorrenciasNaoVisualizadas()");
+    // An alert is viewed only when the operator can see it.
+    if (!isVisible() || !podeVerOcorrencias() || veioid == 0)
+        return;
+    for (const QStringList& linha : conf->getOcorrenciasNaoVisualizadas(veioid)) {
+        if (linha.size() < 3)
+            continue;
+        bool idOk = false, tipoOk = false;
+        const uint64_t ocooid = linha.at(0).toULongLong(&idOk);
+        const uint32_t tipo = linha.at(1).toUInt(&tipoOk);
+        if (!idOk || !tipoOk || tipo == 2 || tipo == 3 || tipo == 5 || tipo == 8)
+            continue;
+        emit atualizarOcorrencias(this, ocooid, tipo, veioid, kStatusVisualizado, linha.at(2));
+    }
+}
+
+void frmVeiculo::enviarStatus(const dadosOcorrencia& oco, uint8_t status)
+{
+    emit atualizarOcorrencias(this, oco.getOcooid(), oco.getEveoid(), oco.getVeioid(), status, oco.getEventoConf());
+}
+
+void frmVeiculo::concluirOcorrencia(dadosOcorrencia& oco)
+{
+    SLOG("frmVeiculo::concluirOcorrencia", 1, " %s\n", "concluirOcorrencia()");
+    enviarStatus(oco, oco.getEveoid() == 4 ? kStatusMensagemConcluida : kStatusConcluido);
+    if (qtdAlertas == 1)
+        requestMorePending();
+}
+
+void frmVeiculo::concluirTodasOcorrencias(dadosOcorrencia& oco)
+{
+    SLOG("frmVeiculo::concluirTodasOcorrencias", 1, " %s\n", "concluirOcorrencias()");
+    enviarStatus(oco, kStatusConcluido);
+}
+
+void frmVeiculo::atualizarOcorrenciaStatus(dadosOcorrencia& oco, uint8_t status)
+{
+    SLOG("frmVeiculo::atualizarOcorrenciaStatus", 1, " %s\n", "atualizarOcorrenciaStatus()");
+    enviarStatus(oco, status);
+    const uint32_t tipo = oco.getEveoid();
+    if (status == kStatusMensagemConcluida
+        && ((qtdMacros == 1 && (tipo == 3 || tipo == 5 || tipo == 8)) || (qtdTextoLivre == 1 && tipo == 2)))
+        requestMorePending();
+}
+
+void frmVeiculo::insOcorrencia(dadosOcorrencia& oco)
+{
+    SLOG("frmVeiculo::insOcorrencia", 1, " %s\n", "insOcorrencia()");
+    if (oco.getVeioid() == veioid && isVisible())
+        atualizarOcorrenciasNaoVisualizadas();
+}
+
+void frmVeiculo::atualizarOcorrencia(dadosOcorrencia& oco)
+{
+    SLOG("frmVeiculo::atualizarOcorrencia", 1, " %s\n", "atualizarOcorrencia()");
+    if (oco.getVeioid() == veioid && isVisible())
+        carregarOcorrencias();
+}
+
+void frmVeiculo::requestUpdateOccurrences()
+{
+    // Also while hidden, for the vehicle last shown; only the marks wait for the window to show.
+    atualizarOcorrenciasNaoVisualizadas();
+    carregarOcorrencias();
+}
+
+void frmVeiculo::requestMorePending()
+{
+    SLOG("frmVeiculo::requestMorePending", 1, " %s\n", "requestMorePending()");
+    emit getOcoPendVeiooid(this, veioid);
+}
+
+void frmVeiculo::inserirPontoReferenciaEvento(uint64_t ocooid, QString porenome, uint32_t porealtura,
+                                              uint32_t porelargura)
+{
+    SLOG("frmVeiculo::inserirPontoReferenciaEvento", 1, " %s\n", "inserirPontoReferenciaEvento()");
+    emit inserirPontoRefEvento(this, ocooid, porenome, porealtura, porelargura);
+}
+
+// ---- free text to the keypad and the panic test -------------------------------------------------
+
+void frmVeiculo::textoLivreChanged()
+{
+    if (ajustandoTexto)
+        return;
+    const QScopedValueRollback<bool> guarda(ajustandoTexto, true);
+    QString texto = tedtTextoLivre->toPlainText();
+    if (conf->temAcessorio(veioid, 224)) {
+        // The keypad's screen: every pass breaks each long line once, until none is left or the
+        // lines pass the screen's.
+        const int cursor = tedtTextoLivre->textCursor().position();
+        const textoTerminal::ajuste a = textoTerminal::ajustar(
+            texto, cursor, [](QChar) { return true; }, kColunasTeclado, kLinhasTeclado);
+        if (a.excedeLinhas)
+            InterfaceUsuario::informacao(this, tr("Erro de preenchimento"),
+                                         tr("A mensagem pode ter no máximo 23 linhas.") + QLatin1Char('\n')
+                                             + tr("Atualmente ela esta com %1.").arg(a.linhas) + QLatin1Char('\n')
+                                             + tr("Tente novamente!"));
+        if (a.texto == texto && a.excedeLinhas)
+            return; // as typed, the counter unchanged
+        if (a.texto != texto) {
+            tedtTextoLivre->setPlainText(a.texto);
+            QTextCursor c = tedtTextoLivre->textCursor();
+            c.setPosition(qBound(0, a.cursor, int(a.texto.size())));
+            tedtTextoLivre->setTextCursor(c);
+            texto = a.texto;
+        }
+    }
+    if (texto.size() > limiteCaracteres) {
+        texto = textoLivreAnterior;
+        tedtTextoLivre->setPlainText(texto);
+        tedtTextoLivre->moveCursor(QTextCursor::End);
+        InterfaceUsuario::informacao(this, windowTitle(),
+                                     tr("Limite de ") + QString::number(limiteCaracteres) + tr(" caracteres excedido!"));
+    }
+    nCaracteres = uint16_t(texto.size());
+    lblCaracteres->setText(tr("Caracteres: ") + QString::number(nCaracteres));
+    textoLivreAnterior = texto;
+}
+
+void frmVeiculo::cmdTextoLivreTeclado()
+{
+    SLOG("frmVeiculo::cmdTextoLivreTeclado", 1, " %s\n", "cmdTextoLivreTeclado()");
+    if ((conf->getPermComando() & kDireitoTextoLivre) == 0) {
+        InterfaceUsuario::critica(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return; // the text stays for a later try
+    }
+    QString texto = tedtTextoLivre->toPlainText();
+    // The terminals' screens take U+0001 for a new line.
+    if (conf->temAcessorio(veioid, 224) || conf->temAcessorio(veioid, 202)) {
+        texto.remove(QLatin1Char('\r'));
+        texto.replace(QLatin1Char('\n'), QChar(1));
+    }
+    if (texto.trimmed().isEmpty())
+        InterfaceUsuario::informacao(this, windowTitle(), tr("Deve ser digitado um texto para envio!"));
+    else
+        emit textoLivreTeclado(this, veioid, texto);
+    tedtTextoLivre->clear();
+    tedtTextoLivre->setFocus();
+}
+
+void frmVeiculo::slot_estadoVeiculoPanicoTeste(uint32_t id, uint8_t panicoteste)
+{
+    if (id != veioid || veioid == 0)
+        return;
+    imagem(lblPixmapPanicoTeste, panicoteste == 1 ? kLigado : kDesligado);
 }

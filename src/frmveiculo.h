@@ -1,6 +1,7 @@
 #ifndef FRMVEICULO_H
 #define FRMVEICULO_H
 
+#include "dadosocorrencia.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 #include "ui_dlgveiculo.h"
@@ -80,6 +81,14 @@ signals:
     void getContraSenhaKRX600(QObject* solicitante, uint32_t veioid, uint8_t removeSegEntrada, uint8_t removeSegSaida,
                               uint8_t desativaAnalise, QString senha);
     void getSenhaMotoPadrao(QObject* solicitante, uint32_t veioid, uint32_t nhistorico);
+    void atualizarOcorrencias(QObject* solicitante, uint64_t ocooid, uint32_t ocoeveoid, uint32_t ocoveioid,
+                              uint8_t status, QString ocoeventoconf);
+    // Wired by the main window; the window never sends it.
+    void getOcorrenciasPendentes(QObject* solicitante);
+    void getOcoPendVeiooid(QObject* solicitante, uint32_t veioid);
+    void inserirPontoRefEvento(QObject* solicitante, uint64_t ocooid, QString porenome, uint32_t porealtura,
+                               uint32_t porelargura);
+    void textoLivreTeclado(QObject* solicitante, uint32_t veioid, QString text);
 
 public slots:
     void getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> lstatg);
@@ -92,6 +101,17 @@ public slots:
                            uint8_t entradaSaidaTipo, uint8_t entradaSaida, uint8_t seqMacro);
     void contraSenhaOk(uint16_t nrTicket, QString contraSenha);
     void getMotoristaOk(uint16_t nrTicket, QString motonome);
+    void atualizarOcorrenciasNaoVisualizadas();
+    // Reloads the three trees once the current event-loop turn ends (however many times it was asked).
+    void carregarOcorrencias();
+    void concluirOcorrencia(dadosOcorrencia& oco);
+    void concluirTodasOcorrencias(dadosOcorrencia& oco);
+    void insOcorrencia(dadosOcorrencia& oco);
+    void atualizarOcorrencia(dadosOcorrencia& oco);
+    void atualizarOcorrenciaStatus(dadosOcorrencia& oco, uint8_t status);
+    void requestMorePending();
+    void requestUpdateOccurrences();
+    void inserirPontoReferenciaEvento(uint64_t ocooid, QString porenome, uint32_t porealtura, uint32_t porelargura);
     void decodificaSenhaPRV8Ok(uint32_t nrTicket, QString contraSenha, uint32_t dia, QString hora, double latitude,
                                double longitude, uint32_t saida);
     void decodificaSenhaTOVLINOk(uint16_t nrTicket, uint8_t dia, QString hora, double latitude, double longitude,
@@ -115,6 +135,9 @@ private slots:
     void on_ledtSenha600_textChanged(QString text);
     void on_btnValidarSenhaTovlin_clicked();
     void on_btnGerarContraSenha_clicked();
+    void textoLivreChanged();
+    void cmdTextoLivreTeclado();
+    void slot_estadoVeiculoPanicoTeste(uint32_t veioid, uint8_t panicoteste);
 
 private:
     // ---- the data page and its status icons ----
@@ -139,6 +162,12 @@ private:
     void verificarEquipamento(bool krx600);
     void verificarClasse(const dadosVeiculo& vei);
     void mostrarEventos();
+    // The trees filled from the cache now, with the counts in the page titles.
+    void carregarOcorrenciasAgora();
+    void atualizarTitulos();
+    // Whether the user may see the vehicle's occurrences (window right 5).
+    bool podeVerOcorrencias() const;
+    void enviarStatus(const dadosOcorrencia& oco, uint8_t status);
 
     // ---- security pages ----
     void verificarTeclado();
@@ -186,6 +215,9 @@ private:
     uint32_t veiculoSenha = 0;
     // Set while the typed password is being rewritten, so that the change it causes does nothing.
     bool formatandoSenha = false;
+    // Set while the window itself rewrites the free text, so that the change it causes does nothing.
+    bool ajustandoTexto = false;
+    bool recargaAgendada = false;
     std::function<QDateTime()> relogio;
 
     // The device rows, taken from the form once it is built.

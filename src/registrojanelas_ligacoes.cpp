@@ -609,8 +609,6 @@ constexpr const char* kRelatoriosVeiculo =
     "Vehicle reports: the report parameter window and download, the table's period dialogs and report commands";
 constexpr const char* kInformacoesOperacoes =
     "Vehicle information requests and operations: information entries, Ctrl+A and Ctrl+D, boarded drivers, operation start, end and route change";
-constexpr const char* kJanelaVeiculoD =
-    "Vehicle window D: occurrences in the window, free text to the keypad, panic-test state";
 constexpr const char* kAcoesEmbarcadasC =
     "Embedded actions C: action layouts boarded onto vehicles, and the report of what a vehicle carries";
 constexpr const char* kRb72NoVeiculo =
@@ -673,15 +671,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::getLayoutQLTRAtual", kInformacoesOperacoes},
     {"tabelaMonitor::getLayoutAtualAvl", kInformacoesOperacoes},
     {"tabelaMonitor::getLayoutAtualRb72", kInformacoesOperacoes},
-    {"frmVeiculo::atualizarOcorrencias", kJanelaVeiculoD},
-    {"frmVeiculo::getOcorrenciasPendentes", kJanelaVeiculoD},
-    {"frmVeiculo::getOcoPendVeiooid", kJanelaVeiculoD},
-    {"frmVeiculo::inserirPontoRefEvento", kJanelaVeiculoD},
-    {"frmVeiculo::textoLivreTeclado", kJanelaVeiculoD},
-    {"frmVeiculo::insOcorrencia", kJanelaVeiculoD},
-    {"frmVeiculo::atualizarOcorrencia", kJanelaVeiculoD},
-    {"frmVeiculo::requestUpdateOccurrences", kJanelaVeiculoD},
-    {"frmVeiculo::slot_estadoVeiculoPanicoTeste", kJanelaVeiculoD},
     {"frmMain::getLayoutAcaoEmbarcadaAtualKRX600Ok", kAcoesEmbarcadasC},
     {"frmMain::getMacroRb72AtualOk", kRb72NoVeiculo},
     {"frmMain::getLayoutAtualMacroRb72Ok", kRb72NoVeiculo},

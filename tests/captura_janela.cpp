@@ -732,6 +732,24 @@ const QList<cena>& cenas()
              return !w->lblImagemMapa->pixmap(Qt::ReturnByValue).isNull() && !w->lblTextOp01->text().isEmpty();
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmVeiculo>(); }, "janela-veiculo-seguranca.png"},
+        // The fleet's first vehicle, with its 1,000 pending occurrences, opened on its alerts page.
+        {"janela-veiculo-alertas",
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmVeiculo>();
+             w->setAbrirAbaAlertas(true);
+             c.janela->mostrarVeiculo(c.frota->veiculos.first().veioid);
+         },
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmVeiculo>();
+             if (!w || !w->isVisible() || w->tabWidget->currentWidget() != w->tabAlertas)
+                 return false;
+             auto* arvore = w->tabAlertas->findChild<QTreeWidget*>();
+             if (!arvore || arvore->topLevelItemCount() == 0 || arvore->topLevelItem(0)->childCount() == 0)
+                 return false;
+             arvore->topLevelItem(0)->child(0)->setExpanded(true);
+             return true;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmVeiculo>(); }, "janela-veiculo-alertas.png"},
         {"cadastro-logins-grupos", abrirCadastroLoginsGrupos,
          [](contextoCena& c) {
              auto* w = c.janela->janela<frmCadLogin>();

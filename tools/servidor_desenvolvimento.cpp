@@ -142,6 +142,11 @@ int main(int argc, char** argv)
         s.roteiro('C', 319, {servidorTeste::ack(cargaTeste::blocoArrays(
                                  {P::bloco({P::u32(0, 1001), P::u32(1, 4321)}), P::bloco({P::u32(0, 1001), P::u32(1, 8765)})}))});
     }
+    // The vehicle window's occurrences and free text: status changes, reference points and free
+    // texts accepted; a vehicle's pending list asked again comes back empty.
+    for (quint16 codigo : {37, 260, 11})
+        central.principal().roteiro('C', codigo, {servidorTeste::ack(protocoloTeste::bloco({}))});
+    central.principal().roteiro('C', 405, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     QObject::connect(&central.principal(), &servidorTeste::quadroRecebido, [&central](const quadroTeste& q) {
         if (q.tipo == 'C' && q.codigo == 336)
             central.principal().enviar(protocoloTeste::quadro(
