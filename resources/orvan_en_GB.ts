@@ -6193,6 +6193,86 @@ The macro now has %2 lines</translation>
         <source>Bloqueio progressivo</source>
         <translation>Progressive immobiliser</translation>
     </message>
+    <message>
+        <source>Não é possível calcular contra-senha para este teclado!</source>
+        <translation>A counter-password cannot be worked out for this keypad!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>The password for this keypad must be greater than 0 and less than 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato </source>
+        <translation>The password for this keypad must be entered in the following format </translation>
+    </message>
+    <message>
+        <source>Dia: </source>
+        <translation>Day: </translation>
+    </message>
+    <message>
+        <source>, Hora: </source>
+        <translation>, Time: </translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>no records</translation>
+    </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Day: %1 Time: %2  (tablet time)</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Entry error</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.</source>
+        <translation>The message may have at most 23 lines.</translation>
+    </message>
+    <message>
+        <source>Atualmente ela esta com %1.</source>
+        <translation>It now has %1.</translation>
+    </message>
+    <message>
+        <source>Tente novamente!</source>
+        <translation>Please try again!</translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limit of </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> characters exceeded!</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation>A text must be typed to be sent!</translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>

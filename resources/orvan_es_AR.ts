@@ -6193,6 +6193,86 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Bloqueio progressivo</source>
         <translation>Bloqueo progresivo</translation>
     </message>
+    <message>
+        <source>Não é possível calcular contra-senha para este teclado!</source>
+        <translation>¡No es posible calcular la contraseña de respuesta para este teclado!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation>¡La contraseña para este teclado debe ser mayor que 0 y menor que 256!</translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato </source>
+        <translation>La contraseña para este teclado debe ingresarse en el siguiente formato </translation>
+    </message>
+    <message>
+        <source>Dia: </source>
+        <translation>Día: </translation>
+    </message>
+    <message>
+        <source>, Hora: </source>
+        <translation>, Hora: </translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation>no hay registros</translation>
+    </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation>Día: %1 Hora: %2  (hora de la tableta)</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.</source>
+        <translation>El mensaje puede tener como máximo 23 líneas.</translation>
+    </message>
+    <message>
+        <source>Atualmente ela esta com %1.</source>
+        <translation>Actualmente tiene %1.</translation>
+    </message>
+    <message>
+        <source>Tente novamente!</source>
+        <translation>¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>¡Límite de </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation>¡Debe escribirse un texto para enviar!</translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>

@@ -6017,6 +6017,86 @@ Agora a macro está com %2 linhas</source>
         <source>Bloqueio progressivo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Não é possível calcular contra-senha para este teclado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser maior que 0 e menor que 256!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A senha para este teclado deve ser inserida no seguinte formato </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Hora: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não há registros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia: %1 Hora: %2  (hora tablet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualmente ela esta com %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deve ser digitado um texto para envio!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>graphicsViewMapa</name>

@@ -609,10 +609,6 @@ constexpr const char* kRelatoriosVeiculo =
     "Vehicle reports: the report parameter window and download, the table's period dialogs and report commands";
 constexpr const char* kInformacoesOperacoes =
     "Vehicle information requests and operations: information entries, Ctrl+A and Ctrl+D, boarded drivers, operation start, end and route change";
-constexpr const char* kJanelaVeiculoC =
-    "Vehicle window C: security pages by keypad, keypad and terminal password tools, the map of a decoded password";
-constexpr const char* kJanelaVeiculoD =
-    "Vehicle window D: occurrences in the window, free text to the keypad, panic-test state";
 constexpr const char* kAcoesEmbarcadasC =
     "Embedded actions C: action layouts boarded onto vehicles, and the report of what a vehicle carries";
 constexpr const char* kRb72NoVeiculo =
@@ -668,33 +664,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::getLayoutQLTRAtual", kInformacoesOperacoes},
     {"tabelaMonitor::getLayoutAtualAvl", kInformacoesOperacoes},
     {"tabelaMonitor::getLayoutAtualRb72", kInformacoesOperacoes},
-    {"frmVeiculo::senhaOffline", kJanelaVeiculoC},
-    {"frmVeiculo::decodificaSenha", kJanelaVeiculoC},
-    {"frmVeiculo::getContraSenhaKRX600", kJanelaVeiculoC},
-    {"frmVeiculo::getSenhaMotoPadrao", kJanelaVeiculoC},
-    {"frmVeiculo::decodificaSenhaPRV8", kJanelaVeiculoC},
-    {"frmVeiculo::decodificaSenhaTOVLIN", kJanelaVeiculoC},
-    {"frmVeiculo::gerarContraSenhaTOVLIN", kJanelaVeiculoC},
-    {"frmVeiculo::decodificaSenhaVNP830", kJanelaVeiculoC},
-    {"frmVeiculo::gerarContraSenhaVNP830", kJanelaVeiculoC},
-    {"frmVeiculo::senhaOfflineOk", kJanelaVeiculoC},
-    {"frmVeiculo::decodificaSenhaOk", kJanelaVeiculoC},
-    {"frmVeiculo::contraSenhaOk", kJanelaVeiculoC},
-    {"frmVeiculo::getSenhaMotoristaPadraoOk", kJanelaVeiculoC},
-    {"frmVeiculo::decodificaSenhaPRV8Ok", kJanelaVeiculoC},
-    {"frmVeiculo::decodificaSenhaTOVLINOk", kJanelaVeiculoC},
-    {"frmVeiculo::gerarContraSenhaTOVLINOk", kJanelaVeiculoC},
-    {"frmVeiculo::decodificaSenhaVNP830Ok", kJanelaVeiculoC},
-    {"frmVeiculo::gerarContraSenhaVNP830Ok", kJanelaVeiculoC},
-    {"frmVeiculo::atualizarOcorrencias", kJanelaVeiculoD},
-    {"frmVeiculo::getOcorrenciasPendentes", kJanelaVeiculoD},
-    {"frmVeiculo::getOcoPendVeiooid", kJanelaVeiculoD},
-    {"frmVeiculo::inserirPontoRefEvento", kJanelaVeiculoD},
-    {"frmVeiculo::textoLivreTeclado", kJanelaVeiculoD},
-    {"frmVeiculo::insOcorrencia", kJanelaVeiculoD},
-    {"frmVeiculo::atualizarOcorrencia", kJanelaVeiculoD},
-    {"frmVeiculo::requestUpdateOccurrences", kJanelaVeiculoD},
-    {"frmVeiculo::slot_estadoVeiculoPanicoTeste", kJanelaVeiculoD},
     {"frmMain::getLayoutAcaoEmbarcadaAtualKRX600Ok", kAcoesEmbarcadasC},
     {"frmMain::getMacroRb72AtualOk", kRb72NoVeiculo},
     {"frmMain::getLayoutAtualMacroRb72Ok", kRb72NoVeiculo},

@@ -34,6 +34,7 @@
 #include "smapaservidor.h"
 #include "interfaceusuario.h"
 #include "principal.h"
+#include "frmveiculo.h"
 #include "protocoloteste.h"
 #include "servidorteste.h"
 #include "smenudefuncoes.h"
@@ -784,6 +785,50 @@ const QList<cena>& cenas()
         cenaDeJanela("janela-veiculo", "frmVeiculo",
                      [](contextoCena& c) { c.janela->mostrarVeiculo(c.frota->veiculos.at(1).veioid); },
                      "janela-veiculo.png"),
+        // The same vehicle's security page after its keypad password was decoded: the position,
+        // the operation asked for and the map of the place.
+        {"janela-veiculo-seguranca",
+         [](contextoCena& c) {
+             using P = protocoloTeste;
+             c.central->principal().roteiro(
+                 'C', 201,
+                 {servidorTeste::ack(P::bloco({P::real(0, -25.4284), P::real(1, -49.2733),
+                                               P::u8(2, quint8(QDate::currentDate().day())),
+                                               P::latin1(3, QStringLiteral("14:05")), P::u8(4, 'S'), P::u8(5, 240),
+                                               P::u8(6, 0)}))});
+             c.janela->mostrarVeiculo(c.frota->veiculos.at(1).veioid);
+         },
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmVeiculo>();
+             if (!w || !w->isVisible())
+                 return false;
+             if (w->ledtSenha600->text().isEmpty()) {
+                 w->tabWidget->setCurrentWidget(w->tabSegurancaAtuacao);
+                 w->ledtSenha600->setText(QStringLiteral("K7Q2M-X4T9B-C3N8P"));
+                 w->btnValidarSenha600->click();
+                 return false;
+             }
+             return !w->lblImagemMapa->pixmap(Qt::ReturnByValue).isNull() && !w->lblTextOp01->text().isEmpty();
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmVeiculo>(); }, "janela-veiculo-seguranca.png"},
+        // The fleet's first vehicle, with its 1,000 pending occurrences, opened on its alerts page.
+        {"janela-veiculo-alertas",
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmVeiculo>();
+             w->setAbrirAbaAlertas(true);
+             c.janela->mostrarVeiculo(c.frota->veiculos.first().veioid);
+         },
+         [](contextoCena& c) {
+             auto* w = c.janela->janela<frmVeiculo>();
+             if (!w || !w->isVisible() || w->tabWidget->currentWidget() != w->tabAlertas)
+                 return false;
+             auto* arvore = w->tabAlertas->findChild<QTreeWidget*>();
+             if (!arvore || arvore->topLevelItemCount() == 0 || arvore->topLevelItem(0)->childCount() == 0)
+                 return false;
+             arvore->topLevelItem(0)->child(0)->setExpanded(true);
+             return true;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmVeiculo>(); }, "janela-veiculo-alertas.png"},
         {"cadastro-logins-grupos", abrirCadastroLoginsGrupos,
          [](contextoCena& c) {
              auto* w = c.janela->janela<frmCadLogin>();

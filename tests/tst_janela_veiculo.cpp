@@ -32,7 +32,7 @@ namespace C = cargaTeste;
 
 namespace {
 
-enum { DADOS = 1, IMAGEM = 2, ALERTAS = 16, TEXTO = 32, MACROS = 64 }; // by page index: 1 << index
+enum { DADOS = 1, IMAGEM = 2, ALERTAS = 16, TEXTO = 32, MACROS = 64 };
 
 // One vehicle of the fleet and what its window must show.
 struct casoVeiculo
@@ -103,12 +103,15 @@ QByteArray png(const QSize& tamanho, const QColor& cor)
     return b;
 }
 
-int paginasUsaveis(const QTabWidget* t)
+// The usable pages but the security page, by page (it stands at index 2 once a vehicle was shown).
+int paginasUsaveis(const frmVeiculo* w)
 {
+    const QPair<QWidget*, int> paginas[] = {{w->tabDados, DADOS},         {w->tabImagem, IMAGEM}, {w->tabAlertas, ALERTAS},
+                                            {w->tabTextoLivre, TEXTO}, {w->tabMacros, MACROS}};
     int m = 0;
-    for (int i = 0; i < t->count(); ++i)
-        if (t->isTabEnabled(i) && i != 2 && i != 3)
-            m |= 1 << i;
+    for (const auto& p : paginas)
+        if (w->tabWidget->isTabEnabled(w->tabWidget->indexOf(p.first)))
+            m |= p.second;
     return m;
 }
 
@@ -269,7 +272,7 @@ void tst_janela_veiculo::paginasPorUnidade()
     frmVeiculo* w = janela();
     QCOMPARE(w->windowTitle(), QStringLiteral("VEI%1").arg(veioid));
     QCOMPARE(w->ledtEqModelo->text(), equipamento);
-    QCOMPARE(paginasUsaveis(w->tabWidget), usaveis);
+    QCOMPARE(paginasUsaveis(w), usaveis);
     QCOMPARE(w->tabWidget->currentIndex(), 0);
     // The window opened from the event loop, no reader inside a frame.
     QVERIFY(!leiturasAoMostrar.isEmpty());
@@ -566,8 +569,14 @@ void tst_janela_veiculo::mapaDaSenha()
     frmVeiculo* w = janela();
     QVERIFY(abrir(9001));
     servidorTeste& t = s->central().temporaria();
-    // The window's one-off connection: 85, then 386 at 1250, 250 x 250 and the user.
-    QMetaObject::invokeMethod(w, "report", Q_ARG(QObject*, w));
+    // A decoded password asks for its map on the window's one-off connection: 85, then 386 at
+    // 1250, 250 x 250 and the user.
+    w->ledtSenha600->setText(QStringLiteral("ABCDE-FGHIJ-KLMNO"));
+    w->btnValidarSenha600->click();
+    quadroTeste decodificacao;
+    QVERIFY(s->aguardarPedido(201, &decodificacao));
+    s->responder(decodificacao, P::bloco({P::real(0, -25.43), P::real(1, -49.27), P::u8(2, 1),
+                                          P::latin1(3, QStringLiteral("10:00")), P::u8(4, 0), P::u8(5, 0), P::u8(6, 0)}));
     quadroTeste relatorio, pedido;
     // (the map dock asks for its own pictures on the same kind of connection)
     do
@@ -614,14 +623,14 @@ void tst_janela_veiculo::modoConfiguracaoEDireitos()
     w->setAbrirAbaMacros(true);
     s->conf().setLoginAdministrador(true);
     QVERIFY(abrir(9001));
-    QCOMPARE(paginasUsaveis(w->tabWidget), DADOS);
+    QCOMPARE(paginasUsaveis(w), DADOS);
     QCOMPARE(w->tabWidget->currentIndex(), 0);
     for (QWidget* x : {static_cast<QWidget*>(w->groupBox_5), static_cast<QWidget*>(w->ledtMotorista),
                        static_cast<QWidget*>(w->lblPixmapPanicoTeste), static_cast<QWidget*>(w->lblAd1)})
         QVERIFY(!x->isVisibleTo(w));
     s->conf().setLoginAdministrador(false);
     QVERIFY(abrir(9001));
-    QCOMPARE(paginasUsaveis(w->tabWidget), DADOS | IMAGEM | ALERTAS | TEXTO | MACROS);
+    QCOMPARE(paginasUsaveis(w), DADOS | IMAGEM | ALERTAS | TEXTO | MACROS);
     for (QWidget* x : {static_cast<QWidget*>(w->groupBox_5), static_cast<QWidget*>(w->ledtMotorista),
                        static_cast<QWidget*>(w->lblPixmapPanicoTeste), static_cast<QWidget*>(w->lblAd1)})
         QVERIFY(x->isVisibleTo(w));

@@ -116,11 +116,39 @@ int main(int argc, char** argv)
         if (q.tipo == 'L')
             escrever(QStringLiteral("login: %1 / %2").arg(q.texto(0), q.texto(1)));
     });
-    // The vehicle window: no inhibited device, one driver's name, and the panic-test state of the
-    // vehicle asked for (off).
+    // The vehicle window: no inhibited device, one driver's name, the panic-test state of the
+    // vehicle asked for (off), and its password tools.
     central.principal().roteiro('C', 131, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     central.principal().roteiro('C', 217, {servidorTeste::ack(protocoloTeste::bloco(
                                               {protocoloTeste::latin1(0, QStringLiteral("Motorista de teste"))}))});
+    // The keypad passwords: every decoding is a position in São Paulo made on the first of the
+    // month at noon, asking for output 1; every counter-password is "ABC12".
+    {
+        using P = protocoloTeste;
+        servidorTeste& s = central.principal();
+        const QByteArray contraSenha = P::bloco({P::latin1(0, QStringLiteral("ABC12"))});
+        for (quint16 codigo : {146, 200, 370, 432})
+            s.roteiro('C', codigo, {servidorTeste::ack(contraSenha)});
+        s.roteiro('C', 201, {servidorTeste::ack(P::bloco({P::real(0, -23.5505), P::real(1, -46.6333), P::u8(2, 1),
+                                                          P::latin1(3, QStringLiteral("12:00")), P::u8(4, 'S'),
+                                                          P::u8(5, 1), P::u8(6, 0)}))});
+        s.roteiro('C', 360, {servidorTeste::ack(P::bloco({P::latin1(0, QStringLiteral("ABC12")), P::u8(1, 1),
+                                                          P::latin1(2, QStringLiteral("12:00")), P::real(3, -23.5505),
+                                                          P::real(4, -46.6333), P::u8(5, 1)}))});
+        QList<parametroTeste> tovlin{P::u8(0, 1), P::latin1(1, QStringLiteral("12:00")), P::real(2, -23.5505),
+                                     P::real(3, -46.6333), P::u8(4, 0)};
+        for (int i = 0; i < 13; ++i)
+            tovlin << P::i32(5 + i, i == 0 ? -1 : i == 8 ? 2 : 0);
+        for (quint16 codigo : {369, 431})
+            s.roteiro('C', codigo, {servidorTeste::ack(P::bloco(tovlin))});
+        s.roteiro('C', 319, {servidorTeste::ack(cargaTeste::blocoArrays(
+                                 {P::bloco({P::u32(0, 1001), P::u32(1, 4321)}), P::bloco({P::u32(0, 1001), P::u32(1, 8765)})}))});
+    }
+    // The vehicle window's occurrences and free text: status changes, reference points and free
+    // texts accepted; a vehicle's pending list asked again comes back empty.
+    for (quint16 codigo : {37, 260, 11})
+        central.principal().roteiro('C', codigo, {servidorTeste::ack(protocoloTeste::bloco({}))});
+    central.principal().roteiro('C', 405, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     QObject::connect(&central.principal(), &servidorTeste::quadroRecebido, [&central](const quadroTeste& q) {
         if (q.tipo == 'C' && q.codigo == 336)
             central.principal().enviar(protocoloTeste::quadro(
