@@ -95,6 +95,33 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation>Select at most %1 items</translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Vehicles</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -8402,6 +8429,182 @@ Date of the last position: %3</translation>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
         <translation>The maximum value for the duress password is 65535.</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>pdf</source>
+        <translation>pdf</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Before one week</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>After one week</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Before 1 month</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>After 1 month</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>The report does not exist!</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Generate with adjustments</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. </source>
+        <translation>The report could not be generated. </translation>
+    </message>
+    <message>
+        <source>Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>The report can cover at most 31 days.</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Quantity from 1 to 999</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Sensor inhibition and release</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Actuator inhibition and release</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notes and descriptions</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Unblocking</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>End of operation</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Start of operation</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Safe mode outputs</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Safe mode inputs</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Enable reference analysis</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Disable reference analysis</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation>ZPT audio trigger</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Hour meter adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Odometer adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do RB72</source>
+        <translation>RB72 time zone adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PRV8</source>
+        <translation>PRV8 time zone adjustment</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Duress password</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Alarm reset clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Alarm reset keeping the security profile</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Positions report</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Messages report</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Operation report</translation>
     </message>
 </context>
 <context>

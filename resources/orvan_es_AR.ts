@@ -95,6 +95,33 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation>Selección máxima de %1 ítems</translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Vehículos</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -8402,6 +8429,182 @@ Fecha de la última posición: %3</translation>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
         <translation>El valor máximo de la contraseña de coacción es 65535.</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>pdf</source>
+        <translation>pdf</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Antes de una semana</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>Después de una semana</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Antes de 1 mes</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>Después de 1 mes</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>¡Informe inexistente!</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Generar con ajustes</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. </source>
+        <translation>No fue posible generar el informe. </translation>
+    </message>
+    <message>
+        <source>Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>El límite para generar el informe es de 31 días.</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Cantidad de 1 a 999</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Inhibición y desinhibición de sensores</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Inhibición y desinhibición de actuadores</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notas y descripciones</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Desbloqueo</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>Fin de operación</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Salidas del modo seguro</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Entradas del modo seguro</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Activar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation>Disparo de audio ZPT</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de horómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de odómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do RB72</source>
+        <translation>Ajuste de huso horario del RB72</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PRV8</source>
+        <translation>Ajuste de huso horario del PRV8</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reset de alarma limpiando el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reset de alarma manteniendo el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Informe de posiciones</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Informe de mensajes</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Informe de operación</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QPair>
 #include <QHash>
 #include <QLineEdit>
 #include <QList>
@@ -22,8 +24,12 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QContextMenuEvent;
+class QComboBox;
+class QListWidget;
 class cliConf;
+class tcpClient;
 class filtroMonitor;
 class modeloMonitor;
 class sMenuDeFuncoes;
@@ -146,6 +152,35 @@ public:
     static const comandoValor kComandosValor[];
     static const int kTotalComandosValor;
     static const comandoValor* comandoValorDe(const char* slot);
+
+    // ---- server-defined report windows ----
+    // One item of a report definition's parameter text: "TTxxRRCC" then the values split at "|".
+    struct parametroRelatorio
+    {
+        int tipo = -1; // -1: not a number
+        int linha = 0;
+        int coluna = 0;
+        QStringList valores;
+        QString valor(int i) const { return valores.value(i); }
+    };
+    // The items of a definition's parameter text, in order; empty items are skipped.
+    static QList<parametroRelatorio> lerParametros(const QString& especificacao);
+    // Report ids whose windows differ.
+    static constexpr uint32_t kRelatorioPeriodoLimitado = 11; // at most 31 days
+    static constexpr uint32_t kRelatorioSemRotulos = 14;      // labels and spin boxes hidden
+    static constexpr uint32_t kRelatorioComandos = 15;        // the command filter
+    static constexpr uint32_t kRelatorioSemRotulos2 = 16;     // labels and spin boxes hidden
+    static constexpr uint32_t kRelatorioAjustes = 43;         // "Gerar com ajustes"; no generic drivers
+    static constexpr uint32_t kRelatorioTodosMotoristas = 45; // "Todos" in the driver combo
+    static constexpr int kLimiteDiasRelatorio = 31;
+    // Equipment family of the alerts a vehicle's alert combo lists.
+    static int familiaAlertas(uint8_t modelo, uint8_t classe);
+    // The command filter of the report-15 window for a vehicle: (text, command code), sorted by
+    // text; an item that two rules add is there twice. Texts are translated.
+    static QList<QPair<QString, int>> filtroComandos(uint8_t modelo, uint8_t classe, bool satelital);
+    // A combo or list of a report window's kind.
+    QComboBox* novoCombo(int tipo, QWidget* pai);
+    QListWidget* novoList(int tipo, QWidget* pai);
 
 public slots:
     // ---- rows ----
@@ -319,6 +354,18 @@ public slots:
     void cmdUndoEstadoAlarme();
     void cmdVerMapa();
 
+    // ---- reports ----
+    void montarJanRelatorio(QAction* act);
+    void montarJanRelatorio(QAction* act, uint32_t veioid);
+    void reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores, uint8_t reltipo);
+    void reportGetUltimaImagem();
+    void reportOk(uint16_t ticket, tcpClient* tcpcTemp);
+    void cmdRelatorioPosicoes();
+    void cmdRelatorioMensagens();
+    void cmdRelatorioOperacao();
+    void cmdRelatorioImagens();
+    void cmdRelatorioAcaoEmbarcadaZpt();
+
 protected:
     // Opens the command menu of the current row's vehicle.
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -366,6 +413,15 @@ signals:
     void undoEstadoAlarme(QObject* solicitante, uint32_t veioid);
     void disparoAudioZpt(QObject* solicitante, uint32_t veioid, uint16_t mesgoid);
     void verMapa(double latitude, double longitude, bool mostrarJanela);
+    void report(QObject* solicitante);
+    void executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid);
+    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
+    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioMensagens(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioOperacao(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void getRelatorioImagens(uint32_t veioid);
+    void getLayoutAcaoEmbarcadaAtualKRX600(QObject* solicitante, uint32_t veioid);
 
 protected:
     // While a mouse button is held on the table the rows stay where they are: the flush, which
@@ -414,6 +470,19 @@ private:
     bool executarDialogoComando(QDialog* dialogo);
     // At logout: the open command dialog is rejected and emptied.
     void fecharDialogoComando();
+
+    // The report window of an entry, built, run and sent (after every reader has unwound).
+    void abrirJanRelatorio(QPointer<QAction> act, uint32_t veioid);
+    // The period dialogs of the positions, messages and operation reports: one row each.
+    struct dialogoPeriodo;
+    static const dialogoPeriodo kDialogosPeriodo[];
+    void rodarDialogoPeriodo(const dialogoPeriodo& d, veiculoComando v);
+    // Emits report and keeps the handshake ticket it registered.
+    void pedirConexaoRelatorio();
+    // Now on the table's clock, as the user's wall-clock time (held in a UTC date-time).
+    QDateTime agoraUsuario() const;
+    // A vehicle by id, with its plate (0: none).
+    veiculoComando veiculoDe(uint32_t veioid);
 
     // Places the entries that the vehicle's equipment allows into its new menu, in menu order.
     void popularMenu(sMenuDeFuncoes& m, const dadosVeiculo& v);
@@ -482,6 +551,24 @@ private:
     bool m_descargaAdiada = false;
     Qt::MouseButtons m_botoesPressionados = Qt::NoButton;
     std::unique_ptr<textosPreenchimento> m_textos;
+
+    // The report request between asking for a temporary connection and sending on it.
+    struct pedidoRelatorio
+    {
+        uint32_t reloid = 0;
+        uint32_t veioid = 0;
+        QString strV;
+        QStringList strlValores;
+        uint8_t reltipo = 0;
+        uint8_t tipoRequisicao = 0; // 1: report, 2: last camera image
+    };
+    pedidoRelatorio m_pedidoRelatorio;
+    // The handshake ticket of the last request (-1: none): replies to any other are ignored.
+    int m_ticketRelatorio = -1;
+    // While a report window is built: its vehicle and whether its first driver combo was made.
+    uint32_t m_veiculoJanela = 0;
+    uint32_t m_relatorioJanela = 0;
+    bool m_primeiroMotorista = true;
 };
 
 #endif // TABELAMONITOR_H

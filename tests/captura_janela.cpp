@@ -312,6 +312,29 @@ void abrirVelocidadeMaxima(contextoCena& c)
     QMetaObject::invokeMethod(t, "cmdVelMaxZpt", Qt::QueuedConnection);
 }
 
+// ---- a report window built from a definition: label, spin box, two date-times, alerts, selector
+
+void abrirJanelaRelatorio(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        g_dialogoCena = d;
+        d->show();
+        QEventLoop laco;
+        QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+        laco.exec();
+        return int(QDialog::Rejected);
+    };
+    const QString parametros = QStringLiteral("01xx0000Quantidade máxima,02xx00011|100,01xx0100Período,"
+                                              "06xx0101,06xx0102,01xx0200Alerta,07xx02010,09xx0300|5");
+    c.janela->getConf()->insRelatorio(77, QStringLiteral("Excesso de velocidade"), parametros,
+                                      QStringLiteral("relatorio.png"), 1 | 2 | 4, 1, 0, QStringLiteral("1"), 0);
+    auto* acao = new QAction(c.janela);
+    acao->setData(77);
+    tabelaMonitor* t = c.janela->tabela();
+    const quint32 veioid = c.frota->veiculos.first().veioid;
+    QTimer::singleShot(0, t, [t, acao, veioid] { t->montarJanRelatorio(acao, veioid); });
+}
+
 // ---- the drivers register: a list, and the editor of a Brazilian CNH driver with a photo
 
 QByteArray blocoMotoristas()
@@ -693,6 +716,9 @@ const QList<cena>& cenas()
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},
+        {"janela-relatorio", abrirJanelaRelatorio,
+         [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "janela-relatorio.png"},
         cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
                      [](contextoCena& c) {
                          roteirizarMotoristas(c);
