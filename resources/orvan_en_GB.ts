@@ -3727,6 +3727,36 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Current point-group layout report</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Layout name:</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Boarded drivers report</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Boarded drivers</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -6065,6 +6095,64 @@ The macro now has %2 lines</translation>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point name</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Motoristas embarcados no veículo</source>
+        <translation>Drivers boarded on vehicle</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Boarding/unboarding failed. Please do it again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Done on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data is available on the state of the last boarding</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Managing company</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Boarded by</translation>
     </message>
 </context>
 <context>
@@ -8605,6 +8693,54 @@ Date of the last position: %3</translation>
     <message>
         <source>Relatório de operação</source>
         <translation>Operation report</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>Are you sure you want to end the operation?</translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation>A driver must be boarded to start an operation.</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Start of operation</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Route:</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Macro sequence:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Target group:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Keep the current sequence</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>Are you sure you want to start the operation?</translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>At most 100 notes</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Change the route of a vehicle in operation</translation>
     </message>
 </context>
 <context>

@@ -3727,6 +3727,36 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Informe del layout de grupo de puntos actual</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Nombre del layout:</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Informe de conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -6065,6 +6095,64 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Processo de login</source>
         <translation>Proceso de login</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nombre del punto</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Motoristas embarcados no veículo</source>
+        <translation>Conductores embarcados en el vehículo</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Gerenciadora</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Embarcado por</translation>
     </message>
 </context>
 <context>
@@ -8605,6 +8693,54 @@ Fecha de la última posición: %3</translation>
     <message>
         <source>Relatório de operação</source>
         <translation>Informe de operación</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>¿Seguro que desea finalizar la operación?</translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation>Para iniciar la operación es necesario embarcar un conductor.</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Secuencia de macros:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Grupo objetivo:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Mantener la secuencia actual</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>¿Seguro que desea iniciar la operación?</translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>Máximo de 100 notas</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Cambiar la ruta de un vehículo en operación</translation>
     </message>
 </context>
 <context>

@@ -3565,6 +3565,36 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -5888,6 +5918,64 @@ Agora a macro está com %2 linhas</source>
     <name>frmProgresso</name>
     <message>
         <source>Processo de login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Motoristas embarcados no veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8423,6 +8511,54 @@ Data da última posição: %3</source>
     </message>
     <message>
         <source>Relatório de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -605,10 +605,6 @@ const linhaObjeto kObjetos[] = {
 // (its title). A line goes when its member is built.
 constexpr const char* kComandosTextoImagem =
     "Vehicle commands with text and images: free text to terminals, notes, camera images, reference point at the vehicle";
-constexpr const char* kRelatoriosVeiculo =
-    "Vehicle reports: the report parameter window and download, the table's period dialogs and report commands";
-constexpr const char* kInformacoesOperacoes =
-    "Vehicle information requests and operations: information entries, Ctrl+A and Ctrl+D, boarded drivers, operation start, end and route change";
 constexpr const char* kJanelaVeiculoC =
     "Vehicle window C: security pages by keypad, keypad and terminal password tools, the map of a decoded password";
 constexpr const char* kJanelaVeiculoD =
@@ -634,30 +630,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::inserirInformacao", kComandosTextoImagem},
     {"tabelaMonitor::requisitarImagem", kComandosTextoImagem},
     {"tabelaMonitor::getUltimaImagem", kComandosTextoImagem},
-    {"tabelaMonitor::getLayoutGruposPontoAtualOk", kInformacoesOperacoes},
-    {"tabelaMonitor::getGrupoOk", kInformacoesOperacoes},
-    {"tabelaMonitor::getRotasOk", kInformacoesOperacoes},
-    {"tabelaMonitor::getSequenciaMacroRb72Ok", kInformacoesOperacoes},
-    {"tabelaMonitor::getMotoristasEmbarcadosOk", kInformacoesOperacoes},
-    {"tabelaMonitor::last", kInformacoesOperacoes},
-    {"tabelaMonitor::relatorioLoginOnline", kInformacoesOperacoes},
-    {"tabelaMonitor::getGrupoAtual", kInformacoesOperacoes},
-    {"tabelaMonitor::getRotas", kInformacoesOperacoes},
-    {"tabelaMonitor::getGrupo", kInformacoesOperacoes},
-    {"tabelaMonitor::getSequenciaMacroRb72", kInformacoesOperacoes},
-    {"tabelaMonitor::trocarRotaVeiculoOperacao", kInformacoesOperacoes},
-    {"tabelaMonitor::iniOperacao", kInformacoesOperacoes},
-    {"tabelaMonitor::iniOperacaoSequenciamentoMacroRb72", kInformacoesOperacoes},
-    {"tabelaMonitor::iniOperacaoYrq", kInformacoesOperacoes},
-    {"tabelaMonitor::fimOperacao", kInformacoesOperacoes},
-    {"tabelaMonitor::getNotas", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutAtual", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutAtualPRV8", kInformacoesOperacoes},
-    {"tabelaMonitor::getAcaoEmbarcadaAtual", kInformacoesOperacoes},
-    {"tabelaMonitor::getComandosPendentes", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutQLTRAtual", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutAtualAvl", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutAtualRb72", kInformacoesOperacoes},
     {"frmVeiculo::senhaOffline", kJanelaVeiculoC},
     {"frmVeiculo::decodificaSenha", kJanelaVeiculoC},
     {"frmVeiculo::getContraSenhaKRX600", kJanelaVeiculoC},
@@ -709,8 +681,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
     {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
     // Named by rows whose other end is a window still to come.
-    {"tabelaMonitor::mostraTelaChatLogin", kInformacoesOperacoes},
-    {"tabelaMonitor::recuperaRelatorioMotoristasEmbarcados", kInformacoesOperacoes},
 };
 
 // clang-format on

@@ -82,7 +82,9 @@ public:
     enum Pedido : uint8_t {
         P_NENHUM, P_ATUADOR, P_PAUSA, P_INIBICAO, P_MODO_SEGURO_ENTRADA, P_MODO_SEGURO_SAIDA, P_BLOQUEAR,
         P_BLOQUEAR_GRADUAL, P_DESBLOQUEAR, P_PANICO_TESTE, P_PAUSAR_GPRS, P_MASCARAR_ENTRADAS, P_MASCARAR_SAIDAS,
-        P_ATI_ANALISE, P_DES_ANALISE, P_RESET_ALARME, P_UNDO_ALARME, P_VER_MAPA
+        P_ATI_ANALISE, P_DES_ANALISE, P_RESET_ALARME, P_UNDO_ALARME, P_VER_MAPA, P_LAST, P_LAYOUT_ATUAL,
+        P_LAYOUT_PRV8, P_LAYOUT_AVL, P_LAYOUT_RB72, P_COMANDOS_PENDENTES, P_GRUPO_ATUAL, P_ACAO_EMBARCADA_ATUAL, P_CHAT,
+        P_FIM_OPERACAO
     };
     enum Passos : uint8_t {
         PASSOS_NENHUM,           // does nothing
@@ -92,7 +94,8 @@ public:
         PASSOS_BLOQUEIO,         // the question by speed, position age and blocking type
         PASSOS_BLOQUEIO_GRADUAL, // the question with speed, ignition and date
         PASSOS_PANICO,           // the question naming the plate; Esc answers no
-        PASSOS_PERGUNTA_PLACA    // the question names the plate (%1); the title is the plate
+        PASSOS_PERGUNTA_PLACA,   // the question names the plate (%1); the title is the plate
+        PASSOS_CONFIRMAR_ESC     // rights, vehicle, question (Esc answers no), request
     };
     struct comandoTabela
     {
@@ -110,7 +113,7 @@ public:
     static const comandoTabela* comando(const char* slot);
 
     // Commands that ask for one value in a dialog: each slot is one row of kComandosValor.
-    enum ListaValor : uint8_t { L_NENHUMA, L_FUSOS, L_AUDIOS };
+    enum ListaValor : uint8_t { L_NENHUMA, L_FUSOS, L_AUDIOS, L_ROTAS };
     // The "Desativar" box, alone or greying the road type too.
     enum ExtraValor : uint8_t { E_NENHUM, E_DESATIVAR, E_DESATIVAR_TIPO_VIA };
     // From the value shown to the value sent: as it is, minutes to seconds, a combo index to an
@@ -119,7 +122,7 @@ public:
     enum PedidoValor : uint8_t {
         V_TEMPO_ENVIO, V_TEMPO_ENVIO_IGN, V_TEMPO_ENVIO_PANICO, V_ANALISE_SATELITAL, V_REPORT_SATELITAL,
         V_TEMPO_PARADO, V_VEL_MAX, V_VEL_MAX_ZPT, V_TEMPO_VEL_MAX_ZPT, V_VEL_MIN_ZPT, V_TEMPO_VEL_MIN_ZPT,
-        V_FUSO_RB72, V_FUSO_PRV8, V_HORIMETRO, V_HODOMETRO, V_AUDIO
+        V_FUSO_RB72, V_FUSO_PRV8, V_HORIMETRO, V_HODOMETRO, V_AUDIO, V_NOTAS, V_TROCAR_ROTA
     };
     // A spin box's range for the device models of a mask (bit n: model n; 0: every other model).
     struct faixaValor
@@ -178,6 +181,18 @@ public:
     // The command filter of the report-15 window for a vehicle: (text, command code), sorted by
     // text; an item that two rules add is there twice. Texts are translated.
     static QList<QPair<QString, int>> filtroComandos(uint8_t modelo, uint8_t classe, bool satelital);
+    // One action row of the operation start: the type entry's value, the operator entry's value,
+    // the typed value and the operator entry's position.
+    struct linhaAcaoOperacao
+    {
+        QString codigo;
+        QString operador;
+        QString valor;
+        int indiceOperador;
+    };
+    // The start's action text: "code operator value" per row, blank-separated; rows whose code
+    // is "-1" are left out; a typed value has its blanks as "^", else the operator's position.
+    static QString textoAcoesOperacao(const QList<linhaAcaoOperacao>& linhas);
     // A combo or list of a report window's kind.
     QComboBox* novoCombo(int tipo, QWidget* pai);
     QListWidget* novoList(int tipo, QWidget* pai);
@@ -366,6 +381,35 @@ public slots:
     void cmdRelatorioImagens();
     void cmdRelatorioAcaoEmbarcadaZpt();
 
+    // ---- information requests and operations ----
+    void cmdLast();
+    void cmdGetNotas();
+    void cmdGetLayoutAtual();
+    void cmdGetLayoutAtualPRV8();
+    void cmdGetLayoutAtualAvl();
+    void cmdGetLayoutAtualRb72();
+    void cmdCancelarComando();
+    void cmdRelatorioLoginOnline();
+    void cmdGetGrupoAtual();
+    void cmdGetAcaoEmbarcadaAtual();
+    void cmdChatOnline();
+    void ultimosComandos();
+    void ultimasPosicoes();
+    void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
+    void getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
+                                     QList<uint32_t> lytGrpPontosAtuaisIds, QStringList lytGrpPontosAtuaisNomes,
+                                     QStringList gprNomelayoutPontosAtuais);
+    void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                   QStringList lstMotoristasEmbarcadosNomes, QList<uint32_t> lstMotoristasEmbarcadosLogins,
+                                   QStringList lstMotoristasEmbarcadosCliente,
+                                   QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus, QString embDtStatus);
+    void cmdIniOperacao();
+    void cmdFimOperacao();
+    void cmdTrocarRotaVeiculoOperacao();
+    void getGrupoOk(uint16_t ticket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
+    void getRotasOk(uint16_t ticket);
+    void getSequenciaMacroRb72Ok(uint16_t nrTicket);
+
 protected:
     // Opens the command menu of the current row's vehicle.
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -422,6 +466,26 @@ signals:
     void relatorioOperacao(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
     void getRelatorioImagens(uint32_t veioid);
     void getLayoutAcaoEmbarcadaAtualKRX600(QObject* solicitante, uint32_t veioid);
+    void last(QObject* solicitante, uint32_t veioid);
+    void getNotas(QObject* solicitante, uint32_t veioid, uint32_t quant);
+    void getLayoutAtual(QObject* solicitante, uint32_t veioid);
+    void getLayoutQLTRAtual(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualPRV8(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualAvl(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualRb72(QObject* solicitante, uint32_t veioid);
+    void getComandosPendentes(QObject* solicitante, uint32_t veioid);
+    void relatorioLoginOnline(QObject* solicitante);
+    void getGrupoAtual(QObject* solicitante, uint32_t veioid);
+    void getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid);
+    void mostraTelaChatLogin(QString placa);
+    void getGrupo(QObject* solicitante);
+    void getRotas(QObject* solicitante);
+    void getSequenciaMacroRb72(QObject* solicitante);
+    void iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid, QString eveacao);
+    void iniOperacaoYrq(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid);
+    void iniOperacaoSequenciamentoMacroRb72(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid);
+    void fimOperacao(QObject* solicitante, uint32_t veioid);
+    void trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid);
 
 protected:
     // While a mouse button is held on the table the rows stay where they are: the flush, which
@@ -477,6 +541,11 @@ private:
     struct dialogoPeriodo;
     static const dialogoPeriodo kDialogosPeriodo[];
     void rodarDialogoPeriodo(const dialogoPeriodo& d, veiculoComando v);
+    // True when the ticket is the table's own request of that code; 'veioid', when given, gets the
+    // vehicle kept with it (false when none is kept). Anything else is logged and ignored.
+    bool respostaDaTabela(uint16_t ticket, quint32 codigo, uint32_t* veioid);
+    // The operation-start dialog for the vehicle kept with the boarded-drivers request.
+    void abrirInicioOperacao(uint32_t veioid);
     // Emits report and keeps the handshake ticket it registered.
     void pedirConexaoRelatorio();
     // Now on the table's clock, as the user's wall-clock time (held in a UTC date-time).
@@ -569,6 +638,14 @@ private:
     uint32_t m_veiculoJanela = 0;
     uint32_t m_relatorioJanela = 0;
     bool m_primeiroMotorista = true;
+
+    // Operation start: set from the start command to the next boarded-drivers answer; the vehicle
+    // of that answer, kept for the dialog; the last target-group list.
+    bool m_iniciandoOperacao = false;
+    uint32_t m_veiculoOperacao = 0;
+    QList<uint32_t> m_gruposIds;
+    QStringList m_gruposNomes;
+    QList<uint8_t> m_gruposAlvos;
 };
 
 #endif // TABELAMONITOR_H
