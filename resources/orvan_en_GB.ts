@@ -95,6 +95,33 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation>Select at most %1 items</translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Vehicles</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -3700,6 +3727,36 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Current point-group layout report</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Layout name:</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Boarded drivers report</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Boarded drivers</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -6038,6 +6095,64 @@ The macro now has %2 lines</translation>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point name</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Motoristas embarcados no veículo</source>
+        <translation>Drivers boarded on vehicle</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Boarding/unboarding failed. Please do it again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Done on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data is available on the state of the last boarding</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Managing company</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Boarded by</translation>
     </message>
 </context>
 <context>
@@ -8482,6 +8597,230 @@ Date of the last position: %3</translation>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
         <translation>The maximum value for the duress password is 65535.</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>pdf</source>
+        <translation>pdf</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Before one week</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>After one week</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Before 1 month</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>After 1 month</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>The report does not exist!</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Generate with adjustments</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. </source>
+        <translation>The report could not be generated. </translation>
+    </message>
+    <message>
+        <source>Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>The report can cover at most 31 days.</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Quantity from 1 to 999</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Sensor inhibition and release</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Actuator inhibition and release</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notes and descriptions</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Unblocking</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>End of operation</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Start of operation</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Safe mode outputs</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Safe mode inputs</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Enable reference analysis</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Disable reference analysis</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation>ZPT audio trigger</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Hour meter adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Odometer adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do RB72</source>
+        <translation>RB72 time zone adjustment</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PRV8</source>
+        <translation>PRV8 time zone adjustment</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Duress password</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Alarm reset clearing the security profile</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Alarm reset keeping the security profile</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Positions report</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Messages report</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Operation report</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>Are you sure you want to end the operation?</translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation>A driver must be boarded to start an operation.</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Start of operation</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Route:</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Macro sequence:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Target group:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Keep the current sequence</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>Are you sure you want to start the operation?</translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>At most 100 notes</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Change the route of a vehicle in operation</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,33 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation>Selección máxima de %1 ítems</translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation>Logins</translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Vehículos</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -3700,6 +3727,36 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation>Informe del layout de grupo de puntos actual</translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation>Nombre del layout:</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation>Informe de conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation>Conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -6038,6 +6095,64 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Processo de login</source>
         <translation>Proceso de login</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nombre del punto</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Motoristas embarcados no veículo</source>
+        <translation>Conductores embarcados en el vehículo</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation>Gerenciadora</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
+        <translation>Embarcado por</translation>
     </message>
 </context>
 <context>
@@ -8482,6 +8597,230 @@ Fecha de la última posición: %3</translation>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
         <translation>El valor máximo de la contraseña de coacción es 65535.</translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation>html</translation>
+    </message>
+    <message>
+        <source>pdf</source>
+        <translation>pdf</translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation>csv</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation>Antes de una semana</translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation>Después de una semana</translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation>Antes de 1 mes</translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation>Después de 1 mes</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation>¡Informe inexistente!</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation>Generar con ajustes</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. </source>
+        <translation>No fue posible generar el informe. </translation>
+    </message>
+    <message>
+        <source>Limite de dias para geração do relatório é 31 dias.</source>
+        <translation>El límite para generar el informe es de 31 días.</translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation>Cantidad de 1 a 999</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation>Inhibición y desinhibición de sensores</translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation>Inhibición y desinhibición de actuadores</translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation>Notas y descripciones</translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation>Desbloqueo</translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation>Fin de operación</translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation>Salidas del modo seguro</translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation>Entradas del modo seguro</translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation>Activar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation>Desactivar análisis de referencia</translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation>Disparo de audio ZPT</translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation>Ajuste de horómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation>Ajuste de odómetro</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do RB72</source>
+        <translation>Ajuste de huso horario del RB72</translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PRV8</source>
+        <translation>Ajuste de huso horario del PRV8</translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation>Contraseña de coacción</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation>Reset de alarma limpiando el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation>Reset de alarma manteniendo el perfil de seguridad</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Informe de posiciones</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Informe de mensajes</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Informe de operación</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation>¿Seguro que desea finalizar la operación?</translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation>Para iniciar la operación es necesario embarcar un conductor.</translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation>Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation>Secuencia de macros:</translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation>Grupo objetivo:</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation>Mantener la secuencia actual</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation>¿Seguro que desea iniciar la operación?</translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation>Máximo de 100 notas</translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
+        <translation>Cambiar la ruta de un vehículo en operación</translation>
     </message>
 </context>
 <context>

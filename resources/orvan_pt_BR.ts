@@ -95,6 +95,33 @@
     </message>
 </context>
 <context>
+    <name>FrmRelGruposVeiculos</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleção máxima de %1 itens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -3538,6 +3565,36 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Relatório Layout Grupo de Pontos Atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome layout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Relatório de Motoristas Embarcados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -5861,6 +5918,64 @@ Agora a macro está com %2 linhas</source>
     <name>frmProgresso</name>
     <message>
         <source>Processo de login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioGrupoPontosAtual</name>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioMotoristasEmbarcados</name>
+    <message>
+        <source>Motoristas embarcados no veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerenciadora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcado por</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8300,6 +8415,230 @@ Data da última posição: %3</source>
     </message>
     <message>
         <source>O valor máximo para a senha de coação é 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antes de uma semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depois de uma semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antes de 1 mês</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depois de 1 mês</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório inexistente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerar com ajustes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o relatório. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de dias para geração do relatório é 31 dias.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade de 1 a 999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Sensores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inibção e Desinibição de Atuadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notas e Descrições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desbloqueio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fim de Operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Início de Operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saídas do Modo seguro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entradas do Modo seguro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar análise de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar análise de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disparo de áudio ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste de Horímetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste de Odômetro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajuste de Fuso Horário do PRV8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senha de Coação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Alarme Limpando o Perfil de Segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Alarme Mantendo Perfil de Segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja finalizar operação?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para Início de Operação é necessário embarcar motorista.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Início de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rota:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo alvo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manter sequenciamento atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja iniciar operação?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máximo de 100 notas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trocar rota de veículo em operação</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

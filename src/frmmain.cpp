@@ -442,7 +442,8 @@ void frmMain::montarMenuRelatorios()
         if (configuracao && std::any_of(std::begin(kRelatoriosConfiguracao), std::end(kRelatoriosConfiguracao),
                                         [&r](const char* id) { return r.at(0) == QLatin1String(id); }))
             continue;
-        auto* a = new QAction(QIcon(QStringLiteral(":/main/imagens/") + r.at(3)), r.at(1), this);
+        // The server's name as it came: a "&" in it is shown, not taken for a mnemonic.
+        auto* a = new QAction(QIcon(QStringLiteral(":/main/imagens/") + r.at(3)), QString(r.at(1)).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
         a->setData(r.at(0));
         // The report windows open from the monitoring table, when it offers them.
         a->setEnabled(tbMonitor->metaObject()->indexOfSlot("montarJanRelatorio(QAction*)") >= 0);

@@ -605,10 +605,6 @@ const linhaObjeto kObjetos[] = {
 // (its title). A line goes when its member is built.
 constexpr const char* kComandosTextoImagem =
     "Vehicle commands with text and images: free text to terminals, notes, camera images, reference point at the vehicle";
-constexpr const char* kRelatoriosVeiculo =
-    "Vehicle reports: the report parameter window and download, the table's period dialogs and report commands";
-constexpr const char* kInformacoesOperacoes =
-    "Vehicle information requests and operations: information entries, Ctrl+A and Ctrl+D, boarded drivers, operation start, end and route change";
 constexpr const char* kAcoesEmbarcadasC =
     "Embedded actions C: action layouts boarded onto vehicles, and the report of what a vehicle carries";
 constexpr const char* kRb72NoVeiculo =
@@ -630,40 +626,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::inserirInformacao", kComandosTextoImagem},
     {"tabelaMonitor::requisitarImagem", kComandosTextoImagem},
     {"tabelaMonitor::getUltimaImagem", kComandosTextoImagem},
-    {"tabelaMonitor::report", kRelatoriosVeiculo},
-    {"tabelaMonitor::getRelatorioImagens", kRelatoriosVeiculo},
-    {"tabelaMonitor::relatorioPosicoes", kRelatoriosVeiculo},
-    {"tabelaMonitor::reportOk", kRelatoriosVeiculo},
-    {"tabelaMonitor::relatorioMensagens", kRelatoriosVeiculo},
-    {"tabelaMonitor::relatorioOperacao", kRelatoriosVeiculo},
-    {"tabelaMonitor::executarComando", kRelatoriosVeiculo},
-    {"tabelaMonitor::getLayoutAcaoEmbarcadaAtualKRX600", kRelatoriosVeiculo},
-    {"tabelaMonitor::getLayoutGruposPontoAtual", kRelatoriosVeiculo},
-    {"tabelaMonitor::getMotoristasEmbarcados", kRelatoriosVeiculo},
-    {"tabelaMonitor::getLayoutGruposPontoAtualOk", kInformacoesOperacoes},
-    {"tabelaMonitor::getGrupoOk", kInformacoesOperacoes},
-    {"tabelaMonitor::getRotasOk", kInformacoesOperacoes},
-    {"tabelaMonitor::getSequenciaMacroRb72Ok", kInformacoesOperacoes},
-    {"tabelaMonitor::getMotoristasEmbarcadosOk", kInformacoesOperacoes},
-    {"tabelaMonitor::last", kInformacoesOperacoes},
-    {"tabelaMonitor::relatorioLoginOnline", kInformacoesOperacoes},
-    {"tabelaMonitor::getGrupoAtual", kInformacoesOperacoes},
-    {"tabelaMonitor::getRotas", kInformacoesOperacoes},
-    {"tabelaMonitor::getGrupo", kInformacoesOperacoes},
-    {"tabelaMonitor::getSequenciaMacroRb72", kInformacoesOperacoes},
-    {"tabelaMonitor::trocarRotaVeiculoOperacao", kInformacoesOperacoes},
-    {"tabelaMonitor::iniOperacao", kInformacoesOperacoes},
-    {"tabelaMonitor::iniOperacaoSequenciamentoMacroRb72", kInformacoesOperacoes},
-    {"tabelaMonitor::iniOperacaoYrq", kInformacoesOperacoes},
-    {"tabelaMonitor::fimOperacao", kInformacoesOperacoes},
-    {"tabelaMonitor::getNotas", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutAtual", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutAtualPRV8", kInformacoesOperacoes},
-    {"tabelaMonitor::getAcaoEmbarcadaAtual", kInformacoesOperacoes},
-    {"tabelaMonitor::getComandosPendentes", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutQLTRAtual", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutAtualAvl", kInformacoesOperacoes},
-    {"tabelaMonitor::getLayoutAtualRb72", kInformacoesOperacoes},
     {"frmMain::getLayoutAcaoEmbarcadaAtualKRX600Ok", kAcoesEmbarcadasC},
     {"frmMain::getMacroRb72AtualOk", kRb72NoVeiculo},
     {"frmMain::getLayoutAtualMacroRb72Ok", kRb72NoVeiculo},
@@ -688,8 +650,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
     {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
     // Named by rows whose other end is a window still to come.
-    {"tabelaMonitor::mostraTelaChatLogin", kInformacoesOperacoes},
-    {"tabelaMonitor::recuperaRelatorioMotoristasEmbarcados", kInformacoesOperacoes},
 };
 
 // clang-format on

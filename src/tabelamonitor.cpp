@@ -380,6 +380,11 @@ void tabelaMonitor::limpar()
     SLOG("tabelaMonitor::limpar", 1, " %s\n", "limpar()");
     pontosReferencia.clear();
     m_pontosLidos = false;
+    m_iniciandoOperacao = false;
+    m_veiculoOperacao = 0;
+    m_gruposIds.clear();
+    m_gruposNomes.clear();
+    m_gruposAlvos.clear();
     listaResumoEventos.clear();
     m_filtro->setFiltros(textoFiltro, listaResumoEventos);
     conf->limparNomesPontosReferencia();

@@ -7,7 +7,9 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QPair>
 #include <QHash>
 #include <QLineEdit>
 #include <QList>
@@ -22,8 +24,12 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QContextMenuEvent;
+class QComboBox;
+class QListWidget;
 class cliConf;
+class tcpClient;
 class filtroMonitor;
 class modeloMonitor;
 class sMenuDeFuncoes;
@@ -76,7 +82,9 @@ public:
     enum Pedido : uint8_t {
         P_NENHUM, P_ATUADOR, P_PAUSA, P_INIBICAO, P_MODO_SEGURO_ENTRADA, P_MODO_SEGURO_SAIDA, P_BLOQUEAR,
         P_BLOQUEAR_GRADUAL, P_DESBLOQUEAR, P_PANICO_TESTE, P_PAUSAR_GPRS, P_MASCARAR_ENTRADAS, P_MASCARAR_SAIDAS,
-        P_ATI_ANALISE, P_DES_ANALISE, P_RESET_ALARME, P_UNDO_ALARME, P_VER_MAPA
+        P_ATI_ANALISE, P_DES_ANALISE, P_RESET_ALARME, P_UNDO_ALARME, P_VER_MAPA, P_LAST, P_LAYOUT_ATUAL,
+        P_LAYOUT_PRV8, P_LAYOUT_AVL, P_LAYOUT_RB72, P_COMANDOS_PENDENTES, P_GRUPO_ATUAL, P_ACAO_EMBARCADA_ATUAL, P_CHAT,
+        P_FIM_OPERACAO
     };
     enum Passos : uint8_t {
         PASSOS_NENHUM,           // does nothing
@@ -86,7 +94,8 @@ public:
         PASSOS_BLOQUEIO,         // the question by speed, position age and blocking type
         PASSOS_BLOQUEIO_GRADUAL, // the question with speed, ignition and date
         PASSOS_PANICO,           // the question naming the plate; Esc answers no
-        PASSOS_PERGUNTA_PLACA    // the question names the plate (%1); the title is the plate
+        PASSOS_PERGUNTA_PLACA,   // the question names the plate (%1); the title is the plate
+        PASSOS_CONFIRMAR_ESC     // rights, vehicle, question (Esc answers no), request
     };
     struct comandoTabela
     {
@@ -104,7 +113,7 @@ public:
     static const comandoTabela* comando(const char* slot);
 
     // Commands that ask for one value in a dialog: each slot is one row of kComandosValor.
-    enum ListaValor : uint8_t { L_NENHUMA, L_FUSOS, L_AUDIOS };
+    enum ListaValor : uint8_t { L_NENHUMA, L_FUSOS, L_AUDIOS, L_ROTAS };
     // The "Desativar" box, alone or greying the road type too.
     enum ExtraValor : uint8_t { E_NENHUM, E_DESATIVAR, E_DESATIVAR_TIPO_VIA };
     // From the value shown to the value sent: as it is, minutes to seconds, a combo index to an
@@ -113,7 +122,7 @@ public:
     enum PedidoValor : uint8_t {
         V_TEMPO_ENVIO, V_TEMPO_ENVIO_IGN, V_TEMPO_ENVIO_PANICO, V_ANALISE_SATELITAL, V_REPORT_SATELITAL,
         V_TEMPO_PARADO, V_VEL_MAX, V_VEL_MAX_ZPT, V_TEMPO_VEL_MAX_ZPT, V_VEL_MIN_ZPT, V_TEMPO_VEL_MIN_ZPT,
-        V_FUSO_RB72, V_FUSO_PRV8, V_HORIMETRO, V_HODOMETRO, V_AUDIO
+        V_FUSO_RB72, V_FUSO_PRV8, V_HORIMETRO, V_HODOMETRO, V_AUDIO, V_NOTAS, V_TROCAR_ROTA
     };
     // A spin box's range for the device models of a mask (bit n: model n; 0: every other model).
     struct faixaValor
@@ -146,6 +155,47 @@ public:
     static const comandoValor kComandosValor[];
     static const int kTotalComandosValor;
     static const comandoValor* comandoValorDe(const char* slot);
+
+    // ---- server-defined report windows ----
+    // One item of a report definition's parameter text: "TTxxRRCC" then the values split at "|".
+    struct parametroRelatorio
+    {
+        int tipo = -1; // -1: not a number
+        int linha = 0;
+        int coluna = 0;
+        QStringList valores;
+        QString valor(int i) const { return valores.value(i); }
+    };
+    // The items of a definition's parameter text, in order; empty items are skipped.
+    static QList<parametroRelatorio> lerParametros(const QString& especificacao);
+    // Report ids whose windows differ.
+    static constexpr uint32_t kRelatorioPeriodoLimitado = 11; // at most 31 days
+    static constexpr uint32_t kRelatorioSemRotulos = 14;      // labels and spin boxes hidden
+    static constexpr uint32_t kRelatorioComandos = 15;        // the command filter
+    static constexpr uint32_t kRelatorioSemRotulos2 = 16;     // labels and spin boxes hidden
+    static constexpr uint32_t kRelatorioAjustes = 43;         // "Gerar com ajustes"; no generic drivers
+    static constexpr uint32_t kRelatorioTodosMotoristas = 45; // "Todos" in the driver combo
+    static constexpr int kLimiteDiasRelatorio = 31;
+    // Equipment family of the alerts a vehicle's alert combo lists.
+    static int familiaAlertas(uint8_t modelo, uint8_t classe);
+    // The command filter of the report-15 window for a vehicle: (text, command code), sorted by
+    // text; an item that two rules add is there twice. Texts are translated.
+    static QList<QPair<QString, int>> filtroComandos(uint8_t modelo, uint8_t classe, bool satelital);
+    // One action row of the operation start: the type entry's value, the operator entry's value,
+    // the typed value and the operator entry's position.
+    struct linhaAcaoOperacao
+    {
+        QString codigo;
+        QString operador;
+        QString valor;
+        int indiceOperador;
+    };
+    // The start's action text: "code operator value" per row, blank-separated; rows whose code
+    // is "-1" are left out; a typed value has its blanks as "^", else the operator's position.
+    static QString textoAcoesOperacao(const QList<linhaAcaoOperacao>& linhas);
+    // A combo or list of a report window's kind.
+    QComboBox* novoCombo(int tipo, QWidget* pai);
+    QListWidget* novoList(int tipo, QWidget* pai);
 
 public slots:
     // ---- rows ----
@@ -319,6 +369,47 @@ public slots:
     void cmdUndoEstadoAlarme();
     void cmdVerMapa();
 
+    // ---- reports ----
+    void montarJanRelatorio(QAction* act);
+    void montarJanRelatorio(QAction* act, uint32_t veioid);
+    void reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores, uint8_t reltipo);
+    void reportGetUltimaImagem();
+    void reportOk(uint16_t ticket, tcpClient* tcpcTemp);
+    void cmdRelatorioPosicoes();
+    void cmdRelatorioMensagens();
+    void cmdRelatorioOperacao();
+    void cmdRelatorioImagens();
+    void cmdRelatorioAcaoEmbarcadaZpt();
+
+    // ---- information requests and operations ----
+    void cmdLast();
+    void cmdGetNotas();
+    void cmdGetLayoutAtual();
+    void cmdGetLayoutAtualPRV8();
+    void cmdGetLayoutAtualAvl();
+    void cmdGetLayoutAtualRb72();
+    void cmdCancelarComando();
+    void cmdRelatorioLoginOnline();
+    void cmdGetGrupoAtual();
+    void cmdGetAcaoEmbarcadaAtual();
+    void cmdChatOnline();
+    void ultimosComandos();
+    void ultimasPosicoes();
+    void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
+    void getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
+                                     QList<uint32_t> lytGrpPontosAtuaisIds, QStringList lytGrpPontosAtuaisNomes,
+                                     QStringList gprNomelayoutPontosAtuais);
+    void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                   QStringList lstMotoristasEmbarcadosNomes, QList<uint32_t> lstMotoristasEmbarcadosLogins,
+                                   QStringList lstMotoristasEmbarcadosCliente,
+                                   QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus, QString embDtStatus);
+    void cmdIniOperacao();
+    void cmdFimOperacao();
+    void cmdTrocarRotaVeiculoOperacao();
+    void getGrupoOk(uint16_t ticket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
+    void getRotasOk(uint16_t ticket);
+    void getSequenciaMacroRb72Ok(uint16_t nrTicket);
+
 protected:
     // Opens the command menu of the current row's vehicle.
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -366,6 +457,35 @@ signals:
     void undoEstadoAlarme(QObject* solicitante, uint32_t veioid);
     void disparoAudioZpt(QObject* solicitante, uint32_t veioid, uint16_t mesgoid);
     void verMapa(double latitude, double longitude, bool mostrarJanela);
+    void report(QObject* solicitante);
+    void executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid);
+    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
+    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioMensagens(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioOperacao(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void getRelatorioImagens(uint32_t veioid);
+    void getLayoutAcaoEmbarcadaAtualKRX600(QObject* solicitante, uint32_t veioid);
+    void last(QObject* solicitante, uint32_t veioid);
+    void getNotas(QObject* solicitante, uint32_t veioid, uint32_t quant);
+    void getLayoutAtual(QObject* solicitante, uint32_t veioid);
+    void getLayoutQLTRAtual(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualPRV8(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualAvl(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualRb72(QObject* solicitante, uint32_t veioid);
+    void getComandosPendentes(QObject* solicitante, uint32_t veioid);
+    void relatorioLoginOnline(QObject* solicitante);
+    void getGrupoAtual(QObject* solicitante, uint32_t veioid);
+    void getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid);
+    void mostraTelaChatLogin(QString placa);
+    void getGrupo(QObject* solicitante);
+    void getRotas(QObject* solicitante);
+    void getSequenciaMacroRb72(QObject* solicitante);
+    void iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid, QString eveacao);
+    void iniOperacaoYrq(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid);
+    void iniOperacaoSequenciamentoMacroRb72(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid);
+    void fimOperacao(QObject* solicitante, uint32_t veioid);
+    void trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid);
 
 protected:
     // While a mouse button is held on the table the rows stay where they are: the flush, which
@@ -414,6 +534,24 @@ private:
     bool executarDialogoComando(QDialog* dialogo);
     // At logout: the open command dialog is rejected and emptied.
     void fecharDialogoComando();
+
+    // The report window of an entry, built, run and sent (after every reader has unwound).
+    void abrirJanRelatorio(QPointer<QAction> act, uint32_t veioid);
+    // The period dialogs of the positions, messages and operation reports: one row each.
+    struct dialogoPeriodo;
+    static const dialogoPeriodo kDialogosPeriodo[];
+    void rodarDialogoPeriodo(const dialogoPeriodo& d, veiculoComando v);
+    // True when the ticket is the table's own request of that code; 'veioid', when given, gets the
+    // vehicle kept with it (false when none is kept). Anything else is logged and ignored.
+    bool respostaDaTabela(uint16_t ticket, quint32 codigo, uint32_t* veioid);
+    // The operation-start dialog for the vehicle kept with the boarded-drivers request.
+    void abrirInicioOperacao(uint32_t veioid);
+    // Emits report and keeps the handshake ticket it registered.
+    void pedirConexaoRelatorio();
+    // Now on the table's clock, as the user's wall-clock time (held in a UTC date-time).
+    QDateTime agoraUsuario() const;
+    // A vehicle by id, with its plate (0: none).
+    veiculoComando veiculoDe(uint32_t veioid);
 
     // Places the entries that the vehicle's equipment allows into its new menu, in menu order.
     void popularMenu(sMenuDeFuncoes& m, const dadosVeiculo& v);
@@ -482,6 +620,32 @@ private:
     bool m_descargaAdiada = false;
     Qt::MouseButtons m_botoesPressionados = Qt::NoButton;
     std::unique_ptr<textosPreenchimento> m_textos;
+
+    // The report request between asking for a temporary connection and sending on it.
+    struct pedidoRelatorio
+    {
+        uint32_t reloid = 0;
+        uint32_t veioid = 0;
+        QString strV;
+        QStringList strlValores;
+        uint8_t reltipo = 0;
+        uint8_t tipoRequisicao = 0; // 1: report, 2: last camera image
+    };
+    pedidoRelatorio m_pedidoRelatorio;
+    // The handshake ticket of the last request (-1: none): replies to any other are ignored.
+    int m_ticketRelatorio = -1;
+    // While a report window is built: its vehicle and whether its first driver combo was made.
+    uint32_t m_veiculoJanela = 0;
+    uint32_t m_relatorioJanela = 0;
+    bool m_primeiroMotorista = true;
+
+    // Operation start: set from the start command to the next boarded-drivers answer; the vehicle
+    // of that answer, kept for the dialog; the last target-group list.
+    bool m_iniciandoOperacao = false;
+    uint32_t m_veiculoOperacao = 0;
+    QList<uint32_t> m_gruposIds;
+    QStringList m_gruposNomes;
+    QList<uint8_t> m_gruposAlvos;
 };
 
 #endif // TABELAMONITOR_H

@@ -137,6 +137,18 @@ const tabelaMonitor::comandoTabela tabelaMonitor::kComandos[] = {
     {"cmdResetEstadoAlarme", 22, QT_TRANSLATE_NOOP("tabelaMonitor", "Deseja mesmo resetar o alarme limpando o perfil de segurança para o veículo %1?"), P_RESET_ALARME, 0, 0, PASSOS_PERGUNTA_PLACA},
     {"cmdUndoEstadoAlarme", 23, QT_TRANSLATE_NOOP("tabelaMonitor", "Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veículo %1?"), P_UNDO_ALARME, 0, 0, PASSOS_PERGUNTA_PLACA},
     {"cmdVerMapa", -1, nullptr, P_VER_MAPA, 0, 0, PASSOS_SEM_PERGUNTA},
+    // Information requests: the position request tests its right (bit 7) in the connection.
+    {"cmdLast", -1, nullptr, P_LAST, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdGetLayoutAtual", -1, nullptr, P_LAYOUT_ATUAL, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdGetLayoutAtualPRV8", -1, nullptr, P_LAYOUT_PRV8, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdGetLayoutAtualAvl", -1, nullptr, P_LAYOUT_AVL, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdGetLayoutAtualRb72", -1, nullptr, P_LAYOUT_RB72, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdCancelarComando", 3, nullptr, P_COMANDOS_PENDENTES, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdGetGrupoAtual", -1, nullptr, P_GRUPO_ATUAL, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdGetAcaoEmbarcadaAtual", -1, nullptr, P_ACAO_EMBARCADA_ATUAL, 0, 0, PASSOS_SEM_PERGUNTA},
+    {"cmdChatOnline", -1, nullptr, P_CHAT, 0, 0, PASSOS_SEM_PERGUNTA},
+    // The end tests the operations right (bit 1) in the connection.
+    {"cmdFimOperacao", -1, QT_TRANSLATE_NOOP("tabelaMonitor", "Tem certeza que deseja finalizar operação?"), P_FIM_OPERACAO, 0, 0, PASSOS_CONFIRMAR_ESC},
 };
 const int tabelaMonitor::kTotalComandos = int(sizeof(kComandos) / sizeof(kComandos[0]));
 
@@ -264,6 +276,16 @@ COMANDO(cmdDesAnaliseRef)
 COMANDO(cmdResetEstadoAlarme)
 COMANDO(cmdUndoEstadoAlarme)
 COMANDO(cmdVerMapa)
+COMANDO(cmdLast)
+COMANDO(cmdGetLayoutAtual)
+COMANDO(cmdGetLayoutAtualPRV8)
+COMANDO(cmdGetLayoutAtualAvl)
+COMANDO(cmdGetLayoutAtualRb72)
+COMANDO(cmdCancelarComando)
+COMANDO(cmdGetGrupoAtual)
+COMANDO(cmdGetAcaoEmbarcadaAtual)
+COMANDO(cmdChatOnline)
+COMANDO(cmdFimOperacao)
 #undef COMANDO
 
 // No request switches panic off: the entry exists and does nothing.
@@ -384,6 +406,9 @@ void tabelaMonitor::rodarComando(const comandoTabela& c, const QString& pergunta
         texto = tr("Tem certeza que deseja atribuir pânico teste para este veículo(Placa: %1) ?").arg(v.placa);
         escape = 1;
         break;
+    case PASSOS_CONFIRMAR_ESC:
+        escape = 1;
+        break;
     case PASSOS_PERGUNTA_PLACA:
         // The text names the plate; the title is the table's own (none), so the plate alone.
         titulo = tituloComando(v, windowTitle());
@@ -422,6 +447,25 @@ void tabelaMonitor::rodarComando(const comandoTabela& c, const QString& pergunta
         filtrar(v.placa);
         break;
     }
+    case P_LAST: emit last(this, v.veioid); break;
+    case P_LAYOUT_ATUAL:
+        // Only serial port 0 tells a QLTR terminal.
+        if (conf->getVeiculo(v.veioid).getSerial0() == 238)
+            emit getLayoutQLTRAtual(this, v.veioid);
+        else
+            emit getLayoutAtual(this, v.veioid);
+        break;
+    case P_LAYOUT_PRV8: emit getLayoutAtualPRV8(this, v.veioid); break;
+    case P_LAYOUT_AVL:
+        if (conf->getVeiculo(v.veioid).getSatelital() != 0)
+            emit getLayoutAtualAvl(this, v.veioid);
+        break;
+    case P_LAYOUT_RB72: emit getLayoutAtualRb72(this, v.veioid); break;
+    case P_COMANDOS_PENDENTES: emit getComandosPendentes(this, v.veioid); break;
+    case P_GRUPO_ATUAL: emit getGrupoAtual(this, v.veioid); break;
+    case P_ACAO_EMBARCADA_ATUAL: emit getAcaoEmbarcadaAtual(this, v.veioid); break;
+    case P_CHAT: emit mostraTelaChatLogin(v.placa); break;
+    case P_FIM_OPERACAO: emit fimOperacao(this, v.veioid); break;
     case P_NENHUM: break;
     }
 }

@@ -92,6 +92,11 @@ const tabelaMonitor::comandoValor tabelaMonitor::kComandosValor[] = {
      false, E_NENHUM, C_VALOR, V_HODOMETRO},
     {"cmdDisparoAudioZpt", 20, nullptr, QT_TRANSLATE_NOOP("tabelaMonitor", "Disparo de áudio Zpt"), nullptr, nullptr, D::DUAS_LINHAS, QT_TRANSLATE_NOOP("tabelaMonitor", "áudio"),
      D::COMBO, L_AUDIOS, {}, false, E_NENHUM, C_VALOR, V_AUDIO},
+    {"cmdGetNotas", -1, nullptr, nullptr, nullptr, nullptr, D::UMA_LINHA, QT_TRANSLATE_NOOP("tabelaMonitor", "Quantidade"), D::SPIN, L_NENHUMA,
+     {{0, 1, 100, 10, QT_TRANSLATE_NOOP("tabelaMonitor", "Máximo de 100 notas"), nullptr}}, false, E_NENHUM, C_VALOR, V_NOTAS},
+    // The route change tests the operations right like the start and the end.
+    {"cmdTrocarRotaVeiculoOperacao", 1, nullptr, QT_TRANSLATE_NOOP("tabelaMonitor", "Trocar rota de veículo em operação"), nullptr, nullptr,
+     D::DUAS_LINHAS, QT_TRANSLATE_NOOP("tabelaMonitor", "Rota:"), D::COMBO, L_ROTAS, {}, false, E_NENHUM, C_VALOR, V_TROCAR_ROTA},
 };
 const int tabelaMonitor::kTotalComandosValor = int(sizeof(kComandosValor) / sizeof(kComandosValor[0]));
 
@@ -116,6 +121,8 @@ COMANDO_VALOR(cmdAjusteFusoHorarioPRV8)
 COMANDO_VALOR(cmdAjusteHorimetro)
 COMANDO_VALOR(cmdAjusteHodometro)
 COMANDO_VALOR(cmdDisparoAudioZpt)
+COMANDO_VALOR(cmdGetNotas)
+COMANDO_VALOR(cmdTrocarRotaVeiculoOperacao)
 #undef COMANDO_VALOR
 
 const tabelaMonitor::comandoValor* tabelaMonitor::comandoValorDe(const char* slot)
@@ -133,7 +140,7 @@ dialogoComando::descricao tabelaMonitor::descricaoDialogo(const comandoValor& c,
                                                           const veiculoComando& v) const
 {
     D::descricao d;
-    d.titulo = tituloComando(v, tr(c.titulo));
+    d.titulo = tituloComando(v, c.titulo ? tr(c.titulo) : QString());
     if (c.icone)
         d.icone = QString::fromLatin1(c.icone);
     if (c.dica)
@@ -186,6 +193,15 @@ dialogoComando::descricao tabelaMonitor::descricaoDialogo(const comandoValor& c,
             d.valores << m.at(0).toUInt();
         }
         break;
+    case L_ROTAS: {
+        // The cached routes (a header row first); they are not asked for again.
+        const QList<QStringList> rotas = conf->getRotas();
+        for (int i = 1; i < rotas.size(); ++i) {
+            d.textos << rotas.at(i).value(1);
+            d.valores << rotas.at(i).value(0).toUInt();
+        }
+        break;
+    }
     case L_NENHUMA:
         break;
     }
@@ -269,6 +285,8 @@ void tabelaMonitor::rodarComandoValor(const char* slot)
     case V_HORIMETRO: emit setHorimetro(this, id, uint32_t(n)); break;
     case V_HODOMETRO: emit setHodometro(this, id, uint32_t(n)); break;
     case V_AUDIO: emit disparoAudioZpt(this, id, uint16_t(n)); break;
+    case V_NOTAS: emit getNotas(this, id, uint32_t(n)); break;
+    case V_TROCAR_ROTA: emit trocarRotaVeiculoOperacao(this, id, uint32_t(n)); break;
     }
 }
 

@@ -313,6 +313,69 @@ void abrirVelocidadeMaxima(contextoCena& c)
     QMetaObject::invokeMethod(t, "cmdVelMaxZpt", Qt::QueuedConnection);
 }
 
+// ---- a report window built from a definition: label, spin box, two date-times, alerts, selector
+
+void abrirJanelaRelatorio(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        g_dialogoCena = d;
+        d->show();
+        QEventLoop laco;
+        QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+        laco.exec();
+        return int(QDialog::Rejected);
+    };
+    const QString parametros = QStringLiteral("01xx0000Quantidade máxima,02xx00011|100,01xx0100Período,"
+                                              "06xx0101,06xx0102,01xx0200Alerta,07xx02010,09xx0300|5");
+    c.janela->getConf()->insRelatorio(77, QStringLiteral("Excesso de velocidade"), parametros,
+                                      QStringLiteral("relatorio.png"), 1 | 2 | 4, 1, 0, QStringLiteral("1"), 0);
+    auto* acao = new QAction(c.janela);
+    acao->setData(77);
+    tabelaMonitor* t = c.janela->tabela();
+    const quint32 veioid = c.frota->veiculos.first().veioid;
+    QTimer::singleShot(0, t, [t, acao, veioid] { t->montarJanRelatorio(acao, veioid); });
+}
+
+// ---- the operation-start dialog of a model-3/class-41 vehicle: route and target group
+
+void abrirInicioOperacao(contextoCena& c)
+{
+    using P = protocoloTeste;
+    c.dialogo = [](QDialog* d) {
+        g_dialogoCena = d;
+        d->show();
+        QEventLoop laco;
+        QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+        laco.exec();
+        return int(QDialog::Rejected);
+    };
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 222, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 'E'), P::latin1(1, QStringLiteral("2024-05-15 10:00"))}),
+                             P::bloco({P::u32(0, 5), P::u32(1, 77), P::latin1(2, QStringLiteral("Ana")),
+                                       P::latin1(3, QString()), P::latin1(4, QString())})}))});
+    s.roteiro('C', 46, {servidorTeste::ack(cargaTeste::blocoArrays(
+                           {P::bloco({P::u32(0, 1), P::latin1(1, QStringLiteral("Clientes Zona Sul")), P::u32(2, 0),
+                                      P::latin1(3, QString()), P::u8(4, 1)})}))});
+    s.roteiro('C', 26, {servidorTeste::ack(cargaTeste::blocoArrays(
+                           {P::bloco({P::u32(0, 10), P::latin1(1, QStringLiteral("São Paulo - Curitiba"))}),
+                            P::bloco({P::u32(0, 11), P::latin1(1, QStringLiteral("Campinas - Santos"))})}))});
+    s.roteiro('C', 261, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
+    tabelaMonitor* t = c.janela->tabela();
+    quint32 veioid = 0;
+    for (const cargaTeste::veiculo& v : c.frota->veiculos)
+        if (v.modelo == 3 && v.classe == 41) {
+            veioid = v.veioid;
+            break;
+        }
+    for (int r = 0; r < t->model()->rowCount(); ++r) {
+        const QModelIndex i = t->model()->index(r, tabelaMonitor::COL_PLACA);
+        if (i.data(Qt::UserRole).toUInt() == veioid)
+            t->setCurrentIndex(i);
+    }
+    QMetaObject::invokeMethod(t, "cmdIniOperacao", Qt::QueuedConnection);
+}
+
 // ---- the drivers register: a list, and the editor of a Brazilian CNH driver with a photo
 
 QByteArray blocoMotoristas()
@@ -694,6 +757,12 @@ const QList<cena>& cenas()
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},
+        {"dialogo-inicio-operacao", abrirInicioOperacao,
+         [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-inicio-operacao.png"},
+        {"janela-relatorio", abrirJanelaRelatorio,
+         [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "janela-relatorio.png"},
         cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
                      [](contextoCena& c) {
                          roteirizarMotoristas(c);
