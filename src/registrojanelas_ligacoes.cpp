@@ -347,10 +347,10 @@ const linhaLigacao kLigacoes[] = {
     // ---- driving time: scheduled reports
     {G_ACOES, "frmRotinasAgendadas", "getGrupoMotoristas", "principal", nullptr},
     {G_ACOES, "frmRotinasAgendadas", "getGruposFeriados", "principal", nullptr},
-    {G_ACOES, "frmRotinasAgendadas", "inserirAtualizaRotinaAgendada", "principal", nullptr},
+    {G_ACOES, "frmRotinasAgendadas", "inserirAtualizaRotinaAgendada", "principal", nullptr, Qt::DirectConnection},
     {G_ACOES, "frmRotinasAgendadas", "getRotinasAgendadasTD", "principal", "getRotinasAgendadas"},
     {G_ACOES, "comandos", "inserirAtualizarRotinaAgendadaOK", "frmRotinasAgendadas", "insereAtualizaRotinaAgendadaOK"},
-    {G_ACOES, "comandos", "getRotinasAgendadasOK", "frmRotinasAgendadas", "getRotinasAgendadasTDok"},
+    {G_ACOES, "comandos", "getRotinasAgendadasOK", "frmRotinasAgendadas", "getRotinasAgendadasTDok", Qt::DirectConnection},
 
     // ---- driving time: holidays
     {G_ACOES, "frmCadGrupoFeriado", "getFeriados", "principal", nullptr},
