@@ -171,8 +171,11 @@ void frmRotinasAgendadas::on_btnFechar_clicked()
 
 void frmRotinasAgendadas::closeEvent(QCloseEvent* evento)
 {
-    // A close never leaves a job editor open, and never sends its record.
+    // A close never leaves a job editor open, and never sends its record; this holds also when
+    // the closer blocks this window's signals for the close (the logout does).
+    const bool bloqueados = blockSignals(false);
     emit killChild(0);
+    blockSignals(bloqueados);
     QDialog::closeEvent(evento);
     evento->accept();
 }
