@@ -681,6 +681,8 @@ void tst_rotinas_agendadas::salvarPeloEditor()
     auto* w = s.janela<frmRotinasAgendadas>();
     QVERIFY(s.acionar(QStringLiteral("&Agendamento Mensal")));
     quadroTeste q;
+    QVERIFY(s.aguardarPedido(207));
+    QVERIFY(s.aguardarPedido(347));
     QVERIFY(s.aguardarPedido(367, &q));
 
     // Add: the editor filled by object name.
@@ -716,6 +718,7 @@ void tst_rotinas_agendadas::salvarPeloEditor()
 
     // Another requester's acceptance of 366: no box.
     const int caixas = s.prompts().mensagens.size();
+    const int listas = contarCodigo(s.principal(), 367);
     emit w->inserirAtualizaRotinaAgendada(s.janela(), 2, &esperada);
     quadroTeste alheio;
     QVERIFY(s.aguardarPedido(366, &alheio));
@@ -727,7 +730,10 @@ void tst_rotinas_agendadas::salvarPeloEditor()
     QCOMPARE(s.prompts().leiturasNaAbertura.last(), 0);
     quadroTeste recarga;
     QVERIFY(s.aguardarPedido(367, &recarga));
-    QVERIFY(!s.aguardarPedido(367, nullptr, 300)); // once: not for the other requester's
+    // Once: not for the other requester's (a later frame shows that no other went before it).
+    emit w->getGrupoMotoristas(w);
+    QVERIFY(s.aguardarPedido(207));
+    QCOMPARE(contarCodigo(s.principal(), 367), listas + 1);
 
     // A 367 round trip: the list's job, edited without a change, goes out as it came.
     stRotinaAgendada completa = rotinaValida(55, QStringLiteral("Completa"));
