@@ -4581,10 +4581,324 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>frmCadTipoMacroRb72</name>
+    <message>
+        <source>Lista de macros RB72:</source>
+        <translation>RB72 macro list:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Driving Time - Macro Configuration</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Type saved successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
         <translation>The Name field is required!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Scheduled Reports</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Schedule Name:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Driver Group (Telemetry):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Reports – Driving Time (Hours Worked)</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analytical</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidated</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Analytical by Event</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>One File per Driver</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Weekly Detail</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Report Processing</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Processing Day:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Processing date&lt;br/&gt;of the next Report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Report Processing Period</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>First day of the period:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Last day of the period:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start of the period of&lt;br/&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;End of the period of&lt;br/&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Generate With Adjustments</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Holiday Table:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Weekly Working Hours:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total Hours</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Working Day Report</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Analytical Report</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Check All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Uncheck All</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Optional report columns</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Total Waiting</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Night Hours</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Hours worked in the week</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Reduced Night Hours</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Weekly Hours Driven</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Shift Change</translation>
+    </message>
+    <message>
+        <source>Espera 30%</source>
+        <translation>Waiting 30%</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Weekly Rest</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* The columns above are shown in the report when they are selected. Every other column not listed among these options is always shown.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Consolidated Report</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Monthly Driving Time Schedule - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>New Schedule</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All Drivers</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Ignore holidays</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>The Schedule Name must be filled in.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule Name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>The Schedule Name may only contain letters, digits, blanks or _.</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Select a Driver group.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Driver Group (telemetry)</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Select at least one Report type.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Período.</source>
+        <translation>Select the First Day of the Period.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>First Day of the Period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Período.</source>
+        <translation>Select the Last Day of the Period.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Período</source>
+        <translation>Last Day of the Period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Select the Report Processing Day.</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>The Weekly Working Hours may have only one day marked as DSR.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Weekly Working Hours</translation>
     </message>
 </context>
 <context>
@@ -5947,6 +6261,89 @@ The macro now has %2 lines</translation>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Monthly Schedule List</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Monthly Schedules of the Report &quot;Driving Time by Macro (Hours Worked)&quot;:</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule Name</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Pe­riod</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All Drivers</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>Delete the Schedule: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>De­leted</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>Schedule %1 Successfully!</translation>
     </message>
 </context>
 <context>

@@ -4407,9 +4407,323 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>frmCadTipoMacroRb72</name>
+    <message>
+        <source>Lista de macros RB72:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espera 30%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Período.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Período.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia Final do Período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5771,6 +6085,89 @@ Agora a macro está com %2 linhas</source>
     <name>frmProgresso</name>
     <message>
         <source>Processo de login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -42,6 +42,9 @@
 #include "frmenviarformulariorb72.h"
 #include "frmmacrorb72.h"
 #include "macrosrb72teste.h"
+#include "estruturas.h"
+#include "frmrotinasagendadas.h"
+#include "frmcadtipomacrorb72.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +72,8 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVector>
 
@@ -369,6 +374,78 @@ void roteirizarMotoristas(contextoCena& c)
 
 QPointer<QDialog> g_editorMotorista;
 
+// The monthly driving-time jobs: two driver groups, a holiday table and four jobs.
+void roteirizarRotinas(contextoCena& c)
+{
+    using P = protocoloTeste;
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 207,
+              {servidorTeste::ack(cargaTeste::blocoArrays(
+                  {P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("Noturno")), P::u32(2, 3), P::u32(3, 0)}),
+                   P::bloco({P::u32(0, 8), P::latin1(1, QStringLiteral("Rodoviário Sul")), P::u32(2, 3), P::u32(3, 0)})}))});
+    s.roteiro('C', 347,
+              {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Nacionais"))})}))});
+    QList<stRotinaAgendada> rotinas;
+    const struct
+    {
+        quint32 id;
+        const char* nome;
+        qint32 grupo;
+        qint32 inicio;
+        qint32 fim;
+    } linhas[] = {{1, "Fechamento mensal", 0, 1, 31}, {2, "Noturno quinzena", 7, 16, 15},
+                  {3, "Sul jornada", 8, 21, 20}, {4, "Consolidado geral", 0, 21, 20}};
+    for (const auto& l : linhas) {
+        stRotinaAgendada r = frmRotinasAgendadas::rotinaNova();
+        r.id = l.id;
+        r.nome = QString::fromUtf8(l.nome);
+        r.grupoMotoristas = l.grupo;
+        r.diaInicial = l.inicio;
+        r.diaFinal = l.fim;
+        r.diaProcessamento = 5;
+        r.tabelaFeriados = 4;
+        r.consolidadoPdf = 1;
+        r.analiticoCsv = l.id % 2;
+        r.eventoPdf = 1;
+        r.eventoPorMotorista = 1;
+        r.jornada[5] = 4 * 3600;
+        rotinas << r;
+    }
+    s.roteiro('C', 367, {servidorTeste::ack(cargaTeste::blocoRotinas(rotinas))});
+}
+
+QTableWidget* tabelaRotinas(contextoCena& c)
+{
+    QObject* w = c.janela->janela("frmRotinasAgendadas");
+    return w ? w->findChild<QTableWidget*>(QStringLiteral("twRotinas")) : nullptr;
+}
+
+QPointer<QDialog> g_editorRotina;
+
+// The RB72 macros with their driving-time types.
+void roteirizarTiposMacro(contextoCena& c)
+{
+    using P = protocoloTeste;
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 362,
+              {servidorTeste::ack(cargaTeste::blocoArrays(
+                  {P::bloco({P::latin1(0, QStringLiteral("1")), P::latin1(1, QStringLiteral("Direção"))}),
+                   P::bloco({P::latin1(0, QStringLiteral("2")), P::latin1(1, QStringLiteral("Espera"))}),
+                   P::bloco({P::latin1(0, QStringLiteral("3")), P::latin1(1, QStringLiteral("Refeição"))})}))});
+    QList<macrosRb72Teste::macro> macros;
+    const char* const nomes[] = {"Início de jornada", "Início de direção", "Parada para refeição", "Espera carga",
+                                 "Fim de jornada"};
+    quint32 id = 10;
+    for (const char* n : nomes) {
+        macrosRb72Teste::macro m;
+        m.id = id++;
+        m.nome = QString::fromUtf8(n);
+        m.tipo = m.id % 4;
+        macros << m;
+    }
+    s.roteiro('C', 363, {servidorTeste::ack(macrosRb72Teste::blocoMacros(macros))});
+}
+
 QListWidget* listaMotoristas(contextoCena& c)
 {
     QObject* w = c.janela->janela("frmCadMotorista");
@@ -614,6 +691,59 @@ const QList<cena>& cenas()
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},
+        cenaDeJanela("rotinas-agendadas", "frmRotinasAgendadas",
+                     [](contextoCena& c) {
+                         roteirizarRotinas(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actAgendamentoMensal"))->trigger();
+                     },
+                     "rotinas-agendadas.png",
+                     [](contextoCena& c) {
+                         QTableWidget* t = tabelaRotinas(c);
+                         if (!t || t->rowCount() != 4)
+                             return false;
+                         t->selectRow(1);
+                         return true;
+                     }),
+        {"editor-rotina",
+         [](contextoCena& c) {
+             roteirizarRotinas(c);
+             // The editor stays open until its picture is taken (the scene closes it).
+             c.dialogo = [](QDialog* d) {
+                 g_editorRotina = d;
+                 d->show();
+                 QEventLoop espera;
+                 QObject::connect(d, &QDialog::finished, &espera, &QEventLoop::quit);
+                 espera.exec();
+                 return int(QDialog::Rejected);
+             };
+             c.janela->findChild<QAction*>(QStringLiteral("actAgendamentoMensal"))->trigger();
+             // Once the list is there, edit its first job.
+             auto* relogio = new QTimer(qApp);
+             QObject::connect(relogio, &QTimer::timeout, [relogio, &c] {
+                 QTableWidget* t = tabelaRotinas(c);
+                 if (!t || t->rowCount() == 0)
+                     return;
+                 relogio->deleteLater();
+                 t->setCurrentCell(0, 2);
+                 if (auto* b = c.janela->janela("frmRotinasAgendadas")->findChild<QPushButton*>(QStringLiteral("btnEditar")))
+                     b->click();
+             });
+             relogio->start(100);
+         },
+         [](contextoCena&) { return g_editorRotina && g_editorRotina->isVisible(); },
+         [](contextoCena&) { return static_cast<QWidget*>(g_editorRotina.data()); }, "editor-rotina.png"},
+        cenaDeJanela("tipo-macro-rb72", "frmCadTipoMacroRb72",
+                     [](contextoCena& c) {
+                         roteirizarTiposMacro(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actConfiguracaoMacroRb72"))->trigger();
+                     },
+                     "tipo-macro-rb72.png",
+                     [](contextoCena& c) {
+                         QObject* w = c.janela->janela("frmCadTipoMacroRb72");
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("lstwLista_2")) : nullptr;
+                         auto* t = w ? w->findChild<QComboBox*>(QStringLiteral("comboBox")) : nullptr;
+                         return l && t && l->count() == 5 && t->count() == 4 && l->currentItem();
+                     }),
         cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
                      [](contextoCena& c) {
                          roteirizarMotoristas(c);

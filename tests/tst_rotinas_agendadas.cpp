@@ -51,28 +51,6 @@ stRotinaAgendada rotinaValida(quint32 id, const QString& nome)
     return r;
 }
 
-// The 367 reply: one record per job, in the order of the fields the server sends.
-QByteArray blocoRotinas(const QList<stRotinaAgendada>& rotinas)
-{
-    QList<QByteArray> registros;
-    for (const stRotinaAgendada& r : rotinas) {
-        QList<parametroTeste> p{P::u32(0, r.id), P::latin1(1, r.nome), P::u32(2, quint32(r.grupoMotoristas)),
-                                P::u32(3, quint32(r.tabelaFeriados)), P::u32(4, quint32(r.diaProcessamento)),
-                                P::u32(5, quint32(r.diaInicial)), P::u32(6, quint32(r.diaFinal)),
-                                P::u8(7, r.analiticoCsv), P::u8(8, r.analiticoPdf), P::u8(9, r.consolidadoCsv),
-                                P::u8(10, r.consolidadoPdf)};
-        for (int i = 0; i < 7; ++i)
-            p << P::u32(11 + i, quint32(r.jornada[i]));
-        p << P::u8(18, r.eventoCsv) << P::u8(19, r.eventoPdf) << P::u8(20, r.eventoPorMotorista)
-          << P::u8(21, r.detalhadoCsv) << P::u8(22, r.detalhadoPdf) << P::u8(23, r.gerarAjustes)
-          << P::u8(24, r.analiticoColunasPdf) << P::u8(25, r.analiticoColunasCsv) << P::u32(26, quint32(r.valorExtra));
-        for (int i = 0; i < 70; ++i)
-            p << P::u8(27 + i, r.colunas[i]);
-        registros << P::bloco(p);
-    }
-    return cargaTeste::blocoArrays(registros);
-}
-
 // The job a 366 frame carries, read back by its parameter ids, and its action.
 stRotinaAgendada rotinaDoQuadro(const quadroTeste& q, int* acao)
 {
@@ -636,7 +614,7 @@ void tst_rotinas_agendadas::lista()
     emit w->getRotinasAgendadasTD(w);
     quadroTeste q;
     QVERIFY(s.aguardarPedido(367, &q));
-    s.responder(q, blocoRotinas({todos1, noite, todos2, apagado, semDias}));
+    s.responder(q, cargaTeste::blocoRotinas({todos1, noite, todos2, apagado, semDias}));
     QTRY_COMPARE(t->rowCount(), 5);
     QStringList linhas;
     for (int i = 0; i < t->rowCount(); ++i)
@@ -749,7 +727,7 @@ void tst_rotinas_agendadas::salvarPeloEditor()
         completa.colunas[i] = 1;
     completa.colunas[8] = completa.colunas[22] = 0;
     completa.colunas[37] = 1;
-    s.responder(recarga, blocoRotinas({completa}));
+    s.responder(recarga, cargaTeste::blocoRotinas({completa}));
     auto* t = campo<QTableWidget>(w, "twRotinas");
     QTRY_COMPARE(t->rowCount(), 1);
     t->setCurrentCell(0, 2);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct stRotinaAgendada;
+
 // The server's side of a login: the login reply and the records of the initial load
 // (clients, actuators, vehicles, last positions, pending occurrences, report definitions),
 // encoded with the test side's own encoder (protocoloTeste) in the wire order of each
@@ -113,6 +115,8 @@ QByteArray registroRelatorio(const relatorio& r);
 QByteArray blocoArrays(const QList<QByteArray>& registros);
 // Exactly these arrays, one outer parameter each.
 QByteArray blocoDeArrays(const QList<QList<QByteArray>>& arrays);
+// The reply to 367: one record per monthly driving-time job, its fields in the order the server sends.
+QByteArray blocoRotinas(const QList<stRotinaAgendada>& rotinas);
 
 // The login reply: session id, message, the three permission masks, the two classes and
 // the 16-byte token.
