@@ -20,6 +20,8 @@
 #include "smapa.h"
 #include "frmcadmotorista.h"
 #include "frmcadtipomacrorb72.h"
+#include "frmcadgrupotdparametros.h"
+#include "frmregrasxmotoristas.h"
 #include "frmrotinasagendadas.h"
 #include "tcpclient.h"
 
@@ -104,7 +106,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadGrupoFeriado", 17, PASSO_ROSTER_A, nenhuma,
         "janCadGrupoFeriado", 640, 480, 12, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actCadastroFeriados"},
-    {"frmCadGrupoTDParametros", 18, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrupoTDParametros", 18, PASSO_ROSTER_A, &fabricar<frmCadGrupoTDParametros>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actRegras"},
     {"frmRelatoriosTDgerados", 19, PASSO_ROSTER_A, nenhuma,
@@ -113,7 +115,7 @@ const descricaoJanela kJanelas[] = {
     {"FrmCadJustificativaTempoDirecao", 20, PASSO_ROSTER_A, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "mostra_janela()", "actJustificativas"},
-    {"frmRegrasxMotoristas", 21, PASSO_ROSTER_A, nenhuma,
+    {"frmRegrasxMotoristas", 21, PASSO_ROSTER_A, &fabricar<frmRegrasxMotoristas>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actMotoristasRegras"},
     {"frmCadTipoMacroRb72", 22, PASSO_ROSTER_A, &fabricar<frmCadTipoMacroRb72>,

@@ -209,4 +209,22 @@ QByteArray blocoRotinas(const QList<stRotinaAgendada>& rotinas)
     return blocoArrays(registros);
 }
 
+// The reply to 420: one record per driving-time rule, its fields in the order the server sends.
+QByteArray blocoRegras(const QList<stTempoDirecaoRegra>& regras)
+{
+    QList<QByteArray> registros;
+    for (const stTempoDirecaoRegra& r : regras) {
+        QList<parametroTeste> p{P::u32(0, r.id), P::latin1(1, r.nome)};
+        for (qint32 v : {r.jornada, r.conducaoDiaria, r.conducaoContinua, r.descansoAnterior, r.paradas,
+                         r.jornadasSemana, r.descansoSemana, r.trocaJornada, r.almoco})
+            p << P::u32(p.size(), quint32(v));
+        p << P::u8(p.size(), r.ativa);
+        for (qint32 v : {r.hrsTrabSemana, r.hrsDirSemana, r.limJornada, r.trocaTurno, r.motoristasVinculados,
+                         r.hrExPermTbt})
+            p << P::u32(p.size(), quint32(v));
+        registros << P::bloco(p);
+    }
+    return blocoArrays(registros);
+}
+
 } // namespace cargaTeste

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 struct stRotinaAgendada;
+struct stTempoDirecaoRegra;
 
 // The server's side of a login: the login reply and the records of the initial load
 // (clients, actuators, vehicles, last positions, pending occurrences, report definitions),
@@ -117,6 +118,8 @@ QByteArray blocoArrays(const QList<QByteArray>& registros);
 QByteArray blocoDeArrays(const QList<QList<QByteArray>>& arrays);
 // The reply to 367: one record per monthly driving-time job, its fields in the order the server sends.
 QByteArray blocoRotinas(const QList<stRotinaAgendada>& rotinas);
+// The reply to 420: one record per driving-time rule, its fields in the order the server sends.
+QByteArray blocoRegras(const QList<stTempoDirecaoRegra>& regras);
 
 // The login reply: session id, message, the three permission masks, the two classes and
 // the 16-byte token.
