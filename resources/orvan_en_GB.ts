@@ -4330,6 +4330,73 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Active Rule</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Access Denied</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
+        <translation>Option available only to users of the &apos;Client&apos; type.</translation>
+    </message>
+    <message>
+        <source>A regra &apos;Padrão&apos; não pode ser removida.</source>
+        <translation>The &apos;Padrão&apos; rule cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>An active rule cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>This rule has linked drivers, who will be moved to the DEFAULT rule (Law 13.103). Do you really want to delete this rule?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: &apos;</source>
+        <translation>Do you really want to delete the rule: &apos;</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Remove rule</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Change rule</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
+        <translation>Make the active rule the rule: &apos;</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroRb72</name>
     <message>
         <source>Cadastro de Layout de Macro RB72</source>
@@ -4578,6 +4645,101 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Show driver password</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Working day</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>Previous &amp;day rest</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>Maximum dai&amp;ly driving time</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>Rest &amp;stops</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Maximum &amp;continuous driving time</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Maximum w&amp;orking days in the week</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>&amp;Minimum weekly rest</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Time to &amp;identify a change of working day</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>Lunch &amp;break</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Hours Worked in the Week</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Hours Driven in the Week</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>Ignore meals on short working days</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Working day limit for ignoring meals</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Enable Shift Change</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Time limit for a Shift Change</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Overtime Allowed (tablet only)</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>The Name field cannot be empty.</translation>
     </message>
 </context>
 <context>
@@ -6261,6 +6423,29 @@ The macro now has %2 lines</translation>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupos de Motoristas x Regras</source>
+        <translation>Driver Groups x Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
     </message>
 </context>
 <context>

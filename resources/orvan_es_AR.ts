@@ -4330,6 +4330,73 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Regla Activa</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Acceso Denegado</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
+        <translation>Opción válida solo para usuarios del tipo &apos;Cliente&apos;.</translation>
+    </message>
+    <message>
+        <source>A regra &apos;Padrão&apos; não pode ser removida.</source>
+        <translation>La regla &apos;Padrão&apos; no puede eliminarse.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>¡No se permite eliminar una regla activa!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>Esta jornada tiene conductores vinculados que serán migrados al DEFAULT (Ley 13.103). ¿Está seguro de que desea eliminar esta jornada?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: &apos;</source>
+        <translation>¿Desea realmente eliminar la regla: &apos;</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Cambiar regla</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
+        <translation>¿Desea cambiar la Regla Activa a la regla: &apos;</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroRb72</name>
     <message>
         <source>Cadastro de Layout de Macro RB72</source>
@@ -4578,6 +4645,101 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Mostrar contraseña del conductor</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>&amp;Descanso del día anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>&amp;Tiempo máximo de conducción diaria</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>&amp;Paradas para descanso</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Tiempo máximo de conducción &amp;continua</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Número máximo de j&amp;ornadas en la semana</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>Tiempo &amp;mínimo de descanso semanal</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Tiempo para &amp;identificar cambio de jornada</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>Tiempo de parada para &amp;almuerzo</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Horas Trabajadas en la Semana</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Horas Conducidas en la Semana</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>No considerar comida en jornadas cortas</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Límite de la jornada total para no considerar comida</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Habilitar Cambio de Turno</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Límite de tiempo para considerar Cambio de Turno</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Hora Extra Permitida (solo tablet)</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>El campo Nombre no puede estar vacío.</translation>
     </message>
 </context>
 <context>
@@ -6261,6 +6423,29 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Processo de login</source>
         <translation>Proceso de login</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupos de Motoristas x Regras</source>
+        <translation>Grupos de Conductores x Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Conductores</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
     </message>
 </context>
 <context>

@@ -4156,6 +4156,73 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Regra Ativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A regra &apos;Padrão&apos; não pode ser removida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroRb72</name>
     <message>
         <source>Cadastro de Layout de Macro RB72</source>
@@ -4403,6 +4470,101 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Mostrar Senha do motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>&amp;Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6085,6 +6247,29 @@ Agora a macro está com %2 linhas</source>
     <name>frmProgresso</name>
     <message>
         <source>Processo de login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupos de Motoristas x Regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regra</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -45,6 +45,7 @@
 #include "estruturas.h"
 #include "frmrotinasagendadas.h"
 #include "frmcadtipomacrorb72.h"
+#include "frmcadgrupotdparametros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -422,6 +423,44 @@ QTableWidget* tabelaRotinas(contextoCena& c)
 
 QPointer<QDialog> g_editorRotina;
 
+// The driving-time rules: the default rule, three others, the second one active.
+void roteirizarRegras(contextoCena& c)
+{
+    QList<stTempoDirecaoRegra> regras;
+    const char* const nomes[] = {"Padrão", "Lei 13.103 - longa distância", "Urbano diurno", "Urbano noturno"};
+    quint32 id = 0;
+    for (const char* n : nomes) {
+        stTempoDirecaoRegra r;
+        r.id = id;
+        r.nome = QString::fromUtf8(n);
+        r.jornada = 480 + int(id) * 30;
+        r.conducaoDiaria = 600;
+        r.conducaoContinua = 330;
+        r.descansoAnterior = 660;
+        r.paradas = 30;
+        r.jornadasSemana = 6;
+        r.descansoSemana = 2100;
+        r.trocaJornada = 120;
+        r.almoco = 60;
+        r.hrsTrabSemana = 2640;
+        r.hrsDirSemana = 3360;
+        r.limJornada = id == 5 ? 360 : 0;
+        r.hrExPermTbt = 120;
+        r.ativa = id == 5;
+        regras << r;
+        id += id == 0 ? 5 : 1;
+    }
+    c.central->principal().roteiro('C', 420, {servidorTeste::ack(cargaTeste::blocoRegras(regras))});
+}
+
+QTableWidget* tabelaRegras(contextoCena& c)
+{
+    QObject* w = c.janela->janela("frmCadGrupoTDParametros");
+    return w ? w->findChild<QTableWidget*>(QStringLiteral("twRegras")) : nullptr;
+}
+
+QPointer<QDialog> g_editorRegra;
+
 // The RB72 macros with their driving-time types.
 void roteirizarTiposMacro(contextoCena& c)
 {
@@ -744,6 +783,44 @@ const QList<cena>& cenas()
                          auto* t = w ? w->findChild<QComboBox*>(QStringLiteral("comboBox")) : nullptr;
                          return l && t && l->count() == 5 && t->count() == 4 && l->currentItem();
                      }),
+        cenaDeJanela("regras-td", "frmCadGrupoTDParametros",
+                     [](contextoCena& c) {
+                         roteirizarRegras(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actRegras"))->trigger();
+                     },
+                     "regras-td.png",
+                     [](contextoCena& c) {
+                         QTableWidget* t = tabelaRegras(c);
+                         return t && t->rowCount() == 4;
+                     }),
+        {"editor-regra-td",
+         [](contextoCena& c) {
+             roteirizarRegras(c);
+             c.dialogo = [](QDialog* d) {
+                 g_editorRegra = d;
+                 d->show();
+                 QEventLoop espera;
+                 QObject::connect(d, &QDialog::finished, &espera, &QEventLoop::quit);
+                 espera.exec();
+                 return int(QDialog::Rejected);
+             };
+             c.janela->findChild<QAction*>(QStringLiteral("actRegras"))->trigger();
+             auto* relogio = new QTimer(qApp);
+             QObject::connect(relogio, &QTimer::timeout, [relogio, &c] {
+                 QTableWidget* t = tabelaRegras(c);
+                 if (!t || t->rowCount() < 2)
+                     return;
+                 relogio->deleteLater();
+                 // The active rule's row: pressing it asks nothing and enables "Editar".
+                 t->setCurrentCell(1, 0);
+                 emit t->itemPressed(t->item(1, 0));
+                 if (auto* b = c.janela->janela("frmCadGrupoTDParametros")->findChild<QPushButton*>(QStringLiteral("btnEditar")))
+                     b->click();
+             });
+             relogio->start(100);
+         },
+         [](contextoCena&) { return g_editorRegra && g_editorRegra->isVisible(); },
+         [](contextoCena&) { return static_cast<QWidget*>(g_editorRegra.data()); }, "editor-regra-td.png"},
         cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
                      [](contextoCena& c) {
                          roteirizarMotoristas(c);
