@@ -6426,6 +6426,25 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Regra:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Binding Rules to Groups</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasxMotoristas</name>
     <message>
         <source>Grupos de Motoristas x Regras</source>

@@ -6426,6 +6426,25 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Regra:</source>
+        <translation>Regla:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vínculo de Reglas a Grupos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todas</translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasxMotoristas</name>
     <message>
         <source>Grupos de Motoristas x Regras</source>

@@ -6251,6 +6251,25 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Regra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmRegrasxMotoristas</name>
     <message>
         <source>Grupos de Motoristas x Regras</source>

@@ -22,6 +22,7 @@
 #include "frmcadtipomacrorb72.h"
 #include "frmcadgrupotdparametros.h"
 #include "frmregrasxmotoristas.h"
+#include "frmregrasxmotgrupo.h"
 #include "frmrotinasagendadas.h"
 #include "tcpclient.h"
 
@@ -207,7 +208,7 @@ const descricaoJanela kJanelas[] = {
     {"frmEmbarqueMultiplosMotoristas", 50, PASSO_ROSTER_B, nenhuma,
         nullptr, 0, 0, 1, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actEmbarqueMotoristas"},
-    {"frmRegrasXMotGrupo", 51, PASSO_ROSTER_B, nenhuma,
+    {"frmRegrasXMotGrupo", 51, PASSO_ROSTER_B, &fabricar<frmRegrasXMotGrupo>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actVinculoRegrasGrupos"},
     {"frmCadEventoPlonvatra", 52, PASSO_ROSTER_B, &fabricar<frmCadEventoPlonvatra>,

@@ -46,6 +46,7 @@
 #include "frmrotinasagendadas.h"
 #include "frmcadtipomacrorb72.h"
 #include "frmcadgrupotdparametros.h"
+#include "frmregrasxmotgrupo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -461,6 +462,33 @@ QTableWidget* tabelaRegras(contextoCena& c)
 
 QPointer<QDialog> g_editorRegra;
 
+// Binding groups to rules: three rules, the groups of "Todos" on the left and of one rule on the right.
+void roteirizarRegrasGrupos(contextoCena& c)
+{
+    using P = protocoloTeste;
+    QList<stTempoDirecaoRegra> regras;
+    const char* const nomes[] = {"Padrão", "Lei 13.103 - longa distância", "Urbano diurno"};
+    quint32 id = 0;
+    for (const char* n : nomes) {
+        stTempoDirecaoRegra r;
+        r.id = id++;
+        r.nome = QString::fromUtf8(n);
+        regras << r;
+    }
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 442, {servidorTeste::ack(cargaTeste::blocoRegras(regras, true))});
+    const auto grupos = [](const QStringList& nomes) {
+        QList<QByteArray> r;
+        quint32 g = 20;
+        for (const QString& n : nomes)
+            r << P::bloco({P::u32(0, g++), P::latin1(1, n)});
+        return cargaTeste::blocoArrays(r);
+    };
+    s.roteiro('C', 443, {servidorTeste::ack(grupos({QStringLiteral("Carreteiros Sul"), QStringLiteral("Distribuição"),
+                                                     QStringLiteral("Noturno"), QStringLiteral("Rodoviário Norte")}))});
+    s.roteiro('C', 444, {servidorTeste::ack(grupos({QStringLiteral("Distribuição"), QStringLiteral("Noturno")}))});
+}
+
 // The RB72 macros with their driving-time types.
 void roteirizarTiposMacro(contextoCena& c)
 {
@@ -821,6 +849,24 @@ const QList<cena>& cenas()
          },
          [](contextoCena&) { return g_editorRegra && g_editorRegra->isVisible(); },
          [](contextoCena&) { return static_cast<QWidget*>(g_editorRegra.data()); }, "editor-regra-td.png"},
+        cenaDeJanela("regras-grupos", "frmRegrasXMotGrupo",
+                     [](contextoCena& c) {
+                         roteirizarRegrasGrupos(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actVinculoRegrasGrupos"))->trigger();
+                     },
+                     "regras-grupos.png",
+                     [](contextoCena& c) {
+                         QObject* w = c.janela->janela("frmRegrasXMotGrupo");
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("tbwGruposRegra1")) : nullptr;
+                         auto* r = w ? w->findChild<QComboBox*>(QStringLiteral("cbRegrasTo")) : nullptr;
+                         if (!l || !r || l->count() != 4 || r->count() != 4)
+                             return false;
+                         if (r->currentIndex() != 2)
+                             r->setCurrentIndex(2); // its list comes next
+                         l->item(0)->setSelected(true);
+                         auto* d = w->findChild<QListWidget*>(QStringLiteral("tbwGruposRegra2"));
+                         return d && d->count() == 2;
+                     }),
         cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
                      [](contextoCena& c) {
                          roteirizarMotoristas(c);

@@ -210,7 +210,7 @@ QByteArray blocoRotinas(const QList<stRotinaAgendada>& rotinas)
 }
 
 // The reply to 420: one record per driving-time rule, its fields in the order the server sends.
-QByteArray blocoRegras(const QList<stTempoDirecaoRegra>& regras)
+QByteArray blocoRegras(const QList<stTempoDirecaoRegra>& regras, bool resumida)
 {
     QList<QByteArray> registros;
     for (const stTempoDirecaoRegra& r : regras) {
@@ -219,9 +219,12 @@ QByteArray blocoRegras(const QList<stTempoDirecaoRegra>& regras)
                          r.jornadasSemana, r.descansoSemana, r.trocaJornada, r.almoco})
             p << P::u32(p.size(), quint32(v));
         p << P::u8(p.size(), r.ativa);
-        for (qint32 v : {r.hrsTrabSemana, r.hrsDirSemana, r.limJornada, r.trocaTurno, r.motoristasVinculados,
-                         r.hrExPermTbt})
+        for (qint32 v : {r.hrsTrabSemana, r.hrsDirSemana, r.limJornada})
             p << P::u32(p.size(), quint32(v));
+        if (!resumida)
+            for (qint32 v : {r.trocaTurno, r.motoristasVinculados})
+                p << P::u32(p.size(), quint32(v));
+        p << P::u32(p.size(), quint32(r.hrExPermTbt));
         registros << P::bloco(p);
     }
     return blocoArrays(registros);

@@ -118,8 +118,9 @@ QByteArray blocoArrays(const QList<QByteArray>& registros);
 QByteArray blocoDeArrays(const QList<QList<QByteArray>>& arrays);
 // The reply to 367: one record per monthly driving-time job, its fields in the order the server sends.
 QByteArray blocoRotinas(const QList<stRotinaAgendada>& rotinas);
-// The reply to 420: one record per driving-time rule, its fields in the order the server sends.
-QByteArray blocoRegras(const QList<stTempoDirecaoRegra>& regras);
+// The reply to 420 (or, 'resumida', to 442: without the shift limit and the linked drivers): one
+// record per driving-time rule, its fields in the order the server sends.
+QByteArray blocoRegras(const QList<stTempoDirecaoRegra>& regras, bool resumida = false);
 
 // The login reply: session id, message, the three permission masks, the two classes and
 // the 16-byte token.
