@@ -102,7 +102,7 @@ void frmMain::construirPasso(passoJanela passo)
 void frmMain::ligarGrupo(grupoLigacao grupo)
 {
     auto ligar = [this](const QByteArray& emissor, const QByteArray& sinal, const QByteArray& receptor,
-                        const QByteArray& slot) {
+                        const QByteArray& slot, Qt::ConnectionType tipo = Qt::AutoConnection) {
         const QByteArray chave = emissor + '|' + sinal + '|' + receptor + '|' + slot;
         if (m_feitas.contains(chave))
             return;
@@ -119,7 +119,7 @@ void frmMain::ligarGrupo(grupoLigacao grupo)
             return;
         }
         int semPar = 0;
-        const int feitas = ligarPorNome(e, sinal, r, slot, &semPar);
+        const int feitas = ligarPorNome(e, sinal, r, slot, &semPar, tipo);
         if (feitas > 0 && semPar == 0)
             return;
         if (!temMetodo(e->metaObject(), sinal, true))
@@ -136,7 +136,7 @@ void frmMain::ligarGrupo(grupoLigacao grupo)
     for (int i = 0; i < n; ++i)
         if (linhas[i].grupo == grupo)
             ligar(linhas[i].emissor, linhas[i].sinal, linhas[i].receptor,
-                  linhas[i].slot ? QByteArray(linhas[i].slot) : QByteArray(linhas[i].sinal));
+                  linhas[i].slot ? QByteArray(linhas[i].slot) : QByteArray(linhas[i].sinal), linhas[i].tipo);
     const linhaObjeto* objetos = tabelaObjetos(&n);
     for (int i = 0; i < n; ++i) {
         const linhaObjeto& o = objetos[i];

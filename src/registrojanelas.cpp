@@ -21,6 +21,11 @@
 #include "frmpontoreferencia.h"
 #include "smapa.h"
 #include "frmcadmotorista.h"
+#include "frmcadtipomacrorb72.h"
+#include "frmcadgrupotdparametros.h"
+#include "frmregrasxmotoristas.h"
+#include "frmregrasxmotgrupo.h"
+#include "frmrotinasagendadas.h"
 #include "tcpclient.h"
 
 #include <QHash>
@@ -106,13 +111,13 @@ const descricaoJanela kJanelas[] = {
     {"frmCadMacroRb72", 15, PASSO_ROSTER_A, &fabricar<frmCadMacroRb72>,
         "janCadMacroRb72", 300, 200, 25, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actMacrosRb72"},
-    {"frmRotinasAgendadas", 16, PASSO_ROSTER_A, nenhuma,
+    {"frmRotinasAgendadas", 16, PASSO_ROSTER_A, &fabricar<frmRotinasAgendadas>,
         "janRotinasAgendadas", 640, 480, 11, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actAgendamentoMensal"},
     {"frmCadGrupoFeriado", 17, PASSO_ROSTER_A, nenhuma,
         "janCadGrupoFeriado", 640, 480, 12, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actCadastroFeriados"},
-    {"frmCadGrupoTDParametros", 18, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrupoTDParametros", 18, PASSO_ROSTER_A, &fabricar<frmCadGrupoTDParametros>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actRegras"},
     {"frmRelatoriosTDgerados", 19, PASSO_ROSTER_A, nenhuma,
@@ -121,10 +126,10 @@ const descricaoJanela kJanelas[] = {
     {"FrmCadJustificativaTempoDirecao", 20, PASSO_ROSTER_A, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "mostra_janela()", "actJustificativas"},
-    {"frmRegrasxMotoristas", 21, PASSO_ROSTER_A, nenhuma,
+    {"frmRegrasxMotoristas", 21, PASSO_ROSTER_A, &fabricar<frmRegrasxMotoristas>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actMotoristasRegras"},
-    {"frmCadTipoMacroRb72", 22, PASSO_ROSTER_A, nenhuma,
+    {"frmCadTipoMacroRb72", 22, PASSO_ROSTER_A, &fabricar<frmCadTipoMacroRb72>,
         "janCadTipoMacroRb72", 300, 200, 26, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actConfiguracaoMacroRb72"},
     {"frmCadLayoutMacroRb72", 23, PASSO_ROSTER_A, &fabricar<frmCadLayoutMacroRb72>,
@@ -213,7 +218,7 @@ const descricaoJanela kJanelas[] = {
     {"frmEmbarqueMultiplosMotoristas", 50, PASSO_ROSTER_B, nenhuma,
         nullptr, 0, 0, 1, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actEmbarqueMotoristas"},
-    {"frmRegrasXMotGrupo", 51, PASSO_ROSTER_B, nenhuma,
+    {"frmRegrasXMotGrupo", 51, PASSO_ROSTER_B, &fabricar<frmRegrasXMotGrupo>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actVinculoRegrasGrupos"},
     {"frmCadEventoPlonvatra", 52, PASSO_ROSTER_B, &fabricar<frmCadEventoPlonvatra>,
@@ -359,7 +364,8 @@ bool temMetodo(const QMetaObject* mo, const QByteArray& nome, bool sinal)
 // Connects every overload of the sender's signal to the receiver's method of that name whose
 // parameters are a leading part of the signal's: a slot, or else a signal (a relay). Returns
 // the number of connections made; *semPar receives the signal overloads that found none.
-int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, const QByteArray& slot, int* semPar)
+int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, const QByteArray& slot, int* semPar,
+                 Qt::ConnectionType tipo)
 {
     const QMetaObject* me = emissor->metaObject();
     const QMetaObject* mr = receptor->metaObject();
@@ -390,7 +396,7 @@ int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, c
                 melhorPeso = peso;
             }
         }
-        if (melhor >= 0 && QObject::connect(emissor, s, receptor, mr->method(melhor)))
+        if (melhor >= 0 && QObject::connect(emissor, s, receptor, mr->method(melhor), tipo))
             ++feitas;
         else
             ++*semPar;

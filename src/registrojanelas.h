@@ -125,6 +125,8 @@ struct linhaLigacao
     const char* sinal;
     const char* receptor;
     const char* slot;
+    // Direct where the signal passes pointers that are valid only during the emission.
+    Qt::ConnectionType tipo = Qt::AutoConnection;
 };
 
 // The regular rows of one object: each request signal (blank-separated) to the same-named slot
@@ -156,7 +158,8 @@ bool temMetodo(const QMetaObject* mo, const QByteArray& nome, bool sinal);
 // Connects every overload of the sender's signal to the receiver's method of that name whose
 // parameters are a leading part of the signal's: a slot, or else a signal (a relay). Returns
 // the number of connections made; *semPar receives the signal overloads that found none.
-int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, const QByteArray& slot, int* semPar);
+int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, const QByteArray& slot, int* semPar,
+                 Qt::ConnectionType tipo = Qt::AutoConnection);
 
 // The live windows of one main window, one pointer per row.
 class registroJanelas

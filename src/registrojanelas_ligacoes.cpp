@@ -347,10 +347,10 @@ const linhaLigacao kLigacoes[] = {
     // ---- driving time: scheduled reports
     {G_ACOES, "frmRotinasAgendadas", "getGrupoMotoristas", "principal", nullptr},
     {G_ACOES, "frmRotinasAgendadas", "getGruposFeriados", "principal", nullptr},
-    {G_ACOES, "frmRotinasAgendadas", "inserirAtualizaRotinaAgendada", "principal", nullptr},
+    {G_ACOES, "frmRotinasAgendadas", "inserirAtualizaRotinaAgendada", "principal", nullptr, Qt::DirectConnection},
     {G_ACOES, "frmRotinasAgendadas", "getRotinasAgendadasTD", "principal", "getRotinasAgendadas"},
     {G_ACOES, "comandos", "inserirAtualizarRotinaAgendadaOK", "frmRotinasAgendadas", "insereAtualizaRotinaAgendadaOK"},
-    {G_ACOES, "comandos", "getRotinasAgendadasOK", "frmRotinasAgendadas", "getRotinasAgendadasTDok"},
+    {G_ACOES, "comandos", "getRotinasAgendadasOK", "frmRotinasAgendadas", "getRotinasAgendadasTDok", Qt::DirectConnection},
 
     // ---- driving time: holidays
     {G_ACOES, "frmCadGrupoFeriado", "getFeriados", "principal", nullptr},
@@ -370,16 +370,17 @@ const linhaLigacao kLigacoes[] = {
     {G_ACOES, "frmRegrasXMotGrupo", "carregarGrupoVeiculosRegra1", "principal", nullptr},
     {G_ACOES, "frmRegrasXMotGrupo", "carregarGrupoVeiculosRegra2", "principal", nullptr},
     {G_ACOES, "frmRegrasXMotGrupo", "insertGrupoRegra", "principal", nullptr},
-    {G_ACOES, "comandos", "getRegrasTDOk", "frmRegrasXMotGrupo", nullptr},
+    {G_ACOES, "comandos", "getRegrasTDOk", "frmRegrasXMotGrupo", nullptr, Qt::DirectConnection},
     {G_ACOES, "comandos", "carregarGrupoVeiculosRegra1Ok", "frmRegrasXMotGrupo", "carregarGrupoRegra1Ok"},
     {G_ACOES, "comandos", "carregarGrupoVeiculosRegra2Ok", "frmRegrasXMotGrupo", "carregarGrupoRegra2Ok"},
     {G_ACOES, "comandos", "insertGrupoRegraOk", "frmRegrasXMotGrupo", nullptr},
 
     // ---- driving time: rule parameters
     {G_ACOES, "frmCadGrupoTDParametros", "getRegrasTempoDirecao", "principal", "getTempoDirecaoRegras"},
-    {G_ACOES, "frmCadGrupoTDParametros", "inserirRegraTempoDirecao", "principal", "insereRegraTempoDirecao"},
-    {G_ACOES, "frmCadGrupoTDParametros", "updateRegraTempoDirecao", "principal", "alteraRegraTempoDirecao"},
-    {G_ACOES, "comandos", "getRegrasTempoDirecaoOk", "frmCadGrupoTDParametros", nullptr},
+    {G_ACOES, "frmCadGrupoTDParametros", "inserirRegraTempoDirecao", "principal", "insereRegraTempoDirecao", Qt::DirectConnection},
+    {G_ACOES, "frmCadGrupoTDParametros", "delRegraTempoDirecao", "principal", "insereRegraTempoDirecao", Qt::DirectConnection},
+    {G_ACOES, "frmCadGrupoTDParametros", "updateRegraTempoDirecao", "principal", "alteraRegraTempoDirecao", Qt::DirectConnection},
+    {G_ACOES, "comandos", "getRegrasTempoDirecaoOk", "frmCadGrupoTDParametros", nullptr, Qt::DirectConnection},
     {G_ACOES, "comandos", "inserirAtualizarRegraTempoDirecaoOK", "frmCadGrupoTDParametros", "insereAtualizaRegraTempoDirecaoOK"},
     {G_ACOES, "comandos", "atualizarRegraTempoDirecaoOK", "frmCadGrupoTDParametros", "atualizaRegraTempoDirecaoOK"},
 

@@ -45,6 +45,11 @@
 #include "frmenviarformulariorb72.h"
 #include "frmmacrorb72.h"
 #include "macrosrb72teste.h"
+#include "estruturas.h"
+#include "frmrotinasagendadas.h"
+#include "frmcadtipomacrorb72.h"
+#include "frmcadgrupotdparametros.h"
+#include "frmregrasxmotgrupo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +77,8 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVector>
 
@@ -435,6 +442,143 @@ void roteirizarMotoristas(contextoCena& c)
 
 QPointer<QDialog> g_editorMotorista;
 
+// The monthly driving-time jobs: two driver groups, a holiday table and four jobs.
+void roteirizarRotinas(contextoCena& c)
+{
+    using P = protocoloTeste;
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 207,
+              {servidorTeste::ack(cargaTeste::blocoArrays(
+                  {P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("Noturno")), P::u32(2, 3), P::u32(3, 0)}),
+                   P::bloco({P::u32(0, 8), P::latin1(1, QStringLiteral("Rodoviário Sul")), P::u32(2, 3), P::u32(3, 0)})}))});
+    s.roteiro('C', 347,
+              {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Nacionais"))})}))});
+    QList<stRotinaAgendada> rotinas;
+    const struct
+    {
+        quint32 id;
+        const char* nome;
+        qint32 grupo;
+        qint32 inicio;
+        qint32 fim;
+    } linhas[] = {{1, "Fechamento mensal", 0, 1, 31}, {2, "Noturno quinzena", 7, 16, 15},
+                  {3, "Sul jornada", 8, 21, 20}, {4, "Consolidado geral", 0, 21, 20}};
+    for (const auto& l : linhas) {
+        stRotinaAgendada r = frmRotinasAgendadas::rotinaNova();
+        r.id = l.id;
+        r.nome = QString::fromUtf8(l.nome);
+        r.grupoMotoristas = l.grupo;
+        r.diaInicial = l.inicio;
+        r.diaFinal = l.fim;
+        r.diaProcessamento = 5;
+        r.tabelaFeriados = 4;
+        r.consolidadoPdf = 1;
+        r.analiticoCsv = l.id % 2;
+        r.eventoPdf = 1;
+        r.eventoPorMotorista = 1;
+        r.jornada[5] = 4 * 3600;
+        rotinas << r;
+    }
+    s.roteiro('C', 367, {servidorTeste::ack(cargaTeste::blocoRotinas(rotinas))});
+}
+
+QTableWidget* tabelaRotinas(contextoCena& c)
+{
+    QObject* w = c.janela->janela("frmRotinasAgendadas");
+    return w ? w->findChild<QTableWidget*>(QStringLiteral("twRotinas")) : nullptr;
+}
+
+QPointer<QDialog> g_editorRotina;
+
+// The driving-time rules: the default rule, three others, the second one active.
+void roteirizarRegras(contextoCena& c)
+{
+    QList<stTempoDirecaoRegra> regras;
+    const char* const nomes[] = {"Padrão", "Lei 13.103 - longa distância", "Urbano diurno", "Urbano noturno"};
+    quint32 id = 0;
+    for (const char* n : nomes) {
+        stTempoDirecaoRegra r;
+        r.id = id;
+        r.nome = QString::fromUtf8(n);
+        r.jornada = 480 + int(id) * 30;
+        r.conducaoDiaria = 600;
+        r.conducaoContinua = 330;
+        r.descansoAnterior = 660;
+        r.paradas = 30;
+        r.jornadasSemana = 6;
+        r.descansoSemana = 2100;
+        r.trocaJornada = 120;
+        r.almoco = 60;
+        r.hrsTrabSemana = 2640;
+        r.hrsDirSemana = 3360;
+        r.limJornada = id == 5 ? 360 : 0;
+        r.hrExPermTbt = 120;
+        r.ativa = id == 5;
+        regras << r;
+        id += id == 0 ? 5 : 1;
+    }
+    c.central->principal().roteiro('C', 420, {servidorTeste::ack(cargaTeste::blocoRegras(regras))});
+}
+
+QTableWidget* tabelaRegras(contextoCena& c)
+{
+    QObject* w = c.janela->janela("frmCadGrupoTDParametros");
+    return w ? w->findChild<QTableWidget*>(QStringLiteral("twRegras")) : nullptr;
+}
+
+QPointer<QDialog> g_editorRegra;
+
+// Binding groups to rules: three rules, the groups of "Todos" on the left and of one rule on the right.
+void roteirizarRegrasGrupos(contextoCena& c)
+{
+    using P = protocoloTeste;
+    QList<stTempoDirecaoRegra> regras;
+    const char* const nomes[] = {"Padrão", "Lei 13.103 - longa distância", "Urbano diurno"};
+    quint32 id = 0;
+    for (const char* n : nomes) {
+        stTempoDirecaoRegra r;
+        r.id = id++;
+        r.nome = QString::fromUtf8(n);
+        regras << r;
+    }
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 442, {servidorTeste::ack(cargaTeste::blocoRegras(regras, true))});
+    const auto grupos = [](const QStringList& nomes) {
+        QList<QByteArray> r;
+        quint32 g = 20;
+        for (const QString& n : nomes)
+            r << P::bloco({P::u32(0, g++), P::latin1(1, n)});
+        return cargaTeste::blocoArrays(r);
+    };
+    s.roteiro('C', 443, {servidorTeste::ack(grupos({QStringLiteral("Carreteiros Sul"), QStringLiteral("Distribuição"),
+                                                     QStringLiteral("Noturno"), QStringLiteral("Rodoviário Norte")}))});
+    s.roteiro('C', 444, {servidorTeste::ack(grupos({QStringLiteral("Distribuição"), QStringLiteral("Noturno")}))});
+}
+
+// The RB72 macros with their driving-time types.
+void roteirizarTiposMacro(contextoCena& c)
+{
+    using P = protocoloTeste;
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 362,
+              {servidorTeste::ack(cargaTeste::blocoArrays(
+                  {P::bloco({P::latin1(0, QStringLiteral("1")), P::latin1(1, QStringLiteral("Direção"))}),
+                   P::bloco({P::latin1(0, QStringLiteral("2")), P::latin1(1, QStringLiteral("Espera"))}),
+                   P::bloco({P::latin1(0, QStringLiteral("3")), P::latin1(1, QStringLiteral("Refeição"))})}))});
+    QList<macrosRb72Teste::macro> macros;
+    const char* const nomes[] = {"Início de jornada", "Início de direção", "Parada para refeição", "Espera carga",
+                                 "Fim de jornada"};
+    quint32 id = 10;
+    for (const char* n : nomes) {
+        macrosRb72Teste::macro m;
+        m.id = id++;
+        m.nome = QString::fromUtf8(n);
+        m.tipo = m.id % 4;
+        macros << m;
+    }
+    s.roteiro('C', 363, {servidorTeste::ack(macrosRb72Teste::blocoMacros(macros))});
+}
+
 QListWidget* listaMotoristas(contextoCena& c)
 {
     QObject* w = c.janela->janela("frmCadMotorista");
@@ -763,6 +907,115 @@ const QList<cena>& cenas()
         {"janela-relatorio", abrirJanelaRelatorio,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "janela-relatorio.png"},
+        cenaDeJanela("rotinas-agendadas", "frmRotinasAgendadas",
+                     [](contextoCena& c) {
+                         roteirizarRotinas(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actAgendamentoMensal"))->trigger();
+                     },
+                     "rotinas-agendadas.png",
+                     [](contextoCena& c) {
+                         QTableWidget* t = tabelaRotinas(c);
+                         if (!t || t->rowCount() != 4)
+                             return false;
+                         t->selectRow(1);
+                         return true;
+                     }),
+        {"editor-rotina",
+         [](contextoCena& c) {
+             roteirizarRotinas(c);
+             // The editor stays open until its picture is taken (the scene closes it).
+             c.dialogo = [](QDialog* d) {
+                 g_editorRotina = d;
+                 d->show();
+                 QEventLoop espera;
+                 QObject::connect(d, &QDialog::finished, &espera, &QEventLoop::quit);
+                 espera.exec();
+                 return int(QDialog::Rejected);
+             };
+             c.janela->findChild<QAction*>(QStringLiteral("actAgendamentoMensal"))->trigger();
+             // Once the list is there, edit its first job.
+             auto* relogio = new QTimer(qApp);
+             QObject::connect(relogio, &QTimer::timeout, [relogio, &c] {
+                 QTableWidget* t = tabelaRotinas(c);
+                 if (!t || t->rowCount() == 0)
+                     return;
+                 relogio->deleteLater();
+                 t->setCurrentCell(0, 2);
+                 if (auto* b = c.janela->janela("frmRotinasAgendadas")->findChild<QPushButton*>(QStringLiteral("btnEditar")))
+                     b->click();
+             });
+             relogio->start(100);
+         },
+         [](contextoCena&) { return g_editorRotina && g_editorRotina->isVisible(); },
+         [](contextoCena&) { return static_cast<QWidget*>(g_editorRotina.data()); }, "editor-rotina.png"},
+        cenaDeJanela("tipo-macro-rb72", "frmCadTipoMacroRb72",
+                     [](contextoCena& c) {
+                         roteirizarTiposMacro(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actConfiguracaoMacroRb72"))->trigger();
+                     },
+                     "tipo-macro-rb72.png",
+                     [](contextoCena& c) {
+                         QObject* w = c.janela->janela("frmCadTipoMacroRb72");
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("lstwLista_2")) : nullptr;
+                         auto* t = w ? w->findChild<QComboBox*>(QStringLiteral("comboBox")) : nullptr;
+                         return l && t && l->count() == 5 && t->count() == 4 && l->currentItem();
+                     }),
+        cenaDeJanela("regras-td", "frmCadGrupoTDParametros",
+                     [](contextoCena& c) {
+                         roteirizarRegras(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actRegras"))->trigger();
+                     },
+                     "regras-td.png",
+                     [](contextoCena& c) {
+                         QTableWidget* t = tabelaRegras(c);
+                         return t && t->rowCount() == 4;
+                     }),
+        {"editor-regra-td",
+         [](contextoCena& c) {
+             roteirizarRegras(c);
+             c.dialogo = [](QDialog* d) {
+                 g_editorRegra = d;
+                 d->show();
+                 QEventLoop espera;
+                 QObject::connect(d, &QDialog::finished, &espera, &QEventLoop::quit);
+                 espera.exec();
+                 return int(QDialog::Rejected);
+             };
+             c.janela->findChild<QAction*>(QStringLiteral("actRegras"))->trigger();
+             auto* relogio = new QTimer(qApp);
+             QObject::connect(relogio, &QTimer::timeout, [relogio, &c] {
+                 QTableWidget* t = tabelaRegras(c);
+                 if (!t || t->rowCount() < 2)
+                     return;
+                 relogio->deleteLater();
+                 // The active rule's row: pressing it asks nothing and enables "Editar".
+                 t->setCurrentCell(1, 0);
+                 emit t->itemPressed(t->item(1, 0));
+                 if (auto* b = c.janela->janela("frmCadGrupoTDParametros")->findChild<QPushButton*>(QStringLiteral("btnEditar")))
+                     b->click();
+             });
+             relogio->start(100);
+         },
+         [](contextoCena&) { return g_editorRegra && g_editorRegra->isVisible(); },
+         [](contextoCena&) { return static_cast<QWidget*>(g_editorRegra.data()); }, "editor-regra-td.png"},
+        cenaDeJanela("regras-grupos", "frmRegrasXMotGrupo",
+                     [](contextoCena& c) {
+                         roteirizarRegrasGrupos(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actVinculoRegrasGrupos"))->trigger();
+                     },
+                     "regras-grupos.png",
+                     [](contextoCena& c) {
+                         QObject* w = c.janela->janela("frmRegrasXMotGrupo");
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("tbwGruposRegra1")) : nullptr;
+                         auto* r = w ? w->findChild<QComboBox*>(QStringLiteral("cbRegrasTo")) : nullptr;
+                         if (!l || !r || l->count() != 4 || r->count() != 4)
+                             return false;
+                         if (r->currentIndex() != 2)
+                             r->setCurrentIndex(2); // its list comes next
+                         l->item(0)->setSelected(true);
+                         auto* d = w->findChild<QListWidget*>(QStringLiteral("tbwGruposRegra2"));
+                         return d && d->count() == 2;
+                     }),
         cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
                      [](contextoCena& c) {
                          roteirizarMotoristas(c);

@@ -1,5 +1,7 @@
 #include "cargateste.h"
 
+#include "estruturas.h"
+
 #include "protocoloteste.h"
 
 using P = protocoloTeste;
@@ -183,6 +185,49 @@ QByteArray blocoLogin(quint16 pid, const QString& mensagem, quint64 visualizacao
     return P::bloco({P::u16(0, pid), P::latin1(1, mensagem), P::u64(2, visualizacao), P::u64(3, comando),
                      P::u64(4, especial), P::u32(5, 11), P::u32(6, 22),
                      P::bytes(7, QByteArrayLiteral("TOKEN-0123456789"))});
+}
+
+// The 367 reply: one record per job, in the order of the fields the server sends.
+QByteArray blocoRotinas(const QList<stRotinaAgendada>& rotinas)
+{
+    QList<QByteArray> registros;
+    for (const stRotinaAgendada& r : rotinas) {
+        QList<parametroTeste> p{P::u32(0, r.id), P::latin1(1, r.nome), P::u32(2, quint32(r.grupoMotoristas)),
+                                P::u32(3, quint32(r.tabelaFeriados)), P::u32(4, quint32(r.diaProcessamento)),
+                                P::u32(5, quint32(r.diaInicial)), P::u32(6, quint32(r.diaFinal)),
+                                P::u8(7, r.analiticoCsv), P::u8(8, r.analiticoPdf), P::u8(9, r.consolidadoCsv),
+                                P::u8(10, r.consolidadoPdf)};
+        for (int i = 0; i < 7; ++i)
+            p << P::u32(11 + i, quint32(r.jornada[i]));
+        p << P::u8(18, r.eventoCsv) << P::u8(19, r.eventoPdf) << P::u8(20, r.eventoPorMotorista)
+          << P::u8(21, r.detalhadoCsv) << P::u8(22, r.detalhadoPdf) << P::u8(23, r.gerarAjustes)
+          << P::u8(24, r.analiticoColunasPdf) << P::u8(25, r.analiticoColunasCsv) << P::u32(26, quint32(r.valorExtra));
+        for (int i = 0; i < 70; ++i)
+            p << P::u8(27 + i, r.colunas[i]);
+        registros << P::bloco(p);
+    }
+    return blocoArrays(registros);
+}
+
+// The reply to 420: one record per driving-time rule, its fields in the order the server sends.
+QByteArray blocoRegras(const QList<stTempoDirecaoRegra>& regras, bool resumida)
+{
+    QList<QByteArray> registros;
+    for (const stTempoDirecaoRegra& r : regras) {
+        QList<parametroTeste> p{P::u32(0, r.id), P::latin1(1, r.nome)};
+        for (qint32 v : {r.jornada, r.conducaoDiaria, r.conducaoContinua, r.descansoAnterior, r.paradas,
+                         r.jornadasSemana, r.descansoSemana, r.trocaJornada, r.almoco})
+            p << P::u32(p.size(), quint32(v));
+        p << P::u8(p.size(), r.ativa);
+        for (qint32 v : {r.hrsTrabSemana, r.hrsDirSemana, r.limJornada})
+            p << P::u32(p.size(), quint32(v));
+        if (!resumida)
+            for (qint32 v : {r.trocaTurno, r.motoristasVinculados})
+                p << P::u32(p.size(), quint32(v));
+        p << P::u32(p.size(), quint32(r.hrExPermTbt));
+        registros << P::bloco(p);
+    }
+    return blocoArrays(registros);
 }
 
 } // namespace cargaTeste

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
+struct stRotinaAgendada;
+struct stTempoDirecaoRegra;
+
 // The server's side of a login: the login reply and the records of the initial load
 // (clients, actuators, vehicles, last positions, pending occurrences, report definitions),
 // encoded with the test side's own encoder (protocoloTeste) in the wire order of each
@@ -113,6 +116,11 @@ QByteArray registroRelatorio(const relatorio& r);
 QByteArray blocoArrays(const QList<QByteArray>& registros);
 // Exactly these arrays, one outer parameter each.
 QByteArray blocoDeArrays(const QList<QList<QByteArray>>& arrays);
+// The reply to 367: one record per monthly driving-time job, its fields in the order the server sends.
+QByteArray blocoRotinas(const QList<stRotinaAgendada>& rotinas);
+// The reply to 420 (or, 'resumida', to 442: without the shift limit and the linked drivers): one
+// record per driving-time rule, its fields in the order the server sends.
+QByteArray blocoRegras(const QList<stTempoDirecaoRegra>& regras, bool resumida = false);
 
 // The login reply: session id, message, the three permission masks, the two classes and
 // the 16-byte token.
