@@ -4315,6 +4315,17 @@ The area drawn is %2 m²</translation>
         <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
+    <message>
+        <source>Cadastro de Alertas - ZPT</source>
+        <translation>ZPT alert register</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoKRX600</name>
+    <message>
+        <source>O valor mínimo é de 5minutos</source>
+        <translation>The minimum value is 5 minutes</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoYrq</name>
@@ -4650,6 +4661,37 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Show driver password</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancel Command</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancel command</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Date Sent</translation>
     </message>
 </context>
 <context>

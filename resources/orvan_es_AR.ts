@@ -4315,6 +4315,17 @@ El área dibujada tiene %2 m²</translation>
         <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
+    <message>
+        <source>Cadastro de Alertas - ZPT</source>
+        <translation>Registro de alertas - ZPT</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoKRX600</name>
+    <message>
+        <source>O valor mínimo é de 5minutos</source>
+        <translation>El valor mínimo es de 5 minutos</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoYrq</name>
@@ -4650,6 +4661,37 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Mostrar contraseña del conductor</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancelar Comando</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancelar comando</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Fecha de Envío</translation>
     </message>
 </context>
 <context>

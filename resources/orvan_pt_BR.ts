@@ -4140,6 +4140,17 @@ A área desenhada possui %2 m²</source>
         <source>Veí­culos com o alerta:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cadastro de Alertas - ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoKRX600</name>
+    <message>
+        <source>O valor mínimo é de 5minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoYrq</name>
@@ -4474,6 +4485,37 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Mostrar Senha do motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

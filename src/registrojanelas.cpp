@@ -15,6 +15,8 @@
 #include "frmcadeventoplonvatra.h"
 #include "frmcadeventoquenzillight.h"
 #include "frmcadeventoyrq.h"
+#include "frmcadeventokrx600.h"
+#include "frmcancelarcomando.h"
 #include "frmenviarformulariorb72.h"
 #include "frmveiculo.h"
 #include "frmareazpt.h"
@@ -88,7 +90,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadAcaoEmbarcada", 9, PASSO_ROSTER_A, nenhuma,
         "janCadAcaoEmbarcada", 300, 200, 14, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAcaoEmbarcada"},
-    {"frmCancelarComando", 10, PASSO_ROSTER_A, nenhuma,
+    {"frmCancelarComando", 10, PASSO_ROSTER_A, &fabricar<frmCancelarComando>,
         "janCancelarComando", 300, 200, 32, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmCadLayoutMacro", 11, PASSO_ROSTER_A, nenhuma,
@@ -139,7 +141,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadLayoutAcaoEmbarcadaKRX600", 26, PASSO_ROSTER_A, nenhuma,
         "janCadLayoutAcaoEmbarcadaKRX600", 300, 200, 29, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutAcaoEmbarcadaZpt"},
-    {"frmCadEventoKRX600", 27, PASSO_ROSTER_A, nenhuma,
+    {"frmCadEventoKRX600", 27, PASSO_ROSTER_A, &fabricar<frmCadEventoKRX600>,
         "janCadEventoKRX600", 300, 200, 16, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasZpt"},
     {"frmRelatorioImagens", 28, PASSO_ROSTER_A, nenhuma,
