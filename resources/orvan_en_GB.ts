@@ -162,6 +162,10 @@
         <source>Permissão negada!</source>
         <translation>Permission denied!</translation>
     </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>
@@ -4178,6 +4182,137 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Embedded action register</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unboard</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Embedded actions:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Activation time (s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation>&amp;Action%1</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>The action on line %1 is incomplete.</translation>
+    </message>
+    <message>
+        <source>Há uma condição incompleta na linha %1.</source>
+        <translation>The condition on line %1 is incomplete.</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>No alert selected</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>an alert must be selected!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>No action selected</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>Are you sure you want to delete this embedded action?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected for boarding</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to board &quot;%1&quot; on vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>A vehicle must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation>Are you sure you want to unboard the macro from vehicle  %1?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4410,6 +4545,89 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
         <translation>Confirm cancelling? (changes will be lost)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Command group register</translation>
+    </message>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Command groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation>Run the start of operation</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuration:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>The action on line %1 is incomplete.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>Are you sure you want to delete this command group?</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>a command group must be selected!</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>A vehicle must be selected!</translation>
+    </message>
+    <message>
+        <source>Salve o grupo de comandos antes de aplicá-lo.</source>
+        <translation>Save the command group before applying it.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to apply &quot;%1&quot; on vehicle %2?</translation>
     </message>
 </context>
 <context>

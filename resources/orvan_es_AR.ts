@@ -162,6 +162,10 @@
         <source>Permissão negada!</source>
         <translation>¡Permiso denegado!</translation>
     </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>
@@ -4178,6 +4182,137 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Registro de Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Lista de Acciones Embarcadas:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Tiempo de activación(s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation>&amp;Acción%1</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>Hay una acción incompleta en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Há uma condição incompleta na linha %1.</source>
+        <translation>Hay una condición incompleta en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alerta no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>¡es necesario seleccionar una alerta!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Acción no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>¿Está seguro de que desea eliminar esta Acción Embarcada?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>Debe seleccionar un vehículo para el embarque</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation>¿Está seguro de que desea embarcar &quot;%1&quot; en el vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>¡Debe seleccionar un vehículo!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo  %1?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4410,6 +4545,89 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
         <translation>¿Confirma la cancelación? (se perderán los cambios)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Registro de Grupo de Comandos</translation>
+    </message>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Lista de Grupos de comandos:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation>Ejecutar el inicio de operación</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuración:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>Hay una acción incompleta en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de comandos?</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>¡es necesario seleccionar un grupo de comandos!</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>¡Debe seleccionar un vehículo!</translation>
+    </message>
+    <message>
+        <source>Salve o grupo de comandos antes de aplicá-lo.</source>
+        <translation>Guarde el grupo de comandos antes de aplicarlo.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
+        <translation>¿Está seguro de que desea aplicar &quot;%1&quot; en el vehículo %2?</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,10 @@
         <source>Permissão negada!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>
@@ -4003,6 +4007,137 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há uma condição incompleta na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4234,6 +4369,89 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salve o grupo de comandos antes de aplicá-lo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

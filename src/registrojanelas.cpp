@@ -16,6 +16,8 @@
 #include "frmcadeventoquenzillight.h"
 #include "frmcadeventoyrq.h"
 #include "frmcadeventokrx600.h"
+#include "frmcadacaoembarcada.h"
+#include "frmcadgrupocomando.h"
 #include "frmcancelarcomando.h"
 #include "frmenviarformulariorb72.h"
 #include "frmveiculo.h"
@@ -87,7 +89,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadGrupoVeiculos", 8, PASSO_ROSTER_A, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actGruposVeiculos"},
-    {"frmCadAcaoEmbarcada", 9, PASSO_ROSTER_A, nenhuma,
+    {"frmCadAcaoEmbarcada", 9, PASSO_ROSTER_A, &fabricar<frmCadAcaoEmbarcada>,
         "janCadAcaoEmbarcada", 300, 200, 14, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAcaoEmbarcada"},
     {"frmCancelarComando", 10, PASSO_ROSTER_A, &fabricar<frmCancelarComando>,
@@ -99,7 +101,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadLayoutAvl", 12, PASSO_ROSTER_A, nenhuma,
         "janCadLayoutAvl", 300, 200, 19, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutAvl"},
-    {"frmCadGrupoComando", 13, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrupoComando", 13, PASSO_ROSTER_A, &fabricar<frmCadGrupoComando>,
         "janCadGrupoComando", 300, 200, 24, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actGrupoComandos"},
     {"frmVeiculo", 14, PASSO_ROSTER_A, &fabricar<frmVeiculo>,

@@ -72,6 +72,8 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "principal", "fecharJanelaAguardeZPT", "frmCadEventoKRX600", nullptr},
     {G_PRINCIPAL, "comandos", "comandoRecusado", "frmCadEventoKRX600", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadEventoKRX600", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoRecusado", "frmCadGrupoComando", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadGrupoComando", nullptr},
     {G_PRINCIPAL, "eventos", "fecharJanelaAguardeYRQ", "frmCadEventoYrq", nullptr},
     {G_PRINCIPAL, "principal", "fecharJanelaAguardeYRQ", "frmCadEventoYrq", nullptr},
     {G_PRINCIPAL, "comandos", "comandoRecusado", "frmCadEventoYrq", nullptr},

@@ -13,6 +13,9 @@
 #include "cargateste.h"
 #include "frmcadeventokrx600.h"
 #include "frmcancelarcomando.h"
+#include "frmcadacaoembarcada.h"
+#include "frmcadgrupocomando.h"
+#include <QLineEdit>
 #include "tcpclient.h"
 #include <QTableWidget>
 #include "sframeeventoitemabstract.h"
@@ -475,6 +478,63 @@ void abrirCancelarComando(contextoCena& c)
     c.janela->principal()->getComandosPendentes(c.janela->tabela(), c.frota->veiculos.first().veioid);
 }
 
+// Devices of the general embedded actions and command groups, as the server's actuator list gives them.
+void atuadoresGerais(cliConf* conf)
+{
+    const struct
+    {
+        quint16 codigo;
+        const char* descricao;
+        char letra;
+    } dispositivos[] = {{10, "Porta do motorista", 'E'}, {11, "Porta baú", 'E'},   {31, "Engate carreta", 'N'},
+                        {21, "Sirene", 'S'},             {23, "Buzzer", 'S'},      {30, "Saída auxiliar", 'n'},
+                        {509, "Bloqueio", 'O'},          {521, "Trava baú", 'O'},  {502, "Velocidade", '<'},
+                        {515, "Tempo parado", 'A'},      {530, "Intervalo de posições", 'A'},
+                        {528, "Análise satelital", 'A'}, {529, "Intervalo satelital", 'A'},
+                        {536, "Ação embarcada", 'T'}};
+    for (const auto& d : dispositivos)
+        conf->insAtuador(d.codigo, QString::fromUtf8(d.descricao), quint8(d.letra), 1);
+}
+
+// The general embedded-action register with an action loaded: slot 1 with two conditions and an
+// action, slot 2 switched off.
+void abrirAcaoEmbarcada(contextoCena& c)
+{
+    using P = protocoloTeste;
+    atuadoresGerais(c.janela->getConf());
+    c.central->principal().roteiro(
+        'C', 88,
+        {servidorTeste::ack(cargaTeste::blocoArrays(
+            {P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Abertura de baú")), P::latin1(2, QStringLiteral("ana"))}),
+             P::bloco({P::u32(0, 9), P::latin1(1, QStringLiteral("Engate")), P::latin1(2, QStringLiteral("bruno"))})}))});
+    c.central->principal().roteiro(
+        'C', 89,
+        {servidorTeste::ack(P::bloco({P::latin1(0, QStringLiteral("Abertura de baú")), P::u8(1, 30),
+                                      P::latin1(2, QStringLiteral("11 E 1 31 N 1")), P::latin1(3, QStringLiteral("21 O 1")),
+                                      P::u8(4, 255), P::latin1(5, QString()), P::latin1(6, QStringLiteral(" E 0")),
+                                      P::u8(7, 1), P::latin1(8, QString()), P::latin1(9, QStringLiteral(" E 0")),
+                                      P::u8(10, 1), P::latin1(11, QString()), P::latin1(12, QStringLiteral(" E 0"))}))});
+    c.janela->janela<frmCadAcaoEmbarcada>()->resize(760, 620);
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actAcaoEmbarcada")))
+        a->trigger();
+}
+
+// The command-group register with a group loaded.
+void abrirGrupoComandos(contextoCena& c)
+{
+    using P = protocoloTeste;
+    atuadoresGerais(c.janela->getConf());
+    c.central->principal().roteiro(
+        'C', 129,
+        {servidorTeste::ack(cargaTeste::blocoArrays(
+            {P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Entrega segura")),
+                       P::latin1(2, QStringLiteral("533 y 1 509 O 1 515 I 120 502 < 80 528 I 30"))}),
+             P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("Pernoite")), P::latin1(2, QStringLiteral("533 y 0 521 O 1"))})}))});
+    c.janela->janela<frmCadGrupoComando>()->resize(700, 520);
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actGrupoComandos")))
+        a->trigger();
+}
+
 // The scenes, in the order they are played. A window's work adds its row here.
 const QList<cena>& cenas()
 {
@@ -870,6 +930,25 @@ const QList<cena>& cenas()
                      }),
         cenaDeJanela("cancelar-comando", "frmCancelarComando", abrirCancelarComando, "cancelar-comando.png",
                      [](contextoCena& c) { return c.janela->janela<frmCancelarComando>()->tabela()->rowCount() == 3; }),
+        cenaDeJanela("acao-embarcada", "frmCadAcaoEmbarcada", abrirAcaoEmbarcada, "acao-embarcada.png",
+                     [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadAcaoEmbarcada>();
+                         if (w->lista()->count() == 0)
+                             return false;
+                         if (!w->lista()->currentItem())
+                             w->lista()->setCurrentRow(0);
+                         return !w->nome()->text().isEmpty() && w->macro(0).vbloEvento->count() == 2 &&
+                                w->macro(0).vbloEvento->itemAt(0)->widget()->isVisible();
+                     }),
+        cenaDeJanela("grupo-comandos", "frmCadGrupoComando", abrirGrupoComandos, "grupo-comandos.png",
+                     [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadGrupoComando>();
+                         if (!w->isEnabled() || w->lista()->count() == 0)
+                             return false;
+                         if (!w->lista()->currentItem())
+                             w->lista()->setCurrentRow(0);
+                         return w->linhas().size() == 4 && w->linhas().first()->isVisible();
+                     }),
     };
     return k;
 }
