@@ -1,10 +1,12 @@
 #include "apoiojanelas.h"
 
 #include "cliconf.h"
+#include "dadosveiculo.h"
 #include "interfaceusuario.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QListWidgetItem>
 #include <QTableWidgetItem>
 
@@ -77,6 +79,30 @@ quint32 idDoItem(const QComboBox* combo)
 bool perguntar(QWidget* pai, const QString& titulo, const QString& texto)
 {
     return InterfaceUsuario::perguntaSimNao(pai, titulo, texto, true);
+}
+
+bool perguntarNoVeiculo(QWidget* pai, const QString& titulo, const QString& formato, const QString& entrada,
+                        const QString& placa)
+{
+    return perguntar(pai, titulo, formato.arg(entrada, placa));
+}
+
+QListWidgetItem* novoItem(QListWidget* lista)
+{
+    auto* item = new QListWidgetItem(QStringLiteral("*novo"), lista);
+    item->setData(Qt::UserRole, 0u);
+    lista->setCurrentItem(item);
+    return item;
+}
+
+void preencherVeiculosKrx(QComboBox* combo, cliConf* conf)
+{
+    constexpr quint8 kClasseSemEmbarque = 24;
+    combo->clear();
+    combo->addItem(QCoreApplication::translate("apoioJanelas", "Selecione..."));
+    for (const dadosVeiculo& v : conf->getVeiculos())
+        if (v.getEquipModelo() == 0 && v.getEquipClasse() != kClasseSemEmbarque)
+            combo->addItem(v.getPlaca(), v.getVeioid());
 }
 
 } // namespace apoioJanelas

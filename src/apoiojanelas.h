@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class QComboBox;
+class QListWidget;
 class QListWidgetItem;
 class QObject;
 class QTableWidgetItem;
@@ -40,6 +41,18 @@ quint32 idDoItem(const QComboBox* combo); // of the current entry
 
 // The "&Sim"/"&Não" question ("&Sim" the default, no escape): true on "&Sim".
 bool perguntar(QWidget* pai, const QString& titulo, const QString& texto);
+
+// The same question about putting a register's entry on a vehicle: 'formato' is the translated text
+// with "%1" for the entry and "%2" for the plate (both shown as plain text).
+bool perguntarNoVeiculo(QWidget* pai, const QString& titulo, const QString& formato, const QString& entrada,
+                        const QString& placa);
+
+// A register's new, unsaved record: the entry "*novo" with id 0, appended and made current.
+QListWidgetItem* novoItem(QListWidget* lista);
+
+// The vehicles that take embedded programs and command groups (device model 0, device class other
+// than 24), in the cache's plate order, after "Selecione..." (no data); the vehicle id as user data.
+void preencherVeiculosKrx(QComboBox* combo, cliConf* conf);
 } // namespace apoioJanelas
 
 #endif // APOIOJANELAS_H

@@ -26,6 +26,8 @@ const linhaCadEvento& frmCadEvento::descricao()
         22,
         "show()",
         true,
+        false,
+        {},
     };
     return d;
 }

@@ -134,6 +134,8 @@ frmCadEventoBase::frmCadEventoBase(QWidget* parent, cliConf* conf, const linhaCa
     connect(m_btnAtualizar, &QPushButton::clicked, this, &frmCadEventoBase::associarEvento_veiculos);
     connect(m_conf, &cliConf::carregaEventos, this, &frmCadEventoBase::carregaEventos);
     connect(m_lstEventos, &QListWidget::currentItemChanged, this, &frmCadEventoBase::eventoSelecionado);
+    if (!linha.codigosEspera.isEmpty())
+        m_aguarde = std::make_unique<EmbarqueAguarde>(nullptr);
     entrarEm(estado::navegando);
 }
 
@@ -179,7 +181,38 @@ bool frmCadEventoBase::associacaoRecebida(quint16 ticket, const char* funcao)
         m_lstEventos->setCurrentRow(0);
     limpar();
     QDialog::show();
+    m_esperaPendente = false;
+    fecharEspera();
     return true;
+}
+
+void frmCadEventoBase::abrirEspera()
+{
+    if (!m_aguarde || !m_esperaPendente)
+        return;
+    m_aguarde->abrir();
+}
+
+void frmCadEventoBase::fecharEspera()
+{
+    m_esperaPendente = false;
+    if (m_aguarde && m_aguarde->aberta())
+        m_aguarde->fechar();
+}
+
+void frmCadEventoBase::comandoRecusado(uint16_t, uint16_t nrTicket, QString)
+{
+    if (m_linha.codigosEspera.isEmpty())
+        return;
+    const stComando c = m_conf->getComando(nrTicket);
+    if (c.solicitante == this && m_linha.codigosEspera.contains(quint16(c.codigo)))
+        fecharEspera();
+}
+
+void frmCadEventoBase::comandoNaoEnviado(QObject* solicitante, uint16_t, QString)
+{
+    if (!m_linha.codigosEspera.isEmpty() && solicitante == this)
+        fecharEspera();
 }
 
 void frmCadEventoBase::carregaEventos()
@@ -292,6 +325,10 @@ bool frmCadEventoBase::portaoAberto(passoTipo::portao p)
         return m_conf->getMensagensTeclado(0).size() > 1;
     case passoTipo::haMensagensQltr:
         return m_conf->getMensagensTeclado(1).size() > 1;
+    case passoTipo::haPontoZpt:
+        return !m_conf->getPontosReferenciaEmbarcadosZpt().isEmpty();
+    case passoTipo::haMensagensRb72:
+        return m_conf->getMensagensTeclado(2).size() > 1;
     }
     return false;
 }
@@ -311,13 +348,15 @@ void frmCadEventoBase::encherTipos(sFrameEventoItemAbstract* linha, bool acao)
     for (const passoTipo& p : passos) {
         if (!portaoAberto(p.condicao))
             continue;
-        for (const QStringList& a : m_conf->getAtuadores(quint8(p.letra), m_linha.mascara)) {
+        for (const QStringList& a : m_conf->getAtuadores(quint8(p.letra), p.mascara ? p.mascara : m_linha.mascara)) {
             const quint16 codigo = a.value(0).toUShort();
             if ((p.codigo && codigo != p.codigo) || fora.contains(codigo) || (!so.isEmpty() && !so.contains(codigo)))
                 continue;
             tipos->addItem(a.value(1), a.value(0));
         }
     }
+    if (!acao && m_linha.ordenarCondicoes)
+        tipos->model()->sort(0);
 }
 
 void frmCadEventoBase::adicionarLinha(const QString& item, bool acao)
@@ -345,6 +384,8 @@ void frmCadEventoBase::adicionarLinha(const QString& item, bool acao)
     } else {
         linha->carregar(item);
     }
+    if (!acao)
+        condicaoAdicionada(linha);
 }
 
 void frmCadEventoBase::adicionarItemEvento(QString eveevento)
@@ -361,20 +402,22 @@ void frmCadEventoBase::adicionarItemAcao(QString eveacao)
     adicionarLinha(eveacao, true);
 }
 
-void frmCadEventoBase::removerLinha(QVBoxLayout* vblo, QWidget* w)
+bool frmCadEventoBase::removerLinha(QVBoxLayout* vblo, QWidget* w)
 {
     if (vblo->count() < 2 || vblo->indexOf(w) < 0)
-        return;
+        return false;
     // The row asked from inside its own button's click: it goes once that returns.
     vblo->removeWidget(w);
     w->hide();
     w->deleteLater();
+    return true;
 }
 
 void frmCadEventoBase::removerItemEvento(QWidget* w)
 {
     registrar("removerItemEvento", "removerItemEvento()");
-    removerLinha(m_vbloEventos, w);
+    if (removerLinha(m_vbloEventos, w))
+        condicaoRemovida();
 }
 
 void frmCadEventoBase::removerItemAcao(QWidget* w)
@@ -429,14 +472,14 @@ void frmCadEventoBase::salvar()
         return;
     }
     const QString acao = texto(acoes, formaAcao(), true, &ok);
-    if (!ok)
+    if (!ok || !acoesValidas(acoes))
         return;
     if (m_editando)
         emitirAtualizar(eventoAtual(), evento, acao);
     else
         emitirInserir(evento, acao);
     limpar();
-    pedirListas();
+    depoisDeSalvar();
 }
 
 void frmCadEventoBase::excluir()
@@ -455,6 +498,7 @@ void frmCadEventoBase::excluir()
     else
         delete m_lstEventos->takeItem(m_lstEventos->row(item));
     limpar();
+    depoisDeExcluir();
 }
 
 void frmCadEventoBase::limpar()

@@ -3,10 +3,14 @@
 
 #include "textoalerta.h"
 
+#include "embarqueaguarde.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <QVector>
+
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -21,10 +25,11 @@ class sFrameEventoItemAbstract;
 // One step of a type list: the actuators of a letter (or only one code of it), when a gate holds.
 struct passoTipo
 {
-    enum portao { sempre, haArea, haPonto, haMensagensRb64, haMensagensQltr };
+    enum portao { sempre, haArea, haPonto, haPontoZpt, haMensagensRb64, haMensagensQltr, haMensagensRb72 };
     char letra;
     portao condicao = sempre;
-    quint16 codigo = 0; // not 0: only this code of the letter
+    quint16 codigo = 0;  // not 0: only this code of the letter
+    quint8 mascara = 0;  // not 0: this equipment mask instead of the line's
 };
 
 // What tells one device line's alert register from another: everything that is data.
@@ -49,6 +54,9 @@ struct linhaCadEvento
     quint32 codigoListaAssociacao;  // the association-list command of the line
     const char* logShow;            // the entry line of show()
     bool rotuloComHifen;            // "Veículos com o alerta:" with the soft hyphen
+    bool ordenarCondicoes;          // the condition type list sorted by text
+    QVector<quint16> codigosEspera; // association, alert-list and association-list commands of a
+                                    // line that waits for the association list in a box
 };
 
 // The alert register of a device line: the alert list, the editor of condition and action rows
@@ -87,6 +95,10 @@ public slots:
     void removerItemEvento(QWidget* w);
     void removerItemAcao(QWidget* w);
     void limpar();
+    // The wait box also ends on a refusal of one of the line's waited requests, or on a request of
+    // this register that could not be sent.
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    void comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, QString erro);
 
 protected slots:
     void adicionar();
@@ -114,6 +126,15 @@ protected:
     virtual void emitirAssociar(uint32_t eveoid, const QList<uint32_t>& veiculos) = 0;
     // After "A&tualizar" sent its request (the YRQ line waits for the list).
     virtual void depoisDeAssociar() {}
+    // After a save sent its request and the editor was cleared.
+    virtual void depoisDeSalvar() { pedirListas(); }
+    // After a confirmed delete, a cancelled addition or a cancelled edit cleared the editor.
+    virtual void depoisDeExcluir() {}
+    // The last check of a save, once both texts are written; false stops it.
+    virtual bool acoesValidas(const QList<sFrameEventoItemAbstract*>& acoes) { Q_UNUSED(acoes) return true; }
+    // A condition row was added (and set up or loaded), or one was removed.
+    virtual void condicaoAdicionada(sFrameEventoItemAbstract* linha) { Q_UNUSED(linha) }
+    virtual void condicaoRemovida() {}
     // The row of one side (0 condition, 1 action).
     virtual sFrameEventoItemAbstract* novaLinha(QWidget* pai, int tipo);
     virtual textoAlerta::forma formaAcao() const { return textoAlerta::forma::acaoGeral; }
@@ -121,6 +142,14 @@ protected:
     virtual QStringList itensParaEditar(const QString& texto, bool acao) const;
 
     void registrar(const char* funcao, const char* texto) const;
+
+    // The wait box of the lines that wait for the association list: marked pending before the
+    // requests go out, so a reply that comes first keeps it from opening at all.
+    void esperaPendente() { m_esperaPendente = true; }
+    void abrirEspera();
+    void fecharEspera();
+    bool esperaAberta() const { return m_aguarde && m_aguarde->aberta(); }
+    EmbarqueAguarde* caixaEspera() const { return m_aguarde.get(); }
 
     cliConf* m_conf;
     const linhaCadEvento& m_linha;
@@ -131,13 +160,15 @@ private:
     void encherTipos(sFrameEventoItemAbstract* linha, bool acao);
     bool portaoAberto(passoTipo::portao p);
     void adicionarLinha(const QString& item, bool acao);
-    void removerLinha(QVBoxLayout* vblo, QWidget* w);
+    bool removerLinha(QVBoxLayout* vblo, QWidget* w);
     static QList<sFrameEventoItemAbstract*> linhas(QVBoxLayout* vblo);
     QString texto(const QList<sFrameEventoItemAbstract*>& linhas, textoAlerta::forma f, bool acao, bool* ok);
     uint32_t eventoAtual() const;
 
     bool m_editando = false;
+    bool m_esperaPendente = false;
     QString m_fuso;
+    std::unique_ptr<EmbarqueAguarde> m_aguarde; // only for a line with waited requests
 
     QListWidget* m_lstEventos;
     QListWidget* m_lstFora;

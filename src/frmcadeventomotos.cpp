@@ -25,6 +25,8 @@ const linhaCadEvento& frmCadEventoMotos::descricao()
         286,
         "frmcadEventoMotos()",
         true,
+        false,
+        {},
     };
     return d;
 }

@@ -25,6 +25,8 @@ const linhaCadEvento& frmCadEventoMoviraDadevorizeri::descricao()
         344,
         "frmCadEventoMoviraDadevorizeri()",
         true,
+        false,
+        {},
     };
     return d;
 }

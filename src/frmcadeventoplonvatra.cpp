@@ -25,6 +25,8 @@ const linhaCadEvento& frmCadEventoPlonvatra::descricao()
         329,
         "frmcadEventoPlonvatra()",
         true,
+        false,
+        {},
     };
     return d;
 }

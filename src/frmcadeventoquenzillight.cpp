@@ -24,6 +24,8 @@ const linhaCadEvento& frmCadEventoQuenzilLight::descricao()
         335,
         "show()",
         true,
+        false,
+        {},
     };
     return d;
 }

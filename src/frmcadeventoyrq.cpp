@@ -26,16 +26,17 @@ const linhaCadEvento& frmCadEventoYrq::descricao()
         280,
         "frmcadEventoYrq()",
         false,
+        false,
+        {278, 279, 280},
     };
     return d;
 }
 
-frmCadEventoYrq::frmCadEventoYrq(QWidget* parent, cliConf* conf) : frmCadEventoBase(parent, conf, descricao()), m_aguarde(nullptr) {}
+frmCadEventoYrq::frmCadEventoYrq(QWidget* parent, cliConf* conf) : frmCadEventoBase(parent, conf, descricao()) {}
 
 void frmCadEventoYrq::getAssociacaoEventoVeiculoYrqOk(uint16_t nrTicket)
 {
-    if (associacaoRecebida(nrTicket, "getAssociacaoEventoVeiculoYrqOk"))
-        fecharJanelaAguardeYRQ();
+    associacaoRecebida(nrTicket, "getAssociacaoEventoVeiculoYrqOk");
 }
 
 void frmCadEventoYrq::pedirAoAbrir()
@@ -71,32 +72,14 @@ void frmCadEventoYrq::emitirAssociar(uint32_t eveoid, const QList<uint32_t>& vei
 
 void frmCadEventoYrq::depoisDeAssociar()
 {
+    esperaPendente();
     pedirListas();
-    abrirJanelaAguarde();
-}
-
-void frmCadEventoYrq::abrirJanelaAguarde()
-{
-    m_aguarde.abrir();
+    abrirEspera();
 }
 
 void frmCadEventoYrq::fecharJanelaAguardeYRQ()
 {
-    if (m_aguarde.aberta())
-        m_aguarde.fechar();
-}
-
-void frmCadEventoYrq::comandoRecusado(uint16_t, uint16_t nrTicket, QString)
-{
-    const stComando c = m_conf->getComando(nrTicket);
-    if (c.solicitante == this && (c.codigo == 278 || c.codigo == 279 || c.codigo == 280))
-        fecharJanelaAguardeYRQ();
-}
-
-void frmCadEventoYrq::comandoNaoEnviado(QObject* solicitante, uint16_t, QString)
-{
-    if (solicitante == this)
-        fecharJanelaAguardeYRQ();
+    fecharEspera();
 }
 
 QStringList frmCadEventoYrq::itensParaEditar(const QString& texto, bool acao) const

@@ -3,8 +3,6 @@
 
 #include "frmcadeventobase.h"
 
-#include "embarqueaguarde.h"
-
 // The alert register of the YRQ trackers (family 4): at most three rows per side, and a wait box while
 // an association is stored.
 class frmCadEventoYrq : public frmCadEventoBase
@@ -24,12 +22,8 @@ signals:
 
 public slots:
     void getAssociacaoEventoVeiculoYrqOk(uint16_t nrTicket);
-    // A socket error of the events connection also ends the wait.
+    // A socket error of either connection also ends the wait.
     void fecharJanelaAguardeYRQ();
-    // A refusal of one of its association, list or association-list requests, or a request of
-    // this register that could not be sent, also ends it.
-    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
-    void comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, QString erro);
 
 protected:
     void pedirAoAbrir() override;
@@ -40,10 +34,6 @@ protected:
     void emitirAssociar(uint32_t eveoid, const QList<uint32_t>& veiculos) override;
     void depoisDeAssociar() override;
     QStringList itensParaEditar(const QString& texto, bool acao) const override;
-
-private:
-    void abrirJanelaAguarde();
-    EmbarqueAguarde m_aguarde;
 };
 
 #endif // FRMCADEVENTOYRQ_H

@@ -15,6 +15,10 @@
 #include "frmcadeventoplonvatra.h"
 #include "frmcadeventoquenzillight.h"
 #include "frmcadeventoyrq.h"
+#include "frmcadeventokrx600.h"
+#include "frmcadacaoembarcada.h"
+#include "frmcadgrupocomando.h"
+#include "frmcancelarcomando.h"
 #include "frmenviarformulariorb72.h"
 #include "frmveiculo.h"
 #include "frmareazpt.h"
@@ -90,10 +94,10 @@ const descricaoJanela kJanelas[] = {
     {"frmCadGrupoVeiculos", 8, PASSO_ROSTER_A, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actGruposVeiculos"},
-    {"frmCadAcaoEmbarcada", 9, PASSO_ROSTER_A, nenhuma,
+    {"frmCadAcaoEmbarcada", 9, PASSO_ROSTER_A, &fabricar<frmCadAcaoEmbarcada>,
         "janCadAcaoEmbarcada", 300, 200, 14, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAcaoEmbarcada"},
-    {"frmCancelarComando", 10, PASSO_ROSTER_A, nenhuma,
+    {"frmCancelarComando", 10, PASSO_ROSTER_A, &fabricar<frmCancelarComando>,
         "janCancelarComando", 300, 200, 32, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmCadLayoutMacro", 11, PASSO_ROSTER_A, nenhuma,
@@ -102,7 +106,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadLayoutAvl", 12, PASSO_ROSTER_A, nenhuma,
         "janCadLayoutAvl", 300, 200, 19, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutAvl"},
-    {"frmCadGrupoComando", 13, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrupoComando", 13, PASSO_ROSTER_A, &fabricar<frmCadGrupoComando>,
         "janCadGrupoComando", 300, 200, 24, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actGrupoComandos"},
     {"frmVeiculo", 14, PASSO_ROSTER_A, &fabricar<frmVeiculo>,
@@ -144,7 +148,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadLayoutAcaoEmbarcadaKRX600", 26, PASSO_ROSTER_A, nenhuma,
         "janCadLayoutAcaoEmbarcadaKRX600", 300, 200, 29, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutAcaoEmbarcadaZpt"},
-    {"frmCadEventoKRX600", 27, PASSO_ROSTER_A, nenhuma,
+    {"frmCadEventoKRX600", 27, PASSO_ROSTER_A, &fabricar<frmCadEventoKRX600>,
         "janCadEventoKRX600", 300, 200, 16, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasZpt"},
     {"frmRelatorioImagens", 28, PASSO_ROSTER_A, nenhuma,

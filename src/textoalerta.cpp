@@ -228,35 +228,35 @@ escrito escrever(forma f, const QList<estadoLinhaEvento>& linhas)
         item i;
         if (ehAcao(f) && l.tipoDados == QLatin1String("-1"))
             continue;
-        if (f == forma::condicaoMacro && l.tipoDados.isEmpty())
-            return {}; // a slot with a condition left at "Selecione..." has no condition
-        if (f == forma::acaoMacro && l.tipoDados.isEmpty()) {
-            i = {QString(), QStringLiteral("E"), QStringLiteral("0")}; // the slot's "no action" item
-        } else {
-            if (!completa(f, l))
-                return {QString(), n};
-            switch (f) {
-            case forma::condicaoGeral:
-            case forma::condicaoTeclado:
-            case forma::condicaoMacro:
-                i = condicaoGeral(f, l);
-                break;
-            case forma::acaoGeral:
-            case forma::acaoMacro:
-                i = acaoGeral(f, l);
-                break;
-            case forma::condicaoZpt:
-                i = condicaoZpt(l);
-                break;
-            case forma::acaoZpt:
-                i = acaoZpt(l);
-                break;
-            }
+        // A slot's row left on "Selecione..." (no code) gives no item.
+        if ((f == forma::condicaoMacro || f == forma::acaoMacro) && l.tipoDados.isEmpty())
+            continue;
+        if (!completa(f, l))
+            return {QString(), n};
+        switch (f) {
+        case forma::condicaoGeral:
+        case forma::condicaoTeclado:
+        case forma::condicaoMacro:
+            i = condicaoGeral(f, l);
+            break;
+        case forma::acaoGeral:
+        case forma::acaoMacro:
+            i = acaoGeral(f, l);
+            break;
+        case forma::condicaoZpt:
+            i = condicaoZpt(l);
+            break;
+        case forma::acaoZpt:
+            i = acaoZpt(l);
+            break;
         }
         if (!e.texto.isNull())
             e.texto += kBranco;
         e.texto += i.codigo + kBranco + i.operador + kBranco + i.valor;
     }
+    // A slot without any action sends the "no action" item, as the server expects of it.
+    if (f == forma::acaoMacro && e.texto.isNull() && !linhas.isEmpty())
+        e.texto = QStringLiteral(" E 0");
     return e;
 }
 

@@ -9,7 +9,16 @@
 // --cena NAME (only that scene after the main window), --saida (no pictures: once logged in, log
 // off and close the window, answering "&Sim"; prints "janela fechada" when the close is asked,
 // so a caller can time the end of the process), --saida-logado (the same without the logoff).
+#include "cachealertas.h"
 #include "cargateste.h"
+#include "frmcadeventokrx600.h"
+#include "frmcancelarcomando.h"
+#include "frmcadacaoembarcada.h"
+#include "frmcadgrupocomando.h"
+#include <QLineEdit>
+#include "tcpclient.h"
+#include <QTableWidget>
+#include "sframeeventoitemabstract.h"
 #include "centralteste.h"
 #include "cliconf.h"
 #include "framenotificacaomovira.h"
@@ -627,6 +636,113 @@ void abrirLogRelatorio(contextoCena& c)
         a->trigger();
 }
 
+// The KRX600 alert register editing its one alert: a few KRX600 devices in the cache, the alert
+// list and the association list answered by the central.
+void abrirAlertasZpt(contextoCena& c)
+{
+    cliConf* conf = c.janela->getConf();
+    const struct
+    {
+        quint16 codigo;
+        const char* descricao;
+        char letra;
+    } dispositivos[] = {{231, "Violação de painel", 'E'}, {21, "Sirene", 'S'},         {502, "Velocidade", '<'},
+                        {516, "Horário", '<'},            {80, "Falha de GPS", 'F'},   {528, "Transmissão satelital", 'A'},
+                        {538, "Câmera", 'i'},             {534, "Grupo de comandos", 'y'}};
+    for (const auto& d : dispositivos)
+        conf->insAtuador(d.codigo, QString::fromUtf8(d.descricao), quint8(d.letra), 3);
+    conf->insGrupoComando(17, QStringLiteral("Bloqueio progressivo"), QStringLiteral("533 y 1 "));
+    c.central->principal().roteiro(
+        'C', 151,
+        {servidorTeste::ack(cacheAlertas::lista({cacheAlertas::alerta(41, QStringLiteral("502 < 90 516 > 22:00"),
+                                                                      QStringLiteral("21 O 1 538 i 0,1,2,1,1,1 534 121 17"))}))});
+    c.central->principal().roteiro('C', 152, {servidorTeste::ack(cacheAlertas::lista({}))});
+    c.janela->janela<frmCadEventoKRX600>()->resize(760, 640);
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actAlertasZpt")))
+        a->trigger();
+}
+
+// The pending commands of the first vehicle, three of them, the last one's id above 32 bits.
+void abrirCancelarComando(contextoCena& c)
+{
+    using P = protocoloTeste;
+    QList<QByteArray> r;
+    const struct
+    {
+        quint64 comoid;
+        const char* login;
+        const char* comando;
+        const char* parametros;
+        const char* envio;
+    } pendentes[] = {{7, "ana", "Bloqueio", "Progressivo", "2026-01-15 12:00:00"},
+                     {8, "bruno", "Sirene", "Ligar", "2026-01-15 12:05:30"},
+                     {0x100000005ULL, "carla", "Tempo de envio de posições", "60 s", "2026-01-15 12:10:00"}};
+    for (const auto& p : pendentes)
+        r << P::bloco({P::u64(0, p.comoid), P::u32(1, 3), P::latin1(2, QString::fromLatin1(p.login)),
+                       P::latin1(3, QString::fromUtf8(p.comando)),
+                       P::latin1(4, QString::fromLatin1(p.envio)), P::latin1(5, QString::fromLatin1(p.parametros))});
+    c.central->principal().roteiro('C', 71, {servidorTeste::ack(P::bloco({P::bytes(0, P::array(r))}))});
+    c.janela->janela<frmCancelarComando>()->resize(620, 220);
+    c.janela->principal()->getComandosPendentes(c.janela->tabela(), c.frota->veiculos.first().veioid);
+}
+
+// Devices of the general embedded actions and command groups, as the server's actuator list gives them.
+void atuadoresGerais(cliConf* conf)
+{
+    const struct
+    {
+        quint16 codigo;
+        const char* descricao;
+        char letra;
+    } dispositivos[] = {{10, "Porta do motorista", 'E'}, {11, "Porta baú", 'E'},   {31, "Engate carreta", 'N'},
+                        {21, "Sirene", 'S'},             {23, "Buzzer", 'S'},      {30, "Saída auxiliar", 'n'},
+                        {509, "Bloqueio", 'O'},          {521, "Trava baú", 'O'},  {502, "Velocidade", '<'},
+                        {515, "Tempo parado", 'A'},      {530, "Intervalo de posições", 'A'},
+                        {528, "Análise satelital", 'A'}, {529, "Intervalo satelital", 'A'},
+                        {536, "Ação embarcada", 'T'}};
+    for (const auto& d : dispositivos)
+        conf->insAtuador(d.codigo, QString::fromUtf8(d.descricao), quint8(d.letra), 1);
+}
+
+// The general embedded-action register with an action loaded: slot 1 with two conditions and an
+// action, slot 2 switched off.
+void abrirAcaoEmbarcada(contextoCena& c)
+{
+    using P = protocoloTeste;
+    atuadoresGerais(c.janela->getConf());
+    c.central->principal().roteiro(
+        'C', 88,
+        {servidorTeste::ack(cargaTeste::blocoArrays(
+            {P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Abertura de baú")), P::latin1(2, QStringLiteral("ana"))}),
+             P::bloco({P::u32(0, 9), P::latin1(1, QStringLiteral("Engate")), P::latin1(2, QStringLiteral("bruno"))})}))});
+    c.central->principal().roteiro(
+        'C', 89,
+        {servidorTeste::ack(P::bloco({P::latin1(0, QStringLiteral("Abertura de baú")), P::u8(1, 30),
+                                      P::latin1(2, QStringLiteral("11 E 1 31 N 1")), P::latin1(3, QStringLiteral("21 O 1")),
+                                      P::u8(4, 255), P::latin1(5, QString()), P::latin1(6, QStringLiteral(" E 0")),
+                                      P::u8(7, 1), P::latin1(8, QString()), P::latin1(9, QStringLiteral(" E 0")),
+                                      P::u8(10, 1), P::latin1(11, QString()), P::latin1(12, QStringLiteral(" E 0"))}))});
+    c.janela->janela<frmCadAcaoEmbarcada>()->resize(760, 620);
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actAcaoEmbarcada")))
+        a->trigger();
+}
+
+// The command-group register with a group loaded.
+void abrirGrupoComandos(contextoCena& c)
+{
+    using P = protocoloTeste;
+    atuadoresGerais(c.janela->getConf());
+    c.central->principal().roteiro(
+        'C', 129,
+        {servidorTeste::ack(cargaTeste::blocoArrays(
+            {P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Entrega segura")),
+                       P::latin1(2, QStringLiteral("533 y 1 509 O 1 515 I 120 502 < 80 528 I 30"))}),
+             P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("Pernoite")), P::latin1(2, QStringLiteral("533 y 0 521 O 1"))})}))});
+    c.janela->janela<frmCadGrupoComando>()->resize(700, 520);
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actGrupoComandos")))
+        a->trigger();
+}
+
 // The scenes, in the order they are played. A window's work adds its row here.
 const QList<cena>& cenas()
 {
@@ -1168,6 +1284,38 @@ const QList<cena>& cenas()
              return w && w->isVisible() && w->form()->cmbAcaoEmbarcadaZPT->count() > 1;
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmLog>(); }, "log-relatorio.png"},
+        cenaDeJanela("cadastro-alertas-zpt", "frmCadEventoKRX600", abrirAlertasZpt, "cadastro-alertas-zpt.png",
+                     [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadEventoKRX600>();
+                         if (w->lstEventos()->count() == 0)
+                             return false;
+                         if (!w->editando()) {
+                             w->lstEventos()->setCurrentRow(0);
+                             QMetaObject::invokeMethod(w, "editar");
+                         }
+                         return w->linhasCondicao().size() == 2 && w->linhasAcao().size() == 3;
+                     }),
+        cenaDeJanela("cancelar-comando", "frmCancelarComando", abrirCancelarComando, "cancelar-comando.png",
+                     [](contextoCena& c) { return c.janela->janela<frmCancelarComando>()->tabela()->rowCount() == 3; }),
+        cenaDeJanela("acao-embarcada", "frmCadAcaoEmbarcada", abrirAcaoEmbarcada, "acao-embarcada.png",
+                     [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadAcaoEmbarcada>();
+                         if (w->lista()->count() == 0)
+                             return false;
+                         if (!w->lista()->currentItem())
+                             w->lista()->setCurrentRow(0);
+                         return !w->nome()->text().isEmpty() && w->macro(0).vbloEvento->count() == 2 &&
+                                w->macro(0).vbloEvento->itemAt(0)->widget()->isVisible();
+                     }),
+        cenaDeJanela("grupo-comandos", "frmCadGrupoComando", abrirGrupoComandos, "grupo-comandos.png",
+                     [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadGrupoComando>();
+                         if (!w->isEnabled() || w->lista()->count() == 0)
+                             return false;
+                         if (!w->lista()->currentItem())
+                             w->lista()->setCurrentRow(0);
+                         return w->linhas().size() == 4 && w->linhas().first()->isVisible();
+                     }),
     };
     return k;
 }

@@ -14,8 +14,6 @@
 #include "sessaoteste.h"
 #include "sframeeventoitem.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -70,26 +68,10 @@ const QList<linhaCentral>& linhasCentral()
     return l;
 }
 
-using P = protocoloTeste;
 
-// The records of an alert list or an association list, in one nested array.
-QByteArray lista(const QList<QByteArray>& registros)
-{
-    return P::bloco({P::bytes(0, P::array(registros))});
-}
-
-QByteArray alerta(quint32 eveoid, const QString& evento, const QString& acao)
-{
-    return P::bloco({P::u32(0, eveoid), P::latin1(1, evento), P::latin1(2, acao), P::latin1(3, QStringLiteral("ana")),
-                     P::latin1(4, QStringLiteral("America/Sao_Paulo"))});
-}
-
-// The session's cache gets the rows' fixture in place of the login's two actuators.
-void semear(sessaoTeste& s)
-{
-    QSqlQuery(QSqlDatabase::database(s.conf().bd()->nomeConexao())).exec(QStringLiteral("delete from atuador"));
-    cacheAlertas::semear(s.conf());
-}
+using cacheAlertas::alerta;
+using cacheAlertas::lista;
+using cacheAlertas::semear;
 
 // Opens a line's register: its requests in order, the list answered with one alert, then shown.
 frmCadEventoBase* abrir(sessaoTeste& s, const linhaCentral& l, quint32 eveoid = 0)

@@ -221,10 +221,14 @@ void tst_linhasAlerta::escrever_data()
         << QList<estadoLinhaEvento>{nenhuma, linha("534", "17", "Grupo 17", 0), linha("536", "0", "Desembarcar", 0),
                                     comCampo(linha("515", "I", "=", 0), " 12 0 ")}
         << "534 121 17 536 84 0 515 I 12^0" << -1;
-    QTest::newRow("slot: Selecione... anula as condições")
-        << int(forma::condicaoMacro) << QList<estadoLinhaEvento>{porta, linha("", "", "", -1)} << "" << -1;
-    QTest::newRow("slot: ação em Selecione...")
-        << int(forma::acaoMacro) << QList<estadoLinhaEvento>{porta, linha("", "E", "DESINIBIR", 0)} << "10 E 1  E 0"
+    QTest::newRow("slot: condição em Selecione... é pulada")
+        << int(forma::condicaoMacro) << QList<estadoLinhaEvento>{porta, linha("", "", "", -1)} << "10 E 1" << -1;
+    QTest::newRow("slot: só condições em Selecione...")
+        << int(forma::condicaoMacro) << QList<estadoLinhaEvento>{linha("", "", "", -1)} << "" << -1;
+    QTest::newRow("slot: ação em Selecione... é pulada")
+        << int(forma::acaoMacro) << QList<estadoLinhaEvento>{porta, linha("", "E", "DESINIBIR", 0)} << "10 E 1" << -1;
+    QTest::newRow("slot: só ações em Selecione...")
+        << int(forma::acaoMacro) << QList<estadoLinhaEvento>{linha("", "", "", -1), linha("", "", "", -1)} << " E 0"
         << -1;
     QTest::newRow("slot: grupo sem tratamento próprio")
         << int(forma::acaoMacro) << QList<estadoLinhaEvento>{linha("534", "17", "Grupo 17", 0)} << "534 17 0" << -1;

@@ -2,6 +2,11 @@
 
 #include "cliconf.h"
 #include "dados.h"
+#include "protocoloteste.h"
+#include "sessaoteste.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <QComboBox>
 
@@ -83,6 +88,25 @@ void encherTipos(QComboBox* tipos, const QList<entrada>& iniciais, const QString
         for (const atuador& a : atuadores())
             if (a.letra == letra.toLatin1() && (a.mascara & mascara))
                 tipos->addItem(QString::fromLatin1(a.descricao), QString::number(a.codigo));
+}
+
+void semear(sessaoTeste& s)
+{
+    QSqlQuery(QSqlDatabase::database(s.conf().bd()->nomeConexao())).exec(QStringLiteral("delete from atuador"));
+    semear(s.conf());
+}
+
+QByteArray lista(const QList<QByteArray>& registros)
+{
+    using P = protocoloTeste;
+    return P::bloco({P::bytes(0, P::array(registros))});
+}
+
+QByteArray alerta(quint32 eveoid, const QString& evento, const QString& acao)
+{
+    using P = protocoloTeste;
+    return P::bloco({P::u32(0, eveoid), P::latin1(1, evento), P::latin1(2, acao), P::latin1(3, QStringLiteral("ana")),
+                     P::latin1(4, QStringLiteral("America/Sao_Paulo"))});
 }
 
 } // namespace cacheAlertas

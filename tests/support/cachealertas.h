@@ -4,8 +4,10 @@
 #include <QList>
 #include <QString>
 
+class QByteArray;
 class QComboBox;
 class cliConf;
+class sessaoTeste;
 
 // A cache seeded for the condition and action rows and the alert registers: actuators of every
 // type letter over the equipment masks 1 to 4, areas (one named with commas), reference points
@@ -35,6 +37,14 @@ struct entrada
     QString dado;
 };
 void encherTipos(QComboBox* tipos, const QList<entrada>& iniciais, const QString& letras, quint8 mascara);
+
+// A session's cache gets the seeded actuators in place of the login's two, and the rest of the seed.
+void semear(sessaoTeste& s);
+
+// What the scripted central answers for the alert registers: the records of an alert list or an
+// association list in one nested array, and one alert record (author "ana", zone of Sao Paulo).
+QByteArray lista(const QList<QByteArray>& registros);
+QByteArray alerta(quint32 eveoid, const QString& evento, const QString& acao);
 
 } // namespace cacheAlertas
 
