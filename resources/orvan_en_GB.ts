@@ -3409,6 +3409,45 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadSequenciaMacroRb72</name>
+    <message>
+        <source>Sequência de macro RB72/Tovlin</source>
+        <translation>RB72/Tovlin macro sequence</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Macro sequence list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Send sequence</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Vehicles it is boarded on:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
@@ -3448,6 +3487,25 @@ Details: </translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Boarded layout:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Open Form</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -3716,6 +3774,29 @@ Details: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Macro sequence upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -4653,6 +4734,57 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroRb72</name>
+    <message>
+        <source>sequência de macro</source>
+        <translation>macro sequence</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(No description)</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Macro sequence sent successfully!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Select a macro sequence.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Are you sure you want to delete this macro sequence?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>A macro sequence must be selected!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Macro sequence boarded successfully!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Macro sequence unboarded successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
@@ -4692,6 +4824,33 @@ The area drawn is %2 m²</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Boarding/unboarding failed. Please carry out the operation again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Carried out on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data available on the status of the last boarding</translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation>Item not selected</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>an item of the list must be selected!</translation>
     </message>
 </context>
 <context>
@@ -5835,6 +5994,18 @@ The macro now has %2 lines</translation>
         <source>Entrada no sistema</source>
         <translation>Entering the system</translation>
     </message>
+    <message>
+        <source>Layout RB72</source>
+        <translation>RB72 layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout RB72 embarcado no veículo </source>
+        <translation>No RB72 layout boarded on vehicle </translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Boarded layout:</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6049,6 +6220,45 @@ The macro now has %2 lines</translation>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
         <translation>Do you really want to set the duress password for the vehicle with plate %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Todos arquivos de seq. de macros (*.bin *.mcx);;Arquivos de seq. de macros (*.mcx);;Arquivos de seq. de macros versão antiga (*.bin)</source>
+        <translation>All macro sequence files (*.bin *.mcx);;Macro sequence files (*.mcx);;Old version macro sequence files (*.bin)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Error reading the file</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>The selected file exceeds the maximum size of &quot;%1&quot; bytes!</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>The file contains errors</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Invalid MCX file version, use the .bin file</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro RB72!</source>
+        <translation>You must select a file to send the RB72 macro sequence!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>Are you sure you want to send the file?</translation>
     </message>
 </context>
 <context>

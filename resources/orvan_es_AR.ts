@@ -3409,6 +3409,45 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadSequenciaMacroRb72</name>
+    <message>
+        <source>Sequência de macro RB72/Tovlin</source>
+        <translation>Secuencia de macros RB72/Tovlin</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Lista de secuencias de macros:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Enviar secuencia</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Lista de vehículos con la secuencia:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
@@ -3448,6 +3487,25 @@ Detalles: </translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Abrir formulario</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -3716,6 +3774,29 @@ Detalles: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Carga de secuencia de macros</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -4653,6 +4734,57 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroRb72</name>
+    <message>
+        <source>sequência de macro</source>
+        <translation>secuencia de macros</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(Sin descripción)</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>¡Secuencia de macros enviada con éxito!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Seleccione una secuencia de macros.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>¿Está seguro de que desea eliminar esta secuencia de macros?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>¡Debe seleccionar una secuencia!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>¡Secuencia de macros embarcada con éxito!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>¡Secuencia de macros desembarcada con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
@@ -4692,6 +4824,33 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>El campo de selección es obligatorio, por favor, elija uno de ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation>Ítem no seleccionado</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>¡es necesario seleccionar un ítem de la lista!</translation>
     </message>
 </context>
 <context>
@@ -5835,6 +5994,18 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Entrada no sistema</source>
         <translation>Ingreso al sistema</translation>
     </message>
+    <message>
+        <source>Layout RB72</source>
+        <translation>Layout RB72</translation>
+    </message>
+    <message>
+        <source>Nenhum layout RB72 embarcado no veículo </source>
+        <translation>Ningún layout RB72 embarcado en el vehículo </translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6049,6 +6220,45 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
         <translation>¿Desea realmente establecer la contraseña de coacción para el vehículo patente %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Todos arquivos de seq. de macros (*.bin *.mcx);;Arquivos de seq. de macros (*.mcx);;Arquivos de seq. de macros versão antiga (*.bin)</source>
+        <translation>Todos los archivos de sec. de macros (*.bin *.mcx);;Archivos de sec. de macros (*.mcx);;Archivos de sec. de macros versión anterior (*.bin)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Error al leer el archivo</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>¡El archivo seleccionado supera el tamaño máximo de &quot;%1&quot; bytes!</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>El archivo contiene errores</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Versión inválida del archivo MCX, utilice el archivo .bin</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro RB72!</source>
+        <translation>¡Debe seleccionar un archivo para enviar la secuencia de macros RB72!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>¿Está seguro de que desea enviar el archivo?</translation>
     </message>
 </context>
 <context>

@@ -3247,6 +3247,45 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadSequenciaMacroRb72</name>
+    <message>
+        <source>Sequência de macro RB72/Tovlin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
@@ -3285,6 +3324,25 @@ Detalhes: </source>
     </message>
     <message>
         <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3553,6 +3611,29 @@ Detalhes: </source>
     </message>
     <message>
         <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4478,6 +4559,57 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroRb72</name>
+    <message>
+        <source>sequência de macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
@@ -4516,6 +4648,33 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5659,6 +5818,18 @@ Agora a macro está com %2 linhas</source>
         <source>Entrada no sistema</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Layout RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum layout RB72 embarcado no veículo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -5872,6 +6043,45 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos arquivos de seq. de macros (*.bin *.mcx);;Arquivos de seq. de macros (*.mcx);;Arquivos de seq. de macros versão antiga (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro RB72!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
