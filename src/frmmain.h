@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "dadosmacrorb72.h"
+#include "dadosveiculo.h"
 #include "registrojanelas.h"
 
 #include <cstdint>
@@ -124,6 +126,12 @@ signals:
     void logDesconexao(QObject* solicitante, QString logdusuario, QString logdlogin, uint32_t logdcomando,
                        uint32_t logdevento, QString logddt_desconexao, uint8_t logdmotivo, QString logdiplocal);
     void acertarFiltroColunas();
+    // The RB72 form loop on a vehicle (frmmain_embarcados.cpp): the boarded macro chosen, the
+    // form filled, and the list of boarded macros opened again.
+    void getMacroRb72Atual(QObject* solicitante, uint32_t mttdoid, uint32_t veioid);
+    void enviarFormularioMacroRb72(QObject* solicitante, uint32_t veioid, uint32_t mttdoid, uint32_t oidResposta,
+                                   QString dados);
+    void abreLayoutEmbarcado(QList<QStringList> lsttodas, dadosVeiculo vei);
 
 public slots:
     void logar();
@@ -178,6 +186,12 @@ public slots:
     // A request that could not be built or was too large: nothing went out. The main window and
     // the table show it as a refused command; another requester is told by the same signal.
     void comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString motivo);
+    // The RB72 macros boarded on a vehicle and the forms sent to it, one flow at a time
+    // (frmmain_embarcados.cpp).
+    void getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
+                                   QList<QStringList> lsttodas, char embStatus, QString embDtStatus);
+    void getMacroRb72AtualOk(dadosMacroRb72 mttd, uint16_t nrTicket);
+    void abreLayoutEmbarcadoOk(QList<QStringList> lsttodas, dadosVeiculo vei);
 
 private slots:
     void colunaAlterado(sCheckColuna* item, int state);
@@ -238,6 +252,12 @@ private:
     void recusarEscolhaRegional();
     // Rebuilds the three occurrence summaries and their counters from the cache.
     void reconstruirResumos();
+    // The factories' context of this window.
+    contextoJanela contextoFabricas();
+    // Builds a registry row's window anew (the old one is deleted later); the new one, or null.
+    QWidget* recriarJanela(const char* classe);
+    // The RB72 flow: the list of boarded macros run for a vehicle, and what follows a choice.
+    void executarListaRb72(const QList<QStringList>& linhas, uint32_t veioid);
     // Opens the vehicle window for the table's current vehicle on the page this setter flags.
     void mostrarVeiculoNaPagina(void (frmVeiculo::*marcar)(bool));
 public:
@@ -264,6 +284,11 @@ private:
     int estadoLogin = DESLOGADO;
     bool loginCancelado = false;
     QString m_hostFabricante = hostFabricantePadrao();
+    // The RB72 flow on a vehicle: free, its list open, waiting for the macro's form, its form
+    // open. A list or form reply that reaches an open list or form is dropped.
+    enum class FluxoRb72 { LIVRE, LISTA, ESPERA, FORMULARIO };
+    FluxoRb72 m_fluxoRb72 = FluxoRb72::LIVRE;
+    uint32_t m_veiculoRb72 = 0;
     QStringList popupTitulos;
     QStringList popupTextos;
     uint32_t motivosDesconexao = 0;

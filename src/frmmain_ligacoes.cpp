@@ -60,10 +60,8 @@ QObject* frmMain::papel(const QByteArray& nome) const
     return m_janelas.janela(nome.constData());
 }
 
-void frmMain::construirPasso(passoJanela passo)
+contextoJanela frmMain::contextoFabricas()
 {
-    int n = 0;
-    const descricaoJanela* t = tabelaJanelas(&n);
     contextoJanela c;
     c.janela = this;
     c.pai = this;
@@ -74,6 +72,31 @@ void frmMain::construirPasso(passoJanela passo)
     c.principal = tcpClientPrincipal;
     c.mapa = qobject_cast<QWidget*>(m_janelas.janela("sMapa"));
     c.existente = [this](const char* classe) { return m_janelas.janela(classe); };
+    return c;
+}
+
+QWidget* frmMain::recriarJanela(const char* classe)
+{
+    const int linha = m_janelas.linhaDe(classe);
+    const descricaoJanela* d = descricaoDe(classe);
+    const fabricaJanela f = d ? fabricaDe(*d) : nullptr;
+    if (linha < 0 || !f)
+        return nullptr;
+    if (QObject* velha = m_janelas.janela(linha))
+        velha->deleteLater();
+    contextoJanela c = contextoFabricas();
+    if (d->passo == PASSO_MAPA && qstrcmp(d->classe, "sMapa") != 0 && c.mapa)
+        c.pai = c.mapa;
+    QWidget* w = f(c);
+    m_janelas.definir(linha, w);
+    return w;
+}
+
+void frmMain::construirPasso(passoJanela passo)
+{
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    contextoJanela c = contextoFabricas();
     for (int i = 0; i < n; ++i) {
         const descricaoJanela& d = t[i];
         if (d.passo != passo)

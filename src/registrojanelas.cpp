@@ -20,6 +20,8 @@
 #include "frmcadgrupocomando.h"
 #include "frmcancelarcomando.h"
 #include "frmenviarformulariorb72.h"
+#include "frmlayoutembarcado.h"
+#include "frmcadsequenciamacrorb72.h"
 #include "frmveiculo.h"
 #include "frmareazpt.h"
 #include "frmpontoreferencia.h"
@@ -154,7 +156,7 @@ const descricaoJanela kJanelas[] = {
     {"frmRelatorioImagens", 28, PASSO_ROSTER_A, nenhuma,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmLayoutEmbarcado", 29, PASSO_ROSTER_A, nenhuma,
+    {"frmLayoutEmbarcado", 29, PASSO_ROSTER_A, &fabricar<frmLayoutEmbarcado>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmEnviarFormularioRB72", 30, PASSO_ROSTER_A, &fabricar<frmEnviarFormularioRB72>,
@@ -172,7 +174,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadMotorista", 34, PASSO_ROSTER_A, &fabricar<frmCadMotorista>,
         "janCadMotorista", 300, 200, 9, L::NENHUMA, true, nullptr,
         "216=", "show() mostrarSenhaMotorista()", "show()", "actMotorista"},
-    {"frmCadSequenciaMacroRb72", 35, PASSO_ROSTER_A, nenhuma,
+    {"frmCadSequenciaMacroRb72", 35, PASSO_ROSTER_A, &fabricar<frmCadSequenciaMacroRb72>,
         "janCadSequenciaMacroRb72", 300, 200, 30, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actSequenciaMacroRb72"},
     {"frmCadSequenciaPontos", 36, PASSO_ROSTER_A, nenhuma,

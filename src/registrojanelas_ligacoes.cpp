@@ -613,8 +613,6 @@ constexpr const char* kComandosTextoImagem =
     "Vehicle commands with text and images: free text to terminals, notes, camera images, reference point at the vehicle";
 constexpr const char* kAcoesEmbarcadasC =
     "Embedded actions C: action layouts boarded onto vehicles, and the report of what a vehicle carries";
-constexpr const char* kRb72NoVeiculo =
-    "RB72 on a vehicle and macro sequences: the boarded macros and the form loop, the .mcx validator, the upload, the sequence register";
 constexpr const char* kTerminaisQltr =
     "QLTR terminals: the macro dialog and its stored text, the 36-button layouts, the form sender of the layout on a vehicle";
 constexpr const char* kLayoutsTeclado =
@@ -633,12 +631,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::requisitarImagem", kComandosTextoImagem},
     {"tabelaMonitor::getUltimaImagem", kComandosTextoImagem},
     {"frmMain::getLayoutAcaoEmbarcadaAtualKRX600Ok", kAcoesEmbarcadasC},
-    {"frmMain::getMacroRb72AtualOk", kRb72NoVeiculo},
-    {"frmMain::getLayoutAtualMacroRb72Ok", kRb72NoVeiculo},
-    {"frmMain::abreLayoutEmbarcado", kRb72NoVeiculo},
-    {"frmMain::abreLayoutEmbarcadoOk", kRb72NoVeiculo},
-    {"frmMain::enviarFormularioMacroRb72", kRb72NoVeiculo},
-    {"frmMain::getMacroRb72Atual", kRb72NoVeiculo},
     {"frmMain::getLayoutQLTRAtualOk", kTerminaisQltr},
     {"frmMain::enviarFormularioQLTR", kTerminaisQltr},
     {"frmMain::getLayoutAtualPRV8Ok", kLayoutsTeclado},

@@ -53,6 +53,10 @@
 #include "frmcadlayoutmacrorb72.h"
 #include "frmenviarformulariorb72.h"
 #include "frmmacrorb72.h"
+#include "frmcadsequenciamacrorb72.h"
+#include "frmlayoutembarcado.h"
+#include "frmuploadsequenciamacrorb72.h"
+#include "tcpclient.h"
 #include "macrosrb72teste.h"
 #include "estruturas.h"
 #include "frmrotinasagendadas.h"
@@ -1014,6 +1018,71 @@ const QList<cena>& cenas()
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmEnviarFormularioRB72>(); },
          "formulario-rb72.png"},
+        // The RB72 macros boarded on the fleet's first vehicle, with the last boarding's status;
+        // held open until its picture is taken.
+        {"layout-embarcado",
+         [](contextoCena& c) {
+             c.dialogo = [](QDialog* d) {
+                 if (d->objectName() != QLatin1String("dlgLayoutEmbarcado"))
+                     return int(QDialog::Rejected);
+                 d->show();
+                 QEventLoop laco;
+                 QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+                 laco.exec();
+                 return int(QDialog::Rejected);
+             };
+             using X = macrosRb72Teste::embarcada;
+             c.central->principal().roteiro(
+                 'C', 142,
+                 {servidorTeste::ack(macrosRb72Teste::blocoLayoutAtual(
+                     'E', QStringLiteral("01/02/2026 10:20:30"), QStringLiteral("Rota Sul"),
+                     {X{{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0}, QString()},
+                      X{{11, QStringLiteral("Ent"), 0, 11, 0, 0, 0, 1}, QStringLiteral("Entrega")},
+                      X{{11, QStringLiteral("Par"), 1, 12, 0, 0, 0, 1}, QStringLiteral("Parada")},
+                      X{{11, QStringLiteral("Abs"), 2, 13, 0, 0, 0, 1}, QStringLiteral("Abastecimento")},
+                      X{{11, QStringLiteral("Fim"), 3, 14, 0, 0, 0, 1}, QStringLiteral("Fim de jornada")}}))});
+             c.janela->principal()->getLayoutAtualRb72(c.janela->tabela(), c.frota->veiculos.first().veioid);
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("dlgLayoutEmbarcado");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("dlgLayoutEmbarcado"); }, "layout-embarcado.png"},
+        // The macro-sequence upload with a file chosen.
+        {"upload-sequencia",
+         [](contextoCena& c) {
+             auto* d = new frmUploadSequenciaMacroRb72(nullptr, c.janela->getConf());
+             d->setObjectName(QStringLiteral("cenaUploadSequencia"));
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             // show() empties the field: the path goes in afterwards.
+             d->show();
+             d->findChild<QLineEdit*>(QStringLiteral("ledtArquivo"))
+                 ->setText(QStringLiteral("/home/operador/sequencias/entregas_2026.mcx"));
+         },
+         [](contextoCena&) {
+             QWidget* w = avulsa("cenaUploadSequencia");
+             return w && w->isVisible();
+         },
+         [](contextoCena&) { return avulsa("cenaUploadSequencia"); }, "upload-sequencia.png"},
+        // The macro-sequence register: three sequences, the first one's vehicles.
+        cenaDeJanela("sequencias-rb72", "frmCadSequenciaMacroRb72",
+                     [](contextoCena& c) {
+                         QList<quint32> ids;
+                         for (const cargaTeste::veiculo& v : c.frota->veiculos)
+                             if (v.modelo == 1 || v.modelo == 8 || v.modelo == 13 || v.modelo == 15)
+                                 ids << v.veioid;
+                         macrosRb72Teste::roteirizarEmbarcados(
+                             c.central->principal(), {},
+                             {{1, QStringLiteral("Entregas da manhã")}, {2, QStringLiteral("Coleta")},
+                              {3, QStringLiteral("Transferência")}},
+                             ids);
+                         QMetaObject::invokeMethod(c.janela->janela("frmCadSequenciaMacroRb72"), "show");
+                     },
+                     "sequencias-rb72.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadSequenciaMacroRb72>();
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("lstwVeiculos")) : nullptr;
+                         return l && l->count() > 0;
+                     }),
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},

@@ -226,7 +226,7 @@ void tst_frmmain::acoesSoComAlvo()
         j->actLogAssociacaoGruposVeiculos, j->actLogAssociacaoVeiculos, j->actLogErroAcaoEmbarcadaZpt,
         j->actLogExpiracaoComando, j->actLogRestricaoAlerta,
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
-        j->actAlertasMoviraDadevorizeri, j->actAlertasZpt, j->actAcaoEmbarcada, j->actGrupoComandos, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actMotorista,
+        j->actAlertasMoviraDadevorizeri, j->actAlertasZpt, j->actAcaoEmbarcada, j->actGrupoComandos, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actSequenciaMacroRb72, j->actMotorista,
         j->actNotificacoes, j->actAgendamentoMensal, j->actConfiguracaoMacroRb72, j->actRegras, j->actMotoristasRegras, j->actVinculoRegrasGrupos};
     for (QAction* a : j->findChildren<QAction*>()) {
         if (a->isSeparator() || a->menu() || a->parent() != j.get())

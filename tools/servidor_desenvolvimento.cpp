@@ -162,11 +162,17 @@ int main(int argc, char** argv)
                                        {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
                                         {11, QStringLiteral("Ent"), 1, 12, 0, 0, 0, 0},
                                         {12, QString(), 255, 0, 0, 0, 0, 1}});
+    QList<quint32> veiculosRb72;
+    for (const cargaTeste::veiculo& v : frota.veiculos)
+        veiculosRb72 << v.veioid;
+    macrosRb72Teste::roteirizarEmbarcados(central.principal(), macrosRb72Teste::exemplos(),
+                                          {{1, QStringLiteral("Sequência de entregas")}, {2, QStringLiteral("Coleta")}},
+                                          veiculosRb72);
 
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
             if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457 || q.codigo == 336 ||
-                QList<int>{27, 32, 36, 38, 191, 268}.contains(q.codigo) ||
+                QList<int>{27, 32, 36, 38, 165, 191, 262, 268}.contains(q.codigo) ||
                 (q.codigo >= 446 && q.codigo <= 448))
                 return;
             escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));

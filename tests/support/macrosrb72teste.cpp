@@ -4,6 +4,8 @@
 #include "protocoloteste.h"
 #include "servidorteste.h"
 
+#include <QObject>
+
 namespace macrosRb72Teste {
 
 using P = protocoloTeste;
@@ -94,6 +96,73 @@ void roteirizarLayouts(servidorTeste& s, const QList<QPair<quint32, QString>>& l
     for (quint16 c : {quint16(137), quint16(140), quint16(141)})
         s.roteiro('C', c, {servidorTeste::ack(P::bloco({}))});
     s.roteiro('C', 222, {servidorTeste::ack(blocoMotoristas({}))});
+}
+
+QByteArray blocoLayoutAtual(char status, const QString& data, const QString& nome, const QList<embarcada>& entradas)
+{
+    QList<QByteArray> registros{P::bloco({P::u8(0, quint8(status)), P::latin1(1, data)})};
+    for (const embarcada& x : entradas) {
+        const entrada& e = x.e;
+        registros << P::bloco({P::latin1(0, nome), P::u32(1, e.macro), P::latin1(2, e.nome), P::u8(3, e.pos),
+                               P::u32(4, e.proximo), P::u16(5, e.atalho), P::u8(6, e.tipo), P::u32(7, e.proxDefault),
+                               P::u8(8, e.enviar), P::latin1(9, x.texto)});
+    }
+    return cargaTeste::blocoDeArrays({registros});
+}
+
+QByteArray blocoMacroAtual(const macro& m)
+{
+    return cargaTeste::blocoDeArrays({{P::bloco({P::u32(0, m.id), P::latin1(1, m.nome), P::latin1(2, m.conteudo),
+                                                 P::latin1(3, m.texto), P::u8(4, m.inicial)})}});
+}
+
+QByteArray blocoSequencias(const QList<QPair<quint32, QString>>& sequencias)
+{
+    QList<QByteArray> registros;
+    for (const auto& s : sequencias)
+        registros << P::bloco({P::u32(0, s.first), P::latin1(1, s.second)});
+    return cargaTeste::blocoArrays(registros);
+}
+
+QByteArray blocoDetalheSequencia(quint32 sqmoid, const QString& descricao, const QList<quint32>& veiculos)
+{
+    QByteArray ids;
+    for (quint32 v : veiculos)
+        ids += QByteArray::number(v) + '\0';
+    return P::bloco({P::u32(0, sqmoid), P::latin1(1, descricao), P::u32(2, quint32(ids.size()))}) + ids;
+}
+
+void roteirizarEmbarcados(servidorTeste& s, const QList<macro>& macros,
+                          const QList<QPair<quint32, QString>>& sequencias, const QList<quint32>& veiculos)
+{
+    s.roteiro('C', 142,
+              {servidorTeste::ack(blocoLayoutAtual('E', QStringLiteral("01/02/2026 10:20:30"), QStringLiteral("Rota Sul"),
+                                                   {{{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0}, QString()},
+                                                    {{11, QStringLiteral("Ent"), 0, 11, 0, 0, 0, 1},
+                                                     QStringLiteral("Entrega")},
+                                                    {{11, QStringLiteral("Par"), 1, 12, 0, 0, 0, 1},
+                                                     QStringLiteral("Parada")}}))});
+    // The macro asked for (parameter 0), as the list of macros has it.
+    QObject::connect(&s, &servidorTeste::quadroRecebido, &s, [&s, macros](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 165)
+            return;
+        macro m;
+        for (const macro& x : macros)
+            if (x.id == q.numero(0))
+                m = x;
+        s.enviarQuadro('A', 165, q.ticket, blocoMacroAtual(m));
+    });
+    s.roteiro('C', 143, {servidorTeste::ack(P::bloco({}))});
+    s.esperarPayload(220, 0);
+    s.roteiro('C', 261, {servidorTeste::ack(blocoSequencias(sequencias))});
+    QObject::connect(&s, &servidorTeste::quadroRecebido, &s, [&s, veiculos](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == 262)
+            s.enviarQuadro('A', 262, q.ticket,
+                           blocoDetalheSequencia(quint32(q.numero(0)), QStringLiteral("(Sem Descrição)"),
+                                                 veiculos.mid(0, 2)));
+    });
+    for (quint16 c : {quint16(220), quint16(263), quint16(264), quint16(265)})
+        s.roteiro('C', c, {servidorTeste::ack(P::bloco({}))});
 }
 
 } // namespace macrosRb72Teste

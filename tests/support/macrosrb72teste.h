@@ -66,6 +66,28 @@ QByteArray blocoMotoristas(const QList<quint32>& motoristas);
 void roteirizarLayouts(servidorTeste& s, const QList<QPair<quint32, QString>>& layouts,
                        const QList<entrada>& entradas, quint32 novoId = 700);
 
+
+// What a vehicle carries now and the macro sequences.
+// An entry of the boarded layout (the 142 reply): the layout's menu entry and the text listed.
+struct embarcada
+{
+    entrada e;
+    QString texto;
+};
+// The reply to 142: the boarding status (letter and date), then the entries under this name.
+QByteArray blocoLayoutAtual(char status, const QString& data, const QString& nome, const QList<embarcada>& entradas);
+// The reply to 165: one macro as now boarded.
+QByteArray blocoMacroAtual(const macro& m);
+// The reply to 261: the sequences (id, name).
+QByteArray blocoSequencias(const QList<QPair<quint32, QString>>& sequencias);
+// The reply to 262: the sequence's id, description and the vehicles that carry it.
+QByteArray blocoDetalheSequencia(quint32 sqmoid, const QString& descricao, const QList<quint32>& veiculos);
+// Answers 142 with a layout of two macros (11 and 12 of exemplos()), 165 with the macro asked
+// for, 143 plainly; 261 with these sequences, 262 with no description and the first two
+// vehicles 'veiculos', 220, 263, 264 and 265 plainly. 220's payload is read as its file.
+void roteirizarEmbarcados(servidorTeste& s, const QList<macro>& macros,
+                          const QList<QPair<quint32, QString>>& sequencias, const QList<quint32>& veiculos);
+
 } // namespace macrosRb72Teste
 
 #endif // MACROSRB72TESTE_H

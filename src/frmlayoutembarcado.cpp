@@ -1,0 +1,78 @@
+#include "frmlayoutembarcado.h"
+#include "ui_dlgLayoutEmbarcado.h"
+
+#include "interfaceusuario.h"
+#include "sdebug.h"
+
+frmLayoutEmbarcado::frmLayoutEmbarcado(QWidget* parent, cliConf* conf)
+    : QDialog(parent), ui(new Ui::dlgLayoutEmbarcado), m_conf(conf)
+{
+    ui->setupUi(this);
+    connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnAbrir, &QPushButton::clicked, this, &frmLayoutEmbarcado::abrirFormulario);
+    SLOG("frmLayoutEmbarcado::frmLayoutEmbarcado", SDebug::ENTRADA, " %s\n", "> Criando objeto");
+}
+
+frmLayoutEmbarcado::~frmLayoutEmbarcado()
+{
+    delete ui;
+}
+
+void frmLayoutEmbarcado::setNomeLayout(const QString& nome)
+{
+    ui->lblNome->setText(nome);
+}
+
+void frmLayoutEmbarcado::limparMacros()
+{
+    ui->lstwMacros->clear();
+}
+
+void frmLayoutEmbarcado::adicionarMacro(const QString& texto)
+{
+    ui->lstwMacros->addItem(texto);
+}
+
+void frmLayoutEmbarcado::setOidsMacros(const QStringList& oids)
+{
+    oidsMacros = oids;
+}
+
+void frmLayoutEmbarcado::setStatusEmbarque(char status, const QString& data)
+{
+    // The label is rich text for the colours alone: every text in it is escaped, the server's
+    // date included.
+    const QString dataSegura = data.toHtmlEscaped();
+    QString texto;
+    switch (status) {
+    case 'C':
+        texto = QStringLiteral("<font color='red'>")
+                + tr("Falha no embarque/desembarque. Por favor, realize a operação novamente.").toHtmlEscaped()
+                + QStringLiteral("</font>");
+        break;
+    case 'E':
+        texto = QStringLiteral("<font color='green'>") + tr("Executado em %1").toHtmlEscaped().arg(dataSegura)
+                + QStringLiteral("</font>");
+        break;
+    case 'P':
+        texto = tr("Pendente desde %1").toHtmlEscaped().arg(dataSegura);
+        break;
+    default:
+        texto = tr("Não há dados disponíveis sobre o status do último embarque").toHtmlEscaped();
+        break;
+    }
+    ui->lblStatusEmbarqueLayout->setText(texto);
+}
+
+void frmLayoutEmbarcado::abrirFormulario()
+{
+    SLOG("frmLayoutEmbarcado::abrirFormulario", SDebug::ENTRADA, " %s\n", "abrirFormulario()");
+    const int linha = ui->lstwMacros->currentRow();
+    if (linha < 0 || linha >= oidsMacros.size()) {
+        InterfaceUsuario::informacao(this, tr("Item não selecionado"), tr("é necessário selecionar um item da lista!"));
+        return;
+    }
+    mttdoid = oidsMacros.at(linha).toUInt();
+    SLOG("frmLayoutEmbarcado::abrirFormulario", SDebug::TESTE, " mttdoid=%d\n", int(mttdoid));
+    accept();
+}

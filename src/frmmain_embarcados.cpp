@@ -1,0 +1,122 @@
+// What a vehicle carries now, as the main window shows it: the RB72 macros boarded on a vehicle
+// and the loop that sends their forms to its terminal one after another.
+#include "frmmain.h"
+
+#include "apoiojanelas.h"
+#include "cliconf.h"
+#include "frmenviarformulariorb72.h"
+#include "frmlayoutembarcado.h"
+#include "interfaceusuario.h"
+#include "sdebug.h"
+#include "tabelamonitor.h"
+
+namespace
+{
+constexpr quint32 kLayoutAtualRb72 = 142;
+constexpr quint32 kMacroRb72Atual = 165;
+} // namespace
+
+void frmMain::getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
+                                        QList<QStringList> lsttodas, char embStatus, QString embDtStatus)
+{
+    SLOG("frmMain::getLayoutAtualMacroRb72Ok", SDebug::ENTRADA, " %s\n", "getLayoutAtualMacroRb72Ok()");
+    if (!apoioJanelas::ehMinhaResposta(conf, tbMonitor, ticketAtual, kLayoutAtualRb72))
+        return;
+    if (m_fluxoRb72 == FluxoRb72::LISTA || m_fluxoRb72 == FluxoRb72::FORMULARIO) {
+        SLOG("frmMain::getLayoutAtualMacroRb72Ok", SDebug::TESTE, " %s%u\n",
+             "lista ou formulário RB72 aberto: resposta descartada, veículo ", unsigned(layavloid));
+        return;
+    }
+    // The reply carries the vehicle kept with the request, not a layout id.
+    const uint32_t veioid = layavloid;
+    const dadosVeiculo vei = conf->getVeiculo(veioid);
+    if (lsttodas.isEmpty() && nome.isEmpty()) {
+        popupTitulos << tr("Layout RB72");
+        popupTextos << (tr("Nenhum layout RB72 embarcado no veículo ") + vei.getPlaca()).toHtmlEscaped();
+        return;
+    }
+    auto* lista = janela<frmLayoutEmbarcado>();
+    if (!lista)
+        return;
+    lista->setWindowTitle(vei.getPlaca() + QStringLiteral(" - ") + nome);
+    lista->setWindowFlags(lista->windowFlags() | Qt::WindowMinMaxButtonsHint);
+    lista->setNomeLayout(tr("Layout embarcado:") + QLatin1Char(' ') + nome);
+    lista->limparMacros();
+    lista->setStatusEmbarque(embStatus, embDtStatus);
+    QStringList oids;
+    for (const QStringList& l : lsttodas) {
+        SLOG("frmMain::getLayoutAtualMacroRb72Ok", SDebug::TESTE, " oid=%s\n", qPrintable(l.value(3)));
+        if (l.value(5).toInt() != 0 || l.value(1).isEmpty())
+            continue;
+        oids << l.value(3);
+        lista->adicionarMacro(l.value(8));
+    }
+    lista->setOidsMacros(oids);
+    m_fluxoRb72 = FluxoRb72::LISTA;
+    m_veiculoRb72 = veioid;
+    InterfaceUsuario::depoisDasLeituras(this, [this, lsttodas, veioid] { executarListaRb72(lsttodas, veioid); });
+}
+
+void frmMain::executarListaRb72(const QList<QStringList>& linhas, uint32_t veioid)
+{
+    auto* lista = janela<frmLayoutEmbarcado>();
+    auto* formulario = janela<frmEnviarFormularioRB72>();
+    if (!lista || !formulario || InterfaceUsuario::executar(lista) != QDialog::Accepted) {
+        m_fluxoRb72 = FluxoRb72::LIVRE;
+        return;
+    }
+    // The form sender may have been replaced while the list was open: take the current one.
+    formulario = janela<frmEnviarFormularioRB72>();
+    if (!formulario) {
+        m_fluxoRb72 = FluxoRb72::LIVRE;
+        return;
+    }
+    formulario->setDadosEnvio(lista->getMttdoid(), linhas, veioid);
+    m_fluxoRb72 = FluxoRb72::ESPERA;
+    m_veiculoRb72 = veioid;
+    emit getMacroRb72Atual(this, lista->getMttdoid(), veioid);
+}
+
+void frmMain::getMacroRb72AtualOk(dadosMacroRb72 mttd, uint16_t nrTicket)
+{
+    SLOG("frmMain::getMacroRb72AtualOk", SDebug::ENTRADA, " %s\n", "getMacroRb72AtualOk()");
+    if (!apoioJanelas::ehMinhaResposta(conf, this, nrTicket, kMacroRb72Atual))
+        return;
+    const uint32_t veioid = apoioJanelas::idDoDado(conf->getComando(nrTicket).parametros);
+    if (m_fluxoRb72 != FluxoRb72::ESPERA || veioid != m_veiculoRb72) {
+        SLOG("frmMain::getMacroRb72AtualOk", SDebug::TESTE, " %s%u\n",
+             "formulário RB72 fora do fluxo: resposta descartada, veículo ", unsigned(veioid));
+        return;
+    }
+    m_fluxoRb72 = FluxoRb72::FORMULARIO;
+    InterfaceUsuario::depoisDasLeituras(this, [this, mttd, veioid] {
+        auto* formulario = janela<frmEnviarFormularioRB72>();
+        if (!formulario) {
+            m_fluxoRb72 = FluxoRb72::LIVRE;
+            return;
+        }
+        formulario->setMacro(mttd);
+        if (InterfaceUsuario::executar(formulario) == QDialog::Accepted)
+            emit enviarFormularioMacroRb72(this, veioid, mttd.getId(), formulario->getOidResposta(),
+                                           formulario->criarMensagem());
+        // Every form builds its inputs once: the next one gets a new sender. The old one goes
+        // once its exec() has returned (deleted later, never under a running loop).
+        const QList<QStringList> linhas = formulario->getLstTodas();
+        auto* novo = qobject_cast<frmEnviarFormularioRB72*>(recriarJanela("frmEnviarFormularioRB72"));
+        auto* lista = janela<frmLayoutEmbarcado>();
+        if (novo)
+            novo->setDadosEnvio(lista ? lista->getMttdoid() : mttd.getId(), linhas, veioid);
+        m_fluxoRb72 = FluxoRb72::LISTA;
+        emit abreLayoutEmbarcado(linhas, conf->getVeiculo(veioid));
+    });
+}
+
+void frmMain::abreLayoutEmbarcadoOk(QList<QStringList> lsttodas, dadosVeiculo vei)
+{
+    SLOG("frmMain::abreLayoutEmbarcadoOk", SDebug::ENTRADA, " %s\n", "abreLayoutEmbarcadoOk()");
+    // Queued: the list opens again from the event loop, never inside the form's handler.
+    m_fluxoRb72 = FluxoRb72::LISTA;
+    m_veiculoRb72 = vei.getVeioid();
+    const uint32_t veioid = vei.getVeioid();
+    InterfaceUsuario::depoisDasLeituras(this, [this, lsttodas, veioid] { executarListaRb72(lsttodas, veioid); });
+}
