@@ -3436,6 +3436,273 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Choose the window style:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Grid settings</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>No-signal colour:</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Occurrence colour:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>No-signal analysis time (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Sound settings</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alert:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Panic:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Free text:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Fit column widths automatically</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Fit row heights automatically</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restore the initial settings on exit</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Enable keep-alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Send connection log</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta ZPT/Carga/YRQ</source>
+        <translation>Analysis release for ZPT/Cargo/YRQ alert devices</translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation>Condition item</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Action item</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada ZPT</source>
+        <translation>Analysis release for ZPT on-board action devices</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>View as</translation>
+    </message>
+    <message>
+        <source>Movira</source>
+        <translation>Movira</translation>
+    </message>
+    <message>
+        <source>KestreVane</source>
+        <translation>KestreVane</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Time of the occurrences read from the server</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Oldest</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Newest</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências lidas servidor (Limite 30)</source>
+        <translation>Occurrences read from the server (limit 30)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Map server</translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Command expiry</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satellite:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Show a pop-up when an alert arrives</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Automatic connection port</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Fixed connection port:</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Google refresh interval:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>IP access control</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation>Allowed IPs</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Select the allowed logins</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Update allowed logins</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Updates the logins linked to the profile.</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Region and language</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Use the default: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>The operating system&apos;s time zone, if available</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Choose another:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Use the default:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>The operating system&apos;s language, if available</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -4585,6 +4852,97 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>O Campo Nome é Obrigatório!</source>
         <translation>The Name field is required!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 hours</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>48 horas</source>
+        <translation>48 hours</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Movira</source>
+        <translation>Movira &amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Movira Gerenciador de Cargas - </source>
+        <translation>Movira Cargo Manager - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações KestreVane</source>
+        <translation>KestreVane &amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Kestrevane by Movira Gestão de Carga - </source>
+        <translation>Kestrevane by Movira Cargo Management - </translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>Invalid port!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>The fixed port for Google Earth must be given!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>The fixed port for Google Earth cannot be the system&apos;s connection port!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>The Google Earth refresh interval must be at least 1 min</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>No time zone was selected.</translation>
     </message>
 </context>
 <context>

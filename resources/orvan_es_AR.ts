@@ -3436,6 +3436,273 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Elija el estilo de las ventanas:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Configuración de la grilla</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>Color sin señal:</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Color de ocurrencia:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>Tiempo de análisis sin señal (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Configuración de sonido</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alerta:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Habilitado</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Pánico:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto libre:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Ajustar el tamaño de las columnas automáticamente</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Ajustar el tamaño de las filas automáticamente</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restaurar la configuración inicial al salir</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Activar Keep Alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Enviar registro de conexión</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta ZPT/Carga/YRQ</source>
+        <translation>Liberación de análisis de dispositivos de alerta ZPT/Carga/YRQ</translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation>Ítem condición</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Ítem acción</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada ZPT</source>
+        <translation>Liberación de análisis de dispositivos de acción embarcada ZPT</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>Visualizar como</translation>
+    </message>
+    <message>
+        <source>Movira</source>
+        <translation>Movira</translation>
+    </message>
+    <message>
+        <source>KestreVane</source>
+        <translation>KestreVane</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Horario de las ocurrencias leídas del servidor</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Más antiguas</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Más recientes</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências lidas servidor (Limite 30)</source>
+        <translation>Límite de ocurrencias leídas del servidor (límite 30)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Servidor de mapas</translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Expirar comandos</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satelital:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Generar pop-up al recibir alerta</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Puerto para conexión automática</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Puerto para conexión estándar:</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Tiempo de actualización de Google:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>Control de acceso por IP</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation>IP permitidas</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Seleccione los logins permitidos</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Actualizar logins permitidos</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Actualiza la vinculación de los logins al perfil.</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Región e idioma</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Huso horario</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Usar el predeterminado: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>Huso horario del sistema operativo, si está disponible</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Elegir otro:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Usar el predeterminado:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>Idioma del sistema operativo, si está disponible</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -4585,6 +4852,97 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>O Campo Nome é Obrigatório!</source>
         <translation>¡El campo Nombre es obligatorio!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>48 horas</source>
+        <translation>48 horas</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Movira</source>
+        <translation>&amp;Notificaciones Movira</translation>
+    </message>
+    <message>
+        <source>Movira Gerenciador de Cargas - </source>
+        <translation>Movira Gestor de Cargas - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações KestreVane</source>
+        <translation>&amp;Notificaciones KestreVane</translation>
+    </message>
+    <message>
+        <source>Kestrevane by Movira Gestão de Carga - </source>
+        <translation>Kestrevane by Movira Gestión de Carga - </translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>¡Puerto inválido!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>¡Debe informarse el número de puerto estándar para Google Earth!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>¡El puerto estándar para Google Earth no puede ser el mismo puerto de conexión del sistema!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>El tiempo de actualización de Google Earth debe ser de al menos 1 min</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>No se seleccionó ningún huso horario.</translation>
     </message>
 </context>
 <context>

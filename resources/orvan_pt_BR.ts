@@ -3274,6 +3274,273 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta ZPT/Carga/YRQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KestreVane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências lidas servidor (Limite 30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -4410,6 +4677,97 @@ p, li { white-space: pre-wrap; }
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Movira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movira Gerenciador de Cargas - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notificações KestreVane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrevane by Movira Gestão de Carga - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,6 +17,8 @@
 #include "frmcadfrasepopup.h"
 #include "frmcadlogin.h"
 #include "frmcadlogindetalhe.h"
+#include "frmconfig.h"
+#include "ui_dlgconfig.h"
 #include "frmchatlogin.h"
 #include "frmnotificacaomovira.h"
 #include "frmlog.h"
@@ -113,6 +115,15 @@ cena cenaDeJanela(const char* nome, const char* classe, Abrir abrir, const char*
                 return w && w->isVisible() && (!carregada || carregada(c));
             },
             [classe](contextoCena& c) { return qobject_cast<QWidget*>(c.janela->janela(classe)); }, arquivo};
+}
+
+// The settings dialog, shown once the server's command-expiry times arrive.
+void abrirConfiguracoes(contextoCena& c)
+{
+    using P = protocoloTeste;
+    c.central->principal().roteiro('C', 125, {servidorTeste::ack(P::bloco({P::u32(0, 60), P::u32(1, 1440), P::u8(2, 1)}))});
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actConfigurarSistema")))
+        a->trigger();
 }
 
 // The vehicle menu of a right-click, with "Comandos" and "Atuação" open: the first vehicle of
@@ -722,6 +733,26 @@ const QList<cena>& cenas()
              return w && w->isVisible() && w->form()->cmbAcaoEmbarcadaZPT->count() > 1;
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmLog>(); }, "log-relatorio.png"},
+        // The settings on "Geral", then on "Região e Idioma".
+        {"configuracoes", abrirConfiguracoes,
+         [](contextoCena& c) {
+             auto* d = c.janela->janela<frmConfig>();
+             return d && d->isVisible();
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmConfig>(); }, "configuracoes.png"},
+        {"configuracoes-regiao",
+         [](contextoCena& c) {
+             auto* d = c.janela->janela<frmConfig>();
+             if (d && !d->isVisible())
+                 abrirConfiguracoes(c);
+             if (d)
+                 d->form()->tbwConfiguracao->setCurrentWidget(d->form()->tabRegiaoIdioma);
+         },
+         [](contextoCena& c) {
+             auto* d = c.janela->janela<frmConfig>();
+             return d && d->isVisible() && d->form()->tbwConfiguracao->currentWidget() == d->form()->tabRegiaoIdioma;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmConfig>(); }, "configuracoes-regiao.png"},
     };
     return k;
 }
@@ -927,6 +958,7 @@ void preparar()
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
     s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
     s.setValue(QStringLiteral("janConfig/porta"), int(g_central->porta()));
+    frmConfig::definirServidorEmbutidoParaTestes(QStringLiteral("127.0.0.1"), g_central->porta());
     s.setValue(QStringLiteral("regiaoIdioma/idioma"), g_idioma);
     s.sync();
     InterfaceUsuario::instalar(&g_operador);
