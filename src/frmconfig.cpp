@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QListView>
 #include <QPixmap>
@@ -132,6 +133,7 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf_, QApplication* aplicacao_, 
         ui->cmbTempoExpGprs->addItem(tr(t[i].texto));
         ui->cmbTempoExpSatelital->addItem(tr(t[i].texto));
     }
+    traduzirTextosDoCodigo();
 
     // The profile panel starts without a profile being edited.
     ui->lineEditNomePerfil->hide();
@@ -153,9 +155,30 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf_, QApplication* aplicacao_, 
     connect(ui->rbKestrevane, &QRadioButton::clicked, this, &frmConfig::setLookAndFeelKestrevane);
     connect(ui->rbMovira, &QRadioButton::clicked, this, &frmConfig::setLookAndFeelMovira);
 
+    logoff();
+}
+
+void frmConfig::traduzirTextosDoCodigo()
+{
     // The name of the built-in map server of this edition.
     ui->rbtnMapaOrvan->setText(tr("Vendaral"));
-    logoff();
+    int n = 0;
+    const expiracao* t = tabelaExpiracao(&n);
+    for (int i = 0; i < n && i < ui->cmbTempoExpGprs->count(); ++i) {
+        ui->cmbTempoExpGprs->setItemText(i, tr(t[i].texto));
+        ui->cmbTempoExpSatelital->setItemText(i, tr(t[i].texto));
+    }
+    if (ui->cmbIdioma->count() > 0)
+        ui->cmbIdioma->setItemText(0, tr("Selecione..."));
+}
+
+void frmConfig::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        traduzirTextosDoCodigo();
+    }
+    QDialog::changeEvent(evento);
 }
 
 frmConfig::~frmConfig()

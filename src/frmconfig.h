@@ -140,7 +140,11 @@ private slots:
     void on_rbIdiomaPadrao_clicked();
     void on_rbIdiomaDiferente_clicked();
 
+protected:
+    void changeEvent(QEvent* evento) override;
+
 private:
+    void traduzirTextosDoCodigo();
     void carregarRegiaoIdioma();
     void selecionarFusoAtual();
     void aplicarRegiaoIdioma();

@@ -692,9 +692,9 @@ const QList<cena>& cenas()
              auto* d = c.janela->janela<frmNotificacaoMovira>();
              if (!d || d->atuais()->arvore()->topLevelItemCount() < 2)
                  return false;
+             // Its entry is shown to risk-management companies; the session's client is not one.
              if (!d->isVisible())
-                 if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actNotificacoes")))
-                     a->trigger();
+                 d->show();
              return d->isVisible();
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmNotificacaoMovira>(); }, "notificacoes.png"},
