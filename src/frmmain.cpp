@@ -7,6 +7,7 @@
 #include "comandos.h"
 #include "filteredtablewidget.h"
 #include "frmchatlogin.h"
+#include "frmconfig.h"
 #include "frmlogin.h"
 #include "frmprogresso.h"
 #include "interfaceusuario.h"
@@ -487,7 +488,12 @@ void frmMain::loginFinalizado(bool error)
     habilitar(actLogins, true);
     habilitar(actAlterarSenha, true);
     enviarRequisicoesConclusao();
-    // The settings dialog is not part of the program yet.
+    // The settings dialog: each completed login hides the edition choice until the server
+    // offers it again.
+    if (frmConfig* c = janela<frmConfig>()) {
+        c->setLookAndFeel(2);
+        c->logon();
+    }
     if (sMapa* m = janela<sMapa>()) {
         m->configServMapa();
         m->setEnabled(true);

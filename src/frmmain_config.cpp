@@ -1,12 +1,12 @@
 // The settings store of the main window: one table of keys (group, key, default, when it is
 // read, where it goes, where it is written from). Keys of owners that are not part of the
-// program yet (the settings dialog's own values, the map, the roster windows) are neither
-// read nor written, so a later version finds them untouched; the window groups come from the
-// window registry.
+// program yet are neither read nor written, so a later version finds them untouched; the
+// window groups come from the window registry.
 #include "frmmain.h"
 
 #include "cliconf.h"
 #include "comandos.h"
+#include "frmconfig.h"
 #include "frmlogin.h"
 #include "regiaoidioma.h"
 #include "scheckcoluna.h"
@@ -114,25 +114,46 @@ static std::vector<chaveConfig> montarChaves(frmMain* j, cliConf* conf, comandos
                  [login] { return login->ledtUsuario->text(); }});
 
     // the client state's side of the settings dialog
+    frmConfig* dialogo = j->janela<frmConfig>();
     auto cfg = [&](const char* chave, const QVariant& padrao, std::function<void(const QVariant&)> aplicar,
                    std::function<QVariant()> valor) {
         t.push_back({"janConfig", QString::fromLatin1(chave), padrao, L::INICIO, std::move(aplicar), std::move(valor)});
     };
-    cfg("servidor", QStringLiteral("localhost"), [conf](const QVariant& v) { conf->setServidor(v.toString()); },
+    cfg("servidor", frmConfig::servidorEmbutido(), [conf](const QVariant& v) { conf->setServidor(v.toString()); },
         [conf] { return conf->getServidor(); });
     cfg("porta", QStringLiteral("8515"), [conf](const QVariant& v) { conf->setPortaTexto(v.toString()); },
         [conf] { return int(conf->getPorta()); });
     cfg("vlrPortaPadraoGoogle", QStringLiteral("0"),
         [conf, numero](const QVariant& v) { conf->setVlrPortaPadraoGoogle(uint16_t(numero(v))); },
         [conf] { return int(conf->getVlrPortaPadraoGoogle()); });
-    cfg("estiloString", QStringLiteral("WindowsXP"), [conf](const QVariant& v) { conf->setEstilo(v.toString()); },
+    cfg("estiloString", QStringLiteral("WindowsXP"),
+        [conf, dialogo](const QVariant& v) {
+            conf->setEstilo(v.toString());
+            if (dialogo)
+                dialogo->setEstilo(v.toString());
+        },
         [conf] { return conf->getEstilo(); });
-    cfg("corOcorrencia", QStringLiteral("16777152"), [conf, numero](const QVariant& v) { conf->setCorOcorrencia(numero(v)); },
-        [conf] { return conf->getCorOcorrencia(); });
-    cfg("corSemSinal", QStringLiteral("11184895"), [conf, numero](const QVariant& v) { conf->setCorSemSinal(numero(v)); },
-        [conf] { return conf->getCorSemSinal(); });
+    // The colours live in the client state and in the dialog; the dialog's copy is written.
+    cfg("corOcorrencia", QStringLiteral("16777152"),
+        [conf, dialogo, numero](const QVariant& v) {
+            conf->setCorOcorrencia(numero(v));
+            if (dialogo)
+                dialogo->setCorOcorrencia(numero(v));
+        },
+        [conf, dialogo] { return dialogo ? dialogo->getCorOcorrencia() : conf->getCorOcorrencia(); });
+    cfg("corSemSinal", QStringLiteral("11184895"),
+        [conf, dialogo, numero](const QVariant& v) {
+            conf->setCorSemSinal(numero(v));
+            if (dialogo)
+                dialogo->setCorSemSinal(numero(v));
+        },
+        [conf, dialogo] { return dialogo ? dialogo->getCorSemSinal() : conf->getCorSemSinal(); });
     cfg("tempoAnaliseSemSinal", QStringLiteral("30"),
-        [conf](const QVariant& v) { conf->setTempoAnaliseSemSinal(v.toString().toInt()); },
+        [conf, dialogo](const QVariant& v) {
+            conf->setTempoAnaliseSemSinal(v.toString().toInt());
+            if (dialogo)
+                dialogo->setTempoAnaliseSemSinal(v.toString().toInt());
+        },
         [conf] { return conf->getTempoAnaliseSemSinal(); });
     // Read, never written: a site sets it in the store by hand.
     cfg("loginAdministrador", QStringLiteral("zvk"),
@@ -162,9 +183,20 @@ static std::vector<chaveConfig> montarChaves(frmMain* j, cliConf* conf, comandos
             [conf, s](const QVariant& v) { (conf->*s.habilitar)(v.toBool()); }, [conf, s] { return (conf->*s.habilitado)(); });
     }
     // Keep-alive is always on, whatever the store holds.
-    cfg("keepAlive", true, [conf](const QVariant&) { conf->setKeepAlive(true); }, [] { return true; });
-    cfg("enviarLogConexao", false, [conf](const QVariant& v) { conf->setEnviarLogConexao(v.toBool()); },
-        [conf] { return conf->getEnviarLogConexao(); });
+    cfg("keepAlive", true,
+        [conf, dialogo](const QVariant&) {
+            conf->setKeepAlive(true);
+            if (dialogo)
+                dialogo->setKeepAlive(true);
+        },
+        [] { return true; });
+    cfg("enviarLogConexao", false,
+        [conf, dialogo](const QVariant& v) {
+            conf->setEnviarLogConexao(v.toBool());
+            if (dialogo)
+                dialogo->setEnviarLogConexao(v.toBool());
+        },
+        [conf, dialogo] { return dialogo ? dialogo->getEnviarLogConexao() : conf->getEnviarLogConexao(); });
     cfg("mapaMapServerEnd", QStringLiteral("localhost"),
         [conf](const QVariant& v) { conf->setMapaMapServerEnd(v.toString()); }, [conf] { return conf->getMapaMapServerEnd(); });
     cfg("mapaGeoportalEnd", QStringLiteral("localhost"),
@@ -175,12 +207,53 @@ static std::vector<chaveConfig> montarChaves(frmMain* j, cliConf* conf, comandos
         [conf] { return conf->getTipoServidorMapa(); });
     cfg("tipoPortaGoogle", QStringLiteral("0"), [conf](const QVariant& v) { conf->setTipoPortaGoogle(v.toString().toInt()); },
         [conf] { return conf->getTipoPortaGoogle(); });
-    cfg("numOcorrencias", QStringLiteral("10"), [conf](const QVariant& v) { conf->setNumOcorrencias(v.toString().toInt()); },
+    cfg("numOcorrencias", QStringLiteral("10"),
+        [conf, dialogo](const QVariant& v) {
+            conf->setNumOcorrencias(v.toString().toInt());
+            if (dialogo)
+                dialogo->setNumOcorrencias(v.toString().toInt());
+        },
         [conf] { return conf->getNumOcorrencias(); });
-    cfg("ordemBuscaOcorrencia", 0u, [conf, numero](const QVariant& v) { conf->setOrdemFiltro(int32_t(numero(v))); },
+    cfg("ordemBuscaOcorrencia", 0u,
+        [conf, dialogo, numero](const QVariant& v) {
+            conf->setOrdemFiltro(int32_t(numero(v)));
+            if (dialogo)
+                dialogo->setOrdemBuscaOcorrencia(int32_t(numero(v)));
+        },
         [conf] { return uint(conf->getOrdemFiltro()); });
-    cfg("lookAndFeel", QStringLiteral("2"), [conf, numero](const QVariant& v) { conf->setLookAndFeel(uint16_t(numero(v))); },
+    // The edition read is applied at once: its choice controls, then its look.
+    cfg("lookAndFeel", QStringLiteral("2"),
+        [conf, dialogo, numero](const QVariant& v) {
+            conf->setLookAndFeel(uint16_t(numero(v)));
+            if (dialogo) {
+                dialogo->setLookAndFeel(conf->getLookAndFeel());
+                dialogo->configurarLookAndFeel(conf->getLookAndFeel());
+            }
+        },
         [conf] { return uint(conf->getLookAndFeel()); });
+    // The dialog's own options.
+    if (dialogo) {
+        cfg("ajustarColunas", false,
+            [dialogo, tabela](const QVariant& v) {
+                dialogo->setAjustarColunas(v.toBool());
+                tabela->ajustarTamColunas(v.toBool());
+            },
+            [dialogo] { return dialogo->getAjustarColunas(); });
+        cfg("ajustarLinhas", false,
+            [dialogo, tabela](const QVariant& v) {
+                dialogo->setAjustarLinhas(v.toBool());
+                tabela->ajustarTamLinhas(v.toBool());
+            },
+            [dialogo] { return dialogo->getAjustarLinhas(); });
+        // An absent or unreadable time leaves the interval the dialog holds.
+        cfg("tempoUpdateGoogle", QVariant(),
+            [dialogo](const QVariant& v) {
+                const QTime t = v.toTime();
+                if (t.isValid())
+                    dialogo->setTempoUpdateGoogle(t);
+            },
+            [dialogo] { return dialogo->getTempoUpdateGoogle(); });
+    }
     // Read back (default true): ticking "do not show again" must last.
     cfg("notificaLf", true, [conf](const QVariant& v) { conf->setNotificaLf(v.toBool()); },
         [conf] { return conf->getNotificaLf(); });
@@ -268,9 +341,9 @@ void frmMain::writeSettings()
 {
     SLOG("frmMain::writeSettings", SDebug::TESTE, " %s\n", "writeSettings()");
     QScopedPointer<QSettings> s(abrirConfiguracoes());
-    // The settings dialog that sets it is not part of the program yet.
+    frmConfig* dialogo = janela<frmConfig>();
     s->beginGroup(QStringLiteral("config"));
-    s->setValue(QStringLiteral("resetar"), false);
+    s->setValue(QStringLiteral("resetar"), dialogo && dialogo->getResetar());
     s->endGroup();
     for (const chaveConfig& c : montarChaves(this, conf, cmd, tbMonitor, janLogin, lstCheckColunas, actBarraFiltro,
                                              actBarraFiltroColunas, linhaFiltrosColunas)) {

@@ -216,7 +216,12 @@ void frmMain::ligarAcoesDeJanelas()
                 if (!alvo)
                     return;
                 if (modal) {
-                    if (auto* dialogo = qobject_cast<QDialog*>(alvo.data()))
+                    // A dialog with an exec() of its own prepares itself there (and runs through
+                    // the prompt seam itself); any other runs through the seam here.
+                    const QMetaObject* mo = alvo->metaObject();
+                    if (mo->indexOfMethod("exec()") >= mo->methodOffset())
+                        QMetaObject::invokeMethod(alvo, "exec");
+                    else if (auto* dialogo = qobject_cast<QDialog*>(alvo.data()))
                         InterfaceUsuario::executar(dialogo);
                     return;
                 }

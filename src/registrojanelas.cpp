@@ -3,6 +3,7 @@
 #include "registrojanelas.h"
 
 #include "frmcadevento.h"
+#include "frmconfig.h"
 #include "frmcadfrase.h"
 #include "frmcadlayoutmacrorb72.h"
 #include "frmcadmacrorb72.h"
@@ -50,6 +51,12 @@ QWidget* fabricarChat(const contextoJanela& c)
     return new frmChatLogin(c.pai, c.chat, c.conf);
 }
 
+// The settings dialog takes the application, the main window and the version text.
+QWidget* fabricarConfig(const contextoJanela& c)
+{
+    return new frmConfig(c.pai, c.conf, c.app, c.janela, c.versao);
+}
+
 // The notifications window sends its history and conclude requests on "tcpClientPrincipal".
 QWidget* fabricarNotificacoes(const contextoJanela& c)
 {
@@ -69,8 +76,8 @@ const descricaoJanela kJanelas[] = {
     // classe, roster row, step, factory,
     //   settings group, default size, logout order, clear, close, extra logout step,
     //   follow-up codes, follow-up slots, opening slot, actions
-    {"frmConfig", 0, PASSO_CONFIG, nenhuma,
-        nullptr, 0, 0, 33, L::NENHUMA, true, ">logoff()",
+    {"frmConfig", 0, PASSO_CONFIG, &fabricarConfig,
+        "janConfig", 800, 830, 33, L::NENHUMA, true, ">logoff()",
         nullptr, nullptr, "exec()", "actConfigurarSistema"},
     {"frmCadEvento", 1, PASSO_ROSTER_A, &fabricar<frmCadEvento>,
         "janCadEvento", 300, 200, 15, L::LIMPAR, true, nullptr,

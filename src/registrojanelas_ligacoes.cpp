@@ -621,6 +621,8 @@ constexpr const char* kDialogosRelatorio =
     "Main window report dialogs and the boarded AVL layout";
 constexpr const char* kMenusAposLogin =
     "Menus after login, the driving-time entries and their wiring on the main window's side";
+constexpr const char* kPerfisSenhaIcones =
+    "Access profiles and login IP restrictions, password change, vehicle icon colours";
 constexpr const char* kNaoRegistrado = "not yet filed";
 constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
 
@@ -645,6 +647,15 @@ const linhaDevida kDevidos[] = {
     {"frmMain::relatorioVeiculosPanicoTeste", kDialogosRelatorio},
     {"frmMain::enviarFormularioAvl", kDialogosRelatorio},
     {"frmMain::loginVeiculosOk", kMenusAposLogin},
+    {"frmConfig::getPerfilRestricao", kPerfisSenhaIcones},
+    {"frmConfig::getIpsRestricao", kPerfisSenhaIcones},
+    {"frmConfig::getLoginsRestricao", kPerfisSenhaIcones},
+    {"frmConfig::insertUpdatePerfilRestracaoIP", kPerfisSenhaIcones},
+    {"frmConfig::setLoginsRestricao", kPerfisSenhaIcones},
+    {"frmConfig::removePerfilRestricao", kPerfisSenhaIcones},
+    {"frmConfig::getPerfilRestricaoOk", kPerfisSenhaIcones},
+    {"frmConfig::getIpsRestricaoOk", kPerfisSenhaIcones},
+    {"frmConfig::getLoginsRestricaoOk", kPerfisSenhaIcones},
     {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
     {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
     // Named by rows whose other end is a window still to come.

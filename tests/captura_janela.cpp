@@ -26,6 +26,8 @@
 #include "frmcadfrasepopup.h"
 #include "frmcadlogin.h"
 #include "frmcadlogindetalhe.h"
+#include "frmconfig.h"
+#include "ui_dlgconfig.h"
 #include "frmchatlogin.h"
 #include "frmnotificacaomovira.h"
 #include "frmlog.h"
@@ -136,6 +138,15 @@ cena cenaDeJanela(const char* nome, const char* classe, Abrir abrir, const char*
                 return w && w->isVisible() && (!carregada || carregada(c));
             },
             [classe](contextoCena& c) { return qobject_cast<QWidget*>(c.janela->janela(classe)); }, arquivo};
+}
+
+// The settings dialog, shown once the server's command-expiry times arrive.
+void abrirConfiguracoes(contextoCena& c)
+{
+    using P = protocoloTeste;
+    c.central->principal().roteiro('C', 125, {servidorTeste::ack(P::bloco({P::u32(0, 60), P::u32(1, 1440), P::u8(2, 1)}))});
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actConfigurarSistema")))
+        a->trigger();
 }
 
 // The vehicle menu of a right-click, with "Comandos" and "Atuação" open: the first vehicle of
@@ -1268,9 +1279,9 @@ const QList<cena>& cenas()
              auto* d = c.janela->janela<frmNotificacaoMovira>();
              if (!d || d->atuais()->arvore()->topLevelItemCount() < 2)
                  return false;
+             // Its entry is shown to risk-management companies; the session's client is not one.
              if (!d->isVisible())
-                 if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actNotificacoes")))
-                     a->trigger();
+                 d->show();
              return d->isVisible();
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmNotificacaoMovira>(); }, "notificacoes.png"},
@@ -1385,6 +1396,26 @@ const QList<cena>& cenas()
                              w->lista()->setCurrentRow(0);
                          return w->linhas().size() == 4 && w->linhas().first()->isVisible();
                      }),
+        // The settings on "Geral", then on "Região e Idioma".
+        {"configuracoes", abrirConfiguracoes,
+         [](contextoCena& c) {
+             auto* d = c.janela->janela<frmConfig>();
+             return d && d->isVisible();
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmConfig>(); }, "configuracoes.png"},
+        {"configuracoes-regiao",
+         [](contextoCena& c) {
+             auto* d = c.janela->janela<frmConfig>();
+             if (d && !d->isVisible())
+                 abrirConfiguracoes(c);
+             if (d)
+                 d->form()->tbwConfiguracao->setCurrentWidget(d->form()->tabRegiaoIdioma);
+         },
+         [](contextoCena& c) {
+             auto* d = c.janela->janela<frmConfig>();
+             return d && d->isVisible() && d->form()->tbwConfiguracao->currentWidget() == d->form()->tabRegiaoIdioma;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmConfig>(); }, "configuracoes-regiao.png"},
     };
     return k;
 }
@@ -1590,6 +1621,7 @@ void preparar()
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
     s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
     s.setValue(QStringLiteral("janConfig/porta"), int(g_central->porta()));
+    frmConfig::definirServidorEmbutidoParaTestes(QStringLiteral("127.0.0.1"), g_central->porta());
     s.setValue(QStringLiteral("regiaoIdioma/idioma"), g_idioma);
     s.sync();
     InterfaceUsuario::instalar(&g_operador);

@@ -2,6 +2,7 @@
 // and their targets, the filter bar and the column chooser, the settings store, the login
 // dialog and the wiring table.
 #include "cliconf.h"
+#include "frmconfig.h"
 #include "frmlogin.h"
 #include "frmmain.h"
 #include "frmprogresso.h"
@@ -33,6 +34,7 @@
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -227,7 +229,10 @@ void tst_frmmain::acoesSoComAlvo()
         j->actLogExpiracaoComando, j->actLogRestricaoAlerta,
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
         j->actAlertasMoviraDadevorizeri, j->actAlertasZpt, j->actAcaoEmbarcada, j->actGrupoComandos, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actSequenciaMacroRb72, j->actMotorista,
-        j->actNotificacoes, j->actAgendamentoMensal, j->actConfiguracaoMacroRb72, j->actRegras, j->actMotoristasRegras, j->actVinculoRegrasGrupos};
+        j->actAgendamentoMensal, j->actConfiguracaoMacroRb72, j->actRegras, j->actMotoristasRegras, j->actVinculoRegrasGrupos,
+        j->actConfigurarSistema};
+    // The notifications entry is hidden (so disabled) until a risk-management company logs in.
+    QVERIFY(!j->actNotificacoes->isVisible());
     for (QAction* a : j->findChildren<QAction*>()) {
         if (a->isSeparator() || a->menu() || a->parent() != j.get())
             continue;
@@ -242,7 +247,8 @@ void tst_frmmain::acoesSoComAlvo()
     QVERIFY(j->actChatOnline->isEnabled());
     j->habilitarChat(false);
     QVERIFY(!j->actChatOnline->isEnabled());
-    QVERIFY(!j->dialogoLogin()->btnConfigurar->isEnabled());
+    // The login dialog opens the settings dialog.
+    QVERIFY(j->dialogoLogin()->btnConfigurar->isEnabled());
 }
 
 void tst_frmmain::interface()
@@ -285,7 +291,8 @@ void tst_frmmain::armazenamentoVazio()
     m_conf.setKeepAlive(false);
     auto j = novaJanela();
     QCOMPARE(m_conf.getPorta(), uint16_t(8515));
-    QCOMPARE(m_conf.getEstilo(), QStringLiteral("WindowsXP"));
+    // The stored default is not offered by the platform: the first style offered takes its place.
+    QCOMPARE(m_conf.getEstilo(), QStyleFactory::keys().first());
     QCOMPARE(m_conf.getCorOcorrencia(), 0xFFFFC0u);
     QCOMPARE(m_conf.getCorSemSinal(), 0xAAAAFFu);
     QCOMPARE(m_conf.getTempoAnaliseSemSinal(), 30);
@@ -315,8 +322,9 @@ void tst_frmmain::configuracoesIdaEVolta()
         j->dialogoLogin()->ledtLogin->setText(QStringLiteral("op1"));
         m_conf.setSenha(QStringLiteral("segredo-123"));
         m_conf.setTamanhoJanRelatorio(QSize(800, 600));
-        m_conf.setCorSemSinal(0x123456);
-        m_conf.setEnviarLogConexao(true);
+        // The settings dialog's copies are what is written.
+        j->janela<frmConfig>()->setCorSemSinal(0x123456);
+        j->janela<frmConfig>()->setEnviarLogConexao(true);
         m_conf.setPorta(9100);
         j->writeSettings();
     }
@@ -421,7 +429,6 @@ void tst_frmmain::chavesDeDonosAusentesIntactas()
         QSettings s = armazenamento();
         s.setValue(QStringLiteral("janCadEvento/size"), QSize(123, 45));
         s.setValue(QStringLiteral("dockMapa/direcoes"), true);
-        s.setValue(QStringLiteral("janConfig/size"), QSize(77, 66));
         s.setValue(QStringLiteral("janConfig/ajustarColunas"), true);
         s.setValue(QStringLiteral("janConfig/keepAlive"), false);
     }
@@ -431,7 +438,6 @@ void tst_frmmain::chavesDeDonosAusentesIntactas()
     QSettings s = armazenamento();
     QCOMPARE(s.value(QStringLiteral("janCadEvento/size")).toSize(), QSize(123, 45));
     QCOMPARE(s.value(QStringLiteral("dockMapa/direcoes")).toBool(), true);
-    QCOMPARE(s.value(QStringLiteral("janConfig/size")).toSize(), QSize(77, 66));
     QCOMPARE(s.value(QStringLiteral("janConfig/ajustarColunas")).toBool(), true);
 }
 

@@ -6,6 +6,7 @@
 #include "frmnotificacaomovira.h"
 #include "gravadorinterface.h"
 #include "protocoloteste.h"
+#include "servidorteste.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
 
@@ -130,6 +131,8 @@ private:
 void tst_notificacoes::init()
 {
     m_s = std::make_unique<sessaoTeste>();
+    // Notifications are offered to risk-management companies.
+    m_s->principal().roteiro('C', 338, {servidorTeste::ack(protocoloTeste::bloco({protocoloTeste::u32(0, 1)}))});
     // The login's list of notifications not yet concluded.
     m_s->principal().roteiro('C', 385,
                              {servidorTeste::ack(lista({{11, 1, "Sinal Direcionado", "Sinal direcionado ao veículo", "AAA-0011"},

@@ -2,6 +2,7 @@
 
 #include "cargateste.h"
 #include "comandos.h"
+#include "frmconfig.h"
 #include "frmlogin.h"
 #include "interfaceroteiro.h"
 #include "protocoloteste.h"
@@ -40,6 +41,8 @@ sessaoTeste::sessaoTeste(const opcoes& o) : m_opcoes(o)
     m_central->principal().roteiro(
         'L', 1,
         {servidorTeste::ack(cargaTeste::blocoLogin(7, o.mensagem, o.permVisualizacao, o.permComando, o.permEspecial))});
+    // The settings dialog puts the built-in central into the client state at every opening.
+    frmConfig::definirServidorEmbutidoParaTestes(QStringLiteral("127.0.0.1"), m_central->porta());
     s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
     s->setValue(QStringLiteral("janConfig/porta"), int(m_central->porta()));
     // The language and zone the scripted central keeps for the user: no restart offer.
@@ -58,18 +61,35 @@ sessaoTeste::~sessaoTeste()
     m_prompts.reset();
 }
 
-void sessaoTeste::iniciar()
+void sessaoTeste::responderLogin(bool configuracao)
 {
-    const bool configuracao = m_opcoes.configuracao;
-    m_prompts->respostasDialogo.enqueue([configuracao](QDialog* d) {
+    const QString login = m_opcoes.login;
+    m_prompts->respostasDialogo.enqueue([configuracao, login](QDialog* d) {
         auto* l = qobject_cast<frmLogin*>(d);
         l->ledtUsuario->setText(QStringLiteral("operador"));
-        l->ledtLogin->setText(QStringLiteral("op1"));
+        l->ledtLogin->setText(login);
         l->ledtSenha->setText(QStringLiteral("s3nh@-secreta"));
         if (auto* modo = l->findChild<QCheckBox*>(QStringLiteral("chkModoConfiguracao")))
             modo->setChecked(configuracao);
         return int(QDialog::Accepted);
     });
+}
+
+bool sessaoTeste::relogar(bool configuracao)
+{
+    if (!m_janela || m_janela->getEstadoLogin() != frmMain::DESLOGADO)
+        return false;
+    responderLogin(configuracao);
+    QSignalSpy fim(m_janela->dispatcher(), &comandos::loginFinalizado);
+    m_janela->logar();
+    for (int i = 0; i < 200 && m_janela->getEstadoLogin() != frmMain::LOGADO; ++i)
+        fim.wait(50);
+    return m_janela->getEstadoLogin() == frmMain::LOGADO;
+}
+
+void sessaoTeste::iniciar()
+{
+    responderLogin(m_opcoes.configuracao);
     m_conf.finalizarBd();
     m_janela.reset(new frmMain(&m_conf, qApp));
     // The test ends the loop itself.

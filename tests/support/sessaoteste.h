@@ -31,6 +31,8 @@ public:
         quint64 permEspecial = ~0ULL;
         // A configuration-mode login (no position updates).
         bool configuracao = false;
+        // The login name typed in the login dialog.
+        QString login = QStringLiteral("op1");
         // An InterfaceRoteiro instead of a plain recorder: boxes stay open until its condition.
         bool roteiro = false;
         // The server's message at the login (a box after the reply).
@@ -47,6 +49,11 @@ public:
     bool logar();
     // Builds the main window without waiting for the end of the login.
     void iniciar();
+    // Queues the answer of the next login dialog (iniciar queues the first one): the session's
+    // user, login and password, configuration mode as given.
+    void responderLogin(bool configuracao);
+    // Logs in again after a logoff (the login dialog answered as responderLogin does).
+    bool relogar(bool configuracao = false);
 
     frmMain* janela() const { return m_janela.get(); }
     template <class T>
