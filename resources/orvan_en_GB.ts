@@ -5835,6 +5835,14 @@ The macro now has %2 lines</translation>
         <source>Entrada no sistema</source>
         <translation>Entering the system</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6231,6 +6239,37 @@ The macro now has %2 lines</translation>
     <message>
         <source>Veículos Próximos:</source>
         <translation>Nearby vehicles:</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>The internal server could not be started. Choose another port.</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Yes - FREE TEXT</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
     </message>
 </context>
 <context>

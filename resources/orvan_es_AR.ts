@@ -5835,6 +5835,14 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Entrada no sistema</source>
         <translation>Ingreso al sistema</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6231,6 +6239,37 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Veículos Próximos:</source>
         <translation>Vehículos cercanos:</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>No se pudo iniciar el servidor interno. Indique otro puerto.</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTO LIBRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>

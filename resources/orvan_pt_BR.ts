@@ -5659,6 +5659,14 @@ Agora a macro está com %2 linhas</source>
         <source>Entrada no sistema</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6054,6 +6062,37 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Veículos Próximos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
