@@ -18,7 +18,9 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,20 +73,18 @@ void encher(cliConf& conf, int n)
         conf.insCliente(quint32(2000 + c), QStringLiteral("Cliente São %1").arg(c), QStringLiteral("11 5555"),
                         QStringLiteral("Rua A"));
     for (int i = 1; i <= n; ++i) {
-        dadosVeiculo v(quint32(i), quint32(2000 + i % qMax(1, n / 40)), QStringLiteral("PLC%1").arg(i, 5, 10, QLatin1Char('0')),
-                       QStringLiteral("Modelo"), QStringLiteral("Branco"), QStringLiteral("Caminh\u00e3o %1").arg(i), 1, 2,
-                       235, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1, QStringLiteral("rota"),
-                       QStringLiteral("nota1"), QStringLiteral("nota2"), QStringLiteral("descr1"), QStringLiteral("descr2"),
-                       QStringLiteral("frota"), QStringLiteral("grupo"), 13, 2, 5, 0, 3);
-        conf.insVeiculo(v);
-        dadosVeiculo_posicao p(quint32(i), QStringLiteral("2024-03-05 14:07:09"), quint8(i % 120), 1, 0, 12,
-                               -23.5505199 + i * 1e-5, -46.6333094 - i * 1e-5, QStringLiteral("BR"), QStringLiteral("SP"),
-                               QStringLiteral("S\u00e3o Paulo"), QStringLiteral("Rua A"), QStringLiteral("Centro"),
-                               quint16(i % 1000), quint8(i % 3), 0, QStringLiteral("Base"), 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
-                               0, 1, 0, 1, 0, 1, 0, 1, 1, QString::number(1234567 + i), i, QStringLiteral("1800"),
-                               QStringLiteral("21"), QStringLiteral(""), QStringLiteral("23"), (i % 2 ? 1 : -1) * (i % 50),
-                               1500, 90, 0, QStringLiteral("1"), QStringLiteral("12"));
-        conf.insVeiculo_posicao(p);
+        conf.insVeiculo(quint32(i), quint32(2000 + i % qMax(1, n / 40)), QStringLiteral("PLC%1").arg(i, 5, 10, QLatin1Char('0')),
+                        QStringLiteral("Modelo"), QStringLiteral("Branco"), QStringLiteral("Caminh\u00e3o %1").arg(i), 1, 2,
+                        235, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1, QStringLiteral("rota"),
+                        QStringLiteral("nota1"), QStringLiteral("nota2"), QStringLiteral("descr1"), QStringLiteral("descr2"),
+                        QStringLiteral("frota"), QStringLiteral("grupo"), 13, 2, 5, 0, 3, false);
+        conf.insVeiculo_posicao(quint32(i), QStringLiteral("2024-03-05 14:07:09"), quint8(i % 120), 1, 0, 12,
+                                -23.5505199 + i * 1e-5, -46.6333094 - i * 1e-5, QStringLiteral("BR"), QStringLiteral("SP"),
+                                QStringLiteral("S\u00e3o Paulo"), QStringLiteral("Rua A"), QStringLiteral("Centro"),
+                                quint16(i % 1000), quint8(i % 3), 0, QStringLiteral("Base"), 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1,
+                                0, 0, 1, 0, 1, 0, 1, 0, 1, 1, QString::number(1234567 + i), i, QStringLiteral("1800"),
+                                QStringLiteral("21"), QStringLiteral(""), QStringLiteral("23"), (i % 2 ? 1 : -1) * (i % 50),
+                                1500, 90, 0, QStringLiteral("1"), QStringLiteral("12"));
         for (int k = 0; k < 3; ++k)
             conf.insOcorrencia(quint64(i) * 10 + quint64(k), quint32(i), QStringLiteral("1"), QStringLiteral("Alerta"),
                                QStringLiteral("Ação"), QStringLiteral("2024-03-05 14:07:09"), QString(), QString(), 9,
@@ -102,10 +102,14 @@ double umPedido(quint16 porta, qint64* bytes)
     t.start();
     QTcpSocket s;
     QByteArray recebido;
+    QEventLoop laco;
     QObject::connect(&s, &QTcpSocket::readyRead, [&] { recebido += s.readAll(); });
-    s.connectToHost(QHostAddress::LocalHost, porta);
     QObject::connect(&s, &QTcpSocket::connected, [&] { s.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); });
-    if (!QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 60000))
+    QObject::connect(&s, &QTcpSocket::disconnected, &laco, &QEventLoop::quit);
+    QTimer::singleShot(60000, &laco, &QEventLoop::quit);
+    s.connectToHost(QHostAddress::LocalHost, porta);
+    laco.exec();
+    if (s.state() != QAbstractSocket::UnconnectedState)
         return -1;
     recebido += s.readAll();
     *bytes = recebido.size();
@@ -145,7 +149,19 @@ int main(int argc, char** argv)
         return 1;
     }
     encher(conf, n);
-    std::printf("%d vehicles, 3 occurrences each\n", n);
+    std::printf("%d vehicles, 3 occurrences each (%d in the cache)\n", n, int(conf.getListaVeioid().size()));
+    {
+        // Where the time goes: the cache query alone, then the whole document without HTTP.
+        QElapsedTimer t;
+        t.start();
+        const int linhas = conf.getVeiculosKml().size();
+        const double consulta = t.nsecsElapsed() / 1e6;
+        miniServidor s(nullptr, &conf);
+        t.restart();
+        const int tamanho = s.montarKml().size();
+        std::printf("query %.1f ms (%d rows); document %.1f ms (%d chars)\n", consulta, linhas, t.nsecsElapsed() / 1e6,
+                    tamanho);
+    }
     miniServidor feed(nullptr, &conf);
     servidorIngenuo ingenuo(&conf);
     medir("feed", feed);
