@@ -153,10 +153,15 @@ int main(int argc, char** argv)
     {
         // Where the time goes: the cache query alone, then the whole document without HTTP.
         QElapsedTimer t;
-        t.start();
-        const int linhas = conf.getVeiculosKml().size();
-        const double consulta = t.nsecsElapsed() / 1e6;
+        int linhas = 0;
+        double consulta = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            t.restart();
+            linhas = conf.getVeiculosKml().size();
+            consulta = std::min(consulta, t.nsecsElapsed() / 1e6);
+        }
         miniServidor s(nullptr, &conf);
+        s.montarKml();
         t.restart();
         const int tamanho = s.montarKml().size();
         std::printf("query %.1f ms (%d rows); document %.1f ms (%d chars)\n", consulta, linhas, t.nsecsElapsed() / 1e6,

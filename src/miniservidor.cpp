@@ -6,7 +6,6 @@
 #include "sdebug.h"
 #include "veiculokml.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -239,9 +238,12 @@ QString miniServidor::descricao(const veiculoKml& linha) const
     const dadosVeiculo& v = linha.veiculo;
     const dadosVeiculo_posicao& p = linha.posicao;
     const bool satelite = p.getSatelite() == 2;
-    const QString tracos = tr("- -");
+    // Translated once per document, not once per vehicle.
+    if (m_textos.tracos.isEmpty())
+        traduzirTextos();
+    const QString& tracos = m_textos.tracos;
     auto e = [](const QString& texto) { return texto.toHtmlEscaped(); };
-    auto simNao = [this](bool sim) { return sim ? tr("Sim") : tr("Não"); };
+    auto simNao = [this](bool sim) { return sim ? m_textos.sim : m_textos.nao; };
     auto porSatelite = [&](const QString& valor) { return satelite ? tracos : valor; };
 
     QString d;
@@ -266,7 +268,7 @@ QString miniServidor::descricao(const veiculoKml& linha) const
     d += QStringLiteral("<br/>Bairro: ") + e(p.getBairro());
     d += QStringLiteral("<br/>Número: ") + QString::number(p.getNumero());
     d += QStringLiteral("<br/>Satélite: ")
-         + (p.getSatelite() == 2 ? tr("Sim - TEXTOLIVRE") : simNao(p.getSatelite() != 0));
+         + (p.getSatelite() == 2 ? m_textos.simTextoLivre : simNao(p.getSatelite() != 0));
     d += QStringLiteral("<br/>Memória: ") + porSatelite(simNao(p.getMemoria() != 0));
     d += QStringLiteral("<br/>Operação: ") + porSatelite(simNao(v.getOperacao() != 0));
     d += QStringLiteral("<br/>Rota: ") + e(v.getRota());
@@ -302,7 +304,7 @@ QString miniServidor::descricao(const veiculoKml& linha) const
         if (indice >= 0 && indice < conf->pontosReferenciaNomes.size())
             d += QStringLiteral("<br/>Ponto Referência próximo: ")
                  + QString::number(double(p.getPontoReferenciaDist()) / 1000.0, 'f', 2) + QStringLiteral(" km ao ")
-                 + pontoCardeal(p.getPontoReferenciaGraus()) + tr(" de ") + e(conf->pontosReferenciaNomes.at(indice));
+                 + pontoCardeal(p.getPontoReferenciaGraus()) + m_textos.de + e(conf->pontosReferenciaNomes.at(indice));
     }
     d += QStringLiteral("<br/>Nota2: ") + e(v.getNota2());
     d += QStringLiteral("<br/>Descrição1: ") + e(v.getDescr1());
@@ -312,9 +314,19 @@ QString miniServidor::descricao(const veiculoKml& linha) const
     return d;
 }
 
+void miniServidor::traduzirTextos() const
+{
+    m_textos.tracos = tr("- -");
+    m_textos.sim = tr("Sim");
+    m_textos.nao = tr("Não");
+    m_textos.simTextoLivre = tr("Sim - TEXTOLIVRE");
+    m_textos.de = tr(" de ");
+}
+
 QByteArray miniServidor::documento()
 {
     SLOG("miniServidor::montarKml", 8, " %s\n", "FUNCTION montaKml()");
+    traduzirTextos();
     const QString pasta = QDir::fromNativeSeparators(QDir::currentPath());
     // Written once per run, and again when someone removed it.
     if (!m_iconeSalvo || !QFile::exists(pasta + QLatin1Char('/') + QLatin1String(kIcone))) {
@@ -322,12 +334,12 @@ QByteArray miniServidor::documento()
         m_iconeSalvo = true;
     }
 
-    QByteArray bytes;
+    const QList<veiculoKml> frota = conf->getVeiculosKml();
+    QString texto;
+    texto.reserve(2048 + frota.size() * 1400);
     {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QXmlStreamWriter x(&buffer);
-        x.setCodec("UTF-8");
+        // Written as text and encoded once: the writer's own encoding costs more than the document.
+        QXmlStreamWriter x(&texto);
         x.setAutoFormatting(true);
         x.writeStartDocument();
         x.writeDefaultNamespace(QLatin1String(kNamespaceKml));
@@ -341,7 +353,6 @@ QByteArray miniServidor::documento()
         x.writeEndElement(); // Icon
         x.writeEndElement(); // IconStyle
         x.writeEndElement(); // Style
-        const QList<veiculoKml> frota = conf->getVeiculosKml();
         for (const veiculoKml& linha : frota) {
             x.writeStartElement(QStringLiteral("Placemark"));
             x.writeStartElement(QStringLiteral("description"));
@@ -362,6 +373,9 @@ QByteArray miniServidor::documento()
         x.writeEndElement(); // kml
         x.writeEndDocument();
     }
+    // The declaration the writer gives a text names no encoding: this one is sent as UTF-8.
+    texto.replace(0, texto.indexOf(QLatin1String("?>")) + 2, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    const QByteArray bytes = texto.toUtf8();
 
     // The file holds the fleet: only its owner may read it.
     arquivo->close();

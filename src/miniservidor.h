@@ -55,6 +55,14 @@ private:
     void lerPedido(QTcpSocket* conexao);
     void responder(QTcpSocket* conexao, int status, bool semCorpo);
 
+    // The translated texts of the descriptions, taken once per document.
+    struct textos
+    {
+        QString tracos, sim, nao, simTextoLivre, de;
+    };
+    mutable textos m_textos;
+    void traduzirTextos() const;
+
     uint16_t porta = 0;
     cliConf* conf;
     QTcpServer* servidor;
