@@ -1,7 +1,6 @@
 // The local KML feed: a real HTTP client against the server of a logged-in main window (the
 // scripted central serves the fleet), bad requests over raw sockets, and the server's life.
 #include "cliconf.h"
-#include "frmlogin.h"
 #include "frmmain.h"
 #include "frotateste.h"
 #include "gravadorinterface.h"
@@ -9,7 +8,6 @@
 #include "sessaoteste.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -310,13 +308,7 @@ void tst_kml::vidaDoServidor()
     s.janela()->logar();
     QTRY_COMPARE(s.janela()->getEstadoLogin(), frmMain::DESLOGADO);
     frotaTeste::roteirizarLogin(s.central(), s.frota());
-    s.prompts().respostasDialogo.enqueue([](QDialog* d) {
-        auto* l = qobject_cast<frmLogin*>(d);
-        l->ledtUsuario->setText(QStringLiteral("operador"));
-        l->ledtLogin->setText(QStringLiteral("op1"));
-        l->ledtSenha->setText(QStringLiteral("s3nh@-secreta"));
-        return int(QDialog::Accepted);
-    });
+    s.responderLogin();
     s.janela()->logar();
     QTRY_COMPARE_WITH_TIMEOUT(s.janela()->getEstadoLogin(), frmMain::LOGADO, 10000);
     QCOMPARE(s.janela()->findChildren<miniServidor*>().size(), 1);

@@ -60,6 +60,15 @@ sessaoTeste::~sessaoTeste()
 
 void sessaoTeste::iniciar()
 {
+    responderLogin();
+    m_conf.finalizarBd();
+    m_janela.reset(new frmMain(&m_conf, qApp));
+    // The test ends the loop itself.
+    m_janela->setSaidaDoLaco([](int) {});
+}
+
+void sessaoTeste::responderLogin()
+{
     const bool configuracao = m_opcoes.configuracao;
     m_prompts->respostasDialogo.enqueue([configuracao](QDialog* d) {
         auto* l = qobject_cast<frmLogin*>(d);
@@ -70,10 +79,6 @@ void sessaoTeste::iniciar()
             modo->setChecked(configuracao);
         return int(QDialog::Accepted);
     });
-    m_conf.finalizarBd();
-    m_janela.reset(new frmMain(&m_conf, qApp));
-    // The test ends the loop itself.
-    m_janela->setSaidaDoLaco([](int) {});
 }
 
 bool sessaoTeste::logar()

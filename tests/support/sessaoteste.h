@@ -47,6 +47,8 @@ public:
     bool logar();
     // Builds the main window without waiting for the end of the login.
     void iniciar();
+    // Answers the next login dialog as the first login's was answered (user, login and password).
+    void responderLogin();
 
     frmMain* janela() const { return m_janela.get(); }
     template <class T>
