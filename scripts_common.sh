@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs, when missing.
 ORVAN_PACOTES="qtbase5-dev libqt5sql5-sqlite qtmultimedia5-dev libqt5multimedia5-plugins
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good qtwebengine5-dev qttools5-dev qttools5-dev-tools
-zlib1g-dev fonts-dejavu-core xvfb xauth cmake g++ qttranslations5-l10n libsqlite3-dev pkg-config ninja-build tzdata"
+zlib1g-dev fonts-dejavu-core xvfb xauth cmake g++ qttranslations5-l10n libsqlite3-dev pkg-config ninja-build tzdata libxml2-utils"
 
 orvan_instalar_pacotes() {
   local faltam=() p

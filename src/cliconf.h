@@ -15,6 +15,7 @@
 #include "dadossequenciamacrorb72.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
+#include "veiculokml.h"
 #include "cliconf_portal.h"
 #include "dadosrelatorioposicoes.h"
 #include "estruturas.h"

@@ -166,6 +166,8 @@ public:
     // by plate. A list with anything but decimal ids gives an empty result and a failure report.
     QList<QStringList> getPosicoesVeiculos(const QString& lstveioids);
     QList<class dadosVeiculo> getVeiculos();
+    // Every vehicle, by plate, with its client's name, last position and occurrence count (one query).
+    QList<struct veiculoKml> getVeiculosKml();
     class dadosVeiculo getVeiculo(quint32 veioid);
     QList<class dadosVeiculo> getVeiculosRb72();
     // Id and plate of the RB72 vehicles, by plate: what a vehicle choice shows.

@@ -6,6 +6,7 @@
 #include "dadosrelatorioposicoes.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
+#include "veiculokml.h"
 #include "sdebug.h"
 
 #include <QDateTime>
@@ -164,11 +165,12 @@ double seisDecimais(double grau)
 
 // The statements of this file select their columns in the order of the arrays above, so the
 // column named at index i of an array is at position i of every row: no per-row name lookups.
-dadosVeiculo lerVeiculo(const dados::Resultado& r, quint32 veioid)
+// 'base' is the position of veioid in the row (a join puts other columns after the vehicle's).
+dadosVeiculo lerVeiculo(const dados::Resultado& r, quint32 veioid, int base = 0)
 {
-    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(i)); };
-    auto tx = [&](int i) { return r.valor(i).toString(); };
-    return dadosVeiculo(veioid, dadosInteiro<quint32>(r.valor(1)), tx(2), tx(3), tx(4), tx(5), u8(6), u8(7), u8(8),
+    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(base + i)); };
+    auto tx = [&](int i) { return r.valor(base + i).toString(); };
+    return dadosVeiculo(veioid, dadosInteiro<quint32>(r.valor(base + 1)), tx(2), tx(3), tx(4), tx(5), u8(6), u8(7), u8(8),
                         u8(9), u8(10), u8(11), u8(12), u8(13), u8(14), u8(15), u8(16), u8(17), u8(18), u8(19),
                         u8(20), u8(21), u8(22), u8(23), u8(24), u8(25), u8(26), u8(27), u8(28), u8(29), u8(30),
                         u8(31), tx(32), tx(33), tx(34), tx(35), tx(36), tx(37), tx(38), u8(39), u8(40), u8(41),
@@ -572,16 +574,16 @@ void dados::limparRelatorioPosicoes()
 
 namespace {
 
-// A row of veiculo_posicao, its columns in the order of kColunasPosicao.
-dadosVeiculo_posicao lerPosicao(const dados::Resultado& r)
+// A row of veiculo_posicao, its columns in the order of kColunasPosicao from position 'base'.
+dadosVeiculo_posicao lerPosicao(const dados::Resultado& r, int base = 0)
 {
-    auto tx = [&](int i) { return r.valor(i).toString(); };
-    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(i)); };
-    auto i16 = [&](int i) { return dadosInteiro<qint16>(r.valor(i)); };
-    auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(i)); };
-    auto i32 = [&](int i) { return dadosInteiro<qint32>(r.valor(i)); };
-    auto u32 = [&](int i) { return dadosInteiro<quint32>(r.valor(i)); };
-    auto dbl = [&](int i) { return r.valor(i).toDouble(); };
+    auto tx = [&](int i) { return r.valor(base + i).toString(); };
+    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(base + i)); };
+    auto i16 = [&](int i) { return dadosInteiro<qint16>(r.valor(base + i)); };
+    auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(base + i)); };
+    auto i32 = [&](int i) { return dadosInteiro<qint32>(r.valor(base + i)); };
+    auto u32 = [&](int i) { return dadosInteiro<quint32>(r.valor(base + i)); };
+    auto dbl = [&](int i) { return r.valor(base + i).toDouble(); };
     return dadosVeiculo_posicao(u32(0), tx(1), u8(2), u8(3), u8(4), u8(5), dbl(6), dbl(7), tx(8), tx(9), tx(10),
                                 tx(11), tx(12), u16(13), u8(14), u8(15), tx(16), i16(17), i16(18), i16(19), i16(20),
                                 i16(21), i16(22), i16(23), i16(24), i16(25), i16(26), i16(27), i16(28), i16(29),
@@ -761,6 +763,31 @@ QList<dadosVeiculo> dados::getVeiculos()
     static const QString sql = selecaoVeiculos("order by veiplaca");
     Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculos");
     return lerVeiculos(r);
+}
+
+QList<veiculoKml> dados::getVeiculosKml()
+{
+    // One statement for the whole fleet: the vehicle, its client's name, its last position (NULLs,
+    // read as an empty record, when it has none) and how many occurrences it holds.
+    static const QString sql = QStringLiteral("select ") + listaColunas(kColunasVeiculo, "v.") + QStringLiteral(", ")
+                               + listaColunas(kColunasPosicao, "p.")
+                               + QStringLiteral(", c.clinome, (select count(*) from ocorrencia o where o.ocoveioid = v.veioid)"
+                                                " from veiculo v left join cliente c on c.clioid = v.veiclioid"
+                                                " left join veiculo_posicao p on p.veipveioid = v.veioid order by v.veiplaca");
+    QList<veiculoKml> lista;
+    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosKml");
+    if (!r)
+        return lista;
+    constexpr int kCliente = kNumColunasVeiculo + kNumColunasPosicao;
+    while (r.next()) {
+        veiculoKml linha;
+        linha.veiculo = lerVeiculo(r, dadosInteiro<quint32>(r.valor(0)));
+        linha.posicao = lerPosicao(r, kNumColunasVeiculo);
+        linha.cliente = r.valor(kCliente).toString();
+        linha.ocorrencias = dadosInteiro<qint32>(r.valor(kCliente + 1));
+        lista.append(linha);
+    }
+    return lista;
 }
 
 dadosVeiculo dados::getVeiculo(quint32 veioid)

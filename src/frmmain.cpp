@@ -11,6 +11,7 @@
 #include "frmlogin.h"
 #include "frmprogresso.h"
 #include "interfaceusuario.h"
+#include "miniservidor.h"
 #include "scheckcoluna.h"
 #include "sdebug.h"
 #include "smapa.h"
@@ -24,6 +25,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -37,6 +41,7 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -326,7 +331,58 @@ void frmMain::loginAceito(uint16_t pid, QString mensagem)
             InterfaceUsuario::informacao(eu, tr("Aviso"), mensagem);
         });
     }
+    iniciarServidorKml();
     falhasConexaoAvisadas = 0;
+}
+
+void frmMain::iniciarServidorKml()
+{
+    if (!servidorKml)
+        servidorKml = new miniServidor(this, conf);
+}
+
+QTime frmMain::tempoUpdateGoogle() const
+{
+    // The settings dialog's initial value, until the dialog sets another.
+    return QTime(0, 1, 0);
+}
+
+void frmMain::chamarGoogleEarth()
+{
+    SLOG("frmMain::chamarGoogleEarth", SDebug::TESTE, " %s\n", " FUNCTION chamarGoogleEarth()");
+    iniciarServidorKml();
+    if (servidorKml->getPorta() == 0) {
+        InterfaceUsuario::informacao(this, miniServidor::tr("MINI SERVER"),
+                                     miniServidor::tr("Servidor Interno não pode ser inicializado. Informe outra porta."));
+        return;
+    }
+    const QTime t = tempoUpdateGoogle();
+    const int intervalo = t.hour() * 3600 + t.minute() * 60 + t.second();
+    const QString link = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
+                                        "<NetworkLink>\n"
+                                        "<name>Posi\u00e7\u00e3o dos ve\u00ed\u00adculos</name>\n"
+                                        "<refreshVisibility>0</refreshVisibility>\n"
+                                        "<flyToView>0</flyToView>\n"
+                                        "<Link>\n"
+                                        "<href>http://127.0.0.1:%1/</href>\n"
+                                        "<refreshMode>onInterval</refreshMode>\n"
+                                        "<refreshInterval>%2</refreshInterval>\n"
+                                        "<viewRefreshMode>never</viewRefreshMode>\n"
+                                        "</Link>\n"
+                                        "</NetworkLink>\n"
+                                        "</kml>\n")
+                             .arg(servidorKml->getPorta())
+                             .arg(intervalo);
+    QFile arquivo(QStringLiteral("posicao_veiculos.kml"));
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(link.toUtf8()) < 0) {
+        InterfaceUsuario::critica(this, tr("Erro"),
+                                  tr("Não foi possível gravar o arquivo %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+        return;
+    }
+    arquivo.close();
+    // An absolute file URL: a relative one names no file to the desktop.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
 }
 
 void frmMain::loginRecusado(QString msg)

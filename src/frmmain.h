@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariantList>
 
 #include "dadosmacrorb72.h"
@@ -202,6 +203,8 @@ private slots:
     void slotWriteSettings();
     void estouroKeep();
     void progresso(uint16_t comando, uint16_t ticket, QString texto);
+    // Writes the globe viewer's network link to the local KML feed and asks the desktop to open it.
+    void chamarGoogleEarth();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -302,6 +305,12 @@ private:
     bool m_resumosAgendados = false;
     bool logDesconexaoGravado = false;
     int falhasConexaoAvisadas = 0;
+    // The local KML feed: one for the run, built at the first accepted login (or by the globe
+    // viewer's entry when no login has been accepted yet).
+    class miniServidor* servidorKml = nullptr;
+    void iniciarServidorKml();
+    // The globe viewer's refresh time (a time of day read as a duration).
+    QTime tempoUpdateGoogle() const;
     QList<QLineEdit*> editsFiltro;
     tcpClient* conexaoTemporaria = nullptr;
     frmProgresso* progressoLogin = nullptr;

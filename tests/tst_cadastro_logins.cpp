@@ -145,13 +145,7 @@ bool relogar(sessaoTeste& s, quint64 permVisualizacao)
 {
     frotaTeste::roteirizarLogin(s.central(), s.frota(), 7, QString());
     s.principal().roteiro('L', 1, {servidorTeste::ack(cargaTeste::blocoLogin(7, QString(), permVisualizacao, ~0ULL, ~0ULL))});
-    s.prompts().respostasDialogo.enqueue([](QDialog* d) {
-        auto* l = qobject_cast<frmLogin*>(d);
-        l->ledtUsuario->setText(QStringLiteral("operador"));
-        l->ledtLogin->setText(QStringLiteral("op1"));
-        l->ledtSenha->setText(QStringLiteral("s3nh@-secreta"));
-        return int(QDialog::Accepted);
-    });
+    s.responderLogin();
     QSignalSpy fim(s.janela()->dispatcher(), &comandos::loginFinalizado);
     s.janela()->logar();
     return (s.janela()->getEstadoLogin() == frmMain::LOGADO || fim.wait(10000)) &&

@@ -310,13 +310,7 @@ void tst_mapaSessao::sairLimpaEVoltaComAVista()
     QVERIFY(mapa->actCentralizar->isChecked());
 
     const int antes = r.pedidos.size();
-    s.prompts().respostasDialogo.enqueue([](QDialog* d) {
-        auto* l = qobject_cast<frmLogin*>(d);
-        l->ledtUsuario->setText(QStringLiteral("operador"));
-        l->ledtLogin->setText(QStringLiteral("op1"));
-        l->ledtSenha->setText(QStringLiteral("s3nh@-secreta"));
-        return int(QDialog::Accepted);
-    });
+    s.responderLogin();
     s.janela()->logar();
     QTRY_COMPARE_WITH_TIMEOUT(s.janela()->getEstadoLogin(), frmMain::LOGADO, 10000);
     QTRY_VERIFY(r.pedidos.size() > antes);

@@ -51,7 +51,7 @@ public:
     void iniciar();
     // Queues the answer of the next login dialog (iniciar queues the first one): the session's
     // user, login and password, configuration mode as given.
-    void responderLogin(bool configuracao);
+    void responderLogin(bool configuracao = false);
     // Logs in again after a logoff (the login dialog answered as responderLogin does).
     bool relogar(bool configuracao = false);
 
