@@ -189,6 +189,10 @@
         <source>Permissão negada!</source>
         <translation>Permission denied!</translation>
     </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>
@@ -3436,6 +3440,45 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadSequenciaMacroRb72</name>
+    <message>
+        <source>Sequência de macro RB72/Tovlin</source>
+        <translation>RB72/Tovlin macro sequence</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Macro sequence list:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Send sequence</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Vehicles it is boarded on:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
@@ -3463,6 +3506,273 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Choose the window style:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Grid settings</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>No-signal colour:</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Occurrence colour:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>No-signal analysis time (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Sound settings</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alert:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Panic:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Free text:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Fit column widths automatically</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Fit row heights automatically</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restore the initial settings on exit</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Enable keep-alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Send connection log</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta ZPT/Carga/YRQ</source>
+        <translation>Analysis release of ZPT/Cargo/YRQ alert devices</translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation>Condition item</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Action item</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada ZPT</source>
+        <translation>Analysis release of ZPT embedded action devices</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>View as</translation>
+    </message>
+    <message>
+        <source>Movira</source>
+        <translation>Movira</translation>
+    </message>
+    <message>
+        <source>KestreVane</source>
+        <translation>KestreVane</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Time of the occurrences read from the server</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Oldest</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Newest</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências lidas servidor (Limite 30)</source>
+        <translation>Occurrences read from the server (limit 30)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Map server</translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Command expiry</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satellite:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Show a pop-up when an alert arrives</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Automatic connection port</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Fixed connection port:</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Google refresh interval:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>IP access control</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation>Allowed IPs</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Select the allowed logins</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Update allowed logins</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Updates the logins linked to the profile.</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Region and language</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Use the default: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>The operating system&apos;s time zone, if available</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Choose another:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Use the default:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>The operating system&apos;s language, if available</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -3475,6 +3785,25 @@ Details: </translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Boarded layout:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Open Form</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -3773,6 +4102,29 @@ Details: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Macro sequence upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>
@@ -4235,6 +4587,137 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Embedded action register</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>Boa&amp;rd</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unboard</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Embedded actions:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Activation time (s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alerts:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation>&amp;Action%1</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>The action on line %1 is incomplete.</translation>
+    </message>
+    <message>
+        <source>Há uma condição incompleta na linha %1.</source>
+        <translation>The condition on line %1 is incomplete.</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>No alert selected</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>an alert must be selected!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>No action selected</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>Are you sure you want to delete this embedded action?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected for boarding</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>an action must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to board &quot;%1&quot; on vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>A vehicle must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation>Are you sure you want to unboard the macro from vehicle  %1?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4372,6 +4855,17 @@ The area drawn is %2 m²</translation>
         <source>Veí­culos com o alerta:</source>
         <translation>Vehicles with the alert:</translation>
     </message>
+    <message>
+        <source>Cadastro de Alertas - ZPT</source>
+        <translation>ZPT alert register</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoKRX600</name>
+    <message>
+        <source>O valor mínimo é de 5minutos</source>
+        <translation>The minimum value is 5 minutes</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoYrq</name>
@@ -4456,6 +4950,156 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
         <translation>Confirm cancelling? (changes will be lost)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Command group register</translation>
+    </message>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Command groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation>Run the start of operation</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuration:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>The action on line %1 is incomplete.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>Are you sure you want to delete this command group?</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>a command group must be selected!</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>A vehicle must be selected!</translation>
+    </message>
+    <message>
+        <source>Salve o grupo de comandos antes de aplicá-lo.</source>
+        <translation>Save the command group before applying it.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to apply &quot;%1&quot; on vehicle %2?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Active Rule</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Access Denied</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
+        <translation>Option available only to users of the &apos;Client&apos; type.</translation>
+    </message>
+    <message>
+        <source>A regra &apos;Padrão&apos; não pode ser removida.</source>
+        <translation>The &apos;Padrão&apos; rule cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>An active rule cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>This rule has linked drivers, who will be moved to the DEFAULT rule (Law 13.103). Do you really want to delete this rule?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: &apos;</source>
+        <translation>Do you really want to delete the rule: &apos;</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Remove rule</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Change rule</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
+        <translation>Make the active rule the rule: &apos;</translation>
     </message>
 </context>
 <context>
@@ -4710,10 +5354,592 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroRb72</name>
+    <message>
+        <source>sequência de macro</source>
+        <translation>macro sequence</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(No description)</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>Macro sequence sent successfully!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Select a macro sequence.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>Are you sure you want to delete this macro sequence?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>A macro sequence must be selected!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>Macro sequence boarded successfully!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>Macro sequence unboarded successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Working day</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>Previous &amp;day rest</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>Maximum dai&amp;ly driving time</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>Rest &amp;stops</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Maximum &amp;continuous driving time</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Maximum w&amp;orking days in the week</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>&amp;Minimum weekly rest</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Time to &amp;identify a change of working day</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>Lunch &amp;break</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Hours Worked in the Week</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Hours Driven in the Week</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>Ignore meals on short working days</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Working day limit for ignoring meals</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Enable Shift Change</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Time limit for a Shift Change</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Overtime Allowed (tablet only)</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Driving Time - Rules</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>The Name field cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTipoMacroRb72</name>
+    <message>
+        <source>Lista de macros RB72:</source>
+        <translation>RB72 macro list:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Driving Time - Macro Configuration</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>Type saved successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancel Command</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancel command</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Date Sent</translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
         <translation>The Name field is required!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 hours</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>48 horas</source>
+        <translation>48 hours</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Movira</source>
+        <translation>Movira &amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Movira Gerenciador de Cargas - </source>
+        <translation>Movira Cargo Manager - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações KestreVane</source>
+        <translation>KestreVane &amp;Notifications</translation>
+    </message>
+    <message>
+        <source>Kestrevane by Movira Gestão de Carga - </source>
+        <translation>Kestrevane by Movira Cargo Management - </translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>Invalid port!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>The fixed port for Google Earth must be given!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>The fixed port for Google Earth cannot be the system&apos;s connection port!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>The Google Earth refresh interval must be at least 1 min</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>No time zone was selected.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Scheduled Reports</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Schedule Name:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Driver Group (Telemetry):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Reports – Driving Time (Hours Worked)</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analytical</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidated</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Analytical by Event</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>One File per Driver</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Weekly Detail</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Report Processing</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Processing Day:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Processing date&lt;br/&gt;of the next Report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Report Processing Period</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>First day of the period:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Last day of the period:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start of the period of&lt;br/&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;End of the period of&lt;br/&gt;the next report:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Generate With Adjustments</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Holiday Table:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Weekly Working Hours:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total Hours</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Working Day Report</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Analytical Report</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Check All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Uncheck All</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Optional report columns</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Total Waiting</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Night Hours</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Hours worked in the week</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Reduced Night Hours</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Weekly Hours Driven</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Shift Change</translation>
+    </message>
+    <message>
+        <source>Espera 30%</source>
+        <translation>Waiting 30%</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Weekly Rest</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* The columns above are shown in the report when they are selected. Every other column not listed among these options is always shown.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Consolidated Report</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Monthly Driving Time Schedule - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>New Schedule</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All Drivers</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>Ignore holidays</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>The Schedule Name must be filled in.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule Name</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>The Schedule Name may only contain letters, digits, blanks or _.</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Select a Driver group.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Driver Group (telemetry)</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Select at least one Report type.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Período.</source>
+        <translation>Select the First Day of the Period.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>First Day of the Period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Período.</source>
+        <translation>Select the Last Day of the Period.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Período</source>
+        <translation>Last Day of the Period</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Select the Report Processing Day.</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>The Weekly Working Hours may have only one day marked as DSR.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Weekly Working Hours</translation>
     </message>
 </context>
 <context>
@@ -4749,6 +5975,33 @@ The area drawn is %2 m²</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Boarding/unboarding failed. Please do it again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Done on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data is available on the state of the last boarding</translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation>Item not selected</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>an item of the list must be selected!</translation>
     </message>
 </context>
 <context>
@@ -5892,6 +7145,26 @@ The macro now has %2 lines</translation>
         <source>Entrada no sistema</source>
         <translation>Entering the system</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Layout RB72</source>
+        <translation>RB72 layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout RB72 embarcado no veículo </source>
+        <translation>No RB72 layout boarded on vehicle </translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Boarded layout:</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6098,6 +7371,48 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Regra:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Binding Rules to Groups</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupos de Motoristas x Regras</source>
+        <translation>Driver Groups x Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Nome do Ponto</source>
@@ -6156,6 +7471,89 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Monthly Schedule List</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Monthly Schedules of the Report &quot;Driving Time by Macro (Hours Worked)&quot;:</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Schedule Name</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Pe­riod</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All Drivers</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>Delete the Schedule: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>De­leted</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>Schedule %1 Successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmSetarSenhaCoacao</name>
     <message>
         <source>Você deve informar uma senha de coação!</source>
@@ -6164,6 +7562,45 @@ The macro now has %2 lines</translation>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
         <translation>Do you really want to set the duress password for the vehicle with plate %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Todos arquivos de seq. de macros (*.bin *.mcx);;Arquivos de seq. de macros (*.mcx);;Arquivos de seq. de macros versão antiga (*.bin)</source>
+        <translation>All macro sequence files (*.bin *.mcx);;Macro sequence files (*.mcx);;Old version macro sequence files (*.bin)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Error reading the file</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>The selected file exceeds the maximum size of &quot;%1&quot; bytes!</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>The file contains errors</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Invalid MCX file version, use the .bin file</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro RB72!</source>
+        <translation>You must select a file to send the RB72 macro sequence!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>Are you sure you want to send the file?</translation>
     </message>
 </context>
 <context>
@@ -6426,6 +7863,37 @@ The macro now has %2 lines</translation>
     <message>
         <source>Veículos Próximos:</source>
         <translation>Nearby vehicles:</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>The internal server could not be started. Choose another port.</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Yes - FREETEXT</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,10 @@
         <source>Permissão negada!</source>
         <translation>¡Permiso denegado!</translation>
     </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>
@@ -3436,6 +3440,45 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadSequenciaMacroRb72</name>
+    <message>
+        <source>Sequência de macro RB72/Tovlin</source>
+        <translation>Secuencia de macros RB72/Tovlin</translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation>Lista de secuencias de macros:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation>Enviar secuencia</translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation>Lista de vehículos con la secuencia:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
@@ -3463,6 +3506,273 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation>Elija el estilo de las ventanas:</translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation>Configuración de la grilla</translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation>Color sin señal:</translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation>Color de ocurrencia:</translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation>Tiempo de análisis sin señal (min):</translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation>Configuración de sonido</translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation>Alerta:</translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation>Habilitado</translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation>Pánico:</translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation>Texto libre:</translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation>Ajustar el tamaño de las columnas automáticamente</translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation>Ajustar el tamaño de las filas automáticamente</translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation>Restaurar la configuración inicial al salir</translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation>Activar Keep Alive</translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation>Enviar registro de conexión</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta ZPT/Carga/YRQ</source>
+        <translation>Liberación de análisis de dispositivos de alerta ZPT/Carga/YRQ</translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation>Ítem condición</translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation>Ítem acción</translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada ZPT</source>
+        <translation>Liberación de análisis de dispositivos de acción embarcada ZPT</translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation>Visualizar como</translation>
+    </message>
+    <message>
+        <source>Movira</source>
+        <translation>Movira</translation>
+    </message>
+    <message>
+        <source>KestreVane</source>
+        <translation>KestreVane</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation>Horario de las ocurrencias leídas del servidor</translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation>Más antiguas</translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation>Más recientes</translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências lidas servidor (Limite 30)</source>
+        <translation>Límite de ocurrencias leídas del servidor (límite 30)</translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation>Servidor de mapas</translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation>MapServer:</translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation>Geoportal:</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation>Expirar comandos</translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation>GPRS:</translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation>Satelital:</translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation>Generar pop-up al recibir alerta</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation>Puerto para conexión automática</translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation>Puerto para conexión estándar:</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation>Tiempo de actualización de Google:</translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation>Control de acceso por IP</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation>IP permitidas</translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation>Seleccione los logins permitidos</translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation>Actualizar logins permitidos</translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation>Actualiza la vinculación de los logins al perfil.</translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation>Región e idioma</translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation>Huso horario</translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation>Usar el predeterminado: </translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation>Huso horario del sistema operativo, si está disponible</translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation>Elegir otro:</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation>Usar el predeterminado:</translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation>Idioma del sistema operativo, si está disponible</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -3475,6 +3785,25 @@ Detalles: </translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
+        <translation>&amp;Abrir formulario</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -3773,6 +4102,29 @@ Detalles: </translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation>Carga de secuencia de macros</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -4235,6 +4587,137 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation>Registro de Acción Embarcada</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation>Lista de Acciones Embarcadas:</translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation>Tiempo de activación(s):</translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation>Alertas:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation>&amp;Acción%1</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>Hay una acción incompleta en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Há uma condição incompleta na linha %1.</source>
+        <translation>Hay una condición incompleta en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation>Alerta no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation>¡es necesario seleccionar una alerta!</translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation>Acción no seleccionada</translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation>¿Está seguro de que desea eliminar esta Acción Embarcada?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>Debe seleccionar un vehículo para el embarque</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation>¡es necesario seleccionar una acción!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation>¿Está seguro de que desea embarcar &quot;%1&quot; en el vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>¡Debe seleccionar un vehículo!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo  %1?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4372,6 +4855,17 @@ El área dibujada tiene %2 m²</translation>
         <source>Veí­culos com o alerta:</source>
         <translation>Vehículos con la alerta:</translation>
     </message>
+    <message>
+        <source>Cadastro de Alertas - ZPT</source>
+        <translation>Registro de alertas - ZPT</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoKRX600</name>
+    <message>
+        <source>O valor mínimo é de 5minutos</source>
+        <translation>El valor mínimo es de 5 minutos</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoYrq</name>
@@ -4456,6 +4950,156 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
         <translation>¿Confirma la cancelación? (se perderán los cambios)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation>Registro de Grupo de Comandos</translation>
+    </message>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation>Lista de Grupos de comandos:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation>Ejecutar el inicio de operación</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation>Configuración:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation>Hay una acción incompleta en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de comandos?</translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation>¡es necesario seleccionar un grupo de comandos!</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation>¡Debe seleccionar un vehículo!</translation>
+    </message>
+    <message>
+        <source>Salve o grupo de comandos antes de aplicá-lo.</source>
+        <translation>Guarde el grupo de comandos antes de aplicarlo.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
+        <translation>¿Está seguro de que desea aplicar &quot;%1&quot; en el vehículo %2?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Regra Ativa</source>
+        <translation>Regla Activa</translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation>Acceso Denegado</translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
+        <translation>Opción válida solo para usuarios del tipo &apos;Cliente&apos;.</translation>
+    </message>
+    <message>
+        <source>A regra &apos;Padrão&apos; não pode ser removida.</source>
+        <translation>La regla &apos;Padrão&apos; no puede eliminarse.</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation>¡No se permite eliminar una regla activa!</translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation>Esta jornada tiene conductores vinculados que serán migrados al DEFAULT (Ley 13.103). ¿Está seguro de que desea eliminar esta jornada?</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: &apos;</source>
+        <translation>¿Desea realmente eliminar la regla: &apos;</translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation>Cambiar regla</translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
+        <translation>¿Desea cambiar la Regla Activa a la regla: &apos;</translation>
     </message>
 </context>
 <context>
@@ -4710,10 +5354,592 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroRb72</name>
+    <message>
+        <source>sequência de macro</source>
+        <translation>secuencia de macros</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation>(Sin descripción)</translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation>¡Secuencia de macros enviada con éxito!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation>Seleccione una secuencia de macros.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation>¿Está seguro de que desea eliminar esta secuencia de macros?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation>¡Debe seleccionar una secuencia!</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation>¡Secuencia de macros embarcada con éxito!</translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation>¡Secuencia de macros desembarcada con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>&amp;Nome</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation>&amp;Jornada</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation>&amp;Descanso del día anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation>&amp;Tiempo máximo de conducción diaria</translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation>&amp;Paradas para descanso</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation>Tiempo máximo de conducción &amp;continua</translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation>Número máximo de j&amp;ornadas en la semana</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation>Tiempo &amp;mínimo de descanso semanal</translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation>Tiempo para &amp;identificar cambio de jornada</translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation>Tiempo de parada para &amp;almuerzo</translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation>Horas Trabajadas en la Semana</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation>Horas Conducidas en la Semana</translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation>No considerar comida en jornadas cortas</translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation>Límite de la jornada total para no considerar comida</translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation>Habilitar Cambio de Turno</translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation>Límite de tiempo para considerar Cambio de Turno</translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation>Hora Extra Permitida (solo tablet)</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation>Tiempo de Conducción - Reglas</translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation>El campo Nombre no puede estar vacío.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTipoMacroRb72</name>
+    <message>
+        <source>Lista de macros RB72:</source>
+        <translation>Lista de macros RB72:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation>Tiempo de Conducción - Configuración de Macros</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Seleccione</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation>¡Tipo guardado con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation>Cancelar Comando</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation>&amp;Cancelar comando</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation>Fecha de Envío</translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
         <translation>¡El campo Nombre es obligatorio!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation>12 horas</translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <source>48 horas</source>
+        <translation>48 horas</translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Movira</source>
+        <translation>&amp;Notificaciones Movira</translation>
+    </message>
+    <message>
+        <source>Movira Gerenciador de Cargas - </source>
+        <translation>Movira Gestor de Cargas - </translation>
+    </message>
+    <message>
+        <source>&amp;Notificações KestreVane</source>
+        <translation>&amp;Notificaciones KestreVane</translation>
+    </message>
+    <message>
+        <source>Kestrevane by Movira Gestão de Carga - </source>
+        <translation>Kestrevane by Movira Gestión de Carga - </translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation>Vendaral</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation>¡Puerto inválido!</translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation>¡Debe informarse el número de puerto estándar para Google Earth!</translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation>¡El puerto estándar para Google Earth no puede ser el mismo puerto de conexión del sistema!</translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation>El tiempo de actualización de Google Earth debe ser de al menos 1 min</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation>Wav (*.wav)</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation>No se seleccionó ningún huso horario.</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation>Informes Programados</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation>Nombre de la Programación:</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation>Grupo de Conductores (Telemetría):</translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation>Informes – Tiempo de Conducción (Horas Trabajadas)</translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation>Analítico</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidado</translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation>Analítico por Evento</translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation>Generar Archivo por Conductor</translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation>Detallado Semanal</translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation>Procesamiento del Informe</translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation>Día de Procesamiento:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fecha de procesamiento&lt;br/&gt;del próximo Informe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation>Período de Procesamiento del Informe</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation>Día Inicial del período:</translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation>Día Final del período:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio del período del&lt;br/&gt;próximo informe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fin del período del&lt;br/&gt;próximo informe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation>Generar Con Ajustes</translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation>Parametrización</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation>Tabla de Feriados:</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation>Jornada de Trabajo Semanal:</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation>Total de Horas</translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation>Informe de Jornada</translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation>Informe Analítico</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation>Marcar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation>Columnas opcionales del informe</translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation>Espera Total</translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation>Hora Nocturna</translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation>Horas trabajadas en la semana</translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation>Hora Nocturna Reducida</translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation>Horas Conducidas Semanal</translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation>Cambio de Turno</translation>
+    </message>
+    <message>
+        <source>Espera 30%</source>
+        <translation>Espera 30%</translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation>Descanso Semanal</translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation>* Las columnas de arriba se mostrarán en el informe si se seleccionan. Todas las demás columnas que no figuran en estas opciones se mostrarán siempre.</translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation>Informe Consolidado</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation>Programación Mensual Tiempo de Conducción - %1</translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation>Nueva Programación</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos los Conductores</translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation>No considerar feriados</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation>Debe completar el Nombre de la Programación.</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nombre de la Programación</translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation>El Nombre de la Programación debe contener solo letras, números, espacio o _.</translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation>Seleccione un grupo de Conductores.</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation>Grupo de Conductores (telemetría)</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation>Seleccione al menos un tipo de Informe.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Período.</source>
+        <translation>Seleccione el Día Inicial del Período.</translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation>Día Inicial del Período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Período.</source>
+        <translation>Seleccione el Día Final del Período.</translation>
+    </message>
+    <message>
+        <source>Dia Final do Período</source>
+        <translation>Día Final del Período</translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation>Seleccione el Día de Procesamiento del Informe.</translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation>La Jornada de Trabajo Semanal debe tener un solo día marcado como DSR.</translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
+        <translation>Jornada de Trabajo Semanal</translation>
     </message>
 </context>
 <context>
@@ -4749,6 +5975,33 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>El campo de selección es obligatorio, por favor, elija uno de ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation>Ítem no seleccionado</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation>¡es necesario seleccionar un ítem de la lista!</translation>
     </message>
 </context>
 <context>
@@ -5892,6 +7145,26 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Entrada no sistema</source>
         <translation>Ingreso al sistema</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Layout RB72</source>
+        <translation>Layout RB72</translation>
+    </message>
+    <message>
+        <source>Nenhum layout RB72 embarcado no veículo </source>
+        <translation>Ningún layout RB72 embarcado en el vehículo </translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation>Layout embarcado:</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -6098,6 +7371,48 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Regra:</source>
+        <translation>Regla:</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation>Vínculo de Reglas a Grupos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupos de Motoristas x Regras</source>
+        <translation>Grupos de Conductores x Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Conductores</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Nome do Ponto</source>
@@ -6156,6 +7471,89 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation>Lista de Programación Mensual</translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Programaciones Mensuales del Informe &quot;Tiempo de Conducción vía Macro (Horas Trabajadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de Conductores</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation>Nombre de la Programación</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation>Perí­odo</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos los Conductores</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation>¿Desea eliminar la Programación: </translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation>Agregada</translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation>Actualizada</translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation>Elimi­nada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation>¡Programación %1 con Éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmSetarSenhaCoacao</name>
     <message>
         <source>Você deve informar uma senha de coação!</source>
@@ -6164,6 +7562,45 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
         <translation>¿Desea realmente establecer la contraseña de coacción para el vehículo patente %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Todos arquivos de seq. de macros (*.bin *.mcx);;Arquivos de seq. de macros (*.mcx);;Arquivos de seq. de macros versão antiga (*.bin)</source>
+        <translation>Todos los archivos de sec. de macros (*.bin *.mcx);;Archivos de sec. de macros (*.mcx);;Archivos de sec. de macros versión anterior (*.bin)</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation>Error al leer el archivo</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>¡El archivo seleccionado supera el tamaño máximo de &quot;%1&quot; bytes!</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation>El archivo contiene errores</translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation>Versión inválida del archivo MCX, utilice el archivo .bin</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro RB72!</source>
+        <translation>¡Debe seleccionar un archivo para enviar la secuencia de macros RB72!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
+        <translation>¿Está seguro de que desea enviar el archivo?</translation>
     </message>
 </context>
 <context>
@@ -6426,6 +7863,37 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Veículos Próximos:</source>
         <translation>Vehículos cercanos:</translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>No se pudo iniciar el servidor interno. Indique otro puerto.</translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,10 @@
         <source>Permissão negada!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>
@@ -3274,6 +3278,45 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadSequenciaMacroRb72</name>
+    <message>
+        <source>Sequência de macro RB72/Tovlin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de sequenciamento de macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar sequência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de veículos embarcados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgChatLogin</name>
     <message>
         <source>Chat</source>
@@ -3301,6 +3344,273 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgConfig</name>
+    <message>
+        <source>Configurar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha o estilo das janelas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração do grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cor sem sinal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cor ocorrência:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo análise sem sinal (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração de som</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Habilitado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pânico:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto livre:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das colunas automaticamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustar tamanho das linhas automaticamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurar configurações iniciais ao sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar Keep Alive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar log conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos alerta ZPT/Carga/YRQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item condição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item ação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liberação de análise dispositivos ação embarcada ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizar como</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KestreVane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horário das ocorrências lidas do servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mais antigas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mais recentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de ocorrências lidas servidor (Limite 30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor de Mapas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MapServer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geoportal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expirar comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPRS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satelital:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerar Pop-up ao receber alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta para conexão automática</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta para conexão padrão:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controle de Acesso por IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP&apos;s permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione os Logins Permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar Logins Permitidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualiza a vinculação do(s) login(s) ao perfil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Região e Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuso horário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar o padrão: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuso horário do sistema operacional, se disponível</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolher um diferente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usar o padrão:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idioma do sistema operacional, se disponível</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -3312,6 +3622,25 @@ Detalhes: </source>
     </message>
     <message>
         <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutEmbarcado</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abrir Formulário</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3610,6 +3939,29 @@ Detalhes: </source>
     </message>
     <message>
         <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Upload de sequência de macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4060,6 +4412,137 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadAcaoEmbarcada</name>
+    <message>
+        <source>Cadastro de Ação Embarcada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Ações Embarcadas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de ativação(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alertas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ação%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há uma condição incompleta na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta não selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário que um alerta seja selecionado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ação não selecionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário que uma ação seja selecionada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -4197,6 +4680,17 @@ A área desenhada possui %2 m²</source>
         <source>Veí­culos com o alerta:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cadastro de Alertas - ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadEventoKRX600</name>
+    <message>
+        <source>O valor mínimo é de 5minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoYrq</name>
@@ -4280,6 +4774,156 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoComando</name>
+    <message>
+        <source>Cadastro de Grupo de Comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Grupo de comandos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executar o início de operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuração:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Há uma ação incompleta na linha %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessario selecionar um grupo de comandos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salve o grupo de comandos antes de aplicá-lo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoTDParametros</name>
+    <message>
+        <source>Regra Ativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acesso Negado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opção válida somente para usuários do tipo &apos;Cliente&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A regra &apos;Padrão&apos; não pode ser removida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir uma regra ativa!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT (Lei 13.103). Tem certeza que deseja excluir esta jornada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a regra: &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remover regra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar regra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4535,9 +5179,591 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaMacroRb72</name>
+    <message>
+        <source>sequência de macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Sem Descrição)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência de macro enviada com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione uma sequência de macro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um sequenciamento!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência de macro embarcada com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência de macro desembarcada com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTDParametros</name>
+    <message>
+        <source>&amp;Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Jornada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Descanso do dia anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tempo máximo de dirigibilidade diária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paradas para descanso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número máximo de j&amp;ornadas na semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo &amp;mínimo de descanso semanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo para &amp;identificação de troca de jornada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de parada para &amp;almoço</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Trabalhadas na Semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas na Semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desconsiderar refeição para jornadas curtas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite da jornada total para desconsiderar refeição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Habilitar Troca de Turno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de tempo para considerar Troca de Turno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hora Extra Permitida (somente tablet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo Nome não pode ser vazio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTipoMacroRb72</name>
+    <message>
+        <source>Lista de macros RB72:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Direção - Configuração de Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo salvo com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCancelarComando</name>
+    <message>
+        <source>Cancelar Comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de Envio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>15 minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notificações Movira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movira Gerenciador de Cargas - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notificações KestreVane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrevane by Movira Gestão de Carga - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendaral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta inválida!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número da porta padrão para Google Earth deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de atualização do Google Earth deve ser no mínimo 1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wav (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum fuso horário foi selecionado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmEditarRotinaTD</name>
+    <message>
+        <source>Relatórios Agendados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Agendamento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (Telemetria):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatórios – Tempo de Direção (Horas Trabalhadas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analítico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analítico por Evento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerar Arquivo por Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalhado Semanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processamento do Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia do Processamento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data de processamento&lt;br/&gt;do próximo Relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Período de Processamento do Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia Inicial do período:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia Final do período:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inicio do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Fim do período do&lt;br/&gt;próximo relatório:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerar Com Ajustes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametrização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total de Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório de Jornada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório Analítico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marcar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colunas opcionais do relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espera Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hora Noturna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas trabalhadas na semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hora Noturna Reduzida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Dirigidas Semanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Troca de Turno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espera 30%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descanso Semanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* As colunas acima serão mostradas no relatório se forem selecionadas. Todas as demais colunas não mostradas nestes opcionais serão sempre apresentadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório Consolidado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agendamento Mensal Tempo de Direção - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novo Agendamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não considerar feriados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve ser preenchido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Nome do Agendamento deve conter apenas letras, números, espaço ou _.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione um grupo de Motoristas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas (telemetria)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione ao menos um tipo de Relatório.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Inicial do Período.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia Inicial do Período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o Dia Final do Período.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dia Final do Período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o Dia do Processamento do Relatório.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Jornada de Trabalho Semanal deve conter apenas um dia marcado como DSR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jornada de Trabalho Semanal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4573,6 +5799,33 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutEmbarcado</name>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item não selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5716,6 +6969,26 @@ Agora a macro está com %2 linhas</source>
         <source>Entrada no sistema</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum layout RB72 embarcado no veículo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout embarcado:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -5922,6 +7195,48 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmRegrasXMotGrupo</name>
+    <message>
+        <source>Regra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vinculo de Regras a Grupos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRegrasxMotoristas</name>
+    <message>
+        <source>Grupos de Motoristas x Regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
         <source>Nome do Ponto</source>
@@ -5980,6 +7295,89 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmRotinasAgendadas</name>
+    <message>
+        <source>Lista de Agendamento Mensal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agendamentos Mensais do Relatório &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Agendamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perí­odo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja excluir o Agendamento: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluí­do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agendamento %1 com Sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmSetarSenhaCoacao</name>
     <message>
         <source>Você deve informar uma senha de coação!</source>
@@ -5987,6 +7385,45 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmUploadSequenciaMacroRb72</name>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos arquivos de seq. de macros (*.bin *.mcx);;Arquivos de seq. de macros (*.mcx);;Arquivos de seq. de macros versão antiga (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo para enviar a sequência de macro RB72!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6249,6 +7686,37 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Veículos Próximos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>MINI SERVER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
