@@ -19,6 +19,7 @@
 #include "frmveiculo.h"
 #include "smapa.h"
 #include "frmcadmotorista.h"
+#include "frmembarquemultiplosmotoristas.h"
 #include "tcpclient.h"
 
 #include <QHash>
@@ -200,7 +201,7 @@ const descricaoJanela kJanelas[] = {
     {"frmRotogramaFalado", 49, PASSO_ROSTER_B, nenhuma,
         nullptr, 0, 0, 47, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "exibir()", "actRotogramaFalado"},
-    {"frmEmbarqueMultiplosMotoristas", 50, PASSO_ROSTER_B, nenhuma,
+    {"frmEmbarqueMultiplosMotoristas", 50, PASSO_ROSTER_B, &fabricar<frmEmbarqueMultiplosMotoristas>,
         nullptr, 0, 0, 1, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actEmbarqueMotoristas"},
     {"frmRegrasXMotGrupo", 51, PASSO_ROSTER_B, nenhuma,

@@ -227,7 +227,7 @@ void tst_frmmain::acoesSoComAlvo()
         j->actLogExpiracaoComando, j->actLogRestricaoAlerta,
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
         j->actAlertasMoviraDadevorizeri, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actMotorista,
-        j->actNotificacoes};
+        j->actNotificacoes, j->actEmbarqueMotoristas};
     for (QAction* a : j->findChildren<QAction*>()) {
         if (a->isSeparator() || a->menu() || a->parent() != j.get())
             continue;
