@@ -3700,6 +3700,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Registration:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignition:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Selected vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unboard</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -4585,6 +4660,229 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>O Campo Nome é Obrigatório!</source>
         <translation>The Name field is required!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Driver boarding</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Driver filters</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Licence type:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Branch:</translation>
+    </message>
+    <message>
+        <source>Tempo de Contratação:</source>
+        <translation>Time employed:</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Driver type:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Registration filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Registration:</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation>Board (adding)</translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation>Board (replacing)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation>Unboard (selected driver)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation>Unboard (all)</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 months</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 months</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 months</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 months</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 months</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 months</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 years</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 years</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 years</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>more than 5 years</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Owner-driver</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Contractor</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idDriver</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Licence type</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Hiring date</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Driver type</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCustomer</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVehicle</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas não recebida.</source>
+        <translation>Driver list not received.</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation>Select at least one driver and one vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to board the driver(s) onto the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.</source>
+        <translation>Boarding already sent.</translation>
+    </message>
+    <message>
+        <source>Acompanhe a execução através do relatório de comandos!</source>
+        <translation>Follow its progress in the command report!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para desembarcar!</source>
+        <translation>Select at least one driver and one vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to unboard the driver(s) from the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation>Select at least one vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to unboard all drivers from the selected vehicle(s)?</translation>
     </message>
 </context>
 <context>
@@ -5947,6 +6245,33 @@ The macro now has %2 lines</translation>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Boarding of </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a embarque!</source>
+        <translation>At least one vehicle must be selected for boarding!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar %1 para os veículos selecionados?</source>
+        <translation>Are you sure you want to board %1 onto the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a desembarque!</source>
+        <translation>At least one vehicle must be selected for unboarding!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
+        <translation>Are you sure you want to unboard %1 from the selected vehicles?</translation>
     </message>
 </context>
 <context>

@@ -3700,6 +3700,81 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Encendido:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Flota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Vehículos seleccionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -4585,6 +4660,229 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>O Campo Nome é Obrigatório!</source>
         <translation>¡El campo Nombre es obligatorio!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Embarque de conductores</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Filtros de conductores</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de licencia:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Sucursal:</translation>
+    </message>
+    <message>
+        <source>Tempo de Contratação:</source>
+        <translation>Antigüedad:</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Tipo de conductor:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Filtro patente</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation>Embarcar (agregando)</translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation>Embarcar (sustituyendo)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation>Desembarcar (conductor sel.)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation>Desembarcar (todos)</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 meses</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 meses</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 meses</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 meses</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 meses</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 años</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 años</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 años</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>más de 5 años</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idConductor</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Tipo de licencia</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Fecha de ingreso</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Tipo de conductor</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCliente</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVehículo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas não recebida.</source>
+        <translation>Lista de conductores no recibida.</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation>¡Seleccione al menos un conductor y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>¿Está seguro de que desea embarcar el/los conductor(es) en el/los vehículo(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.</source>
+        <translation>Embarque ya enviado.</translation>
+    </message>
+    <message>
+        <source>Acompanhe a execução através do relatório de comandos!</source>
+        <translation>¡Siga la ejecución en el informe de comandos!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para desembarcar!</source>
+        <translation>¡Seleccione al menos un conductor y un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>¿Está seguro de que desea desembarcar el/los conductor(es) del/de los vehículo(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation>¡Seleccione al menos un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>¿Está seguro de que desea desembarcar todos los conductores del/de los vehículo(s) seleccionado(s)?</translation>
     </message>
 </context>
 <context>
@@ -5947,6 +6245,33 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Processo de login</source>
         <translation>Proceso de login</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a embarque!</source>
+        <translation>¡Debe seleccionar al menos un vehículo para el embarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar %1 para os veículos selecionados?</source>
+        <translation>¿Está seguro de que desea embarcar %1 en los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a desembarque!</source>
+        <translation>¡Debe seleccionar al menos un vehículo para el desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
+        <translation>¿Está seguro de que desea desembarcar %1 de los vehículos seleccionados?</translation>
     </message>
 </context>
 <context>

@@ -3538,6 +3538,81 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -4410,6 +4485,229 @@ p, li { white-space: pre-wrap; }
     <name>frmChatLogin</name>
     <message>
         <source>O Campo Nome é Obrigatório!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Contratação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de motoristas não recebida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acompanhe a execução através do relatório de comandos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5771,6 +6069,33 @@ Agora a macro está com %2 linhas</source>
     <name>frmProgresso</name>
     <message>
         <source>Processo de login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a embarque!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar %1 para os veículos selecionados?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a desembarque!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -646,9 +646,8 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
             for (int col : {1, 2})
                 if (QTableWidgetItem* c2 = t->item(i, col))
                     c2->setForeground(kCorFalha);
-            for (int col = 0; col < t->columnCount(); ++col)
-                if (QTableWidgetItem* c2 = t->item(i, col))
-                    c2->setSelected(false);
+            t->selectionModel()->select(t->model()->index(i, 0),
+                                        QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
             break;
         }
     }

@@ -41,6 +41,10 @@
 #include "frmcadlayoutmacrorb72.h"
 #include "frmenviarformulariorb72.h"
 #include "frmmacrorb72.h"
+#include "frmselecionarveiculos.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
 #include "macrosrb72teste.h"
 
 #include <QAction>
@@ -369,6 +373,93 @@ void roteirizarMotoristas(contextoCena& c)
 
 QPointer<QDialog> g_editorMotorista;
 
+
+// ---- boarding drivers: the first client's drivers and vehicles, one boarding refused by the
+// central (result 2), so the vehicle's row is red and the label says so
+
+// Set by a scene whose own question must be answered "&Sim".
+bool g_simNaCena = false;
+
+void abrirEmbarqueMotoristas(contextoCena& c)
+{
+    g_simNaCena = true;
+    using P = protocoloTeste;
+    const quint32 cliente = c.frota->clientes.first().first;
+    const struct
+    {
+        quint32 id;
+        const char* nome;
+        const char* carteira;
+        const char* data;
+        const char* tipo;
+        const char* filial;
+        quint32 clioid;
+    } kLinhas[] = {{31, "Ana Souza", "AB", "2019-03-11", "Agregado", "Matriz", cliente},
+                   {32, "Bruno Lima", "C", "2021-08-02", "Terceiro", "Filial Sul", cliente},
+                   {33, "Carla Dias", "E", "2016-01-20", "Funcionario", "Matriz", 1},
+                   {34, "Davi Rocha", "D", "2023-05-15", "Agregado", "Filial Norte", cliente}};
+    QList<QByteArray> registros;
+    for (const auto& l : kLinhas)
+        registros << P::bloco({P::u32(0, l.id), P::latin1(1, QString::fromUtf8(l.nome)),
+                               P::latin1(2, QString::fromLatin1(l.carteira)), P::latin1(3, QString::fromLatin1(l.data)),
+                               P::latin1(4, QString::fromLatin1(l.tipo)), P::latin1(5, QString()),
+                               P::latin1(6, QString::fromLatin1(l.filial)), P::u32(7, l.clioid), P::u32(8, 2000 + l.id),
+                               P::u8(9, 0), P::latin1(10, QString()), P::latin1(11, QString()),
+                               P::latin1(12, QString())});
+    c.central->principal().roteiro('C', 317, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+    c.central->principal().roteiro('C', 180, {servidorTeste::ack(P::bloco({P::u32(0, 2)}))});
+    c.janela->findChild<QAction*>(QStringLiteral("actEmbarqueMotoristas"))->trigger();
+    auto* relogio = new QTimer(qApp);
+    QObject::connect(relogio, &QTimer::timeout, [relogio, &c] {
+        QObject* w = c.janela->janela("frmEmbarqueMultiplosMotoristas");
+        auto* motoristas = w ? w->findChild<QTableWidget*>(QStringLiteral("tbwMotoristas")) : nullptr;
+        if (!motoristas || motoristas->rowCount() == 0)
+            return;
+        relogio->deleteLater();
+        auto* clientes = w->findChild<QComboBox*>(QStringLiteral("cbCliente"));
+        const int i = clientes->findData(c.frota->clientes.first().first);
+        clientes->setCurrentIndex(i);
+        emit clientes->activated(i);
+        auto* placas = w->findChild<QTableWidget*>(QStringLiteral("tbwPlaca"));
+        for (QTableWidget* t : {motoristas, placas})
+            for (int r : {0, 1})
+                if (r < t->rowCount())
+                    t->selectionModel()->select(t->model()->index(r, 1),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        placas->selectionModel()->select(placas->model()->index(1, 1),
+                                         QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        w->findChild<QPushButton*>(QStringLiteral("btnEmbarcarSubistituindo"))->click();
+    });
+    relogio->start(100);
+}
+
+bool embarqueComFalha(contextoCena& c)
+{
+    QObject* w = c.janela->janela("frmEmbarqueMultiplosMotoristas");
+    auto* rotulo = w ? w->findChild<QLabel*>(QStringLiteral("label_alert")) : nullptr;
+    const bool pronto = rotulo && rotulo->text().contains(QStringLiteral("<font"));
+    if (pronto)
+        g_simNaCena = false;
+    return pronto;
+}
+
+// The vehicle picker (family 1) over the session's cache, with three vehicles chosen.
+QPointer<frmSelecionarVeiculos> g_seletor;
+
+void abrirSeletorVeiculos(contextoCena& c)
+{
+    g_seletor = new frmSelecionarVeiculos(c.janela, c.janela->getConf(),
+                                          QCoreApplication::translate("frmCadSequenciaMacroRb72", "sequência de macro"),
+                                          1, 0);
+    g_seletor->setAttribute(Qt::WA_DeleteOnClose);
+    g_seletor->show();
+    auto* lista = g_seletor->findChild<QListWidget*>(QStringLiteral("lstwVeiculos"));
+    for (int r : {0, 2, 3})
+        if (r < lista->count())
+            lista->item(r)->setSelected(true);
+    g_seletor->findChild<QPushButton*>(QStringLiteral("btnSelecionar"))->click();
+}
+
 QListWidget* listaMotoristas(contextoCena& c)
 {
     QObject* w = c.janela->janela("frmCadMotorista");
@@ -614,6 +705,11 @@ const QList<cena>& cenas()
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},
+        cenaDeJanela("embarque-motoristas", "frmEmbarqueMultiplosMotoristas", abrirEmbarqueMotoristas,
+                     "embarque-motoristas.png", embarqueComFalha),
+        {"seletor-veiculos", abrirSeletorVeiculos,
+         [](contextoCena&) { return g_seletor && g_seletor->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_seletor.data(); }, "seletor-veiculos.png"},
         cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
                      [](contextoCena& c) {
                          roteirizarMotoristas(c);
@@ -756,7 +852,7 @@ public:
     {
         dizer(QStringLiteral("pergunta: %1 | %2 | %3").arg(m.titulo, m.texto, m.botoesTexto.join(QLatin1Char('/'))));
         // Leaving, the logoff and the close are confirmed; a restart is never taken.
-        const bool sim = g_saida && !m.texto.contains(QStringLiteral("reinicializar"));
+        const bool sim = (g_saida || g_simNaCena) && !m.texto.contains(QStringLiteral("reinicializar"));
         return m.botoesTexto.size() > 1 && !sim ? 1 : 0;
     }
     QString arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
