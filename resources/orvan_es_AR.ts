@@ -2874,6 +2874,61 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Grupos de vehículos:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Vehículos disponibles</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Vehículos vinculados</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLayoutMacroRb72</name>
     <message>
         <source>Lista de layouts de macros RB72:</source>
@@ -4402,6 +4457,175 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
         <translation>¿Confirma la cancelación? (se perderán los cambios)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Registro de grupos de conductores</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation>Grupo no seleccionado</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation>¡Debe indicar el grupo para editarlo!</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation>¡Debe indicar el grupo para eliminarlo!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Registro de grupos de conductores</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>El campo debe completarse</translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation>¡Debe indicar el cliente!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation>¡El campo no puede quedar en blanco!</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation>¡Debe indicar el nombre del grupo de conductores!</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation>Eliminar grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation>¿Está seguro de que desea eliminar el grupo de conductores?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Por favor, escriba un nombre para el grupo.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Por favor, escriba un nombre.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Por favor, escriba un nombre sin caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>Supera el límite de 255 letras, intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Veículos.</source>
+        <translation>Registro de grupos de vehículos.</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Vehículos vinculados: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Vehículos disponibles: %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Registro de grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Escriba el nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>El grupo que desea eliminar está siendo utilizado por otro login, ¿confirma la eliminación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>¿Está seguro de que desea agregar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>¿Está seguro de que desea quitar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>¡Es necesario escribir un texto para filtrar!</translation>
     </message>
 </context>
 <context>
@@ -6426,6 +6650,37 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Bloqueio progressivo</source>
         <translation>Bloqueo progresivo</translation>
+    </message>
+</context>
+<context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Transferencia de conductores a grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation>Sin grupo</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Sin nombre</translation>
     </message>
 </context>
 <context>

@@ -2712,6 +2712,61 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLayoutMacroRb72</name>
     <message>
         <source>Lista de layouts de macros RB72:</source>
@@ -4227,6 +4282,175 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Veículos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6250,6 +6474,37 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Bloqueio progressivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -20,6 +20,9 @@
 #include "smapa.h"
 #include "frmcadmotorista.h"
 #include "frmembarquemultiplosmotoristas.h"
+#include "frmassociarmotoristasgrupos.h"
+#include "frmcadgrpmotorista.h"
+#include "frmcadgrupoveiculos.h"
 #include "tcpclient.h"
 
 #include <QHash>
@@ -67,13 +70,13 @@ const descricaoJanela kJanelas[] = {
     {"frmSenha", 5, PASSO_ROSTER_A, nenhuma,
         "janSenha", 300, 200, 37, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actAlterarSenha"},
-    {"frmassociarmotoristasgrupos", 6, PASSO_ROSTER_A, nenhuma,
+    {"frmassociarmotoristasgrupos", 6, PASSO_ROSTER_A, &fabricar<frmassociarmotoristasgrupos>,
         "janAssociarMotGrupos", 300, 200, 22, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmCadLogin", 7, PASSO_ROSTER_A, &fabricar<frmCadLogin>,
         "janCadLogin", 300, 200, 23, L::LIMPAR, true, ">esquecerSessao()",
         nullptr, nullptr, "show()", "actLogins"},
-    {"frmCadGrupoVeiculos", 8, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrupoVeiculos", 8, PASSO_ROSTER_A, &fabricar<frmCadGrupoVeiculos>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actGruposVeiculos"},
     {"frmCadAcaoEmbarcada", 9, PASSO_ROSTER_A, nenhuma,
@@ -183,7 +186,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadEventoMotos", 43, PASSO_ROSTER_A, &fabricar<frmCadEventoMotos>,
         nullptr, 0, 0, 4, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasMotos"},
-    {"frmCadGrpMotorista", 44, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrpMotorista", 44, PASSO_ROSTER_A, &fabricar<frmCadGrpMotorista>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actGrupoMotoristas"},
     {"frmCadFrase", 45, PASSO_ROSTER_A, &fabricar<frmCadFrase>,

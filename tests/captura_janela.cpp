@@ -42,6 +42,10 @@
 #include "frmenviarformulariorb72.h"
 #include "frmmacrorb72.h"
 #include "frmselecionarveiculos.h"
+#include "frmassociarmotoristasgrupos.h"
+#include "registrojanelas.h"
+#include "comandos.h"
+#include "tcpclient.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -460,6 +464,117 @@ void abrirSeletorVeiculos(contextoCena& c)
     g_seletor->findChild<QPushButton*>(QStringLiteral("btnSelecionar"))->click();
 }
 
+
+// ---- vehicle groups: three groups, the first one's available and linked vehicles from the fleet
+
+void abrirGruposVeiculos(contextoCena& c)
+{
+    using P = protocoloTeste;
+    QList<QByteArray> grupos;
+    const char* const kNomes[] = {"LEITE", "GRÃOS", "FRIGORÍFICOS"};
+    for (int i = 0; i < 3; ++i)
+        grupos << P::bloco({P::u32(0, quint32(70 + i)), P::utf8(1, QString::fromUtf8(kNomes[i]))});
+    QList<QByteArray> disponiveis, vinculados;
+    for (int i = 0; i < 40 && i < c.frota->veiculos.size(); ++i) {
+        const cargaTeste::veiculo& v = c.frota->veiculos.at(i);
+        (i % 3 == 0 ? vinculados : disponiveis)
+            << P::bloco({P::u32(0, v.veioid), P::utf8(1, v.placa), P::utf8(2, v.modeloMarca)});
+    }
+    c.central->principal().roteiro('C', 388, {servidorTeste::ack(cargaTeste::blocoArrays(grupos))});
+    c.central->principal().roteiro('C', 389, {servidorTeste::ack(cargaTeste::blocoArrays(disponiveis))});
+    c.central->principal().roteiro('C', 391, {servidorTeste::ack(cargaTeste::blocoArrays(vinculados))});
+    c.janela->findChild<QAction*>(QStringLiteral("actGruposVeiculos"))->trigger();
+}
+
+bool gruposCarregados(contextoCena& c)
+{
+    QObject* w = c.janela->janela("frmCadGrupoVeiculos");
+    auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo")) : nullptr;
+    auto* b = w ? w->findChild<QPushButton*>(QStringLiteral("btnAtualizar")) : nullptr;
+    return l && l->count() > 0 && b->isEnabled();
+}
+
+// ---- moving drivers between groups: the dialog as its per-use opener builds it
+
+QPointer<QDialog> g_associar;
+
+void abrirAssociarMotoristas(contextoCena& c)
+{
+    using P = protocoloTeste;
+    const struct
+    {
+        quint32 id;
+        const char* nome;
+        quint32 grupo;
+    } kMotoristas[] = {{41, "Ana Souza", 5}, {42, "Bruno Lima", 5}, {43, "Carla Dias", 6}, {44, "Davi Rocha", 0},
+                       {45, "Elisa Prado", 5}, {46, "Fábio Nunes", 6}};
+    QList<QByteArray> grupos, motoristas, membros;
+    grupos << P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Norte - Turno A")), P::u32(2, 1), P::u32(3, 0)})
+           << P::bloco({P::u32(0, 6), P::latin1(1, QStringLiteral("Sul - Turno B")), P::u32(2, 1), P::u32(3, 0)});
+    for (const auto& m : kMotoristas) {
+        motoristas << P::bloco({P::u32(0, m.id), P::latin1(1, QString::fromUtf8(m.nome)), P::latin1(2, QString()),
+                                P::u32(3, 0)});
+        membros << P::bloco({P::u32(0, m.id), P::u32(1, m.grupo)});
+    }
+    c.central->principal().roteiro('C', 207, {servidorTeste::ack(cargaTeste::blocoArrays(grupos))});
+    c.central->principal().roteiro('C', 316, {servidorTeste::ack(cargaTeste::blocoArrays(motoristas))});
+    c.central->principal().roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    fabricaJanela fabrica = nullptr;
+    for (int i = 0; i < n; ++i)
+        if (qstrcmp(t[i].classe, "frmassociarmotoristasgrupos") == 0)
+            fabrica = fabricaDe(t[i]);
+    contextoJanela ctx;
+    ctx.janela = c.janela;
+    ctx.pai = c.janela;
+    ctx.conf = c.janela->getConf();
+    auto* d = qobject_cast<frmassociarmotoristasgrupos*>(fabrica(ctx));
+    using F = frmassociarmotoristasgrupos;
+    tcpClient* principal = c.janela->principal();
+    comandos* cmd = c.janela->dispatcher();
+    QObject::connect(d, &F::getDadosMotoristas, principal, &tcpClient::getDadosMotoristas);
+    QObject::connect(d, &F::setGrupoMotorista, principal, &tcpClient::setGrupoMotorista);
+    QObject::connect(d, &F::getGrupoMotoristas, principal, &tcpClient::getGrupoMotoristas);
+    QObject::connect(d, &F::getListaMotoristas, principal, &tcpClient::getListaMotoristas);
+    QObject::connect(cmd, &comandos::getDadosMotoristasOk, d, &F::getDadosMotoristasOk);
+    QObject::connect(cmd, &comandos::setGrupoMotoristaOk, d, &F::setGrupoMotoristaOk);
+    QObject::connect(cmd, &comandos::getListaMotoristasOk, d, &F::getListaMotoristasOk);
+    c.dialogo = [](QDialog* dialogo) {
+        g_associar = dialogo;
+        dialogo->show();
+        QEventLoop espera;
+        QObject::connect(dialogo, &QDialog::finished, &espera, &QEventLoop::quit);
+        espera.exec();
+        return int(QDialog::Rejected);
+    };
+    QTimer::singleShot(0, d, [d] {
+        d->exec();
+        d->deleteLater();
+    });
+    // Once the drivers are in, "Turno A" on the left and "Turno B" on the right.
+    auto* relogio = new QTimer(qApp);
+    QObject::connect(relogio, &QTimer::timeout, [relogio] {
+        if (!g_associar)
+            return;
+        auto* lista = g_associar->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        if (!lista || lista->count() == 0)
+            return;
+        relogio->deleteLater();
+        auto* esquerda = g_associar->findChild<QComboBox*>(QStringLiteral("comboBox"));
+        auto* direita = g_associar->findChild<QComboBox*>(QStringLiteral("comboBox_3"));
+        esquerda->setCurrentIndex(esquerda->findText(QStringLiteral("Turno A")));
+        direita->setCurrentIndex(direita->findText(QStringLiteral("Turno B")));
+        auto* l2 = g_associar->findChild<QListWidget*>(QStringLiteral("listWidget_2"));
+        for (int i = 0; i < l2->count(); ++i)
+            if (!l2->item(i)->isHidden()) {
+                l2->item(i)->setSelected(true);
+                break;
+            }
+    });
+    relogio->start(100);
+}
+
 QListWidget* listaMotoristas(contextoCena& c)
 {
     QObject* w = c.janela->janela("frmCadMotorista");
@@ -710,6 +825,16 @@ const QList<cena>& cenas()
         {"seletor-veiculos", abrirSeletorVeiculos,
          [](contextoCena&) { return g_seletor && g_seletor->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_seletor.data(); }, "seletor-veiculos.png"},
+        cenaDeJanela("grupos-veiculos", "frmCadGrupoVeiculos", abrirGruposVeiculos, "grupos-veiculos.png",
+                     gruposCarregados),
+        {"associar-motoristas", abrirAssociarMotoristas,
+         [](contextoCena&) {
+             if (!g_associar || !g_associar->isVisible())
+                 return false;
+             auto* d = g_associar->findChild<QPushButton*>(QStringLiteral("pushButton_2"));
+             return d && d->isEnabled();
+         },
+         [](contextoCena&) -> QWidget* { return g_associar.data(); }, "associar-motoristas.png"},
         cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
                      [](contextoCena& c) {
                          roteirizarMotoristas(c);

@@ -227,14 +227,14 @@ void tst_frmmain::acoesSoComAlvo()
         j->actLogExpiracaoComando, j->actLogRestricaoAlerta,
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
         j->actAlertasMoviraDadevorizeri, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actMotorista,
-        j->actNotificacoes, j->actEmbarqueMotoristas};
+        j->actNotificacoes, j->actEmbarqueMotoristas, j->actGruposVeiculos, j->actGrupoMotoristas};
     for (QAction* a : j->findChildren<QAction*>()) {
         if (a->isSeparator() || a->menu() || a->parent() != j.get())
             continue;
         QVERIFY2(a->isEnabled() == habilitadas.contains(a), qPrintable(a->text()));
     }
-    j->habilitar(j->actGruposVeiculos, true);
-    QVERIFY(!j->actGruposVeiculos->isEnabled());
+    j->habilitar(j->actVinculoMotoristasGrupo, true);
+    QVERIFY(!j->actVinculoMotoristasGrupo->isEnabled());
     // The chat entry has its window: hidden until the chat is enabled, then shown and enabled.
     QVERIFY(!j->actChatOnline->isVisible());
     j->habilitarChat(true);
