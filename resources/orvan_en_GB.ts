@@ -2905,6 +2905,61 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Main window</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Vehicle groups:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Available vehicles</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Linked vehicles</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLayoutMacroRb72</name>
     <message>
         <source>Lista de layouts de macros RB72:</source>
@@ -4086,6 +4141,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Number plate:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Ignition:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Fleet:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Selected vehicles:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unboard</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -4953,6 +5083,45 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Driver groups</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation>No group selected</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation>Choose the group to edit!</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation>Choose the group to delete!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
@@ -5036,6 +5205,65 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Driver groups</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver group</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Field must be filled in</translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation>The customer must be given!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation>The field cannot be blank!</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation>The driver group&apos;s name must be given!</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation>Delete driver group</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation>Are you sure you want to delete the driver group?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoTDParametros</name>
     <message>
         <source>Regra Ativa</source>
@@ -5100,6 +5328,77 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
         <translation>Make the active rule the rule: &apos;</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Please type a name for the group.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Please type a name.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Please type a name without special characters</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>It exceeds the limit of 255 letters, try again.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Veículos.</source>
+        <translation>Vehicle groups.</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Linked vehicles: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Available vehicles: %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Type the group&apos;s name:</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>The group you want to delete is used by another login; delete it anyway?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>Are you sure you want to delete this group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>Are you sure you want to add %1 vehicles?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>Are you sure you want to remove %1 vehicles?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>A text must be typed to filter!</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +6239,229 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Jornada de Trabalho Semanal</source>
         <translation>Weekly Working Hours</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Driver boarding</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Driver filters</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Licence type:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Branch:</translation>
+    </message>
+    <message>
+        <source>Tempo de Contratação:</source>
+        <translation>Time employed:</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Driver type:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Registration filter</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Number plate:</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation>Board (adding)</translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation>Board (replacing)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation>Unboard (selected driver)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation>Unboard (all)</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 months</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 months</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 months</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 months</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 months</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 months</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 years</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 years</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 years</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>more than 5 years</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Aggregate</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third party</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idDriver</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Licence type</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Hiring date</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Driver type</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCustomer</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVehicle</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Number plate</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas não recebida.</source>
+        <translation>Driver list not received.</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation>Select at least one driver and one vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to board the driver(s) onto the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.</source>
+        <translation>Boarding already sent.</translation>
+    </message>
+    <message>
+        <source>Acompanhe a execução através do relatório de comandos!</source>
+        <translation>Follow its progress in the command report!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para desembarcar!</source>
+        <translation>Select at least one driver and one vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to unboard the driver(s) from the selected vehicle(s)?</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation>Select at least one vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>Are you sure you want to unboard all drivers from the selected vehicle(s)?</translation>
     </message>
 </context>
 <context>
@@ -7554,6 +8076,33 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Boarding of </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a embarque!</source>
+        <translation>At least one vehicle must be selected for boarding!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar %1 para os veículos selecionados?</source>
+        <translation>Are you sure you want to board %1 onto the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a desembarque!</source>
+        <translation>At least one vehicle must be selected for unboarding!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
+        <translation>Are you sure you want to unboard %1 from the selected vehicles?</translation>
+    </message>
+</context>
+<context>
     <name>frmSetarSenhaCoacao</name>
     <message>
         <source>Você deve informar uma senha de coação!</source>
@@ -7824,6 +8373,37 @@ The macro now has %2 lines</translation>
     <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>A text must be typed to be sent!</translation>
+    </message>
+</context>
+<context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Moving drivers between driver groups</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation>No group</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>No name</translation>
     </message>
 </context>
 <context>

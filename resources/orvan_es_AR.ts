@@ -2905,6 +2905,61 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation>Grupos de vehículos:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation>Vehículos disponibles</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation>Vehículos vinculados</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLayoutMacroRb72</name>
     <message>
         <source>Lista de layouts de macros RB72:</source>
@@ -4086,6 +4141,81 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation>Encendido:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation>Flota:</translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation>Vehículos:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation>Vehículos seleccionados:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -4953,6 +5083,45 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Registro de grupos de conductores</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation>Grupo no seleccionado</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation>¡Debe indicar el grupo para editarlo!</translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation>¡Debe indicar el grupo para eliminarlo!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
@@ -5036,6 +5205,65 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation>Registro de grupos de conductores</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>El campo debe completarse</translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation>¡Debe indicar el cliente!</translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation>¡El campo no puede quedar en blanco!</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation>¡Debe indicar el nombre del grupo de conductores!</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation>Eliminar grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation>¿Está seguro de que desea eliminar el grupo de conductores?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoTDParametros</name>
     <message>
         <source>Regra Ativa</source>
@@ -5100,6 +5328,77 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
         <translation>¿Desea cambiar la Regla Activa a la regla: &apos;</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation>Por favor, escriba un nombre para el grupo.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation>Por favor, escriba un nombre.</translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation>Por favor, escriba un nombre sin caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation>Supera el límite de 255 letras, intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Veículos.</source>
+        <translation>Registro de grupos de vehículos.</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation>Vehículos vinculados: %1</translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation>Vehículos disponibles: %1</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation>Registro de grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation>Escriba el nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation>El grupo que desea eliminar está siendo utilizado por otro login, ¿confirma la eliminación?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation>¿Está seguro de que desea agregar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation>¿Está seguro de que desea quitar %1 vehículos?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
+        <translation>¡Es necesario escribir un texto para filtrar!</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +6239,229 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Jornada de Trabalho Semanal</source>
         <translation>Jornada de Trabajo Semanal</translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation>Embarque de conductores</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation>Filtros de conductores</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation>Tipo de licencia:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation> Sucursal:</translation>
+    </message>
+    <message>
+        <source>Tempo de Contratação:</source>
+        <translation>Antigüedad:</translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation>Tipo de conductor:</translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation>Filtro patente</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation>Embarcar (agregando)</translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation>Embarcar (sustituyendo)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation>Desembarcar (conductor sel.)</translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation>Desembarcar (todos)</translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation>6 meses</translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation>9 meses</translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation>12 meses</translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation>15 meses</translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation>18 meses</translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation>21 meses</translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation>24 meses</translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation>3 años</translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation>4 años</translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation>5 años</translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation>más de 5 años</translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation>Agregado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation>idConductor</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation>Tipo de licencia</translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation>Fecha de ingreso</translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation>Tipo de conductor</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation>idCliente</translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation>idVehículo</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas não recebida.</source>
+        <translation>Lista de conductores no recibida.</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation>¡Seleccione al menos un conductor y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>¿Está seguro de que desea embarcar el/los conductor(es) en el/los vehículo(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.</source>
+        <translation>Embarque ya enviado.</translation>
+    </message>
+    <message>
+        <source>Acompanhe a execução através do relatório de comandos!</source>
+        <translation>¡Siga la ejecución en el informe de comandos!</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para desembarcar!</source>
+        <translation>¡Seleccione al menos un conductor y un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>¿Está seguro de que desea desembarcar el/los conductor(es) del/de los vehículo(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation>¡Seleccione al menos un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation>¿Está seguro de que desea desembarcar todos los conductores del/de los vehículo(s) seleccionado(s)?</translation>
     </message>
 </context>
 <context>
@@ -7554,6 +8076,33 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation>Embarque de </translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a embarque!</source>
+        <translation>¡Debe seleccionar al menos un vehículo para el embarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar %1 para os veículos selecionados?</source>
+        <translation>¿Está seguro de que desea embarcar %1 en los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a desembarque!</source>
+        <translation>¡Debe seleccionar al menos un vehículo para el desembarque!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
+        <translation>¿Está seguro de que desea desembarcar %1 de los vehículos seleccionados?</translation>
+    </message>
+</context>
+<context>
     <name>frmSetarSenhaCoacao</name>
     <message>
         <source>Você deve informar uma senha de coação!</source>
@@ -7824,6 +8373,37 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>¡Debe escribirse un texto para enviar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation>Transferencia de conductores a grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation>Sin grupo</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Sin nombre</translation>
     </message>
 </context>
 <context>

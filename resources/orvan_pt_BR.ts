@@ -2743,6 +2743,61 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoVeiculos</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos de veículos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vincular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos vinculados</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLayoutMacroRb72</name>
     <message>
         <source>Lista de layouts de macros RB72:</source>
@@ -3924,6 +3979,81 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgSelecionarVeiculos</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frota:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modelo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos selecionados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgSetarSenhaCoacao</name>
     <message>
         <source>Setar senha de coação</source>
@@ -4778,6 +4908,45 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadGrpMotorista</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo não selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para edição!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo deve ser informado para Exclusão!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoComando</name>
     <message>
         <source>Cadastro de Grupo de Comandos</source>
@@ -4861,6 +5030,65 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoEdit</name>
+    <message>
+        <source>Cadastro de Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo não pode ser em branco!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome do Grupo de Motorista deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Grupo de Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de motorista?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoTDParametros</name>
     <message>
         <source>Regra Ativa</source>
@@ -4924,6 +5152,77 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoVeiculos</name>
+    <message>
+        <source>Favor digitar um nome para o grupo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favor digitar um nome sem caracteres especiais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta acima do limite de 255 letras,tente novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo de Veículos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos vinculado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículos disponíveis: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o nome do grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O grupo que deseja excluir está sendo utilizado por outro login, confirma a exclusão?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esse grupo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja adicionar %1 veículos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover %1 veículos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É necessário digitar um texto para filtrar!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5764,6 +6063,229 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Jornada de Trabalho Semanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmEmbarqueMultiplosMotoristas</name>
+    <message>
+        <source>Embarque de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtros de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Carteira:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Filial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Contratação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Motorista:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar (Adicionando)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar (Substituindo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar (Motorista Sel.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar (Todos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>18 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>21 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 anos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 anos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 anos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mais de 5 anos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agregado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funcionario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idMotorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de carteira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de admissão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idCliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idVeiculo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de motoristas não recebida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarque já enviado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acompanhe a execução através do relatório de comandos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um motorista e um veículo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um veículo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7378,6 +7900,33 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmSelecionarVeiculos</name>
+    <message>
+        <source>Embarque de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a embarque!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar %1 para os veículos selecionados?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelo menos um veículo deve ser selecionado para a desembarque!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmSetarSenhaCoacao</name>
     <message>
         <source>Você deve informar uma senha de coação!</source>
@@ -7647,6 +8196,37 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Deve ser digitado um texto para envio!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmassociarmotoristasgrupos</name>
+    <message>
+        <source>Transferência de Motoristas para Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -234,6 +234,7 @@
     X(QStringList, getLayoutGrupoPonto, (uint32_t lgpoid), d.getLayoutGrupoPonto(lgpoid), CLICONF_ERRO)              \
     X(QString, getNomeGrupoMotorista, (int32_t mogroid, bool comExcluidos),                                          \
       d.getNomeGrupoMotorista(mogroid, comExcluidos), nullptr)                                                       \
+    X(uint32_t, getClienteGrupoMotorista, (uint32_t mogroid), d.getClienteGrupoMotorista(mogroid), CLICONF_ERRO)     \
     X(bool, getMacroRb72Atual, (uint32_t mttdaoid, QString& nome), d.getMacroRb72Atual(mttdaoid, nome),              \
       QT_TRANSLATE_NOOP("cliConf", "Erro getMacroRb72Atual"))                                                        \
     X(uint32_t, getGrupoComandoUltimo, (), d.getGrupoComandoUltimo(), CLICONF_ERRO)                                  \

@@ -312,6 +312,8 @@ public:
     QList<QStringList> getGrupoMotorista();
     QList<QStringList> getGrupoMotoristaClioid(quint32 filioid);
     QString getNomeGrupoMotorista(qint32 mogroid, bool comExcluidos);
+    // The client a driver group belongs to (0 for an unknown group).
+    quint32 getClienteGrupoMotorista(quint32 mogroid);
 
 
     // ---- RB72/PRV8 terminals, keypad messages, macro sequences (dados_terminais.cpp) ----

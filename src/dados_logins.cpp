@@ -394,6 +394,17 @@ QList<QStringList> dados::getGrupoMotoristaClioid(quint32 filioid)
     return linhas;
 }
 
+quint32 dados::getClienteGrupoMotorista(quint32 mogroid)
+{
+    Resultado r = executar(QStringLiteral("select mogrclioid from grupoMotorista where mogroid = :mogroid"),
+                           {{":mogroid", qint64(mogroid)}},
+                           QT_TR_NOOP("Erro ao obter dados da tabela grupoMotorista.\nDetalhes: "),
+                           "dados::getClienteGrupoMotorista");
+    if (!r || !r.next())
+        return 0;
+    return dadosInteiro<quint32>(r.valor(r.coluna("mogrclioid")));
+}
+
 QString dados::getNomeGrupoMotorista(qint32 mogroid, bool comExcluidos)
 {
     if (comExcluidos) {

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QMenu>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -83,6 +85,11 @@ public:
     {
         return QFileDialog::getSaveFileName(pai, titulo, pasta, filtro);
     }
+    QString lerTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
+                     bool* aceito) override
+    {
+        return QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, inicial, aceito);
+    }
 };
 
 InterfaceReal g_real;
@@ -105,6 +112,13 @@ QMessageBox::StandardButton InterfaceUsuario::mostrarComOpcao(QWidget* pai, cons
     if (marcada)
         *marcada = false;
     return mostrar(pai, mensagem);
+}
+
+QString InterfaceUsuario::lerTexto(QWidget*, const QString&, const QString&, const QString&, bool* aceito)
+{
+    if (aceito)
+        *aceito = false;
+    return QString();
 }
 
 int InterfaceUsuario::mostrarBotoes(QWidget* pai, const Mensagem& mensagem)

@@ -58,6 +58,10 @@ public:
                                      const QString& filtro) = 0;
     virtual QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
                                       const QString& filtro) = 0;
+    // A one-line text input: the text typed, *aceito false when it was cancelled. This base
+    // cancels without asking.
+    virtual QString lerTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
+                             bool* aceito);
 
     // Runs a dialog modally and returns its result (QDialog::exec of the dialog's own class
     // base, so that a dialog whose exec() prepares itself and then calls executar() does not
@@ -85,6 +89,12 @@ public:
     // An information box with an OK button whose icon is this picture of the resources.
     static void informacaoComImagem(QWidget* pai, const QString& titulo, const QString& texto, const QString& imagem);
     static int executar(QDialog* dialogo) { return atual().executarDialogo(dialogo); }
+    // The text input dialog (normal echo), through lerTexto.
+    static QString textoDigitado(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
+                                 bool* aceito)
+    {
+        return atual().lerTexto(pai, titulo, rotulo, inicial, aceito);
+    }
     // A question with buttons of these texts, in order: the index chosen, or 'escape' when it was
     // dismissed (escape -1: there is no escape button; Esc and the close button do nothing).
     static int perguntaBotoes(QWidget* pai, const QString& titulo, const QString& texto, const QStringList& botoes,

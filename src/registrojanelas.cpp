@@ -33,6 +33,10 @@
 #include "frmregrasxmotoristas.h"
 #include "frmregrasxmotgrupo.h"
 #include "frmrotinasagendadas.h"
+#include "frmembarquemultiplosmotoristas.h"
+#include "frmassociarmotoristasgrupos.h"
+#include "frmcadgrpmotorista.h"
+#include "frmcadgrupoveiculos.h"
 #include "tcpclient.h"
 
 #include <QHash>
@@ -94,13 +98,13 @@ const descricaoJanela kJanelas[] = {
     {"frmSenha", 5, PASSO_ROSTER_A, nenhuma,
         "janSenha", 300, 200, 37, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actAlterarSenha"},
-    {"frmassociarmotoristasgrupos", 6, PASSO_ROSTER_A, nenhuma,
+    {"frmassociarmotoristasgrupos", 6, PASSO_ROSTER_A, &fabricar<frmassociarmotoristasgrupos>,
         "janAssociarMotGrupos", 300, 200, 22, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmCadLogin", 7, PASSO_ROSTER_A, &fabricar<frmCadLogin>,
         "janCadLogin", 300, 200, 23, L::LIMPAR, true, ">esquecerSessao()",
         nullptr, nullptr, "show()", "actLogins"},
-    {"frmCadGrupoVeiculos", 8, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrupoVeiculos", 8, PASSO_ROSTER_A, &fabricar<frmCadGrupoVeiculos>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actGruposVeiculos"},
     {"frmCadAcaoEmbarcada", 9, PASSO_ROSTER_A, &fabricar<frmCadAcaoEmbarcada>,
@@ -210,7 +214,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadEventoMotos", 43, PASSO_ROSTER_A, &fabricar<frmCadEventoMotos>,
         nullptr, 0, 0, 4, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasMotos"},
-    {"frmCadGrpMotorista", 44, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrpMotorista", 44, PASSO_ROSTER_A, &fabricar<frmCadGrpMotorista>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", "actGrupoMotoristas"},
     {"frmCadFrase", 45, PASSO_ROSTER_A, &fabricar<frmCadFrase>,
@@ -228,7 +232,7 @@ const descricaoJanela kJanelas[] = {
     {"frmRotogramaFalado", 49, PASSO_ROSTER_B, nenhuma,
         nullptr, 0, 0, 47, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "exibir()", "actRotogramaFalado"},
-    {"frmEmbarqueMultiplosMotoristas", 50, PASSO_ROSTER_B, nenhuma,
+    {"frmEmbarqueMultiplosMotoristas", 50, PASSO_ROSTER_B, &fabricar<frmEmbarqueMultiplosMotoristas>,
         nullptr, 0, 0, 1, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actEmbarqueMotoristas"},
     {"frmRegrasXMotGrupo", 51, PASSO_ROSTER_B, &fabricar<frmRegrasXMotGrupo>,

@@ -58,6 +58,9 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "comandos", "comandoComErro", "janela", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "janela", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadMotorista", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmEmbarqueMultiplosMotoristas", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadGrupoVeiculos", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoRecusado", "frmEmbarqueMultiplosMotoristas", nullptr},
     // comandoAceito: with the shared replies below.
     {G_PRINCIPAL, "comandos", "novoEvento", "janela", nullptr},
     {G_PRINCIPAL, "eventos", "novoEvento", "janela", nullptr},
@@ -68,6 +71,7 @@ const linhaLigacao kLigacoes[] = {
     // Every loss of a connection arrives once, after any running reader has unwound.
     {G_PRINCIPAL, "principal", "conexaoPerdida", "janela", "loginErro"},
     {G_PRINCIPAL, "eventos", "conexaoPerdida", "janela", "loginErroRec"},
+    {G_PRINCIPAL, "principal", "conexaoPerdida", "frmEmbarqueMultiplosMotoristas", nullptr},
     {G_PRINCIPAL, "eventos", "fecharJanelaAguardeZPT", "frmCadEventoKRX600", nullptr},
     {G_PRINCIPAL, "principal", "fecharJanelaAguardeZPT", "frmCadEventoKRX600", nullptr},
     {G_PRINCIPAL, "comandos", "comandoRecusado", "frmCadEventoKRX600", nullptr},

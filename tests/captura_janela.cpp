@@ -59,6 +59,14 @@
 #include "frmlayoutembarcado.h"
 #include "frmuploadsequenciamacrorb72.h"
 #include "tcpclient.h"
+#include "frmselecionarveiculos.h"
+#include "frmassociarmotoristasgrupos.h"
+#include "registrojanelas.h"
+#include "comandos.h"
+#include "tcpclient.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
 #include "macrosrb72teste.h"
 #include "estruturas.h"
 #include "frmrotinasagendadas.h"
@@ -478,6 +486,18 @@ void roteirizarRotinas(contextoCena& c)
     s.roteiro('C', 347,
               {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Nacionais"))})}))});
     QList<stRotinaAgendada> rotinas;
+
+// ---- boarding drivers: the first client's drivers and vehicles, one boarding refused by the
+// central (result 2), so the vehicle's row is red and the label says so
+
+// Set by a scene whose own question must be answered "&Sim".
+bool g_simNaCena = false;
+
+void abrirEmbarqueMotoristas(contextoCena& c)
+{
+    g_simNaCena = true;
+    using P = protocoloTeste;
+    const quint32 cliente = c.frota->clientes.first().first;
     const struct
     {
         quint32 id;
@@ -601,6 +621,186 @@ void roteirizarTiposMacro(contextoCena& c)
         macros << m;
     }
     s.roteiro('C', 363, {servidorTeste::ack(macrosRb72Teste::blocoMacros(macros))});
+        const char* carteira;
+        const char* data;
+        const char* tipo;
+        const char* filial;
+        quint32 clioid;
+    } kLinhas[] = {{31, "Ana Souza", "AB", "2019-03-11", "Agregado", "Matriz", cliente},
+                   {32, "Bruno Lima", "C", "2021-08-02", "Terceiro", "Filial Sul", cliente},
+                   {33, "Carla Dias", "E", "2016-01-20", "Funcionario", "Matriz", 1},
+                   {34, "Davi Rocha", "D", "2023-05-15", "Agregado", "Filial Norte", cliente}};
+    QList<QByteArray> registros;
+    for (const auto& l : kLinhas)
+        registros << P::bloco({P::u32(0, l.id), P::latin1(1, QString::fromUtf8(l.nome)),
+                               P::latin1(2, QString::fromLatin1(l.carteira)), P::latin1(3, QString::fromLatin1(l.data)),
+                               P::latin1(4, QString::fromLatin1(l.tipo)), P::latin1(5, QString()),
+                               P::latin1(6, QString::fromLatin1(l.filial)), P::u32(7, l.clioid), P::u32(8, 2000 + l.id),
+                               P::u8(9, 0), P::latin1(10, QString()), P::latin1(11, QString()),
+                               P::latin1(12, QString())});
+    c.central->principal().roteiro('C', 317, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+    c.central->principal().roteiro('C', 180, {servidorTeste::ack(P::bloco({P::u32(0, 2)}))});
+    c.janela->findChild<QAction*>(QStringLiteral("actEmbarqueMotoristas"))->trigger();
+    auto* relogio = new QTimer(qApp);
+    QObject::connect(relogio, &QTimer::timeout, [relogio, &c] {
+        QObject* w = c.janela->janela("frmEmbarqueMultiplosMotoristas");
+        auto* motoristas = w ? w->findChild<QTableWidget*>(QStringLiteral("tbwMotoristas")) : nullptr;
+        if (!motoristas || motoristas->rowCount() == 0)
+            return;
+        relogio->deleteLater();
+        auto* clientes = w->findChild<QComboBox*>(QStringLiteral("cbCliente"));
+        const int i = clientes->findData(c.frota->clientes.first().first);
+        clientes->setCurrentIndex(i);
+        emit clientes->activated(i);
+        auto* placas = w->findChild<QTableWidget*>(QStringLiteral("tbwPlaca"));
+        for (QTableWidget* t : {motoristas, placas})
+            for (int r : {0, 1})
+                if (r < t->rowCount())
+                    t->selectionModel()->select(t->model()->index(r, 1),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        placas->selectionModel()->select(placas->model()->index(1, 1),
+                                         QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        w->findChild<QPushButton*>(QStringLiteral("btnEmbarcarSubistituindo"))->click();
+    });
+    relogio->start(100);
+}
+
+bool embarqueComFalha(contextoCena& c)
+{
+    QObject* w = c.janela->janela("frmEmbarqueMultiplosMotoristas");
+    auto* rotulo = w ? w->findChild<QLabel*>(QStringLiteral("label_alert")) : nullptr;
+    const bool pronto = rotulo && rotulo->text().contains(QStringLiteral("<font"));
+    if (pronto)
+        g_simNaCena = false;
+    return pronto;
+}
+
+// The vehicle picker (family 1) over the session's cache, with three vehicles chosen.
+QPointer<frmSelecionarVeiculos> g_seletor;
+
+void abrirSeletorVeiculos(contextoCena& c)
+{
+    g_seletor = new frmSelecionarVeiculos(c.janela, c.janela->getConf(),
+                                          QCoreApplication::translate("frmCadSequenciaMacroRb72", "sequência de macro"),
+                                          1, 0);
+    g_seletor->setAttribute(Qt::WA_DeleteOnClose);
+    g_seletor->show();
+    auto* lista = g_seletor->findChild<QListWidget*>(QStringLiteral("lstwVeiculos"));
+    for (int r : {0, 2, 3})
+        if (r < lista->count())
+            lista->item(r)->setSelected(true);
+    g_seletor->findChild<QPushButton*>(QStringLiteral("btnSelecionar"))->click();
+}
+
+
+// ---- vehicle groups: three groups, the first one's available and linked vehicles from the fleet
+
+void abrirGruposVeiculos(contextoCena& c)
+{
+    using P = protocoloTeste;
+    QList<QByteArray> grupos;
+    const char* const kNomes[] = {"LEITE", "GRÃOS", "FRIGORÍFICOS"};
+    for (int i = 0; i < 3; ++i)
+        grupos << P::bloco({P::u32(0, quint32(70 + i)), P::utf8(1, QString::fromUtf8(kNomes[i]))});
+    QList<QByteArray> disponiveis, vinculados;
+    for (int i = 0; i < 40 && i < c.frota->veiculos.size(); ++i) {
+        const cargaTeste::veiculo& v = c.frota->veiculos.at(i);
+        (i % 3 == 0 ? vinculados : disponiveis)
+            << P::bloco({P::u32(0, v.veioid), P::utf8(1, v.placa), P::utf8(2, v.modeloMarca)});
+    }
+    c.central->principal().roteiro('C', 388, {servidorTeste::ack(cargaTeste::blocoArrays(grupos))});
+    c.central->principal().roteiro('C', 389, {servidorTeste::ack(cargaTeste::blocoArrays(disponiveis))});
+    c.central->principal().roteiro('C', 391, {servidorTeste::ack(cargaTeste::blocoArrays(vinculados))});
+    c.janela->findChild<QAction*>(QStringLiteral("actGruposVeiculos"))->trigger();
+}
+
+bool gruposCarregados(contextoCena& c)
+{
+    QObject* w = c.janela->janela("frmCadGrupoVeiculos");
+    auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo")) : nullptr;
+    auto* b = w ? w->findChild<QPushButton*>(QStringLiteral("btnAtualizar")) : nullptr;
+    return l && l->count() > 0 && b->isEnabled();
+}
+
+// ---- moving drivers between groups: the dialog as its per-use opener builds it
+
+QPointer<QDialog> g_associar;
+
+void abrirAssociarMotoristas(contextoCena& c)
+{
+    using P = protocoloTeste;
+    const struct
+    {
+        quint32 id;
+        const char* nome;
+        quint32 grupo;
+    } kMotoristas[] = {{41, "Ana Souza", 5}, {42, "Bruno Lima", 5}, {43, "Carla Dias", 6}, {44, "Davi Rocha", 0},
+                       {45, "Elisa Prado", 5}, {46, "Fábio Nunes", 6}};
+    QList<QByteArray> grupos, motoristas, membros;
+    grupos << P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Norte - Turno A")), P::u32(2, 1), P::u32(3, 0)})
+           << P::bloco({P::u32(0, 6), P::latin1(1, QStringLiteral("Sul - Turno B")), P::u32(2, 1), P::u32(3, 0)});
+    for (const auto& m : kMotoristas) {
+        motoristas << P::bloco({P::u32(0, m.id), P::latin1(1, QString::fromUtf8(m.nome)), P::latin1(2, QString()),
+                                P::u32(3, 0)});
+        membros << P::bloco({P::u32(0, m.id), P::u32(1, m.grupo)});
+    }
+    c.central->principal().roteiro('C', 207, {servidorTeste::ack(cargaTeste::blocoArrays(grupos))});
+    c.central->principal().roteiro('C', 316, {servidorTeste::ack(cargaTeste::blocoArrays(motoristas))});
+    c.central->principal().roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    fabricaJanela fabrica = nullptr;
+    for (int i = 0; i < n; ++i)
+        if (qstrcmp(t[i].classe, "frmassociarmotoristasgrupos") == 0)
+            fabrica = fabricaDe(t[i]);
+    contextoJanela ctx;
+    ctx.janela = c.janela;
+    ctx.pai = c.janela;
+    ctx.conf = c.janela->getConf();
+    auto* d = qobject_cast<frmassociarmotoristasgrupos*>(fabrica(ctx));
+    using F = frmassociarmotoristasgrupos;
+    tcpClient* principal = c.janela->principal();
+    comandos* cmd = c.janela->dispatcher();
+    QObject::connect(d, &F::getDadosMotoristas, principal, &tcpClient::getDadosMotoristas);
+    QObject::connect(d, &F::setGrupoMotorista, principal, &tcpClient::setGrupoMotorista);
+    QObject::connect(d, &F::getGrupoMotoristas, principal, &tcpClient::getGrupoMotoristas);
+    QObject::connect(d, &F::getListaMotoristas, principal, &tcpClient::getListaMotoristas);
+    QObject::connect(cmd, &comandos::getDadosMotoristasOk, d, &F::getDadosMotoristasOk);
+    QObject::connect(cmd, &comandos::setGrupoMotoristaOk, d, &F::setGrupoMotoristaOk);
+    QObject::connect(cmd, &comandos::getListaMotoristasOk, d, &F::getListaMotoristasOk);
+    c.dialogo = [](QDialog* dialogo) {
+        g_associar = dialogo;
+        dialogo->show();
+        QEventLoop espera;
+        QObject::connect(dialogo, &QDialog::finished, &espera, &QEventLoop::quit);
+        espera.exec();
+        return int(QDialog::Rejected);
+    };
+    QTimer::singleShot(0, d, [d] {
+        d->exec();
+        d->deleteLater();
+    });
+    // Once the drivers are in, "Turno A" on the left and "Turno B" on the right.
+    auto* relogio = new QTimer(qApp);
+    QObject::connect(relogio, &QTimer::timeout, [relogio] {
+        if (!g_associar)
+            return;
+        auto* lista = g_associar->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        if (!lista || lista->count() == 0)
+            return;
+        relogio->deleteLater();
+        auto* esquerda = g_associar->findChild<QComboBox*>(QStringLiteral("comboBox"));
+        auto* direita = g_associar->findChild<QComboBox*>(QStringLiteral("comboBox_3"));
+        esquerda->setCurrentIndex(esquerda->findText(QStringLiteral("Turno A")));
+        direita->setCurrentIndex(direita->findText(QStringLiteral("Turno B")));
+        auto* l2 = g_associar->findChild<QListWidget*>(QStringLiteral("listWidget_2"));
+        for (int i = 0; i < l2->count(); ++i)
+            if (!l2->item(i)->isHidden()) {
+                l2->item(i)->setSelected(true);
+                break;
+            }
+    });
+    relogio->start(100);
 }
 
 QListWidget* listaMotoristas(contextoCena& c)
@@ -1212,6 +1412,21 @@ const QList<cena>& cenas()
                          auto* d = w->findChild<QListWidget*>(QStringLiteral("tbwGruposRegra2"));
                          return d && d->count() == 2;
                      }),
+        cenaDeJanela("embarque-motoristas", "frmEmbarqueMultiplosMotoristas", abrirEmbarqueMotoristas,
+                     "embarque-motoristas.png", embarqueComFalha),
+        {"seletor-veiculos", abrirSeletorVeiculos,
+         [](contextoCena&) { return g_seletor && g_seletor->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_seletor.data(); }, "seletor-veiculos.png"},
+        cenaDeJanela("grupos-veiculos", "frmCadGrupoVeiculos", abrirGruposVeiculos, "grupos-veiculos.png",
+                     gruposCarregados),
+        {"associar-motoristas", abrirAssociarMotoristas,
+         [](contextoCena&) {
+             if (!g_associar || !g_associar->isVisible())
+                 return false;
+             auto* d = g_associar->findChild<QPushButton*>(QStringLiteral("pushButton_2"));
+             return d && d->isEnabled();
+         },
+         [](contextoCena&) -> QWidget* { return g_associar.data(); }, "associar-motoristas.png"},
         cenaDeJanela("cadastro-motoristas", "frmCadMotorista",
                      [](contextoCena& c) {
                          roteirizarMotoristas(c);
@@ -1450,7 +1665,7 @@ public:
     {
         dizer(QStringLiteral("pergunta: %1 | %2 | %3").arg(m.titulo, m.texto, m.botoesTexto.join(QLatin1Char('/'))));
         // Leaving, the logoff and the close are confirmed; a restart is never taken.
-        const bool sim = g_saida && !m.texto.contains(QStringLiteral("reinicializar"));
+        const bool sim = (g_saida || g_simNaCena) && !m.texto.contains(QStringLiteral("reinicializar"));
         return m.botoesTexto.size() > 1 && !sim ? 1 : 0;
     }
     QString arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }

@@ -230,7 +230,7 @@ void tst_frmmain::acoesSoComAlvo()
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
         j->actAlertasMoviraDadevorizeri, j->actAlertasZpt, j->actAcaoEmbarcada, j->actGrupoComandos, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actSequenciaMacroRb72, j->actMotorista,
         j->actAgendamentoMensal, j->actConfiguracaoMacroRb72, j->actRegras, j->actMotoristasRegras, j->actVinculoRegrasGrupos,
-        j->actConfigurarSistema};
+        j->actConfigurarSistema, j->actEmbarqueMotoristas, j->actGruposVeiculos, j->actGrupoMotoristas};
     // The notifications entry is hidden (so disabled) until a risk-management company logs in.
     QVERIFY(!j->actNotificacoes->isVisible());
     for (QAction* a : j->findChildren<QAction*>()) {
@@ -238,8 +238,8 @@ void tst_frmmain::acoesSoComAlvo()
             continue;
         QVERIFY2(a->isEnabled() == habilitadas.contains(a), qPrintable(a->text()));
     }
-    j->habilitar(j->actGruposVeiculos, true);
-    QVERIFY(!j->actGruposVeiculos->isEnabled());
+    j->habilitar(j->actVinculoMotoristasGrupo, true);
+    QVERIFY(!j->actVinculoMotoristasGrupo->isEnabled());
     // The chat entry has its window: hidden until the chat is enabled, then shown and enabled.
     QVERIFY(!j->actChatOnline->isVisible());
     j->habilitarChat(true);

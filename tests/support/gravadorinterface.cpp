@@ -47,6 +47,17 @@ int GravadorInterface::mostrarBotoes(QWidget* pai, const Mensagem& mensagem)
     return respostasBotao.isEmpty() ? mensagem.padraoIndice : respostasBotao.dequeue();
 }
 
+QString GravadorInterface::lerTexto(QWidget*, const QString& titulo, const QString& rotulo, const QString& inicial,
+                                    bool* aceito)
+{
+    leiturasNaAbertura << tcpClient::leiturasAtivas();
+    pedidosTexto.append({titulo, rotulo, inicial});
+    const QString resposta = respostasTexto.isEmpty() ? QString() : respostasTexto.dequeue();
+    if (aceito)
+        *aceito = !resposta.isNull();
+    return resposta;
+}
+
 QString GravadorInterface::arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&)
 {
     leiturasNaAbertura << tcpClient::leiturasAtivas();

@@ -33,6 +33,18 @@ public:
     QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
                               const QString& filtro) override;
     QStringList pastasSalvar; // the file or folder each save dialog proposed
+    // Text inputs: recorded (title, label, initial text) and answered with the next text of
+    // respostasTexto; a null text, or an empty queue, cancels.
+    QString lerTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
+                     bool* aceito) override;
+    struct PedidoTexto
+    {
+        QString titulo;
+        QString rotulo;
+        QString inicial;
+    };
+    QList<PedidoTexto> pedidosTexto;
+    QQueue<QString> respostasTexto;
 
     // Dialogs run through the seam: each is recorded and handed to the next answerer of the
     // queue, which may fill its fields and gives the result (rejected when the queue is
