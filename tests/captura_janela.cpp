@@ -486,18 +486,6 @@ void roteirizarRotinas(contextoCena& c)
     s.roteiro('C', 347,
               {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Nacionais"))})}))});
     QList<stRotinaAgendada> rotinas;
-
-// ---- boarding drivers: the first client's drivers and vehicles, one boarding refused by the
-// central (result 2), so the vehicle's row is red and the label says so
-
-// Set by a scene whose own question must be answered "&Sim".
-bool g_simNaCena = false;
-
-void abrirEmbarqueMotoristas(contextoCena& c)
-{
-    g_simNaCena = true;
-    using P = protocoloTeste;
-    const quint32 cliente = c.frota->clientes.first().first;
     const struct
     {
         quint32 id;
@@ -621,6 +609,24 @@ void roteirizarTiposMacro(contextoCena& c)
         macros << m;
     }
     s.roteiro('C', 363, {servidorTeste::ack(macrosRb72Teste::blocoMacros(macros))});
+}
+
+
+// ---- boarding drivers: the first client's drivers and vehicles, one boarding refused by the
+// central (result 2), so the vehicle's row is red and the label says so
+
+// Set by a scene whose own question must be answered "&Sim".
+bool g_simNaCena = false;
+
+void abrirEmbarqueMotoristas(contextoCena& c)
+{
+    g_simNaCena = true;
+    using P = protocoloTeste;
+    const quint32 cliente = c.frota->clientes.first().first;
+    const struct
+    {
+        quint32 id;
+        const char* nome;
         const char* carteira;
         const char* data;
         const char* tipo;
