@@ -195,6 +195,77 @@
     </message>
 </context>
 <context>
+    <name>cadastroLayoutBase</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unboard</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to board the layout</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>on vehicle</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veículo</source>
+        <translation>Are you sure you want to unboard the layout from vehicle</translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>Horário de Verão</source>
@@ -5402,6 +5473,21 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation>AVL layout register</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation>AVL layout list:</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Unboard AVL layout</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroRb72</name>
     <message>
         <source>Cadastro de Layout de Macro RB72</source>
@@ -5522,6 +5608,65 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
         <translation>Are you sure you want to unboard the macro from vehicle </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation>Keypad layout register</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation>Keypad layout list:</translation>
+    </message>
+    <message>
+        <source>ACIDENTE NA VIA</source>
+        <translation>ACCIDENT ON THE ROAD</translation>
+    </message>
+    <message>
+        <source>ACIDENTE COM VEICULOS</source>
+        <translation>ACCIDENT WITH VEHICLES</translation>
+    </message>
+    <message>
+        <source>CONFIRMAR PEDIDO DE COMUNICACAO</source>
+        <translation>CONFIRM CALL REQUEST</translation>
+    </message>
+    <message>
+        <source>ACEITAR MENSAGEM</source>
+        <translation>ACCEPT MESSAGE</translation>
+    </message>
+    <message>
+        <source>REJEITAR MENSAGEM</source>
+        <translation>REJECT MESSAGE</translation>
+    </message>
+    <message>
+        <source>INICIO DE VIAGEM</source>
+        <translation>TRIP START</translation>
+    </message>
+    <message>
+        <source>FIM DE VIAGEM</source>
+        <translation>TRIP END</translation>
+    </message>
+    <message>
+        <source>REINICIO DE VIAGEM</source>
+        <translation>TRIP RESTART</translation>
+    </message>
+    <message>
+        <source>PERNOITE</source>
+        <translation>OVERNIGHT STOP</translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation>Messages:</translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation>Fault:</translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
+        <translation>Preset:</translation>
     </message>
 </context>
 <context>
@@ -5796,6 +5941,133 @@ The area drawn is %2 m²</translation>
     <message>
         <source>O campo Nome não pode ser vazio.</source>
         <translation>The Name field cannot be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTecladoPRV8</name>
+    <message>
+        <source>Cadastro de Layout de Teclado PRV8</source>
+        <translation>PRV8 keypad layout register</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Keypad layout list</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unboard</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>F0</source>
+        <translation>F0</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:</source>
+        <translation>The layout is boarded on the following vehicles:</translation>
+    </message>
+    <message>
+        <source>A alteração será válida apenas para novos embarques</source>
+        <translation>The change applies to new boardings only</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja salvar o layout?</source>
+        <translation>Are you sure you want to save the layout?</translation>
+    </message>
+    <message>
+        <source>Layout PRV8</source>
+        <translation>PRV8 layout</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>An empty layout cannot be saved!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>Are you sure you want to board the layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>on vehicle</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nao</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>You must select a vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>Are you sure you want to unboard the macro from vehicle </translation>
     </message>
 </context>
 <context>
@@ -6497,6 +6769,37 @@ The area drawn is %2 m²</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAtualPRV8</name>
+    <message>
+        <source>Layout Atual PRV8 </source>
+        <translation>Current PRV8 layout </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>Layout: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Macro text</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,77 @@
     </message>
 </context>
 <context>
+    <name>cadastroLayoutBase</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>¿Está seguro de que desea embarcar el layout</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veículo</source>
+        <translation>¿Está seguro de que desea desembarcar el layout del vehículo</translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>Horário de Verão</source>
@@ -5402,6 +5473,21 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation>Registro de layouts AVL</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation>Lista de layouts AVL:</translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation>Desembarcar layout AVL</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroRb72</name>
     <message>
         <source>Cadastro de Layout de Macro RB72</source>
@@ -5522,6 +5608,65 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
         <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation>Registro de layouts de teclado</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation>Lista de layouts de teclado:</translation>
+    </message>
+    <message>
+        <source>ACIDENTE NA VIA</source>
+        <translation>ACCIDENTE EN LA VIA</translation>
+    </message>
+    <message>
+        <source>ACIDENTE COM VEICULOS</source>
+        <translation>ACCIDENTE CON VEHICULOS</translation>
+    </message>
+    <message>
+        <source>CONFIRMAR PEDIDO DE COMUNICACAO</source>
+        <translation>CONFIRMAR PEDIDO DE COMUNICACION</translation>
+    </message>
+    <message>
+        <source>ACEITAR MENSAGEM</source>
+        <translation>ACEPTAR MENSAJE</translation>
+    </message>
+    <message>
+        <source>REJEITAR MENSAGEM</source>
+        <translation>RECHAZAR MENSAJE</translation>
+    </message>
+    <message>
+        <source>INICIO DE VIAGEM</source>
+        <translation>INICIO DE VIAJE</translation>
+    </message>
+    <message>
+        <source>FIM DE VIAGEM</source>
+        <translation>FIN DE VIAJE</translation>
+    </message>
+    <message>
+        <source>REINICIO DE VIAGEM</source>
+        <translation>REINICIO DE VIAJE</translation>
+    </message>
+    <message>
+        <source>PERNOITE</source>
+        <translation>PERNOCTE</translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation>Mensajes:</translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation>Falla:</translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
+        <translation>Preconfigurada:</translation>
     </message>
 </context>
 <context>
@@ -5796,6 +5941,133 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>O campo Nome não pode ser vazio.</source>
         <translation>El campo Nombre no puede estar vacío.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTecladoPRV8</name>
+    <message>
+        <source>Cadastro de Layout de Teclado PRV8</source>
+        <translation>Registro de layouts de teclado PRV8</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation>Lista de layouts de teclado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>F0</source>
+        <translation>F0</translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:</source>
+        <translation>El layout esta embarcado en los siguientes vehiculos:</translation>
+    </message>
+    <message>
+        <source>A alteração será válida apenas para novos embarques</source>
+        <translation>El cambio valdrá solo para nuevos embarques</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja salvar o layout?</source>
+        <translation>¿Está seguro de que desea guardar el layout?</translation>
+    </message>
+    <message>
+        <source>Layout PRV8</source>
+        <translation>Layout PRV8</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation>¡No es posible guardar un layout vacio!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehiculo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation>¿Está seguro de que desea embarcar el layout</translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation>en el vehiculo</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Nao</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehiculo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehiculo </translation>
     </message>
 </context>
 <context>
@@ -6497,6 +6769,37 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>El campo de selección es obligatorio, por favor, elija uno de ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAtualPRV8</name>
+    <message>
+        <source>Layout Atual PRV8 </source>
+        <translation>Layout actual PRV8 </translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation>Layout: </translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation>Texto de la macro</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
     </message>
 </context>
 <context>

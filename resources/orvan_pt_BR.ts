@@ -187,6 +187,77 @@
     </message>
 </context>
 <context>
+    <name>cadastroLayoutBase</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>cliConf</name>
     <message>
         <source>Horário de Verão</source>
@@ -5227,6 +5298,21 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutAvl</name>
+    <message>
+        <source>Cadastro de Layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Layouts AVL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroRb72</name>
     <message>
         <source>Cadastro de Layout de Macro RB72</source>
@@ -5346,6 +5432,65 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutTeclado</name>
+    <message>
+        <source>Cadastro de Layout de Teclados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACIDENTE NA VIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACIDENTE COM VEICULOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONFIRMAR PEDIDO DE COMUNICACAO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACEITAR MENSAGEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REJEITAR MENSAGEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INICIO DE VIAGEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIM DE VIAGEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REINICIO DE VIAGEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERNOITE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagens:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defeito:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pré-configurada:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5620,6 +5765,133 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>O campo Nome não pode ser vazio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadTecladoPRV8</name>
+    <message>
+        <source>Cadastro de Layout de Teclado PRV8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Teclado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O layout esta embarcado nos seguintes veiculos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A alteração será válida apenas para novos embarques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja salvar o layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout PRV8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não e possivel salvar um layout vazio!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um layout e um veiculo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no veiculo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nao</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voce deve selecionar um veiculo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6321,6 +6593,37 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAtualPRV8</name>
+    <message>
+        <source>Layout Atual PRV8 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LayOut: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto da Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -193,6 +193,13 @@ public slots:
                                    QList<QStringList> lsttodas, char embStatus, QString embDtStatus);
     void getMacroRb72AtualOk(dadosMacroRb72 mttd, uint16_t nrTicket);
     void abreLayoutEmbarcadoOk(QList<QStringList> lsttodas, dadosVeiculo vei);
+    // PRV8 keypad layouts: every list and four-list detail answer kept in the cache; the layout
+    // now on a vehicle shown for the table's request (frmmain_embarcados.cpp).
+    void getLayoutPRV8Ok(uint16_t ticket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalhesLayoutPRV8Ok(uint16_t ticket, QStringList lstLayout, QStringList lstTecla, QStringList lstMacro,
+                                 QStringList lstTextoMacros);
+    void getLayoutAtualPRV8Ok(uint32_t nrTicket, QString nomeLayout, QList<uint32_t> listaIdTecla,
+                              QList<uint32_t> listaIdMacro, QStringList listaTextoMacro);
 
 private slots:
     void colunaAlterado(sCheckColuna* item, int state);

@@ -1,19 +1,23 @@
 // What a vehicle carries now, as the main window shows it: the RB72 macros boarded on a vehicle
-// and the loop that sends their forms to its terminal one after another.
+// and the loop that sends their forms to its terminal one after another; the PRV8 keypad layout.
 #include "frmmain.h"
 
 #include "apoiojanelas.h"
 #include "cliconf.h"
 #include "frmenviarformulariorb72.h"
+#include "frmlayoutatualprv8.h"
 #include "frmlayoutembarcado.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
 #include "tabelamonitor.h"
 
+#include <QPointer>
+
 namespace
 {
 constexpr quint32 kLayoutAtualRb72 = 142;
 constexpr quint32 kMacroRb72Atual = 165;
+constexpr quint32 kLayoutAtualPrv8 = 361;
 } // namespace
 
 void frmMain::getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
@@ -119,4 +123,48 @@ void frmMain::abreLayoutEmbarcadoOk(QList<QStringList> lsttodas, dadosVeiculo ve
     m_veiculoRb72 = vei.getVeioid();
     const uint32_t veioid = vei.getVeioid();
     InterfaceUsuario::depoisDasLeituras(this, [this, lsttodas, veioid] { executarListaRb72(lsttodas, veioid); });
+}
+
+// ---- PRV8 keypad layouts ----------------------------------------------------------------------
+
+void frmMain::getLayoutPRV8Ok(uint16_t ticket, QList<uint32_t> oids, QStringList nomes, QStringList logins)
+{
+    Q_UNUSED(ticket);
+    SLOG("frmMain::getLayoutPRV8Ok", SDebug::ENTRADA, " %s\n", "getLayoutPRV8Ok()");
+    // Every list, whoever asked, replaces the cache's copy for the other windows.
+    conf->iniciarTransacao();
+    conf->apagarLayoutMacroPRV8();
+    for (int i = 0; i < oids.size(); ++i)
+        conf->inserirLayoutMacroPRV8(int32_t(oids.at(i)), nomes.value(i), logins.value(i));
+    conf->finalizarTransacao();
+}
+
+void frmMain::getDetalhesLayoutPRV8Ok(uint16_t ticket, QStringList lstLayout, QStringList lstTecla,
+                                      QStringList lstMacro, QStringList lstTextoMacros)
+{
+    Q_UNUSED(ticket);
+    SLOG("frmMain::getDetalhesLayoutPRV8Ok", SDebug::ENTRADA, " %s\n", "getDetalhesLayoutPRV8Ok()");
+    if (lstLayout.isEmpty())
+        return;
+    conf->iniciarTransacao();
+    conf->apagarDetalheMacroPRV8(lstLayout.first().toInt());
+    for (int i = 0; i < lstLayout.size(); ++i)
+        conf->inserirDetalheMacroPRV8(lstLayout.at(i).toInt(), lstTecla.value(i).toInt(), lstMacro.value(i).toInt(),
+                                      lstTextoMacros.value(i));
+    conf->finalizarTransacao();
+}
+
+void frmMain::getLayoutAtualPRV8Ok(uint32_t nrTicket, QString nomeLayout, QList<uint32_t> listaIdTecla,
+                                   QList<uint32_t> listaIdMacro, QStringList listaTextoMacro)
+{
+    SLOG("frmMain::getLayoutAtualPRV8Ok", SDebug::ENTRADA, " %s\n", "getLayoutAtualPRV8Ok()");
+    // Tickets are 16-bit: a larger one is no request of ours. Only the table's request shows.
+    if (nrTicket > 0xFFFF || !apoioJanelas::ehMinhaResposta(conf, tbMonitor, quint16(nrTicket), kLayoutAtualPrv8))
+        return;
+    InterfaceUsuario::depoisDasLeituras(this, [this, nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro] {
+        QPointer<frmLayoutAtualPRV8> visor = new frmLayoutAtualPRV8(this);
+        visor->preencherTabela(nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
+        InterfaceUsuario::executar(visor);
+        delete visor;
+    });
 }

@@ -5,7 +5,10 @@
 #include "frmcadevento.h"
 #include "frmconfig.h"
 #include "frmcadfrase.h"
+#include "frmcadlayoutavl.h"
 #include "frmcadlayoutmacrorb72.h"
+#include "frmcadlayoutteclado.h"
+#include "frmcadtecladoPRV8.h"
 #include "frmcadmacrorb72.h"
 #include "frmcadlogin.h"
 #include "frmchatlogin.h"
@@ -89,7 +92,7 @@ const descricaoJanela kJanelas[] = {
     {"frmRelatorioPosicoes", 2, PASSO_ROSTER_A, nenhuma,
         "janRelatorioPosicoes", 640, 480, 35, L::NENHUMA, true, nullptr,
         "15", "show() gerarRelatorioPosicoes()", nullptr, nullptr},
-    {"frmCadLayoutTeclado", 3, PASSO_ROSTER_A, nenhuma,
+    {"frmCadLayoutTeclado", 3, PASSO_ROSTER_A, &fabricar<frmCadLayoutTeclado>,
         "janCadLayoutTeclado", 300, 200, 21, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutTecladoRb64"},
     {"frmCadGrupo", 4, PASSO_ROSTER_A, nenhuma,
@@ -116,7 +119,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadLayoutMacro", 11, PASSO_ROSTER_A, nenhuma,
         "janCadLayoutMacro", 300, 200, 20, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutMacroQltr"},
-    {"frmCadLayoutAvl", 12, PASSO_ROSTER_A, nenhuma,
+    {"frmCadLayoutAvl", 12, PASSO_ROSTER_A, &fabricar<frmCadLayoutAvl>,
         "janCadLayoutAvl", 300, 200, 19, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutAvl"},
     {"frmCadGrupoComando", 13, PASSO_ROSTER_A, &fabricar<frmCadGrupoComando>,
@@ -223,7 +226,7 @@ const descricaoJanela kJanelas[] = {
     {"frmChatLogin", 46, PASSO_CHAT, &fabricarChat,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "mostraTelaLogin()", "actChatOnline"},
-    {"frmCadTecladoPRV8", 47, PASSO_ROSTER_B, nenhuma,
+    {"frmCadTecladoPRV8", 47, PASSO_ROSTER_B, &fabricar<frmCadTecladoPRV8>,
         nullptr, 0, 0, 3, L::LIMPAR_TRUE, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutMacroPrv8"},
     {"FrmCadAreaOnline", 48, PASSO_ROSTER_B, nenhuma,
@@ -388,6 +391,15 @@ int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, c
     const QMetaObject* mr = receptor->metaObject();
     int feitas = 0;
     *semPar = 0;
+    // A receiver's method that takes exactly one overload's parameters is that overload's
+    // alone: it never takes the leading part of a longer overload (whose lists would land in
+    // the wrong parameters), and that longer overload is then not missing a receiver.
+    QList<QList<QByteArray>> sobrecargas;
+    for (int i = 0; i < me->methodCount(); ++i) {
+        const QMetaMethod s = me->method(i);
+        if (s.methodType() == QMetaMethod::Signal && s.name() == sinal)
+            sobrecargas << s.parameterTypes();
+    }
     for (int i = 0; i < me->methodCount(); ++i) {
         const QMetaMethod s = me->method(i);
         if (s.methodType() != QMetaMethod::Signal || s.name() != sinal)
@@ -395,6 +407,7 @@ int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, c
         const QList<QByteArray> tiposSinal = s.parameterTypes();
         int melhor = -1;
         int melhorPeso = -1;
+        bool deOutra = false;
         for (int j = 0; j < mr->methodCount(); ++j) {
             const QMetaMethod r = mr->method(j);
             const bool ehSlot = r.methodType() == QMetaMethod::Slot;
@@ -404,6 +417,10 @@ int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, c
                 r.methodIndex() == s.methodIndex())
                 continue;
             const QList<QByteArray> tiposSlot = r.parameterTypes();
+            if (tiposSlot != tiposSinal && sobrecargas.contains(tiposSlot)) {
+                deOutra = true;
+                continue;
+            }
             if (tiposSlot.size() > tiposSinal.size() || tiposSlot != tiposSinal.mid(0, tiposSlot.size()))
                 continue;
             // A slot before a signal; the most of the signal's arguments first.
@@ -415,7 +432,7 @@ int ligarPorNome(QObject* emissor, const QByteArray& sinal, QObject* receptor, c
         }
         if (melhor >= 0 && QObject::connect(emissor, s, receptor, mr->method(melhor), tipo))
             ++feitas;
-        else
+        else if (melhor >= 0 || !deOutra)
             ++*semPar;
     }
     return feitas;

@@ -619,8 +619,6 @@ constexpr const char* kAcoesEmbarcadasC =
     "Embedded actions C: action layouts boarded onto vehicles, and the report of what a vehicle carries";
 constexpr const char* kTerminaisQltr =
     "QLTR terminals: the macro dialog and its stored text, the 36-button layouts, the form sender of the layout on a vehicle";
-constexpr const char* kLayoutsTeclado =
-    "Keypad layouts: AVL and RB64 registers on one base, PRV8 layouts with their boarded-vehicles check, the PRV8 layout now on a vehicle";
 constexpr const char* kDialogosRelatorio =
     "Main window report dialogs and the boarded AVL layout";
 constexpr const char* kMenusAposLogin =
@@ -639,9 +637,6 @@ const linhaDevida kDevidos[] = {
     {"frmMain::getLayoutAcaoEmbarcadaAtualKRX600Ok", kAcoesEmbarcadasC},
     {"frmMain::getLayoutQLTRAtualOk", kTerminaisQltr},
     {"frmMain::enviarFormularioQLTR", kTerminaisQltr},
-    {"frmMain::getLayoutAtualPRV8Ok", kLayoutsTeclado},
-    {"frmMain::getLayoutPRV8Ok", kLayoutsTeclado},
-    {"frmMain::getDetalhesLayoutPRV8Ok", kLayoutsTeclado},
     {"frmMain::getRelatorioImagens", kDialogosRelatorio},
     {"frmMain::getNotasOk", kDialogosRelatorio},
     {"frmMain::relatorioMensagensOk", kDialogosRelatorio},

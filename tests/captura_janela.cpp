@@ -57,6 +57,10 @@
 #include "frmmacrorb72.h"
 #include "frmcadsequenciamacrorb72.h"
 #include "frmlayoutembarcado.h"
+#include "frmcadlayoutavl.h"
+#include "frmcadlayoutteclado.h"
+#include "frmcadtecladoPRV8.h"
+#include "layoutstecladoteste.h"
 #include "frmuploadsequenciamacrorb72.h"
 #include "tcpclient.h"
 #include "frmselecionarveiculos.h"
@@ -208,6 +212,26 @@ void abrirMenuVeiculo(contextoCena& c)
         }
     });
     passo->start(150);
+}
+
+// The central's keypad layouts (AVL, RB64, PRV8), their details and the PRV8 layout on a vehicle.
+void roteirizarLayoutsTeclado(contextoCena& c)
+{
+    layoutsTecladoTeste::roteirizar(
+        c.central->principal(),
+        {{5, QStringLiteral("Rota Sul"), QStringLiteral("ana")}, {6, QStringLiteral("Rota Norte"), QStringLiteral("bia")}},
+        {{8, QStringLiteral("Padrão diurno"), QString()}, {9, QStringLiteral("Noturno"), QString()}},
+        {{7, QStringLiteral("Entregas"), QStringLiteral("ana")}, {4, QStringLiteral("Coleta"), QStringLiteral("bia")}});
+}
+
+// Once a register's list has arrived its first layout is chosen, so its detail is shown.
+bool primeiroCarregado(QListWidget* l)
+{
+    if (!l || l->count() == 0)
+        return false;
+    if (!l->currentItem())
+        l->setCurrentRow(0);
+    return true;
 }
 
 // A window made for the picture alone, found again by its object name.
@@ -1300,6 +1324,57 @@ const QList<cena>& cenas()
                          auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("lstwVeiculos")) : nullptr;
                          return l && l->count() > 0;
                      }),
+        // The keypad-layout registers with the central's layouts, the first one loaded.
+        cenaDeJanela("layouts-avl", "frmCadLayoutAvl",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsTeclado(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutAvl"), "show");
+                     },
+                     "layouts-avl.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadLayoutAvl>();
+                         return w && primeiroCarregado(w->listaLayouts()) && !w->campoMacro(1)->text().isEmpty();
+                     }),
+        cenaDeJanela("layouts-rb64", "frmCadLayoutTeclado",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsTeclado(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutTeclado"), "show");
+                     },
+                     "layouts-rb64.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadLayoutTeclado>();
+                         return w && primeiroCarregado(w->listaLayouts())
+                                && w->campoMensagem(1)->text() == QLatin1String("SAIDA");
+                     }),
+        cenaDeJanela("layouts-prv8", "frmCadTecladoPRV8",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsTeclado(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmCadTecladoPRV8"), "show");
+                     },
+                     "layouts-prv8.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadTecladoPRV8>();
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("ListaLayouts")) : nullptr;
+                         auto* f = w ? w->findChild<QLineEdit*>(QStringLiteral("F0_2")) : nullptr;
+                         return l && w->isEnabled() && primeiroCarregado(l) && f && !f->text().isEmpty();
+                     }),
+        // The PRV8 layout now on the fleet's first vehicle, held open until its picture is taken.
+        {"layout-atual-prv8",
+         [](contextoCena& c) {
+             roteirizarLayoutsTeclado(c);
+             c.dialogo = [](QDialog* d) {
+                 if (d->objectName() != QLatin1String("frmLayoutAtualPRV8"))
+                     return int(QDialog::Rejected);
+                 d->show();
+                 QEventLoop laco;
+                 QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+                 laco.exec();
+                 return int(QDialog::Rejected);
+             };
+             c.janela->principal()->getLayoutAtualPRV8(c.janela->tabela(), c.frota->veiculos.first().veioid);
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("frmLayoutAtualPRV8");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("frmLayoutAtualPRV8"); }, "layout-atual-prv8.png"},
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},

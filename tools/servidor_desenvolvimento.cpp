@@ -11,6 +11,7 @@
 // fleet's zone.
 #include "centralteste.h"
 #include "frotateste.h"
+#include "layoutstecladoteste.h"
 #include "macrosrb72teste.h"
 #include "objetosmapateste.h"
 #include "protocoloteste.h"
@@ -162,6 +163,9 @@ int main(int argc, char** argv)
                                        {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
                                         {11, QStringLiteral("Ent"), 1, 12, 0, 0, 0, 0},
                                         {12, QString(), 255, 0, 0, 0, 0, 1}});
+    layoutsTecladoTeste::roteirizar(
+        central.principal(), {{5, QStringLiteral("Rota Sul"), QStringLiteral("operador")}},
+        {{8, QStringLiteral("Padrão"), QString()}}, {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
     QList<quint32> veiculosRb72;
     for (const cargaTeste::veiculo& v : frota.veiculos)
         veiculosRb72 << v.veioid;

@@ -20,7 +20,12 @@ int main(int argc, char** argv) {
         {"cadastro_grupo_motorista.png","GM",160},{"cadastro_grupo_pontos_embarcados.png","GP",90},{"cadastro_layout_macro.png","LM",230},
         {"cadastro_layout_rb72.png","72",250},{"cadastro_layout_teclado_rb64.png","64",260},{"cadastro_login.png","Lg",190},
         {"cadastro_macro_rb72_upload.png","72↑",250},{"cadastro_macro_rb72.png","M72",250},
-        {"adicionar.png","+",120},{"excluir.png","−",0},{"fechar.png","✕",210},{"salvar.png","▾",200},{"enviar_dados.png","⇪",150},{"cadastro_motorista.png","Mt",170},{"cadastro_ponto_referencia_upload.png","P↑",80},
+        {"adicionar.png","+",120},{"excluir.png","−",0},{"fechar.png","✕",210},{"salvar.png","▾",200},{"enviar_dados.png","⇪",150},
+        // the keypad-layout registers: boarding, and the RB64 keypad's fixed keys
+        {"embarcar.png","⇥",140},{"desembarcar.png","⇤",15},
+        {"rb64_acidente_na_via.png","SOS",0},{"rb64_acidente_com_veiculos.png","SOS",0},
+        {"rb64_confirmar_pedido_comunicao.png","☎",210},{"rb64_aceitar_mensagem.png","✓",120},
+        {"rb64_rejeitar_mensagem.png","✕",0},{"cadastro_motorista.png","Mt",170},{"cadastro_ponto_referencia_upload.png","P↑",80},
         {"concluir.png","✓",125},{"concluir_todos.png","✓✓",125},{"abrir.png","▤",215},
         {"cancelar.png","✕",0},{"colunas.png","|||",210},{"config_grupo_areas_zpt.png","CZ",30},{"config_grupo_pontos.png","CP",70},
         {"configurar.png","⚙",220},{"desenhar-area-online.png","✎",140},{"editar.png","✎",50},{"embarque_motorista.png","EM",175},
