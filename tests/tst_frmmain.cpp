@@ -230,7 +230,7 @@ void tst_frmmain::acoesSoComAlvo()
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
         j->actAlertasMoviraDadevorizeri, j->actAlertasZpt, j->actAcaoEmbarcada, j->actGrupoComandos, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actSequenciaMacroRb72, j->actMotorista,
         j->actAgendamentoMensal, j->actConfiguracaoMacroRb72, j->actRegras, j->actMotoristasRegras, j->actVinculoRegrasGrupos,
-        j->actConfigurarSistema, j->actEmbarqueMotoristas, j->actGruposVeiculos, j->actGrupoMotoristas};
+        j->actConfigurarSistema, j->actEmbarqueMotoristas, j->actGruposVeiculos, j->actGrupoMotoristas, j->actIconeVeiculo};
     // The notifications entry is hidden (so disabled) until a risk-management company logs in.
     QVERIFY(!j->actNotificacoes->isVisible());
     for (QAction* a : j->findChildren<QAction*>()) {
