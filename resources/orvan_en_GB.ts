@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrameNotificacaoMovira</name>
     <message>
         <source>DIRECIONADO</source>
@@ -3899,6 +3906,37 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Vehicle icon settings</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Select the vehicle(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Select the icon:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Change icon</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -6237,6 +6275,133 @@ The area drawn is %2 m²</translation>
         <source>Nenhum fuso horário foi selecionado.</source>
         <translation>No time zone was selected.</translation>
     </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>The required fields must be filled in.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>Invalid IP.</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>A profile with the same name already exists.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? </source>
+        <translation>Are you sure you want to delete this profile? </translation>
+    </message>
+    <message>
+        <source>Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>Every login linked to it will be removed from this profile.</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Amarelo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>an icon must be selected!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>one or more vehicles must be selected!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>icon(s) changed successfully!</translation>
+    </message>
 </context>
 <context>
     <name>frmEditarRotinaTD</name>
@@ -8403,6 +8568,65 @@ The macro now has %2 lines</translation>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
         <translation>Are you sure you want to unboard %1 from the selected vehicles?</translation>
+    </message>
+</context>
+<context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> characters</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Current password:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;New password:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repeat the new password:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>The current password does not match!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>The new password has fewer than </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> characters!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>The new password does not match its repetition!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Error changing the password</translation>
     </message>
 </context>
 <context>

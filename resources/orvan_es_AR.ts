@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+</context>
+<context>
     <name>FrameNotificacaoMovira</name>
     <message>
         <source>DIRECIONADO</source>
@@ -3899,6 +3906,37 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation>Configurar ícono del vehículo</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation>Seleccione el/los vehículo(s):</translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation>Seleccione el ícono:</translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation>Cambiar ícono</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -6237,6 +6275,133 @@ El área dibujada tiene %2 m²</translation>
         <source>Nenhum fuso horário foi selecionado.</source>
         <translation>No se seleccionó ningún huso horario.</translation>
     </message>
+    <message>
+        <source>Novo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation>logoid</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation>peroid</translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation>Es necesario completar los campos obligatorios.</translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation>IP inválida.</translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation>Ya existe un perfil con el mismo nombre.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? </source>
+        <translation>¿Está seguro de que desea eliminar este perfil? </translation>
+    </message>
+    <message>
+        <source>Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation>Todos los logins vinculados serán quitados de este perfil.</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Amarelo</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation>¡es necesario seleccionar un ícono!</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation>¡es necesario seleccionar uno o más vehículos!</translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation>¡ícono(s) cambiado(s) con éxito!</translation>
+    </message>
 </context>
 <context>
     <name>frmEditarRotinaTD</name>
@@ -8403,6 +8568,65 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
         <translation>¿Está seguro de que desea desembarcar %1 de los vehículos seleccionados?</translation>
+    </message>
+</context>
+<context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation>De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation> caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation>&amp;Contraseña actual:</translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation>&amp;Nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation>&amp;Repita la nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation>¡La contraseña actual no coincide!</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation>La nueva contraseña tiene menos de </translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation> caracteres!</translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation>¡La nueva contraseña no coincide con la repetida!</translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
+        <translation>Error al cambiar la contraseña</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>FrameIpRestricao</name>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FrameNotificacaoMovira</name>
     <message>
         <source>DIRECIONADO</source>
@@ -3737,6 +3744,37 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgConfigurarIconeVeiculo</name>
+    <message>
+        <source>Configurar ícone veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o(s) veículo(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o ícone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar ícone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgEnviarFormularioRB72</name>
     <message>
         <source>Dialog</source>
@@ -6062,6 +6100,133 @@ A área desenhada possui %2 m²</source>
         <source>Nenhum fuso horário foi selecionado.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peroid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessário Preencher Campos Obrigatórios.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP inválido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Já existe um perfil com o mesmo nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Perfil? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os possíveis logins vinculados serão removidos deste Perfil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigurarIconeVeiculo</name>
+    <message>
+        <source>Amarelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Branco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cinza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vermelho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ícone!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um ou mais veículos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmEditarRotinaTD</name>
@@ -8226,6 +8391,65 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSenha</name>
+    <message>
+        <source>Senha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> caracteres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Senha atual:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nova senha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repita a nova senha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A senha atual não confere!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> caracteres!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A nova senha não confere com a nova senha repetida!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao alterar a senha</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

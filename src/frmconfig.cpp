@@ -6,6 +6,7 @@
 #include "cliconf.h"
 #include "frmmain.h"
 #include "interfaceusuario.h"
+#include "qdtable.h"
 #include "regiaoidioma.h"
 #include "sdebug.h"
 #include "stidioma.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QHeaderView>
+#include <QVBoxLayout>
 #include <QListView>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -154,6 +157,22 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf_, QApplication* aplicacao_, 
     connect(ui->radioBtDecrescente, &QRadioButton::clicked, this, &frmConfig::setRadioDecrescenteChanged);
     connect(ui->rbKestrevane, &QRadioButton::clicked, this, &frmConfig::setLookAndFeelKestrevane);
     connect(ui->rbMovira, &QRadioButton::clicked, this, &frmConfig::setLookAndFeelMovira);
+    connect(ui->pushButtonA, &QPushButton::clicked, this, &frmConfig::novoPerfil);
+    connect(ui->pushButtonB, &QPushButton::clicked, this, &frmConfig::editarPerfil);
+
+    // The profile panel: address rows laid out in the scroll area, the logins table.
+    frameIps = new QFrame(this);
+    frameIps->hide();
+    layoutIps = new QVBoxLayout(ui->scrollAreaIP);
+    layoutIps->setAlignment(Qt::AlignTop);
+    tabelaLogins = new QDTable(ui->tabRestringirIP);
+    tabelaLogins->setObjectName(QStringLiteral("tabelaLogins"));
+    tabelaLogins->setSelectionMode(QAbstractItemView::MultiSelection);
+    tabelaLogins->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelaLogins->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->verticalLayoutLogins->addWidget(tabelaLogins);
+    cabecalhosLogins();
+    setModoPerfil(0);
 
     logoff();
 }
@@ -170,6 +189,10 @@ void frmConfig::traduzirTextosDoCodigo()
     }
     if (ui->cmbIdioma->count() > 0)
         ui->cmbIdioma->setItemText(0, tr("Selecione..."));
+    if (tabelaLogins) {
+        textosDoModo();
+        cabecalhosLogins();
+    }
 }
 
 void frmConfig::changeEvent(QEvent* evento)
@@ -279,6 +302,11 @@ int frmConfig::exec()
     ui->chkAnalisarAlertaItemAcao->setChecked(especial & 0x2);
     ui->chkAnalisarAcaoItemCondicao->setChecked(especial & 0x4);
     ui->chkAnalisarAcaoItemAcao->setChecked(especial & 0x8);
+    // The access profiles: the administrator's only; the list is asked for once.
+    const bool administrador = perfisPermitidos();
+    habilitarAba(ui->tabRestringirIP, administrador);
+    if (administrador)
+        setModoPerfil(0);
     // Shown when the server's command-expiry times for this request arrive.
     emit getConfTempoExp(this);
     return 0;

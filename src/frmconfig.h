@@ -10,7 +10,11 @@
 
 #include <cstdint>
 
+class FrameIpRestricao;
 class QApplication;
+class QDTable;
+class QFrame;
+class QVBoxLayout;
 class QItemSelectionModel;
 class QListView;
 class QStandardItemModel;
@@ -84,6 +88,11 @@ public:
     void setOrdemBuscaOcorrencia(int32_t o) { ordemBuscaOcorrencia = o; }
     bool estaLogado() const { return logado; }
 
+    // The access-profile panel: its mode, the address rows in order and the logins table.
+    int getModoPerfil() const { return modoPerfil; }
+    QList<FrameIpRestricao*> linhasIp() const;
+    QDTable* getTabelaLogins() const { return tabelaLogins; }
+
 public slots:
     int exec() override;
     void logon();
@@ -100,6 +109,12 @@ public slots:
     void setRadioCrescenteChanged(bool);
     void setRadioDecrescenteChanged(bool);
 
+    FrameIpRestricao* adicionarIpRestricao();
+    void removerIpRestricao(QWidget* w);
+    void getPerfilRestricaoOk(int16_t nrComando, QList<QStringList> lstPerfilIp);
+    void getIpsRestricaoOk(int16_t nrComando, QList<QStringList> lstIpsRestricao);
+    void getLoginsRestricaoOk(int16_t nrComando, QList<QStringList> lstLoginsRestricao);
+
 signals:
     void getConfTempoExp(QObject* solicitante);
     void setConfTempoExp(QObject* solicitante, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp);
@@ -111,6 +126,12 @@ signals:
     void signalExibirEscolhaReiniciarOrvanIdioma(char origem);
     void repintarTabela();
     void getPerfilRestricao(QObject* solicitante);
+    void getIpsRestricao(QObject* solicitante, uint32_t peroid);
+    void getLoginsRestricao(QObject* solicitante, uint32_t peroid);
+    void insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t codPerfil, QString nomePerfil,
+                                       QList<QString> listaIps);
+    void setLoginsRestricao(QObject* solicitante, uint32_t codPerfil, QList<uint32_t> listalogin);
+    void removePerfilRestricao(QObject* solicitante, uint32_t peroid);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
 
 private slots:
@@ -139,12 +160,26 @@ private slots:
     void on_rbTzPadrao_clicked();
     void on_rbIdiomaPadrao_clicked();
     void on_rbIdiomaDiferente_clicked();
+    void novoPerfil();
+    void editarPerfil();
+    void on_cbPerfil_activated(int index);
+    void on_btnVincular_clicked();
 
 protected:
     void changeEvent(QEvent* evento) override;
 
 private:
     void traduzirTextosDoCodigo();
+    // Access profiles: only the administrator's session asks the server for them or changes them.
+    bool perfisPermitidos() const;
+    void setModoPerfil(int modo);
+    void textosDoModo();
+    void limparIpsRestricao();
+    bool validarIpsRestricao();
+    QList<QString> listarIpsPreenchidos() const;
+    QList<uint32_t> listarLoginsSelecionados() const;
+    void carregarLoginsRestricao(const QList<QStringList>& linhas);
+    void cabecalhosLogins();
     void carregarRegiaoIdioma();
     void selecionarFusoAtual();
     void aplicarRegiaoIdioma();
@@ -172,6 +207,11 @@ private:
     uint32_t corOcorrencia;
     uint32_t corSemSinal;
     int32_t tempoAnaliseSemSinal;
+    QFrame* frameIps = nullptr;
+    QVBoxLayout* layoutIps = nullptr;
+    QDTable* tabelaLogins = nullptr;
+    int32_t modoPerfil = 0;
+    int32_t modoPerfilAnterior = 0;
     QWidget* paginaComandos = nullptr;
     QWidget* paginaGoogleEarth = nullptr;
     bool paginasRemovidas = false;

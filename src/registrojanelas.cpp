@@ -4,6 +4,8 @@
 
 #include "frmcadevento.h"
 #include "frmconfig.h"
+#include "frmconfigurariconeveiculo.h"
+#include "frmsenha.h"
 #include "frmcadfrase.h"
 #include "frmcadlayoutavl.h"
 #include "frmcadlayoutmacrorb72.h"
@@ -98,8 +100,8 @@ const descricaoJanela kJanelas[] = {
     {"frmCadGrupo", 4, PASSO_ROSTER_A, nenhuma,
         "janCadGrupo", 300, 200, 18, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actGrupoPontosEmbarcados"},
-    {"frmSenha", 5, PASSO_ROSTER_A, nenhuma,
-        "janSenha", 300, 200, 37, L::NENHUMA, true, nullptr,
+    {"frmSenha", 5, PASSO_ROSTER_A, &fabricar<frmSenha>,
+        "janSenha", 300, 200, 37, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlterarSenha"},
     {"frmassociarmotoristasgrupos", 6, PASSO_ROSTER_A, &fabricar<frmassociarmotoristasgrupos>,
         "janAssociarMotGrupos", 300, 200, 22, L::LIMPAR, true, nullptr,
@@ -208,7 +210,7 @@ const descricaoJanela kJanelas[] = {
         nullptr, nullptr, "mostrar(QAction*)",
         "actLogAssociacaoGruposVeiculos actLogAssociacaoVeiculos actLogErroAcaoEmbarcadaZpt "
         "actLogExpiracaoComando actLogRestricaoAlerta"},
-    {"frmConfigurarIconeVeiculo", 41, PASSO_ROSTER_A, nenhuma,
+    {"frmConfigurarIconeVeiculo", 41, PASSO_ROSTER_A, &fabricar<frmConfigurarIconeVeiculo>,
         "janConfigurarIconeVeiculo", 300, 200, 39, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "exec()", "actIconeVeiculo"},
     {"frmCadEventoYrq", 42, PASSO_ROSTER_A, &fabricar<frmCadEventoYrq>,

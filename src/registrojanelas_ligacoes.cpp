@@ -250,6 +250,9 @@ const linhaLigacao kLigacoes[] = {
     {G_ROTOGRAMA, "comandos", "comandoAceito", "frmRotogramaFalado", nullptr},
     {G_PRINCIPAL, "comandos", "comandoAceito", "janela", nullptr},
     {G_PRINCIPAL, "comandos", "comandoAceito", "frmCadTipoMacroRb72", nullptr},
+    // The password dialog keeps the new password until the answer to its own request.
+    {G_PRINCIPAL, "comandos", "comandoAceito", "frmSenha", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoRecusado", "frmSenha", nullptr},
 
     {G_PRINCIPAL, "tabela", "relatorioPosicoes", "principal", nullptr},
     {G_PRINCIPAL, "tabela", "relatorioPosicoes", "frmRelatorioPosicoes", "iniciaRelatorioPosicoes"},
@@ -623,8 +626,6 @@ constexpr const char* kDialogosRelatorio =
     "Main window report dialogs and the boarded AVL layout";
 constexpr const char* kMenusAposLogin =
     "Menus after login, the driving-time entries and their wiring on the main window's side";
-constexpr const char* kPerfisSenhaIcones =
-    "Access profiles and login IP restrictions, password change, vehicle icon colours";
 constexpr const char* kNaoRegistrado = "not yet filed";
 constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
 
@@ -646,15 +647,6 @@ const linhaDevida kDevidos[] = {
     {"frmMain::relatorioVeiculosPanicoTeste", kDialogosRelatorio},
     {"frmMain::enviarFormularioAvl", kDialogosRelatorio},
     {"frmMain::loginVeiculosOk", kMenusAposLogin},
-    {"frmConfig::getPerfilRestricao", kPerfisSenhaIcones},
-    {"frmConfig::getIpsRestricao", kPerfisSenhaIcones},
-    {"frmConfig::getLoginsRestricao", kPerfisSenhaIcones},
-    {"frmConfig::insertUpdatePerfilRestracaoIP", kPerfisSenhaIcones},
-    {"frmConfig::setLoginsRestricao", kPerfisSenhaIcones},
-    {"frmConfig::removePerfilRestricao", kPerfisSenhaIcones},
-    {"frmConfig::getPerfilRestricaoOk", kPerfisSenhaIcones},
-    {"frmConfig::getIpsRestricaoOk", kPerfisSenhaIcones},
-    {"frmConfig::getLoginsRestricaoOk", kPerfisSenhaIcones},
     {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
     {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
     // Named by rows whose other end is a window still to come.

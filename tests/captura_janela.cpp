@@ -26,7 +26,10 @@
 #include "frmcadfrasepopup.h"
 #include "frmcadlogin.h"
 #include "frmcadlogindetalhe.h"
+#include "frameiprestricao.h"
 #include "frmconfig.h"
+#include "frmconfigurariconeveiculo.h"
+#include "frmsenha.h"
 #include "ui_dlgconfig.h"
 #include "frmchatlogin.h"
 #include "frmnotificacaomovira.h"
@@ -85,6 +88,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QImage>
 #include <QListWidget>
@@ -159,6 +164,31 @@ void abrirConfiguracoes(contextoCena& c)
     c.central->principal().roteiro('C', 125, {servidorTeste::ack(P::bloco({P::u32(0, 60), P::u32(1, 1440), P::u8(2, 1)}))});
     if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actConfigurarSistema")))
         a->trigger();
+}
+
+// The access profiles of the administrator (the demo login is made the administrator for this
+// picture): a profile with two addresses, in edit mode.
+void abrirPerfisIp(contextoCena& c)
+{
+    using P = protocoloTeste;
+    auto lista = [](const QList<QList<parametroTeste>>& linhas) {
+        QList<QByteArray> registros;
+        for (const auto& l : linhas)
+            registros << P::bloco(l);
+        return servidorTeste::ack(P::bloco({P::bytes(0, P::array(registros))}));
+    };
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 372, {lista({{P::u32(0, 7), P::latin1(1, QStringLiteral("Matriz"))},
+                                {P::u32(0, 9), P::latin1(1, QStringLiteral("Filial Campinas"))}})});
+    s.roteiro('C', 373, {lista({{P::u32(0, 1), P::latin1(1, QStringLiteral("200.160.2.3"))},
+                                {P::u32(0, 2), P::latin1(1, QStringLiteral("189.45.100.17"))}})});
+    s.roteiro('C', 371, {lista({{P::u32(0, 5), P::latin1(1, QStringLiteral("ana")), P::latin1(2, QStringLiteral("Ana Souza")),
+                                 P::u32(3, 7)}})});
+    c.janela->getConf()->setNomeAdministrador(c.janela->getConf()->getLogin());
+    // Opened again, now as the administrator.
+    if (auto* d = c.janela->janela<frmConfig>())
+        d->hide();
+    abrirConfiguracoes(c);
 }
 
 // The vehicle menu of a right-click, with "Comandos" and "Atuação" open: the first vehicle of
@@ -1712,6 +1742,55 @@ const QList<cena>& cenas()
              return d && d->isVisible() && d->form()->tbwConfiguracao->currentWidget() == d->form()->tabRegiaoIdioma;
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmConfig>(); }, "configuracoes-regiao.png"},
+        {"perfis-ip", abrirPerfisIp,
+         [](contextoCena& c) {
+             auto* d = c.janela->janela<frmConfig>();
+             if (!d || !d->isVisible() || d->form()->cbPerfil->count() < 3)
+                 return false;
+             d->form()->tbwConfiguracao->setCurrentWidget(d->form()->tabRestringirIP);
+             if (d->getModoPerfil() == 0) {
+                 d->form()->cbPerfil->setCurrentIndex(1);
+                 QMetaObject::invokeMethod(d, "on_cbPerfil_activated", Q_ARG(int, 1));
+             }
+             if (d->getModoPerfil() == 4 && d->linhasIp().size() == 2)
+                 d->form()->pushButtonB->click();
+             return d->getModoPerfil() == 2;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmConfig>(); }, "perfis-ip.png"},
+        {"senha",
+         [](contextoCena& c) {
+             if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actAlterarSenha")))
+                 a->trigger();
+         },
+         [](contextoCena& c) {
+             auto* d = c.janela->janela<frmSenha>();
+             return d && d->isVisible();
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmSenha>(); }, "senha.png"},
+        // The icon dialog with its colour list open: the whole screen, the list is a window of its own.
+        {"icone-veiculo",
+         [](contextoCena& c) {
+             c.dialogo = [](QDialog* d) {
+                 g_dialogoCena = d;
+                 d->show();
+                 if (auto* f = qobject_cast<frmConfigurarIconeVeiculo*>(d)) {
+                     f->lstwVeiculos->item(0)->setSelected(true);
+                     f->lstwVeiculos->item(2)->setSelected(true);
+                     QTimer::singleShot(200, f, [f] { f->cmbIcone->showPopup(); });
+                 }
+                 QEventLoop laco;
+                 QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+                 laco.exec();
+                 return int(QDialog::Rejected);
+             };
+             if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actIconeVeiculo")))
+                 QTimer::singleShot(0, a, &QAction::trigger);
+         },
+         [](contextoCena&) {
+             auto* f = qobject_cast<frmConfigurarIconeVeiculo*>(g_dialogoCena.data());
+             return f && f->isVisible() && f->cmbIcone->view()->isVisible();
+         },
+         [](contextoCena&) -> QWidget* { return nullptr; }, "icone-veiculo.png"},
     };
     return k;
 }

@@ -65,10 +65,12 @@ int main(int argc, char** argv) {
         {"leste.png","→",210},{"sudoeste.png","↙",210},{"sul.png","↓",210},{"sudeste.png","↘",210},
     };
     // The map's vehicle icons, one per colour code: a small truck seen from the side, 24 x 24.
-    const QColor coresVeiculo[11] = {QColor(240, 130, 20), QColor(210, 40, 40),  QColor(40, 160, 60),
-                                     QColor(40, 90, 210),  QColor(235, 200, 20), QColor(140, 60, 180),
-                                     QColor(20, 170, 190), QColor(60, 60, 60),   QColor(235, 235, 235),
-                                     QColor(230, 100, 170), QColor(130, 80, 40)};
+    // Codes: 0 orange, 1 black, 2 blue, 3 brown, 4 cyan, 5 grey, 6 green, 7 violet, 8 red, 9 white,
+    // 10 yellow (the names the icon colour dialog gives them).
+    const QColor coresVeiculo[11] = {QColor(240, 130, 20), QColor(45, 45, 45),    QColor(40, 90, 210),
+                                     QColor(130, 80, 40),  QColor(20, 190, 210),  QColor(150, 150, 150),
+                                     QColor(40, 160, 60),  QColor(140, 60, 180),  QColor(210, 40, 40),
+                                     QColor(240, 240, 240), QColor(235, 200, 20)};
     for (int c = 0; c < 11; ++c) {
         QImage img(24, 24, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);

@@ -1,0 +1,185 @@
+// The vehicle icon colours through the real main window against the scripted central: the
+// colour list, applying a colour to selected vehicles (cache, list and request), the checks,
+// the cumulative filter, and the success box for this dialog's own request only.
+#include "cliconf.h"
+#include "dadosveiculo.h"
+#include "frmconfigurariconeveiculo.h"
+#include "frmmain.h"
+#include "protocoloteste.h"
+#include "servidorteste.h"
+#include "sessaoteste.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using P = protocoloTeste;
+
+const QStringList kPlacas = {"ABC-1200", "ABD-3400", "XYZ-1299", "QAB-5512"};
+
+sessaoTeste::opcoes frota()
+{
+    sessaoTeste::opcoes o;
+    o.veiculos = kPlacas.size();
+    o.ajustarFrota = [](frotaTeste::frota& f) {
+        for (int i = 0; i < f.veiculos.size(); ++i)
+            f.veiculos[i].placa = kPlacas.at(i);
+    };
+    return o;
+}
+
+QStringList placas(const QListWidget* l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text().section(QStringLiteral(" - "), 0, 0);
+    return r;
+}
+
+QListWidgetItem* itemDa(QListWidget* l, const QString& placa)
+{
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text().startsWith(placa + QStringLiteral(" - ")))
+            return l->item(i);
+    return nullptr;
+}
+
+bool mesmoIcone(const QIcon& a, uint8_t cor)
+{
+    return a.pixmap(16).toImage() == QIcon(frmConfigurarIconeVeiculo::imagemDaCor(cor)).pixmap(16).toImage();
+}
+
+// Runs the dialog through its action; 'passos' drives it while it is open.
+bool executar(sessaoTeste& s, std::function<void(frmConfigurarIconeVeiculo*)> passos)
+{
+    s.prompts().respostasDialogo.enqueue([passos](QDialog* d) {
+        passos(qobject_cast<frmConfigurarIconeVeiculo*>(d));
+        return int(QDialog::Rejected);
+    });
+    return s.acionar(QStringLiteral("&Configurar ícone veículo"));
+}
+
+} // namespace
+
+class tst_iconeVeiculo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<uint16_t>("uint16_t");
+        qRegisterMetaType<uint8_t>("uint8_t");
+        qRegisterMetaType<QList<uint32_t>>("QList<uint32_t>");
+    }
+    void cores();
+    void aplicar();
+    void verificacoesEFiltro();
+};
+
+void tst_iconeVeiculo::cores()
+{
+    sessaoTeste s(frota());
+    QVERIFY(s.logar());
+    QStringList textos;
+    QList<int> codigos;
+    QVERIFY(executar(s, [&](frmConfigurarIconeVeiculo* d) {
+        for (int i = 0; i < d->cmbIcone->count(); ++i) {
+            textos << d->cmbIcone->itemText(i);
+            codigos << (d->cmbIcone->itemData(i).isValid() ? d->cmbIcone->itemData(i).toInt() : -1);
+        }
+        QCOMPARE(d->cmbIcone->currentIndex(), 0);
+        QCOMPARE(d->lstwVeiculos->count(), kPlacas.size());
+    }));
+    QCOMPARE(textos, QStringList({"Selecione...", "Amarelo", "Azul", "Branco", "Cian", "Cinza", "Laranja", "Marrom",
+                                  "Preto", "Violeta", "Verde", "Vermelho"}));
+    QCOMPARE(codigos, QList<int>({-1, 10, 2, 9, 4, 5, 0, 3, 1, 7, 6, 8}));
+}
+
+void tst_iconeVeiculo::aplicar()
+{
+    sessaoTeste s(frota());
+    QVERIFY(s.logar());
+    const quint32 id0 = s.frota().veiculos.at(0).veioid;
+    const quint32 id2 = s.frota().veiculos.at(2).veioid;
+    QVERIFY(executar(s, [&](frmConfigurarIconeVeiculo* d) {
+        QCOMPARE(placas(d->lstwVeiculos), QStringList({"ABC-1200", "ABD-3400", "QAB-5512", "XYZ-1299"}));
+        itemDa(d->lstwVeiculos, kPlacas.at(0))->setSelected(true);
+        itemDa(d->lstwVeiculos, kPlacas.at(2))->setSelected(true);
+        d->cmbIcone->setCurrentIndex(d->cmbIcone->findText(QStringLiteral("Amarelo")));
+        d->btnAlterarIcone->click();
+        // The cache and the list take the colour at once; the form starts over.
+        QCOMPARE(s.conf().getVeiculo(id0).getCorIcone(), quint8(10));
+        QCOMPARE(s.conf().getVeiculo(id2).getCorIcone(), quint8(10));
+        QVERIFY(mesmoIcone(itemDa(d->lstwVeiculos, kPlacas.at(0))->icon(), 10));
+        QVERIFY(!mesmoIcone(itemDa(d->lstwVeiculos, kPlacas.at(1))->icon(), 10));
+        QCOMPARE(d->cmbIcone->currentIndex(), 0);
+        QVERIFY(d->lstwVeiculos->selectedItems().isEmpty());
+        quadroTeste q;
+        QVERIFY(s.aguardarPedido(274, &q));
+        QCOMPARE(q.numero(0), quint64(10));
+        QList<QList<parametroTeste>> registros;
+        QVERIFY(P::lerArray(q.parametro(1)->valor, &registros));
+        QList<quint64> ids;
+        for (const auto& r : registros)
+            ids << r.first().numero();
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, QList<quint64>({qMin(id0, id2), qMax(id0, id2)}));
+
+        // Another requester's acceptance shows nothing; this dialog's shows the box once.
+        s.prompts().mensagens.clear();
+        s.principal().enviarQuadro('A', 274, quint16(q.ticket + 1000), P::bloco({}));
+        s.responder(q, P::bloco({}));
+        QTRY_COMPARE(s.prompts().mensagens.size(), 1);
+        QCOMPARE(s.prompts().mensagens.first().texto,
+                 frmConfigurarIconeVeiculo::tr("ícone(s) alterado(s) com sucesso!"));
+
+        // "Laranja" is code 0.
+        itemDa(d->lstwVeiculos, kPlacas.at(1))->setSelected(true);
+        d->cmbIcone->setCurrentIndex(d->cmbIcone->findText(QStringLiteral("Laranja")));
+        d->btnAlterarIcone->click();
+        QVERIFY(s.aguardarPedido(274, &q));
+        QCOMPARE(q.numero(0), quint64(0));
+    }));
+    QCOMPARE(s.prompts().mensagens.size(), 1);
+}
+
+void tst_iconeVeiculo::verificacoesEFiltro()
+{
+    sessaoTeste s(frota());
+    QVERIFY(s.logar());
+    int enviados = -1;
+    QVERIFY(executar(s, [&](frmConfigurarIconeVeiculo* d) {
+        QSignalSpy envio(d, &frmConfigurarIconeVeiculo::configurarCorIconeVeiculos);
+        // No colour, then no vehicle: a box each, nothing sent.
+        itemDa(d->lstwVeiculos, kPlacas.at(0))->setSelected(true);
+        d->btnAlterarIcone->click();
+        d->lstwVeiculos->clearSelection();
+        d->cmbIcone->setCurrentIndex(1);
+        d->btnAlterarIcone->click();
+        QCOMPARE(s.prompts().mensagens.size(), 2);
+        QCOMPARE(s.prompts().mensagens.at(0).texto, frmConfigurarIconeVeiculo::tr("é necessário selecionar um ícone!"));
+        QCOMPARE(s.prompts().mensagens.at(1).texto,
+                 frmConfigurarIconeVeiculo::tr("é necessário selecionar um ou mais veículos!"));
+
+        // Small letters match capitals; each filter narrows what is shown; clearing restores all.
+        d->ledtTexto->setText(QStringLiteral("ab"));
+        d->tbtnFiltrar->click();
+        QCOMPARE(placas(d->lstwVeiculos), QStringList({"ABC-1200", "ABD-3400", "QAB-5512"}));
+        d->ledtTexto->setText(QStringLiteral("12"));
+        d->tbtnFiltrar->click();
+        QCOMPARE(placas(d->lstwVeiculos), QStringList({"ABC-1200", "QAB-5512"}));
+        d->tbtnFiltroLimpar->click();
+        QCOMPARE(d->lstwVeiculos->count(), kPlacas.size());
+        QVERIFY(d->ledtTexto->text().isEmpty());
+        enviados = envio.size();
+    }));
+    QCOMPARE(enviados, 0);
+}
+
+QTEST_MAIN(tst_iconeVeiculo)
+#include "tst_icone_veiculo.moc"
