@@ -343,7 +343,9 @@ void frmMain::iniciarServidorKml()
 
 QTime frmMain::tempoUpdateGoogle() const
 {
-    // The settings dialog's initial value, until the dialog sets another.
+    // The settings dialog's refresh time; its initial value when there is no dialog.
+    if (frmConfig* c = janela<frmConfig>())
+        return c->getTempoUpdateGoogle();
     return QTime(0, 1, 0);
 }
 

@@ -1,6 +1,7 @@
 // The local KML feed: a real HTTP client against the server of a logged-in main window (the
 // scripted central serves the fleet), bad requests over raw sockets, and the server's life.
 #include "cliconf.h"
+#include "frmconfig.h"
 #include "frmmain.h"
 #include "frotateste.h"
 #include "gravadorinterface.h"
@@ -331,6 +332,18 @@ void tst_kml::vidaDoServidor()
     QCOMPARE(linhas.at(7), QStringLiteral("<href>http://127.0.0.1:%1/</href>").arg(porta));
     QCOMPARE(linhas.at(9), QStringLiteral("<refreshInterval>60</refreshInterval>"));
     QCOMPARE(linhas.at(13), QStringLiteral("</kml>"));
+    link.close();
+
+    // The interval is the settings dialog's refresh time.
+    auto* config = s.janela<frmConfig>();
+    QVERIFY(config);
+    config->setTempoUpdateGoogle(QTime(0, 2, 30));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abrir");
+    QVERIFY(s.acionar(QStringLiteral("&Ver veículos no Google Earth")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(link.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(link.readAll()).split(QLatin1Char('\n')).value(9),
+             QStringLiteral("<refreshInterval>150</refreshInterval>"));
     s.sair();
 }
 
