@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -553,6 +554,14 @@ void graphicsViewMapa::mouseDoubleClickEvent(QMouseEvent* evento)
     ligarPontos(segmento->pontoInicial, v, s->longitude, s->latitude, s->zoom);
     ligarPontos(v, fim, s->longitude, s->latitude, s->zoom);
     scene()->advance();
+}
+
+void graphicsViewMapa::paintEvent(QPaintEvent* evento)
+{
+    QElapsedTimer t;
+    t.start();
+    QGraphicsView::paintEvent(evento);
+    ultimaPinturaNs = t.nsecsElapsed();
 }
 
 void graphicsViewMapa::wheelEvent(QWheelEvent* evento)

@@ -81,6 +81,8 @@ public:
     QString nomeClasse;
     QPoint inicioArraste;
     QPoint inicioSelecao;
+    // How long the last repaint of the viewport took (ns).
+    qint64 ultimaPinturaNs = 0;
 
 protected:
     bool event(QEvent* evento) override;
@@ -90,6 +92,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dragMoveEvent(QDragMoveEvent* evento) override;

@@ -182,6 +182,10 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     visao->setFrameShape(QFrame::Panel);
     visao->setFrameShadow(QFrame::Sunken);
     visao->setMapa(this);
+    // Vehicles move all the time: no spatial index to keep up to date, and the view neither saves
+    // the painter around each item nor widens the exposed rectangles for antialiasing.
+    cena->setItemIndexMethod(QGraphicsScene::NoIndex);
+    visao->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     for (int i = 3; i < 8; ++i)
         criarBotao(kBotoes[i]);
 
@@ -248,6 +252,10 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
         connect(this->*f.membro, &QAction::toggled, this, f.slot);
 
     cmbZoom->setCurrentIndex(7);
+
+    m_temporizadorPosicoes.setSingleShot(true);
+    m_temporizadorPosicoes.setInterval(kIntervaloPosicoesMs);
+    connect(&m_temporizadorPosicoes, &QTimer::timeout, this, &sMapa::aplicarPosicoesPendentes);
 
     layoutGrade = new QGridLayout(this);
     layoutGrade->addWidget(barraFerramentas, 0, 0, 1, 3);
@@ -492,6 +500,9 @@ void sMapa::limpar()
     while (!lstAreasZpt.isEmpty())
         delete lstAreasZpt.takeFirst();
     m_icones.clear();
+    m_posicoesPendentes.clear();
+    m_ordemPendentes.clear();
+    m_temporizadorPosicoes.stop();
     // The next login, perhaps of another company, must not see this one's measurement, route or
     // positions trail.
     visao->removerDistancia();

@@ -2,6 +2,7 @@
 #define SMAPA_H
 
 #include "dadosareazpt.h"
+#include "dadosveiculo_posicao.h"
 #include "ponto.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -214,8 +216,13 @@ public slots:
     void configServMapa();
     void getAreaMinimaOk(uint32_t valorAreaMinima);
 
-    // Vehicles (the dock map only).
+    // Vehicles (the dock map only). A position waits for the next flush (at most
+    // kIntervaloPosicoesMs later), so that a live feed moves many icons per repaint of the view
+    // instead of repainting it for every position; a vehicle's later position replaces its
+    // waiting one.
     void insVeiculo_posicao(dadosVeiculo_posicao& veip);
+    // Applies the waiting positions now, in their order of arrival.
+    void aplicarPosicoesPendentes();
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);
     void removerVeiculo(uint32_t veioid);
     void setVeiculoHidden(uint32_t veioid, bool hide);
@@ -335,6 +342,12 @@ private:
 
     // The toggled(bool) connections of the four drawing actions, cut while a drawing slot runs.
     QMetaObject::Connection m_ligacoesDesenho[4];
+    // Positions waiting for the flush, by vehicle, and the order in which the vehicles came.
+    QHash<uint32_t, dadosVeiculo_posicao> m_posicoesPendentes;
+    QList<uint32_t> m_ordemPendentes;
+    QTimer m_temporizadorPosicoes;
+    static constexpr int kIntervaloPosicoesMs = 40;
+    static constexpr int kIntervaloMaximoPosicoesMs = 2000;
     bool m_cancelarDownload = false;
 };
 

@@ -119,12 +119,41 @@ void sMapa::aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& 
 
 void sMapa::insVeiculo_posicao(dadosVeiculo_posicao& veip)
 {
-    aplicarPosicao(conf->getVeiculo(veip.getVeioid()), veip);
+    const uint32_t veioid = veip.getVeioid();
+    auto i = m_posicoesPendentes.find(veioid);
+    if (i == m_posicoesPendentes.end()) {
+        m_posicoesPendentes.insert(veioid, veip);
+        m_ordemPendentes.append(veioid);
+    } else {
+        *i = veip;
+    }
+    if (!m_temporizadorPosicoes.isActive())
+        m_temporizadorPosicoes.start();
+}
+
+void sMapa::aplicarPosicoesPendentes()
+{
+    m_temporizadorPosicoes.stop();
+    const QList<uint32_t> ordem = m_ordemPendentes;
+    m_ordemPendentes.clear();
+    QHash<uint32_t, dadosVeiculo_posicao> posicoes;
+    posicoes.swap(m_posicoesPendentes);
+    for (uint32_t veioid : ordem) {
+        const auto p = posicoes.constFind(veioid);
+        if (p != posicoes.cend())
+            aplicarPosicao(conf->getVeiculo(veioid), *p);
+    }
+    // A view crowded with icons can take long to repaint: the next flush waits three times the
+    // last repaint, so that at least three quarters of the time is left to reading the feed.
+    const qint64 pinturaMs = visao->ultimaPinturaNs / 1000000;
+    m_temporizadorPosicoes.setInterval(int(qBound<qint64>(kIntervaloPosicoesMs, 3 * pinturaMs, kIntervaloMaximoPosicoesMs)));
 }
 
 void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 {
     SLOG("sMapa::insVeiculo_posicao_carga_inicial", SDebug::ENTRADA, " %d posições\n", int(veipl.size()));
+    // Positions that came before keep their order: they go first.
+    aplicarPosicoesPendentes();
     // The vehicles are read once for the whole list; a vehicle missing from the cache reads as the
     // default record, as a single position would.
     QHash<uint32_t, dadosVeiculo> veiculos;
@@ -142,6 +171,9 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 
 void sMapa::removerVeiculo(uint32_t veioid)
 {
+    // A waiting position would bring the icon back.
+    if (m_posicoesPendentes.remove(veioid))
+        m_ordemPendentes.removeOne(veioid);
     graphicsImagemVeiculo* icone = m_icones.take(veioid);
     if (!icone)
         return;

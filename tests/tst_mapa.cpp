@@ -129,6 +129,7 @@ private slots:
     void textoDoVeiculo_data();
     void textoDoVeiculo();
     void iconesDeVeiculos();
+    void posicoesAgrupadas();
     void cargaInicialNumaPassada();
     void trilhaDoRelatorio();
     void iniciarFerramentas_data();
@@ -1267,10 +1268,12 @@ posicaoTeste em(uint32_t veioid, double dx, double dy)
     return p;
 }
 
+// One position, on the map at once (without waiting for the flush).
 void aplicar(sMapa* mapa, const posicaoTeste& p)
 {
     dadosVeiculo_posicao r = p.registro();
     mapa->insVeiculo_posicao(r);
+    mapa->aplicarPosicoesPendentes();
 }
 
 QImage figura(int codigo)
@@ -1349,6 +1352,41 @@ void tst_mapa::textoDoVeiculo()
     QVERIFY(i);
     QTEST(i->nome.split(QLatin1Char('\n')), "linhas");
     QCOMPARE(figuraDe(i), figura(noCache ? 7 : 0));
+}
+
+void tst_mapa::posicoesAgrupadas()
+{
+    mapaComFrota m;
+    sMapa* mapa = m.mapa.get();
+    for (uint32_t v : {1u, 2u, 3u})
+        m.veiculo(v, QStringLiteral("AAA-000%1").arg(v));
+    aplicar(mapa, em(1, 0, 0));
+    const QPointF antes = m.icone(1)->pos();
+    // Positions wait for the flush: nothing moves, no icon is made.
+    auto chegar = [mapa](const posicaoTeste& p) {
+        dadosVeiculo_posicao r = p.registro();
+        mapa->insVeiculo_posicao(r);
+    };
+    chegar(em(3, 30, 30));
+    chegar(em(1, 10, 10));
+    chegar(em(2, 20, 20));
+    chegar(em(1, 40, 40));
+    chegar(em(3, 50, 50));
+    QCOMPARE(m.icone(1)->pos(), antes);
+    QVERIFY(!m.icone(2) && !m.icone(3));
+    // A removed vehicle's waiting position does not bring its icon back.
+    mapa->removerVeiculo(3);
+    // At the flush: the last position of each, new icons in the order their vehicles came.
+    QTRY_VERIFY(m.icone(2));
+    QCOMPARE(m.icone(1)->pos(), QPointF(340, 340));
+    QCOMPARE(m.icone(2)->pos(), QPointF(320, 320));
+    QVERIFY(!m.icone(3));
+    QCOMPARE(mapa->lstVeiculos, (QList<graphicsImagemVeiculo*>{m.icone(1), m.icone(2)}));
+    // Logout drops what waits.
+    chegar(em(2, 0, 0));
+    mapa->limpar();
+    QTest::qWait(100);
+    QVERIFY(mapa->lstVeiculos.isEmpty());
 }
 
 void tst_mapa::iconesDeVeiculos()
