@@ -6900,6 +6900,18 @@ The area drawn is %2 m²</translation>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>Are you sure you want to unboard all drivers from the selected vehicle(s)?</translation>
     </message>
+    <message>
+        <source>- Comando enviado com sucesso.</source>
+        <translation>- Command sent successfully.</translation>
+    </message>
+    <message>
+        <source>- Existem motoristas que não puderam ser removidos pois foram embarcados por outro usuário (Consulte o relatório).</source>
+        <translation>- Some drivers could not be removed because another user boarded them (see the report).</translation>
+    </message>
+    <message>
+        <source>- Falha no embarque para o(s) veículo(s) marcado(s) em vermelho - Existe o mesmo login já embarcado por outro usuário (Consulte o relatório).</source>
+        <translation>- Boarding failed for the vehicle(s) marked in red - the same login is already boarded by another user (see the report).</translation>
+    </message>
 </context>
 <context>
     <name>frmEnviarFormularioRB72</name>

@@ -6900,6 +6900,18 @@ El área dibujada tiene %2 m²</translation>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation>¿Está seguro de que desea desembarcar todos los conductores del/de los vehículo(s) seleccionado(s)?</translation>
     </message>
+    <message>
+        <source>- Comando enviado com sucesso.</source>
+        <translation>- Comando enviado con éxito.</translation>
+    </message>
+    <message>
+        <source>- Existem motoristas que não puderam ser removidos pois foram embarcados por outro usuário (Consulte o relatório).</source>
+        <translation>- Hay conductores que no se pudieron quitar porque otro usuario los embarcó (consulte el informe).</translation>
+    </message>
+    <message>
+        <source>- Falha no embarque para o(s) veículo(s) marcado(s) em vermelho - Existe o mesmo login já embarcado por outro usuário (Consulte o relatório).</source>
+        <translation>- Falla en el embarque de los vehículos marcados en rojo - el mismo login ya está embarcado por otro usuario (consulte el informe).</translation>
+    </message>
 </context>
 <context>
     <name>frmEnviarFormularioRB72</name>

@@ -6725,6 +6725,18 @@ A área desenhada possui %2 m²</source>
         <source>Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veículo(s) selecionado(s) ?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>- Comando enviado com sucesso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Existem motoristas que não puderam ser removidos pois foram embarcados por outro usuário (Consulte o relatório).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- Falha no embarque para o(s) veículo(s) marcado(s) em vermelho - Existe o mesmo login já embarcado por outro usuário (Consulte o relatório).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmEnviarFormularioRB72</name>

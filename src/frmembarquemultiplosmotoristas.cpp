@@ -87,12 +87,27 @@ const coluna kColunasVeiculos[] = {
     {QT_TRANSLATE_NOOP("frmEmbarqueMultiplosMotoristas", "Relatorio"), 100},
 };
 
-// The result messages, in the order the label shows them (not translated).
-const QString kM0 = QStringLiteral("- Comando enviado com sucesso.");
-const QString kM1 = QStringLiteral("- Existem motoristas que não puderam ser removidos pois foram embarcados por outro "
-                                   "usuário (Consulte o relatório).");
-const QString kM2 = QStringLiteral("<font color=\"red\">- Falha no embarque para o(s) veículo(s) marcado(s) em vermelho "
-                                   "- Existe o mesmo login já embarcado por outro usuário (Consulte o relatório).</font>");
+// The result messages, in the order the label shows them, in the user's language.
+QString textoResultado(const char* texto)
+{
+    return QCoreApplication::translate("frmEmbarqueMultiplosMotoristas", texto);
+}
+QString kM0() { return textoResultado(QT_TRANSLATE_NOOP("frmEmbarqueMultiplosMotoristas", "- Comando enviado com sucesso.")); }
+QString kM1()
+{
+    return textoResultado(QT_TRANSLATE_NOOP("frmEmbarqueMultiplosMotoristas",
+                                            "- Existem motoristas que não puderam ser removidos pois foram embarcados "
+                                            "por outro usuário (Consulte o relatório)."));
+}
+QString kM2()
+{
+    return QStringLiteral("<font color=\"red\">")
+           + textoResultado(QT_TRANSLATE_NOOP("frmEmbarqueMultiplosMotoristas",
+                                              "- Falha no embarque para o(s) veículo(s) marcado(s) em vermelho - Existe o "
+                                              "mesmo login já embarcado por outro usuário (Consulte o relatório)."))
+                 .toHtmlEscaped()
+           + QStringLiteral("</font>");
+}
 const QString kQuebra = QStringLiteral("<br/>");
 const QColor kCorFalha(250, 128, 114);
 
@@ -625,9 +640,9 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
                                                                              uint32_t tipo)
 {
     const QString atual = ui->label_alert->text();
-    bool m1 = atual.contains(kM1);
-    bool m0 = m1 || atual.contains(kM0);
-    bool m2 = atual.contains(kM2);
+    bool m1 = atual.contains(kM1());
+    bool m0 = m1 || atual.contains(kM0());
+    bool m2 = atual.contains(kM2());
     if (tipo == 0) {
         m0 = true;
     } else if (tipo == 1) {
@@ -653,11 +668,11 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
     }
     QString texto;
     if (m0)
-        texto += kM0 + kQuebra;
+        texto += kM0() + kQuebra;
     if (m1)
-        texto += kM1 + kQuebra;
+        texto += kM1() + kQuebra;
     if (m2)
-        texto += kM2 + kQuebra;
+        texto += kM2() + kQuebra;
     ui->label_alert->setText(texto);
 }
 
