@@ -275,6 +275,8 @@ void tst_layoutsTeclado::registros()
     // "&Adicionar" then "&Salvar": the new layout with id 0 and every text.
     clicar(w, "btnAdicionar");
     QCOMPARE(w->campoNome()->text(), QStringLiteral("*novo"));
+    // A mark the reloaded list replaces: a count of 2 then means the reload was applied.
+    lista->addItem(QStringLiteral("(lista antiga)"));
     clicar(w, "btnSalvar");
     quadroTeste q;
     QVERIFY(s.aguardarPedido(r.salvar, &q));
@@ -328,6 +330,7 @@ void tst_layoutsTeclado::registros()
     QCOMPARE(primeiro->text(), avl ? QStringLiteral("m1") : QStringLiteral(" x "));
     primeiro->setText(QStringLiteral(" y  z "));
     w->campoNome()->setText(QStringLiteral(" a  b "));
+    lista->addItem(QStringLiteral("(lista antiga)"));
     clicar(w, "btnSalvar");
     QVERIFY(s.aguardarPedido(r.salvar, &q));
     QCOMPARE(q.numero(0), quint64(avl ? 5 : 8));
