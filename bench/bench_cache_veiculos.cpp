@@ -5,6 +5,7 @@
 // and the ratio of the times (cache / plain loop).
 //
 //   bench_cache_veiculos [N]      (default 10000)
+#include "apoiobench.h"
 #include "dados.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
@@ -26,12 +27,7 @@ namespace {
 
 dadosVeiculo veiculo(int i)
 {
-    return dadosVeiculo(quint32(i), quint32(i % 50), QStringLiteral("PLC%1").arg(i, 5, 10, QLatin1Char('0')),
-                        QStringLiteral("Modelo"), QStringLiteral("Branco"), QStringLiteral("Caminh\u00e3o %1").arg(i),
-                        1, 2, 235, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1,
-                        QStringLiteral("rota"), QStringLiteral("nota1"), QStringLiteral("nota2"),
-                        QStringLiteral("descr1"), QStringLiteral("descr2"), QStringLiteral("frota"),
-                        QStringLiteral("grupo"), 13, 2, 5, 0, 3);
+    return apoioBench::veiculo(i, {quint32(i), quint32(i % 50)});
 }
 
 dadosVeiculo_posicao posicao(int i)

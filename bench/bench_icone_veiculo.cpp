@@ -6,6 +6,7 @@
 // QListWidget, and N bare cache updates of the icon colour. Prints the ratios.
 //
 //   bench_icone_veiculo [V] [N] [R]      (defaults 10000 1000 5)
+#include "apoiobench.h"
 #include "cliconf.h"
 #include "dadosveiculo.h"
 #include "frmconfigurariconeveiculo.h"
@@ -26,12 +27,7 @@ namespace {
 
 dadosVeiculo veiculo(int i)
 {
-    return dadosVeiculo(quint32(i), quint32(1 + i % 50), QStringLiteral("PLC%1").arg(i, 5, 10, QLatin1Char('0')),
-                        QStringLiteral("Modelo"), QStringLiteral("Branco"), QStringLiteral("Caminh\u00e3o %1").arg(i),
-                        1, 2, 235, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1,
-                        QStringLiteral("rota"), QStringLiteral("nota1"), QStringLiteral("nota2"),
-                        QStringLiteral("descr1"), QStringLiteral("descr2"), QStringLiteral("frota"),
-                        QStringLiteral("grupo"), 13, 2, 5, 0, 3);
+    return apoioBench::veiculo(i, {quint32(i), quint32(1 + i % 50)});
 }
 
 double mediana(int repeticoes, const std::function<void()>& preparar, const std::function<void()>& passo)

@@ -6,6 +6,7 @@
 // beside one cliConf::getLayoutRb72(lttdoid) read. Prints both and the ratios.
 //
 //   bench_layout_rb72 [V] [M] [E] [R]      (defaults 10000 2000 500 9)
+#include "apoiobench.h"
 #include "cliconf.h"
 #include "dados.h"
 #include "dadosveiculo.h"
@@ -25,27 +26,11 @@
 
 namespace {
 
-double mediana(int repeticoes, const std::function<void()>& passo)
-{
-    std::vector<double> tempos;
-    for (int i = 0; i < repeticoes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        passo();
-        tempos.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(tempos.begin(), tempos.end());
-    return tempos[tempos.size() / 2];
-}
+using apoioBench::mediana;
 
 dadosVeiculo veiculo(int i)
 {
-    return dadosVeiculo(quint32(i), quint32(i % 50), QStringLiteral("PLC%1").arg(i, 5, 10, QLatin1Char('0')),
-                        QStringLiteral("Modelo"), QStringLiteral("Branco"), QStringLiteral("Caminh\u00e3o %1").arg(i),
-                        1, 2, 235, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1,
-                        QStringLiteral("rota"), QStringLiteral("nota1"), QStringLiteral("nota2"),
-                        QStringLiteral("descr1"), QStringLiteral("descr2"), QStringLiteral("frota"),
-                        QStringLiteral("grupo"), 13, 2, 5, 0, 3);
+    return apoioBench::veiculo(i, {quint32(i), quint32(i % 50)});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // and the ratio.
 //
 //   bench_layouts_teclado [V] [L] [R]      (defaults 10000 200 9)
+#include "apoiobench.h"
 #include "cliconf.h"
 #include "dados.h"
 #include "dadosveiculo.h"
@@ -25,28 +26,12 @@
 
 namespace {
 
-double mediana(int repeticoes, const std::function<void()>& passo)
-{
-    std::vector<double> tempos;
-    for (int i = 0; i < repeticoes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        passo();
-        tempos.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(tempos.begin(), tempos.end());
-    return tempos[tempos.size() / 2];
-}
+using apoioBench::mediana;
 
 dadosVeiculo veiculo(int i)
 {
     // Keypad 235 on serial port 0, a satellite unit.
-    return dadosVeiculo(quint32(i), quint32(i % 50), QStringLiteral("PLC%1").arg(i, 5, 10, QLatin1Char('0')),
-                        QStringLiteral("Modelo"), QStringLiteral("Branco"), QStringLiteral("Caminh\u00e3o %1").arg(i),
-                        1, 2, 235, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1,
-                        QStringLiteral("rota"), QStringLiteral("nota1"), QStringLiteral("nota2"),
-                        QStringLiteral("descr1"), QStringLiteral("descr2"), QStringLiteral("frota"),
-                        QStringLiteral("grupo"), 13, 2, 5, 0, 3);
+    return apoioBench::veiculo(i, {quint32(i), quint32(i % 50)});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // beside a plain QComboBox that gets the same texts, and prints the ratio (row / plain).
 //
 //   bench_linhas_alerta [A] [P] [R]      (defaults 5000 10000 9)
+#include "apoiobench.h"
 #include "cliconf.h"
 #include "sdebug.h"
 #include "sframeeventoitem.h"
@@ -21,18 +22,7 @@
 
 namespace {
 
-double mediana(int repeticoes, const std::function<void()>& passo)
-{
-    std::vector<double> tempos;
-    for (int i = 0; i < repeticoes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        passo();
-        tempos.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(tempos.begin(), tempos.end());
-    return tempos[tempos.size() / 2];
-}
+using apoioBench::mediana;
 
 // The plain combo alone, and with the cache read that gives it its texts.
 void comparar(const char* nome, double linha, double simples, double leitura)
