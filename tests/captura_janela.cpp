@@ -12,6 +12,10 @@
 #include "cachealertas.h"
 #include "cargateste.h"
 #include "frmcadeventokrx600.h"
+#include "frmcadeventobase.h"
+#include "dados.h"
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include "frmcancelarcomando.h"
 #include "frmcadacaoembarcada.h"
 #include "frmcadgrupocomando.h"
@@ -937,6 +941,60 @@ void abrirAlertasZpt(contextoCena& c)
         a->trigger();
 }
 
+// The alert registers of the general row: the seeded devices, the line's alert list with one alert
+// of two conditions and two actions answered by the central, its association list empty.
+struct linhaAlertasCena
+{
+    const char* classe;
+    const char* acao;
+    quint16 lista;
+    quint16 associacao;
+    quint32 eveoid;
+    const char* condicao;
+    const char* acaoTexto;
+};
+
+const linhaAlertasCena kLinhasAlertas[] = {
+    {"frmCadEvento", "actAlertas", 21, 22, 71, "502 < 60 40 c 1", "21 O 1"},
+    {"frmCadEventoYrq", "actAlertasYrq", 279, 280, 74, "505 < 60 41 c 1", "22 O 1"},
+    {"frmCadEventoMotos", "actAlertasMotos", 285, 286, 77, "505 < 60 41 c 1", "520 I 5"},
+    {"frmCadEventoPlonvatra", "actAlertasPlonvatra", 328, 329, 78, "505 < 60 41 c 1",
+     "520 I 5"},
+    {"frmCadEventoQuenzilLight", "actAlertasQuenzilLight", 334, 335, 79,
+     "516 > 08:30", "517 O 1"},
+    {"frmCadEventoMoviraDadevorizeri", "actAlertasMoviraDadevorizeri", 343, 344, 80,
+     "516 > 08:30", "517 O 1"},
+};
+
+void abrirAlertasLinha(contextoCena& c, const linhaAlertasCena& l)
+{
+    cliConf* conf = c.janela->getConf();
+    QSqlQuery(QSqlDatabase::database(conf->bd()->nomeConexao())).exec(QStringLiteral("delete from atuador"));
+    cacheAlertas::semear(*conf);
+    c.central->principal().roteiro(
+        'C', l.lista,
+        {servidorTeste::ack(cacheAlertas::lista({cacheAlertas::alerta(l.eveoid, QString::fromLatin1(l.condicao),
+                                                                      QString::fromLatin1(l.acaoTexto))}))});
+    c.central->principal().roteiro('C', l.associacao, {servidorTeste::ack(cacheAlertas::lista({}))});
+    if (auto* w = qobject_cast<QWidget*>(c.janela->janela(l.classe)))
+        w->resize(760, 600);
+    if (QAction* a = c.janela->findChild<QAction*>(QString::fromLatin1(l.acao)))
+        a->trigger();
+}
+
+// Ready once the alert is in the editor (the editor is opened here on the first pass).
+bool alertaEmEdicao(contextoCena& c, const char* classe)
+{
+    auto* w = qobject_cast<frmCadEventoBase*>(c.janela->janela(classe));
+    if (!w || w->lstEventos()->count() == 0)
+        return false;
+    if (!w->editando()) {
+        w->lstEventos()->setCurrentRow(0);
+        QMetaObject::invokeMethod(w, "editar");
+    }
+    return !w->linhasCondicao().isEmpty() && !w->linhasAcao().isEmpty();
+}
+
 // The pending commands of the first vehicle, three of them, the last one's id above 32 bits.
 void abrirCancelarComando(contextoCena& c)
 {
@@ -1701,6 +1759,18 @@ const QList<cena>& cenas()
                          }
                          return w->linhasCondicao().size() == 2 && w->linhasAcao().size() == 3;
                      }),
+        cenaDeJanela("cadastro-alertas-geral", "frmCadEvento", [](contextoCena& c) { abrirAlertasLinha(c, kLinhasAlertas[0]); }, "cadastro-alertas-geral.png",
+                     [](contextoCena& c) { return alertaEmEdicao(c, kLinhasAlertas[0].classe); }),
+        cenaDeJanela("cadastro-alertas-yrq", "frmCadEventoYrq", [](contextoCena& c) { abrirAlertasLinha(c, kLinhasAlertas[1]); }, "cadastro-alertas-yrq.png",
+                     [](contextoCena& c) { return alertaEmEdicao(c, kLinhasAlertas[1].classe); }),
+        cenaDeJanela("cadastro-alertas-motos", "frmCadEventoMotos", [](contextoCena& c) { abrirAlertasLinha(c, kLinhasAlertas[2]); }, "cadastro-alertas-motos.png",
+                     [](contextoCena& c) { return alertaEmEdicao(c, kLinhasAlertas[2].classe); }),
+        cenaDeJanela("cadastro-alertas-plonvatra", "frmCadEventoPlonvatra", [](contextoCena& c) { abrirAlertasLinha(c, kLinhasAlertas[3]); }, "cadastro-alertas-plonvatra.png",
+                     [](contextoCena& c) { return alertaEmEdicao(c, kLinhasAlertas[3].classe); }),
+        cenaDeJanela("cadastro-alertas-quenzil-light", "frmCadEventoQuenzilLight", [](contextoCena& c) { abrirAlertasLinha(c, kLinhasAlertas[4]); }, "cadastro-alertas-quenzil-light.png",
+                     [](contextoCena& c) { return alertaEmEdicao(c, kLinhasAlertas[4].classe); }),
+        cenaDeJanela("cadastro-alertas-movira", "frmCadEventoMoviraDadevorizeri", [](contextoCena& c) { abrirAlertasLinha(c, kLinhasAlertas[5]); }, "cadastro-alertas-movira.png",
+                     [](contextoCena& c) { return alertaEmEdicao(c, kLinhasAlertas[5].classe); }),
         cenaDeJanela("cancelar-comando", "frmCancelarComando", abrirCancelarComando, "cancelar-comando.png",
                      [](contextoCena& c) { return c.janela->janela<frmCancelarComando>()->tabela()->rowCount() == 3; }),
         cenaDeJanela("acao-embarcada", "frmCadAcaoEmbarcada", abrirAcaoEmbarcada, "acao-embarcada.png",
