@@ -4,6 +4,7 @@
 #include "apoiojanelas.h"
 #include "cliconf.h"
 #include "dadossequenciamacrorb72.h"
+#include "frmselecionarveiculos.h"
 #include "frmuploadsequenciamacrorb72.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
@@ -23,16 +24,22 @@ constexpr quint32 kDetalhe = 262;
 constexpr quint32 kEmbarcar = 264;
 constexpr quint32 kDesembarcar = 265;
 
+// The register's picker: the vehicles of family 1 (the sequence-capable models), no peripheral filter.
+QDialog* seletorVeiculos(QWidget* pai, cliConf* conf, const QString& item)
+{
+    return new frmSelecionarVeiculos(pai, conf, item, 1, 0, 0);
+}
+
 frmCadSequenciaMacroRb72::fabricaSeletor& fabricaAtual()
 {
-    static frmCadSequenciaMacroRb72::fabricaSeletor f = nullptr;
+    static frmCadSequenciaMacroRb72::fabricaSeletor f = &seletorVeiculos;
     return f;
 }
 } // namespace
 
 void frmCadSequenciaMacroRb72::definirSeletor(fabricaSeletor fabrica)
 {
-    fabricaAtual() = fabrica;
+    fabricaAtual() = fabrica ? fabrica : &seletorVeiculos;
 }
 
 frmCadSequenciaMacroRb72::frmCadSequenciaMacroRb72(QWidget* parent, cliConf* conf)
@@ -41,19 +48,9 @@ frmCadSequenciaMacroRb72::frmCadSequenciaMacroRb72(QWidget* parent, cliConf* con
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    if (fabricaAtual())
-        m_seletor = fabricaAtual()(this, conf, tr("sequência de macro"));
-    if (m_seletor) {
-        connect(m_seletor, SIGNAL(embarcar()), this, SLOT(embarcar()));
-        connect(m_seletor, SIGNAL(desembarcar()), this, SLOT(desembarcar()));
-    } else {
-        static bool avisado = false;
-        if (!avisado)
-            SLOG("frmCadSequenciaMacroRb72::frmCadSequenciaMacroRb72", SDebug::TESTE, " %s\n",
-                 "sem seletor de veículos: \"Enviar sequência\" desabilitado");
-        avisado = true;
-    }
-    ui->btnSelecionarVeiculos->setEnabled(m_seletor != nullptr);
+    m_seletor = fabricaAtual()(this, conf, tr("sequência de macro"));
+    connect(m_seletor, SIGNAL(embarcar()), this, SLOT(embarcar()));
+    connect(m_seletor, SIGNAL(desembarcar()), this, SLOT(desembarcar()));
     connect(this, &QDialog::finished, this, &frmCadSequenciaMacroRb72::janela_finished);
     SLOG("frmCadSequenciaMacroRb72::frmCadSequenciaMacroRb72", SDebug::ENTRADA, " %s\n", "> Criando objeto");
 }

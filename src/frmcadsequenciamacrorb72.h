@@ -29,7 +29,7 @@ public:
 
     // The vehicle picker: a modal dialog with the signals embarcar() and desembarcar(), the slot
     // show() and the invokable getVeiculosSelecionados() (QList<uint32_t>). Built by this factory
-    // (parent, client state, item name) when the program has one; without it boarding is off.
+    // (parent, client state, item name); null puts back the program's own picker.
     using fabricaSeletor = QDialog* (*)(QWidget* pai, cliConf* conf, const QString& item);
     static void definirSeletor(fabricaSeletor fabrica);
     QDialog* seletor() const { return m_seletor; }

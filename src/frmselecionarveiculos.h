@@ -35,7 +35,7 @@ public:
                           uint16_t mascaraSerial);
     ~frmSelecionarVeiculos() override;
 
-    QList<uint32_t> getVeiculosSelecionados() const { return veiculosSelecionados; }
+    Q_INVOKABLE QList<uint32_t> getVeiculosSelecionados() const { return veiculosSelecionados; }
     // For items that do not depend on the ignition: the ignition filter leaves the grid.
     void ocultarFiltroIgnicao();
     void setValidadorFiltros(int tamanhoMaximo, const QString& padrao);

@@ -4,6 +4,7 @@
 #include "cargateste.h"
 #include "cliconf.h"
 #include "frmcadsequenciamacrorb72.h"
+#include "frmselecionarveiculos.h"
 #include "gravadorinterface.h"
 #include "macrosrb72teste.h"
 #include "protocoloteste.h"
@@ -183,6 +184,7 @@ private slots:
     void direitos();
     void cadastro();
     void envio();
+    void seletorDoPrograma();
 
 private:
     QTemporaryDir m_pasta;
@@ -193,6 +195,7 @@ void tst_sequenciasRb72::initTestCase()
     SDebug::instancia().iniciaDebug(0, QString());
     qRegisterMetaType<uint32_t>("uint32_t");
     qRegisterMetaType<uint16_t>("uint16_t");
+    qRegisterMetaType<QList<uint32_t>>("QList<uint32_t>");
     frmCadSequenciaMacroRb72::definirSeletor(&seletorVeiculosTeste::fabricar);
     QVERIFY(m_pasta.isValid());
 }
@@ -522,6 +525,46 @@ void tst_sequenciasRb72::envio()
     }
     QCOMPARE(ui.mensagens.at(ui.mensagens.size() - 1).texto, QStringLiteral("Sequência de macro enviada com sucesso!"));
     s.sair();
+}
+
+// Without a stand-in the register builds the program's picker: vehicles of family 1, chosen there
+// and read back when unboarding.
+void tst_sequenciasRb72::seletorDoPrograma()
+{
+    GravadorInterface ui;
+    cliConf conf;
+    QCOMPARE(conf.iniciarBd(), QString());
+    const struct
+    {
+        quint32 id;
+        const char* placa;
+        quint8 modelo, classe;
+    } veiculos[] = {{501, "SEQ0501", 1, 5}, {502, "SEQ0502", 1, 107}, {503, "SEQ0503", 3, 5}};
+    for (const auto& v : veiculos)
+        conf.insVeiculo(v.id, 2, QString::fromLatin1(v.placa), QStringLiteral("Volvo FH"), QStringLiteral("Branco"),
+                        QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        QString(), QString(), QString(), QString(), QString(), QString(), QString(), v.modelo, 0,
+                        v.classe, 0, 0, true);
+    frmCadSequenciaMacroRb72::definirSeletor(nullptr);
+    frmCadSequenciaMacroRb72 w(nullptr, &conf);
+    frmCadSequenciaMacroRb72::definirSeletor(&seletorVeiculosTeste::fabricar);
+
+    auto* seletor = qobject_cast<frmSelecionarVeiculos*>(w.seletor());
+    QVERIFY(seletor);
+    QCOMPARE(seletor->parent(), &w);
+    QCOMPARE(seletor->windowTitle(), QStringLiteral("Embarque de sequência de macro"));
+    seletor->show();
+    auto* disponiveis = filho<QListWidget>(seletor, "lstwVeiculos");
+    QCOMPARE(disponiveis->count(), 1);
+    QCOMPARE(disponiveis->item(0)->text().left(7), QStringLiteral("SEQ0501"));
+    disponiveis->item(0)->setSelected(true);
+    filho<QPushButton>(seletor, "btnSelecionar")->click();
+
+    QSignalSpy desembarque(&w, &frmCadSequenciaMacroRb72::desembarcarSequenciaMacroRb72);
+    filho<QPushButton>(seletor, "btnDesembarcar")->click();
+    QCOMPARE(desembarque.size(), 1);
+    QCOMPARE(desembarque.at(0).at(1).value<QList<uint32_t>>(), QList<uint32_t>{501});
+    seletor->hide();
 }
 
 QTEST_MAIN(tst_sequenciasRb72)
