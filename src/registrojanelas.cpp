@@ -23,6 +23,8 @@
 #include "frmcadeventoyrq.h"
 #include "frmcadeventokrx600.h"
 #include "frmcadacaoembarcada.h"
+#include "frmcadacaoembarcadadetalhekrx600.h"
+#include "frmcadacaoembarcadakrx600.h"
 #include "frmcadgrupocomando.h"
 #include "frmcancelarcomando.h"
 #include "frmenviarformulariorb72.h"
@@ -70,6 +72,21 @@ QWidget* fabricarConfig(const contextoJanela& c)
 QWidget* fabricarNotificacoes(const contextoJanela& c)
 {
     return new frmNotificacaoMovira(c.pai, c.conf, qobject_cast<tcpClient*>(c.principal));
+}
+
+// The embedded-action editor: one for the whole run, for no action yet.
+QWidget* fabricarEditorAcao(const contextoJanela& c)
+{
+    return new frmCadAcaoEmbarcadaDetalheKRX600(c.pai, c.conf, 0, QString(), false);
+}
+
+// The embedded-action list takes the editor built by the row before it.
+QWidget* fabricarAcoesKrx600(const contextoJanela& c)
+{
+    auto* editor = c.existente ? qobject_cast<frmCadAcaoEmbarcadaDetalheKRX600*>(
+                                     c.existente("frmCadAcaoEmbarcadaDetalheKRX600"))
+                               : nullptr;
+    return new frmCadAcaoEmbarcadaKRX600(c.pai, c.conf, editor);
 }
 
 // A window the map builds for itself: the registry takes the map's own.
@@ -157,10 +174,10 @@ const descricaoJanela kJanelas[] = {
     {"frmCadLayoutMacroRb72", 23, PASSO_ROSTER_A, &fabricar<frmCadLayoutMacroRb72>,
         "janCadLayoutMacroRb72", 300, 200, 27, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutMacroRb72"},
-    {"frmCadAcaoEmbarcadaDetalheKRX600", 24, PASSO_ROSTER_A, nenhuma,
+    {"frmCadAcaoEmbarcadaDetalheKRX600", 24, PASSO_ROSTER_A, &fabricarEditorAcao,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmCadAcaoEmbarcadaKRX600", 25, PASSO_ROSTER_A, nenhuma,
+    {"frmCadAcaoEmbarcadaKRX600", 25, PASSO_ROSTER_A, &fabricarAcoesKrx600,
         "janCadAcaoEmbarcadaKRX600", 300, 200, 28, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAcaoEmbarcadaZpt"},
     {"frmCadLayoutAcaoEmbarcadaKRX600", 26, PASSO_ROSTER_A, nenhuma,

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include "tcpclient.h"
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include "sframeeventoitemabstract.h"
 #include "centralteste.h"
 #include "cliconf.h"
@@ -60,6 +62,10 @@
 #include "sframeevento.h"
 #include "dadosmacrorb72.h"
 #include "frmcadlayoutmacrorb72.h"
+#include "acoesembarcadasteste.h"
+#include "frmbuscar.h"
+#include "frmcadacaoembarcadadetalhekrx600.h"
+#include "frmcadacaoembarcadakrx600.h"
 #include "frmenviarformulariorb72.h"
 #include "frmmacrorb72.h"
 #include "frmcadsequenciamacrorb72.h"
@@ -78,6 +84,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include "macrosrb72teste.h"
 #include "estruturas.h"
 #include "frmrotinasagendadas.h"
@@ -115,6 +123,8 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVector>
 
@@ -159,6 +169,61 @@ cena cenaDeJanela(const char* nome, const char* classe, Abrir abrir, const char*
                 return w && w->isVisible() && (!carregada || carregada(c));
             },
             [classe](contextoCena& c) { return qobject_cast<QWidget*>(c.janela->janela(classe)); }, arquivo};
+}
+
+// The central's embedded actions and the data the editor reads: actions, drivers, areas, points,
+// point-group layouts and names, audio messages, RB72 layouts with their macros.
+void roteirizarAcoesEmbarcadas(contextoCena& c)
+{
+    servidorTeste& s = c.central->principal();
+    acoesEmbarcadasTeste::roteirizar(s);
+    objetosMapaTeste::roteirizar(s);
+    macrosRb72Teste::roteirizar(s, macrosRb72Teste::exemplos());
+    macrosRb72Teste::roteirizarLayouts(s, {{5, QStringLiteral("Rota Sul")}, {6, QStringLiteral("Rota Norte")}},
+                                       {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
+                                        {12, QString(), 255, 0, 0, 0, 0, 1},
+                                        {13, QString(), 255, 0, 0, 0, 0, 1}});
+}
+
+// The embedded-action editor opened for a new action from the list, on page 'pagina' of its
+// items; with 'grupos', the point-group picker opened from it on its first layout. Both are
+// held open until the picture is taken.
+void abrirEditorAcao(contextoCena& c, int pagina, bool grupos)
+{
+    roteirizarAcoesEmbarcadas(c);
+    c.dialogo = [pagina, grupos](QDialog* d) {
+        auto segurar = [d] {
+            QEventLoop laco;
+            QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+            laco.exec();
+        };
+        if (auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheKRX600*>(d)) {
+            d->show();
+            e->findChild<QTabWidget*>(QStringLiteral("tbwItens"))->setCurrentIndex(pagina);
+            if (grupos)
+                QTimer::singleShot(500, e, [e] { e->findChild<QToolButton*>(QStringLiteral("tbtnItemGrupoPontos"))->click(); });
+            segurar();
+        } else if (auto* b = qobject_cast<frmBuscar*>(d)) {
+            d->show();
+            b->findChild<QComboBox*>(QStringLiteral("cmbLayoutGrupoPontos"))->setCurrentIndex(1);
+            b->findChild<QListWidget*>(QStringLiteral("lstwRespostas"))->setCurrentRow(2);
+            segurar();
+            // The editor behind it closes with it.
+            if (QWidget* e = d->parentWidget())
+                QTimer::singleShot(0, e, [e] { e->close(); });
+        }
+        return int(QDialog::Rejected);
+    };
+    auto* lista = c.janela->janela<frmCadAcaoEmbarcadaKRX600>();
+    QMetaObject::invokeMethod(lista, "show");
+    auto* espera = new QTimer(lista);
+    QObject::connect(espera, &QTimer::timeout, lista, [lista, espera] {
+        if (!lista->isVisible())
+            return;
+        espera->deleteLater();
+        lista->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+    });
+    espera->start(100);
 }
 
 // The settings dialog, shown once the server's command-expiry times arrive.
@@ -1293,6 +1358,33 @@ const QList<cena>& cenas()
              return w && w->isVisible();
          },
          [](contextoCena&) { return avulsa("cenaMacroRb72"); }, "macro-rb72.png"},
+        // The KRX600 embedded actions: the list, the editor on "Operação" with the RB72 layouts
+        // listed, and the point-group picker with the groups of a layout.
+        cenaDeJanela("acoes-embarcadas", "frmCadAcaoEmbarcadaKRX600",
+                     [](contextoCena& c) {
+                         roteirizarAcoesEmbarcadas(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmCadAcaoEmbarcadaKRX600"), "show");
+                     },
+                     "acoes-embarcadas.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadAcaoEmbarcadaKRX600>();
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("lstwAcoes")) : nullptr;
+                         return l && l->count() > 0;
+                     }),
+        {"acao-embarcada-editor", [](contextoCena& c) { abrirEditorAcao(c, 1, false); },
+         [](contextoCena& c) {
+             auto* e = c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>();
+             auto* l = e ? e->findChild<QComboBox*>(QStringLiteral("cmbItemLayout")) : nullptr;
+             return e && e->isVisible() && l && l->count() > 1;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>(); },
+         "acao-embarcada-editor.png"},
+        {"acao-embarcada-grupos", [](contextoCena& c) { abrirEditorAcao(c, 3, true); },
+         [](contextoCena&) {
+             auto* b = qobject_cast<frmBuscar*>(avulsa("dlgBuscar"));
+             auto* l = b ? b->findChild<QListWidget*>(QStringLiteral("lstwRespostas")) : nullptr;
+             return b && b->isVisible() && l && l->count() > 0;
+         },
+         [](contextoCena&) { return avulsa("dlgBuscar"); }, "acao-embarcada-grupos.png"},
         // The RB72 layout editor with a layout loaded: its root, a key named "Ent" with its go-to key.
         cenaDeJanela("layout-rb72", "frmCadLayoutMacroRb72",
                      [](contextoCena& c) {

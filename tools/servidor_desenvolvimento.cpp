@@ -9,6 +9,7 @@
 // ("Servidor de desenvolvimento em 127.0.0.1:PORT, N veículos (pid P, fuso ZONE)"); each login
 // prints a line "login: USER / LOGIN". The users it serves keep the program's language and the
 // fleet's zone.
+#include "acoesembarcadasteste.h"
 #include "centralteste.h"
 #include "frotateste.h"
 #include "layoutstecladoteste.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv)
                 'A', 336, q.ticket,
                 protocoloTeste::bloco({protocoloTeste::u32(0, quint32(q.numero(0))), protocoloTeste::u8(1, 0)})));
     });
+    acoesEmbarcadasTeste::roteirizar(central.principal());
     roteiroFrases frases(central.principal());
     frases.frases = roteiroFrases::exemplo();
     macrosRb72Teste::roteirizar(central.principal(), macrosRb72Teste::exemplos());

@@ -1,0 +1,108 @@
+#ifndef FRMCADACAOEMBARCADADETALHEKRX600_H
+#define FRMCADACAOEMBARCADADETALHEKRX600_H
+
+#include "ui_dlgcadacaoembarcadadetalhekrx600.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QFrame;
+class QLayout;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+class cliConf;
+
+// The modal editor of one KRX600 embedded action: its name, activation time, the items of
+// analysis and the actuations. The main window builds one for the whole run; the action list
+// sets the action with the setters, runs exec() and reads getRetorno() after a save.
+class frmCadAcaoEmbarcadaDetalheKRX600 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmCadAcaoEmbarcadaDetalheKRX600(QWidget* parent, cliConf* conf, uint32_t aemoid, QString aemnome,
+                                     bool editando);
+    ~frmCadAcaoEmbarcadaDetalheKRX600() override;
+
+    void setAemoid(uint32_t aemoid) { m_aemoid = aemoid; }
+    void setAemnome(const QString& aemnome) { m_aemnome = aemnome; }
+    void setEditando(bool editando) { m_editando = editando; }
+    QStringList getRetorno() const { return m_retorno; }
+
+    // What the pickers and loading chose (the name fields show their names).
+    uint32_t areaEscolhida() const { return m_arezptoid; }
+    uint32_t pontoEscolhido() const { return m_poreoid; }
+    uint32_t grupoPontosEscolhido() const { return m_grupoPontos; }
+    int layoutGrupoPontos() const { return m_lgpoid; }
+    uint32_t cercaRotaEscolhida() const { return m_cercaRota; }
+    QList<QStringList> gruposPontos() const { return m_gruposPontos; }
+    QVBoxLayout* linhasModulos() const { return m_layoutModulos; }
+    QVBoxLayout* linhasAtuacao() const { return m_layoutAtuacao; }
+
+public slots:
+    int exec() override;
+    void limpar();
+    void getDetalheLayoutRb72Ok(uint16_t nrTicket);
+    void getConfigGrupoPontoOk(uint16_t ticket, QStringList stlConfig);
+
+signals:
+    void getDetalheLayoutRb72(QObject* solicitante, uint32_t lttdoid);
+    void getConfigGrupoPonto(QObject* solicitante);
+
+private slots:
+    void on_tbtnItemArea_clicked();
+    void on_tbtnItemPontos_clicked();
+    void on_tbtnItemGrupoPontos_clicked();
+    void on_tbtnItemCercaRota_clicked();
+    void on_cmbItemArea_currentIndexChanged(int index);
+    void on_cmbItemPontos_currentIndexChanged(int index);
+    void on_cmbItemGrupoPontos_currentIndexChanged(int index);
+    void on_cmbItemCercaRota_currentIndexChanged(int index);
+    void on_cmbItemLayout_currentIndexChanged(int index);
+    void on_cmbAcaoLayout_currentIndexChanged(int index);
+    void on_cmbAcaoControleImagem_currentIndexChanged(int index);
+
+private:
+    QVBoxLayout* montarJanela(QWidget* pagina, QScrollArea** area, QFrame** frame);
+    void preencherCombos();
+    void removerTodosItens(QLayout* layout);
+    // Refills one side's macro list from the cached layout 'pendente'; a macro found equal to
+    // 'reselecionar' is selected and both values go back to 0.
+    void preencherMacros(QComboBox* macros, uint32_t& pendente, uint32_t& reselecionar);
+    // A layout combo changed: the other side's selected macro is kept to reselect, and the
+    // macros of the chosen layout are asked for.
+    void layoutEscolhido(int index, QComboBox* layouts, QComboBox* macros, QComboBox* outrasMacros,
+                         uint32_t& pendente, uint32_t& outroReselecionar);
+    // One "..." picker of the area page (its row of the table in the .cpp).
+    void escolher(int linha);
+    void limparNome(QLineEdit* campo, int index);
+
+    Ui::dlgCadAcaoEmbarcadaDetalheKRX600 ui;
+    QScrollArea* m_areaModulos = nullptr;
+    QFrame* m_frameModulos = nullptr;
+    QVBoxLayout* m_layoutModulos = nullptr;
+    QScrollArea* m_areaAtuacao = nullptr;
+    QFrame* m_frameAtuacao = nullptr;
+    QVBoxLayout* m_layoutAtuacao = nullptr;
+    cliConf* m_conf;
+    QStringList m_retorno;
+    uint32_t m_aemoid;
+    QString m_aemnome;
+    bool m_editando;
+    uint32_t m_arezptoid = 0;
+    uint32_t m_poreoid = 0;
+    uint32_t m_grupoPontos = 0;
+    int m_lgpoid = 0;
+    uint32_t m_cercaRota = 0;
+    uint32_t m_layoutItemPendente = 0;
+    uint32_t m_macroItemReselecionar = 0;
+    uint32_t m_layoutAcaoPendente = 0;
+    uint32_t m_macroAcaoReselecionar = 0;
+    QList<QStringList> m_gruposPontos;
+};
+
+#endif // FRMCADACAOEMBARCADADETALHEKRX600_H
