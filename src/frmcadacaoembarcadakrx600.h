@@ -22,10 +22,10 @@ public:
     frmCadAcaoEmbarcadaKRX600(QWidget* parent, cliConf* conf, frmCadAcaoEmbarcadaDetalheKRX600* editor);
     ~frmCadAcaoEmbarcadaKRX600() override;
 
-    void limpar();
     uint32_t acaoAtual() const { return m_aemoid; }
 
 public slots:
+    void limpar();
     void show();
     void insAcaoEmbarcadaKRX600Ok(uint16_t ticket, uint32_t aemoid);
     void getAcaoEmbarcadaKRX600Ok(uint16_t ticket);

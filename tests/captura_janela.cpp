@@ -84,8 +84,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTabWidget>
-#include <QToolButton>
 #include "macrosrb72teste.h"
 #include "estruturas.h"
 #include "frmrotinasagendadas.h"
@@ -123,8 +121,6 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QTableWidget>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVector>
 
