@@ -2743,6 +2743,535 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgBuscar</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o texto para busca abaixo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de pontos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaDetalheKRX600</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Itens de análise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de ativação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Módulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relogin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deslogado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manobra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrar em operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sair operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estar em operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horímetro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identificação motorista:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odômetro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horário inicial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horário final:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desengate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Em modo seguro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fora de modo seguro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mudança de modo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor porta motorista:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sirene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor portas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor porta carona:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buzzer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor baú;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor baú traseiro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pisca:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trava 5 roda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor baú lateral:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trava baú:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trava baú lateral:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foro de modo seguro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trava baú traseiro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloqueio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo seguro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Área:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pontos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de pontos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerca de rota:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rota inversa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rota de fuga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Área/Ponto/Cerca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha pressão do óleo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição sem giro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excesso rotação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embreagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excesso marcha lenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falha temperatura liq. arref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banguela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excesso velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tensão do altenador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limpador:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inversão de estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freio motor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caixa marcha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saída:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor funcionando:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atuação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zerar contadores ações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executar ações no final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máxima urbana (km/h):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máxima urbana chuva (km/h):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária (km/h):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máxima rodoviária chuva (km/h):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar tempo posicionamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição ligada GPRS (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição desligada GPRS (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição ligada satelital (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição desligada satelital (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta da telemetria:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iniciar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iniciar e fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urbano/Rodoviário:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rodoviário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urbano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar configurações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desativar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor baú:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disparar audio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controle de imagem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requisitar imagem e gravar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requisitar imagem, gravar e enviar GPRS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todas as cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervalo imagens (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade de imagens:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controle de cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgCadAcaoEmbarcadaKRX600</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgCadFrase</name>
     <message>
         <source>Frases Personalizadas</source>
@@ -4651,6 +5180,25 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmBuscar</name>
+    <message>
+        <source>Formulário de busca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário digitar um texto!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um layout de grupo de pontos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessário selecionar um item da lista!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadAcaoEmbarcada</name>
     <message>
         <source>Cadastro de Ação Embarcada</source>
@@ -4778,6 +5326,68 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaDetalheKRX600</name>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analisa se está dentro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analisa se entrou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analisa se saiu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analisa se entrou em qualquer ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analisa se saiu de qualquer ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analisa se está em qualquer ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envio GPRS ou satelital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Ações Embarcadas - ZPT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAcaoEmbarcadaKRX600</name>
+    <message>
+        <source>Cadastro de Ações Embarcadas - ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é necessario selecionar uma ação embarcada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
