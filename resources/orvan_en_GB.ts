@@ -3567,6 +3567,61 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadLayoutAcaoEmbarcadaKRX600</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Layouts de ações:</source>
+        <translation>Action layouts:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Ações embarcadas:</source>
+        <translation>Embedded actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>B&amp;oard</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unboard</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadLayoutMacroRb72</name>
     <message>
         <source>Lista de layouts de macros RB72:</source>
@@ -4746,6 +4801,25 @@ Details: </translation>
     <message>
         <source>&amp;Mostrar senha</source>
         <translation>&amp;Show password</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRelatorioAcaoEmbarcadaZpt</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Lista de ações embarcadas ZPT:</source>
+        <translation>ZPT embedded actions:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -6118,6 +6192,69 @@ The area drawn is %2 m²</translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>A text must be typed to filter!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadLayoutAcaoEmbarcadaKRX600</name>
+    <message>
+        <source>Cadastro de Layouts de Ações Embarcadas - ZPT</source>
+        <translation>Embedded Action Layouts - ZPT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Novo layout</source>
+        <translation>New layout</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar o layout &quot;%1&quot;?</source>
+        <translation>Are you sure you want to change the layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout de ação embarcada &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the embedded action layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to board!</translation>
+    </message>
+    <message>
+        <source>O layout deve conter pelo menos uma ação embarcada!</source>
+        <translation>The layout must contain at least one embedded action!</translation>
+    </message>
+    <message>
+        <source>Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.</source>
+        <translation>To board an embedded action layout a driver must be boarded.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo &quot;%2&quot;?</source>
+        <translation>Are you sure you want to board &quot;%1&quot; onto the vehicle &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover esta ação embarcada?</source>
+        <translation>Are you sure you want to remove this embedded action?</translation>
     </message>
 </context>
 <context>
@@ -9022,6 +9159,41 @@ The macro now has %2 lines</translation>
     <message>
         <source>Regra</source>
         <translation>Rule</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioAcaoEmbarcadaZpt</name>
+    <message>
+        <source>Relatório de Ações Embarcadas - ZPT</source>
+        <translation>Embedded Actions Report - ZPT</translation>
+    </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Boarding/unboarding failed. Please carry out the operation again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Carried out on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data is available on the status of the last boarding</translation>
+    </message>
+    <message>
+        <source>Relatório de ação embarcada ZPT</source>
+        <translation>ZPT embedded action report</translation>
+    </message>
+    <message>
+        <source>é necessário selecionar uma ação embarcada.</source>
+        <translation>an embedded action must be selected.</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,10 @@ public slots:
                                  QStringList lstTextoMacros);
     void getLayoutAtualPRV8Ok(uint32_t nrTicket, QString nomeLayout, QList<uint32_t> listaIdTecla,
                               QList<uint32_t> listaIdMacro, QStringList listaTextoMacro);
+    // The ZPT embedded actions on the table's vehicle: the report window filled and shown
+    // (frmmain_embarcados.cpp).
+    void getLayoutAcaoEmbarcadaAtualKRX600Ok(uint16_t ticket, QList<QStringList> lstAcaoEmbarcada,
+                                             char embarqueStatus, QString dtEmbStatus);
 
 private slots:
     void colunaAlterado(sCheckColuna* item, int state);

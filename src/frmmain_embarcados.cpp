@@ -7,6 +7,7 @@
 #include "frmenviarformulariorb72.h"
 #include "frmlayoutatualprv8.h"
 #include "frmlayoutembarcado.h"
+#include "frmrelatorioacaoembarcadazpt.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
 #include "tabelamonitor.h"
@@ -18,6 +19,7 @@ namespace
 constexpr quint32 kLayoutAtualRb72 = 142;
 constexpr quint32 kMacroRb72Atual = 165;
 constexpr quint32 kLayoutAtualPrv8 = 361;
+constexpr quint32 kAcoesEmbarcadasAtuais = 176;
 } // namespace
 
 void frmMain::getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
@@ -168,3 +170,24 @@ void frmMain::getLayoutAtualPRV8Ok(uint32_t nrTicket, QString nomeLayout, QList<
         delete visor;
     });
 }
+
+// ---- ZPT embedded actions on a vehicle ---------------------------------------------------------
+
+void frmMain::getLayoutAcaoEmbarcadaAtualKRX600Ok(uint16_t ticket, QList<QStringList> lstAcaoEmbarcada,
+                                                  char embarqueStatus, QString dtEmbStatus)
+{
+    SLOG("frmMain::getLayoutAcaoEmbarcadaAtualKRX600Ok", SDebug::ENTRADA, " %s\n",
+         "getLayoutAcaoEmbarcadaAtualKRX600Ok()");
+    if (!apoioJanelas::ehMinhaResposta(conf, tbMonitor, ticket, kAcoesEmbarcadasAtuais))
+        return;
+    // The vehicle the request was made for, not the row current now: the operator may have moved.
+    const uint32_t veioid = apoioJanelas::idDoDado(conf->getComando(ticket).parametros);
+    auto* relatorio = janela<frmRelatorioAcaoEmbarcadaZpt>();
+    if (!relatorio)
+        return;
+    relatorio->setVeioid(veioid);
+    relatorio->setAcoesEmbarcadas(lstAcaoEmbarcada);
+    relatorio->setStatusEmbarque(embarqueStatus, dtEmbStatus);
+    relatorio->show();
+}
+

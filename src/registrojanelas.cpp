@@ -7,6 +7,7 @@
 #include "frmconfigurariconeveiculo.h"
 #include "frmsenha.h"
 #include "frmcadfrase.h"
+#include "frmcadlayoutacaoembarcadakrx600.h"
 #include "frmcadlayoutavl.h"
 #include "frmcadlayoutmacrorb72.h"
 #include "frmcadlayoutteclado.h"
@@ -33,6 +34,7 @@
 #include "frmveiculo.h"
 #include "frmareazpt.h"
 #include "frmpontoreferencia.h"
+#include "frmrelatorioacaoembarcadazpt.h"
 #include "smapa.h"
 #include "frmcadmotorista.h"
 #include "frmcadtipomacrorb72.h"
@@ -180,8 +182,8 @@ const descricaoJanela kJanelas[] = {
     {"frmCadAcaoEmbarcadaKRX600", 25, PASSO_ROSTER_A, &fabricarAcoesKrx600,
         "janCadAcaoEmbarcadaKRX600", 300, 200, 28, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAcaoEmbarcadaZpt"},
-    {"frmCadLayoutAcaoEmbarcadaKRX600", 26, PASSO_ROSTER_A, nenhuma,
-        "janCadLayoutAcaoEmbarcadaKRX600", 300, 200, 29, L::LIMPAR, true, nullptr,
+    {"frmCadLayoutAcaoEmbarcadaKRX600", 26, PASSO_ROSTER_A, &fabricar<frmCadLayoutAcaoEmbarcadaKRX600>,
+        "janCadLayoutAcaoEmbarcadaKRX600", 513, 404, 29, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutAcaoEmbarcadaZpt"},
     {"frmCadEventoKRX600", 27, PASSO_ROSTER_A, &fabricar<frmCadEventoKRX600>,
         "janCadEventoKRX600", 300, 200, 16, L::LIMPAR, true, nullptr,
@@ -213,7 +215,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadSequenciaPontos", 36, PASSO_ROSTER_A, nenhuma,
         "janCadSequenciaPontos", 300, 200, 31, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actUploadPontosReferencia"},
-    {"frmRelatorioAcaoEmbarcadaZpt", 37, PASSO_ROSTER_A, nenhuma,
+    {"frmRelatorioAcaoEmbarcadaZpt", 37, PASSO_ROSTER_A, &fabricar<frmRelatorioAcaoEmbarcadaZpt>,
         nullptr, 0, 0, 36, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmConfigGrupoAreasZpt", 38, PASSO_ROSTER_A, nenhuma,

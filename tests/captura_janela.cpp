@@ -71,6 +71,8 @@
 #include "frmcadsequenciamacrorb72.h"
 #include "frmlayoutembarcado.h"
 #include "frmcadlayoutavl.h"
+#include "frmcadlayoutacaoembarcadakrx600.h"
+#include "frmrelatorioacaoembarcadazpt.h"
 #include "frmcadlayoutteclado.h"
 #include "frmcadtecladoPRV8.h"
 #include "layoutstecladoteste.h"
@@ -336,6 +338,29 @@ QWidget* avulsa(const char* nome)
         if (w->objectName() == QLatin1String(nome))
             return w;
     return nullptr;
+}
+
+// The central's ZPT embedded actions and layouts; the layout window opened.
+void roteirizarLayoutsAcoes(contextoCena& c)
+{
+    using P = protocoloTeste;
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 175, {servidorTeste::ack(macrosRb72Teste::blocoLayouts(
+                            {{5, QStringLiteral("Frota urbana")}, {6, QStringLiteral("Rodovia")}}))});
+    s.roteiro('C', 168, {servidorTeste::ack(macrosRb72Teste::blocoLayouts(
+                            {{21, QStringLiteral("Porta aberta em movimento")},
+                             {22, QStringLiteral("Excesso de velocidade")},
+                             {23, QStringLiteral("Parada fora da rota")},
+                             {24, QStringLiteral("Ignição fora de horário")},
+                             {25, QStringLiteral("Motorista não identificado")}}))});
+    QList<QByteArray> detalhe;
+    for (const auto& a : QList<QPair<quint32, QString>>{{21, QStringLiteral("Porta aberta em movimento")},
+                                                        {22, QStringLiteral("Excesso de velocidade")},
+                                                        {23, QStringLiteral("Parada fora da rota")}})
+        detalhe << P::bloco({P::u32(0, 5), P::u32(1, a.first), P::latin1(2, a.second), P::u8(3, 0),
+                             P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
+    s.roteiro('C', 177, {servidorTeste::ack(cargaTeste::blocoArrays(detalhe))});
+    QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutAcaoEmbarcadaKRX600"), "show");
 }
 
 // The vehicle window's worked vehicle (the fleet's second): a ZPT unit with keypads, satellite,
@@ -1551,6 +1576,77 @@ const QList<cena>& cenas()
              return d && d->isVisible();
          },
          [](contextoCena&) { return avulsa("frmLayoutAtualPRV8"); }, "layout-atual-prv8.png"},
+        // The ZPT embedded-action layouts: two layouts, the first one's three actions boarded.
+        cenaDeJanela("layouts-acoes-zpt", "frmCadLayoutAcaoEmbarcadaKRX600", roteirizarLayoutsAcoes,
+                     "layouts-acoes-zpt.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadLayoutAcaoEmbarcadaKRX600>();
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("lstwAcoesEmbarcadas")) : nullptr;
+                         return l && l->count() == 3;
+                     }),
+        // Its "Novo layout" dialog with a name typed, held open until its picture is taken.
+        {"novo-layout-acoes-zpt",
+         [](contextoCena& c) {
+             c.dialogo = [](QDialog* d) {
+                 if (d->objectName() != QLatin1String("dlgNovoLayout"))
+                     return int(QDialog::Rejected);
+                 d->findChild<QLineEdit*>(QStringLiteral("nome"))->setText(QStringLiteral("Rota Oeste"));
+                 d->show();
+                 QEventLoop laco;
+                 QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+                 laco.exec();
+                 return int(QDialog::Rejected);
+             };
+             auto* w = c.janela->janela<frmCadLayoutAcaoEmbarcadaKRX600>();
+             QTimer::singleShot(0, w, [w] {
+                 w->show();
+                 w->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+             });
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("dlgNovoLayout");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("dlgNovoLayout"); }, "novo-layout-acoes-zpt.png"},
+        // The embedded actions on the fleet's first vehicle, the last boarding executed.
+        cenaDeJanela("relatorio-acoes-zpt", "frmRelatorioAcaoEmbarcadaZpt",
+                     [](contextoCena& c) {
+                         auto* r = c.janela->janela<frmRelatorioAcaoEmbarcadaZpt>();
+                         r->setVeioid(c.frota->veiculos.first().veioid);
+                         r->setAcoesEmbarcadas({{QString(), QStringLiteral("21"), QStringLiteral("Porta aberta em movimento")},
+                                                {QString(), QStringLiteral("22"), QStringLiteral("Excesso de velocidade")},
+                                                {QString(), QStringLiteral("23"), QStringLiteral("Parada fora da rota")}});
+                         r->setStatusEmbarque('E', QStringLiteral("01/02/2026 10:20:30"));
+                         r->show();
+                     },
+                     "relatorio-acoes-zpt.png"),
+        // The description of one of them, as the server wrote it, held open until its picture is taken.
+        {"visor-acao-zpt",
+         [](contextoCena& c) {
+             c.dialogo = [](QDialog* d) {
+                 if (d->objectName() != QLatin1String("visorAcaoEmbarcada"))
+                     return int(QDialog::Rejected);
+                 d->show();
+                 QEventLoop laco;
+                 QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+                 laco.exec();
+                 return int(QDialog::Rejected);
+             };
+             auto* r = c.janela->janela<frmRelatorioAcaoEmbarcadaZpt>();
+             r->setVeioid(c.frota->veiculos.first().veioid);
+             r->show();
+             const quint16 ticket = c.janela->getConf()->novoComando(170, QVariant(), r);
+             r->getAcaoEmbarcadaAtualKRX600Ok(
+                 ticket, QStringLiteral("<h3>Porta aberta em movimento</h3><table border=1>"
+                                        "<tr><td><b>Condição</b></td><td>velocidade &gt; 10 km/h e porta aberta</td></tr>"
+                                        "<tr><td><b>Ação</b></td><td>Alarme sonoro e aviso à central</td></tr>"
+                                        "<tr><td><b>Tempo</b></td><td>30 s</td></tr></table>"
+                                        "<img src=\"file:///dev/zero\">"));
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("visorAcaoEmbarcada");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("visorAcaoEmbarcada"); }, "visor-acao-zpt.png"},
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},
