@@ -97,9 +97,23 @@ int main(int argc, char** argv)
             for (int i = 0; i < nomes.size(); ++i)
                 (i < nLayout ? a : b).addItem(nomes.at(i));
         });
+    // The two cache reads the window makes, for the breakdown.
+    const medida leituras = medir(repeticoes, [] {}, [&] {
+        conf.getLayoutAcaoEmbarcadaDetalheKRX600(laemoid);
+        conf.getAcaoEmbarcadaKRX600();
+    });
+    const medida ordenar = medir(repeticoes, [] {}, [&] {
+        QListWidget a;
+        a.setSortingEnabled(true);
+        for (int i = 0; i < nLayout; ++i)
+            a.addItem(nomes.at(i));
+        a.sortItems();
+    });
     std::printf("%d actions, a layout of %d\n", nAcoes, nLayout);
     std::printf("detail reply  best %8.2f ms  median %8.2f ms\n", janela.melhor, janela.mediana);
     std::printf("plain lists   best %8.2f ms  median %8.2f ms\n", piso.melhor, piso.mediana);
+    std::printf("cache reads   best %8.2f ms  median %8.2f ms\n", leituras.melhor, leituras.mediana);
+    std::printf("sorted list   best %8.2f ms  median %8.2f ms\n", ordenar.melhor, ordenar.mediana);
     std::printf("ratio         best %8.2f     median %8.2f\n", janela.melhor / piso.melhor,
                 janela.mediana / piso.mediana);
     return 0;

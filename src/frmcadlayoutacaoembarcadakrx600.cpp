@@ -6,7 +6,9 @@
 #include "interfaceusuario.h"
 #include "sdebug.h"
 
+#include <QCollator>
 #include <QDebug>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -16,6 +18,10 @@
 #include <QRegularExpressionValidator>
 #include <QSet>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -39,16 +45,35 @@ QListWidgetItem* novaLinha(const QString& texto, const QVariant& id)
     return item;
 }
 
-// Adds many rows to a sorted list at once: sorted a single time, not row by row.
+// Adds many rows to a sorted list at once. An empty list is filled in the order the list itself
+// keeps (the locale's collation, as its own comparison uses), sorted once through collation keys;
+// rows added to a filled list are sorted in with the others.
 void adicionarOrdenado(QListWidget* lista, const QList<QListWidgetItem*>& itens)
 {
     const bool ordenada = lista->isSortingEnabled();
+    if (!ordenada) {
+        for (QListWidgetItem* item : itens)
+            lista->addItem(item);
+        return;
+    }
     lista->setSortingEnabled(false);
+    if (lista->count() == 0) {
+        const QCollator colacao(QLocale::system().collation());
+        std::vector<std::pair<QCollatorSortKey, QListWidgetItem*>> chaves;
+        chaves.reserve(size_t(itens.size()));
+        for (QListWidgetItem* item : itens)
+            chaves.emplace_back(colacao.sortKey(item->text()), item);
+        std::stable_sort(chaves.begin(), chaves.end(),
+                         [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        for (const auto& c : chaves)
+            lista->addItem(c.second);
+        lista->setSortingEnabled(true);
+        return;
+    }
     for (QListWidgetItem* item : itens)
         lista->addItem(item);
-    lista->setSortingEnabled(ordenada);
-    if (ordenada)
-        lista->sortItems();
+    lista->setSortingEnabled(true);
+    lista->sortItems();
 }
 } // namespace
 
