@@ -274,8 +274,9 @@ void cliConf::converterWgs84Sad69(double latitude, double longitude, double& lat
     const double t = tanTetaBowring(z, x, y, aSad, bSad);
     const double c = cossenoDoArco(t);
     const double s = senoDoArco(t);
-    const double fiSaida = std::atan((z + el2Sad * bSad * s * s * s) / (p - e2Sad * aSad * c * c * c));
-    const double lambdaSaida = std::atan(y / x);
+    // atan2: the same as atan(y / x) within 90 degrees of Greenwich, and the right quadrant beyond.
+    const double fiSaida = std::atan2(z + el2Sad * bSad * s * s * s, p - e2Sad * aSad * c * c * c);
+    const double lambdaSaida = std::atan2(y, x);
     latitudeSaida = 180.0 * fiSaida / pi;
     longitudeSaida = 180.0 * lambdaSaida / pi;
 }

@@ -29,6 +29,7 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QPushButton;
+class sMapa;
 class QShortcut;
 class QStackedWidget;
 class QTextBrowser;
@@ -311,6 +312,7 @@ private:
     // The extra map windows: a hidden one goes when the next opens; all go at logout.
     QList<QMainWindow*> janelasMapa;
     void fecharJanelasMapa();
+    void ligarJanelasDoMapa(sMapa* mapa);
     std::function<void(int)> m_sair;
     int m_codigoSaida = -1;
     bool m_resumosAgendados = false;

@@ -3,10 +3,14 @@
 #include "frmmain.h"
 
 #include "comandos.h"
+#include "registrojanelas.h"
 #include "sdebug.h"
 #include "smapa.h"
 #include "stoolbar.h"
 #include "tcpclient.h"
+
+#include <algorithm>
+#include <iterator>
 
 void frmMain::novaJanelaMapa()
 {
@@ -45,12 +49,58 @@ void frmMain::novaJanelaMapa()
     // Of the insert confirmations only the ZPT one reaches maps of their own.
     connect(cmd, &comandos::inserirAtualizarAreasZptOk, mapa,
             qOverload<uint32_t, uint16_t>(&sMapa::ocultarAreaZpt));
-    // The list windows of routes, areas, points and ZPT areas and the address search are not
-    // part of the program yet: their rows come with them.
+    ligarJanelasDoMapa(mapa);
 
     mapa->configServMapa();
     mapa->setEnabled(true);
     mapa->getMapaImagem();
+}
+
+// The wiring rows that name the map's own windows (lists, address search) are made again for
+// this map: its windows in place of the dock map's, the map itself in place of "sMapa".
+void frmMain::ligarJanelasDoMapa(sMapa* mapa)
+{
+    const auto janelaDoMapa = [mapa](const QByteArray& nome) -> QObject* {
+        static const char* const kJanelas[] = {"frmCadRota", "frmCadArea", "frmCadPontoReferencia", "frmCadAreaZpt",
+                                               "frmLocalizarEndereco"};
+        if (std::find_if(std::begin(kJanelas), std::end(kJanelas), [&nome](const char* c) { return nome == c; })
+            == std::end(kJanelas))
+            return nullptr;
+        for (QObject* o : mapa->children())
+            if (nome == o->metaObject()->className())
+                return o;
+        return nullptr;
+    };
+    const auto ligar = [&](const QByteArray& emissor, const QByteArray& sinal, const QByteArray& receptor,
+                           const QByteArray& slot, Qt::ConnectionType tipo) {
+        QObject* e = janelaDoMapa(emissor);
+        QObject* r = janelaDoMapa(receptor);
+        if (!e && !r)
+            return; // a row of neither of this map's windows
+        if (!e)
+            e = emissor == "sMapa" ? mapa : papel(emissor);
+        if (!r)
+            r = receptor == "sMapa" ? static_cast<QObject*>(mapa) : papel(receptor);
+        if (!e || !r)
+            return;
+        int semPar = 0;
+        ligarPorNome(e, sinal, r, slot, &semPar, tipo);
+    };
+    int n = 0;
+    const linhaLigacao* linhas = tabelaLigacoes(&n);
+    for (int i = 0; i < n; ++i)
+        ligar(linhas[i].emissor, linhas[i].sinal, linhas[i].receptor,
+              linhas[i].slot ? QByteArray(linhas[i].slot) : QByteArray(linhas[i].sinal), linhas[i].tipo);
+    const linhaObjeto* objetos = tabelaObjetos(&n);
+    for (int i = 0; i < n; ++i) {
+        const linhaObjeto& o = objetos[i];
+        for (const QByteArray& r : QByteArray(o.requisicoes).split(' '))
+            if (!r.isEmpty())
+                ligar(o.objeto, r, "principal", r, Qt::AutoConnection);
+        for (const QByteArray& r : QByteArray(o.respostas).split(' '))
+            if (!r.isEmpty())
+                ligar("comandos", r, o.objeto, r, Qt::AutoConnection);
+    }
 }
 
 void frmMain::fecharJanelasMapa()

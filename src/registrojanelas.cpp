@@ -33,6 +33,10 @@
 #include "frmcadsequenciamacrorb72.h"
 #include "frmveiculo.h"
 #include "frmareazpt.h"
+#include "frmcadarea.h"
+#include "frmcadareazpt.h"
+#include "frmcadpontoreferencia.h"
+#include "frmcadrota.h"
 #include "frmpontoreferencia.h"
 #include "frmrelatorioacaoembarcadazpt.h"
 #include "smapa.h"
@@ -97,6 +101,20 @@ QWidget* doMapa(const contextoJanela& c)
 {
     auto* mapa = qobject_cast<sMapa*>(c.mapa);
     return mapa ? mapa->*membro : nullptr;
+}
+
+// A list window of the map: the map builds it through this factory when the map itself is
+// built (every map, the dock map and each extra one, has its own); later calls give the map's
+// own.
+template <class T, T* sMapa::*membro>
+QWidget* listaDoMapa(const contextoJanela& c)
+{
+    auto* mapa = qobject_cast<sMapa*>(c.mapa);
+    if (!mapa)
+        return nullptr;
+    if (!(mapa->*membro))
+        mapa->*membro = new T(mapa, c.conf);
+    return mapa->*membro;
 }
 
 // clang-format off
@@ -278,13 +296,13 @@ const descricaoJanela kJanelas[] = {
     {"sMapa", 0, PASSO_MAPA, &fabricar<sMapa>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmCadRota", 0, PASSO_MAPA, nenhuma,
+    {"frmCadRota", 0, PASSO_MAPA, &listaDoMapa<frmCadRota, &sMapa::janCadRota>,
         "janCadRota", 300, 200, 42, L::LIMPAR, true, "<removerRota()",
         nullptr, nullptr, nullptr, nullptr},
-    {"frmCadArea", 0, PASSO_MAPA, nenhuma,
+    {"frmCadArea", 0, PASSO_MAPA, &listaDoMapa<frmCadArea, &sMapa::janCadArea>,
         "janCadArea", 300, 200, 40, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmCadPontoReferencia", 0, PASSO_MAPA, nenhuma,
+    {"frmCadPontoReferencia", 0, PASSO_MAPA, &listaDoMapa<frmCadPontoReferencia, &sMapa::janCadPontoReferencia>,
         "janCadPontoReferencia", 300, 200, 41, L::LIMPAR, true, nullptr,
         "38 39", "show()", nullptr, nullptr},
     {"frmLocalizarEndereco", 0, PASSO_MAPA, nenhuma,
@@ -293,7 +311,7 @@ const descricaoJanela kJanelas[] = {
     {"frmPontoReferencia", 0, PASSO_MAPA, &doMapa<frmPontoReferencia, &sMapa::janPontoReferencia>,
         nullptr, 0, 0, 44, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmCadAreaZpt", 0, PASSO_MAPA, nenhuma,
+    {"frmCadAreaZpt", 0, PASSO_MAPA, &listaDoMapa<frmCadAreaZpt, &sMapa::janCadAreaZpt>,
         nullptr, 0, 0, 45, L::LIMPAR, false, nullptr,
         "191", "show()", nullptr, nullptr},
     {"frmAreaZpt", 0, PASSO_MAPA, &doMapa<frmAreaZpt, &sMapa::janAreaZpt>,

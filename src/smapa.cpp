@@ -2,6 +2,10 @@
 
 #include "cliconf.h"
 #include "frmareazpt.h"
+#include "frmcadarea.h"
+#include "frmcadareazpt.h"
+#include "frmcadpontoreferencia.h"
+#include "frmcadrota.h"
 #include "frmpontoreferencia.h"
 #include "funcoes.h"
 #include "graphicsimagemarea.h"
@@ -13,6 +17,7 @@
 #include "graphicsscenemapa.h"
 #include "graphicsviewmapa.h"
 #include "projecaomapa.h"
+#include "registrojanelas.h"
 #include "sdebug.h"
 #include "smapaservidor.h"
 #include "stoolbar.h"
@@ -128,11 +133,27 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     setWindowTitle(tr("Mapa"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/mapa.png")));
 
-    // The editors of reference points and ZPT areas. The register windows of points, areas, ZPT
-    // areas and routes are not part of the program yet: their members stay null and the actions
-    // that open them disabled.
-    janPontoReferencia = new frmPontoReferencia(this, conf);
-    janAreaZpt = new frmAreaZpt(this, conf);
+    // The map's own windows. The lists and the address search come from their registry
+    // factories, which store each in its member; a window whose factory is not part of the
+    // program stays null, and the action that opens it disabled.
+    {
+        contextoJanela c;
+        c.pai = this;
+        c.mapa = this;
+        c.conf = conf;
+        for (const char* classe : {"frmCadRota", "frmCadArea", "frmCadPontoReferencia"}) {
+            const descricaoJanela* d = descricaoDe(classe);
+            if (const fabricaJanela f = d ? fabricaDe(*d) : nullptr)
+                f(c);
+        }
+        janPontoReferencia = new frmPontoReferencia(this, conf);
+        for (const char* classe : {"frmLocalizarEndereco", "frmCadAreaZpt"}) {
+            const descricaoJanela* d = descricaoDe(classe);
+            if (const fabricaJanela f = d ? fabricaDe(*d) : nullptr)
+                f(c);
+        }
+        janAreaZpt = new frmAreaZpt(this, conf);
+    }
 
     barraFerramentas = new sToolBar(tr("Ferramentas de mapa"), this, 1);
 
@@ -229,6 +250,16 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     connect(actSalvar, &QAction::triggered, this, &sMapa::salvar);
     connect(actZoomOut, &QAction::triggered, this, qOverload<>(&sMapa::zoomOut));
     connect(cmbZoom, qOverload<int>(&QComboBox::activated), this, &sMapa::setZoom);
+    // The four "&Cadastro..." actions show their lists.
+    auto abrirLista = [](QAction* acao, QObject* janela) {
+        acao->setEnabled(janela != nullptr);
+        if (janela)
+            connect(acao, &QAction::triggered, janela, [janela] { QMetaObject::invokeMethod(janela, "show"); });
+    };
+    abrirLista(actCadastroRota, janCadRota);
+    abrirLista(actCadastroArea, janCadArea);
+    abrirLista(actCadastroPontoReferencia, janCadPontoReferencia);
+    abrirLista(actCadastroAreaZpt, janCadAreaZpt);
     struct slotAcao
     {
         QAction* sMapa::*membro;

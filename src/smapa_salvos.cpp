@@ -12,12 +12,8 @@
 #include "sdebug.h"
 #include "smapaservidor.h"
 
-#if __has_include("frmcadarea.h")
 #include "frmcadarea.h"
-#endif
-#if __has_include("frmcadrota.h")
 #include "frmcadrota.h"
-#endif
 
 #include <QAction>
 
@@ -176,23 +172,19 @@ void sMapa::editarAreaZpt(dadosAreaZpt& areaZpt)
     editarRetangulo<gemeoAreaZpt>(this, areaZpt);
 }
 
-// The list windows ask for area vertices and route points on the map's behalf; while a window is
-// not part of the program, the map asks for itself.
+// The list windows ask for area vertices and route points on the map's behalf; without its
+// window, the map asks for itself.
 QObject* sMapa::solicitanteAreas()
 {
-#if __has_include("frmcadarea.h")
     if (janCadArea)
         return janCadArea;
-#endif
     return this;
 }
 
 QObject* sMapa::solicitanteRotas()
 {
-#if __has_include("frmcadrota.h")
     if (janCadRota)
         return janCadRota;
-#endif
     return this;
 }
 

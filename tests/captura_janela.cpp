@@ -48,6 +48,7 @@
 #include "graphicsviewmapa.h"
 #include "roteirofrases.h"
 #include "objetosmapateste.h"
+#include "slistamapa.h"
 #include "tcpclient.h"
 #include "roteiromapa.h"
 #include "smapa.h"
@@ -1163,6 +1164,49 @@ void abrirGrupoComandos(contextoCena& c)
 }
 
 // The scenes, in the order they are played. A window's work adds its row here.
+// The map's saved objects are scripted once for every scene that needs them.
+void roteirizarObjetosMapa(contextoCena& c)
+{
+    static bool roteirizado = false;
+    if (!roteirizado) {
+        roteirizado = true;
+        objetosMapaTeste::roteirizar(c.central->principal());
+    }
+}
+
+// One of the dock map's list windows, opened by its map action once the objects are scripted;
+// ready with its three items.
+cena cenaListaMapa(const char* nome, const char* classe, QAction* sMapa::*acao, const char* arquivo)
+{
+    return cenaDeJanela(
+        nome, classe,
+        [acao](contextoCena& c) {
+            roteirizarObjetosMapa(c);
+            if (auto* m = c.janela->janela<sMapa>())
+                (m->*acao)->trigger();
+        },
+        arquivo,
+        [classe](contextoCena& c) {
+            auto* l = qobject_cast<sListaMapa*>(c.janela->janela(classe));
+            return l && l->isEnabled() && l->lista()->count() == 3;
+        });
+}
+
+// The radius dialog of the multi-route import, held open until its picture is taken.
+void abrirRaioRotas(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        g_dialogoCena = d;
+        d->show();
+        QEventLoop laco;
+        QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+        laco.exec();
+        return int(QDialog::Rejected);
+    };
+    if (QObject* rotas = c.janela->janela("frmCadRota"))
+        QMetaObject::invokeMethod(rotas, "importarVarias", Qt::QueuedConnection);
+}
+
 const QList<cena>& cenas()
 {
     static const QList<cena> k = {
@@ -1219,11 +1263,7 @@ const QList<cena>& cenas()
         // a vehicle its icon's colour.
         {"mapa-objetos",
          [](contextoCena& c) {
-             static bool roteirizado = false;
-             if (!roteirizado) {
-                 roteirizado = true;
-                 objetosMapaTeste::roteirizar(c.central->principal());
-             }
+             roteirizarObjetosMapa(c);
              auto* m = c.janela->janela<sMapa>();
              if (!m)
                  return;
@@ -1290,6 +1330,15 @@ const QList<cena>& cenas()
              return m ? m->parentWidget() : nullptr;
          },
          "mapa-objetos.png"},
+        // The dock map's four lists, each with three items of the scripted central.
+        cenaListaMapa("lista-areas-zpt", "frmCadAreaZpt", &sMapa::actCadastroAreaZpt, "lista-areas-zpt.png"),
+        cenaListaMapa("lista-areas", "frmCadArea", &sMapa::actCadastroArea, "lista-areas.png"),
+        cenaListaMapa("lista-pontos-referencia", "frmCadPontoReferencia", &sMapa::actCadastroPontoReferencia,
+                      "lista-pontos-referencia.png"),
+        cenaListaMapa("lista-rotas", "frmCadRota", &sMapa::actCadastroRota, "lista-rotas.png"),
+        {"dialogo-raio-rotas", abrirRaioRotas,
+         [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-raio-rotas.png"},
         // The alerts tree of the vehicle with 1,000 occurrences, in a plain window.
         {"arvore-ocorrencias",
          [](contextoCena& c) {

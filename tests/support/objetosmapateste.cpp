@@ -50,24 +50,38 @@ void roteirizar(servidorTeste& s)
                    P::bloco({P::u32(0, 12), P::u32(1, 0), P::latin1(2, QStringLiteral("Base Norte")),
                              P::latin1(3, QString()), P::real(4, -23.610), P::real(5, -46.665), P::real(6, -23.614),
                              P::real(7, -46.661), P::latin1(8, QString()), P::u8(9, 0),
-                             P::latin1(10, QStringLiteral("operador")), P::u8(11, 0)})}))});
+                             P::latin1(10, QStringLiteral("operador")), P::u8(11, 0)}),
+                   P::bloco({P::u32(0, 13), P::u32(1, 0), P::latin1(2, QStringLiteral("Garagem Leste")),
+                             P::latin1(3, QString()), P::real(4, -23.595), P::real(5, -46.575), P::real(6, -23.599),
+                             P::real(7, -46.571), P::latin1(8, QString()), P::u8(9, 0),
+                             P::latin1(10, QStringLiteral("supervisor")), P::u8(11, 0)})}))});
     s.roteiro('C', 190,
               {servidorTeste::ack(cargaTeste::blocoArrays(
                   {P::bloco({P::u32(0, 9), P::latin1(1, QStringLiteral("Patio")), P::latin1(2, QStringLiteral("ZPT")),
                              P::real(3, -23.635), P::real(4, -46.600), P::real(5, -23.640), P::real(6, -46.590),
-                             P::latin1(7, QStringLiteral("operador")), P::latin1(8, QString()), P::u32(9, 1)})}))});
+                             P::latin1(7, QStringLiteral("operador")), P::latin1(8, QString()), P::u32(9, 1)}),
+                   P::bloco({P::u32(0, 10), P::latin1(1, QStringLiteral("Doca")), P::latin1(2, QString()),
+                             P::real(3, -23.580), P::real(4, -46.650), P::real(5, -23.584), P::real(6, -46.644),
+                             P::latin1(7, QStringLiteral("operador")), P::latin1(8, QString()), P::u32(9, 0)}),
+                   P::bloco({P::u32(0, 14), P::latin1(1, QStringLiteral("Portaria")), P::latin1(2, QString()),
+                             P::real(3, -23.620), P::real(4, -46.610), P::real(5, -23.623), P::real(6, -46.605),
+                             P::latin1(7, QStringLiteral("supervisor")), P::latin1(8, QString()), P::u32(9, 0)})}))});
     s.roteiro('C', 410,
               {servidorTeste::ack(cargaTeste::blocoArrays(
                   {P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Centro")), P::u16(2, 4),
                              P::latin1(3, QStringLiteral("operador")), P::latin1(4, QString()), P::u8(5, 0)}),
                    P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("Norte")), P::u16(2, 3),
-                             P::latin1(3, QStringLiteral("operador")), P::latin1(4, QString()), P::u8(5, 0)})}))});
+                             P::latin1(3, QStringLiteral("operador")), P::latin1(4, QString()), P::u8(5, 0)}),
+                   P::bloco({P::u32(0, 8), P::latin1(1, QStringLiteral("Sul")), P::u16(2, 3),
+                             P::latin1(3, QStringLiteral("supervisor")), P::latin1(4, QString()), P::u8(5, 0)})}))});
     s.roteiro('C', 26,
               {servidorTeste::ack(cargaTeste::blocoArrays(
                   {P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Entregas Sul")), P::u32(2, 200),
                              P::u16(3, 0), P::u16(4, 4), P::latin1(5, QStringLiteral("operador"))}),
                    P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Coleta")), P::u32(2, 300), P::u16(3, 0),
-                             P::u16(4, 2), P::latin1(5, QStringLiteral("operador"))})}))});
+                             P::u16(4, 2), P::latin1(5, QStringLiteral("operador"))}),
+                   P::bloco({P::u32(0, 6), P::latin1(1, QStringLiteral("Transferencia")), P::u32(2, 500),
+                             P::u16(3, 0), P::u16(4, 2), P::latin1(5, QStringLiteral("supervisor"))})}))});
     QObject::connect(&s, &servidorTeste::quadroRecebido, &s, [&s](const quadroTeste& q) {
         if (q.tipo != 'C')
             return;

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         {"texto_livre_teclado.png","Tx",50},{"ultima_imagem.png","▣◂",305},{"velocidade_maxima.png","V",25},
         // the map's tools (the point register and "create route" icons are the vehicle menu's)
         {"cadastro_area.png","A",10},{"cadastro_rota.png","R",260},
-        {"cadastro_area_zpt.png","Z",120},{"zoom_in.png","+",200},{"zoom_out.png","−",200},{"zoom_selecao.png","⬚",200},
+        {"cadastro_area_zpt.png","Z",120},{"mapa_exibir.png","M▸",140},{"mapa_remover.png","M✕",5},{"zoom_in.png","+",200},{"zoom_out.png","−",200},{"zoom_selecao.png","⬚",200},
         {"desenhar_ponto_referencia.png","✎P",80},{"desenhar_area.png","✎A",10},{"desenhar_rota.png","✎R",260},
         {"desenhar_area_zpt.png","✎Z",120},{"inserir_novo_ponto.png","•+",260},
         {"salvar_mapa.png","▣",220},{"editar_mapa.png","✎",50},{"distancia.png","↔",160},{"centralizar.png","⊕",0},
