@@ -3434,6 +3434,49 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadAreaZpt</name>
+    <message>
+        <source>Cadastro de Áreas ZPT</source>
+        <translation>ZPT area register</translation>
+    </message>
+    <message>
+        <source>Lista de áreas ZPT:</source>
+        <translation>ZPT areas:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Remove from map</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadFrase</name>
     <message>
         <source>Frases Personalizadas</source>
@@ -5641,6 +5684,100 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>Are you sure you want to delete this area?</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>List of Areas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Select all</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remove from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaZpt</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Exibir Área ZPT</source>
+        <translation>Show ZPT area</translation>
+    </message>
+    <message>
+        <source>Uma Área ZPT deve ser selecionada!</source>
+        <translation>A ZPT area must be selected!</translation>
+    </message>
+    <message>
+        <source>Remover área ZPT</source>
+        <translation>Remove ZPT area</translation>
+    </message>
+    <message>
+        <source>Uma área ZPT deve ser selecionada!</source>
+        <translation>A ZPT area must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) ZPT?</source>
+        <translation>Are you sure you want to delete the selected ZPT area(s)?</translation>
+    </message>
+    <message>
+        <source>Selecione uma área ZPT para editar!</source>
+        <translation>Select a ZPT area to edit!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área ZPT para editar!</source>
+        <translation>Select only one ZPT area to edit!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -6580,6 +6717,168 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Show driver password</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadPontoReferencia</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
+        <translation>Are you sure you want to delete the selected point(s)?</translation>
+    </message>
+    <message>
+        <source>Cadastro de Pontos de Referência</source>
+        <translation>Reference point register</translation>
+    </message>
+    <message>
+        <source>Lista de pontos de referência:</source>
+        <translation>Reference points:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Select all</translation>
+    </message>
+    <message>
+        <source>E&amp;xibir no mapa</source>
+        <translation>&amp;Show on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Remove from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Selecione um ponto para editar!</source>
+        <translation>Select a point to edit!</translation>
+    </message>
+    <message>
+        <source>Selecione somente um ponto para editar!</source>
+        <translation>Select only one point to edit!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta rota?</source>
+        <translation>Are you sure you want to delete this route?</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotas</source>
+        <translation>Route register</translation>
+    </message>
+    <message>
+        <source>Lista de rotas:</source>
+        <translation>Routes:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>&amp;Show on map</translation>
+    </message>
+    <message>
+        <source>&amp;Remover rotas do mapa</source>
+        <translation>&amp;Remove routes from map</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Importar e plotar...</source>
+        <translation>&amp;Import and plot...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar várias...</source>
+        <translation>Import &amp;several...</translation>
+    </message>
+    <message>
+        <source>%1: %2 Raio: %3 metros</source>
+        <translation>%1: %2 Radius: %3 metres</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Erro no arquivo!</source>
+        <translation>Error in the file!</translation>
+    </message>
+    <message>
+        <source>Raio das rotas</source>
+        <translation>Route radius</translation>
+    </message>
+    <message>
+        <source>&amp;Raio das rotas</source>
+        <translation>&amp;Route radius</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>Information sent to the server!</translation>
     </message>
 </context>
 <context>

@@ -3434,6 +3434,49 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadAreaZpt</name>
+    <message>
+        <source>Cadastro de Áreas ZPT</source>
+        <translation>Registro de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Lista de áreas ZPT:</source>
+        <translation>Lista de áreas ZPT:</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation>Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadFrase</name>
     <message>
         <source>Frases Personalizadas</source>
@@ -5641,6 +5684,100 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation>¿Está seguro de que desea eliminar esta área?</translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation>Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaZpt</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Exibir Área ZPT</source>
+        <translation>Mostrar área ZPT</translation>
+    </message>
+    <message>
+        <source>Uma Área ZPT deve ser selecionada!</source>
+        <translation>¡Debe seleccionar un área ZPT!</translation>
+    </message>
+    <message>
+        <source>Remover área ZPT</source>
+        <translation>Quitar área ZPT</translation>
+    </message>
+    <message>
+        <source>Uma área ZPT deve ser selecionada!</source>
+        <translation>¡Debe seleccionar un área ZPT!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) ZPT?</source>
+        <translation>¿Está seguro de que desea eliminar esta(s) área(s) ZPT?</translation>
+    </message>
+    <message>
+        <source>Selecione uma área ZPT para editar!</source>
+        <translation>¡Seleccione un área ZPT para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área ZPT para editar!</source>
+        <translation>¡Seleccione solo un área ZPT para editar!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -6580,6 +6717,168 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Mostrar contraseña del conductor</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadPontoReferencia</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
+        <translation>¿Está seguro de que desea eliminar este(s) punto(s)?</translation>
+    </message>
+    <message>
+        <source>Cadastro de Pontos de Referência</source>
+        <translation>Registro de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>Lista de pontos de referência:</source>
+        <translation>Lista de puntos de referencia:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation>&amp;Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>E&amp;xibir no mapa</source>
+        <translation>&amp;Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation>&amp;Quitar del mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Selecione um ponto para editar!</source>
+        <translation>¡Seleccione un punto para editar!</translation>
+    </message>
+    <message>
+        <source>Selecione somente um ponto para editar!</source>
+        <translation>¡Seleccione solo un punto para editar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta rota?</source>
+        <translation>¿Está seguro de que desea eliminar esta ruta?</translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotas</source>
+        <translation>Registro de rutas</translation>
+    </message>
+    <message>
+        <source>Lista de rotas:</source>
+        <translation>Lista de rutas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>&amp;Mostrar en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Remover rotas do mapa</source>
+        <translation>&amp;Quitar rutas del mapa</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Importar e plotar...</source>
+        <translation>&amp;Importar y trazar...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar várias...</source>
+        <translation>Importar &amp;varias...</translation>
+    </message>
+    <message>
+        <source>%1: %2 Raio: %3 metros</source>
+        <translation>%1: %2 Radio: %3 metros</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Erro no arquivo!</source>
+        <translation>¡Error en el archivo!</translation>
+    </message>
+    <message>
+        <source>Raio das rotas</source>
+        <translation>Radio de las rutas</translation>
+    </message>
+    <message>
+        <source>&amp;Raio das rotas</source>
+        <translation>&amp;Radio de las rutas</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>¡Información enviada al servidor!</translation>
     </message>
 </context>
 <context>

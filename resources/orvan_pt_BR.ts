@@ -3272,6 +3272,49 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadAreaZpt</name>
+    <message>
+        <source>Cadastro de Áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de áreas ZPT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remover do mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgCadFrase</name>
     <message>
         <source>Frases Personalizadas</source>
@@ -5466,6 +5509,100 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadArea</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta Área?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibir no mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaZpt</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exibir Área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uma Área ZPT deve ser selecionada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remover área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uma área ZPT deve ser selecionada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta(s) Área(s) ZPT?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione uma área ZPT para editar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione somente uma área ZPT para editar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -6404,6 +6541,168 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Mostrar Senha do motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadPontoReferencia</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Pontos de Referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de pontos de referência:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Selecionar todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xibir no mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remover do mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione um ponto para editar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione somente um ponto para editar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Permissão negada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir esta rota?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Rotas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de rotas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remover rotas do mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Importar e plotar...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Importar várias...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 Raio: %3 metros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro no arquivo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raio das rotas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Raio das rotas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

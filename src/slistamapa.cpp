@@ -46,6 +46,8 @@ QList<QPushButton*> sListaMapa::construir(const QString& rotulo, const QVector<b
     esquerda->addWidget(filtro);
     auto* lista = new QListWidget(this);
     lista->setObjectName(QStringLiteral("lista"));
+    // Room for "login: name" at the registry's small default size.
+    lista->setMinimumWidth(260);
     esquerda->addWidget(lista);
     colunas->addLayout(esquerda);
 

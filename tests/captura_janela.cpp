@@ -49,6 +49,7 @@
 #include "roteirofrases.h"
 #include "objetosmapateste.h"
 #include "slistamapa.h"
+#include "frmcadrota.h"
 #include "tcpclient.h"
 #include "roteiromapa.h"
 #include "smapa.h"
@@ -1272,7 +1273,7 @@ const QList<cena>& cenas()
              emit m->getAreasZpt(m);
              m->exibirArea({5});
              c.janela->getConf()->limparPontosRota();
-             c.janela->principal()->getPontosRota(m, 3, false);
+             c.janela->principal()->getPontosRota(m->janCadRota, 3, false);
          },
          [](contextoCena& c) {
              auto* m = c.janela->janela<sMapa>();

@@ -526,7 +526,7 @@ void tst_mapa::coordenadaSemPixelDeixaItemOculto()
 void tst_mapa::estruturaAcoes()
 {
     // Typed from the map's description: icon, text, parent (w widget, t toolbar), checkable,
-    // checked, tool tip = text, status tip, enabled while its window or tool is not built.
+    // checked, tool tip = text, status tip, enabled (the four lists are built with the map).
     struct linha
     {
         QAction* sMapa::*membro;
@@ -539,11 +539,11 @@ void tst_mapa::estruturaAcoes()
     };
     const linha kTabela[] = {
         {&sMapa::actCadastroPontoReferencia, "cadastro_ponto_referencia.png", "&Cadastro de Pontos de referências", 'w',
-         false, false, false, "Janela para cadastro de pontos de referências", false},
+         false, false, false, "Janela para cadastro de pontos de referências", true},
         {&sMapa::actCadastroArea, "cadastro_area.png", "&Cadastro de Áreas", 'w', false, false, false,
-         "Janela para cadastro de áreas", false},
+         "Janela para cadastro de áreas", true},
         {&sMapa::actCadastroRota, "cadastro_rota.png", "&Cadastro de Rotas", 'w', false, false, false,
-         "Janela para cadastro de rotas", false},
+         "Janela para cadastro de rotas", true},
         {&sMapa::actZoomIn, "zoom_in.png", "Aproximar", 't', false, false, false, "", true},
         {&sMapa::actZoomOut, "zoom_out.png", "Afastar", 't', false, false, false, "", true},
         {&sMapa::actZoomSelecao, "zoom_selecao.png", "Zoom por seleção", 't', true, false, false, "", true},
@@ -569,7 +569,7 @@ void tst_mapa::estruturaAcoes()
         {&sMapa::actVisStatusBar, "visualizar_barra_status.png", "Visualizar barra de status", 't', true, true, false,
          "", true},
         {&sMapa::actCadastroAreaZpt, "cadastro_area_zpt.png", "&Cadastro de Áreas ZPT", 'w', false, false, false,
-         "Janela para cadastro de áreas ZPT", false},
+         "Janela para cadastro de áreas ZPT", true},
         {&sMapa::actDesenharAreaZpt, "desenhar_area_zpt.png", "Desenhar área ZPT", 't', true, false, true, "", true},
         {&sMapa::actVisAreasZpt, "visualizar_areas_zpt.png", "Visualizar áreas ZPT", 't', true, true, false, "", true},
         {&sMapa::actDragDrop, "hand_open.png", "Aplicar Drag and Drop no mapa", 't', true, false, false, "", true},

@@ -4,6 +4,7 @@
 #include "cargateste.h"
 #include "comandos.h"
 #include "frmareazpt.h"
+#include "frmcadrota.h"
 #include "frmmain.h"
 #include "frmpontoreferencia.h"
 #include "gravadorinterface.h"
@@ -268,7 +269,8 @@ void tst_mapaObjetos::rotaSalva()
     c.insPontoRota(1, QStringLiteral("Saida"), 150, -25.40, -49.30);
     c.insPontoRota(2, QStringLiteral("Meio"), 150, -25.42, -49.28);
     c.insPontoRota(3, QStringLiteral("Chegada"), 150, -25.44, -49.26);
-    m_s->janela()->principal()->getPontosRota(m, 17, editar);
+    // The map takes route points asked by its own route list.
+    m_s->janela()->principal()->getPontosRota(m->janCadRota, 17, editar);
     quadroTeste q;
     QVERIFY(m_s->aguardarPedido(27, &q));
     m_s->responder(q, cargaTeste::blocoArrays({}));
