@@ -5663,6 +5663,62 @@ The area drawn is %2 m²</translation>
         <source>Erro na recepção dos nomes dos grupos!</source>
         <translation>Error receiving the group names!</translation>
     </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>A ação embarcada não está disponível. Abra a lista de ações novamente.</source>
+        <translation>The embedded action is not available. Open the list of actions again.</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>There is no alert!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>A name must be typed for the action!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
+        <translation>The ignition-on GPRS value must be at least </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
+        <translation>The ignition-off GPRS value must be at least </translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
+        <translation>The ignition-on satellite value must be at least </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
+        <translation>The ignition-off satellite value must be at least </translation>
+    </message>
+    <message>
+        <source> segundos!</source>
+        <translation> seconds!</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
+        <translation>Embedded actions tied to a macro must have an activation time of 0!</translation>
+    </message>
+    <message>
+        <source>Escolha um valor para &quot;%1&quot; antes de salvar.</source>
+        <translation>Choose a value for &quot;%1&quot; before saving.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>Are you sure you want to change this embedded action?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>Items of analysis and actions must be selected to save the embedded action!</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaKRX600</name>

@@ -5663,6 +5663,62 @@ El área dibujada tiene %2 m²</translation>
         <source>Erro na recepção dos nomes dos grupos!</source>
         <translation>¡Error al recibir los nombres de los grupos!</translation>
     </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>A ação embarcada não está disponível. Abra a lista de ações novamente.</source>
+        <translation>La acción embarcada no está disponible. Abra nuevamente la lista de acciones.</translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation>¡No hay ninguna alerta!</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation>¡Es necesario escribir un nombre para la acción!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
+        <translation>El valor de encendido GPRS debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
+        <translation>El valor de apagado GPRS debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
+        <translation>El valor de encendido satelital debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
+        <translation>El valor de apagado satelital debe ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source> segundos!</source>
+        <translation> segundos!</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
+        <translation>¡Las acciones embarcadas asociadas a una macro deben tener tiempo de activación igual a 0!</translation>
+    </message>
+    <message>
+        <source>Escolha um valor para &quot;%1&quot; antes de salvar.</source>
+        <translation>Elija un valor para &quot;%1&quot; antes de guardar.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation>¿Está seguro de que desea modificar esta acción embarcada?</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation>¡Deben seleccionarse ítems de análisis y acciones para guardar la acción embarcada!</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaKRX600</name>

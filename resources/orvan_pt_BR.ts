@@ -5488,6 +5488,62 @@ A área desenhada possui %2 m²</source>
         <source>Erro na recepção dos nomes dos grupos!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A ação embarcada não está disponível. Abra a lista de ações novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhum alerta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>é neccessário digitar um nome para a ação!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> segundos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha um valor para &quot;%1&quot; antes de salvar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja alterar esta ação embarcada?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaKRX600</name>

@@ -1,6 +1,7 @@
 #ifndef FRMCADACAOEMBARCADADETALHEKRX600_H
 #define FRMCADACAOEMBARCADADETALHEKRX600_H
 
+#include "itensacaoembarcada.h"
 #include "ui_dlgcadacaoembarcadadetalhekrx600.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
 class cliConf;
+class sFrameEventoItemAcaoZpt;
 
 // The modal editor of one KRX600 embedded action: its name, activation time, the items of
 // analysis and the actuations. The main window builds one for the whole run; the action list
@@ -42,6 +44,8 @@ public:
     QList<QStringList> gruposPontos() const { return m_gruposPontos; }
     QVBoxLayout* linhasModulos() const { return m_layoutModulos; }
     QVBoxLayout* linhasAtuacao() const { return m_layoutAtuacao; }
+    // The rows of a list, top first.
+    static QList<sFrameEventoItemAcaoZpt*> linhas(const QLayout* layout);
 
 public slots:
     int exec() override;
@@ -65,6 +69,13 @@ private slots:
     void on_cmbItemLayout_currentIndexChanged(int index);
     void on_cmbAcaoLayout_currentIndexChanged(int index);
     void on_cmbAcaoControleImagem_currentIndexChanged(int index);
+    void on_btnSalvar_clicked();
+    void adicionarItemModulo(QString eveevento);
+    void adicionarItemModulo();
+    void adicionarItemAtuacao(QString eveevento);
+    void adicionarItemAtuacao();
+    void removerItemModulo(QWidget* w);
+    void removerItemAtuacao(QWidget* w);
 
 private:
     QVBoxLayout* montarJanela(QWidget* pagina, QScrollArea** area, QFrame** frame);
@@ -80,6 +91,26 @@ private:
     // One "..." picker of the area page (its row of the table in the .cpp).
     void escolher(int linha);
     void limparNome(QLineEdit* campo, int index);
+
+    // Loading an action and building its texts (the item tables of itensAcaoEmbarcada).
+    void carregarDados();
+    void carregarItens(QString aemcondicao);
+    void carregarAcoes(QString aemacao);
+    // Puts back the form values a text set, walking the table's rows.
+    void aplicar(const QList<itensAcaoEmbarcada::linha>& tabela, const itensAcaoEmbarcada::formulario& valores);
+    // The form as the item tables read it.
+    itensAcaoEmbarcada::formulario formulario(const QList<itensAcaoEmbarcada::linha>& tabela) const;
+    QString gerarItens(QLayout* layout);
+    QString gerarItensCampos() const;
+    QString gerarAcoes(QLayout* layout);
+    QString gerarAcoesCampos() const;
+    // The first row with a module or actuation chosen and no value: null when none.
+    sFrameEventoItemAcaoZpt* linhaSemValor(const QLayout* layout) const;
+    // One row at the end of a list, with its event-combo entries and connections.
+    void adicionarLinha(bool modulo, const QString& eveevento);
+    void removerLinha(QVBoxLayout* layout, QWidget* w);
+    // The event-combo entries of new rows (text, code), read from the cache once per opening.
+    const QList<QPair<QString, QString>>& entradasEvento(bool modulo);
 
     Ui::dlgCadAcaoEmbarcadaDetalheKRX600 ui;
     QScrollArea* m_areaModulos = nullptr;
@@ -103,6 +134,11 @@ private:
     uint32_t m_layoutAcaoPendente = 0;
     uint32_t m_macroAcaoReselecionar = 0;
     QList<QStringList> m_gruposPontos;
+    // The action is loaded once per opening, by the first names reply.
+    bool m_carregado = false;
+    bool m_entradasLidas = false;
+    QList<QPair<QString, QString>> m_entradasModulo;
+    QList<QPair<QString, QString>> m_entradasAtuacao;
 };
 
 #endif // FRMCADACAOEMBARCADADETALHEKRX600_H

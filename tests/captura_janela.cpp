@@ -188,9 +188,21 @@ void roteirizarAcoesEmbarcadas(contextoCena& c)
 // The embedded-action editor opened for a new action from the list, on page 'pagina' of its
 // items; with 'grupos', the point-group picker opened from it on its first layout. Both are
 // held open until the picture is taken.
-void abrirEditorAcao(contextoCena& c, int pagina, bool grupos)
+void abrirEditorAcao(contextoCena& c, int pagina, bool grupos, bool editar = false)
 {
     roteirizarAcoesEmbarcadas(c);
+    if (editar) {
+        // An action with module and actuation rows, over actuators of the editor's family.
+        cliConf* conf = c.janela->getConf();
+        conf->insAtuador(300, QStringLiteral("Porta baú"), 'G', 2);
+        conf->insAtuador(302, QStringLiteral("Pânico"), 'O', 2);
+        conf->insAtuador(306, QStringLiteral("Saída 1"), 'S', 2);
+        conf->insAtuador(640, QStringLiteral("Buzzer"), 'S', 2);
+        const acoesEmbarcadasTeste::acao a{31, QStringLiteral("Bloqueio noturno"), 0,
+                                           QStringLiteral("300 G 2 1 302 O 0 1 306 S 1 0 556 @ 2 0"),
+                                           QStringLiteral("640 S 1 1 306 S 0 1 621 K 1 0")};
+        c.central->principal().roteiro('C', 169, {servidorTeste::ack(acoesEmbarcadasTeste::blocoDetalhe({a}))});
+    }
     c.dialogo = [pagina, grupos](QDialog* d) {
         auto segurar = [d] {
             QEventLoop laco;
@@ -217,11 +229,18 @@ void abrirEditorAcao(contextoCena& c, int pagina, bool grupos)
     auto* lista = c.janela->janela<frmCadAcaoEmbarcadaKRX600>();
     QMetaObject::invokeMethod(lista, "show");
     auto* espera = new QTimer(lista);
-    QObject::connect(espera, &QTimer::timeout, lista, [lista, espera] {
-        if (!lista->isVisible())
+    cliConf* conf = c.janela->getConf();
+    QObject::connect(espera, &QTimer::timeout, lista, [lista, espera, editar, conf] {
+        auto* linhas = lista->findChild<QListWidget*>(QStringLiteral("lstwAcoes"));
+        if (!lista->isVisible() || linhas->count() == 0)
+            return;
+        if (editar && linhas->currentRow() != 0)
+            linhas->setCurrentRow(0);
+        // Editing waits for the row's detail in the cache.
+        if (editar && conf->getAcaoEmbarcadaKRX600(31).value(3).isEmpty())
             return;
         espera->deleteLater();
-        lista->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        lista->findChild<QPushButton*>(editar ? QStringLiteral("btnEditar") : QStringLiteral("btnAdicionar"))->click();
     });
     espera->start(100);
 }
@@ -1449,6 +1468,13 @@ const QList<cena>& cenas()
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>(); },
          "acao-embarcada-editor.png"},
+        {"editor-acao-linhas", [](contextoCena& c) { abrirEditorAcao(c, 0, false, true); },
+         [](contextoCena& c) {
+             auto* e = c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>();
+             return e && e->isVisible() && e->linhasModulos()->count() == 3 && e->linhasAtuacao()->count() == 2;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>(); },
+         "editor-acao-linhas.png"},
         {"acao-embarcada-grupos", [](contextoCena& c) { abrirEditorAcao(c, 3, true); },
          [](contextoCena&) {
              auto* b = qobject_cast<frmBuscar*>(avulsa("dlgBuscar"));

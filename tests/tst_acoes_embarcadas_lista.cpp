@@ -13,6 +13,7 @@
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "sframeeventoitemacaozpt.h"
 #include "tcpclient.h"
 
 #include <QAbstractSpinBox>
@@ -162,6 +163,16 @@ sessao abrir(sessaoTeste::opcoes o = {}, const QList<A>& acoes = kAcoes)
     o.ajustarFrota = [](frotaTeste::frota& f) {
         for (auto& v : f.veiculos)
             v.modelo = 1;
+        // Actuators of each type of the editor's rows, the excluded codes, and two never offered
+        // (another equipment family; a type no row takes).
+        const struct { quint16 id; const char* nome; char tipo; quint8 mascara; } atuadores[] = {
+            {300, "Porta baú", 'G', 2},  {301, "Ignição", 'E', 2},   {302, "Pânico", 'O', 2},
+            {303, "Temperatura", 'R', 2}, {304, "Satélite", 'H', 2},  {305, "Engate", 'J', 2},
+            {306, "Saída 1", 'S', 2},    {640, "Buzzer", 'S', 2},     {641, "Pisca", 'S', 3},
+            {212, "Excluído E", 'E', 2}, {220, "Excluído S", 'S', 2}, {517, "Só módulo", 'S', 2},
+            {400, "Outra família", 'S', 1}, {401, "Tipo K", 'K', 2}};
+        for (const auto& a : atuadores)
+            f.registrosAtuadores << cargaTeste::registroAtuador(a.id, QString::fromUtf8(a.nome), a.tipo, a.mascara);
     };
     sessao r;
     r.s = std::make_unique<sessaoTeste>(o);
@@ -260,6 +271,11 @@ private slots:
     void buscar();
     void buscarCasosFinais();
     void escolhasNoEditor();
+    void edicaoSalva();
+    void validacao();
+    void linhasEItens();
+    void valorForaDaLista();
+    void reuso();
     void init();
     void cleanupTestCase();
 
@@ -1009,6 +1025,330 @@ void tst_acoesEmbarcadasLista::escolhasNoEditor()
         QVERIFY(filho<QLineEdit>(e, "ledtItemArea")->text().isEmpty());
     }));
     filho<QPushButton>(a.w, "btnAdicionar")->click();
+    s.sair();
+}
+
+// ---- loading, rows and saving --------------------------------------------------------------------
+
+namespace {
+
+using L = sFrameEventoItemAcaoZpt;
+
+QList<L*> linhasDe(const QLayout* l)
+{
+    return frmCadAcaoEmbarcadaDetalheKRX600::linhas(l);
+}
+
+QStringList codigos(const QComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemData(i).toString();
+    return r;
+}
+
+// Chooses a row's module by its code and its value entry.
+void escolher(L* r, const QString& codigo, int valor)
+{
+    const int i = r->cboTipo()->findData(codigo);
+    r->cboTipo()->setCurrentIndex(i);
+    emit r->cboTipo()->activated(i);
+    r->cboOperador()->setCurrentIndex(valor);
+}
+
+// Answers the detail request of the current row with this action.
+bool responderDetalhe(sessaoTeste& s, const A& a)
+{
+    quadroTeste q;
+    if (!s.aguardarPedido(169, &q) || q.numero(0) != a.id)
+        return false;
+    s.responder(q, T::blocoDetalhe({a}));
+    return QTest::qWaitFor([&] { return s.conf().getAcaoEmbarcadaKRX600(a.id).value(3) == a.condicao; });
+}
+
+// The 166 frame's block, as the list sends it.
+QByteArray blocoInsercao(quint32 id, const QString& nome, quint16 tempo, const QString& condicao, const QString& acao)
+{
+    return P::bloco({P::u32(0, id), P::latin1(1, nome), P::u8(2, 0), P::latin1(3, condicao), P::latin1(4, acao),
+                     P::u16(5, tempo)});
+}
+
+// Opens row 'linha' (its detail answered with 'a') in the editor and runs 'passos' once loaded.
+void editarLinha(sessao& x, int linha, const A& a, std::function<void(frmCadAcaoEmbarcadaDetalheKRX600*)> passos)
+{
+    sessaoTeste& s = *x.s;
+    auto* lista = filho<QListWidget>(x.w, "lstwAcoes");
+    lista->setCurrentRow(-1);
+    lista->setCurrentRow(linha);
+    QVERIFY(responderDetalhe(s, a));
+    frmCadAcaoEmbarcadaDetalheKRX600* e = x.e;
+    s.prompts().respostasDialogo.enqueue([&s, e, passos](QDialog* d) {
+        if (responderNomes(s, T::nomesGrupos())
+            && QTest::qWaitFor([e] { return e->linhasModulos()->count() > 0 && e->linhasAtuacao()->count() > 0; }))
+            passos(e);
+        return d->result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    filho<QPushButton>(x.w, "btnEditar")->click();
+}
+
+} // namespace
+
+void tst_acoesEmbarcadasLista::edicaoSalva()
+{
+    sessao x = abrir();
+    QVERIFY(x.w);
+    sessaoTeste& s = *x.s;
+    const A acao{31, QStringLiteral("Bloqueio noturno"), 30, QStringLiteral("300 G 1 1 556 @ 2 0 567 U 495 0 566 U 124 0"),
+                 QStringLiteral("640 S 1 1 621 K 1 0")};
+    const int desde = s.principal().recebidos().size();
+    bool visto = false;
+    s.prompts().respostasBotao.enqueue(0); // "&Sim"
+    editarLinha(x, 0, acao, [&](frmCadAcaoEmbarcadaDetalheKRX600* e) {
+        // The form shows the action.
+        QCOMPARE(filho<QLineEdit>(e, "ledtNome")->text(), acao.nome);
+        QCOMPARE(filho<QSpinBox>(e, "spnTempoAtivacao")->value(), 30);
+        QCOMPARE(filho<QComboBox>(e, "cmbItemOperacao")->currentText(), QStringLiteral("Sair operação"));
+        QCOMPARE(filho<QTimeEdit>(e, "tedtItemHorarioInicial")->time(), QTime(8, 15));
+        QCOMPARE(filho<QDoubleSpinBox>(e, "dspntemOdometro")->value(), 12.4);
+        QVERIFY(filho<QCheckBox>(e, "chkAcaoLogoff")->isChecked());
+        const QList<L*> modulos = linhasDe(e->linhasModulos());
+        QCOMPARE(modulos.size(), 1);
+        QCOMPARE(modulos.at(0)->cboTipo()->currentData().toString(), QStringLiteral("300"));
+        QCOMPARE(modulos.at(0)->cboOperador()->currentIndex(), 0);
+        QCOMPARE(linhasDe(e->linhasAtuacao()).at(0)->cboOperador()->currentIndex(), 1);
+        // A change, then Salvar: the question, "&Sim".
+        filho<QComboBox>(e, "cmbItemSirene")->setCurrentIndex(1);
+        filho<QDoubleSpinBox>(e, "dspntemOdometro")->setValue(2.3);
+        filho<QPushButton>(e, "btnSalvar")->click();
+        QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Tem certeza que deseja alterar esta ação embarcada?"));
+        visto = true;
+    });
+    QVERIFY(visto);
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(166, &q));
+    const QString condicao = QStringLiteral("300 G 1 1 556 @ 2 0 566 U 23 0 567 U 495 0 585 Z 1 0");
+    QCOMPARE(q.texto(3), condicao);
+    QCOMPARE(q.bruto.mid(5), blocoInsercao(31, acao.nome, 30, condicao, acao.acao));
+    QCOMPARE(contar(s, 166, desde), 1);
+    // Accepted: the list asks for itself again.
+    const int antes = contar(s, 168, desde);
+    s.responder(q, P::bloco({P::u32(0, 31)}));
+    QTRY_COMPARE(contar(s, 168, desde), antes + 1);
+    s.sair();
+}
+
+void tst_acoesEmbarcadasLista::validacao()
+{
+    sessao x = abrir();
+    QVERIFY(x.w);
+    sessaoTeste& s = *x.s;
+    GravadorInterface& ui = s.prompts();
+    const QString vazio = QStringLiteral("Deve ser selecionado itens de analise e ações para salvar a ação embarcada!");
+    const int desde = s.principal().recebidos().size();
+    ui.respostasDialogo.enqueue(noEditor([&](QDialog* d) {
+        QVERIFY(responderNomes(s, T::nomesGrupos()));
+        QTRY_COMPARE(x.e->linhasModulos()->count(), 1);
+        d->show();
+        auto* nome = filho<QLineEdit>(d, "ledtNome");
+        auto* tbwAcoes = filho<QTabWidget>(d, "tbwAcoes");
+        auto* tbwItens = filho<QTabWidget>(d, "tbwItens");
+        auto spin = [d](const char* n) { return filho<QSpinBox>(d, n); };
+        auto salvar = [&] {
+            const int n = ui.mensagens.size();
+            filho<QPushButton>(d, "btnSalvar")->click();
+            return ui.mensagens.size() == n + 1 ? ui.mensagens.last().texto : QStringLiteral("(nenhuma)");
+        };
+        // Everything at "Nenhuma": refused, nothing sent.
+        nome->setText(QStringLiteral("Teste"));
+        QCOMPARE(salvar(), vazio);
+        // A blank name.
+        nome->setText(QStringLiteral("   "));
+        QCOMPARE(salvar(), QStringLiteral("é neccessário digitar um nome para a ação!"));
+        nome->setText(QStringLiteral(" Teste"));
+        // Intervals: (field, refused, accepted, limit).
+        struct caso { const char* campo; int recusado, aceito, limite; const char* texto; };
+        const caso casos[] = {
+            {"spnAcaoIgnicaoLigadaGprs", 9, 10, 10, "O valor de ignição ligada GPRS deve ser maior ou igual a 10 segundos!"},
+            {"spnAcaoIgnicaoDesligadaGprs", 9, 10, 10, "O valor de ignição desligada GPRS deve ser maior ou igual a 10 segundos!"},
+            {"spnAcaoIgnicaoLigadaSatelital", 299, 300, 300, "O valor de ignição ligada satelital deve ser maior ou igual a 300 segundos!"},
+            {"spnAcaoIgnicaoDesligadaSatelital", 899, 900, 900,
+             "O valor de ignição desligada satelital deve ser maior ou igual a 900 segundos!"}};
+        for (const caso& c : casos) {
+            tbwAcoes->setCurrentIndex(0);
+            spin(c.campo)->setValue(c.recusado);
+            QCOMPARE(salvar(), QString::fromUtf8(c.texto));
+            QCOMPARE(tbwAcoes->currentIndex(), 1);
+            QVERIFY2(d->focusWidget() == spin(c.campo), c.campo);
+            spin(c.campo)->setValue(c.aceito);
+        }
+        // Two refused: only the first of the order.
+        spin("spnAcaoIgnicaoDesligadaSatelital")->setValue(1);
+        spin("spnAcaoIgnicaoLigadaGprs")->setValue(1);
+        QCOMPARE(salvar(), QString::fromUtf8(casos[0].texto));
+        spin("spnAcaoIgnicaoLigadaGprs")->setValue(0);
+        spin("spnAcaoIgnicaoDesligadaSatelital")->setValue(0);
+        // The macro rule: time 5 with a layout chosen.
+        spin("spnTempoAtivacao")->setValue(5);
+        filho<QComboBox>(d, "cmbItemLayout")->setCurrentIndex(1);
+        QVERIFY(s.aguardarPedido(139));
+        tbwItens->setCurrentIndex(0);
+        QCOMPARE(salvar(), QStringLiteral("Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!"));
+        QCOMPARE(tbwItens->currentIndex(), 1);
+        QVERIFY(d->focusWidget() == filho<QComboBox>(d, "cmbItemMacro"));
+        spin("spnTempoAtivacao")->setValue(0);
+        QCOMPARE(salvar(), vazio);
+        // A new action asks nothing; the result holds what was built.
+        QCOMPARE(x.e->getRetorno().value(1), QStringLiteral(" Teste"));
+    }));
+    filho<QPushButton>(x.w, "btnAdicionar")->click();
+    QCOMPARE(contar(s, 166, desde), 0);
+    for (const auto& m : ui.mensagens)
+        QVERIFY(m.texto != QStringLiteral("Tem certeza que deseja alterar esta ação embarcada?"));
+
+    // Editing: "&Não" keeps the editor open and the result as it was.
+    const QStringList antes = x.e->getRetorno();
+    int aberto = -1;
+    ui.respostasBotao.enqueue(1);
+    editarLinha(x, 1, {32, QStringLiteral("Aviso de porta"), 0, QStringLiteral("556 @ 1 0"), QStringLiteral("621 K 1 0")},
+                [&](frmCadAcaoEmbarcadaDetalheKRX600* e) {
+                    filho<QPushButton>(e, "btnSalvar")->click();
+                    aberto = e->result();
+                });
+    QCOMPARE(aberto, 0);
+    QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Tem certeza que deseja alterar esta ação embarcada?"));
+    QCOMPARE(x.e->getRetorno(), antes);
+    QCOMPARE(contar(s, 166, desde), 0);
+    s.sair();
+}
+
+void tst_acoesEmbarcadasLista::linhasEItens()
+{
+    sessao x = abrir();
+    QVERIFY(x.w);
+    sessaoTeste& s = *x.s;
+    const int desde = s.principal().recebidos().size();
+    s.prompts().respostasDialogo.enqueue([&](QDialog* d) {
+        if (!responderNomes(s, T::nomesGrupos()) || !QTest::qWaitFor([&] { return x.e->linhasModulos()->count() == 1; }))
+            return int(QDialog::Rejected);
+        frmCadAcaoEmbarcadaDetalheKRX600* e = x.e;
+        QList<L*> m = linhasDe(e->linhasModulos());
+        // Offered: "Nenhuma", then the types E, S, O, R, G, J, H of mask 2 less the excluded codes.
+        const QStringList modulo{"-1", "301", "640", "641", "306", "517", "302", "303", "300", "305", "304"};
+        if (codigos(m.at(0)->cboTipo()) != modulo || codigos(linhasDe(e->linhasAtuacao()).at(0)->cboTipo())
+                                                         != QStringList{"-1", "640", "641", "306"})
+            return int(QDialog::Rejected);
+        // "-" on the only row leaves it.
+        emit m.at(0)->removerItemEvento(m.at(0));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (linhasDe(e->linhasModulos()).size() != 1)
+            return int(QDialog::Rejected);
+        // "+" on the first row appends at the end; "-" on the middle of three removes exactly it.
+        m.at(0)->btnAdd()->click();
+        m.at(0)->btnAdd()->click();
+        m = linhasDe(e->linhasModulos());
+        escolher(m.at(0), QStringLiteral("300"), 0);
+        escolher(m.at(1), QStringLiteral("306"), 0);
+        escolher(m.at(2), QStringLiteral("302"), 0);
+        m.at(1)->btnRem()->click();
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (linhasDe(e->linhasModulos()) != QList<L*>{m.at(0), m.at(2)})
+            return int(QDialog::Rejected);
+        escolher(linhasDe(e->linhasAtuacao()).at(0), QStringLiteral("640"), 1);
+        filho<QLineEdit>(d, "ledtNome")->setText(QStringLiteral("Linhas"));
+        filho<QPushButton>(d, "btnSalvar")->click();
+        return d->result();
+    });
+    filho<QPushButton>(x.w, "btnAdicionar")->click();
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(166, &q));
+    QCOMPARE(q.numero(0), 0u);
+    QCOMPARE(q.texto(3), QStringLiteral("300 G 1 1 302 O 0 1"));
+    QCOMPARE(q.texto(4), QStringLiteral("640 S 1 1"));
+    QCOMPARE(contar(s, 166, desde), 1);
+    s.sair();
+}
+
+void tst_acoesEmbarcadasLista::valorForaDaLista()
+{
+    sessao x = abrir();
+    QVERIFY(x.w);
+    sessaoTeste& s = *x.s;
+    const int desde = s.principal().recebidos().size();
+    int pagina = -1;
+    editarLinha(x, 0, {31, QStringLiteral("Bloqueio noturno"), 0, QStringLiteral("556 @ 1 0 300 G 9 1"), QStringLiteral("621 K 1 0")},
+                [&](frmCadAcaoEmbarcadaDetalheKRX600* e) {
+                    filho<QTabWidget>(e, "tbwItens")->setCurrentIndex(2);
+                    filho<QPushButton>(e, "btnSalvar")->click();
+                    pagina = filho<QTabWidget>(e, "tbwItens")->currentIndex();
+                });
+    QCOMPARE(pagina, 0);
+    QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Escolha um valor para \"Porta baú\" antes de salvar."));
+    QCOMPARE(contar(s, 166, desde), 0);
+    s.sair();
+}
+
+void tst_acoesEmbarcadasLista::reuso()
+{
+    sessao x = abrir();
+    QVERIFY(x.w);
+    sessaoTeste& s = *x.s;
+    GravadorInterface& ui = s.prompts();
+    const int desde = s.principal().recebidos().size();
+    // A 600-byte text makes the round trip whole; a second names reply adds no row.
+    QString longo;
+    for (int i = 0; i < 60; ++i)
+        longo += QStringLiteral("300 G 1 1 ");
+    longo += QStringLiteral("556 @ 2 0");
+    QVERIFY(longo.size() >= 600);
+    const A grande{31, QStringLiteral("Bloqueio noturno"), 0, longo, QStringLiteral("640 S 1 1 621 K 1 0")};
+    int linhas = 0;
+    ui.respostasBotao.enqueue(0);
+    editarLinha(x, 0, grande, [&](frmCadAcaoEmbarcadaDetalheKRX600* e) {
+        linhas = e->linhasModulos()->count();
+        QObject* editor = e;
+        s.janela()->principal()->getConfigGrupoPonto(editor);
+        QVERIFY(responderNomes(s, T::nomesGrupos()));
+        QTest::qWait(100);
+        QCOMPARE(e->linhasModulos()->count(), linhas);
+        filho<QPushButton>(e, "btnSalvar")->click();
+    });
+    QCOMPARE(linhas, 60);
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(166, &q));
+    QCOMPARE(q.texto(3), longo);
+    QCOMPARE(q.texto(4), grande.acao);
+
+    // The next opening, a new action, is clean: one empty row each, nothing of the last action.
+    bool limpo = false;
+    ui.respostasDialogo.enqueue(noEditor([&](QDialog* d) {
+        QVERIFY(responderNomes(s, T::nomesGrupos()));
+        QTRY_COMPARE(x.e->linhasModulos()->count(), 1);
+        QCOMPARE(x.e->linhasAtuacao()->count(), 1);
+        QCOMPARE(linhasDe(x.e->linhasModulos()).at(0)->cboTipo()->currentIndex(), 0);
+        QVERIFY(filho<QLineEdit>(d, "ledtNome")->text().isEmpty());
+        QCOMPARE(filho<QComboBox>(d, "cmbItemOperacao")->currentIndex(), 0);
+        QVERIFY(!filho<QCheckBox>(d, "chkAcaoLogoff")->isChecked());
+        limpo = true;
+    }));
+    filho<QPushButton>(x.w, "btnAdicionar")->click();
+    QVERIFY(limpo);
+
+    // An action the cache no longer holds: a box, the editor closed, nothing sent.
+    const int caixas = ui.mensagens.size();
+    s.conf().limparAcaoEmbarcadaKRX600();
+    int resultado = -1;
+    ui.respostasDialogo.enqueue([&](QDialog* d) {
+        responderNomes(s, T::nomesGrupos());
+        QTest::qWaitFor([&] { return ui.mensagens.size() > caixas; });
+        resultado = d->result();
+        return d->result();
+    });
+    filho<QListWidget>(x.w, "lstwAcoes")->setCurrentRow(2);
+    filho<QPushButton>(x.w, "btnEditar")->click();
+    QCOMPARE(resultado, int(QDialog::Rejected));
+    QCOMPARE(ui.mensagens.last().texto, QStringLiteral("A ação embarcada não está disponível. Abra a lista de ações novamente."));
+    QCOMPARE(contar(s, 166, desde), 1);
     s.sair();
 }
 

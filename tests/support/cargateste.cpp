@@ -65,9 +65,9 @@ QByteArray registroCliente(quint32 clioid, const QString& nome)
                      P::latin1(3, QStringLiteral("Rua das Flores, 10"))});
 }
 
-QByteArray registroAtuador(quint16 atuoid, const QString& descricao)
+QByteArray registroAtuador(quint16 atuoid, const QString& descricao, char tipo, quint8 mascara)
 {
-    return P::bloco({P::u16(0, atuoid), P::latin1(1, descricao), P::u8(2, 'S'), P::u8(3, 1)});
+    return P::bloco({P::u16(0, atuoid), P::latin1(1, descricao), P::u8(2, quint8(tipo)), P::u8(3, mascara)});
 }
 
 QByteArray registroVeiculo(const veiculo& v)

@@ -104,7 +104,8 @@ ocorrencia ocorrenciaN(int k);
 
 // One record (a complete parameter block) of each kind.
 QByteArray registroCliente(quint32 clioid, const QString& nome);
-QByteArray registroAtuador(quint16 atuoid, const QString& descricao);
+// An actuator of the login's list: its type letter and equipment mask ('S' and 1 by default).
+QByteArray registroAtuador(quint16 atuoid, const QString& descricao, char tipo = 'S', quint8 mascara = 1);
 QByteArray registroVeiculo(const veiculo& v);
 QByteArray registroPosicao(const posicao& p);
 QByteArray registroOcorrencia(const ocorrencia& o);

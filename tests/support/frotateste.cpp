@@ -88,6 +88,7 @@ void roteirizarLogin(centralTeste& central, const frota& f, quint16 pid, const Q
     QList<QByteArray> atuadores;
     for (const auto& a : f.atuadores)
         atuadores << C::registroAtuador(a.first, a.second);
+    atuadores << f.registrosAtuadores;
     p.roteiro('C', 8, {S::ack(C::blocoArrays(atuadores))});
     p.roteiro('C', 5, {S::ack(C::blocoArrays(veiculos))});
     p.roteiro('C', 6, {S::ack(C::blocoArrays(posicoes))});

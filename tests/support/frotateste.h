@@ -26,6 +26,8 @@ struct frota
     QList<cargaTeste::relatorio> relatorios;
     // The device descriptions of the login's actuator list (code, description).
     QList<QPair<quint16, QString>> atuadores = {{516, QStringLiteral("Horário")}, {5, QStringLiteral("Sirene")}};
+    // Further actuators of the list, of any type and equipment mask (cargaTeste::registroAtuador).
+    QList<QByteArray> registrosAtuadores;
 };
 
 // 'veiculos' vehicles (clients, positions and occurrences in proportion), the same for the same seed.
