@@ -65,6 +65,10 @@ int main(int argc, char** argv)
                                 QString(), -23.5, -46.6, -23.51, -46.61, QString(), 0, QStringLiteral("op"), 0);
     conf.bd()->finalizarTransacao();
 
+    // Where a search's time goes: the cache read alone.
+    const tempos leitura = medir(repeticoes, [&] { conf.getPontosReferencia(false); });
+    std::printf("bench_buscar: leitura do cache (%d pontos): melhor %.2f ms, mediana %.2f ms\n", n, leitura.melhor,
+                leitura.mediana);
     frmBuscar b(nullptr, &conf, frmBuscar::PONTOS);
     auto* texto = b.findChild<QLineEdit*>(QStringLiteral("ledtBuscar"));
     auto* buscar = b.findChild<QPushButton*>(QStringLiteral("btnBuscar"));

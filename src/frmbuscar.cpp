@@ -7,7 +7,9 @@
 #include "dadospontoreferencia.h"
 #include "interfaceusuario.h"
 
+#include <QAbstractItemModel>
 #include <QListWidgetItem>
+#include <QSignalBlocker>
 #include <QRegExp>
 
 frmBuscar::frmBuscar(QWidget* parent, cliConf* conf, quint8 modo)
@@ -15,14 +17,22 @@ frmBuscar::frmBuscar(QWidget* parent, cliConf* conf, quint8 modo)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Formulário de busca"));
+    QStringList textos;
+    QVariantList ids;
     switch (m_modo) {
     case AREAS:
-        for (const dadosAreaZpt& a : m_conf->getAreasZpt())
-            adicionar(a.getNome(), a.getId());
+        for (const dadosAreaZpt& a : m_conf->getAreasZpt()) {
+            textos << a.getNome();
+            ids << a.getId();
+        }
+        adicionar(textos, ids);
         break;
     case PONTOS:
-        for (const dadosPontoReferencia& p : m_conf->getPontosReferencia(false))
-            adicionar(p.getNome(), p.getPoreoid());
+        for (const dadosPontoReferencia& p : m_conf->getPontosReferencia(false)) {
+            textos << p.getNome();
+            ids << p.getPoreoid();
+        }
+        adicionar(textos, ids);
         break;
     case GRUPOS_PONTOS:
         for (const QStringList& l : m_conf->getLayoutGrupoPonto())
@@ -40,17 +50,27 @@ frmBuscar::~frmBuscar()
     delete ui;
 }
 
-void frmBuscar::adicionar(const QString& texto, const QVariant& id)
+void frmBuscar::adicionar(const QStringList& textos, const QVariantList& ids)
 {
-    auto* item = new QListWidgetItem(texto, ui->lstwRespostas);
-    item->setData(Qt::UserRole, id);
+    QListWidget* lista = ui->lstwRespostas;
+    const int inicio = lista->count();
+    // One insertion for all the rows; their ids are not shown, so setting them need not be announced.
+    lista->addItems(textos);
+    const QSignalBlocker bloqueio(lista->model());
+    for (int i = 0; i < ids.size(); ++i)
+        lista->item(inicio + i)->setData(Qt::UserRole, ids.at(i));
 }
 
 void frmBuscar::listarGrupos()
 {
+    QStringList textos;
+    QVariantList ids;
     for (const QStringList& g : m_grupos)
-        if (g.size() >= 2)
-            adicionar(g.at(1), g.at(0));
+        if (g.size() >= 2) {
+            textos << g.at(1);
+            ids << g.at(0);
+        }
+    adicionar(textos, ids);
 }
 
 void frmBuscar::mensagem(const QString& texto)
@@ -100,20 +120,28 @@ void frmBuscar::on_btnBuscar_clicked()
     // An invalid expression matches nothing.
     QRegExp rx(texto, Qt::CaseInsensitive);
     auto casa = [&rx](const QString& nome) { return rx.isValid() && rx.indexIn(nome) != -1; };
+    QStringList textos;
+    QVariantList ids;
     switch (m_modo) {
     case AREAS:
         ui->lstwRespostas->clear();
         for (const dadosAreaZpt& a : m_conf->getAreasZpt()) {
             const QString nome = a.getNome().simplified();
-            if (casa(nome))
-                adicionar(nome, a.getId());
+            if (casa(nome)) {
+                textos << nome;
+                ids << a.getId();
+            }
         }
+        adicionar(textos, ids);
         break;
     case PONTOS:
         ui->lstwRespostas->clear();
         for (const dadosPontoReferencia& p : m_conf->getPontosReferencia(false))
-            if (casa(p.getNome()))
-                adicionar(p.getNome(), p.getPoreoid());
+            if (casa(p.getNome())) {
+                textos << p.getNome();
+                ids << p.getPoreoid();
+            }
+        adicionar(textos, ids);
         break;
     case GRUPOS_PONTOS:
         if (ui->cmbLayoutGrupoPontos->currentIndex() == 0) {
@@ -122,8 +150,11 @@ void frmBuscar::on_btnBuscar_clicked()
         }
         ui->lstwRespostas->clear();
         for (const QStringList& g : m_grupos)
-            if (g.size() >= 2 && casa(g.at(1)))
-                adicionar(g.at(1), g.at(0));
+            if (g.size() >= 2 && casa(g.at(1))) {
+                textos << g.at(1);
+                ids << g.at(0);
+            }
+        adicionar(textos, ids);
         break;
     default:
         break;

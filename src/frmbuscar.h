@@ -42,7 +42,8 @@ private slots:
 
 private:
     void listarGrupos();
-    void adicionar(const QString& texto, const QVariant& id);
+    // Appends rows (text, id) to the list in one step.
+    void adicionar(const QStringList& textos, const QVariantList& ids);
     void mensagem(const QString& texto);
 
     Ui::dlgBuscar* ui;

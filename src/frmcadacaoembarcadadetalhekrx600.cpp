@@ -82,6 +82,8 @@ QVBoxLayout* frmCadAcaoEmbarcadaDetalheKRX600::montarJanela(QWidget* pagina, QSc
     (*area)->setWidget(*frame);
     (*area)->setWidgetResizable(true);
     auto* linhas = new QVBoxLayout(*frame);
+    // The rows stand at the top of the page, one under the other.
+    linhas->setAlignment(Qt::AlignTop);
     vl->addWidget(*area);
     return linhas;
 }
