@@ -586,11 +586,15 @@ void tst_editoresMapa::pesquisa()
     QCOMPARE(w->tbwResultado->rowCount(), 0);
     QCOMPARE(w->edtCidade->text(), QStringLiteral("Curitiba"));
 
-    // Logout closes the dock map's search.
+    // Logout closes the dock map's search and clears its current editors (replaced at each save).
+    QCOMPARE(m->janPontoReferencia->getNome(), QStringLiteral("Doca Norte"));
+    QCOMPARE(m->janAreaZpt->getNome(), QStringLiteral("Patio sul"));
     m_s->prompts().respostasBotao.enqueue(0);
     m_s->janela()->logar();
     QTRY_COMPARE(m_s->janela()->getEstadoLogin(), frmMain::DESLOGADO);
     QVERIFY(!w->isVisible());
+    QCOMPARE(m->janPontoReferencia->getNome(), QStringLiteral("novo"));
+    QCOMPARE(m->janAreaZpt->getNome(), QStringLiteral("Nova area ZPT"));
 }
 
 QTEST_MAIN(tst_editoresMapa)
