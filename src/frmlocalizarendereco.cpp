@@ -136,8 +136,9 @@ void frmLocalizarEndereco::getMapaEnderecoOk(uint16_t ticket, QStringList ufs, Q
         latitude->setData(Qt::UserRole, latitudes.at(i));
         tbwResultado->setItem(i, COL_LATITUDE, latitude);
     }
-    tbwResultado->resizeRowsToContents();
+    // Columns first: rows measured against narrow columns would wrap and grow.
     tbwResultado->resizeColumnsToContents();
+    tbwResultado->resizeRowsToContents();
     tbwResultado->setSortingEnabled(true);
 }
 
