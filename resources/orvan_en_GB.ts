@@ -2905,6 +2905,73 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgAreaZpt</name>
+    <message>
+        <source>Salvar área ZPT</source>
+        <translation>Save ZPT area</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Top-left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Top-left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Bottom-right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Bottom-right longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Centre latitude:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation>&apos;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Centre longitude:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Width (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgBuscar</name>
     <message>
         <source>Dialog</source>
@@ -4847,6 +4914,85 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Save reference point</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Boardable</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Top-left latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Top-left longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Bottom-right latitude:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Bottom-right longitude:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Centre latitude:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation>&apos;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Centre longitude:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Height (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Width (m):</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Actions:</translation>
+    </message>
+    <message>
+        <source>* Funcionalidade específica para equipamentos da classe Carga/Quenzilsat</source>
+        <translation>* Feature specific to equipment of the Carga/Quenzilsat class</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioAcaoEmbarcadaZpt</name>
     <message>
         <source>Dialog</source>
@@ -5400,62 +5546,7 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>editorRetangulo</name>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Descrição:</source>
-        <translation>Description:</translation>
-    </message>
-    <message>
-        <source>Latitude sup. esq.:</source>
-        <translation>Top-left latitude:</translation>
-    </message>
-    <message>
-        <source>Longitude sup. esq.:</source>
-        <translation>Top-left longitude:</translation>
-    </message>
-    <message>
-        <source>Latitude inf. dir.:</source>
-        <translation>Bottom-right latitude:</translation>
-    </message>
-    <message>
-        <source>Longitude inf. dir.:</source>
-        <translation>Bottom-right longitude:</translation>
-    </message>
-    <message>
-        <source>Latitude central:</source>
-        <translation>Centre latitude:</translation>
-    </message>
-    <message>
-        <source>Longitude central:</source>
-        <translation>Centre longitude:</translation>
-    </message>
-    <message>
-        <source>Altura (m):</source>
-        <translation>Height (m):</translation>
-    </message>
-    <message>
-        <source>Largura (m):</source>
-        <translation>Width (m):</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
     <name>frmAreaZpt</name>
-    <message>
-        <source>Salvar área ZPT</source>
-        <translation>Save ZPT area</translation>
-    </message>
     <message>
         <source>Nova area ZPT</source>
         <translation>New ZPT area</translation>
@@ -5469,6 +5560,18 @@ p, li { white-space: pre-wrap; }
 A área desenhada possui %2 m²</source>
         <translation>The area must be larger than %1 m².
 The area drawn is %2 m²</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Invalid latitude!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Invalid longitude!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>The name cannot be empty!</translation>
     </message>
 </context>
 <context>
@@ -8109,6 +8212,57 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Address search</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;View on map</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Search error</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>The State and City fields are required!</translation>
+    </message>
+</context>
+<context>
     <name>frmLog</name>
     <message>
         <source>Log de associação de veículos</source>
@@ -9451,20 +9605,32 @@ The macro now has %2 lines</translation>
 <context>
     <name>frmPontoReferencia</name>
     <message>
-        <source>Salvar ponto de referência</source>
-        <translation>Save reference point</translation>
-    </message>
-    <message>
-        <source>&amp;Embarcável</source>
-        <translation>&amp;Loadable on board</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
         <source>novo</source>
         <translation>new</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>Invalid latitude!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>Invalid longitude!</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>There is no action!</translation>
     </message>
 </context>
 <context>

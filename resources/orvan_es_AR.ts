@@ -2905,6 +2905,73 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgAreaZpt</name>
+    <message>
+        <source>Salvar área ZPT</source>
+        <translation>Guardar área ZPT</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitud central:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation>&apos;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitud central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Ancho (m):</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgBuscar</name>
     <message>
         <source>Dialog</source>
@@ -4847,6 +4914,85 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation>Guardar punto de referencia</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation>&amp;Embarcable</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation>Latitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation>Longitud sup. izq.:</translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation>Latitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation>Longitud inf. der.:</translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation>Latitud central:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation>&apos;</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation>Longitud central:</translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation>Altura (m):</translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation>Ancho (m):</translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation>Acciones:</translation>
+    </message>
+    <message>
+        <source>* Funcionalidade específica para equipamentos da classe Carga/Quenzilsat</source>
+        <translation>* Funcionalidad específica para equipos de la clase Carga/Quenzilsat</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioAcaoEmbarcadaZpt</name>
     <message>
         <source>Dialog</source>
@@ -5400,62 +5546,7 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>editorRetangulo</name>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Descrição:</source>
-        <translation>Descripción:</translation>
-    </message>
-    <message>
-        <source>Latitude sup. esq.:</source>
-        <translation>Latitud sup. izq.:</translation>
-    </message>
-    <message>
-        <source>Longitude sup. esq.:</source>
-        <translation>Longitud sup. izq.:</translation>
-    </message>
-    <message>
-        <source>Latitude inf. dir.:</source>
-        <translation>Latitud inf. der.:</translation>
-    </message>
-    <message>
-        <source>Longitude inf. dir.:</source>
-        <translation>Longitud inf. der.:</translation>
-    </message>
-    <message>
-        <source>Latitude central:</source>
-        <translation>Latitud central:</translation>
-    </message>
-    <message>
-        <source>Longitude central:</source>
-        <translation>Longitud central:</translation>
-    </message>
-    <message>
-        <source>Altura (m):</source>
-        <translation>Alto (m):</translation>
-    </message>
-    <message>
-        <source>Largura (m):</source>
-        <translation>Ancho (m):</translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>frmAreaZpt</name>
-    <message>
-        <source>Salvar área ZPT</source>
-        <translation>Guardar área ZPT</translation>
-    </message>
     <message>
         <source>Nova area ZPT</source>
         <translation>Nueva area ZPT</translation>
@@ -5469,6 +5560,18 @@ p, li { white-space: pre-wrap; }
 A área desenhada possui %2 m²</source>
         <translation>El área debe ser mayor que %1 m².
 El área dibujada tiene %2 m²</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>¡Latitud inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>¡Longitud inválida!</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
+        <translation>¡El nombre no puede estar vacío!</translation>
     </message>
 </context>
 <context>
@@ -8109,6 +8212,57 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation>Buscar dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation>&amp;Ver en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation>Error en la consulta</translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation>¡Los campos Estado y Ciudad son obligatorios!</translation>
+    </message>
+</context>
+<context>
     <name>frmLog</name>
     <message>
         <source>Log de associação de veículos</source>
@@ -9451,20 +9605,32 @@ Ahora la macro tiene %2 líneas</translation>
 <context>
     <name>frmPontoReferencia</name>
     <message>
-        <source>Salvar ponto de referência</source>
-        <translation>Guardar punto de referencia</translation>
-    </message>
-    <message>
-        <source>&amp;Embarcável</source>
-        <translation>&amp;Embarcable</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Acciones:</translation>
-    </message>
-    <message>
         <source>novo</source>
         <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation>¡Latitud inválida!</translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation>¡Longitud inválida!</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
+        <translation>¡No hay ninguna acción!</translation>
     </message>
 </context>
 <context>

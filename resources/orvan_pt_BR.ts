@@ -2743,6 +2743,73 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgAreaZpt</name>
+    <message>
+        <source>Salvar área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgBuscar</name>
     <message>
         <source>Dialog</source>
@@ -4685,6 +4752,85 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgPontoReferencia</name>
+    <message>
+        <source>Salvar ponto de referência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Embarcável</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude sup. esq.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude sup. esq.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude inf. dir.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude inf. dir.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude central:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude central:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altura (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largura (m):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ações:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Funcionalidade específica para equipamentos da classe Carga/Quenzilsat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioAcaoEmbarcadaZpt</name>
     <message>
         <source>Dialog</source>
@@ -5226,62 +5372,7 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>editorRetangulo</name>
-    <message>
-        <source>Nome:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descrição:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude sup. esq.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Longitude sup. esq.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude inf. dir.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Longitude inf. dir.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latitude central:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Longitude central:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Altura (m):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Largura (m):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>frmAreaZpt</name>
-    <message>
-        <source>Salvar área ZPT</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Nova area ZPT</source>
         <translation type="unfinished"></translation>
@@ -5293,6 +5384,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>A área deve ser maior que %1 m².
 A área desenhada possui %2 m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome não pode ser nulo!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7934,6 +8037,57 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmLocalizarEndereco</name>
+    <message>
+        <source>Pesquisar endereço</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ver no mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro na consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os campos UF e Cidade são obrigatórios!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmLog</name>
     <message>
         <source>Log de associação de veículos</source>
@@ -9275,19 +9429,31 @@ Agora a macro está com %2 linhas</source>
 <context>
     <name>frmPontoReferencia</name>
     <message>
-        <source>Salvar ponto de referência</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Embarcável</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude inválida!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude inválida!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhuma ação!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

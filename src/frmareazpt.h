@@ -1,34 +1,39 @@
 #ifndef FRMAREAZPT_H
 #define FRMAREAZPT_H
 
-#include "editorretangulo.h"
-
 #include <QDialog>
 #include <QString>
 
 class cliConf;
+namespace Ui
+{
+class dlgAreaZpt;
+}
 
 // The editor of one rectangular ZPT area: name, description, corners, centre and size. The map
-// fills it, runs it and reads the name, the description and the corners back. Ok refuses an
+// fills it, runs it and reads the name, the description and the corners back. The corners follow
+// every change of the centre or the size; the centre is converted from WGS84 to SAD69 (the
+// sign of its degrees text applied first). Ok refuses incomplete centres, an empty name and an
 // area below the minimum the server gives.
 class frmAreaZpt : public QDialog
 {
     Q_OBJECT
 public:
     frmAreaZpt(QWidget* parent, cliConf* conf);
+    ~frmAreaZpt() override;
 
-    QString getNome() const { return m_campos.nome(); }
+    QString getNome() const;
     void setNome(const QString& nome);
-    QString getDescricao() const { return m_campos.descricao(); }
+    QString getDescricao() const;
     void setDescricao(const QString& descricao);
-    double getLatSupEsq() const { return editorRetangulo::numero(m_campos.ledtLatSupEsq); }
-    double getLongSupEsq() const { return editorRetangulo::numero(m_campos.ledtLongSupEsq); }
-    double getLatInfDir() const { return editorRetangulo::numero(m_campos.ledtLatInfDir); }
-    double getLongInfDir() const { return editorRetangulo::numero(m_campos.ledtLongInfDir); }
-    void setLatSupEsq(double v) { editorRetangulo::escrever(m_campos.ledtLatSupEsq, v); }
-    void setLongSupEsq(double v) { editorRetangulo::escrever(m_campos.ledtLongSupEsq, v); }
-    void setLatInfDir(double v) { editorRetangulo::escrever(m_campos.ledtLatInfDir, v); }
-    void setLongInfDir(double v) { editorRetangulo::escrever(m_campos.ledtLongInfDir, v); }
+    double getLatSupEsq() const;
+    double getLongSupEsq() const;
+    double getLatInfDir() const;
+    double getLongInfDir() const;
+    void setLatSupEsq(double v);
+    void setLongSupEsq(double v);
+    void setLatInfDir(double v);
+    void setLongInfDir(double v);
     void setLatCentralGrau(const QString& t);
     void setLatCentralMinuto(const QString& t);
     void setLatCentralSegundo(const QString& t);
@@ -38,19 +43,32 @@ public:
     void setAltura(int metros);
     void setLargura(int metros);
     void setAreaMinima(double metros2) { areaMinima = metros2; }
+    // The checks of Ok, each failure in an "Erro" box over the dialog.
+    bool verificarDados();
 
+    // The minimum area in square metres (0 until the map gives it).
     double areaMinima = 0;
     cliConf* conf;
     QString nomeClasse;
+    Ui::dlgAreaZpt* ui;
 
 public slots:
     void limpar();
 
 private slots:
     void on_btnOk_clicked();
+    void leAreaZptDescricao_textChanged();
+    void on_ledtLatCentralGrau_textChanged(const QString& texto);
+    void on_ledtLatCentralMinuto_textChanged(const QString& texto);
+    void on_ledtLatCentralSegundo_textChanged(const QString& texto);
+    void on_ledtLongCentralGrau_textChanged(const QString& texto);
+    void on_ledtLongCentralMinuto_textChanged(const QString& texto);
+    void on_ledtLongCentralSegundo_textChanged(const QString& texto);
+    void on_spbAltura_valueChanged(const QString& texto);
+    void on_spbLargura_valueChanged(const QString& texto);
 
 private:
-    editorRetangulo m_campos;
+    void calcularCantos();
 };
 
 #endif // FRMAREAZPT_H

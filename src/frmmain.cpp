@@ -676,6 +676,12 @@ void frmMain::limparJanelas()
         const descricaoJanela& d = t[i];
         QWidget* w = qstrcmp(d.classe, "frmProgresso") == 0 ? static_cast<QWidget*>(progressoLogin)
                                                             : qobject_cast<QWidget*>(m_janelas.janela(i));
+        // The map replaces its editors at each use: its row asks the map for the current one.
+        if (d.passo == PASSO_MAPA && qstrcmp(d.classe, "sMapa") != 0)
+            if (const fabricaJanela f = fabricaDe(d)) {
+                w = f(contextoFabricas());
+                m_janelas.definir(i, w);
+            }
         if (!w)
             continue; // not built
         const QByteArray extra = d.passoLogout ? QByteArray(d.passoLogout) : QByteArray();

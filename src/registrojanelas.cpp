@@ -37,6 +37,7 @@
 #include "frmcadareazpt.h"
 #include "frmcadpontoreferencia.h"
 #include "frmcadrota.h"
+#include "frmlocalizarendereco.h"
 #include "frmpontoreferencia.h"
 #include "frmrelatorioacaoembarcadazpt.h"
 #include "smapa.h"
@@ -103,9 +104,9 @@ QWidget* doMapa(const contextoJanela& c)
     return mapa ? mapa->*membro : nullptr;
 }
 
-// A list window of the map: the map builds it through this factory when the map itself is
-// built (every map, the dock map and each extra one, has its own); later calls give the map's
-// own.
+// A list window (or the address search) of the map: the map builds it through this factory
+// when the map itself is built (every map, the dock map and each extra one, has its own); later
+// calls give the map's own.
 template <class T, T* sMapa::*membro>
 QWidget* listaDoMapa(const contextoJanela& c)
 {
@@ -305,7 +306,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadPontoReferencia", 0, PASSO_MAPA, &listaDoMapa<frmCadPontoReferencia, &sMapa::janCadPontoReferencia>,
         "janCadPontoReferencia", 300, 200, 41, L::LIMPAR, true, nullptr,
         "38 39", "show()", nullptr, nullptr},
-    {"frmLocalizarEndereco", 0, PASSO_MAPA, nenhuma,
+    {"frmLocalizarEndereco", 0, PASSO_MAPA, &listaDoMapa<frmLocalizarEndereco, &sMapa::janLocalizarEndereco>,
         nullptr, 0, 0, 43, L::NENHUMA, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmPontoReferencia", 0, PASSO_MAPA, &doMapa<frmPontoReferencia, &sMapa::janPontoReferencia>,

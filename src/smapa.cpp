@@ -6,6 +6,7 @@
 #include "frmcadareazpt.h"
 #include "frmcadpontoreferencia.h"
 #include "frmcadrota.h"
+#include "frmlocalizarendereco.h"
 #include "frmpontoreferencia.h"
 #include "funcoes.h"
 #include "graphicsimagemarea.h"
@@ -134,8 +135,7 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/mapa.png")));
 
     // The map's own windows. The lists and the address search come from their registry
-    // factories, which store each in its member; a window whose factory is not part of the
-    // program stays null, and the action that opens it disabled.
+    // factories, which store each in its member.
     {
         contextoJanela c;
         c.pai = this;
@@ -260,6 +260,10 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     abrirLista(actCadastroArea, janCadArea);
     abrirLista(actCadastroPontoReferencia, janCadPontoReferencia);
     abrirLista(actCadastroAreaZpt, janCadAreaZpt);
+    // A chosen address centres this map.
+    if (janLocalizarEndereco)
+        connect(janLocalizarEndereco, &frmLocalizarEndereco::verMapa, this,
+                qOverload<double, double, bool, uint64_t>(&sMapa::verMapa));
     struct slotAcao
     {
         QAction* sMapa::*membro;
@@ -581,7 +585,8 @@ void sMapa::mostrarMensagem(const QString& texto, int ms)
 
 void sMapa::pesquisarEndereco()
 {
-    // The address search window is not part of the program yet; its menu entry is disabled.
+    if (janLocalizarEndereco)
+        janLocalizarEndereco->show();
 }
 
 // ---- image ---------------------------------------------------------------------------------

@@ -49,6 +49,10 @@
 #include "roteirofrases.h"
 #include "objetosmapateste.h"
 #include "slistamapa.h"
+#include "frmareazpt.h"
+#include "frmlocalizarendereco.h"
+#include "frmpontoreferencia.h"
+#include "dadospontoreferencia.h"
 #include "frmcadrota.h"
 #include "tcpclient.h"
 #include "roteiromapa.h"
@@ -1227,6 +1231,69 @@ void abrirRaioRotas(contextoCena& c)
         QMetaObject::invokeMethod(rotas, "importarVarias", Qt::QueuedConnection);
 }
 
+// The dock map's ZPT area editor for a rectangle drawn at the map's centre, filled in and held
+// open until its picture is taken.
+void abrirEditorAreaZpt(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        if (auto* z = qobject_cast<frmAreaZpt*>(d)) {
+            z->setNome(QStringLiteral("Patio de manobras"));
+            z->setDescricao(QStringLiteral("Entrada pela portaria 2"));
+        }
+        g_dialogoCena = d;
+        d->show();
+        QEventLoop laco;
+        QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+        laco.exec();
+        return int(QDialog::Rejected);
+    };
+    auto* m = c.janela->janela<sMapa>();
+    if (!m)
+        return;
+    m->adicionarAreaZpt(true);
+    m->setAreaZpt(QPoint(300, 300));
+    QMetaObject::invokeMethod(m, "salvar_area_zpt", Qt::QueuedConnection);
+}
+
+// The dock map's point editor on a point whose action has two rows (two actuators of the cache).
+void abrirEditorPonto(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        g_dialogoCena = d;
+        d->show();
+        QEventLoop laco;
+        QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+        laco.exec();
+        return int(QDialog::Rejected);
+    };
+    cliConf* conf = c.janela->getConf();
+    conf->insAtuador(12, QStringLiteral("Sirene"), 83, 1);
+    conf->insAtuador(15, QStringLiteral("Trava do baú"), 83, 1);
+    auto* m = c.janela->janela<sMapa>();
+    if (!m)
+        return;
+    static dadosPontoReferencia ponto(77, 0, QStringLiteral("Base Leste"), QStringLiteral("Pátio de espera"), -23.6010,
+                                      -46.6210, -23.6016, -46.6204, QStringLiteral("12 O 1 15 O 0"), 1,
+                                      QStringLiteral("operador"), 0);
+    QTimer::singleShot(0, m, [m] { m->editar_ponto_referencia(ponto); });
+}
+
+// The dock map's address search with the three addresses of the scripted temporary server.
+void abrirPesquisaEndereco(contextoCena& c)
+{
+    objetosMapaTeste::roteirizarEnderecos(c.central->temporaria());
+    auto* m = c.janela->janela<sMapa>();
+    if (!m || !m->janLocalizarEndereco)
+        return;
+    m->pesquisarEndereco();
+    frmLocalizarEndereco* w = m->janLocalizarEndereco;
+    w->resize(640, 360);
+    w->edtUf->setText(QStringLiteral("SP"));
+    w->edtCidade->setText(QStringLiteral("São Paulo"));
+    w->edtRua->setText(QStringLiteral("Avenida"));
+    w->btnPesquisar->click();
+}
+
 const QList<cena>& cenas()
 {
     static const QList<cena> k = {
@@ -1356,6 +1423,26 @@ const QList<cena>& cenas()
         cenaListaMapa("lista-pontos-referencia", "frmCadPontoReferencia", &sMapa::actCadastroPontoReferencia,
                       "lista-pontos-referencia.png"),
         cenaListaMapa("lista-rotas", "frmCadRota", &sMapa::actCadastroRota, "lista-rotas.png"),
+        {"editor-area-zpt", abrirEditorAreaZpt,
+         [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "editor-area-zpt.png"},
+        {"editor-ponto-referencia", abrirEditorPonto,
+         [](contextoCena&) {
+             auto* p = qobject_cast<frmPontoReferencia*>(g_dialogoCena.data());
+             return p && p->isVisible() && p->quantidadeAcoes() == 2;
+         },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "editor-ponto-referencia.png"},
+        {"pesquisa-endereco", abrirPesquisaEndereco,
+         [](contextoCena& c) {
+             auto* m = c.janela->janela<sMapa>();
+             return m && m->janLocalizarEndereco && m->janLocalizarEndereco->isVisible() &&
+                    m->janLocalizarEndereco->tbwResultado->rowCount() == 3;
+         },
+         [](contextoCena& c) -> QWidget* {
+             auto* m = c.janela->janela<sMapa>();
+             return m ? m->janLocalizarEndereco : nullptr;
+         },
+         "pesquisa-endereco.png"},
         {"dialogo-raio-rotas", abrirRaioRotas,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-raio-rotas.png"},

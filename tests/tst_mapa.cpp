@@ -20,6 +20,7 @@
 #include "recursos.h"
 #include "sdebug.h"
 #include "smapa.h"
+#include "frmlocalizarendereco.h"
 #include "smapaservidor.h"
 #include "smenuarea.h"
 #include "smenumapa.h"
@@ -1143,10 +1144,17 @@ void tst_mapa::menus()
     QCOMPARE(m.v().latitude, lat);
     QCOMPARE(m.v().longitude, lon);
     QCOMPARE(m.pedidos->count(), 1);
-    // The address search is not built: its entry does nothing.
+    // "Pesquisar..." opens the map's address search.
     QPointer<sMenuMapa> anterior = v->menuMapa;
     QVERIFY(anterior);
-    QVERIFY(!anterior->actions().at(1)->isEnabled());
+    QVERIFY(anterior->actions().at(1)->isEnabled());
+    QVERIFY(!m.mapa->janLocalizarEndereco->isVisible());
+    m_prompts->escolhasMenu.enqueue({QStringLiteral("Pesquisar..."), QVariant()});
+    menuEm(m.tela(), QPoint(450, 150));
+    QVERIFY(m.mapa->janLocalizarEndereco->isVisible());
+    m.mapa->janLocalizarEndereco->close();
+    anterior = v->menuMapa;
+    QCOMPARE(m.pedidos->count(), 1);
     // Row 0 is ignored; the earlier menu of the kind is gone.
     m_prompts->escolhasMenu.enqueue({QString(), QVariant(0u)});
     menuEm(m.tela(), QPoint(0, 150));

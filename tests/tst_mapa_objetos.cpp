@@ -7,6 +7,7 @@
 #include "frmcadrota.h"
 #include "frmmain.h"
 #include "frmpontoreferencia.h"
+#include "sframeeventoitem.h"
 #include "gravadorinterface.h"
 #include "graphicsimagemarea.h"
 #include "graphicsimagemareazpt.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -376,12 +378,16 @@ void tst_mapaObjetos::salvarPontoReferencia()
     m->setPontoReferencia(QPoint(260, 240));
     const dadosPontoReferencia r = m->desenhoPontoReferencia->pontoReferencia;
     frmPontoReferencia* editor = nullptr;
+    // An actuator the point's action rows offer (type 83, equipment mask 1).
+    m_s->conf().insAtuador(7, QStringLiteral("Portao sul"), 83, 1);
     m_s->prompts().respostasDialogo << [&](QDialog* d) {
         editor = qobject_cast<frmPontoReferencia*>(d);
         d->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(QStringLiteral("Doca"));
-        d->findChild<QLineEdit*>(QStringLiteral("ledtAcaoCodigo0"))->setText(QStringLiteral("7"));
-        d->findChild<QLineEdit*>(QStringLiteral("ledtAcaoOperador0"))->setText(QStringLiteral("="));
-        d->findChild<QLineEdit*>(QStringLiteral("ledtAcaoValor0"))->setText(QStringLiteral("portao sul"));
+        sFrameEventoItem* linha = editor->linhasAcao().value(0);
+        const int i = linha->cboTipo()->findData(QStringLiteral("7"));
+        linha->cboTipo()->setCurrentIndex(i);
+        linha->cboEventoAtivado(i);
+        linha->cboOperador()->setCurrentIndex(1);
         d->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         return d->result();
     };
@@ -395,17 +401,14 @@ void tst_mapaObjetos::salvarPontoReferencia()
     QCOMPARE(q.parametro(3)->real(), QString::number(r.getLongitude1(), 'f', 6).toDouble());
     QCOMPARE(q.parametro(4)->real(), QString::number(r.getLatitude2(), 'f', 6).toDouble());
     QCOMPARE(q.parametro(5)->real(), QString::number(r.getLongitude2(), 'f', 6).toDouble());
-    QCOMPARE(q.texto(6), QStringLiteral("7 = portao^sul "));
+    QCOMPARE(q.texto(6), QStringLiteral("7 O 1"));
     QCOMPARE(q.numero(7), quint64(0));
 
     // Editing point 11: its data in the editor, seven action words give two rows, and 39 with its id.
-    QStringList acoes;
+    int acoes = 0;
     QString grau, minuto, segundo;
     m_s->prompts().respostasDialogo << [&](QDialog* d) {
-        for (int i = 0; i < 3; ++i)
-            if (auto* c = d->findChild<QLineEdit*>(QStringLiteral("ledtAcaoCodigo%1").arg(i)))
-                acoes << c->text() + QLatin1Char('|') +
-                             d->findChild<QLineEdit*>(QStringLiteral("ledtAcaoValor%1").arg(i))->text();
+        acoes = qobject_cast<frmPontoReferencia*>(d)->quantidadeAcoes();
         grau = d->findChild<QLineEdit*>(QStringLiteral("ledtLatCentralGrau"))->text();
         minuto = d->findChild<QLineEdit*>(QStringLiteral("ledtLatCentralMinuto"))->text();
         segundo = d->findChild<QLineEdit*>(QStringLiteral("ledtLatCentralSegundo"))->text();
@@ -414,7 +417,7 @@ void tst_mapaObjetos::salvarPontoReferencia()
     dadosPontoReferencia p11 = m_s->conf().getPontoReferencia(11);
     m->editar_ponto_referencia(p11);
     QVERIFY(m_s->aguardarPedido(39, &q));
-    QCOMPARE(acoes, (QStringList{QStringLiteral("1|3"), QStringLiteral("4|6")}));
+    QCOMPARE(acoes, 2);
     // Centre latitude -25.405: -25, 24, 18.00.
     QCOMPARE(grau, QStringLiteral("-25"));
     QCOMPARE(minuto, QStringLiteral("24"));

@@ -104,6 +104,7 @@ int main(int argc, char** argv)
     frotaTeste::roteirizarLogin(central, frota);
     roteiroMapa mapa(central);
     objetosMapaTeste::roteirizar(central.principal());
+    objetosMapaTeste::roteirizarEnderecos(central.temporaria());
     // The user's language and zone: the program's own language and the fleet's zone, which
     // run.sh --demo also gives the program, so it never offers to restart in another one.
     const QString fuso = QStringLiteral("America/Sao_Paulo");

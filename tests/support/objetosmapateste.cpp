@@ -119,4 +119,27 @@ void roteirizar(servidorTeste& s)
     });
 }
 
+QList<enderecoTeste> enderecos()
+{
+    return {{QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Avenida Paulista"), -23.5613, -46.6565},
+            {QStringLiteral("SP"), QStringLiteral("Campinas"), QStringLiteral("Rua Barão de Jaguara"), -22.9056,
+             -47.0608},
+            {QStringLiteral("PR"), QStringLiteral("Curitiba"), QStringLiteral("Rua XV de Novembro"), -25.4296,
+             -49.2713}};
+}
+
+QByteArray respostaEnderecos(const QList<enderecoTeste>& lista)
+{
+    QList<QByteArray> registros;
+    for (const enderecoTeste& e : lista)
+        registros << P::bloco({P::utf8(0, e.uf), P::utf8(1, e.cidade), P::utf8(2, e.rua), P::u32(3, 0),
+                               P::real(4, e.longitude), P::real(5, e.latitude)});
+    return cargaTeste::blocoArrays(registros);
+}
+
+void roteirizarEnderecos(servidorTeste& temporaria)
+{
+    temporaria.roteiro('C', 106, {servidorTeste::ack(respostaEnderecos(enderecos()))});
+}
+
 } // namespace objetosMapaTeste

@@ -1,7 +1,9 @@
 #ifndef OBJETOSMAPATESTE_H
 #define OBJETOSMAPATESTE_H
 
+#include <QByteArray>
 #include <QList>
+#include <QString>
 
 class servidorTeste;
 
@@ -20,6 +22,17 @@ struct pontoRotaTeste
     double latitude, longitude;
 };
 QList<pontoRotaTeste> pontosRota(quint32 rotoid);
+
+// The address search on the temporary connection: 106 answered with three addresses (one with
+// accents), whatever was asked.
+struct enderecoTeste
+{
+    QString uf, cidade, rua;
+    double latitude, longitude;
+};
+QList<enderecoTeste> enderecos();
+QByteArray respostaEnderecos(const QList<enderecoTeste>& enderecos);
+void roteirizarEnderecos(servidorTeste& temporaria);
 } // namespace objetosMapaTeste
 
 #endif // OBJETOSMAPATESTE_H
