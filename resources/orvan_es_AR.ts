@@ -102,6 +102,132 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation>Copiar área</translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation>Escriba el nombre del área nueva:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation>Ese nombre de área ya existe</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Remover filtro</source>
+        <translation>Quitar filtro</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del Área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation>Fecha de Modificación</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation>Importar Área</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation>(Sentido de la Vía)</translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation>Áreas Importadas</translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation>¿Desea mostrar todas las áreas en el Mapa Online?</translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation>Es necesario seleccionar al menos un área.</translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation>Solo se permite editar un área con sentido de la vía por vez</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation>¿Desea realmente eliminar las áreas seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Endereço do mapa de áreas inválido.</source>
+        <translation>Dirección del mapa de áreas inválida.</translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation>Para copiar es necesario seleccionar solo un área.</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -4954,6 +5080,13 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
         <translation>¿Está seguro de que desea desembarcar la macro del vehículo  %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
     </message>
 </context>
 <context>
