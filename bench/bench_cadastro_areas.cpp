@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <cstdlib>
 
 int main(int argc, char** argv)
@@ -67,10 +69,18 @@ int main(int argc, char** argv)
         w.getAreaCircularOk(conf.novoComando(411, QVariant(), &w));
     };
     const double tCarga = apoioBench::mediana(repeticoes, carregar);
-    const double tFiltro = apoioBench::mediana(repeticoes, [&] {
+    // The first keystroke on a freshly loaded table (it hides nine rows in ten).
+    std::vector<double> filtros;
+    for (int i = 0; i < repeticoes; ++i) {
+        carregar();
         filtro->setText(QStringLiteral("cliente 3"));
+        QElapsedTimer t;
+        t.start();
         filtrar->click();
-    });
+        filtros.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(filtros.begin(), filtros.end());
+    const double tFiltro = filtros[filtros.size() / 2];
     int visiveis = 0;
     for (int r = 0; r < tabela->rowCount(); ++r)
         visiveis += !tabela->isRowHidden(r);

@@ -178,9 +178,9 @@ void FrmCadAreaOnline::getAreasOk(uint16_t nrTicket)
     linhas.reserve(linhasAreas.size());
     for (int i = 1; i < linhasAreas.size(); ++i)
         linhas << linhaDePoligono(linhasAreas.at(i));
+    // Areas with the traffic-direction rule first: the one sort of this kind's rows is by the rule.
+    ui->listaAreas->horizontalHeader()->setSortIndicator(3, Qt::DescendingOrder);
     acrescentarLinhas(linhas);
-    // Areas with the traffic-direction rule first.
-    ui->listaAreas->sortByColumn(3, Qt::DescendingOrder);
     ui->listaAreas->setColumnWidth(1, 330);
     ui->listaAreas->setColumnWidth(2, 80);
     ui->listaAreas->setColumnWidth(3, 150);
@@ -277,9 +277,10 @@ void FrmCadAreaOnline::getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque>&
 
 void FrmCadAreaOnline::on_btnFiltrar_clicked()
 {
+    // Hiding rows changes no cell, so the table is not sorted again.
     QTableWidget* t = ui->listaAreas;
     t->clearSelection();
-    t->setSortingEnabled(false);
+    t->setUpdatesEnabled(false);
     const QString filtro = ui->lnFiltro->text();
     const int colunas = t->columnCount();
     for (int r = 0; r < t->rowCount(); ++r) {
@@ -288,19 +289,21 @@ void FrmCadAreaOnline::on_btnFiltrar_clicked()
             const QTableWidgetItem* item = t->item(r, c);
             mostrar = item && item->text().contains(filtro, Qt::CaseInsensitive);
         }
-        t->setRowHidden(r, !mostrar);
+        if (t->isRowHidden(r) == mostrar)
+            t->setRowHidden(r, !mostrar);
     }
-    t->setSortingEnabled(true);
+    t->setUpdatesEnabled(true);
 }
 
 void FrmCadAreaOnline::on_btnRemoverFiltro_clicked()
 {
     QTableWidget* t = ui->listaAreas;
     t->clearSelection();
-    t->setSortingEnabled(false);
+    t->setUpdatesEnabled(false);
     for (int r = 0; r < t->rowCount(); ++r)
-        t->setRowHidden(r, false);
-    t->setSortingEnabled(true);
+        if (t->isRowHidden(r))
+            t->setRowHidden(r, false);
+    t->setUpdatesEnabled(true);
     ui->lnFiltro->clear();
 }
 
