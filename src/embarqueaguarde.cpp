@@ -43,6 +43,15 @@ void EmbarqueAguarde::abrir()
     InterfaceUsuario::executar(this);
 }
 
+void EmbarqueAguarde::abrirSemBloquear()
+{
+    if (m_aberta && isVisible())
+        return;
+    m_aberta = true;
+    setWindowFlags(Qt::SplashScreen);
+    open();
+}
+
 void EmbarqueAguarde::fechar()
 {
     m_podeFechar = true;

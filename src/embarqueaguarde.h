@@ -32,6 +32,9 @@ public slots:
     // Opens the box as a splash-screen window and waits, modally, until the owner closes
     // it with fechar(); does nothing while the box is already open.
     void abrir();
+    // The same opening without waiting: a splash-screen window, modal over its parent window
+    // only (QDialog::open); the owner goes on and closes it with fechar() later.
+    void abrirSemBloquear();
     // Closes the box at the owner's word (the answer came, was refused, or the connection
     // was lost): allows the close, clears the open flag and closes.
     void fechar();

@@ -173,6 +173,8 @@ int executarOrvan(int argc, char** argv, void (*preparar)())
 
     std::unique_ptr<cliConf> conf(new cliConf);
     iniciarRecursos();
+    // The area web map's view shares the GL contexts of the program's windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     std::unique_ptr<QApplication> app(new QApplication(argc, argv));
     QApplication::setApplicationName(QStringLiteral("calvarro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/vendaral.png")));

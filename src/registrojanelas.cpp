@@ -38,6 +38,7 @@
 #include "frmcadpontoreferencia.h"
 #include "frmcadrota.h"
 #include "frmlocalizarendereco.h"
+#include "frmcadareaonline.h"
 #include "frmpontoreferencia.h"
 #include "frmrelatorioacaoembarcadazpt.h"
 #include "smapa.h"
@@ -269,7 +270,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadTecladoPRV8", 47, PASSO_ROSTER_B, &fabricar<frmCadTecladoPRV8>,
         nullptr, 0, 0, 3, L::LIMPAR_TRUE, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutMacroPrv8"},
-    {"FrmCadAreaOnline", 48, PASSO_ROSTER_B, nenhuma,
+    {"FrmCadAreaOnline", 48, PASSO_ROSTER_B, &fabricar<FrmCadAreaOnline>,
         nullptr, 0, 0, 48, L::NENHUMA, true, "<fecharJanelas()",
         "191= 416 417", "incrementarProgresso()", "exibir()", "actDesenharAreaOnline"},
     {"frmRotogramaFalado", 49, PASSO_ROSTER_B, nenhuma,

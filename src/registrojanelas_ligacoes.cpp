@@ -18,6 +18,8 @@ const linhaLigacao kLigacoes[] = {
 
     // ---- the area web-map window (its regular rows are with the objects)
     {G_AREA_ONLINE, "FrmCadAreaOnline", "novoEvento", "janela", nullptr},
+    // A refusal of its own list or map request closes its wait box.
+    {G_AREA_ONLINE, "comandos", "comandoRecusado", "FrmCadAreaOnline", nullptr},
 
     // ---- the spoken route-sheet window and its link to the area web map
     {G_ROTOGRAMA, "FrmCadAreaOnline", "updateDadosRotograma", "frmRotogramaFalado", "updateDadosDeRotograma"},

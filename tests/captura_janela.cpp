@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWebEngineView>
 #include "sframeeventoitemabstract.h"
 #include "centralteste.h"
 #include "cliconf.h"
@@ -47,6 +48,11 @@
 #include "graphicsimagemveiculo.h"
 #include "graphicsviewmapa.h"
 #include "roteirofrases.h"
+#include "roteiroareas.h"
+#include "paginaareasteste.h"
+#include "frmcadareaonline.h"
+#include "frmcadareajaembarcada.h"
+#include "embarqueaguarde.h"
 #include "objetosmapateste.h"
 #include "slistamapa.h"
 #include "frmareazpt.h"
@@ -497,9 +503,112 @@ void abrirEditorLogin(contextoCena& c)
     passo->start(150);
 }
 
+// The dialog a scene holds open for its picture.
+QPointer<QDialog> g_dialogoCena;
+
+// The area register: one area of each kind, served by the scripted areas and the stand-in
+// area-map page (both live for the whole run).
+std::unique_ptr<roteiroAreas> g_areas;
+std::unique_ptr<paginaAreasTeste> g_paginaAreas;
+
+void abrirCadastroAreas(contextoCena& c)
+{
+    if (!g_areas) {
+        g_paginaAreas = std::make_unique<paginaAreasTeste>();
+        g_paginaAreas->iniciar();
+        g_areas = std::make_unique<roteiroAreas>(c.central->principal());
+        g_areas->endereco = g_paginaAreas->endereco();
+        roteiroAreas::zpt z;
+        z.id = 7;
+        z.nome = QStringLiteral("AREA");
+        z.descricao = QStringLiteral("Centro");
+        z.latitude1 = -25.42;
+        z.longitude1 = -49.28;
+        z.latitude2 = -25.44;
+        z.longitude2 = -49.26;
+        z.data = QStringLiteral("2019-01-10 08:30:00");
+        roteiroAreas::poligono p;
+        p.id = 5;
+        p.nome = QStringLiteral("Pátio Norte");
+        p.vertices = {{-25.40, -49.30}, {-25.41, -49.29}, {-25.42, -49.31}};
+        roteiroAreas::circular k;
+        k.id = 9;
+        k.nome = QStringLiteral("AREA_1");
+        k.descricao = QStringLiteral("Raio de entrega");
+        k.raio = QStringLiteral("350");
+        k.login = QStringLiteral("operador2");
+        g_areas->zpts = {z};
+        g_areas->poligonos = {p};
+        g_areas->circulares = {k};
+    }
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actDesenharAreaOnline")))
+        a->trigger();
+}
+
+bool areasCarregadas(contextoCena& c)
+{
+    auto* w = c.janela->janela<FrmCadAreaOnline>();
+    auto* t = w ? w->findChild<QTableWidget*>(QStringLiteral("listaAreas")) : nullptr;
+    return t && t->rowCount() == 3 && !w->janelaAguarde()->isVisible();
+}
+
+// Selects the rows of these names in the register and presses a button of it, from the event loop.
+void acionarNasAreas(contextoCena& c, const QStringList& nomes, const char* botao)
+{
+    auto* w = c.janela->janela<FrmCadAreaOnline>();
+    auto* passo = new QTimer(w);
+    QObject::connect(passo, &QTimer::timeout, w, [w, passo, nomes, botao, &c] {
+        if (!areasCarregadas(c))
+            return;
+        passo->stop();
+        passo->deleteLater();
+        auto* t = w->findChild<QTableWidget*>(QStringLiteral("listaAreas"));
+        t->clearSelection();
+        t->setSelectionMode(QAbstractItemView::MultiSelection);
+        for (int i = 0; i < t->rowCount(); ++i)
+            if (nomes.contains(t->item(i, 1)->text()))
+                t->selectRow(i);
+        t->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        w->findChild<QPushButton*>(QLatin1String(botao))->click();
+    });
+    passo->start(100);
+}
+
+// A dialog run through the prompt seam stays open until its picture is taken.
+int mostrarDialogoDaCena(QDialog* d)
+{
+    g_dialogoCena = d;
+    d->show();
+    QEventLoop laco;
+    QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+    laco.exec();
+    return int(QDialog::Rejected);
+}
+
+// The web map drew its areas: the page's calls ended and a rectangle's orange shows on screen.
+bool mapaDesenhado(contextoCena&)
+{
+    static bool chamado = false;
+    auto* view = g_dialogoCena ? g_dialogoCena->findChild<QWebEngineView*>(QStringLiteral("wvAreasOnline")) : nullptr;
+    if (!view || !g_dialogoCena->isVisible())
+        return false;
+    if (!chamado) {
+        view->page()->runJavaScript(QStringLiteral("window.calls && window.calls.indexOf('initMap') >= 0"),
+                                    [](const QVariant& v) { chamado = v.toBool(); });
+        return false;
+    }
+    const QPoint origem = view->mapToGlobal(QPoint(0, 0));
+    const QImage tela = QGuiApplication::primaryScreen()->grabWindow(0, origem.x(), origem.y(), 600, 120).toImage();
+    for (int slot = 0; slot < 3; ++slot) {
+        const QColor cor = tela.pixelColor(slot * 150 + 75, 45);
+        if (cor.red() > 200 && cor.green() > 100 && cor.green() < 180 && cor.blue() < 60)
+            return true;
+    }
+    return false;
+}
+
 // The ZPT "Velocidade máxima" dialog of the menu scene's vehicle (model 1: the road type can be
 // chosen), opened from the table and held open until its picture is taken.
-QPointer<QDialog> g_dialogoCena;
 
 void abrirVelocidadeMaxima(contextoCena& c)
 {
@@ -1935,6 +2044,37 @@ const QList<cena>& cenas()
          [](contextoCena&) -> QWidget* { return g_seletor.data(); }, "seletor-veiculos.png"},
         cenaDeJanela("grupos-veiculos", "frmCadGrupoVeiculos", abrirGruposVeiculos, "grupos-veiculos.png",
                      gruposCarregados),
+        cenaDeJanela("cadastro-areas", "FrmCadAreaOnline", abrirCadastroAreas, "cadastro-areas.png", areasCarregadas),
+        // The copy dialog of the ZPT area "AREA", whose proposal AREA_1 is taken: its error line shows.
+        {"copia-area",
+         [](contextoCena& c) {
+             c.dialogo = mostrarDialogoDaCena;
+             abrirCadastroAreas(c);
+             acionarNasAreas(c, {QStringLiteral("AREA")}, "btnCopiar");
+         },
+         [](contextoCena&) { return qobject_cast<FrmCadAreaJaEmbarcada*>(g_dialogoCena.data()) && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "copia-area.png"},
+        // The web map on the stand-in page with the three areas, taken from the screen (the view
+        // draws through a path that a widget grab does not see).
+        {"mapa-areas",
+         [](contextoCena& c) {
+             c.dialogo = mostrarDialogoDaCena;
+             abrirCadastroAreas(c);
+             acionarNasAreas(c, {QStringLiteral("AREA"), QStringLiteral("AREA_1"), QStringLiteral("Pátio Norte")},
+                             "btnSelecionarTudo");
+             auto* w = c.janela->janela<FrmCadAreaOnline>();
+             auto* passo = new QTimer(w);
+             QObject::connect(passo, &QTimer::timeout, w, [w, passo] {
+                 auto* t = w->findChild<QTableWidget*>(QStringLiteral("listaAreas"));
+                 if (t->selectionModel()->selectedRows().size() != 3)
+                     return;
+                 passo->stop();
+                 passo->deleteLater();
+                 w->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+             });
+             passo->start(100);
+         },
+         mapaDesenhado, [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "mapa-areas.png"},
         {"associar-motoristas", abrirAssociarMotoristas,
          [](contextoCena&) {
              if (!g_associar || !g_associar->isVisible())
@@ -2473,6 +2613,9 @@ int main(int argc, char** argv)
     }
     int n = resto.size();
     resto << nullptr;
+    // The area web map under Xvfb: no GPU, and no sandbox for a test run as any user.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
     const int codigo = executarOrvan(n, resto.data(), preparar);
     g_central.reset();
     return codigo == 0 ? g_resultado : codigo;

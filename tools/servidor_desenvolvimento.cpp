@@ -16,6 +16,8 @@
 #include "macrosrb72teste.h"
 #include "objetosmapateste.h"
 #include "protocoloteste.h"
+#include "paginaareasteste.h"
+#include "roteiroareas.h"
 #include "roteiromapa.h"
 #include "roteirofrases.h"
 #include "servidorteste.h"
@@ -161,6 +163,34 @@ int main(int argc, char** argv)
     acoesEmbarcadasTeste::roteirizar(central.principal());
     roteiroFrases frases(central.principal());
     frases.frases = roteiroFrases::exemplo();
+    // The area register: one area of each kind, and the stand-in area-map page on 127.0.0.1.
+    paginaAreasTeste paginaAreas;
+    roteiroAreas areas(central.principal());
+    if (paginaAreas.iniciar())
+        areas.endereco = paginaAreas.endereco();
+    {
+        roteiroAreas::zpt z;
+        z.id = 7;
+        z.nome = QStringLiteral("ZPT Centro");
+        z.descricao = QStringLiteral("Centro da cidade");
+        z.latitude1 = -25.42;
+        z.longitude1 = -49.28;
+        z.latitude2 = -25.44;
+        z.longitude2 = -49.26;
+        z.regra = 1;
+        roteiroAreas::poligono p;
+        p.id = 5;
+        p.nome = QStringLiteral("Pátio Norte");
+        p.vertices = {{-25.40, -49.30}, {-25.41, -49.29}, {-25.42, -49.31}};
+        roteiroAreas::circular c;
+        c.id = 9;
+        c.nome = QStringLiteral("Cliente Sul");
+        c.descricao = QStringLiteral("Raio de entrega");
+        c.raio = QStringLiteral("350");
+        areas.zpts = {z};
+        areas.poligonos = {p};
+        areas.circulares = {c};
+    }
     macrosRb72Teste::roteirizar(central.principal(), macrosRb72Teste::exemplos());
     macrosRb72Teste::roteirizarLayouts(central.principal(), {{5, QStringLiteral("Rota Sul")}},
                                        {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
@@ -179,7 +209,7 @@ int main(int argc, char** argv)
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
             if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457 || q.codigo == 336 ||
-                QList<int>{27, 32, 36, 38, 165, 191, 262, 268}.contains(q.codigo) ||
+                QList<int>{27, 32, 34, 36, 38, 165, 190, 191, 192, 262, 268, 410, 411, 412, 413, 416, 417}.contains(q.codigo) ||
                 (q.codigo >= 446 && q.codigo <= 448))
                 return;
             escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));
