@@ -98,9 +98,15 @@ int main(int argc, char** argv)
         for (int i = 0; i < placas.size(); ++i)
             c.addItem(placas.at(i), i + 1);
     });
+    // The parts, for the breakdown: the cache read of the vehicles and the configuration read.
+    const medida leitura = medir(repeticoes, [&] { conf.getPlacasVeiculosQLTR(); });
+    const medida leituraConfiguracao = medir(repeticoes, [&] { macroQltr::botoesDaConfiguracao(configuracao); });
     std::printf("%d QLTR vehicles, a configuration of %d bytes\n", nVeiculos, int(configuracao.size()));
     std::printf("detail reply   best %8.2f ms  median %8.2f ms\n", detalhe.melhor, detalhe.mediana);
     std::printf("plain combo    best %8.2f ms  median %8.2f ms\n", combo.melhor, combo.mediana);
+    std::printf("vehicles read  best %8.2f ms  median %8.2f ms\n", leitura.melhor, leitura.mediana);
+    std::printf("config read    best %8.2f ms  median %8.2f ms\n", leituraConfiguracao.melhor,
+                leituraConfiguracao.mediana);
     std::printf("ratio          best %8.2f     median %8.2f\n", detalhe.melhor / combo.melhor,
                 detalhe.mediana / combo.mediana);
     return 0;

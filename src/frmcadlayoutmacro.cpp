@@ -132,8 +132,8 @@ void frmCadLayoutMacro::limpar()
     ledtNome->clear();
     cboVeiculos->clear();
     cboVeiculos->addItem(tr("Selecione..."));
-    for (const QStringList& v : m_conf->getVeiculosQLTR())
-        cboVeiculos->addItem(v.value(2), QVariant::fromValue<uint>(v.value(0).toUInt()));
+    for (const QStringList& v : m_conf->getPlacasVeiculosQLTR())
+        cboVeiculos->addItem(v.value(1), QVariant::fromValue<uint>(v.value(0).toUInt()));
     tabMacros->setEnabled(false);
 }
 
