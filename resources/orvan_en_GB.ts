@@ -4716,6 +4716,57 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgMacro</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccccc]</source>
+        <translation>&amp;Text [ccccc]</translation>
+    </message>
+    <message>
+        <source>&amp;Numérico [nn]</source>
+        <translation>&amp;Number [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Date [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Time [h]</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <source>Simulação:</source>
+        <translation>Preview:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Remover</source>
+        <translation>&amp;Remove</translation>
+    </message>
+</context>
+<context>
     <name>dlgMacroRb72</name>
     <message>
         <source>&amp;Nome:</source>
@@ -6569,6 +6620,105 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation>Trip start</translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation>Trip end</translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation>Overnight stop</translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation>Trip restart</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro QLTR</source>
+        <translation>QLTR Macro Layouts</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro QLTR:</source>
+        <translation>QLTR macro layouts:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>B&amp;oard</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unboard</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: &quot;%1&quot;.</source>
+        <translation>Macro with a repeated name: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>Are you sure you want to delete this layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>You must select a layout and a vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to board &quot;%1&quot; onto the vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation>Are you sure you want to unboard the macro of the vehicle  %1?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroRb72</name>
     <message>
         <source>Cadastro de Layout de Macro RB72</source>
@@ -8119,6 +8269,25 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmEnviarFormularioQLTR</name>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Para solicitar o preenchimento por parte do motorista, a check box deverá estar marcada.</source>
+        <translation>To have the driver fill in the fields, the check box must be ticked.</translation>
+    </message>
+    <message>
+        <source>Em branco  </source>
+        <translation>Blank  </translation>
+    </message>
+</context>
+<context>
     <name>frmEnviarFormularioRB72</name>
     <message>
         <source>Enviar formulário RB72 - </source>
@@ -8342,6 +8511,49 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Login</source>
         <translation>Login</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacro</name>
+    <message>
+        <source>Cadastro de Macro QLTR</source>
+        <translation>QLTR Macro</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Characters: %1</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limit of %1 characters exceeded!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</source>
+        <translation>The macro may have at most %1 characters. This macro has %2 characters.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>The macro cannot be blank!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: %1</source>
+        <translation>Maximum number of lines: %1</translation>
+    </message>
+    <message>
+        <source>A linha %1 excede o número de colunas. Máximo de: %2</source>
+        <translation>Line %1 exceeds the number of columns. Maximum: %2</translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </source>
+        <translation>Malformed field on line %1. Missing character &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
     </message>
 </context>
 <context>
@@ -9422,6 +9634,26 @@ The macro now has %2 lines</translation>
     <message>
         <source>Layout embarcado:</source>
         <translation>Boarded layout:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir formulário</source>
+        <translation>&amp;Open form</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Layout QLTR</source>
+        <translation>QLTR layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout QLTR embarcado no veículo %1.</source>
+        <translation>No QLTR layout boarded on the vehicle %1.</translation>
+    </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Boarded layout</translation>
     </message>
 </context>
 <context>

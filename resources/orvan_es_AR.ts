@@ -4716,6 +4716,57 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgMacro</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccccc]</source>
+        <translation>&amp;Texto [ccccc]</translation>
+    </message>
+    <message>
+        <source>&amp;Numérico [nn]</source>
+        <translation>&amp;Numérico [nn]</translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation>&amp;Fecha [d]</translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation>&amp;Hora [h]</translation>
+    </message>
+    <message>
+        <source>Campo obrigatório</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Simulação:</source>
+        <translation>Simulación:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Remover</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+</context>
+<context>
     <name>dlgMacroRb72</name>
     <message>
         <source>&amp;Nome:</source>
@@ -6569,6 +6620,105 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation>Inicio de viaje</translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation>Fin de viaje</translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation>Pernocte</translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation>Reinicio de viaje</translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro QLTR</source>
+        <translation>Registro de Layout de Macro QLTR</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro QLTR:</source>
+        <translation>Lista de Layouts de Macro QLTR:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation>E&amp;mbarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: &quot;%1&quot;.</source>
+        <translation>Macro con nombre repetido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation>¿Está seguro de que desea eliminar este layout?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation>¿Está seguro de que desea embarcar &quot;%1&quot; en el vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation>¿Está seguro de que desea desembarcar la macro del vehículo  %1?</translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroRb72</name>
     <message>
         <source>Cadastro de Layout de Macro RB72</source>
@@ -8119,6 +8269,25 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmEnviarFormularioQLTR</name>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Para solicitar o preenchimento por parte do motorista, a check box deverá estar marcada.</source>
+        <translation>Para solicitar que el conductor complete los campos, la casilla debe estar marcada.</translation>
+    </message>
+    <message>
+        <source>Em branco  </source>
+        <translation>En blanco  </translation>
+    </message>
+</context>
+<context>
     <name>frmEnviarFormularioRB72</name>
     <message>
         <source>Enviar formulário RB72 - </source>
@@ -8342,6 +8511,49 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Login</source>
         <translation>Login</translation>
+    </message>
+</context>
+<context>
+    <name>frmMacro</name>
+    <message>
+        <source>Cadastro de Macro QLTR</source>
+        <translation>Registro de Macro QLTR</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>¡Límite de %1 caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</source>
+        <translation>El tamaño máximo de la macro debe ser de %1 caracteres. Esta macro tiene %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>¡La macro no puede quedar en blanco!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: %1</source>
+        <translation>Número máximo de líneas igual a: %1</translation>
+    </message>
+    <message>
+        <source>A linha %1 excede o número de colunas. Máximo de: %2</source>
+        <translation>La línea %1 excede el número de columnas. Máximo de: %2</translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </source>
+        <translation>Campo mal formado en la línea %1. Falta el carácter &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
     </message>
 </context>
 <context>
@@ -9422,6 +9634,26 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Layout embarcado:</source>
         <translation>Layout embarcado:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir formulário</source>
+        <translation>&amp;Abrir formulario</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Layout QLTR</source>
+        <translation>Layout QLTR</translation>
+    </message>
+    <message>
+        <source>Nenhum layout QLTR embarcado no veículo %1.</source>
+        <translation>Ningún layout QLTR embarcado en el vehículo %1.</translation>
+    </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Layout embarcado</translation>
     </message>
 </context>
 <context>

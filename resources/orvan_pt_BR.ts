@@ -4554,6 +4554,57 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgMacro</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Texto [ccccc]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Numérico [nn]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Data [d]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hora [h]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo obrigatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remover</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgMacroRb72</name>
     <message>
         <source>&amp;Nome:</source>
@@ -6394,6 +6445,105 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadLayoutMacro</name>
+    <message>
+        <source>Inicio de viagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fim de viagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pernoite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinicio de viagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastro de Layout de Macro QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Layouts de Macro QLTR:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;mbarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este layout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um layout e um veículo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo  %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadLayoutMacroRb72</name>
     <message>
         <source>Cadastro de Layout de Macro RB72</source>
@@ -7944,6 +8094,25 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmEnviarFormularioQLTR</name>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para solicitar o preenchimento por parte do motorista, a check box deverá estar marcada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Em branco  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmEnviarFormularioRB72</name>
     <message>
         <source>Enviar formulário RB72 - </source>
@@ -8166,6 +8335,49 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMacro</name>
+    <message>
+        <source>Cadastro de Macro QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A linha %1 excede o número de colunas. Máximo de: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9245,6 +9457,26 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Layout embarcado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abrir formulário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout QLTR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum layout QLTR embarcado no veículo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout embarcado</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

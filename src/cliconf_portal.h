@@ -164,6 +164,7 @@
     X(QList<QStringList>, getRelatorios, (), d.getRelatorios(), CLICONF_ERRO)                                        \
     X(QList<dadosVeiculo>, getVeiculosRB64, (), d.getVeiculosRB64(), CLICONF_ERRO)                                   \
     X(QList<QStringList>, getVeiculosQLTR, (), d.getVeiculosQLTR(), CLICONF_ERRO)                                    \
+    X(QList<QStringList>, getPlacasVeiculosQLTR, (), d.getPlacasVeiculosQLTR(), CLICONF_ERRO)                        \
     X(QList<QStringList>, getVeiculosPRV8, (), d.getVeiculosPRV8(), CLICONF_ERRO)                                    \
     X(QList<QStringList>, getVeiculosLayoutAvl, (), d.getVeiculosLayoutAvl(), CLICONF_ERRO)                          \
     X(QList<QStringList>, getGrupoComando, (), d.getGrupoComando(), CLICONF_ERRO)                                    \

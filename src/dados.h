@@ -176,6 +176,8 @@ public:
     QList<class dadosVeiculo> getVeiculosRB64();
     // Text rows: the first 31 columns of veiculo (veioid to veisatelital) as texts.
     QList<QStringList> getVeiculosQLTR();
+    // [veioid, veiplaca] of the same vehicles (the layout register's combo).
+    QList<QStringList> getPlacasVeiculosQLTR();
     QList<QStringList> getVeiculosPRV8();
     QList<QStringList> getVeiculosLayoutAvl();
     // Every client's name by id.

@@ -838,6 +838,15 @@ QList<QStringList> dados::getVeiculosQLTR()
     return lerTextoVeiculos(r);
 }
 
+// [veioid, veiplaca] of the vehicles getVeiculosQLTR gives, in the same order.
+QList<QStringList> dados::getPlacasVeiculosQLTR()
+{
+    Resultado r = executar(QStringLiteral("select veioid, veiplaca from veiculo where (veiserial0 = 238 or veiserial1 = 238) "
+                                          "and veiEquipClasse <> 24"),
+                           {}, kErroVeiculo, "dados::getPlacasVeiculosQLTR");
+    return r.linhasDeTexto({"veioid", "veiplaca"});
+}
+
 QList<QStringList> dados::getVeiculosPRV8()
 {
     static const QString sql = selecaoTextoVeiculos("where (veiserial0 = 203 or veiserial1 = 203) "

@@ -134,6 +134,8 @@ signals:
     void enviarFormularioMacroRb72(QObject* solicitante, uint32_t veioid, uint32_t mttdoid, uint32_t oidResposta,
                                    QString dados);
     void abreLayoutEmbarcado(QList<QStringList> lsttodas, dadosVeiculo vei);
+    // The form of a macro of the QLTR layout on a vehicle (frmmain_embarcados.cpp).
+    void enviarFormularioQLTR(QObject* solicitante, uint32_t veioid, uint32_t latmoid, QString configuracao);
 
 public slots:
     void logar();
@@ -205,6 +207,9 @@ public slots:
     // (frmmain_embarcados.cpp).
     void getLayoutAcaoEmbarcadaAtualKRX600Ok(uint16_t ticket, QList<QStringList> lstAcaoEmbarcada,
                                              char embarqueStatus, QString dtEmbStatus);
+    // The QLTR layout on the table's vehicle: its macros listed, and a form sent for each one
+    // chosen, one list at a time (frmmain_embarcados.cpp).
+    void getLayoutQLTRAtualOk(uint16_t ticket, uint32_t oid, QString nome, QString configuracao);
 
 private slots:
     void colunaAlterado(sCheckColuna* item, int state);
@@ -273,6 +278,9 @@ private:
     QWidget* recriarJanela(const char* classe);
     // The RB72 flow: the list of boarded macros run for a vehicle, and what follows a choice.
     void executarListaRb72(const QList<QStringList>& linhas, uint32_t veioid);
+    // The QLTR flow: the list of the layout's macros run for a vehicle, a form per choice.
+    void executarListaQltr(uint32_t veioid, const QString& placa, uint32_t oid, const QString& nome,
+                           const QString& configuracao);
     // Opens the vehicle window for the table's current vehicle on the page this setter flags.
     void mostrarVeiculoNaPagina(void (frmVeiculo::*marcar)(bool));
 public:
@@ -304,6 +312,8 @@ private:
     enum class FluxoRb72 { LIVRE, LISTA, ESPERA, FORMULARIO };
     FluxoRb72 m_fluxoRb72 = FluxoRb72::LIVRE;
     uint32_t m_veiculoRb72 = 0;
+    // A QLTR list of a layout on a vehicle is open (or about to open): another one is dropped.
+    bool m_listaQltr = false;
     QStringList popupTitulos;
     QStringList popupTextos;
     uint32_t motivosDesconexao = 0;

@@ -4,15 +4,23 @@
 
 #include "apoiojanelas.h"
 #include "cliconf.h"
+#include "frmenviarformularioqltr.h"
 #include "frmenviarformulariorb72.h"
 #include "frmlayoutatualprv8.h"
 #include "frmlayoutembarcado.h"
 #include "frmrelatorioacaoembarcadazpt.h"
 #include "interfaceusuario.h"
+#include "macroqltr.h"
 #include "sdebug.h"
 #include "tabelamonitor.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -20,6 +28,39 @@ constexpr quint32 kLayoutAtualRb72 = 142;
 constexpr quint32 kMacroRb72Atual = 165;
 constexpr quint32 kLayoutAtualPrv8 = 361;
 constexpr quint32 kAcoesEmbarcadasAtuais = 176;
+constexpr quint32 kLayoutQltrAtual = 103;
+
+// The list of what a layout on a vehicle holds, made on the spot: a label, the list ("lista"),
+// "&Abrir formulário" ("btnAbrir", accepts) and "&Fechar" ("btnFechar", rejects).
+QDialog* dialogoListaEmbarcada(QWidget* pai, const QString& titulo, const QString& rotulo, const QStringList& itens)
+{
+    auto* d = new QDialog(pai);
+    d->setObjectName(QStringLiteral("dlgListaEmbarcada"));
+    d->setWindowTitle(titulo);
+    auto* caixa = new QVBoxLayout(d);
+    auto* l = new QLabel(rotulo, d);
+    l->setTextFormat(Qt::PlainText);
+    caixa->addWidget(l);
+    auto* lista = new QListWidget(d);
+    lista->setObjectName(QStringLiteral("lista"));
+    lista->addItems(itens);
+    caixa->addWidget(lista);
+    auto* linha = new QHBoxLayout;
+    auto* abrir = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")),
+                                  QCoreApplication::translate("frmMain", "&Abrir formulário"), d);
+    abrir->setObjectName(QStringLiteral("btnAbrir"));
+    abrir->setDefault(true);
+    auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
+                                   QCoreApplication::translate("frmMain", "&Fechar"), d);
+    fechar->setObjectName(QStringLiteral("btnFechar"));
+    linha->addStretch();
+    linha->addWidget(abrir);
+    linha->addWidget(fechar);
+    caixa->addLayout(linha);
+    QObject::connect(abrir, &QPushButton::clicked, d, &QDialog::accept);
+    QObject::connect(fechar, &QPushButton::clicked, d, &QDialog::reject);
+    return d;
+}
 } // namespace
 
 void frmMain::getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
@@ -191,3 +232,60 @@ void frmMain::getLayoutAcaoEmbarcadaAtualKRX600Ok(uint16_t ticket, QList<QString
     relatorio->show();
 }
 
+// ---- the QLTR layout on a vehicle ---------------------------------------------------------------
+
+void frmMain::getLayoutQLTRAtualOk(uint16_t ticket, uint32_t oid, QString nome, QString configuracao)
+{
+    SLOG("frmMain::getLayoutQLTRAtualOk", SDebug::ENTRADA, " %s\n", "getLayoutQLTRAtualOk()");
+    if (!apoioJanelas::ehMinhaResposta(conf, tbMonitor, ticket, kLayoutQltrAtual))
+        return;
+    // The vehicle the table asked about, kept with its ticket.
+    const uint32_t veioid = apoioJanelas::idDoDado(conf->getComando(ticket).parametros);
+    const QString placa = conf->getVeiculo(veioid).getPlaca();
+    if (oid == 0) {
+        popupTitulos << tr("Layout QLTR");
+        popupTextos << tr("Nenhum layout QLTR embarcado no veículo %1.").arg(placa).toHtmlEscaped();
+        return;
+    }
+    if (m_listaQltr) {
+        SLOG("frmMain::getLayoutQLTRAtualOk", SDebug::TESTE, " %s%u\n",
+             "lista QLTR já aberta: resposta descartada, veículo ", unsigned(veioid));
+        return;
+    }
+    m_listaQltr = true;
+    InterfaceUsuario::depoisDasLeituras(this, [this, veioid, placa, oid, nome, configuracao] {
+        executarListaQltr(veioid, placa, oid, nome, configuracao);
+    });
+}
+
+void frmMain::executarListaQltr(uint32_t veioid, const QString& placa, uint32_t oid, const QString& nome,
+                                const QString& configuracao)
+{
+    QStringList macros;
+    QStringList itens;
+    for (const QString& m : macroQltr::botoesDaConfiguracao(configuracao)) {
+        if (m.isEmpty())
+            continue;
+        const macroQltr::formularioMacro f = macroQltr::entradasFormulario(m);
+        macros << m;
+        itens << QStringLiteral("F%1M%2: %3").arg(f.aba).arg(f.tecla).arg(macroQltr::nomeDaMacro(m));
+    }
+    QPointer<QDialog> lista =
+        dialogoListaEmbarcada(this, placa + QStringLiteral(" - ") + nome,
+                              tr("Layout embarcado") + QStringLiteral(": ") + nome, itens);
+    auto* linhas = lista->findChild<QListWidget*>(QStringLiteral("lista"));
+    while (lista && InterfaceUsuario::executar(lista) == QDialog::Accepted) {
+        const int linha = linhas->currentRow();
+        if (linha < 0 || linha >= macros.size())
+            continue;
+        const QString texto = linhas->item(linha)->text();
+        // One sender per form, made and destroyed here, outside every reply's handler.
+        QPointer<frmEnviarFormularioQLTR> formulario = new frmEnviarFormularioQLTR(
+            placa, texto.mid(texto.indexOf(QStringLiteral(": ")) + 2), macros.at(linha), nullptr);
+        if (InterfaceUsuario::executar(formulario) == QDialog::Accepted && formulario && lista)
+            emit enviarFormularioQLTR(lista, veioid, oid, formulario->mensagem());
+        delete formulario;
+    }
+    delete lista;
+    m_listaQltr = false;
+}

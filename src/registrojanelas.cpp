@@ -9,6 +9,7 @@
 #include "frmcadfrase.h"
 #include "frmcadlayoutacaoembarcadakrx600.h"
 #include "frmcadlayoutavl.h"
+#include "frmcadlayoutmacro.h"
 #include "frmcadlayoutmacrorb72.h"
 #include "frmcadlayoutteclado.h"
 #include "frmcadtecladoPRV8.h"
@@ -157,7 +158,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCancelarComando", 10, PASSO_ROSTER_A, &fabricar<frmCancelarComando>,
         "janCancelarComando", 300, 200, 32, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmCadLayoutMacro", 11, PASSO_ROSTER_A, nenhuma,
+    {"frmCadLayoutMacro", 11, PASSO_ROSTER_A, &fabricar<frmCadLayoutMacro>,
         "janCadLayoutMacro", 300, 200, 20, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutMacroQltr"},
     {"frmCadLayoutAvl", 12, PASSO_ROSTER_A, &fabricar<frmCadLayoutAvl>,

@@ -620,8 +620,6 @@ const linhaObjeto kObjetos[] = {
 // (its title). A line goes when its member is built.
 constexpr const char* kComandosTextoImagem =
     "Vehicle commands with text and images: free text to terminals, notes, camera images, reference point at the vehicle";
-constexpr const char* kTerminaisQltr =
-    "QLTR terminals: the macro dialog and its stored text, the 36-button layouts, the form sender of the layout on a vehicle";
 constexpr const char* kDialogosRelatorio =
     "Main window report dialogs and the boarded AVL layout";
 constexpr const char* kMenusAposLogin =
@@ -635,8 +633,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::inserirInformacao", kComandosTextoImagem},
     {"tabelaMonitor::requisitarImagem", kComandosTextoImagem},
     {"tabelaMonitor::getUltimaImagem", kComandosTextoImagem},
-    {"frmMain::getLayoutQLTRAtualOk", kTerminaisQltr},
-    {"frmMain::enviarFormularioQLTR", kTerminaisQltr},
     {"frmMain::getRelatorioImagens", kDialogosRelatorio},
     {"frmMain::getNotasOk", kDialogosRelatorio},
     {"frmMain::relatorioMensagensOk", kDialogosRelatorio},

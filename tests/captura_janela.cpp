@@ -21,6 +21,7 @@
 #include "frmcadgrupocomando.h"
 #include <QLineEdit>
 #include "tcpclient.h"
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -84,6 +85,11 @@
 #include "frmlayoutembarcado.h"
 #include "frmcadlayoutavl.h"
 #include "frmcadlayoutacaoembarcadakrx600.h"
+#include "frmcadlayoutmacro.h"
+#include "frmenviarformularioqltr.h"
+#include "frmmacro.h"
+#include "qltrteste.h"
+#include "sbuttonmacro.h"
 #include "frmrelatorioacaoembarcadazpt.h"
 #include "frmcadlayoutteclado.h"
 #include "frmcadtecladoPRV8.h"
@@ -1848,6 +1854,74 @@ const QList<cena>& cenas()
              return d && d->isVisible();
          },
          [](contextoCena&) { return avulsa("frmLayoutAtualPRV8"); }, "layout-atual-prv8.png"},
+        // The QLTR macro dialog with the worked macro: two lines, three fields and the simulation.
+        {"macro-qltr",
+         [](contextoCena&) {
+             auto* d = new frmMacro(qltrTeste::macroEntrega(), QString(), 1, 1);
+             d->setObjectName(QStringLiteral("cenaMacroQltr"));
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->show();
+         },
+         [](contextoCena&) {
+             QWidget* w = avulsa("cenaMacroQltr");
+             return w && w->isVisible();
+         },
+         [](contextoCena&) { return avulsa("cenaMacroQltr"); }, "macro-qltr.png"},
+        // The QLTR layout register with a layout opened on tab F2 (the worked macro on key 3).
+        cenaDeJanela("layout-macro-qltr", "frmCadLayoutMacro",
+                     [](contextoCena& c) {
+                         qltrTeste::roteirizar(c.central->principal(),
+                                               {{5, QStringLiteral("Entregas"), QStringLiteral("operador"),
+                                                 qltrTeste::configuracaoExemplo()},
+                                                {6, QStringLiteral("Coleta"), QStringLiteral("ana"), QString()}});
+                         QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutMacro"), "show");
+                     },
+                     "layout-macro-qltr.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadLayoutMacro>();
+                         if (!w || !w->isEnabled() || w->lista()->count() == 0)
+                             return false;
+                         if (!w->lista()->currentItem()) {
+                             w->lista()->setCurrentRow(0);
+                             if (auto* abas = w->findChild<QTabWidget*>(QStringLiteral("tabMacros")))
+                                 abas->setCurrentIndex(1);
+                         }
+                         return w->botao(7)->text() == QLatin1String("Entrega");
+                     }),
+        // The macros of the QLTR layout on the fleet's first vehicle, held open until its picture is taken.
+        {"lista-qltr",
+         [](contextoCena& c) {
+             qltrTeste::roteirizar(c.central->principal(), {{5, QStringLiteral("Entregas"), QStringLiteral("operador"),
+                                                             qltrTeste::configuracaoExemplo()}});
+             c.dialogo = [](QDialog* d) {
+                 if (d->objectName() != QLatin1String("dlgListaEmbarcada"))
+                     return int(QDialog::Rejected);
+                 d->show();
+                 QEventLoop laco;
+                 QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+                 laco.exec();
+                 return int(QDialog::Rejected);
+             };
+             c.janela->principal()->getLayoutQLTRAtual(c.janela->tabela(), c.frota->veiculos.first().veioid);
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("dlgListaEmbarcada");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("dlgListaEmbarcada"); }, "lista-qltr.png"},
+        // The form sender of the worked macro.
+        {"formulario-qltr",
+         [](contextoCena&) {
+             auto* f = new frmEnviarFormularioQLTR(QStringLiteral("ORV-2040"), QStringLiteral("Entrega"),
+                                                   qltrTeste::macroEntrega());
+             f->setObjectName(QStringLiteral("cenaFormularioQltr"));
+             f->setAttribute(Qt::WA_DeleteOnClose);
+             f->show();
+         },
+         [](contextoCena&) {
+             QWidget* w = avulsa("cenaFormularioQltr");
+             return w && w->isVisible();
+         },
+         [](contextoCena&) { return avulsa("cenaFormularioQltr"); }, "formulario-qltr.png"},
         // The ZPT embedded-action layouts: two layouts, the first one's three actions boarded.
         cenaDeJanela("layouts-acoes-zpt", "frmCadLayoutAcaoEmbarcadaKRX600", roteirizarLayoutsAcoes,
                      "layouts-acoes-zpt.png", [](contextoCena& c) {

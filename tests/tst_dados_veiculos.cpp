@@ -337,6 +337,8 @@ private slots:
 
         QCOMPARE(ids(cache->getVeiculosRB64()), (QList<quint32>{2, 13, 1, 3}));
         QCOMPARE(ids(cache->getVeiculosQLTR()), (QList<quint32>{7, 9}));
+        QCOMPARE(ids(cache->getPlacasVeiculosQLTR()), (QList<quint32>{7, 9}));
+        QCOMPARE(cache->getPlacasVeiculosQLTR().at(1), (QStringList{"9", "I9"}));
         QCOMPARE(ids(cache->getVeiculosPRV8()), (QList<quint32>{10}));
         QCOMPARE(ids(cache->getVeiculosLayoutAvl()), (QList<quint32>{1, 3, 4, 5, 6}));
         QCOMPARE(ids(cache->getVeiculosRb72()), (QList<quint32>{4, 6, 1, 3}));

@@ -13,6 +13,7 @@
 #include "centralteste.h"
 #include "frotateste.h"
 #include "layoutstecladoteste.h"
+#include "qltrteste.h"
 #include "macrosrb72teste.h"
 #include "objetosmapateste.h"
 #include "protocoloteste.h"
@@ -199,6 +200,8 @@ int main(int argc, char** argv)
     layoutsTecladoTeste::roteirizar(
         central.principal(), {{5, QStringLiteral("Rota Sul"), QStringLiteral("operador")}},
         {{8, QStringLiteral("Padrão"), QString()}}, {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
+    qltrTeste::roteirizar(central.principal(),
+                          {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()}});
     QList<quint32> veiculosRb72;
     for (const cargaTeste::veiculo& v : frota.veiculos)
         veiculosRb72 << v.veioid;

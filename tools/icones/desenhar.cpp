@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         {"justif_ausencia.gif","JA",330},{"justificativa_add.gif","J+",320},{"layout_areas_zpt.png","LZ",40},{"layout_pontos.png","LP",75},
         {"manual.png","?",240},{"mapa.png","M",130},{"mensagens.png","✉",215},{"novo_mapa.png","M+",135},{"ok.png","✓",110},
         {"orvan.png","O",225},{"panico_teste.png","PT",355},{"password.png","•••",48},{"relatorio_ultimas_notas.png","≡",270},
-        {"resumo_eventos.png","!Σ",5},{"resumo_macro_qltr.png","QΣ",235},{"resumo_macro_rb64.png","6Σ",265},{"resumo_panico.png","PΣ",350},
+        {"resumo_eventos.png","!Σ",5},{"resumo_macro_qltr.png","QΣ",235},{"macro_qltr.png","MQ",235},{"resumo_macro_rb64.png","6Σ",265},{"resumo_panico.png","PΣ",350},
         {"resumo_texto_livre.png","TΣ",55},{"sair.png","→",355},{"sobre.png","i",210},{"sobreqt.png","Qt",100},
         {"tempoDirecaoMacro.png","TD",20},{"tempoDirecao_agendar.png","TA",25},{"tempoDirecao_feriado.png","TF",28},
         {"tempoDirecao_relatorio.png","TR",32},{"time.gif","◷",185},{"vendaral.png","V",225},
