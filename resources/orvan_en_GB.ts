@@ -8914,6 +8914,150 @@ The macro now has %2 lines</translation>
         <source>Layout embarcado:</source>
         <translation>Boarded layout:</translation>
     </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Boarded layout</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>AVL layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veículo %1.</source>
+        <translation>No AVL layout boarded on vehicle %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Send to vehicle</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção via Macro</source>
+        <translation>Driving time via macro</translation>
+    </message>
+    <message>
+        <source>Administração</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Spoken route sheet</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation>Function unavailable for risk-management companies</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Position date</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>There is no vehicle in panic test.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Date sent</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Login início</source>
+        <translation>Start login</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>End login</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Online logins report</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>Local IP</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>Connection IP</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Connection date</translation>
+    </message>
+    <message>
+        <source>Relatório De Veículos em Teste de Pânico</source>
+        <translation>Vehicles in panic test report</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>

@@ -8914,6 +8914,150 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Layout embarcado:</source>
         <translation>Layout embarcado:</translation>
     </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation>Layout embarcado</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>Layout AVL</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veículo %1.</source>
+        <translation>Ningún layout AVL embarcado en el vehículo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Enviar al vehículo</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção via Macro</source>
+        <translation>Tiempo de conducción vía macro</translation>
+    </message>
+    <message>
+        <source>Administração</source>
+        <translation>Administración</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation>Función no disponible para gerenciadoras</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Fecha posición</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>No hay ningún vehículo en prueba de pánico.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Fecha envío</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Login início</source>
+        <translation>Login inicio</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Fecha inicio</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>Login fin</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Fecha fin</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Informe de logins en línea</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>IP local</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>IP de la conexión</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Fecha de la conexión</translation>
+    </message>
+    <message>
+        <source>Relatório De Veículos em Teste de Pânico</source>
+        <translation>Informe de vehículos en prueba de pánico</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>

@@ -8738,6 +8738,150 @@ Agora a macro está com %2 linhas</source>
         <source>Layout embarcado:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Layout embarcado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veículo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Direção via Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login início</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório De Veículos em Teste de Pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>

@@ -1,5 +1,6 @@
-// What a vehicle carries now, as the main window shows it: the RB72 macros boarded on a vehicle
-// and the loop that sends their forms to its terminal one after another; the PRV8 keypad layout.
+// What a vehicle carries now, as the main window shows it: the AVL layout boarded on a vehicle
+// and the forms sent from it; the RB72 macros boarded on a vehicle and the loop that sends their
+// forms to its terminal one after another; the PRV8 keypad layout.
 #include "frmmain.h"
 
 #include "apoiojanelas.h"
@@ -12,15 +13,86 @@
 #include "sdebug.h"
 #include "tabelamonitor.h"
 
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 
 namespace
 {
+constexpr quint32 kLayoutAtualAvl = 121;
 constexpr quint32 kLayoutAtualRb72 = 142;
 constexpr quint32 kMacroRb72Atual = 165;
 constexpr quint32 kLayoutAtualPrv8 = 361;
 constexpr quint32 kAcoesEmbarcadasAtuais = 176;
 } // namespace
+
+// ---- the list of a layout boarded on a vehicle ---------------------------------------------------
+
+QDialog* frmMain::dialogoListaEmbarcada(const QString& titulo, const QString& nome, const QStringList& itens,
+                                        const QString& textoAbrir)
+{
+    auto* d = new QDialog(this);
+    d->setObjectName(QStringLiteral("dialogoListaEmbarcada"));
+    d->setWindowTitle(titulo);
+    auto* grade = new QGridLayout(d);
+    auto* rotulo = new QLabel(tr("Layout embarcado") + QStringLiteral(": ") + nome, d);
+    // Names and entries come from the server: shown as they are, never as markup.
+    rotulo->setTextFormat(Qt::PlainText);
+    rotulo->setObjectName(QStringLiteral("lblLayout"));
+    grade->addWidget(rotulo, 0, 0, 1, 2);
+    auto* lista = new QListWidget(d);
+    lista->setObjectName(QStringLiteral("lista"));
+    lista->addItems(itens);
+    grade->addWidget(lista, 1, 0, 1, 2);
+    auto* abrir = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), textoAbrir, d);
+    abrir->setObjectName(QStringLiteral("btnAbrir"));
+    abrir->setDefault(true);
+    auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Fechar"), d);
+    fechar->setObjectName(QStringLiteral("btnFechar"));
+    grade->addWidget(abrir, 2, 0);
+    grade->addWidget(fechar, 2, 1);
+    connect(abrir, &QPushButton::clicked, d, &QDialog::accept);
+    connect(fechar, &QPushButton::clicked, d, &QDialog::reject);
+    return d;
+}
+
+void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, QString nome, QStringList lsttodas)
+{
+    SLOG("frmMain::getLayoutAtualAvlOk", SDebug::ENTRADA, " %s\n", "getLayoutAtualAvlOk()");
+    // Only the table's own request for the layout, with the vehicle kept with it.
+    const stComando pedido = conf->getComando(ticketAtual);
+    if (!apoioJanelas::ehMinhaResposta(conf, tbMonitor, ticketAtual, kLayoutAtualAvl) || !pedido.parametros.isValid()) {
+        SLOG("frmMain::getLayoutAtualAvlOk", SDebug::TESTE, " %s%u\n", "resposta sem pedido da tabela: ticket ",
+             unsigned(ticketAtual));
+        return;
+    }
+    const uint32_t veioid = apoioJanelas::idDoDado(pedido.parametros);
+    const QString placa = conf->getVeiculo(veioid).getPlaca();
+    if (oid == 0) {
+        popupTitulos << tr("Layout AVL");
+        popupTextos << tr("Nenhum layout AVL embarcado no veículo %1.").arg(placa).toHtmlEscaped();
+        return;
+    }
+    InterfaceUsuario::depoisDasLeituras(this, [this, veioid, placa, nome, lsttodas] {
+        QPointer<QDialog> d =
+            dialogoListaEmbarcada(placa + QStringLiteral(" - ") + nome, nome, lsttodas, tr("&Enviar ao veículo"));
+        // Each send leaves the list open for the next one, until it is closed.
+        while (d && InterfaceUsuario::executar(d) == QDialog::Accepted && d) {
+            const int linha = d->findChild<QListWidget*>(QStringLiteral("lista"))->currentRow();
+            if (linha < 0)
+                continue;
+            if (linha > 0xFF) {
+                SLOG("frmMain::getLayoutAtualAvlOk", SDebug::ERRO, " %s%d\n", "linha fora do alcance: ", linha);
+                continue;
+            }
+            emit enviarFormularioAvl(this, veioid, uint8_t(linha));
+        }
+        delete d;
+    });
+}
 
 void frmMain::getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
                                         QList<QStringList> lsttodas, char embStatus, QString embDtStatus)
