@@ -306,6 +306,9 @@ public:
     // the calls nest (a bulk load groups its errors the same way).
     void agruparErros();
     void mostrarErrosAgrupados();
+    // Shows, under "Erro", the cache errors left pending by members without a box of their own
+    // (the device-line tests); true when there were none.
+    bool mostrarErrosPendentes() { return mostrarErroBd(CLICONF_ERRO); }
 
     // Clears the password and the session value (logout, a refused or failed login).
     void limparSegredos();

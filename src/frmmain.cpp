@@ -127,6 +127,7 @@ frmMain::frmMain(cliConf* conf_, QApplication* app_, QWidget* parent, Qt::Window
     criarToolBars();
     criarStatusBar();
     ligarAcoesDeJanelas();
+    exigirJanelas();
 
     ligarGrupo(G_PRINCIPAL);
     timerPopup = new QTimer(this);

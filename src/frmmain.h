@@ -24,6 +24,7 @@ class QApplication;
 class QFrame;
 class QLabel;
 class QCloseEvent;
+class QDialog;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -136,6 +137,8 @@ signals:
     void abreLayoutEmbarcado(QList<QStringList> lsttodas, dadosVeiculo vei);
     // The form of a macro of the QLTR layout on a vehicle (frmmain_embarcados.cpp).
     void enviarFormularioQLTR(QObject* solicitante, uint32_t veioid, uint32_t latmoid, QString configuracao);
+    // A form of the AVL layout boarded on a vehicle: its row in the layout (frmmain_embarcados.cpp).
+    void enviarFormularioAvl(QObject* solicitante, uint32_t veioid, uint8_t layavlind);
 
 public slots:
     void logar();
@@ -210,6 +213,42 @@ public slots:
     // The QLTR layout on the table's vehicle: its macros listed, and a form sent for each one
     // chosen, one list at a time (frmmain_embarcados.cpp).
     void getLayoutQLTRAtualOk(uint16_t ticket, uint32_t oid, QString nome, QString configuracao);
+    // The AVL layout boarded on the vehicle the table asked about: its entries, each one sent to
+    // the vehicle as a form on request (frmmain_embarcados.cpp).
+    void getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, QString nome, QStringList lsttodas);
+    // Reports the table asked for, each shown as a table in a dialog of its own
+    // (frmmain_relatorios.cpp).
+    void getNotasOk(uint16_t ticket, QStringList lstnotas, QStringList lstdatas, QStringList lstlogins);
+    void relatorioMensagensOk(uint16_t ticket, QStringList lstdatasenvio, QStringList lstmensagens,
+                              QStringList lstorigens);
+    void relatorioOperacaoOk(uint16_t ticket, QList<uint32_t> lstveioid, QStringList lstloginini,
+                             QStringList lstdataini, QStringList lstloginfim, QStringList lstdatafim,
+                             QList<uint32_t> lstrotaoid, QStringList lstrotanome);
+    void relatorioLoginOnlineOk(uint16_t ticket, QList<uint32_t> lstlogoid, QStringList lstloglogin,
+                                QStringList lstip_login, QStringList lstip_conexao, QStringList lstdataconexao);
+    void relatorioVeiculosPanicoTeste(uint16_t ticket, QString lstveioids);
+    // Once the login's vehicle list is stored: "&Cadastro" offers what the fleet's device lines
+    // use (frmmain_menus.cpp).
+    void loginVeiculosOk(QObject* parent);
+    // The driving-time rules (a managing company is told they are not for it) and their link to
+    // vehicle groups.
+    void abrirRegras();
+    void abrirVinculoRegrasGrupos();
+    // Editors made for one use from their registry row, run modally and deleted.
+    void abrirManutecaoPonto();
+    void abrirFiltroCadAusencia();
+    void abrirJanelaAssociarMotoristas();
+
+public:
+    // The HTML of a report table: a header row (bold or not), then 'linhas' rows whose cells are
+    // read from 'colunas' at the row's index (a shorter list gives an empty cell). Every text is
+    // escaped: what the server sent shows as it is.
+    static QString htmlRelatorio(bool cabecalhoNegrito, const QStringList& cabecalho, int linhas,
+                                 const QList<QStringList>& colunas);
+    // The panic-test report over the cache's rows (client, plate, time, speed, ignition, state,
+    // city, street), the time converted by 'converterHora'.
+    static QString htmlPanicoTeste(const QList<QStringList>& linhas,
+                                   const std::function<QString(const QString&)>& converterHora);
 
 private slots:
     void colunaAlterado(sCheckColuna* item, int state);
@@ -222,6 +261,10 @@ private slots:
     void progresso(uint16_t comando, uint16_t ticket, QString texto);
     // Writes the globe viewer's network link to the local KML feed and asks the desktop to open it.
     void chamarGoogleEarth();
+    // The camera-image report of a vehicle (frmmain_relatorios.cpp).
+    void getRelatorioImagens(uint32_t veioid);
+    // Each opening of "&Relatórios": the report with id 45 is not for a managing company.
+    void verificarExibicaoRelatorios();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -281,6 +324,30 @@ private:
     // The QLTR flow: the list of the layout's macros run for a vehicle, a form per choice.
     void executarListaQltr(uint32_t veioid, const QString& placa, uint32_t oid, const QString& nome,
                            const QString& configuracao);
+    // The list of a layout boarded on a vehicle (title, "Layout embarcado: name", the entries, a
+    // button that accepts with 'textoAbrir' and "&Fechar"); the caller runs and deletes it.
+    QDialog* dialogoListaEmbarcada(const QString& titulo, const QString& nome, const QStringList& itens,
+                                   const QString& textoAbrir);
+    // A report dialog built for one reply: plain (no parent, no title, "&Sair") or framed (the
+    // main window as parent, a title, "&Fechar" at the right, sized from the client state or from
+    // the main window). Runs after the readers, modally, and is deleted.
+    struct dialogoRelatorio
+    {
+        enum Tamanho { PADRAO, LOGIN_ONLINE, JANELA };
+        bool emoldurado = false;
+        QString titulo;
+        Tamanho tamanho = PADRAO;
+    };
+    void mostrarRelatorio(const dialogoRelatorio& d, const QString& html);
+    // The steps of "&Cadastro" after a login, and a submenu of one pass (frmmain_menus.cpp).
+    static const void* tabelaCadastro(int* n);
+    QMenu* novoSubmenu(const char* icone);
+    // Builds a per-use dialog from its registry row, wires it, runs it and deletes it.
+    void abrirEditor(const char* classe);
+    // Makes the per-use wiring rows of a class with this object in its place.
+    void ligarPorUso(const char* classe, QObject* objeto);
+    // Disables the entries whose slot needs a registry window the program does not have.
+    void exigirJanelas();
     // Opens the vehicle window for the table's current vehicle on the page this setter flags.
     void mostrarVeiculoNaPagina(void (frmVeiculo::*marcar)(bool));
 public:
@@ -466,6 +533,9 @@ private:
     QMenu* menuLogs = nullptr;
     QMenu* menuAjuda = nullptr;
     QMenu* menuTempoDirecao = nullptr;
+    // Submenus of the last "&Cadastro" rebuild.
+    QMenu* menuAdministracao = nullptr;
+    QMenu* menuRotogramaFalado = nullptr;
     sToolBar* toolBarArquivo = nullptr;
     sToolBar* toolBarExibir = nullptr;
     sToolBar* toolBarResumos = nullptr;

@@ -1,5 +1,6 @@
-// What a vehicle carries now, as the main window shows it: the RB72 macros boarded on a vehicle
-// and the loop that sends their forms to its terminal one after another; the PRV8 keypad layout.
+// What a vehicle carries now, as the main window shows it: the AVL layout boarded on a vehicle
+// and the forms sent from it; the RB72 macros boarded on a vehicle and the loop that sends their
+// forms to its terminal one after another; the PRV8 keypad layout.
 #include "frmmain.h"
 
 #include "apoiojanelas.h"
@@ -15,53 +16,86 @@
 #include "tabelamonitor.h"
 
 #include <QDialog>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace
 {
+constexpr quint32 kLayoutAtualAvl = 121;
 constexpr quint32 kLayoutAtualRb72 = 142;
 constexpr quint32 kMacroRb72Atual = 165;
 constexpr quint32 kLayoutAtualPrv8 = 361;
 constexpr quint32 kAcoesEmbarcadasAtuais = 176;
 constexpr quint32 kLayoutQltrAtual = 103;
+} // namespace
 
-// The list of what a layout on a vehicle holds, made on the spot: a label, the list ("lista"),
-// "&Abrir formulário" ("btnAbrir", accepts) and "&Fechar" ("btnFechar", rejects).
-QDialog* dialogoListaEmbarcada(QWidget* pai, const QString& titulo, const QString& rotulo, const QStringList& itens)
+// ---- the list of a layout boarded on a vehicle ---------------------------------------------------
+
+QDialog* frmMain::dialogoListaEmbarcada(const QString& titulo, const QString& nome, const QStringList& itens,
+                                        const QString& textoAbrir)
 {
-    auto* d = new QDialog(pai);
-    d->setObjectName(QStringLiteral("dlgListaEmbarcada"));
+    auto* d = new QDialog(this);
+    d->setObjectName(QStringLiteral("dialogoListaEmbarcada"));
     d->setWindowTitle(titulo);
-    auto* caixa = new QVBoxLayout(d);
-    auto* l = new QLabel(rotulo, d);
-    l->setTextFormat(Qt::PlainText);
-    caixa->addWidget(l);
+    auto* grade = new QGridLayout(d);
+    auto* rotulo = new QLabel(tr("Layout embarcado") + QStringLiteral(": ") + nome, d);
+    // Names and entries come from the server: shown as they are, never as markup.
+    rotulo->setTextFormat(Qt::PlainText);
+    rotulo->setObjectName(QStringLiteral("lblLayout"));
+    grade->addWidget(rotulo, 0, 0, 1, 2);
     auto* lista = new QListWidget(d);
     lista->setObjectName(QStringLiteral("lista"));
     lista->addItems(itens);
-    caixa->addWidget(lista);
-    auto* linha = new QHBoxLayout;
-    auto* abrir = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")),
-                                  QCoreApplication::translate("frmMain", "&Abrir formulário"), d);
+    grade->addWidget(lista, 1, 0, 1, 2);
+    auto* abrir = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), textoAbrir, d);
     abrir->setObjectName(QStringLiteral("btnAbrir"));
     abrir->setDefault(true);
-    auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                   QCoreApplication::translate("frmMain", "&Fechar"), d);
+    auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Fechar"), d);
     fechar->setObjectName(QStringLiteral("btnFechar"));
-    linha->addStretch();
-    linha->addWidget(abrir);
-    linha->addWidget(fechar);
-    caixa->addLayout(linha);
-    QObject::connect(abrir, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(fechar, &QPushButton::clicked, d, &QDialog::reject);
+    grade->addWidget(abrir, 2, 0);
+    grade->addWidget(fechar, 2, 1);
+    connect(abrir, &QPushButton::clicked, d, &QDialog::accept);
+    connect(fechar, &QPushButton::clicked, d, &QDialog::reject);
     return d;
 }
-} // namespace
+
+void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, QString nome, QStringList lsttodas)
+{
+    SLOG("frmMain::getLayoutAtualAvlOk", SDebug::ENTRADA, " %s\n", "getLayoutAtualAvlOk()");
+    // Only the table's own request for the layout, with the vehicle kept with it.
+    const stComando pedido = conf->getComando(ticketAtual);
+    if (!apoioJanelas::ehMinhaResposta(conf, tbMonitor, ticketAtual, kLayoutAtualAvl) || !pedido.parametros.isValid()) {
+        SLOG("frmMain::getLayoutAtualAvlOk", SDebug::TESTE, " %s%u\n", "resposta sem pedido da tabela: ticket ",
+             unsigned(ticketAtual));
+        return;
+    }
+    const uint32_t veioid = apoioJanelas::idDoDado(pedido.parametros);
+    const QString placa = conf->getVeiculo(veioid).getPlaca();
+    if (oid == 0) {
+        popupTitulos << tr("Layout AVL");
+        popupTextos << tr("Nenhum layout AVL embarcado no veículo %1.").arg(placa).toHtmlEscaped();
+        return;
+    }
+    InterfaceUsuario::depoisDasLeituras(this, [this, veioid, placa, nome, lsttodas] {
+        QPointer<QDialog> d =
+            dialogoListaEmbarcada(placa + QStringLiteral(" - ") + nome, nome, lsttodas, tr("&Enviar ao veículo"));
+        // Each send leaves the list open for the next one, until it is closed.
+        while (d && InterfaceUsuario::executar(d) == QDialog::Accepted && d) {
+            const int linha = d->findChild<QListWidget*>(QStringLiteral("lista"))->currentRow();
+            if (linha < 0)
+                continue;
+            if (linha > 0xFF) {
+                SLOG("frmMain::getLayoutAtualAvlOk", SDebug::ERRO, " %s%d\n", "linha fora do alcance: ", linha);
+                continue;
+            }
+            emit enviarFormularioAvl(this, veioid, uint8_t(linha));
+        }
+        delete d;
+    });
+}
 
 void frmMain::getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
                                         QList<QStringList> lsttodas, char embStatus, QString embDtStatus)
@@ -271,8 +305,7 @@ void frmMain::executarListaQltr(uint32_t veioid, const QString& placa, uint32_t 
         itens << QStringLiteral("F%1M%2: %3").arg(f.aba).arg(f.tecla).arg(macroQltr::nomeDaMacro(m));
     }
     QPointer<QDialog> lista =
-        dialogoListaEmbarcada(this, placa + QStringLiteral(" - ") + nome,
-                              tr("Layout embarcado") + QStringLiteral(": ") + nome, itens);
+        dialogoListaEmbarcada(placa + QStringLiteral(" - ") + nome, nome, itens, tr("&Abrir formulário"));
     auto* linhas = lista->findChild<QListWidget*>(QStringLiteral("lista"));
     while (lista && InterfaceUsuario::executar(lista) == QDialog::Accepted) {
         const int linha = linhas->currentRow();

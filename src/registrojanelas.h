@@ -109,7 +109,8 @@ enum grupoLigacao : quint8 {
     G_ACOES = 8,        // step 17, made while the actions are built (driving time, absences, phrases)
     G_PRINCIPAL = 5,    // step 19, everything else
     G_POPUP = 6,        // step 20
-    G_FINAL = 7         // step 21
+    G_FINAL = 7,        // step 21
+    G_POR_USO = 9       // made on each editor the main window builds for one use, not at construction
 };
 
 // One connection: sender role, signal name, receiver role, slot (or relay signal) name; a null

@@ -369,7 +369,7 @@ const linhaLigacao kLigacoes[] = {
     // ---- driving time: holidays
     {G_ACOES, "frmCadGrupoFeriado", "getFeriados", "principal", nullptr},
     {G_ACOES, "frmCadGrupoFeriado", "getGruposFeriados", "principal", nullptr},
-    {G_ACOES, "frmCadGrupoFeriado", "insereAtualizaGrupoFeriado", "principal", nullptr},
+    {G_ACOES, "frmCadGrupoFeriado", "insereAtualizaGrupoFeriado", "principal", nullptr, Qt::DirectConnection},
     {G_ACOES, "comandos", "getFeriadosOk", "frmCadGrupoFeriado", "getFeriadosOK"},
     {G_ACOES, "comandos", "insereAtualizaGrupoFeriadoOK", "frmCadGrupoFeriado", nullptr},
 
@@ -377,7 +377,7 @@ const linhaLigacao kLigacoes[] = {
     {G_ACOES, "frmRelatoriosTDgerados", "getRelatoriosTDgerados", "principal", nullptr},
     {G_ACOES, "frmRelatoriosTDgerados", "logDtDownload", "principal", nullptr},
     {G_ACOES, "frmRelatoriosTDgerados", "getGrupoMotoristas", "principal", nullptr},
-    {G_ACOES, "comandos", "getRelatoriosTDgeradosOK", "frmRelatoriosTDgerados", nullptr},
+    {G_ACOES, "comandos", "getRelatoriosTDgeradosOK", "frmRelatoriosTDgerados", nullptr, Qt::DirectConnection},
 
     // ---- driving time: rules per vehicle group
     {G_ACOES, "frmRegrasXMotGrupo", "getRegrasTD", "principal", "getTDRegras"},
@@ -423,6 +423,15 @@ const linhaLigacao kLigacoes[] = {
     {G_ACOES, "comandos", "getJustificativasAusenciaOk", "cliConf", nullptr},
     {G_ACOES, "comandos", "getAusenciaOk", "cliConf", nullptr},
     {G_ACOES, "comandos", "getFraseOk", "cliConf", nullptr},
+
+    // ---- the drivers-to-groups editor, made for one use by the main window
+    {G_POR_USO, "frmassociarmotoristasgrupos", "getDadosMotoristas", "principal", nullptr},
+    {G_POR_USO, "comandos", "getDadosMotoristasOk", "frmassociarmotoristasgrupos", nullptr},
+    {G_POR_USO, "frmassociarmotoristasgrupos", "setGrupoMotorista", "principal", nullptr},
+    {G_POR_USO, "comandos", "setGrupoMotoristaOk", "frmassociarmotoristasgrupos", nullptr},
+    {G_POR_USO, "frmassociarmotoristasgrupos", "getGrupoMotoristas", "principal", nullptr},
+    {G_POR_USO, "frmassociarmotoristasgrupos", "getListaMotoristas", "principal", nullptr},
+    {G_POR_USO, "comandos", "getListaMotoristasOk", "frmassociarmotoristasgrupos", nullptr},
 
     // ---- look-and-feel notices
     {G_ACOES, "comandos", "tratarLookAndFeel", "frmConfig", nullptr},
@@ -620,10 +629,6 @@ const linhaObjeto kObjetos[] = {
 // (its title). A line goes when its member is built.
 constexpr const char* kComandosTextoImagem =
     "Vehicle commands with text and images: free text to terminals, notes, camera images, reference point at the vehicle";
-constexpr const char* kDialogosRelatorio =
-    "Main window report dialogs and the boarded AVL layout";
-constexpr const char* kMenusAposLogin =
-    "Menus after login, the driving-time entries and their wiring on the main window's side";
 constexpr const char* kNaoRegistrado = "not yet filed";
 constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
 
@@ -633,15 +638,6 @@ const linhaDevida kDevidos[] = {
     {"tabelaMonitor::inserirInformacao", kComandosTextoImagem},
     {"tabelaMonitor::requisitarImagem", kComandosTextoImagem},
     {"tabelaMonitor::getUltimaImagem", kComandosTextoImagem},
-    {"frmMain::getRelatorioImagens", kDialogosRelatorio},
-    {"frmMain::getNotasOk", kDialogosRelatorio},
-    {"frmMain::relatorioMensagensOk", kDialogosRelatorio},
-    {"frmMain::relatorioOperacaoOk", kDialogosRelatorio},
-    {"frmMain::relatorioLoginOnlineOk", kDialogosRelatorio},
-    {"frmMain::getLayoutAtualAvlOk", kDialogosRelatorio},
-    {"frmMain::relatorioVeiculosPanicoTeste", kDialogosRelatorio},
-    {"frmMain::enviarFormularioAvl", kDialogosRelatorio},
-    {"frmMain::loginVeiculosOk", kMenusAposLogin},
     {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
     {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
     // Named by rows whose other end is a window still to come.

@@ -400,6 +400,33 @@ void roteirizarLayoutsAcoes(contextoCena& c)
     QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutAcaoEmbarcadaKRX600"), "show");
 }
 
+// A dialog run through the prompt seam, shown and held open until its picture is taken (then
+// rejected); 'preparar' fills it first. Other dialogs are rejected at once.
+std::function<int(QDialog*)> segurarDialogo(const char* nome, std::function<void(QDialog*)> preparar = {})
+{
+    const QString n = QString::fromLatin1(nome);
+    return [n, preparar](QDialog* d) {
+        if (d->objectName() != n)
+            return int(QDialog::Rejected);
+        if (preparar)
+            preparar(d);
+        d->show();
+        QEventLoop laco;
+        QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+        laco.exec();
+        return int(QDialog::Rejected);
+    };
+}
+
+// The main window's "&Cadastro" menu.
+QMenu* menuCadastro(contextoCena& c)
+{
+    for (QAction* a : c.janela->menuBar()->actions())
+        if (a->menu() && a->menu()->title() == QCoreApplication::translate("frmMain", "&Cadastro"))
+            return a->menu();
+    return nullptr;
+}
+
 // The vehicle window's worked vehicle (the fleet's second): a ZPT unit with keypads, satellite,
 // cameras, twelve sensors (the third inhibited), actuators, progressive block, a driver and
 // temperatures; the central answers its inhibited devices and its driver's name.
@@ -1893,7 +1920,7 @@ const QList<cena>& cenas()
              qltrTeste::roteirizar(c.central->principal(), {{5, QStringLiteral("Entregas"), QStringLiteral("operador"),
                                                              qltrTeste::configuracaoExemplo()}});
              c.dialogo = [](QDialog* d) {
-                 if (d->objectName() != QLatin1String("dlgListaEmbarcada"))
+                 if (d->objectName() != QLatin1String("dialogoListaEmbarcada"))
                      return int(QDialog::Rejected);
                  d->show();
                  QEventLoop laco;
@@ -1904,10 +1931,10 @@ const QList<cena>& cenas()
              c.janela->principal()->getLayoutQLTRAtual(c.janela->tabela(), c.frota->veiculos.first().veioid);
          },
          [](contextoCena&) {
-             QWidget* d = avulsa("dlgListaEmbarcada");
+             QWidget* d = avulsa("dialogoListaEmbarcada");
              return d && d->isVisible();
          },
-         [](contextoCena&) { return avulsa("dlgListaEmbarcada"); }, "lista-qltr.png"},
+         [](contextoCena&) { return avulsa("dialogoListaEmbarcada"); }, "lista-qltr.png"},
         // The form sender of the worked macro.
         {"formulario-qltr",
          [](contextoCena&) {
@@ -1993,6 +2020,66 @@ const QList<cena>& cenas()
              return d && d->isVisible();
          },
          [](contextoCena&) { return avulsa("visorAcaoEmbarcada"); }, "visor-acao-zpt.png"},
+        // The panic-test report of three vehicles, held open until its picture is taken.
+        {"relatorio-panico",
+         [](contextoCena& c) {
+             using P = protocoloTeste;
+             QList<QByteArray> veiculos;
+             for (int i = 0; i < 3; ++i)
+                 veiculos << P::bloco({P::u32(0, c.frota->veiculos.at(i).veioid), P::u8(1, 1)});
+             c.central->principal().roteiro('C', 346, {servidorTeste::ack(cargaTeste::blocoArrays(veiculos))});
+             c.dialogo = segurarDialogo("dialogoRelatorio");
+             c.janela->principal()->listVeiculosPanicoTeste(c.janela->tabela(), 0, 0);
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("dialogoRelatorio");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("dialogoRelatorio"); }, "relatorio-panico.png"},
+        // The AVL layout boarded on the fleet's first vehicle, its third entry chosen.
+        {"layout-avl",
+         [](contextoCena& c) {
+             using P = protocoloTeste;
+             QByteArray textos;
+             for (int i = 0; i < 64; ++i)
+                 textos += (i < 8 ? QStringLiteral("Mensagem %1 do motorista").arg(i + 1) : QStringLiteral("Livre %1").arg(i + 1))
+                               .toLatin1() + '\0';
+             c.central->principal().roteiro(
+                 'C', 121,
+                 {servidorTeste::ack(P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Rota Sul")),
+                                               P::u32(2, quint32(textos.size()))}) + textos)});
+             c.dialogo = segurarDialogo("dialogoListaEmbarcada", [](QDialog* d) {
+                 if (auto* l = d->findChild<QListWidget*>(QStringLiteral("lista")))
+                     l->setCurrentRow(2);
+             });
+             c.janela->principal()->getLayoutAtualAvl(c.janela->tabela(), c.frota->veiculos.first().veioid);
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("dialogoListaEmbarcada");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("dialogoListaEmbarcada"); }, "layout-avl.png"},
+        // "&Cadastro" as the KRX600 fleet's login left it, open on the driving-time submenu.
+        {"menu-cadastro",
+         [](contextoCena& c) {
+             for (QAction* a : c.janela->menuBar()->actions())
+                 if (a->menu() && a->menu()->title() == QCoreApplication::translate("frmMain", "&Cadastro"))
+                     c.janela->menuBar()->setActiveAction(a);
+         },
+         [](contextoCena& c) {
+             QMenu* m = menuCadastro(c);
+             if (!m || !m->isVisible())
+                 return false;
+             for (QAction* a : m->actions())
+                 if (a->menu() && a->menu()->title() == QCoreApplication::translate("frmMain", "Tempo de Direção via Macro")) {
+                     if (a->menu()->isVisible())
+                         return true;
+                     m->setActiveAction(a);
+                     a->menu()->popup(m->mapToGlobal(m->actionGeometry(a).topRight()));
+                 }
+             return false;
+         },
+         [](contextoCena&) -> QWidget* { return nullptr; }, "menu-cadastro.png"},
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},

@@ -239,8 +239,11 @@ void tst_frmmain::acoesSoComAlvo()
             continue;
         QVERIFY2(a->isEnabled() == habilitadas.contains(a), qPrintable(a->text()));
     }
-    j->habilitar(j->actVinculoMotoristasGrupo, true);
-    QVERIFY(!j->actVinculoMotoristasGrupo->isEnabled());
+    // An entry without its target stays disabled whatever its callers want.
+    QVERIFY(!j->m_semAlvo.isEmpty());
+    QAction* semAlvo = *j->m_semAlvo.begin();
+    j->habilitar(semAlvo, true);
+    QVERIFY(!semAlvo->isEnabled());
     // The chat entry has its window: hidden until the chat is enabled, then shown and enabled.
     QVERIFY(!j->actChatOnline->isVisible());
     j->habilitarChat(true);

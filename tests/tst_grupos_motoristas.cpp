@@ -288,35 +288,17 @@ void tst_grupos_motoristas::verificacoes()
 
 void tst_grupos_motoristas::moverMotoristas()
 {
-    // The dialog as the per-use opener builds it: its registry factory and the opener's wiring.
-    int n = 0;
-    const descricaoJanela* t = tabelaJanelas(&n);
-    fabricaJanela fabrica = nullptr;
-    for (int i = 0; i < n; ++i)
-        if (qstrcmp(t[i].classe, "frmassociarmotoristasgrupos") == 0)
-            fabrica = fabricaDe(t[i]);
-    QVERIFY(fabrica);
-    contextoJanela c;
-    c.janela = s->janela();
-    c.pai = s->janela();
-    c.conf = &s->conf();
-    QPointer<frmassociarmotoristasgrupos> d(qobject_cast<frmassociarmotoristasgrupos*>(fabrica(c)));
-    QVERIFY(d);
-    tcpClient* principal = s->janela()->principal();
-    comandos* cmd = s->janela()->dispatcher();
+    // The dialog as the main window's entry builds it for one use: from its registry row, wired
+    // by the registry's per-use rows, run through the prompt seam and deleted afterwards.
     using F = frmassociarmotoristasgrupos;
-    connect(d, &F::getDadosMotoristas, principal, &tcpClient::getDadosMotoristas);
-    connect(d, &F::setGrupoMotorista, principal, &tcpClient::setGrupoMotorista);
-    connect(d, &F::getGrupoMotoristas, principal, &tcpClient::getGrupoMotoristas);
-    connect(d, &F::getListaMotoristas, principal, &tcpClient::getListaMotoristas);
-    connect(cmd, &comandos::getDadosMotoristasOk, d, &F::getDadosMotoristasOk);
-    connect(cmd, &comandos::setGrupoMotoristaOk, d, &F::setGrupoMotoristaOk);
-    connect(cmd, &comandos::getListaMotoristasOk, d, &F::getListaMotoristasOk);
-
+    QPointer<F> d;
     s->principal().limparRecebidos();
     bool rodou = false;
-    s->prompts().respostasDialogo.enqueue([&](QDialog*) {
+    s->prompts().respostasDialogo.enqueue([&](QDialog* dialogo) {
         rodou = true;
+        d = qobject_cast<F*>(dialogo);
+        if (!d)
+            return int(QDialog::Rejected);
         auto* esquerda = d->findChild<QComboBox*>(QStringLiteral("comboBox"));
         auto* direita = d->findChild<QComboBox*>(QStringLiteral("comboBox_3"));
         auto* listaEsquerda = d->findChild<QListWidget*>(QStringLiteral("listWidget_2"));
@@ -396,10 +378,9 @@ void tst_grupos_motoristas::moverMotoristas()
         }();
         return int(QDialog::Rejected);
     });
-    d->exec();
+    QVERIFY(s->acionar(QStringLiteral("Vínculo Motoristas Grupo")));
     QVERIFY(rodou);
     // The opener deletes the dialog after each use.
-    delete d;
     QVERIFY(!d);
 }
 

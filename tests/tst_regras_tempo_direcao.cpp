@@ -334,7 +334,8 @@ void tst_regras_tempo_direcao::gerenciadora()
     auto* w = s.janela<frmCadGrupoTDParametros>();
     QVERIFY(w);
     s.principal().limparRecebidos();
-    QVERIFY(s.acionar(QStringLiteral("&Regras")));
+    // The window's own check: the main window's entry stops a managing company before it.
+    w->show();
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Acesso Negado"));
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Opção válida somente para usuários do tipo 'Cliente'."));
     // A later frame shows that none went before it.
