@@ -1,5 +1,7 @@
 #include "frmpontoreferencia.h"
 
+#include "funcoes.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +11,8 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 frmPontoReferencia::frmPontoReferencia(QWidget* parent, cliConf* conf)
     : QDialog(parent), conf(conf), nomeClasse(QStringLiteral("frmPontoReferencia"))
@@ -22,7 +26,40 @@ frmPontoReferencia::frmPontoReferencia(QWidget* parent, cliConf* conf)
     m_layoutAcoes = new QVBoxLayout;
     m_campos.grade->addLayout(m_layoutAcoes, m_campos.linhaLivre + 1, 1, 1, 3);
     connect(m_campos.btnOk, &QPushButton::clicked, this, &frmPontoReferencia::on_btnOk_clicked);
+    for (QLineEdit* c : {m_campos.ledtLatCentralGrau, m_campos.ledtLatCentralMinuto, m_campos.ledtLatCentralSegundo,
+                         m_campos.ledtLongCentralGrau, m_campos.ledtLongCentralMinuto, m_campos.ledtLongCentralSegundo})
+        connect(c, &QLineEdit::textChanged, this, &frmPontoReferencia::calcularCantos);
+    for (QSpinBox* s : {m_campos.spbAltura, m_campos.spbLargura})
+        connect(s, qOverload<int>(&QSpinBox::valueChanged), this, &frmPontoReferencia::calcularCantos);
     limpar();
+}
+
+namespace {
+
+// Decimal degrees of a centre given as three texts; an empty or unreadable text counts as 0.
+// The sign lives in the degrees text, so "-0" degrees and 30 minutes is half a degree south/west.
+double grausDecimais(const QLineEdit* g, const QLineEdit* m, const QLineEdit* s)
+{
+    const QString graus = g->text().simplified();
+    const double valor = std::fabs(graus.toDouble()) + m->text().simplified().toDouble() / 60.0
+                         + s->text().simplified().toDouble() / 3600.0;
+    return graus.startsWith(QLatin1Char('-')) ? -valor : valor;
+}
+
+} // namespace
+
+void frmPontoReferencia::calcularCantos()
+{
+    const double lat = grausDecimais(m_campos.ledtLatCentralGrau, m_campos.ledtLatCentralMinuto,
+                                     m_campos.ledtLatCentralSegundo);
+    const double lon = grausDecimais(m_campos.ledtLongCentralGrau, m_campos.ledtLongCentralMinuto,
+                                     m_campos.ledtLongCentralSegundo);
+    const double meiaAltura = metrosParaGraus(m_campos.spbAltura->value()) / 2.0;
+    const double meiaLargura = metrosParaGraus(m_campos.spbLargura->value()) / 2.0;
+    setLatSupEsq(lat + meiaAltura);
+    setLatInfDir(lat - meiaAltura);
+    setLongSupEsq(lon - meiaLargura);
+    setLongInfDir(lon + meiaLargura);
 }
 
 void frmPontoReferencia::limpar()

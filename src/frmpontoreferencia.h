@@ -61,6 +61,8 @@ public slots:
 
 private slots:
     void on_btnOk_clicked();
+    // The corners from the centre (its sign on the degrees text) and the size in metres.
+    void calcularCantos();
 
 private:
     struct linhaAcao

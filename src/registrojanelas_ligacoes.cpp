@@ -616,8 +616,6 @@ const linhaObjeto kObjetos[] = {
 
 // Members a row names that their class does not declare yet, with the work that adds them
 // (its title). A line goes when its member is built.
-constexpr const char* kComandosTextoImagem =
-    "Vehicle commands with text and images: free text to terminals, notes, camera images, reference point at the vehicle";
 constexpr const char* kTerminaisQltr =
     "QLTR terminals: the macro dialog and its stored text, the 36-button layouts, the form sender of the layout on a vehicle";
 constexpr const char* kDialogosRelatorio =
@@ -628,11 +626,6 @@ constexpr const char* kNaoRegistrado = "not yet filed";
 constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
 
 const linhaDevida kDevidos[] = {
-    {"tabelaMonitor::textoLivreTeclado", kComandosTextoImagem},
-    {"tabelaMonitor::inserirPontoReferencia", kComandosTextoImagem},
-    {"tabelaMonitor::inserirInformacao", kComandosTextoImagem},
-    {"tabelaMonitor::requisitarImagem", kComandosTextoImagem},
-    {"tabelaMonitor::getUltimaImagem", kComandosTextoImagem},
     {"frmMain::getLayoutQLTRAtualOk", kTerminaisQltr},
     {"frmMain::enviarFormularioQLTR", kTerminaisQltr},
     {"frmMain::getRelatorioImagens", kDialogosRelatorio},
