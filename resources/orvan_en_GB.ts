@@ -5187,6 +5187,21 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgTextoLivreRB72</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Characters: 0</translation>
+    </message>
+</context>
+<context>
     <name>dlgUploadSequenciaMacroRb72</name>
     <message>
         <source>Upload de sequência de macro</source>
@@ -10188,6 +10203,41 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmTextoLivreRB72</name>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Entry error</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>The message may have at most 23 lines.
+It now has %1.
+Please try again!</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>Limit of </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> characters exceeded!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>The message may have at most %1 characters.
+It now has %2.
+Please try again!</translation>
+    </message>
+</context>
+<context>
     <name>frmUploadSequenciaMacroRb72</name>
     <message>
         <source>Escolha o arquivo</source>
@@ -12943,6 +12993,74 @@ Date of the last position: %3</translation>
     <message>
         <source>Trocar rota de veículo em operação</source>
         <translation>Change the route of a vehicle in operation</translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>At most 160 characters</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>At most 125 characters</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Insert note 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Insert note 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Insert description 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Insert description 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Insert fleet</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Insert group</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Text: </translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>At most 500 characters</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Request image (GPRS)</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Record image (module)</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>Select the camera you want!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Cameras:</translation>
     </message>
 </context>
 <context>

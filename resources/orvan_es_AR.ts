@@ -5187,6 +5187,21 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgTextoLivreRB72</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation>Caracteres: 0</translation>
+    </message>
+</context>
+<context>
     <name>dlgUploadSequenciaMacroRb72</name>
     <message>
         <source>Upload de sequência de macro</source>
@@ -10188,6 +10203,41 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmTextoLivreRB72</name>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation>El mensaje puede tener como máximo 23 líneas.
+Actualmente tiene %1.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation>¡Límite de </translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation> caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation>El mensaje puede tener como máximo %1 caracteres.
+Actualmente tiene %2.
+¡Intente nuevamente!</translation>
+    </message>
+</context>
+<context>
     <name>frmUploadSequenciaMacroRb72</name>
     <message>
         <source>Escolha o arquivo</source>
@@ -12943,6 +12993,74 @@ Fecha de la última posición: %3</translation>
     <message>
         <source>Trocar rota de veículo em operação</source>
         <translation>Cambiar la ruta de un vehículo en operación</translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation>Máximo de 160 caracteres</translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation>Máximo de 125 caracteres</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation>Insertar nota 1</translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation>Insertar nota 2</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation>Insertar descripción 1</translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation>Insertar descripción 2</translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation>Insertar flota</translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation>Insertar grupo</translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation>Texto: </translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation>Máximo de 500 caracteres</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation>Solicitar imagen (GPRS)</translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation>Grabar imagen (módulo)</translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation>¡Seleccione la cámara deseada!</translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
+        <translation>Cámaras:</translation>
     </message>
 </context>
 <context>

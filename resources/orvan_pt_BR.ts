@@ -5025,6 +5025,21 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgTextoLivreRB72</name>
+    <message>
+        <source>Texto Livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgUploadSequenciaMacroRb72</name>
     <message>
         <source>Upload de sequência de macro</source>
@@ -10012,6 +10027,37 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmTextoLivreRB72</name>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo 23 linhas.
+Atualmente ela esta com %1.
+Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> caracteres excedido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mensagem pode ter no máximo %1 caracteres.
+Atualmente ela esta com %2.
+Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmUploadSequenciaMacroRb72</name>
     <message>
         <source>Escolha o arquivo</source>
@@ -12761,6 +12807,74 @@ Data da última posição: %3</source>
     </message>
     <message>
         <source>Trocar rota de veículo em operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto Livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máximo de 160 caracteres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máximo de 125 caracteres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir nota 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir nota 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir descrição 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir descrição 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir frota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserir grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máximo de 500 caracteres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem (GPRS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravar Imagem (Módulo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione a câmera desejada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Câmeras:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegExpValidator>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
@@ -58,11 +59,20 @@ dialogoComando::dialogoComando(QWidget* parent, const descricao& d) : QDialog(pa
         m_edicao = new QLineEdit(this);
         if (d.maxCaracteres > 0)
             m_edicao->setMaxLength(d.maxCaracteres);
-        if (!d.validador.isEmpty())
+        if (!d.validador.isEmpty() && d.validadorQRegExp)
+            m_edicao->setValidator(new QRegExpValidator(QRegExp(d.validador, Qt::CaseSensitive), m_edicao));
+        else if (!d.validador.isEmpty())
             m_edicao->setValidator(new QRegularExpressionValidator(QRegularExpression(d.validador), m_edicao));
         if (d.senha)
             m_edicao->setEchoMode(QLineEdit::Password);
-        if (d.contador && d.maxCaracteres > 0) {
+        m_edicao->setText(d.textoInicial);
+        if (!d.dicaValor.isEmpty())
+            m_edicao->setToolTip(d.dicaValor);
+        if (!d.textoContador.isEmpty()) {
+            m_contador = new QLabel(d.textoContador, this);
+            m_contador->setObjectName(QStringLiteral("contador"));
+            m_contador->setTextFormat(Qt::PlainText);
+        } else if (d.contador && d.maxCaracteres > 0) {
             m_contador = new QLabel(this);
             m_contador->setObjectName(QStringLiteral("contador"));
             auto contar = [this, d] {
@@ -99,6 +109,11 @@ dialogoComando::dialogoComando(QWidget* parent, const descricao& d) : QDialog(pa
     m_cancelar->setObjectName(QStringLiteral("btnCancelar"));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // Return in the edit presses "&Ok", shown or not (the default button acts only when shown).
+    if (m_edicao)
+        connect(m_edicao, &QLineEdit::returnPressed, m_ok, &QPushButton::click);
+    if (d.larguraMinima > 0)
+        setMinimumWidth(d.larguraMinima);
 
     auto linhaValor = [&](QBoxLayout* l) {
         if (m_rotulo)
@@ -124,7 +139,7 @@ dialogoComando::dialogoComando(QWidget* parent, const descricao& d) : QDialog(pa
         primeira->addStretch();
         l->addLayout(primeira);
         if (m_contador)
-            l->addWidget(m_contador, 0, Qt::AlignRight);
+            l->addWidget(m_contador, 0, d.textoContador.isEmpty() ? Qt::AlignRight : Qt::AlignLeft);
         if (m_desativar)
             l->addWidget(m_desativar);
         auto* botoes = new QHBoxLayout;

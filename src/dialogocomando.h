@@ -46,10 +46,15 @@ public:
         // Combo box: the shown texts and the value of each (its index when empty).
         QStringList textos;
         QList<QVariant> valores;
-        // Line edit.
+        // Line edit (its tooltip is dicaValor; Return presses "&Ok").
+        QString textoInicial;
         int maxCaracteres = 0;          // 0: no limit
         QString validador;              // a whole-text regular expression; empty: none
+        bool validadorQRegExp = false;  // the pattern is in QRegExp syntax
         bool contador = false;          // "n/max" under the edit
+        // A counter under the edit that the caller keeps: its first text (empty: none).
+        QString textoContador;
+        int larguraMinima = 0;
         bool senha = false;             // masked
         // "Desativar" greys the value out (and the road type, when desativarTipo).
         bool desativar = false;
@@ -65,6 +70,7 @@ public:
     QLineEdit* edicao() const { return m_edicao; }
     QComboBox* tipo() const { return m_tipo; }
     QCheckBox* chkDesativar() const { return m_desativar; }
+    QLabel* contador() const { return m_contador; }
 
     // The spin box's value, the current combo entry's value (invalid when there is none) or the
     // line edit's text.

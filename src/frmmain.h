@@ -186,6 +186,9 @@ public slots:
     void mostrarVeiculoAlerta();
     void mostrarVeiculoTexto();
     void mostrarVeiculoMacro();
+    // The last camera image of the table's selected vehicle: its reply opens the vehicle window
+    // on the image page (getUltimaImagemOk).
+    void mostrarVeiculoImagem();
     void getUltimaImagemOk(uint16_t ticket, QString data, QPixmap pixImg);
     // A map in a window of its own, wired to the request connection like the dock map, without
     // vehicles (frmmain_mapa.cpp).

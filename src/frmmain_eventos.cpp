@@ -602,6 +602,12 @@ void frmMain::mostrarVeiculoMacro()
     mostrarVeiculoNaPagina(&frmVeiculo::setAbrirAbaMacros);
 }
 
+void frmMain::mostrarVeiculoImagem()
+{
+    if (tbMonitor)
+        tbMonitor->cmdGetUltimaImagem();
+}
+
 void frmMain::getUltimaImagemOk(uint16_t ticket, QString data, QPixmap pixImg)
 {
     const stComando c = conf->getComando(ticket);

@@ -627,17 +627,10 @@ const linhaObjeto kObjetos[] = {
 
 // Members a row names that their class does not declare yet, with the work that adds them
 // (its title). A line goes when its member is built.
-constexpr const char* kComandosTextoImagem =
-    "Vehicle commands with text and images: free text to terminals, notes, camera images, reference point at the vehicle";
 constexpr const char* kNaoRegistrado = "not yet filed";
 constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
 
 const linhaDevida kDevidos[] = {
-    {"tabelaMonitor::textoLivreTeclado", kComandosTextoImagem},
-    {"tabelaMonitor::inserirPontoReferencia", kComandosTextoImagem},
-    {"tabelaMonitor::inserirInformacao", kComandosTextoImagem},
-    {"tabelaMonitor::requisitarImagem", kComandosTextoImagem},
-    {"tabelaMonitor::getUltimaImagem", kComandosTextoImagem},
     {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
     {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
     // Named by rows whose other end is a window still to come.

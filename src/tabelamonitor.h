@@ -27,6 +27,7 @@
 class QAction;
 class QContextMenuEvent;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class cliConf;
 class tcpClient;
@@ -369,6 +370,21 @@ public slots:
     void cmdUndoEstadoAlarme();
     void cmdVerMapa();
 
+    // ---- free text, notes, camera images, reference point at the vehicle ----
+    void cmdTextoLivreTeclado();
+    void cmdTextoLivreRB72();
+    void cmdInserirInformacao(uint8_t tipo);
+    void cmdInserirNota1();
+    void cmdInserirNota2();
+    void cmdInserirDescr1();
+    void cmdInserirDescr2();
+    void cmdInserirFrota();
+    void cmdInserirGrupo();
+    void cmdRequisitarImagem();
+    void cmdGravarImagem();
+    void cmdGetUltimaImagem();
+    void cmdCriarPontoReferencia();
+
     // ---- reports ----
     void montarJanRelatorio(QAction* act);
     void montarJanRelatorio(QAction* act, uint32_t veioid);
@@ -486,6 +502,14 @@ signals:
     void iniOperacaoSequenciamentoMacroRb72(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid);
     void fimOperacao(QObject* solicitante, uint32_t veioid);
     void trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid);
+    void textoLivreTeclado(QObject* solicitante, uint32_t veioid, QString text);
+    void inserirInformacao(QObject* solicitante, uint32_t veioid, uint8_t tipo, QString text);
+    void requisitarImagem(QObject* solicitante, uint32_t veioid, uint32_t idImagem, uint8_t nrImagens, uint8_t delay,
+                          uint8_t resolucao, uint8_t nrcamera, uint8_t envioImediato);
+    void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
+    void inserirPontoReferencia(QObject* solicitante, QString porenome, QString poredescricao, double porelatitude1,
+                                double porelongitude1, double porelatitude2, double porelongitude2, QString poreacao,
+                                uint8_t poreembarcado);
 
 protected:
     // While a mouse button is held on the table the rows stay where they are: the flush, which
@@ -497,6 +521,8 @@ protected:
 
 private slots:
     void criarColunas();
+    // The counter of the open keypad free-text dialog.
+    void textoLivreAlterado(QString texto);
     void on_tbMonitor_itemDoubleClicked(const QModelIndex& item);
     void horizontalHeader_sectionClicked(int logicalIndex);
 
@@ -529,9 +555,19 @@ private:
     // Rights, vehicle, the row's dialog, presence, the request with the converted value.
     void rodarComandoValor(const char* slot);
     dialogoComando::descricao descricaoDialogo(const comandoValor& c, uint8_t modelo, const veiculoComando& v) const;
-    // Runs a command dialog through the prompt seam: true when it was accepted and not closed
-    // from outside (fecharDialogoComando).
-    bool executarDialogoComando(QDialog* dialogo);
+    // Runs a command dialog through the prompt seam (or 'rodar', for a dialog whose own exec()
+    // prepares it): true when it was accepted and not closed from outside (fecharDialogoComando).
+    bool executarDialogoComando(QDialog* dialogo, const std::function<int()>& rodar = {});
+    // The notes editor of each kind of text: tipo, title, column of the pre-filled cell.
+    struct informacaoVeiculo
+    {
+        uint8_t tipo;
+        const char* titulo;
+        int coluna;
+    };
+    static const informacaoVeiculo kInformacoes[];
+    // Picture request and recording: the one procedure, with its title, log text and last value.
+    void rodarImagem(const char* metodo, const char* textoLog, const char* titulo, uint8_t envioImediato);
     // At logout: the open command dialog is rejected and emptied.
     void fecharDialogoComando();
 
@@ -587,6 +623,8 @@ private:
     QStringList titulosColunas;
     sMenuDeFuncoes* menu = nullptr;
     QPointer<QDialog> m_dialogoComando;
+    // The counter label of the keypad free-text dialog while it is open.
+    QPointer<QLabel> lblContadorTextoLivre;
     bool m_dialogoFechado = false;
     QString classe;
     cliConf* conf;

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QPointer>
 
 namespace {
@@ -290,11 +291,11 @@ void tabelaMonitor::rodarComandoValor(const char* slot)
     }
 }
 
-bool tabelaMonitor::executarDialogoComando(QDialog* dialogo)
+bool tabelaMonitor::executarDialogoComando(QDialog* dialogo, const std::function<int()>& rodar)
 {
     m_dialogoComando = dialogo;
     m_dialogoFechado = false;
-    const int resultado = InterfaceUsuario::executar(dialogo);
+    const int resultado = rodar ? rodar() : InterfaceUsuario::executar(dialogo);
     const bool fechado = m_dialogoFechado;
     m_dialogoComando = nullptr;
     m_dialogoFechado = false;
@@ -308,6 +309,8 @@ void tabelaMonitor::fecharDialogoComando()
     m_dialogoFechado = true;
     // Nothing typed stays on screen.
     for (QLineEdit* e : m_dialogoComando->findChildren<QLineEdit*>())
+        e->clear();
+    for (QTextEdit* e : m_dialogoComando->findChildren<QTextEdit*>())
         e->clear();
     m_dialogoComando->reject();
 }

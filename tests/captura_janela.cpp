@@ -663,6 +663,30 @@ void abrirVelocidadeMaxima(contextoCena& c)
     QMetaObject::invokeMethod(t, "cmdVelMaxZpt", Qt::QueuedConnection);
 }
 
+// The keypad "Texto Livre" dialog of the menu scene's vehicle (RB64 keypad: 160 characters),
+// with a text typed and its counter, held open until its picture is taken.
+void abrirTextoLivre(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        g_dialogoCena = d;
+        if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("valor")))
+            e->setText(QStringLiteral("Dirija-se ao posto 12 (BR-116) e aguarde contato."));
+        d->show();
+        QEventLoop laco;
+        QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+        laco.exec();
+        return int(QDialog::Rejected);
+    };
+    tabelaMonitor* t = c.janela->tabela();
+    const quint32 veioid = c.frota->veiculos.first().veioid;
+    for (int r = 0; r < t->model()->rowCount(); ++r) {
+        const QModelIndex i = t->model()->index(r, tabelaMonitor::COL_PLACA);
+        if (i.data(Qt::UserRole).toUInt() == veioid)
+            t->setCurrentIndex(i);
+    }
+    QMetaObject::invokeMethod(t, "cmdTextoLivreTeclado", Qt::QueuedConnection);
+}
+
 // ---- a report window built from a definition: label, spin box, two date-times, alerts, selector
 
 void abrirJanelaRelatorio(contextoCena& c)
@@ -2083,6 +2107,9 @@ const QList<cena>& cenas()
         {"dialogo-velocidade-maxima", abrirVelocidadeMaxima,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-velocidade-maxima.png"},
+        {"dialogo-texto-livre", abrirTextoLivre,
+         [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-texto-livre.png"},
         {"dialogo-inicio-operacao", abrirInicioOperacao,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "dialogo-inicio-operacao.png"},

@@ -120,6 +120,9 @@ void tst_funcoes::partesGMS_data()
     QTest::newRow("-0.0 is not negative") << -0.0 << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0.00");
     QTest::newRow("59.996 s carries twice") << -(10.0 + 59.0 / 60.0 + 59.996 / 3600.0) << QStringLiteral("-11") << QStringLiteral("0") << QStringLiteral("0.00");
     QTest::newRow("12.34 s") << (1.0 + 2.0 / 60.0 + 12.34 / 3600.0) << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("12.34");
+    QTest::newRow("-23.5505") << -23.5505 << QStringLiteral("-23") << QStringLiteral("33") << QStringLiteral("1.80");
+    QTest::newRow("-46.6333") << -46.6333 << QStringLiteral("-46") << QStringLiteral("37") << QStringLiteral("59.88");
+    QTest::newRow("0.25") << 0.25 << QStringLiteral("0") << QStringLiteral("15") << QStringLiteral("0.00");
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << QString() << QString() << QString();
 }
 

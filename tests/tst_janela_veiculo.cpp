@@ -505,6 +505,20 @@ void tst_janela_veiculo::atalhos()
         QVERIFY(abrir(9001, {}, [sc] { emit sc->activated(); }));
         QCOMPARE(w->tabWidget->currentWidget(), c.pagina);
     }
+    // Ctrl+I asks for the selected vehicle's last image (id 0); its reply opens the image page.
+    QShortcut* imagem = atalho("Ctrl+I");
+    QVERIFY(imagem && imagem->isEnabled());
+    QVERIFY(abrir(9001, {}, [this, imagem] {
+        emit imagem->activated();
+        quadroTeste q;
+        if (!s->aguardarPedido(144, &q) || q.numero(0) != 9001 || q.numero(1) != 0)
+            return;
+        const QByteArray foto = png(QSize(8, 6), Qt::green);
+        s->responder(q, P::bloco({P::latin1(0, QStringLiteral("2024/03/06 08:00:00")), P::u32(1, quint32(foto.size()))}),
+                     foto);
+    }));
+    QCOMPARE(w->tabWidget->currentWidget(), w->tabImagem);
+    QCOMPARE(w->lblImagemData->text(), QStringLiteral("2024/03/06 08:00:00"));
 }
 
 void tst_janela_veiculo::imagemDaCamera()
