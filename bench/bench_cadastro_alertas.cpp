@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     const int veiculos = argc > 2 ? std::max(2, std::atoi(argv[2])) : 5000;
     const int repeticoes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 9;
     SDebug::instancia().iniciaDebug(0, QString());
+    qRegisterMetaType<QListWidgetItem*>("QListWidgetItem*");
 
     cliConf conf;
     if (!conf.iniciarBd().isEmpty())
@@ -75,13 +76,15 @@ int main(int argc, char** argv)
         conf.bd()->insEvento(dadosEvento(quint32(i + 1), QStringLiteral("502 < %1 40 c 1 231 E 1").arg(60 + i % 40),
                                          QStringLiteral("21 O 1 10 S 1 515 A %1").arg(30 + i % 50),
                                          QStringLiteral("login%1").arg(i % 7), 1, QStringLiteral("America/Sao_Paulo")));
+    for (quint32 c = 1; c <= 20; ++c)
+        conf.insCliente(c, QStringLiteral("Cliente %1").arg(c), QString(), QString());
     apoioBench::campos campos;
     campos.modelo = 0; // the general register's family
     for (int i = 0; i < veiculos; ++i) {
         campos.veioid = quint32(i + 1);
         campos.clioid = quint32(1 + i % 20);
         dadosVeiculo v = apoioBench::veiculo(i, campos);
-        conf.insVeiculo(v);
+        conf.bd()->insVeiculo(v, false);
         if (i % 2 == 0)
             conf.bd()->insEvento_veiculo(1, quint32(i + 1));
     }

@@ -22,6 +22,7 @@
 #include "stcomando.h"
 #include "stidioma.h"
 
+#include <QHash>
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -288,6 +289,21 @@ public:
     QString montarTextoAlerta(const QString& texto, bool acao, bool inibido);
     QString montarTextoAlertaFuso(const QString& texto, bool acao, const QString& fuso, bool inibido);
     QString montarTextoItemAlerta(char tipo, const QString& valor, int modo, bool inibido);
+    // While one lives, the alert texts read each actuator's description once (a list that builds
+    // many texts at a time); nothing written to the cache meanwhile is seen by those texts.
+    class loteTextosAlerta
+    {
+    public:
+        explicit loteTextosAlerta(cliConf& conf);
+        ~loteTextosAlerta();
+        loteTextosAlerta(const loteTextosAlerta&) = delete;
+        loteTextosAlerta& operator=(const loteTextosAlerta&) = delete;
+
+    private:
+        cliConf& m_conf;
+        QHash<uint16_t, QString> m_descricoes;
+        QHash<uint16_t, QString>* m_anterior;
+    };
 
     // ---- relays: windows that hold only the client state ask through these ----
     void pedirMostrarVeiculo(uint32_t veioid) { emit sigGetDispositivosInibidos(this, veioid); }
@@ -483,6 +499,8 @@ private:
     QString montarTexto(const QString& texto, bool acao, bool comFuso, const QString& fuso, bool inibido);
     // The catalogue description of an actuator code, translated when it is one the program knows.
     QString descricaoAtuador(uint16_t codigo);
+    // The descriptions read during the live loteTextosAlerta, if any.
+    QHash<uint16_t, QString>* m_descricoesLote = nullptr;
     // True when the vehicle's byte codes hold 'codigo' (compared as unsigned).
     static bool contemCodigo(std::initializer_list<uint8_t> codigos, uint16_t codigo);
 

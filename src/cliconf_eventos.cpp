@@ -237,11 +237,32 @@ const char* const kDescricoesCatalogo[] = {
 
 QString cliConf::descricaoAtuador(uint16_t codigo)
 {
-    const QString descricao = getAtuador(codigo).getDescricao();
+    if (m_descricoesLote) {
+        const auto lida = m_descricoesLote->constFind(codigo);
+        if (lida != m_descricoesLote->constEnd())
+            return *lida;
+    }
+    QString descricao = getAtuador(codigo).getDescricao();
     for (const char* d : kDescricoesCatalogo)
-        if (descricao == QString::fromUtf8(d))
-            return tr(d);
+        if (descricao == QString::fromUtf8(d)) {
+            descricao = tr(d);
+            break;
+        }
+    if (m_descricoesLote)
+        m_descricoesLote->insert(codigo, descricao);
     return descricao;
+}
+
+cliConf::loteTextosAlerta::loteTextosAlerta(cliConf& conf) : m_conf(conf), m_anterior(conf.m_descricoesLote)
+{
+    if (!m_anterior)
+        m_conf.m_descricoesLote = &m_descricoes;
+}
+
+cliConf::loteTextosAlerta::~loteTextosAlerta()
+{
+    if (!m_anterior)
+        m_conf.m_descricoesLote = nullptr;
 }
 
 QString cliConf::montarTexto(const QString& texto, bool acao, bool comFuso, const QString& fuso, bool inibido)

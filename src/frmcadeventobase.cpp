@@ -219,6 +219,7 @@ void frmCadEventoBase::carregaEventos()
 {
     registrar("carregaEventos", "carregaEventos()");
     m_lstEventos->clear();
+    const cliConf::loteTextosAlerta lote(*m_conf);
     const QList<QStringList> eventos = m_conf->getEventos(m_linha.familia);
     for (int i = 0; i < eventos.size(); ++i) {
         const QStringList& e = eventos.at(i);

@@ -122,6 +122,8 @@ private slots:
     void semDireito();
     void modoConfiguracao();
     void salvarPelaCentral();
+    void associacao_data();
+    void associacao();
     void tecladoPrv8();
     void esperaYrq_data();
     void esperaYrq();
@@ -378,6 +380,71 @@ void tst_cadastroAlertas::modoConfiguracao()
     frmCadEventoBase* movira = abrir(s, linhasCentral().at(5));
     QVERIFY(movira);
     QVERIFY(!movira->lstVeiculosFora()->isHidden());
+}
+
+// "&>>" moves the vehicles that can carry the selected alert; one that lacks the action's
+// actuator stays out and is named in the box, unless special right 1 (value 2) skips the action
+// checks. "A&tualizar" sends the vehicles inside.
+void tst_cadastroAlertas::associacao_data()
+{
+    QTest::addColumn<quint64>("especiais");
+    QTest::addColumn<bool>("semSireneEntra");
+    QTest::newRow("verificado") << quint64(0) << false;
+    QTest::newRow("direito especial 1") << quint64(2) << true;
+}
+
+void tst_cadastroAlertas::associacao()
+{
+    QFETCH(quint64, especiais);
+    QFETCH(bool, semSireneEntra);
+    m_conf.reset();
+    sessaoTeste::opcoes o;
+    o.permEspecial = especiais;
+    o.ajustarFrota = [](frotaTeste::frota& f) {
+        for (int i = 0; i < f.veiculos.size(); ++i) {
+            f.veiculos[i].modelo = 0; // family 1: the general register's
+            for (quint8& a : f.veiculos[i].atuadores)
+                a = 0;
+            f.veiculos[i].atuadores[0] = i == 0 ? 21 : 0;
+        }
+    };
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    semear(s);
+    frmCadEventoBase* w = abrir(s, linhasCentral().at(0)); // alert 71: "... _>>_ 21 O 1" (a siren)
+    QVERIFY(w);
+    w->lstEventos()->setCurrentRow(0);
+    const QString comSirene = s.frota().veiculos.at(0).placa;
+    const QString semSirene = s.frota().veiculos.at(1).placa;
+    QTRY_VERIFY(w->lstVeiculosFora()->count() >= 2);
+    for (int i = 0; i < w->lstVeiculosFora()->count(); ++i) {
+        QListWidgetItem* item = w->lstVeiculosFora()->item(i);
+        item->setSelected(item->text().startsWith(comSirene) || item->text().startsWith(semSirene));
+    }
+    const int mensagens = s.prompts().mensagens.size();
+    w->btnFora2Dentro()->click();
+
+    QStringList dentro;
+    for (int i = 0; i < w->lstVeiculosDentro()->count(); ++i)
+        dentro << w->lstVeiculosDentro()->item(i)->text().section(QStringLiteral(" - "), 0, 0);
+    QCOMPARE(dentro, semSireneEntra ? (QStringList{comSirene, semSirene}) : QStringList{comSirene});
+    if (semSireneEntra) {
+        QCOMPARE(s.prompts().mensagens.size(), mensagens);
+    } else {
+        QCOMPARE(s.prompts().mensagens.size(), mensagens + 1);
+        QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Adicionar veículo a alerta"));
+        QVERIFY(s.prompts().mensagens.last().texto.contains(semSirene));
+        QVERIFY(!s.prompts().mensagens.last().texto.contains(comSirene));
+    }
+
+    w->btnAtualizar()->click();
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(20, &q));
+    QCOMPARE(q.numero(0), 71u);
+    QList<QList<parametroTeste>> registros;
+    QVERIFY(protocoloTeste::lerArray(q.parametro(1)->valor, &registros));
+    QCOMPARE(registros.size(), dentro.size());
+    QCOMPARE(registros.at(0).at(0).numero(), s.frota().veiculos.at(0).veioid);
 }
 
 // A new alert sends the insert with its texts, then the two lists; an edit sends its id; a
