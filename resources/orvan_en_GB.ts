@@ -4533,6 +4533,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Point Group Settings</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Group01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Group02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Group03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Group04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Group05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Group06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Group07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Group08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Group09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Group10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Group11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Group12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Group13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Group14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Group15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigurarIconeVeiculo</name>
     <message>
         <source>Configurar ícone veículo</source>
@@ -4599,6 +4674,133 @@ Details: </translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Point Layout</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Layout list:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Groups 1 to 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Group 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Group 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Group 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Group 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Group 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Groups 6 to 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Group 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Group 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Group 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Group 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Group 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Groups 11 to 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Group 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Group 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Group 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Group 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Group 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Add Point</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copy points of group</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Delete Selected Points</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unboard</translation>
     </message>
 </context>
 <context>
@@ -4893,6 +5095,25 @@ Details: </translation>
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -7443,6 +7664,25 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>STOP POINT AT CLIENT</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>CHECKPOINT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+</context>
+<context>
     <name>frmConfigurarIconeVeiculo</name>
     <message>
         <source>Amarelo</source>
@@ -8106,6 +8346,59 @@ The area drawn is %2 m²</translation>
     <message>
         <source>é necessário selecionar um item da lista!</source>
         <translation>an item of the list must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Please select at least one point before saving!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Point list</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>Point %1 was already found in list %2!
+Do you want to keep the point in its group or move it to the new group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Are you sure you want to delete the following layout? 
+</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation>You must select a vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to board the point-group layout &quot;%1&quot; onto vehicle %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Note: only the groups &quot;STOP POINT AT CLIENT&quot; and &quot;CHECKPOINT&quot; will be boarded onto this vehicle 
+The other points will not be boarded.</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
+        <translation>A vehicle must be selected for unboarding</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
+        <translation>Are you sure you want to unboard the point-group layout from vehicle %1?</translation>
     </message>
 </context>
 <context>
@@ -10119,6 +10412,29 @@ The macro now has %2 lines</translation>
     <message>
         <source>Veículos Próximos:</source>
         <translation>Nearby vehicles:</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGruposBase</name>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
     </message>
 </context>
 <context>

@@ -4371,6 +4371,81 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigurarIconeVeiculo</name>
     <message>
         <source>Configurar ícone veículo</source>
@@ -4436,6 +4511,133 @@ Detalhes: </source>
     </message>
     <message>
         <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4730,6 +4932,25 @@ Detalhes: </source>
     </message>
     <message>
         <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7268,6 +7489,25 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmConfigurarIconeVeiculo</name>
     <message>
         <source>Amarelo</source>
@@ -7930,6 +8170,54 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>é necessário selecionar um item da lista!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veículo %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9942,6 +10230,29 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Veículos Próximos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>layoutGruposBase</name>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

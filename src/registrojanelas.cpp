@@ -50,6 +50,8 @@
 #include "frmassociarmotoristasgrupos.h"
 #include "frmcadgrpmotorista.h"
 #include "frmcadgrupoveiculos.h"
+#include "frmconfiggrupoponto.h"
+#include "frmlayoutponto.h"
 #include "tcpclient.h"
 
 #include <QHash>
@@ -215,10 +217,10 @@ const descricaoJanela kJanelas[] = {
     {"frmEnviarFormularioRB72", 30, PASSO_ROSTER_A, &fabricar<frmEnviarFormularioRB72>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmConfigGrupoPonto", 31, PASSO_ROSTER_A, nenhuma,
-        nullptr, 0, 0, 6, L::NENHUMA, true, nullptr,
+    {"frmConfigGrupoPonto", 31, PASSO_ROSTER_A, &fabricar<frmConfigGrupoPonto>,
+        nullptr, 0, 0, 6, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actConfigGrupoPontos"},
-    {"frmLayoutPonto", 32, PASSO_ROSTER_A, nenhuma,
+    {"frmLayoutPonto", 32, PASSO_ROSTER_A, &fabricar<frmLayoutPonto>,
         nullptr, 0, 0, 8, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutPontos"},
     {"frmCadGrupoAreasZPT", 33, PASSO_ROSTER_A, nenhuma,

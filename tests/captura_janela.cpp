@@ -78,6 +78,10 @@
 #include "frmcadlayoutteclado.h"
 #include "frmcadtecladoPRV8.h"
 #include "layoutstecladoteste.h"
+#include "frmconfiggrupoponto.h"
+#include "frmlayoutponto.h"
+#include "frmselecaolistwidget.h"
+#include "layoutspontosteste.h"
 #include "frmuploadsequenciamacrorb72.h"
 #include "tcpclient.h"
 #include "frmselecionarveiculos.h"
@@ -382,6 +386,26 @@ void roteirizarLayoutsAcoes(contextoCena& c)
                              P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
     s.roteiro('C', 177, {servidorTeste::ack(cargaTeste::blocoArrays(detalhe))});
     QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutAcaoEmbarcadaKRX600"), "show");
+}
+
+// The central's point-group names, one layout with three points in group 1 and two in group 6,
+// the boarded points and two groups of embedded points.
+void roteirizarLayoutsPontos(contextoCena& c)
+{
+    QStringList nomes = layoutsPontosTeste::nomesExemplo();
+    const char* proprios[] = {"Clientes VIP", "Postos", "Oficinas", "Docas", "Pedágios",
+                              "Restaurantes", "Hotéis", "Balanças", "Portos", "Garagens"};
+    for (int g = 6; g <= 15; ++g)
+        nomes[g - 1] = QString::fromUtf8(proprios[g - 6]);
+    layoutsPontosTeste::roteirizar(
+        c.central->principal(), nomes, {{31, QStringLiteral("Entregas Sul")}, {32, QStringLiteral("Coleta Norte")}},
+        {{501, QStringLiteral("Depósito Central"), 1}, {502, QStringLiteral("Cliente Norte"), 1},
+         {503, QStringLiteral("Cliente Sul"), 1}, {504, QStringLiteral("Posto Rodovia"), 6},
+         {505, QStringLiteral("Oficina Campinas"), 6}},
+        {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+         {503, QStringLiteral("Cliente Sul")}, {504, QStringLiteral("Posto Rodovia")},
+         {505, QStringLiteral("Oficina Campinas")}},
+        {{61, QStringLiteral("Clientes Zona Sul")}}, {});
 }
 
 // The vehicle window's worked vehicle (the fleet's second): a ZPT unit with keypads, satellite,
@@ -1732,6 +1756,43 @@ const QList<cena>& cenas()
         {"janela-relatorio", abrirJanelaRelatorio,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "janela-relatorio.png"},
+        // The point-group names, the layout editor with named pages and a layout's points, and the
+        // list picker with five points.
+        cenaDeJanela("config-grupo-pontos", "frmConfigGrupoPonto",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsPontos(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmConfigGrupoPonto"), "show");
+                     },
+                     "config-grupo-pontos.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmConfigGrupoPonto>();
+                         return w && !w->edicao(6)->text().isEmpty();
+                     }),
+        cenaDeJanela("layout-pontos", "frmLayoutPonto",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsPontos(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmLayoutPonto"), "show");
+                     },
+                     "layout-pontos.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmLayoutPonto>();
+                         return w && w->grupos().lista(1)->count() == 3;
+                     }),
+        {"selecao-pontos",
+         [](contextoCena&) {
+             auto* d = new frmSelecaoListWidget(nullptr);
+             d->setObjectName(QStringLiteral("cenaSelecaoPontos"));
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->carregarLista({QStringLiteral("Depósito Central"), QStringLiteral("Cliente Norte"),
+                               QStringLiteral("Posto Rodovia"), QStringLiteral("Oficina Campinas"),
+                               QStringLiteral("Cliente Sul")},
+                              {501, 502, 503, 504, 505}, QCoreApplication::translate("frmLayoutPonto", "Lista de pontos"));
+             d->findChild<QListWidget*>(QStringLiteral("lstwLista"))->item(1)->setSelected(true);
+             d->show();
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("cenaSelecaoPontos");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("cenaSelecaoPontos"); }, "selecao-pontos.png"},
         cenaDeJanela("rotinas-agendadas", "frmRotinasAgendadas",
                      [](contextoCena& c) {
                          roteirizarRotinas(c);

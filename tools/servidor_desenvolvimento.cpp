@@ -12,6 +12,7 @@
 #include "acoesembarcadasteste.h"
 #include "centralteste.h"
 #include "frotateste.h"
+#include "layoutspontosteste.h"
 #include "layoutstecladoteste.h"
 #include "macrosrb72teste.h"
 #include "objetosmapateste.h"
@@ -168,6 +169,13 @@ int main(int argc, char** argv)
     layoutsTecladoTeste::roteirizar(
         central.principal(), {{5, QStringLiteral("Rota Sul"), QStringLiteral("operador")}},
         {{8, QStringLiteral("Padrão"), QString()}}, {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
+    layoutsPontosTeste::roteirizar(
+        central.principal(), layoutsPontosTeste::nomesExemplo(), {{31, QStringLiteral("Entregas Sul")}},
+        {{501, QStringLiteral("Depósito Central"), 1}, {502, QStringLiteral("Cliente Norte"), 6}},
+        {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+         {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}},
+        {{61, QStringLiteral("Clientes Zona Sul")}},
+        {{61, {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}}});
     QList<quint32> veiculosRb72;
     for (const cargaTeste::veiculo& v : frota.veiculos)
         veiculosRb72 << v.veioid;
