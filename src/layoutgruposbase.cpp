@@ -98,6 +98,9 @@ void layoutGruposBase::abrir()
     const QList<dadosVeiculo> veiculos = m_conf->getVeiculos();
     m_w.veiculos->clear();
     habilitarEdicao(false);
+    // A composing or editing left open ends here: the button deletes again, so it says so.
+    if (m_editando || m_incluindo)
+        m_w.excluir->setText(tr("E&xcluir"));
     m_editando = m_incluindo = false;
     novaGeracao();
     const bool configuracao = m_conf->getLoginAdministrador();
@@ -126,6 +129,8 @@ void layoutGruposBase::nomesRecebidos(uint16_t ticket, const QStringList& nomes)
             this, [this, texto] { InterfaceUsuario::informacao(this, windowTitle(), texto); });
     }
     habilitarEdicao(false);
+    if (m_editando || m_incluindo)
+        m_w.excluir->setText(tr("E&xcluir"));
     m_editando = m_incluindo = false;
     novaGeracao();
     pedirLayouts();

@@ -478,6 +478,12 @@ void tst_layoutPontos::composicao()
     QCOMPARE(ui->btnExcluir->text(), QStringLiteral("E&xcluir"));
     QCOMPARE(ui->edtNome->text(), QString());
     QVERIFY(ui->lstwLayouts->isEnabled() && !ui->btnAdicionarPonto->isEnabled());
+
+    // Opening again while composing returns to browsing, and the button says it deletes.
+    ui->btnAdicionar->click();
+    QVERIFY(s.acionar(kAcaoLayouts));
+    QCOMPARE(ui->btnExcluir->text(), QStringLiteral("E&xcluir"));
+    QVERIFY(ui->lstwLayouts->isEnabled() && !ui->btnSalvar->isEnabled());
     s.sair();
 }
 
