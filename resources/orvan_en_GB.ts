@@ -4533,6 +4533,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasZpt</name>
+    <message>
+        <source>Configuração de Áreas ZPT</source>
+        <translation>ZPT Area Settings</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation>GrupoAreasZpt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation>GrupoAreasZpt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation>GrupoAreasZpt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation>GrupoAreasZpt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation>GrupoAreasZpt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation>GrupoAreasZpt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation>GrupoAreasZpt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation>GrupoAreasZpt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation>GrupoAreasZpt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation>GrupoAreasZpt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation>GrupoAreasZpt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation>GrupoAreasZpt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation>GrupoAreasZpt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation>GrupoAreasZpt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation>GrupoAreasZpt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigGrupoPonto</name>
     <message>
         <source>Configuração de Grupo de Ponto</source>
@@ -4655,6 +4730,133 @@ Details: </translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutAreasZpt</name>
+    <message>
+        <source>Layout de Áreas ZPT</source>
+        <translation>ZPT Area Layout</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas ZPT:</source>
+        <translation>ZPT area layout list:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Groups 1 to 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Group 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Group 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Group 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Group 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Group 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Groups 6 to 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Group 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Group 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Group 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Group 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Group 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Groups 11 to 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Group 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Group 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Group 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Group 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Group 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Área ZPT</source>
+        <translation>Add ZPT Area</translation>
+    </message>
+    <message>
+        <source>Copiar áreas ZPT do grupo</source>
+        <translation>Copy ZPT areas of group</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas ZPT Selecionadas</source>
+        <translation>Delete Selected ZPT Areas</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unboard</translation>
     </message>
 </context>
 <context>
@@ -5189,6 +5391,45 @@ Details: </translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Point Sequence Upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Upload the points only.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Point layout:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Vehicle plate:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Only the first 50 points of the file sent will be processed.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -7210,6 +7451,59 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veículo </source>
+        <translation>Are you sure you want to upload these reference points from the file?
+WARNING: For vehicle </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
+        <translation>Are you sure you want to board the reference points of the file onto vehicle  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Are you sure you want to upload the reference points of the file?</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo comum!</source>
+        <translation>The selected file is not a regular file!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>The selected file exceeds the maximum size of &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
+        <translation>You must select a file and a vehicle to board the point sequence!</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Reference point sequence boarded successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>&amp;Nome</source>
@@ -7661,6 +7955,85 @@ The area drawn is %2 m²</translation>
     <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasZpt</name>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>RISK AREA</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation>GrupoAreasZpt01</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CONTROL AND DISTRIBUTION CENTRE (CCD)</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation>GrupoAreasZpt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation>GrupoAreasZpt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation>GrupoAreasZpt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation>GrupoAreasZpt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation>GrupoAreasZpt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation>GrupoAreasZpt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation>GrupoAreasZpt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation>GrupoAreasZpt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation>GrupoAreasZpt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation>GrupoAreasZpt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation>GrupoAreasZpt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation>GrupoAreasZpt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation>GrupoAreasZpt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation>GrupoAreasZpt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Error receiving the area group names!</translation>
     </message>
 </context>
 <context>
@@ -8288,6 +8661,59 @@ The area drawn is %2 m²</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAreasZpt</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas ZPT!</source>
+        <translation>Error receiving the ZPT area group names!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área ZPT antes de salvar!</source>
+        <translation>Please select at least one ZPT area before saving!</translation>
+    </message>
+    <message>
+        <source>Lista de áreas ZPT</source>
+        <translation>ZPT area list</translation>
+    </message>
+    <message>
+        <source>A área zpt %1 já foi encontrada na lista %2!
+ Você deseja manter a área zpt no grupo ou mover para um novo grupo?</source>
+        <translation>ZPT area %1 was already found in list %2!
+ Do you want to keep the ZPT area in its group or move it to a new group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation>Are you sure you want to delete the following layout? </translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation>You must select a vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas ZPT </source>
+        <translation>Are you sure you want to board the ZPT area-group layout </translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos </source>
+        <translation>
+
+Note: only these groups will be boarded onto this vehicle: </translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas ZPT do veículo </source>
+        <translation>Are you sure you want to unboard the ZPT area-group layout from vehicle </translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
     </message>
 </context>
 <context>

@@ -4533,6 +4533,81 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasZpt</name>
+    <message>
+        <source>Configuração de Áreas ZPT</source>
+        <translation>Configuración de Áreas ZPT</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation>GrupoAreasZpt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation>GrupoAreasZpt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation>GrupoAreasZpt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation>GrupoAreasZpt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation>GrupoAreasZpt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation>GrupoAreasZpt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation>GrupoAreasZpt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation>GrupoAreasZpt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation>GrupoAreasZpt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation>GrupoAreasZpt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation>GrupoAreasZpt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation>GrupoAreasZpt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation>GrupoAreasZpt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation>GrupoAreasZpt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation>GrupoAreasZpt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigGrupoPonto</name>
     <message>
         <source>Configuração de Grupo de Ponto</source>
@@ -4655,6 +4730,133 @@ Detalles: </translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutAreasZpt</name>
+    <message>
+        <source>Layout de Áreas ZPT</source>
+        <translation>Layout de Áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas ZPT:</source>
+        <translation>Lista de layouts de Áreas ZPT:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Grupo 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Grupo 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Grupo 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Grupo 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Grupo 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Grupo 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Grupo 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Grupo 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Grupo 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Grupo 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Grupo 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Grupo 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Grupo 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Grupo 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Grupo 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Área ZPT</source>
+        <translation>Agregar Área ZPT</translation>
+    </message>
+    <message>
+        <source>Copiar áreas ZPT do grupo</source>
+        <translation>Copiar áreas ZPT del grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas ZPT Selecionadas</source>
+        <translation>Eliminar Áreas ZPT Seleccionadas</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -5185,6 +5387,45 @@ Detalles: </translation>
     <message>
         <source>&amp;Desembarcar</source>
         <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Carga de Secuencia de Puntos</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Solo cargar los puntos.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Layout de Puntos:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Patente del vehículo:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Solo se procesarán los primeros 50 puntos del archivo enviado.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -7210,6 +7451,59 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veículo </source>
+        <translation>¿Está seguro de que desea cargar estos puntos de referencia del archivo?
+ATENCIÓN: Para el vehículo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
+        <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>¿Está seguro de que desea cargar los puntos de referencia del archivo?</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>Texto CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo comum!</source>
+        <translation>¡El archivo seleccionado no es un archivo común!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>El archivo seleccionado excede el tamaño máximo de &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
+        <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>¡Secuencia de puntos de referencia embarcada con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>&amp;Nome</source>
@@ -7661,6 +7955,85 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasZpt</name>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RIESGO</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation>GrupoAreasZpt01</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation>GrupoAreasZpt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation>GrupoAreasZpt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation>GrupoAreasZpt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation>GrupoAreasZpt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation>GrupoAreasZpt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation>GrupoAreasZpt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation>GrupoAreasZpt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation>GrupoAreasZpt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation>GrupoAreasZpt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation>GrupoAreasZpt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation>GrupoAreasZpt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation>GrupoAreasZpt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation>GrupoAreasZpt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation>GrupoAreasZpt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>¡Error en la recepción de los nombres de los grupos de áreas!</translation>
     </message>
 </context>
 <context>
@@ -8288,6 +8661,59 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>El campo de selección es obligatorio, por favor, elija uno de ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAreasZpt</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas ZPT!</source>
+        <translation>¡Error en la recepción de los nombres de los grupos de áreas ZPT!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área ZPT antes de salvar!</source>
+        <translation>¡Por favor, seleccione al menos un área ZPT antes de guardar!</translation>
+    </message>
+    <message>
+        <source>Lista de áreas ZPT</source>
+        <translation>Lista de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>A área zpt %1 já foi encontrada na lista %2!
+ Você deseja manter a área zpt no grupo ou mover para um novo grupo?</source>
+        <translation>¡El área zpt %1 ya se encontró en la lista %2!
+ ¿Desea mantener el área zpt en el grupo o moverla a un nuevo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation>¿Está seguro de que desea eliminar el siguiente layout? </translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas ZPT </source>
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de áreas ZPT </translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos </source>
+        <translation>
+
+Obs. Para este vehículo solo se embarcarán los grupos </translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas ZPT do veículo </source>
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas ZPT del vehículo </translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
     </message>
 </context>
 <context>

@@ -4371,6 +4371,81 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasZpt</name>
+    <message>
+        <source>Configuração de Áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigGrupoPonto</name>
     <message>
         <source>Configuração de Grupo de Ponto</source>
@@ -4492,6 +4567,133 @@ Detalhes: </source>
     </message>
     <message>
         <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutAreasZpt</name>
+    <message>
+        <source>Layout de Áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas ZPT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar áreas ZPT do grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Áreas ZPT Selecionadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5022,6 +5224,45 @@ Detalhes: </source>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7035,6 +7276,58 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veículo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo comum!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>&amp;Nome</source>
@@ -7485,6 +7778,85 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>&amp;Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasZpt</name>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8112,6 +8484,56 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutAreasZpt</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas ZPT!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área ZPT antes de salvar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A área zpt %1 já foi encontrada na lista %2!
+ Você deseja manter a área zpt no grupo ou mover para um novo grupo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas ZPT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas ZPT do veículo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -79,6 +79,11 @@
 #include "frmcadtecladoPRV8.h"
 #include "layoutstecladoteste.h"
 #include "frmconfiggrupoponto.h"
+#include "frmconfiggrupoareaszpt.h"
+#include "frmlayoutareaszpt.h"
+#include "frmcadsequenciapontos.h"
+#include "ui_dlglayoutareaszpt.h"
+#include "ui_dlgsequenciapontos.h"
 #include "frmlayoutponto.h"
 #include "frmselecaolistwidget.h"
 #include "layoutspontosteste.h"
@@ -386,6 +391,26 @@ void roteirizarLayoutsAcoes(contextoCena& c)
                              P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
     s.roteiro('C', 177, {servidorTeste::ack(cargaTeste::blocoArrays(detalhe))});
     QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutAcaoEmbarcadaKRX600"), "show");
+}
+
+// The central's ZPT group names, one layout with two areas in group 1 and one in group 2, the ZPT
+// areas and a group of them.
+void roteirizarLayoutsAreasZpt(contextoCena& c)
+{
+    QStringList nomes{QStringLiteral("x1"), QStringLiteral("x2"), QString(), QString(), QString()};
+    const char* proprios[] = {"Docas", "Pátios", "Balanças", "Portarias", "Garagens",
+                              "Oficinas", "Postos", "Estacionamentos", "Armazéns", "Rampas"};
+    for (int g = 6; g <= 15; ++g)
+        nomes << QString::fromUtf8(proprios[g - 6]);
+    nomes[0] = QCoreApplication::translate("frmConfigGrupoAreasZpt", "ÁREA DE RISCO");
+    nomes[1] = QCoreApplication::translate("frmConfigGrupoAreasZpt", "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)");
+    layoutsPontosTeste::roteirizarZpt(
+        c.central->principal(), nomes, {{41, QStringLiteral("Distribuição Sul")}, {42, QStringLiteral("Porto")}},
+        {{701, QStringLiteral("Doca 3"), 1}, {702, QStringLiteral("Pátio de manobras"), 1},
+         {703, QStringLiteral("Centro Campinas"), 2}},
+        {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")},
+         {703, QStringLiteral("Centro Campinas")}, {704, QStringLiteral("Rampa Norte")}},
+        {{81, QStringLiteral("Áreas de risco")}}, {});
 }
 
 // The central's point-group names, one layout with three points in group 1 and two in group 6,
@@ -1793,6 +1818,50 @@ const QList<cena>& cenas()
              return d && d->isVisible();
          },
          [](contextoCena&) { return avulsa("cenaSelecaoPontos"); }, "selecao-pontos.png"},
+        // The ZPT group names, the ZPT layout editor editing areas in two groups, and the point
+        // file upload with a file chosen.
+        cenaDeJanela("config-grupo-areas-zpt", "frmConfigGrupoAreasZpt",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsAreasZpt(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmConfigGrupoAreasZpt"), "show");
+                     },
+                     "config-grupo-areas-zpt.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmConfigGrupoAreasZpt>();
+                         return w && !w->edicao(6)->text().startsWith(QLatin1String("GrupoAreasZpt"));
+                     }),
+        cenaDeJanela("layout-areas-zpt", "frmLayoutAreasZpt",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsAreasZpt(c);
+                         auto* w = c.janela->janela<frmLayoutAreasZpt>();
+                         QMetaObject::invokeMethod(w, "show");
+                         // Once the first layout is shown, it is edited.
+                         auto* relogio = new QTimer(w);
+                         QObject::connect(relogio, &QTimer::timeout, w, [w, relogio] {
+                             if (w->grupos().lista(1)->count() == 0)
+                                 return;
+                             relogio->stop();
+                             relogio->deleteLater();
+                             w->ui->btnEditar->click();
+                         });
+                         relogio->start(50);
+                     },
+                     "layout-areas-zpt.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmLayoutAreasZpt>();
+                         return w && w->editando() && w->grupos().lista(1)->count() == 2
+                                && w->grupos().lista(2)->count() == 1;
+                     }),
+        cenaDeJanela("sequencia-pontos", "frmCadSequenciaPontos",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsPontos(c);
+                         auto* w = c.janela->janela<frmCadSequenciaPontos>();
+                         QMetaObject::invokeMethod(w, "show");
+                         w->ui->ledtArquivo->setText(QStringLiteral("/home/operador/pontos/clientes_sul.csv"));
+                         w->ui->cmbVeiculoEmbarcar->setCurrentIndex(qMin(1, w->ui->cmbVeiculoEmbarcar->count() - 1));
+                     },
+                     "sequencia-pontos.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadSequenciaPontos>();
+                         return w && w->ui->cmbLayoutPontos->count() > 1;
+                     }),
         cenaDeJanela("rotinas-agendadas", "frmRotinasAgendadas",
                      [](contextoCena& c) {
                          roteirizarRotinas(c);

@@ -176,6 +176,11 @@ int main(int argc, char** argv)
          {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}},
         {{61, QStringLiteral("Clientes Zona Sul")}},
         {{61, {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}}});
+    layoutsPontosTeste::roteirizarZpt(
+        central.principal(), layoutsPontosTeste::nomesExemplo(), {{41, QStringLiteral("Distribuição Sul")}},
+        {{701, QStringLiteral("Doca 3"), 1}, {703, QStringLiteral("Centro Campinas"), 2}},
+        {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")}, {703, QStringLiteral("Centro Campinas")}},
+        {{81, QStringLiteral("Áreas de risco")}}, {{81, {{702, QStringLiteral("Pátio de manobras")}}}});
     QList<quint32> veiculosRb72;
     for (const cargaTeste::veiculo& v : frota.veiculos)
         veiculosRb72 << v.veioid;
