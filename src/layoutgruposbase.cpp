@@ -149,12 +149,14 @@ void layoutGruposBase::layoutsRecebidos(uint16_t ticket, const QStringList& nome
         const uint32_t atual = m_editando ? m_idEditado : idLinhaAtual();
         const QSignalBlocker bloqueio(lista);
         lista->clear();
+        int linha = -1;
         for (int i = 0; i < n; ++i) {
             auto* item = new QListWidgetItem(nomes.at(i), lista);
             item->setData(Qt::UserRole, ids.at(i));
-            if (ids.at(i) == atual)
-                lista->setCurrentItem(item);
+            if (ids.at(i) == atual && linha < 0)
+                linha = i;
         }
+        lista->setCurrentRow(linha);
         return;
     }
     {

@@ -13,6 +13,7 @@
 #include "ui_dlglayoutareaszpt.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -217,7 +218,10 @@ void tst_gruposAreasZpt::nomes()
     // "é" cannot be typed; "Ab 1 (x)" is kept as typed; empty names go as their defaults.
     QLineEdit* e7 = w->edicao(7);
     e7->clear();
-    QTest::keyClicks(e7, QStringLiteral("Ab é1 (x)"));
+    QTest::keyClicks(e7, QStringLiteral("Ab "));
+    QKeyEvent acento(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    QCoreApplication::sendEvent(e7, &acento);
+    QTest::keyClicks(e7, QStringLiteral("1 (x)"));
     QCOMPARE(e7->text(), QStringLiteral("Ab 1 (x)"));
     for (int g = 6; g <= 15; ++g)
         if (g != 7)
@@ -470,7 +474,7 @@ void tst_gruposAreasZpt::respostasSobrepostas()
     a.w->getLayoutsGrupoAreasZpt(a.w);
     QVERIFY(s.aguardarPedido(228, &q));
     s.responder(q, LP::blocoLayouts({kLayouts.at(1), {43, QStringLiteral("Outro")}}));
-    QTRY_COMPARE(ui->lstwLayoutsAreasZpt->count(), 2);
+    QTRY_VERIFY(ui->lstwLayoutsAreasZpt->count() == 2 && ui->lstwLayoutsAreasZpt->item(1)->text() == QStringLiteral("Outro"));
     QCOMPARE(ui->lstwLayoutsAreasZpt->currentRow(), 0);
     QCOMPARE(textos(ui->lstwAreasZpt1_05), QStringList{QStringLiteral("Pátio#702")});
     QVERIFY(!s.aguardarPedido(229, nullptr, 200));
