@@ -5,6 +5,7 @@
 #include "comandos.h"
 
 #include "cliconf.h"
+#include "funcoes.h"
 #include "sdebug.h"
 #include "tcpclient.h"
 
@@ -405,7 +406,7 @@ int comandos::ack_getConfigGrupoPonto(tcpClient* conexao, uint16_t codigo, uint1
     const int r = l.lerBloco(conexao);
     // Without the text the requester still gets its (empty) list.
     const QStringList nomes =
-        r >= 1 ? l.texto(0).split(QStringLiteral("@|@"), Qt::KeepEmptyParts, Qt::CaseSensitive) : QStringList();
+        r >= 1 ? separarNomesGrupos(l.texto(0)) : QStringList();
     if (areas)
         emit getConfigGrupoAreasZptOk(ticket, nomes);
     else

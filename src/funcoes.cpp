@@ -189,3 +189,22 @@ bool ligarSeExiste(QObject* emissor, const char* sinal, QObject* receptor, const
     const QByteArray r = QByteArray("1") + normalizado;
     return QObject::connect(emissor, s.constData(), receptor, r.constData());
 }
+
+namespace
+{
+const QString& separadorNomesGrupos()
+{
+    static const QString s = QStringLiteral("@|@");
+    return s;
+}
+} // namespace
+
+QString juntarNomesGrupos(const QStringList& nomes)
+{
+    return nomes.join(separadorNomesGrupos());
+}
+
+QStringList separarNomesGrupos(const QString& texto)
+{
+    return texto.split(separadorNomesGrupos(), Qt::KeepEmptyParts, Qt::CaseSensitive);
+}

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 
 class QObject;
@@ -43,5 +44,12 @@ qint64 msAtual();
 // Connects the sender's signal to the receiver's slot given by its signature (e.g. "cmdLast()");
 // false, and nothing connected, when the receiver has no such slot.
 bool ligarSeExiste(QObject* emissor, const char* sinal, QObject* receptor, const char* slot);
+
+// The names of the fifteen numbered groups (of points, of ZPT areas) as the server keeps them: one
+// text, the names in group order joined by "@|@". Splitting keeps empty parts, so a well-formed
+// text always gives exactly kQuantidadeGruposNomeados names.
+constexpr int kQuantidadeGruposNomeados = 15;
+QString juntarNomesGrupos(const QStringList& nomes);
+QStringList separarNomesGrupos(const QString& texto);
 
 #endif // FUNCOES_H

@@ -53,6 +53,11 @@
 #include "frmassociarmotoristasgrupos.h"
 #include "frmcadgrpmotorista.h"
 #include "frmcadgrupoveiculos.h"
+#include "frmcadsequenciapontos.h"
+#include "frmconfiggrupoareaszpt.h"
+#include "frmconfiggrupoponto.h"
+#include "frmlayoutareaszpt.h"
+#include "frmlayoutponto.h"
 #include "tcpclient.h"
 
 #include <QHash>
@@ -218,10 +223,10 @@ const descricaoJanela kJanelas[] = {
     {"frmEnviarFormularioRB72", 30, PASSO_ROSTER_A, &fabricar<frmEnviarFormularioRB72>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmConfigGrupoPonto", 31, PASSO_ROSTER_A, nenhuma,
-        nullptr, 0, 0, 6, L::NENHUMA, true, nullptr,
+    {"frmConfigGrupoPonto", 31, PASSO_ROSTER_A, &fabricar<frmConfigGrupoPonto>,
+        nullptr, 0, 0, 6, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actConfigGrupoPontos"},
-    {"frmLayoutPonto", 32, PASSO_ROSTER_A, nenhuma,
+    {"frmLayoutPonto", 32, PASSO_ROSTER_A, &fabricar<frmLayoutPonto>,
         nullptr, 0, 0, 8, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutPontos"},
     {"frmCadGrupoAreasZPT", 33, PASSO_ROSTER_A, nenhuma,
@@ -233,16 +238,16 @@ const descricaoJanela kJanelas[] = {
     {"frmCadSequenciaMacroRb72", 35, PASSO_ROSTER_A, &fabricar<frmCadSequenciaMacroRb72>,
         "janCadSequenciaMacroRb72", 300, 200, 30, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actSequenciaMacroRb72"},
-    {"frmCadSequenciaPontos", 36, PASSO_ROSTER_A, nenhuma,
+    {"frmCadSequenciaPontos", 36, PASSO_ROSTER_A, &fabricar<frmCadSequenciaPontos>,
         "janCadSequenciaPontos", 300, 200, 31, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actUploadPontosReferencia"},
     {"frmRelatorioAcaoEmbarcadaZpt", 37, PASSO_ROSTER_A, &fabricar<frmRelatorioAcaoEmbarcadaZpt>,
         nullptr, 0, 0, 36, L::LIMPAR, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmConfigGrupoAreasZpt", 38, PASSO_ROSTER_A, nenhuma,
+    {"frmConfigGrupoAreasZpt", 38, PASSO_ROSTER_A, &fabricar<frmConfigGrupoAreasZpt>,
         nullptr, 0, 0, 7, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actConfigGrupoAreasZpt"},
-    {"frmLayoutAreasZpt", 39, PASSO_ROSTER_A, nenhuma,
+    {"frmLayoutAreasZpt", 39, PASSO_ROSTER_A, &fabricar<frmLayoutAreasZpt>,
         nullptr, 0, 0, 10, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutAreasZpt"},
     {"frmLog", 40, PASSO_ROSTER_A, &fabricar<frmLog>,

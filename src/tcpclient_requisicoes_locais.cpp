@@ -374,6 +374,14 @@ void tcpClient::getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid)
 void tcpClient::embarcarSequenciaPontosZpt(QObject* solicitante, uint32_t veioid, QByteArray byteArrayArquivo,
                                            uint32_t layoutPontos)
 {
+    // The server takes a point file of 1 to 524288 bytes: anything else is refused before it takes
+    // a ticket (and its bytes never reach the log).
+    constexpr int kMaximoArquivo = 524288;
+    if (byteArrayArquivo.isEmpty() || byteArrayArquivo.size() > kMaximoArquivo) {
+        recusarEnvio(rEmbarcarSequenciaPontosZpt, solicitante,
+                     byteArrayArquivo.isEmpty() ? -1 : codecParametros::TAMANHO_CABECALHO + byteArrayArquivo.size());
+        return;
+    }
     enviar(rEmbarcarSequenciaPontosZpt, solicitante, veioid,
            {{veioid, 0}, {quint32(byteArrayArquivo.size()), 1}, {layoutPontos, 2}}, byteArrayArquivo);
 }

@@ -94,6 +94,15 @@
 #include "frmcadlayoutteclado.h"
 #include "frmcadtecladoPRV8.h"
 #include "layoutstecladoteste.h"
+#include "frmconfiggrupoponto.h"
+#include "frmconfiggrupoareaszpt.h"
+#include "frmlayoutareaszpt.h"
+#include "frmcadsequenciapontos.h"
+#include "ui_dlglayoutareaszpt.h"
+#include "ui_dlgsequenciapontos.h"
+#include "frmlayoutponto.h"
+#include "frmselecaolistwidget.h"
+#include "layoutspontosteste.h"
 #include "frmuploadsequenciamacrorb72.h"
 #include "tcpclient.h"
 #include "frmselecionarveiculos.h"
@@ -425,6 +434,46 @@ QMenu* menuCadastro(contextoCena& c)
         if (a->menu() && a->menu()->title() == QCoreApplication::translate("frmMain", "&Cadastro"))
             return a->menu();
     return nullptr;
+}
+
+// The central's ZPT group names, one layout with two areas in group 1 and one in group 2, the ZPT
+// areas and a group of them.
+void roteirizarLayoutsAreasZpt(contextoCena& c)
+{
+    QStringList nomes{QStringLiteral("x1"), QStringLiteral("x2"), QString(), QString(), QString()};
+    const char* proprios[] = {"Docas", "Pátios", "Balanças", "Portarias", "Garagens",
+                              "Oficinas", "Postos", "Estacionamentos", "Armazéns", "Rampas"};
+    for (int g = 6; g <= 15; ++g)
+        nomes << QString::fromUtf8(proprios[g - 6]);
+    nomes[0] = QCoreApplication::translate("frmConfigGrupoAreasZpt", "ÁREA DE RISCO");
+    nomes[1] = QCoreApplication::translate("frmConfigGrupoAreasZpt", "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)");
+    layoutsPontosTeste::roteirizarZpt(
+        c.central->principal(), nomes, {{41, QStringLiteral("Distribuição Sul")}, {42, QStringLiteral("Porto")}},
+        {{701, QStringLiteral("Doca 3"), 1}, {702, QStringLiteral("Pátio de manobras"), 1},
+         {703, QStringLiteral("Centro Campinas"), 2}},
+        {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")},
+         {703, QStringLiteral("Centro Campinas")}, {704, QStringLiteral("Rampa Norte")}},
+        {{81, QStringLiteral("Áreas de risco")}}, {});
+}
+
+// The central's point-group names, one layout with three points in group 1 and two in group 6,
+// the boarded points and two groups of embedded points.
+void roteirizarLayoutsPontos(contextoCena& c)
+{
+    QStringList nomes = layoutsPontosTeste::nomesExemplo();
+    const char* proprios[] = {"Clientes VIP", "Postos", "Oficinas", "Docas", "Pedágios",
+                              "Restaurantes", "Hotéis", "Balanças", "Portos", "Garagens"};
+    for (int g = 6; g <= 15; ++g)
+        nomes[g - 1] = QString::fromUtf8(proprios[g - 6]);
+    layoutsPontosTeste::roteirizar(
+        c.central->principal(), nomes, {{31, QStringLiteral("Entregas Sul")}, {32, QStringLiteral("Coleta Norte")}},
+        {{501, QStringLiteral("Depósito Central"), 1}, {502, QStringLiteral("Cliente Norte"), 1},
+         {503, QStringLiteral("Cliente Sul"), 1}, {504, QStringLiteral("Posto Rodovia"), 6},
+         {505, QStringLiteral("Oficina Campinas"), 6}},
+        {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+         {503, QStringLiteral("Cliente Sul")}, {504, QStringLiteral("Posto Rodovia")},
+         {505, QStringLiteral("Oficina Campinas")}},
+        {{61, QStringLiteral("Clientes Zona Sul")}}, {});
 }
 
 // The vehicle window's worked vehicle (the fleet's second): a ZPT unit with keypads, satellite,
@@ -2116,6 +2165,87 @@ const QList<cena>& cenas()
         {"janela-relatorio", abrirJanelaRelatorio,
          [](contextoCena&) { return g_dialogoCena && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "janela-relatorio.png"},
+        // The point-group names, the layout editor with named pages and a layout's points, and the
+        // list picker with five points.
+        cenaDeJanela("config-grupo-pontos", "frmConfigGrupoPonto",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsPontos(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmConfigGrupoPonto"), "show");
+                     },
+                     "config-grupo-pontos.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmConfigGrupoPonto>();
+                         return w && !w->edicao(6)->text().isEmpty();
+                     }),
+        cenaDeJanela("layout-pontos", "frmLayoutPonto",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsPontos(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmLayoutPonto"), "show");
+                     },
+                     "layout-pontos.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmLayoutPonto>();
+                         return w && w->grupos().lista(1)->count() == 3;
+                     }),
+        {"selecao-pontos",
+         [](contextoCena&) {
+             auto* d = new frmSelecaoListWidget(nullptr);
+             d->setObjectName(QStringLiteral("cenaSelecaoPontos"));
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->carregarLista({QStringLiteral("Depósito Central"), QStringLiteral("Cliente Norte"),
+                               QStringLiteral("Posto Rodovia"), QStringLiteral("Oficina Campinas"),
+                               QStringLiteral("Cliente Sul")},
+                              {501, 502, 503, 504, 505}, QCoreApplication::translate("frmLayoutPonto", "Lista de pontos"));
+             d->findChild<QListWidget*>(QStringLiteral("lstwLista"))->item(1)->setSelected(true);
+             d->show();
+         },
+         [](contextoCena&) {
+             QWidget* d = avulsa("cenaSelecaoPontos");
+             return d && d->isVisible();
+         },
+         [](contextoCena&) { return avulsa("cenaSelecaoPontos"); }, "selecao-pontos.png"},
+        // The ZPT group names, the ZPT layout editor editing areas in two groups, and the point
+        // file upload with a file chosen.
+        cenaDeJanela("config-grupo-areas-zpt", "frmConfigGrupoAreasZpt",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsAreasZpt(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmConfigGrupoAreasZpt"), "show");
+                     },
+                     "config-grupo-areas-zpt.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmConfigGrupoAreasZpt>();
+                         return w && !w->edicao(6)->text().startsWith(QLatin1String("GrupoAreasZpt"));
+                     }),
+        cenaDeJanela("layout-areas-zpt", "frmLayoutAreasZpt",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsAreasZpt(c);
+                         auto* w = c.janela->janela<frmLayoutAreasZpt>();
+                         QMetaObject::invokeMethod(w, "show");
+                         // Once the first layout is shown, it is edited.
+                         auto* relogio = new QTimer(w);
+                         QObject::connect(relogio, &QTimer::timeout, w, [w, relogio] {
+                             if (w->grupos().lista(1)->count() == 0)
+                                 return;
+                             relogio->stop();
+                             relogio->deleteLater();
+                             w->ui->btnEditar->click();
+                         });
+                         relogio->start(50);
+                     },
+                     "layout-areas-zpt.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmLayoutAreasZpt>();
+                         return w && w->editando() && w->grupos().lista(1)->count() == 2
+                                && w->grupos().lista(2)->count() == 1;
+                     }),
+        cenaDeJanela("sequencia-pontos", "frmCadSequenciaPontos",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsPontos(c);
+                         auto* w = c.janela->janela<frmCadSequenciaPontos>();
+                         QMetaObject::invokeMethod(w, "show");
+                         w->ui->ledtArquivo->setText(QStringLiteral("/home/operador/pontos/clientes_sul.csv"));
+                         w->ui->cmbVeiculoEmbarcar->setCurrentIndex(qMin(1, w->ui->cmbVeiculoEmbarcar->count() - 1));
+                     },
+                     "sequencia-pontos.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadSequenciaPontos>();
+                         return w && w->ui->cmbLayoutPontos->count() > 1;
+                     }),
         cenaDeJanela("rotinas-agendadas", "frmRotinasAgendadas",
                      [](contextoCena& c) {
                          roteirizarRotinas(c);

@@ -231,7 +231,9 @@ void tst_frmmain::acoesSoComAlvo()
         j->actAlertasMoviraDadevorizeri, j->actAlertasZpt, j->actAcaoEmbarcada, j->actAcaoEmbarcadaZpt, j->actGrupoComandos, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actSequenciaMacroRb72, j->actMotorista,
         j->actAgendamentoMensal, j->actConfiguracaoMacroRb72, j->actRegras, j->actMotoristasRegras, j->actVinculoRegrasGrupos,
         j->actConfigurarSistema, j->actEmbarqueMotoristas, j->actGruposVeiculos, j->actGrupoMotoristas,
-        j->actLayoutAvl, j->actLayoutTecladoRb64, j->actLayoutMacroPrv8, j->actIconeVeiculo, j->actLayoutAcaoEmbarcadaZpt, j->actDesenharAreaOnline, j->actLayoutMacroQltr};
+        j->actLayoutAvl, j->actLayoutTecladoRb64, j->actLayoutMacroPrv8, j->actIconeVeiculo,
+        j->actLayoutAcaoEmbarcadaZpt, j->actDesenharAreaOnline, j->actLayoutMacroQltr, j->actConfigGrupoPontos,
+        j->actLayoutPontos, j->actConfigGrupoAreasZpt, j->actLayoutAreasZpt, j->actUploadPontosReferencia};
     // The notifications entry is hidden (so disabled) until a risk-management company logs in.
     QVERIFY(!j->actNotificacoes->isVisible());
     for (QAction* a : j->findChildren<QAction*>()) {

@@ -35,6 +35,8 @@ private slots:
     void dataHoraAtualFusoEMsAtual();
     void macroAjustesOrdem();
     void notificacaoMoviraCampos();
+    void nomesGrupos_data();
+    void nomesGrupos();
 };
 
 void tst_funcoes::metrosParaGrausConverte()
@@ -344,6 +346,30 @@ void tst_funcoes::notificacaoMoviraCampos()
     QCOMPARE((QStringList{copia.getTexto1(), copia.getTexto2(), copia.getTexto3(), copia.getTexto4(),
                           copia.getTexto5(), copia.getTexto6()}),
              (QStringList{"t1", "t2", "t3", "t4", "t5", "t6"}));
+}
+
+void tst_funcoes::nomesGrupos_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("nomes");
+    QStringList quinze;
+    for (int i = 1; i <= 15; ++i)
+        quinze << (i >= 3 && i <= 5 ? QString() : QStringLiteral("g%1").arg(i));
+    QTest::newRow("quinze com vazios") << QStringLiteral("g1@|@g2@|@@|@@|@@|@g6@|@g7@|@g8@|@g9@|@g10@|@g11@|@g12@|@g13@|@g14@|@g15")
+                                       << quinze;
+    QTest::newRow("todos vazios") << QStringLiteral("@|@").repeated(14)
+                                  << QStringList(QVector<QString>(15).toList());
+    QTest::newRow("separador no fim") << QStringLiteral("a@|@") << QStringList{QStringLiteral("a"), QString()};
+    QTest::newRow("arroba e barra soltos") << QStringLiteral("a@b|c@|d") << QStringList{QStringLiteral("a@b|c@|d")};
+    QTest::newRow("brancos") << QStringLiteral("  @|@ ") << QStringList{QStringLiteral("  "), QStringLiteral(" ")};
+}
+
+void tst_funcoes::nomesGrupos()
+{
+    QFETCH(QString, texto);
+    QFETCH(QStringList, nomes);
+    QCOMPARE(separarNomesGrupos(texto), nomes);
+    QCOMPARE(juntarNomesGrupos(nomes), texto);
 }
 
 QTEST_GUILESS_MAIN(tst_funcoes)

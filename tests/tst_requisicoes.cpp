@@ -986,9 +986,7 @@ void tst_requisicoes::payloads_data()
     QTest::newRow("embarcarSequenciaPontosZpt") << L::Chamada([](tcpClient* c, QObject* s) {
         c->embarcarSequenciaPontosZpt(s, 1, QByteArray(3000, 'z'), 2);
     }) << 221 << 1 << QByteArray(3000, 'z');
-    QTest::newRow("embarcarSequenciaPontosZpt vazio") << L::Chamada([](tcpClient* c, QObject* s) {
-        c->embarcarSequenciaPontosZpt(s, 1, QByteArray(), 2);
-    }) << 221 << 1 << QByteArray();
+    // An empty point file is refused before it is sent (tst_sequencia_pontos).
     QTest::newRow("atualizarRota2 nome vazio") << L::Chamada([semNome](tcpClient* c, QObject* s) {
         c->atualizarRota2(s, 1, QStringLiteral("R"), 10, {semNome});
     }) << 267 << 3 << esperadoSemNome;

@@ -12,6 +12,7 @@
 #include "acoesembarcadasteste.h"
 #include "centralteste.h"
 #include "frotateste.h"
+#include "layoutspontosteste.h"
 #include "layoutstecladoteste.h"
 #include "qltrteste.h"
 #include "macrosrb72teste.h"
@@ -202,6 +203,18 @@ int main(int argc, char** argv)
         {{8, QStringLiteral("Padrão"), QString()}}, {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
     qltrTeste::roteirizar(central.principal(),
                           {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()}});
+    layoutsPontosTeste::roteirizar(
+        central.principal(), layoutsPontosTeste::nomesExemplo(), {{31, QStringLiteral("Entregas Sul")}},
+        {{501, QStringLiteral("Depósito Central"), 1}, {502, QStringLiteral("Cliente Norte"), 6}},
+        {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+         {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}},
+        {{61, QStringLiteral("Clientes Zona Sul")}},
+        {{61, {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}}});
+    layoutsPontosTeste::roteirizarZpt(
+        central.principal(), layoutsPontosTeste::nomesExemplo(), {{41, QStringLiteral("Distribuição Sul")}},
+        {{701, QStringLiteral("Doca 3"), 1}, {703, QStringLiteral("Centro Campinas"), 2}},
+        {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")}, {703, QStringLiteral("Centro Campinas")}},
+        {{81, QStringLiteral("Áreas de risco")}}, {{81, {{702, QStringLiteral("Pátio de manobras")}}}});
     QList<quint32> veiculosRb72;
     for (const cargaTeste::veiculo& v : frota.veiculos)
         veiculosRb72 << v.veioid;
