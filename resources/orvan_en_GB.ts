@@ -102,6 +102,132 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation>Copy area</translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation>Type the name of the new area:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation>That area name already exists</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Remover filtro</source>
+        <translation>Remove filter</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>List of Areas:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area Name</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation>Date Changed</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation>Import Area</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation>(Traffic Direction)</translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation>Imported Areas</translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation>Do you want to show all the areas on the Online Map?</translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation>At least one area must be selected.</translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation>Only one area with traffic direction may be edited at a time</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation>Do you really want to delete the selected areas?</translation>
+    </message>
+    <message>
+        <source>Endereço do mapa de áreas inválido.</source>
+        <translation>Invalid area map address.</translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation>To copy, select only one area.</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -4600,6 +4726,156 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasZpt</name>
+    <message>
+        <source>Configuração de Áreas ZPT</source>
+        <translation>ZPT Area Settings</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation>GrupoAreasZpt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation>GrupoAreasZpt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation>GrupoAreasZpt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation>GrupoAreasZpt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation>GrupoAreasZpt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation>GrupoAreasZpt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation>GrupoAreasZpt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation>GrupoAreasZpt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation>GrupoAreasZpt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation>GrupoAreasZpt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation>GrupoAreasZpt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation>GrupoAreasZpt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation>GrupoAreasZpt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation>GrupoAreasZpt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation>GrupoAreasZpt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Point Group Settings</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Group01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Group02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Group03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Group04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Group05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Group06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Group07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Group08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Group09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Group10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Group11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Group12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Group13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Group14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Group15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigurarIconeVeiculo</name>
     <message>
         <source>Configurar ícone veículo</source>
@@ -4650,6 +4926,133 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLayoutAreasZpt</name>
+    <message>
+        <source>Layout de Áreas ZPT</source>
+        <translation>ZPT area layout</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas ZPT:</source>
+        <translation>ZPT area layout list:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Groups 1 to 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Group 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Group 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Group 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Group 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Group 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Groups 6 to 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Group 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Group 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Group 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Group 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Group 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Groups 11 to 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Group 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Group 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Group 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Group 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Group 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Área ZPT</source>
+        <translation>Add ZPT Area</translation>
+    </message>
+    <message>
+        <source>Copiar áreas ZPT do grupo</source>
+        <translation>Copy ZPT areas of group</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas ZPT Selecionadas</source>
+        <translation>Delete Selected ZPT Areas</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unboard</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutEmbarcado</name>
     <message>
         <source>Dialog</source>
@@ -4666,6 +5069,133 @@ Details: </translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Point layout</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Layout list:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Groups 1 to 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Group 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Group 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Group 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Group 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Group 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Groups 6 to 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Group 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Group 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Group 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Group 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Group 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Groups 11 to 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Group 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Group 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Group 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Group 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Group 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Add Point</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copy points of group</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Delete Selected Points</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Unboard</translation>
     </message>
 </context>
 <context>
@@ -5093,6 +5623,25 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecionarVeiculos</name>
     <message>
         <source>Dialog</source>
@@ -5161,6 +5710,45 @@ Details: </translation>
     <message>
         <source>&amp;Desembarcar</source>
         <translation>&amp;Unboard</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Point Sequence Upload</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Upload the points only.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Point layout:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Vehicle plate:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Only the first 50 points of the file sent will be processed.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Board</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -5957,6 +6545,13 @@ The area drawn is %2 m²</translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
     </message>
 </context>
 <context>
@@ -7257,6 +7852,59 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veículo </source>
+        <translation>Are you sure you want to upload these reference points from the file?
+WARNING: For vehicle </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
+        <translation>Are you sure you want to board the reference points of the file onto vehicle  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>Are you sure you want to upload the reference points of the file?</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo comum!</source>
+        <translation>The selected file is not a regular file!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>The selected file exceeds the maximum size of &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
+        <translation>You must select a file and a vehicle to board the point sequence!</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>Reference point sequence boarded successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>&amp;Nome</source>
@@ -7708,6 +8356,104 @@ The area drawn is %2 m²</translation>
     <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasZpt</name>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>RISK AREA</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation>GrupoAreasZpt01</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CONTROL AND DISTRIBUTION CENTRE (CCD)</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation>GrupoAreasZpt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation>GrupoAreasZpt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation>GrupoAreasZpt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation>GrupoAreasZpt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation>GrupoAreasZpt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation>GrupoAreasZpt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation>GrupoAreasZpt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation>GrupoAreasZpt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation>GrupoAreasZpt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation>GrupoAreasZpt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation>GrupoAreasZpt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation>GrupoAreasZpt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation>GrupoAreasZpt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation>GrupoAreasZpt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>Error receiving the area group names!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>STOP POINT AT CLIENT</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>CHECKPOINT</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
     </message>
 </context>
 <context>
@@ -8338,6 +9084,59 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasZpt</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas ZPT!</source>
+        <translation>Error receiving the ZPT area group names!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área ZPT antes de salvar!</source>
+        <translation>Please select at least one ZPT area before saving!</translation>
+    </message>
+    <message>
+        <source>Lista de áreas ZPT</source>
+        <translation>ZPT area list</translation>
+    </message>
+    <message>
+        <source>A área zpt %1 já foi encontrada na lista %2!
+ Você deseja manter a área zpt no grupo ou mover para um novo grupo?</source>
+        <translation>ZPT area %1 was already found in list %2!
+ Do you want to keep the ZPT area in its group or move it to a new group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation>Are you sure you want to delete the following layout? </translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation>You must select a vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas ZPT </source>
+        <translation>Are you sure you want to board the ZPT area-group layout </translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos </source>
+        <translation>
+
+Note: only these groups will be boarded onto this vehicle: </translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>You must select a vehicle to unboard!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas ZPT do veículo </source>
+        <translation>Are you sure you want to unboard the ZPT area-group layout from vehicle </translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPRV8</name>
     <message>
         <source>Layout Atual PRV8 </source>
@@ -8393,6 +9192,59 @@ The area drawn is %2 m²</translation>
     <message>
         <source>é necessário selecionar um item da lista!</source>
         <translation>an item of the list must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Please select at least one point before saving!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Point list</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>Point %1 was already found in list %2!
+Do you want to keep the point in its group or move it to the new group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>Are you sure you want to delete the following layout? 
+</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation>You must select a vehicle to board!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to board the point-group layout &quot;%1&quot; onto vehicle %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Note: only the groups &quot;STOP POINT AT CLIENT&quot; and &quot;CHECKPOINT&quot; will be boarded onto this vehicle 
+The other points will not be boarded.</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
+        <translation>A vehicle must be selected for unboarding</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
+        <translation>Are you sure you want to unboard the point-group layout from vehicle %1?</translation>
     </message>
 </context>
 <context>
@@ -9670,6 +10522,142 @@ The macro now has %2 lines</translation>
         <source>Layout embarcado</source>
         <translation>Boarded layout</translation>
     </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>AVL layout</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veículo %1.</source>
+        <translation>No AVL layout boarded on vehicle %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Send to vehicle</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção via Macro</source>
+        <translation>Driving time via macro</translation>
+    </message>
+    <message>
+        <source>Administração</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Spoken route sheet</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation>Function unavailable for risk-management companies</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Number plate</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Position date</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>There is no vehicle in panic test.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Date sent</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Login início</source>
+        <translation>Start login</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>End login</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Online logins report</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>Local IP</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>Connection IP</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Connection date</translation>
+    </message>
+    <message>
+        <source>Relatório De Veículos em Teste de Pânico</source>
+        <translation>Vehicles in panic test report</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -10567,6 +11555,29 @@ Please try again!</translation>
     <message>
         <source>Veículos Próximos:</source>
         <translation>Nearby vehicles:</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGruposBase</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,132 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation>Copiar área</translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation>Escriba el nombre del área nueva:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation>Ese nombre de área ya existe</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Remover filtro</source>
+        <translation>Quitar filtro</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del Área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation>Fecha de Modificación</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation>Importar Área</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation>(Sentido de la Vía)</translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation>Áreas Importadas</translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation>¿Desea mostrar todas las áreas en el Mapa Online?</translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation>Es necesario seleccionar al menos un área.</translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation>Solo se permite editar un área con sentido de la vía por vez</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation>¿Desea realmente eliminar las áreas seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Endereço do mapa de áreas inválido.</source>
+        <translation>Dirección del mapa de áreas inválida.</translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation>Para copiar es necesario seleccionar solo un área.</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -4600,6 +4726,156 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasZpt</name>
+    <message>
+        <source>Configuração de Áreas ZPT</source>
+        <translation>Configuración de Áreas ZPT</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation>GrupoAreasZpt01</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation>GrupoAreasZpt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation>GrupoAreasZpt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation>GrupoAreasZpt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation>GrupoAreasZpt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation>GrupoAreasZpt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation>GrupoAreasZpt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation>GrupoAreasZpt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation>GrupoAreasZpt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation>GrupoAreasZpt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation>GrupoAreasZpt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation>GrupoAreasZpt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation>GrupoAreasZpt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation>GrupoAreasZpt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation>GrupoAreasZpt15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation>Configuración de Grupo de Punto</translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation>Grupo01</translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation>Grupo02</translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation>Grupo03</translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation>Grupo04</translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation>Grupo05</translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation>Grupo06</translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation>Grupo07</translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation>Grupo08</translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation>Grupo09</translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation>Grupo10</translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation>Grupo11</translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation>Grupo12</translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation>Grupo13</translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation>Grupo14</translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation>Grupo15</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigurarIconeVeiculo</name>
     <message>
         <source>Configurar ícone veículo</source>
@@ -4650,6 +4926,133 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgLayoutAreasZpt</name>
+    <message>
+        <source>Layout de Áreas ZPT</source>
+        <translation>Diseño de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas ZPT:</source>
+        <translation>Lista de layouts de Áreas ZPT:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Grupo 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Grupo 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Grupo 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Grupo 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Grupo 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Grupo 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Grupo 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Grupo 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Grupo 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Grupo 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Grupo 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Grupo 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Grupo 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Grupo 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Grupo 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Área ZPT</source>
+        <translation>Agregar Área ZPT</translation>
+    </message>
+    <message>
+        <source>Copiar áreas ZPT do grupo</source>
+        <translation>Copiar áreas ZPT del grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Áreas ZPT Selecionadas</source>
+        <translation>Eliminar Áreas ZPT Seleccionadas</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutEmbarcado</name>
     <message>
         <source>Dialog</source>
@@ -4666,6 +5069,133 @@ Detalles: </translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation>Diseño de puntos</translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation>Lista de layouts:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation>Grupos 1 a 5</translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation>Grupo 01</translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation>Grupo 02</translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation>Grupo 03</translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation>Grupo 04</translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation>Grupo 05</translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation>Grupos 6 a 10</translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation>Grupo 06</translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation>Grupo 07</translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation>Grupo 08</translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation>Grupo 09</translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation>Grupo 10</translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation>Grupos 11 a 15</translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation>Grupo 11</translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation>Grupo 12</translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation>Grupo 13</translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation>Grupo 14</translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation>Grupo 15</translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Agregar Punto</translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation>Copiar puntos del grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation>Eliminar Puntos Seleccionados</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -5093,6 +5623,25 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecionarVeiculos</name>
     <message>
         <source>Dialog</source>
@@ -5161,6 +5710,45 @@ Detalles: </translation>
     <message>
         <source>&amp;Desembarcar</source>
         <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation>Carga de Secuencia de Puntos</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation>Solo cargar los puntos.</translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation>Layout de Puntos:</translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation>Patente del vehículo:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;* Solo se procesarán los primeros 50 puntos del archivo enviado.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -5957,6 +6545,13 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Registro de Áreas</translation>
     </message>
 </context>
 <context>
@@ -7257,6 +7852,59 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veículo </source>
+        <translation>¿Está seguro de que desea cargar estos puntos de referencia del archivo?
+ATENCIÓN: Para el vehículo </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
+        <translation>¿Está seguro de que desea embarcar los puntos de referencia del archivo en el vehículo  </translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation>¿Está seguro de que desea cargar los puntos de referencia del archivo?</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Elija el archivo</translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation>Texto CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo comum!</source>
+        <translation>¡El archivo seleccionado no es un archivo común!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>¡El archivo seleccionado está vacío!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation>El archivo seleccionado excede el tamaño máximo de &quot;</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
+        <translation>¡Debe seleccionar un archivo y un vehículo para embarcar la secuencia de puntos!</translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation>¡Secuencia de puntos de referencia embarcada con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>&amp;Nome</source>
@@ -7708,6 +8356,104 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasZpt</name>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation>ÁREA DE RIESGO</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation>GrupoAreasZpt01</translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation>CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation>GrupoAreasZpt02</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation>GrupoAreasZpt03</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation>GrupoAreasZpt04</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation>GrupoAreasZpt05</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation>GrupoAreasZpt06</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation>GrupoAreasZpt07</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation>GrupoAreasZpt08</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation>GrupoAreasZpt09</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation>GrupoAreasZpt10</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation>GrupoAreasZpt11</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation>GrupoAreasZpt12</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation>GrupoAreasZpt13</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation>GrupoAreasZpt14</translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation>GrupoAreasZpt15</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation>¡Error en la recepción de los nombres de los grupos de áreas!</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation>PUNTO DE PARADA EN EL CLIENTE</translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation>PUNTO DE CONTROL</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>¡Error al recibir los nombres de los grupos!</translation>
     </message>
 </context>
 <context>
@@ -8338,6 +9084,59 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasZpt</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas ZPT!</source>
+        <translation>¡Error en la recepción de los nombres de los grupos de áreas ZPT!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área ZPT antes de salvar!</source>
+        <translation>¡Por favor, seleccione al menos un área ZPT antes de guardar!</translation>
+    </message>
+    <message>
+        <source>Lista de áreas ZPT</source>
+        <translation>Lista de áreas ZPT</translation>
+    </message>
+    <message>
+        <source>A área zpt %1 já foi encontrada na lista %2!
+ Você deseja manter a área zpt no grupo ou mover para um novo grupo?</source>
+        <translation>¡El área zpt %1 ya se encontró en la lista %2!
+ ¿Desea mantener el área zpt en el grupo o moverla a un nuevo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation>¿Está seguro de que desea eliminar el siguiente layout? </translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas ZPT </source>
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de áreas ZPT </translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos </source>
+        <translation>
+
+Obs. Para este vehículo solo se embarcarán los grupos </translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas ZPT do veículo </source>
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas ZPT del vehículo </translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPRV8</name>
     <message>
         <source>Layout Atual PRV8 </source>
@@ -8393,6 +9192,59 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>é necessário selecionar um item da lista!</source>
         <translation>¡es necesario seleccionar un ítem de la lista!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>¡Error al recibir los nombres de los grupos!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>¡Por favor, seleccione al menos un punto antes de guardar!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Lista de puntos</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>¡El punto %1 ya se encontró en la lista %2!
+¿Desea mantener el punto en el grupo o moverlo al nuevo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation>¿Está seguro de que desea eliminar el siguiente layout? 
+</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veículo %2?</source>
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de puntos &quot;%1&quot; en el vehículo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Obs. Para este vehículo solo se embarcarán los grupos &quot;PUNTO DE PARADA EN EL CLIENTE&quot; y &quot;PUNTO DE CONTROL&quot; 
+No se embarcarán los demás puntos.</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
+        <translation>Se debe seleccionar un vehículo para el desembarque</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
     </message>
 </context>
 <context>
@@ -9670,6 +10522,142 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Layout embarcado</source>
         <translation>Layout embarcado</translation>
     </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation>Layout AVL</translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veículo %1.</source>
+        <translation>Ningún layout AVL embarcado en el vehículo %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation>&amp;Enviar al vehículo</translation>
+    </message>
+    <message>
+        <source>Tempo de Direção via Macro</source>
+        <translation>Tiempo de conducción vía macro</translation>
+    </message>
+    <message>
+        <source>Administração</source>
+        <translation>Administración</translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation>Función no disponible para gerenciadoras</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Fecha posición</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation>No hay ningún vehículo en prueba de pánico.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation>Fecha envío</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Login início</source>
+        <translation>Login inicio</translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation>Fecha inicio</translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation>Login fin</translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation>Fecha fin</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation>Informe de logins en línea</translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation>IP local</translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation>IP de la conexión</translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation>Fecha de la conexión</translation>
+    </message>
+    <message>
+        <source>Relatório De Veículos em Teste de Pânico</source>
+        <translation>Informe de vehículos en prueba de pánico</translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -10567,6 +11555,29 @@ Actualmente tiene %2.
     <message>
         <source>Veículos Próximos:</source>
         <translation>Vehículos cercanos:</translation>
+    </message>
+</context>
+<context>
+    <name>layoutGruposBase</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>

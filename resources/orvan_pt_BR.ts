@@ -102,6 +102,132 @@
     </message>
 </context>
 <context>
+    <name>FrmCadAreaJaEmbarcada</name>
+    <message>
+        <source>Copiar área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o nome da nova área:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esse nome de área já existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remover filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data de Alteração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar Área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Sentido da Via)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áreas Importadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja exibir todas as áreas no Mapa Online?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessário selecionar pelo menos uma área.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Só é permitido editar uma área com sentido da via por vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir as áreas selecionadas?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço do mapa de áreas inválido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para copiar é necessário selecionar apenas uma área.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -4438,6 +4564,156 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgConfigGrupoAreasZpt</name>
+    <message>
+        <source>Configuração de Áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgConfigGrupoPonto</name>
+    <message>
+        <source>Configuração de Grupo de Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgConfigurarIconeVeiculo</name>
     <message>
         <source>Configurar ícone veículo</source>
@@ -4488,6 +4764,133 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgLayoutAreasZpt</name>
+    <message>
+        <source>Layout de Áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de layouts de Áreas ZPT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Área ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar áreas ZPT do grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Áreas ZPT Selecionadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutEmbarcado</name>
     <message>
         <source>Dialog</source>
@@ -4503,6 +4906,133 @@ Detalhes: </source>
     </message>
     <message>
         <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgLayoutPonto</name>
+    <message>
+        <source>Layout de Pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de layouts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 1 a 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 6 a 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos 11 a 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar pontos do grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Pontos Selecionados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4931,6 +5461,25 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgSelecaoListWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgSelecionarVeiculos</name>
     <message>
         <source>Dialog</source>
@@ -4998,6 +5547,45 @@ Detalhes: </source>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgSequenciaPontos</name>
+    <message>
+        <source>Upload Sequência de Pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somente upload dos pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de Pontos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa veículo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;* Serão processados apenas os 50 primeiros pontos do arquivo enviado.&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5781,6 +6369,13 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadAreaOnlineWebFrame</name>
+    <message>
+        <source>Cadastro de Áreas</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7082,6 +7677,58 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadSequenciaPontos</name>
+    <message>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veículo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veículo  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado não é um arquivo comum!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um arquivo e um veículo para embarcar a sequência de pontos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequência de pontos de referência embarcado com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadTDParametros</name>
     <message>
         <source>&amp;Nome</source>
@@ -7532,6 +8179,104 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>&amp;Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoAreasZpt</name>
+    <message>
+        <source>ÁREA DE RISCO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt02</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt03</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt04</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt06</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt07</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt08</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt09</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrupoAreasZpt15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmConfigGrupoPonto</name>
+    <message>
+        <source>PONTO PARADA NO CLIENTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PONTO DE CHECAGEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8163,6 +8908,56 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmLayoutAreasZpt</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas ZPT!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos uma área ZPT antes de salvar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de áreas ZPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A área zpt %1 já foi encontrada na lista %2!
+ Você deseja manter a área zpt no grupo ou mover para um novo grupo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas ZPT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para desembarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas ZPT do veículo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmLayoutAtualPRV8</name>
     <message>
         <source>Layout Atual PRV8 </source>
@@ -8217,6 +9012,54 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>é necessário selecionar um item da lista!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um veículo para embarcar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veículo %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veículo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9494,6 +10337,142 @@ Agora a macro está com %2 linhas</source>
         <source>Layout embarcado</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Layout AVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum layout AVL embarcado no veículo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enviar ao veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo de Direção via Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Função indisponível para Gerenciadoras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há nenhum veículo em teste de pânico.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Envio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login início</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data início</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login fim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data fim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório de login online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ip local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ip da conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data da conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório De Veículos em Teste de Pânico</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmMotorista</name>
@@ -10386,6 +11365,29 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Veículos Próximos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>layoutGruposBase</name>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mover</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
