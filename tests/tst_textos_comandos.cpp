@@ -16,6 +16,7 @@
 #include "sdebug.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
+#include "sframeeventoitem.h"
 #include "tabelamonitor.h"
 
 #include <QComboBox>
@@ -616,6 +617,8 @@ void tst_textos_comandos::atalhos()
 void tst_textos_comandos::pontoReferencia()
 {
     limpar();
+    // An actuator the point's action rows offer (type 83, equipment mask 1).
+    s().conf().insAtuador(12, QStringLiteral("Sirene"), 83, 1);
     QStringList centro;
     int acoes = -1;
     double c[4] = {};
@@ -629,9 +632,11 @@ void tst_textos_comandos::pontoReferencia()
         acoes = e->quantidadeAcoes();
         d->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(QStringLiteral("Doca 3"));
         d->findChild<QTextEdit*>(QStringLiteral("tedtDescricao"))->setPlainText(QStringLiteral("Entrada"));
-        d->findChild<QLineEdit*>(QStringLiteral("ledtAcaoCodigo0"))->setText(QStringLiteral("12"));
-        d->findChild<QLineEdit*>(QStringLiteral("ledtAcaoOperador0"))->setText(QStringLiteral("O"));
-        d->findChild<QLineEdit*>(QStringLiteral("ledtAcaoValor0"))->setText(QStringLiteral("1"));
+        sFrameEventoItem* linha = e->linhasAcao().value(0);
+        const int i = linha->cboTipo()->findData(QStringLiteral("12"));
+        linha->cboTipo()->setCurrentIndex(i);
+        linha->cboEventoAtivado(i);
+        linha->cboOperador()->setCurrentIndex(1);
         e->setEmbarcavel(true);
         c[0] = e->getLatSupEsq();
         c[1] = e->getLongSupEsq();
@@ -651,7 +656,7 @@ void tst_textos_comandos::pontoReferencia()
     QCOMPARE(q.at(0).codigo, quint16(38));
     QCOMPARE(P::bloco(q.at(0).parametros),
              P::bloco({P::latin1(0, QStringLiteral("Doca 3")), P::latin1(1, QStringLiteral("Entrada")), P::real(2, c[0]),
-                       P::real(3, c[1]), P::real(4, c[2]), P::real(5, c[3]), P::latin1(6, QStringLiteral("12 O 1 ")),
+                       P::real(3, c[1]), P::real(4, c[2]), P::real(5, c[3]), P::latin1(6, QStringLiteral("12 O 1")),
                        P::u8(7, 1)}));
 
     centro.clear();
