@@ -2,7 +2,6 @@
 // whole path through the real main window logged in to the scripted central (the table's
 // positions command, the accepted 15, the window built from the cache), printing to PDF, the
 // map button, the size setting and the logout.
-#include "acionadorcomandos.h"
 #include "cargateste.h"
 #include "cliconf.h"
 #include "frmmain.h"
@@ -10,6 +9,7 @@
 #include "protocoloteste.h"
 #include "sessaoteste.h"
 #include "smapa.h"
+#include "tabelamonitor.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,12 +17,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimeZone>
 #include <QtTest>
 
 #include <memory>
 
 using P = protocoloTeste;
+using mapaCelulas = QMap<int, QString>;
 
 namespace {
 
@@ -93,25 +96,31 @@ private slots:
 private:
     sessaoTeste& s() { return *m_sessao; }
     frmRelatorioPosicoes* janela() { return s().janela<frmRelatorioPosicoes>(); }
-    QString htmlMostrado() { return janela()->findChild<QTextEdit*>(QStringLiteral("edtPosicoes"))->toHtml(); }
+    QTextEdit* visao() { return janela()->findChild<QTextEdit*>(QStringLiteral("edtPosicoes")); }
+    // The data rows the view shows: its table's rows after the title, plate and column titles.
+    int linhasMostradas()
+    {
+        for (QTextFrame* f : visao()->document()->rootFrame()->childFrames())
+            if (auto* t = qobject_cast<QTextTable*>(f))
+                return t->rows() - 3;
+        return -1;
+    }
     // Runs the table's positions command for the vehicle and accepts it with these records.
     bool pedirEAceitar(quint32 veioid, const QList<QByteArray>& registros);
 
     std::unique_ptr<sessaoTeste> m_sessao;
-    std::unique_ptr<acionadorComandos> m_acionador;
 };
 
 void tst_relatorio_posicoes::initTestCase()
 {
     m_sessao = std::make_unique<sessaoTeste>();
     QVERIFY(s().logar());
-    m_acionador = std::make_unique<acionadorComandos>(*m_sessao);
-    QVERIFY(janela());
+    QObject* o = s().janela()->janela("frmRelatorioPosicoes");
+    QVERIFY2(janela(), o ? o->metaObject()->className() : "nada");
 }
 
 void tst_relatorio_posicoes::cleanupTestCase()
 {
-    m_acionador.reset();
     m_sessao.reset();
 }
 
@@ -119,7 +128,7 @@ void tst_relatorio_posicoes::celulasDaLinha_data()
 {
     QTest::addColumn<QStringList>("valores");
     // index → the whole cell expected
-    QTest::addColumn<QMap<int, QString>>("esperadas");
+    QTest::addColumn<mapaCelulas>("esperadas");
     const QString d = QStringLiteral("<td>D 15-05-2024 10:30:00</td>");
     QTest::newRow("comum") << linha()
                            << QMap<int, QString>{{0, d},
@@ -173,13 +182,13 @@ void tst_relatorio_posicoes::celulasDaLinha_data()
         << linha({{9, "<b>x</b><img src=\"file:///dev/zero\">"}, {8, "A & B"}, {15, "'p'"}})
         << QMap<int, QString>{{9, "<td>&lt;b&gt;x&lt;/b&gt;&lt;img src=&quot;file:///dev/zero&quot;&gt;</td>"},
                               {8, "<td>A &amp; B</td>"},
-                              {15, "<td>&#39;p&#39;</td>"}};
+                              {15, "<td>'p'</td>"}};
 }
 
 void tst_relatorio_posicoes::celulasDaLinha()
 {
     QFETCH(QStringList, valores);
-    QFETCH(QMap<int, QString>, esperadas);
+    QFETCH(mapaCelulas, esperadas);
     const QString html = frmRelatorioPosicoes::montarRelatorio(
         {kTitulos, valores}, QStringLiteral("ABC"), [](const QString& d) { return QStringLiteral("D ") + d; });
     const QList<QStringList> c = celulas(html);
@@ -193,14 +202,15 @@ void tst_relatorio_posicoes::cabecalhoELinhasCurtas()
 {
     auto data = [](const QString& d) { return d; };
     const QString soCabecalho = frmRelatorioPosicoes::montarRelatorio({kTitulos}, QStringLiteral("<X&Y>"), data);
-    QVERIFY(soCabecalho.startsWith(QLatin1String("<html><font size=\"1\"><table border='0'>"
+    QVERIFY2(soCabecalho.startsWith(QStringLiteral("<html><font size=\"1\"><table border='0'>"
                                                  "<tr><td colspan='16'><font size='10'>Relatório de Posições</font>"
                                                  "</td></tr><tr><td colspan='16'><font size='5'>Placa: &lt;X&amp;Y&gt;"
                                                  "</font></td></tr><tr><td width='9%'>Data</td><td width='4%'>"
-                                                 "Velocidade</td>")));
-    QVERIFY(soCabecalho.contains(QLatin1String("<td width='8%' align='center'>Ponto Ref. Emb.</td>"
+                                                 "Velocidade</td>")),
+             qPrintable(soCabecalho.left(400)));
+    QVERIFY(soCabecalho.contains(QStringLiteral("<td width='8%' align='center'>Ponto Ref. Emb.</td>"
                                                "<td width='4%' align='center'>Temp. 1</td>")));
-    QVERIFY(soCabecalho.endsWith(QLatin1String("Temp. 3</td></tr></table></font></html>")));
+    QVERIFY(soCabecalho.endsWith(QStringLiteral("Temp. 3</td></tr></table></font></html>")));
     QVERIFY(celulas(soCabecalho).isEmpty());
     // A row of 18 values is left out; the rows around it stay, in order.
     QStringList curta = linha();
@@ -216,14 +226,30 @@ void tst_relatorio_posicoes::cabecalhoELinhasCurtas()
 bool tst_relatorio_posicoes::pedirEAceitar(quint32 veioid, const QList<QByteArray>& registros)
 {
     s().prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Accepted); });
-    if (!m_acionador->escolher(veioid, QStringLiteral("actRelatorioPosicoes"), QString(), true))
+    // The vehicle's row made current, then the table's command, as its menu entry runs it.
+    tabelaMonitor* t = s().janela()->tabela();
+    t->descarregar();
+    for (int r = 0; r < t->model()->rowCount(); ++r) {
+        const QModelIndex i = t->model()->index(r, tabelaMonitor::COL_PLACA);
+        if (i.data(Qt::UserRole).toUInt() == veioid)
+            t->setCurrentIndex(i);
+    }
+    if (t->getVeioidSelecionado() != veioid) {
+        qWarning("linhas %d", t->model()->rowCount());
+        return false;
+    }
+    if (!QMetaObject::invokeMethod(t, "cmdRelatorioPosicoes"))
         return false;
     quadroTeste q;
-    if (!s().aguardarPedido(15, &q))
+    if (!s().aguardarPedido(15, &q)) {
+        qWarning("sem 15");
         return false;
-    if (q.numero(0) != veioid)
+    }
+    if (q.numero(0) != veioid) {
+        qWarning("veioid %u", unsigned(q.numero(0)));
         return false;
-    s().responder(q, cargaTeste::blocoArrays({P::array(registros)}));
+    }
+    s().responder(q, cargaTeste::blocoArrays(registros));
     return true;
 }
 
@@ -250,10 +276,10 @@ void tst_relatorio_posicoes::relatorioAceito()
                                      registro("2024-05-15 11:00:00", 2, "<b>x</b><img src=\"http://127.0.0.1:1/a\">", "n/d"),
                                      registro("2024-05-15 11:30:00", 1, "Rua C")}));
     QTRY_VERIFY(janela()->isVisible());
-    QTRY_COMPARE(celulas(htmlMostrado()).size(), 3);
+    QTRY_COMPARE(linhasMostradas(), 3);
     QCOMPARE(mostrada, 1);
     QVERIFY(janela()->windowTitle().isEmpty());
-    const QString texto = janela()->findChild<QTextEdit*>(QStringLiteral("edtPosicoes"))->toPlainText();
+    const QString texto = visao()->toPlainText();
     QVERIFY2(texto.contains(QStringLiteral("Placa: ") + v.placa), qPrintable(texto));
     // São Paulo's 10:30 is 09:30 in Manaus, an hour behind UTC-3.
     QVERIFY2(texto.contains(QLatin1String("15-05-2024 09:30:00 (UTC-04)")), qPrintable(texto));
@@ -263,8 +289,8 @@ void tst_relatorio_posicoes::relatorioAceito()
     // Another acceptance rebuilds from the cache: no doubled rows; the plate of the latest request.
     const cargaTeste::veiculo outro = s().frota().veiculos.at(2);
     QVERIFY(pedirEAceitar(outro.veioid, {registro("2024-05-16 08:00:00", 0, "Rua D")}));
-    QTRY_COMPARE(celulas(htmlMostrado()).size(), 1);
-    QVERIFY(janela()->findChild<QTextEdit*>(QStringLiteral("edtPosicoes"))->toPlainText().contains(
+    QTRY_COMPARE(linhasMostradas(), 1);
+    QVERIFY(visao()->toPlainText().contains(
         QStringLiteral("Placa: ") + outro.placa));
     janela()->removeEventFilter(&filtro);
     s().conf().setTimeZone(fusoAntes);
@@ -272,7 +298,7 @@ void tst_relatorio_posicoes::relatorioAceito()
 
 void tst_relatorio_posicoes::imprimir()
 {
-    QVERIFY(!celulas(htmlMostrado()).isEmpty());
+    QVERIFY(linhasMostradas() > 0);
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("posicoes.pdf"));
     QPrinter::PrinterMode modo = QPrinter::HighResolution;

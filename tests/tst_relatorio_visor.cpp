@@ -9,6 +9,7 @@
 #include "frmrelatorio.h"
 #include "protocoloteste.h"
 #include "sessaoteste.h"
+#include "tabelamonitor.h"
 #include "tcpclient.h"
 
 #include <QAction>
@@ -94,7 +95,7 @@ frmRelatorio* tst_relatorio_visor::abrir(const QByteArray& paginas)
         return nullptr;
     const QByteArray z = comprimir(paginas);
     s().responder(q, P::bloco({P::u32(0, quint32(paginas.size())), P::u32(1, quint32(z.size()))}), z);
-    QTest::qWaitFor([&] { return cmd->relatorioAberto() && (!havia || anterior.isNull()); }, 5000);
+    (void)QTest::qWaitFor([&] { return cmd->relatorioAberto() && (!havia || anterior.isNull()); }, 5000);
     return qobject_cast<frmRelatorio*>(cmd->relatorioAberto());
 }
 
