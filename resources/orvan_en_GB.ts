@@ -10918,6 +10918,45 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Mais Zoom</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Menos Zoom</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Toolbar</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioAcaoEmbarcadaZpt</name>
     <message>
         <source>Relatório de Ações Embarcadas - ZPT</source>
@@ -11008,6 +11047,37 @@ The macro now has %2 lines</translation>
     <message>
         <source>Embarcado por</source>
         <translation>Boarded by</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioPosicoes</name>
+    <message>
+        <source>&amp;Mapa</source>
+        <translation>&amp;Map</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Relatório de Posições</source>
+        <translation>Positions report</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

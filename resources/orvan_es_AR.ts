@@ -10918,6 +10918,45 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>última página</source>
+        <translation>última página</translation>
+    </message>
+    <message>
+        <source>Mais Zoom</source>
+        <translation>Más zoom</translation>
+    </message>
+    <message>
+        <source>Menos Zoom</source>
+        <translation>Menos zoom</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Barra</translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioAcaoEmbarcadaZpt</name>
     <message>
         <source>Relatório de Ações Embarcadas - ZPT</source>
@@ -11008,6 +11047,37 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Embarcado por</source>
         <translation>Embarcado por</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioPosicoes</name>
+    <message>
+        <source>&amp;Mapa</source>
+        <translation>&amp;Mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Relatório de Posições</source>
+        <translation>Informe de posiciones</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

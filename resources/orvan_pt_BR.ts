@@ -10733,6 +10733,45 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmRelatorio</name>
+    <message>
+        <source>Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>última página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mais Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menos Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmRelatorioAcaoEmbarcadaZpt</name>
     <message>
         <source>Relatório de Ações Embarcadas - ZPT</source>
@@ -10822,6 +10861,37 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Embarcado por</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioPosicoes</name>
+    <message>
+        <source>&amp;Mapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatório de Posições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,7 @@
 #include "frmconfig.h"
 #include "frmlogin.h"
 #include "frmprogresso.h"
+#include "frmrelatorio.h"
 #include "interfaceusuario.h"
 #include "miniservidor.h"
 #include "scheckcoluna.h"
@@ -107,6 +108,10 @@ frmMain::frmMain(cliConf* conf_, QApplication* app_, QWidget* parent, Qt::Window
     // Without the settings dialog its button has nothing to open.
     janLogin->btnConfigurar->setEnabled(janela("frmConfig") != nullptr);
     cmd = new comandos(this, conf);
+    // Each HTML report of the server opens in a new viewer, which replaces the previous one.
+    cmd->setFabricaRelatorio([](const QByteArray& paginas, QWidget* pai, cliConf* c) -> QWidget* {
+        return new frmRelatorio(paginas, pai, c);
+    });
     timerKeepAlive = new QTimer(this);
     tcpClientPrincipal = new tcpClient(this, conf, cmd, tcpClient::PRINCIPAL, timerKeepAlive);
     tcpClientEventos = new tcpClient(this, conf, cmd, tcpClient::EVENTOS);

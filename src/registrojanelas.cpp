@@ -42,6 +42,7 @@
 #include "frmcadareaonline.h"
 #include "frmpontoreferencia.h"
 #include "frmrelatorioacaoembarcadazpt.h"
+#include "frmrelatorioposicoes.h"
 #include "smapa.h"
 #include "frmcadmotorista.h"
 #include "frmcadtipomacrorb72.h"
@@ -136,7 +137,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadEvento", 1, PASSO_ROSTER_A, &fabricar<frmCadEvento>,
         "janCadEvento", 300, 200, 15, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertas"},
-    {"frmRelatorioPosicoes", 2, PASSO_ROSTER_A, nenhuma,
+    {"frmRelatorioPosicoes", 2, PASSO_ROSTER_A, &fabricar<frmRelatorioPosicoes>,
         "janRelatorioPosicoes", 640, 480, 35, L::NENHUMA, true, nullptr,
         "15", "show() gerarRelatorioPosicoes()", nullptr, nullptr},
     {"frmCadLayoutTeclado", 3, PASSO_ROSTER_A, &fabricar<frmCadLayoutTeclado>,

@@ -119,6 +119,9 @@
 #include "frmcadtipomacrorb72.h"
 #include "frmcadgrupotdparametros.h"
 #include "frmregrasxmotgrupo.h"
+#include "frmrelatorio.h"
+#include "frmrelatorioposicoes.h"
+#include "dadosrelatorioposicoes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -2666,6 +2669,50 @@ const QList<cena>& cenas()
              return f && f->isVisible() && f->cmbIcone->view()->isVisible();
          },
          [](contextoCena&) -> QWidget* { return nullptr; }, "icone-veiculo.png"},
+        // The report viewer on page 2 of a three-page report.
+        {"relatorio-visor",
+         [](contextoCena& c) {
+             const QByteArray paginas =
+                 QByteArray("<h2>Relat\xf3rio de frota</h2><p>P\xe1gina 1</p>") + '\0' +
+                 QByteArray("<h2>Ve\xed" "culos em opera\xe7\xe3o</h2><table border='1'><tr><th>Placa</th><th>Km</th>"
+                            "</tr><tr><td>ABC1234</td><td>1.250</td></tr><tr><td>DEF5678</td><td>980</td></tr>"
+                            "</table><p>P\xe1gina 2</p>") +
+                 '\0' + QByteArray("<p>P\xe1gina 3</p>") + '\0';
+             auto* v = new frmRelatorio(paginas, c.janela, c.janela->getConf());
+             v->setObjectName(QStringLiteral("cenaRelatorioVisor"));
+             v->setAttribute(Qt::WA_DeleteOnClose);
+             v->resize(640, 480);
+             v->show();
+             if (auto* a = v->findChild<QAction*>(QStringLiteral("actPgProx")))
+                 a->trigger();
+         },
+         [](contextoCena&) {
+             auto* v = qobject_cast<frmRelatorio*>(avulsa("cenaRelatorioVisor"));
+             return v && v->isVisible() && v->getPaginaAtual() == 1;
+         },
+         [](contextoCena&) { return avulsa("cenaRelatorioVisor"); }, "relatorio-visor.png"},
+        // The positions report with three cached rows, the second a satellite free-text message.
+        cenaDeJanela("relatorio-posicoes", "frmRelatorioPosicoes",
+                     [](contextoCena& c) {
+                         cliConf* conf = c.janela->getConf();
+                         conf->limparRelatorioPosicoes();
+                         const quint8 satelites[] = {0, 2, 1};
+                         for (int i = 0; i < 3; ++i)
+                             conf->insRelatorioPosicoes(dadosRelatorioPosicoes(
+                                 QStringLiteral("2024-05-15 10:%1:00").arg(10 * i + 10), quint8(60 + i), 1, 0, 1,
+                                 -23.55 + i * 0.01, -46.63 - i * 0.01, QStringLiteral("SP"),
+                                 QStringLiteral("Campinas"), QStringLiteral("Rua Augusta"), QStringLiteral("Centro"),
+                                 quint16(100 + i), satelites[i], 1, 1, 0, QStringLiteral("Posto Sul"), 0,
+                                 QStringLiteral("21.5"), QStringLiteral("22"), QStringLiteral("12.4"),
+                                 QStringLiteral("1"), QStringLiteral("-3")));
+                         auto* w = c.janela->janela<frmRelatorioPosicoes>();
+                         if (!w)
+                             return;
+                         w->iniciaRelatorioPosicoes(nullptr, c.frota->veiculos.at(0).veioid, QString(), QString(), 3);
+                         w->show();
+                         w->gerarRelatorioPosicoes();
+                     },
+                     "relatorio-posicoes.png"),
     };
     return k;
 }
