@@ -226,6 +226,18 @@
         <source>Para copiar é necessário selecionar apenas uma área.</source>
         <translation>To copy, select only one area.</translation>
     </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation>The selected file is empty!</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>The selected file exceeds the maximum size of &quot;%1&quot; bytes!</translation>
+    </message>
+    <message>
+        <source>A área &quot;%1&quot; não foi enviada. %2</source>
+        <translation>The area &quot;%1&quot; was not sent. %2</translation>
+    </message>
 </context>
 <context>
     <name>FrmRelGruposVeiculos</name>
@@ -9081,6 +9093,172 @@ WARNING: For vehicle </translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaInconsistencias</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation>Area Register</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
+        <translation>Check the inconsistencies found and make the necessary corrections before continuing.</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Nome</source>
+        <translation>Name Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Linha do arquivo</source>
+        <translation>File line</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area Name</translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation>Inconsistency</translation>
+    </message>
+    <message>
+        <source>Inconsistências no Layout</source>
+        <translation>Layout Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Nome já existente</source>
+        <translation>Name already exists</translation>
+    </message>
+    <message>
+        <source>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</source>
+        <translation>The area name exceeds the limit of 255 characters. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</source>
+        <translation>Name outside the pattern [a-z][A-Z][0-9][!?*.()-_ ].</translation>
+    </message>
+    <message>
+        <source>Área ZPT deve conter duas latitude/longitude. Favor corrigir.</source>
+        <translation>A ZPT area must hold two latitude/longitude pairs. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Área com o raio fora do range [1m a 65km]. Favor corrigir.</source>
+        <translation>Area radius outside the range [1m to 65km]. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</source>
+        <translation>A polygon area must hold at least 3 latitude/longitude references. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Erro na descrição ou nome da área. Favor corrigir.</source>
+        <translation>Error in the area&apos;s description or name. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Área fora do padrão. Favor corrigir.</source>
+        <translation>Area outside the layout. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Texto(s) sem aspas. Favor corrigir.</source>
+        <translation>Text(s) without quotes. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Texto(s) com aspas no conteúdo. Favor corrigir.</source>
+        <translation>Text(s) with quotes in the content. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</source>
+        <translation>Decimal places of the area coordinates without a point separator. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Latitude/Longitude idênticas. Favor corrigir.</source>
+        <translation>Identical latitude/longitude. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Latitude de área fora do range de -85 a +85. Favor corrigir.</source>
+        <translation>Area latitude outside the range -85 to +85. Please correct it.</translation>
+    </message>
+    <message>
+        <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
+        <translation>Area longitude outside the range -180  to +180. Please correct it.</translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaModelo</name>
+    <message>
+        <source>Importar Áreas</source>
+        <translation>Import Areas</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faça o download do &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;modelo de arquivo de áreas&lt;/span&gt;&lt;/a&gt; para importação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Download the &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;area file model&lt;/span&gt;&lt;/a&gt; for the import.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Importar Área</source>
+        <translation>&amp;Import Area</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation>Choose the file</translation>
+    </message>
+    <message>
+        <source>Texto TXT (*.txt)</source>
+        <translation>TXT text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Arquivo não selecionado!</source>
+        <translation>No file selected!</translation>
+    </message>
+    <message>
+        <source>Salvar o Modelo de Importação no arquivo</source>
+        <translation>Save the Import Model to the file</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo %1.</source>
+        <translation>The file %1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo</source>
+        <translation>File saved</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
+        <translation>File saved in </translation>
     </message>
 </context>
 <context>

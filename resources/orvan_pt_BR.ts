@@ -226,6 +226,18 @@
         <source>Para copiar é necessário selecionar apenas uma área.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>O arquivo selecionado é vazio!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A área &quot;%1&quot; não foi enviada. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FrmRelGruposVeiculos</name>
@@ -8904,6 +8916,172 @@ ATENÇÃO: Para o veículo </source>
     </message>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaInconsistencias</name>
+    <message>
+        <source>Cadastro de Áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifique as inconsistências encontradas e faça as correções necessárias antes de continuar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inconsistências no Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linha do arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inconsistência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inconsistências no Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome já existente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da área ultrapassa o limite de 255 caracteres. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome fora do padrao [a-z][A-Z][0-9][!?*.()-_ ].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Área ZPT deve conter duas latitude/longitude. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Área com o raio fora do range [1m a 65km]. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Área Poligonal deve conter pelo menos 3 referência de latitude/longitude. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro na descrição ou nome da área. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Área fora do padrão. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto(s) sem aspas. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto(s) com aspas no conteúdo. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casas decimais das coordenadas das áreas sem separação de ponto. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude/Longitude idênticas. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude de área fora do range de -85 a +85. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude da área fora do range de -180  a +180. Favor corrigir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmImpAreaModelo</name>
+    <message>
+        <source>Importar Áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Faça o download do &lt;a href=&quot;on_myLabel_linkActivated&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#007af4;&quot;&gt;modelo de arquivo de áreas&lt;/span&gt;&lt;/a&gt; para importação.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Importar Área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escolha o arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto TXT (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo não selecionado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar o Modelo de Importação no arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo salvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,6 +4,9 @@
 #include "cliconf.h"
 #include "embarqueaguarde.h"
 #include "frmcadareajaembarcada.h"
+#include "frmimpareainconsistencias.h"
+#include "frmimpareamodelo.h"
+#include "importacaoareas.h"
 #include "interfaceusuario.h"
 #include "itemdatahora.h"
 #include "sdebug.h"
@@ -12,6 +15,8 @@
 
 #include <QEvent>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMetaMethod>
 #include <QSet>
@@ -53,8 +58,6 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget* parent, cliConf* c)
     ui->setupUi(this);
     aguarde = new EmbarqueAguarde(this);
     frmJaEmbarcada = new FrmCadAreaJaEmbarcada(this);
-    // The import comes with its own piece of work.
-    ui->btnImportarArea->setEnabled(false);
     QHeaderView* cabecalho = ui->listaAreas->horizontalHeader();
     cabecalho->setSortIndicator(3, Qt::DescendingOrder);
 }
@@ -482,6 +485,131 @@ void FrmCadAreaOnline::atualizarAreaCircular(uint32_t arecoid, QString arecnome,
 void FrmCadAreaOnline::gerarEvento(uint16_t comando, QVariantList lstDados)
 {
     emit novoEvento(comando, lstDados);
+}
+
+// ---- import -----------------------------------------------------------------------------------
+
+void FrmCadAreaOnline::on_btnImportarArea_clicked()
+{
+    auto* modelo = new frmImpAreaModelo(nullptr);
+    connect(modelo, &frmImpAreaModelo::novoEvento, this, &FrmCadAreaOnline::gerarEvento);
+    const bool aceito = InterfaceUsuario::executar(modelo) == QDialog::Accepted;
+    const QString caminho = modelo->getArquivo();
+    delete modelo;
+    if (!aceito || caminho.isEmpty() || !QFileInfo::exists(caminho))
+        return;
+    QFile arquivo(caminho);
+    // A file that cannot be read ends the import without a word.
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return;
+    // The size rule applies to what was read: the file may change after it was chosen.
+    const QByteArray conteudo = arquivo.read(importacaoAreas::TAMANHO_MAXIMO + 1);
+    arquivo.close();
+    if (conteudo.isEmpty()) {
+        InterfaceUsuario::critica(this, windowTitle(), tr("O arquivo selecionado é vazio!"));
+        return;
+    }
+    if (conteudo.size() > importacaoAreas::TAMANHO_MAXIMO) {
+        InterfaceUsuario::critica(this, windowTitle(),
+                                  tr("O arquivo selecionado excede o tamanho máximo de \"%1\" bytes!")
+                                      .arg(importacaoAreas::TAMANHO_MAXIMO));
+        return;
+    }
+    lerArquivoImportacao(caminho, conteudo);
+}
+
+void FrmCadAreaOnline::lerArquivoImportacao(const QString& arquivo, const QByteArray& conteudo)
+{
+    listaImportacao = importacaoAreas::ler(conteudo);
+    if (validarAreasImportacao(listaImportacao)) {
+        auto* dialogo = new frmImpAreaInconsistencias(nullptr, conf, &listaImportacao, arquivo);
+        connect(dialogo, &frmImpAreaInconsistencias::salvarAreas, this, &FrmCadAreaOnline::salvarAreas);
+        InterfaceUsuario::executar(dialogo);
+        delete dialogo;
+    } else {
+        salvarAreas(listaImportacao);
+    }
+}
+
+bool FrmCadAreaOnline::validarAreasImportacao(QList<stAreaImportacao>& lista)
+{
+    return importacaoAreas::validar(lista, [this](qint32 tipo) {
+        QSet<QString> nomes;
+        if (tipo == AREA_ZPT) {
+            for (const dadosAreaZpt& a : conf->getAreasZpt())
+                nomes.insert(a.getNome());
+        } else if (tipo == CIRCULAR) {
+            for (const dadosAreaCircular& a : conf->getAreasCircular())
+                nomes.insert(a.getNome());
+        } else {
+            const QList<QStringList> linhas = conf->getAreas();
+            for (int i = 1; i < linhas.size(); ++i)
+                nomes.insert(linhas.at(i).value(1));
+        }
+        return nomes;
+    });
+}
+
+void FrmCadAreaOnline::salvarAreas(QList<stAreaImportacao>& lArea)
+{
+    // lArea may be listaImportacao itself, which is emptied below.
+    const QList<stAreaImportacao> linhas = lArea;
+    aguarde->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    aguarde->abrirSemBloquear();
+    aguarde->setBarraVisivel(true);
+    aguarde->setValor(0);
+    aguarde->setMaximo(linhas.size());
+    recusadasImportacao.clear();
+    QList<stAreaImportacao> enviadas;
+    for (const stAreaImportacao& a : linhas) {
+        const QString nome = importacaoAreas::semAspas(a.nome);
+        const QString descricao = importacaoAreas::semAspas(a.descricao);
+        double lat = 0;
+        double lon = 0;
+        if (a.tipo == CIRCULAR) {
+            importacaoAreas::coordenada(a.coordenadas.value(0), &lat, &lon);
+            atualizarAreaCircular(a.id, nome, descricao, lat, lon, a.raio, false);
+        } else if (a.tipo == AREA_ZPT) {
+            double lat2 = 0;
+            double lon2 = 0;
+            importacaoAreas::coordenada(a.coordenadas.value(0), &lat, &lon);
+            importacaoAreas::coordenada(a.coordenadas.value(1), &lat2, &lon2);
+            atualizarAreaZpt(a.id, nome, descricao, lat, lon, lat2, lon2, false);
+        } else if (a.tipo == AREA) {
+            QList<ponto> pontos;
+            for (const QString& c : a.coordenadas) {
+                importacaoAreas::coordenada(c, &lat, &lon);
+                pontos << ponto(lon, lat);
+            }
+            // A polygon too large for one frame takes no ticket: its name waits for the refusal.
+            const int antes = conf->quantidadeComandos();
+            atualizarAreaComDescricao(a.id, nome, descricao, pontos, false);
+            if (conf->quantidadeComandos() == antes)
+                recusadasImportacao << nome;
+        } else {
+            continue;
+        }
+        stAreaImportacao copia = a;
+        copia.nome = nome;
+        enviadas << copia;
+    }
+    areasImportadas = enviadas;
+    listaImportacao.clear();
+    exibir();
+}
+
+void FrmCadAreaOnline::comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, QString erro)
+{
+    if (solicitante != this)
+        return;
+    const QString nome = nrComando == 416 && !recusadasImportacao.isEmpty() ? recusadasImportacao.takeFirst() : QString();
+    QPointer<FrmCadAreaOnline> eu(this);
+    InterfaceUsuario::depoisDasLeituras(this, [eu, nome, erro] {
+        if (!eu)
+            return;
+        InterfaceUsuario::critica(eu, eu->windowTitle(),
+                                  nome.isEmpty() ? erro : tr("A área \"%1\" não foi enviada. %2").arg(nome, erro));
+    });
 }
 
 // ---- copy of an area --------------------------------------------------------------------------

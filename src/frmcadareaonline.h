@@ -73,6 +73,14 @@ public:
     // The name of an area as cached, by its kind text and id; empty when not found.
     QString nomeArea(const frmCadAreaOnlineWebFrame::Areas& area) const;
 
+    // Reads an import file's bytes into listaImportacao and checks it: the inconsistencies dialog
+    // when a row needs the user, else the save at once.
+    void lerArquivoImportacao(const QString& arquivo, const QByteArray& conteudo);
+    // Rewrites the rows' masks; true when a row needs the user (a mask, or a registered name).
+    bool validarAreasImportacao(QList<stAreaImportacao>& lista);
+    // The rows being imported (empty outside an import).
+    QList<stAreaImportacao> listaImportacao;
+
     // The areas handed to the next web-map window.
     QList<frmCadAreaOnlineWebFrame::Areas> areasMapa;
     // The rows saved by the last import, kept until the next complete list load.
@@ -116,6 +124,8 @@ public slots:
     void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque>& rotEmbarque);
     void atualizaAreaGrupos(GruposRotograma& grupos);
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    void comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, QString erro);
+    void salvarAreas(QList<stAreaImportacao>& lArea);
 
     void atualizarAreaZpt(uint32_t arezptoid, QString arezptnome, QString arezptdescricao, double arezptlatitude1,
                           double arezptlongitude1, double arezptlatitude2, double arezptlongitude2, bool arezptregra);
@@ -131,6 +141,7 @@ public slots:
     void on_btnEditar_clicked();
     void on_btnExcluir_clicked();
     void on_btnCopiar_clicked();
+    void on_btnImportarArea_clicked();
     void on_btnFiltrar_clicked();
     void on_btnRemoverFiltro_clicked();
     void on_btnSelecionarTudo_clicked();
@@ -162,6 +173,8 @@ private:
     // a newer exibir() replaced are still to come (one request each, answered in order).
     quint32 etapaCarga = 0;
     int respostasVelhas = 0;
+    // The names of the import's polygons that the connection refused to send, in order.
+    QStringList recusadasImportacao;
     Ui::FrmCadAreaOnline* ui;
     cliConf* conf;
     QList<dadosAreaZpt> areasZpt;

@@ -20,6 +20,8 @@ const linhaLigacao kLigacoes[] = {
     {G_AREA_ONLINE, "FrmCadAreaOnline", "novoEvento", "janela", nullptr},
     // A refusal of its own list or map request closes its wait box.
     {G_AREA_ONLINE, "comandos", "comandoRecusado", "FrmCadAreaOnline", nullptr},
+    // An import polygon too large for one frame is refused before it is sent.
+    {G_AREA_ONLINE, "comandos", "comandoNaoEnviado", "FrmCadAreaOnline", nullptr},
 
     // ---- the spoken route-sheet window and its link to the area web map
     {G_ROTOGRAMA, "FrmCadAreaOnline", "updateDadosRotograma", "frmRotogramaFalado", "updateDadosDeRotograma"},

@@ -53,6 +53,8 @@
 #include "paginaareasteste.h"
 #include "frmcadareaonline.h"
 #include "frmcadareajaembarcada.h"
+#include "frmimpareainconsistencias.h"
+#include "frmimpareamodelo.h"
 #include "embarqueaguarde.h"
 #include "objetosmapateste.h"
 #include "slistamapa.h"
@@ -153,6 +155,8 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QToolButton>
+#include <QFile>
 #include <QTreeWidget>
 #include <QVector>
 
@@ -668,6 +672,23 @@ int mostrarDialogoDaCena(QDialog* d)
     QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
     laco.exec();
     return int(QDialog::Rejected);
+}
+
+// The file the open-file dialog answers in the area import scenes.
+QString g_arquivoCena;
+
+// The import dialogs: the model dialog gets a path (and, for the inconsistencies scene, goes on
+// with it); the dialog of the picture stays open until it is taken.
+int dialogoDeImportacao(QDialog* d, bool seguir)
+{
+    if (qobject_cast<frmImpAreaModelo*>(d) && seguir) {
+        d->findChild<QToolButton*>(QStringLiteral("tbtnArquivo"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        return d->result();
+    }
+    if (auto* m = qobject_cast<frmImpAreaModelo*>(d))
+        m->findChild<QLineEdit*>(QStringLiteral("ledtArquivo"))->setText(QStringLiteral("/home/operador/areas_clientes.txt"));
+    return mostrarDialogoDaCena(d);
 }
 
 // The web map drew its areas: the page's calls ended and a rectangle's orange shows on screen.
@@ -2375,6 +2396,35 @@ const QList<cena>& cenas()
          },
          [](contextoCena&) { return qobject_cast<FrmCadAreaJaEmbarcada*>(g_dialogoCena.data()) && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "copia-area.png"},
+        {"importar-areas",
+         [](contextoCena& c) {
+             c.dialogo = [](QDialog* d) { return dialogoDeImportacao(d, false); };
+             abrirCadastroAreas(c);
+             acionarNasAreas(c, {}, "btnImportarArea");
+         },
+         [](contextoCena&) { return qobject_cast<frmImpAreaModelo*>(g_dialogoCena.data()) && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "importar-areas.png"},
+        // A file with rows for both pages: bad names and a registered name, and layout errors.
+        {"inconsistencias-areas",
+         [](contextoCena& c) {
+             static QTemporaryDir pasta;
+             g_arquivoCena = pasta.filePath(QStringLiteral("areas_clientes.txt"));
+             QFile f(g_arquivoCena);
+             if (f.open(QIODevice::WriteOnly))
+                 f.write("\"CIR\";\"Pra\xe7" "a Central\";\"Entrega\";150;-25.42,-49.27\r\n"
+                         "\"ZPT\";\"AREA\";\"Centro\";-25.41,-49.28;-25.43,-49.26\r\n"
+                         "\"POL\";\"Galp\xe3o\";\"Doca\";-25.5,-49.1;-25.6,-49.2;-25.7,-49.0\r\n"
+                         "\"CIR\";\"Cliente Sul\";\"Raio\";70000;-25,4,-49,2\r\n"
+                         "\"ZPT\";\"Deposito\";Sem aspas;-25.1,-49.1;-25.1,-49.2\r\n"
+                         "\"XYZ\";\"Linha\";\"solta\";1\r\n");
+             c.dialogo = [](QDialog* d) { return dialogoDeImportacao(d, true); };
+             abrirCadastroAreas(c);
+             acionarNasAreas(c, {}, "btnImportarArea");
+         },
+         [](contextoCena&) {
+             return qobject_cast<frmImpAreaInconsistencias*>(g_dialogoCena.data()) && g_dialogoCena->isVisible();
+         },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "inconsistencias-areas.png"},
         // The web map on the stand-in page with the three areas, taken from the screen (the view
         // draws through a path that a widget grab does not see).
         {"mapa-areas",
@@ -2750,7 +2800,7 @@ public:
         const bool sim = (g_saida || g_simNaCena) && !m.texto.contains(QStringLiteral("reinicializar"));
         return m.botoesTexto.size() > 1 && !sim ? 1 : 0;
     }
-    QString arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString arquivoParaAbrir(QWidget*, const QString&, const QString&, const QString&) override { return g_arquivoCena; }
     QString arquivoParaSalvar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     int executarDialogo(QDialog* d) override
     {

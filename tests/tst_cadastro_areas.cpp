@@ -1,12 +1,14 @@
 // The area register through the real main window logged in to the scripted central: the load
 // chain and its wait box, the row table, filter and selection, add, edit and delete, the web map
-// (a recording dialog in place of the view), its address and statements, and the copy of an area
-// with its name dialog.
+// (a recording dialog in place of the view), its address and statements, the copy of an area
+// with its name dialog, and the area import (file dialog, sizes, model, inconsistencies, save).
 #include "cliconf.h"
 #include "embarqueaguarde.h"
 #include "frmcadareajaembarcada.h"
 #include "frmcadareaonline.h"
 #include "frmcadareaonlinewebframe.h"
+#include "frmimpareainconsistencias.h"
+#include "importacaoareas.h"
 #include "frmmain.h"
 #include "itemdatahora.h"
 #include "protocoloteste.h"
@@ -16,11 +18,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using P = protocoloTeste;
@@ -188,6 +194,13 @@ private slots:
     void propostas_data();
     void propostas();
     void dialogoDeNome();
+
+    void importacaoDoExemplo();
+    void tamanhosDeArquivo();
+    void modeloSalvo();
+    void poligonoGrandeDemais();
+    void dialogoDeInconsistencias();
+    void renomearEExcluir();
 };
 
 void tst_cadastro_areas::initTestCase()
@@ -411,7 +424,6 @@ void tst_cadastro_areas::cadeiaDeCarga()
     QCOMPARE(tabela()->item(sul, 2)->text(), QStringLiteral("AREA"));
     QCOMPARE(tabela()->item(sul, 2)->data(Qt::UserRole).toUInt(), 3000000000u);
     QCOMPARE(tabela()->item(linhaDe(QStringLiteral("Outra")), 0)->text(), QStringLiteral("xABCx"));
-    QVERIFY(!botao("btnImportarArea")->isEnabled());
 }
 
 void tst_cadastro_areas::caixaDeEspera()
@@ -786,6 +798,372 @@ void tst_cadastro_areas::dialogoDeNome()
     salvar->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(nome, QStringLiteral("NOVA"));
+}
+
+// ---- area import ------------------------------------------------------------------------------
+
+namespace {
+
+// Answers the import's file dialog with this path and presses "&Importar Área".
+std::function<int(QDialog*)> escolherArquivo(GravadorInterface& prompts, const QString& caminho)
+{
+    return [&prompts, caminho](QDialog* d) {
+        prompts.arquivos.enqueue(caminho);
+        d->findChild<QToolButton*>(QStringLiteral("tbtnArquivo"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        return d->result();
+    };
+}
+
+QByteArray lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void tst_cadastro_areas::importacaoDoExemplo()
+{
+    QVERIFY(carregar());
+    QVERIFY(botao("btnImportarArea")->isEnabled());
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("exemplo.txt"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QFile recurso(QStringLiteral(":/arquivos/Exemplo_Importacao_Areas_Diversas.txt"));
+    QVERIFY(recurso.open(QIODevice::ReadOnly));
+    f.write(recurso.readAll());
+    f.close();
+    s->prompts().dialogos.clear();
+    s->prompts().respostasDialogo.enqueue(escolherArquivo(s->prompts(), caminho));
+    const int inicio = r->pedidos.size();
+    const int antes411 = contar(411);
+    botao("btnImportarArea")->click();
+    // No inconsistencies dialog: only the file dialog ran; the bar counts three rows.
+    QCOMPARE(s->prompts().dialogos.size(), 1);
+    auto* barra = j->janelaAguarde()->findChild<QProgressBar*>();
+    QVERIFY(barra);
+    QCOMPARE(barra->maximum(), 3);
+    QVERIFY(aguardarRecarga(antes411));
+    QTRY_COMPARE(g_mapas.size(), 1);
+    QCOMPARE(barra->value(), 3);
+    QList<quint16> codigos;
+    for (int i = inicio; i < r->pedidos.size(); ++i)
+        codigos << r->pedidos.at(i).codigo;
+    QCOMPARE(codigos.mid(0, 6), QList<quint16>({417, 191, 416, 190, 410, 411}));
+    const quadroTeste& cir = r->pedidos.at(inicio);
+    QCOMPARE(cir.numero(0), 0u);
+    QCOMPARE(cir.texto(1), QStringLiteral("CIRAD01"));
+    QCOMPARE(cir.texto(2), QStringLiteral("Descrição da Área Circular de exemplo"));
+    QCOMPARE(cir.parametro(3)->real(), -83.429688);
+    QCOMPARE(cir.parametro(4)->real(), -21.289374);
+    QCOMPARE(cir.numero(5), 90u);
+    QCOMPARE(cir.numero(6), 0u);
+    const quadroTeste& zpt = r->pedidos.at(inicio + 1);
+    QCOMPARE(zpt.texto(1), QStringLiteral("ZPTAD01"));
+    QCOMPARE(zpt.parametro(3)->real(), -25.379726);
+    QCOMPARE(zpt.parametro(6)->real(), -49.164998);
+    QCOMPARE(zpt.numero(7), 0u);
+    const quadroTeste& pol = r->pedidos.at(inicio + 2);
+    QCOMPARE(pol.texto(1), QStringLiteral("POLAD01"));
+    QList<QList<parametroTeste>> registros;
+    QVERIFY(P::lerArray(pol.parametro(3)->valor, &registros));
+    QCOMPARE(registros.size(), 3);
+    QCOMPARE(registros.first().at(0).real(), -25.524107); // latitude first on the wire
+    QCOMPARE(registros.first().at(1).real(), -49.184258);
+    QCOMPARE(pol.numero(4), 0u);
+    // "&Sim" to the question: the map gets the three imported areas by kind and name.
+    bool perguntou = false;
+    for (const InterfaceUsuario::Mensagem& m : s->prompts().mensagens)
+        perguntou = perguntou || m.texto == QStringLiteral("Deseja exibir todas as áreas no Mapa Online?");
+    QVERIFY(perguntou);
+    QList<A> esperadas = {{r->circulares.last().id, "CIRCULAR"}, {r->zpts.last().id, "AREA ZPT"},
+                          {r->poligonos.last().id, "AREA"}};
+    QList<A> obtidas = g_mapas.first().areas;
+    auto ordem = [](const A& a, const A& b) { return a.id < b.id; };
+    std::sort(esperadas.begin(), esperadas.end(), ordem);
+    std::sort(obtidas.begin(), obtidas.end(), ordem);
+    QCOMPARE(obtidas, esperadas);
+    QVERIFY(j->listaImportacao.isEmpty());
+    QVERIFY(j->areasImportadas.isEmpty());
+    QVERIFY(aguardarRecarga(contar(411) - 1)); // the map's closing reloads
+}
+
+void tst_cadastro_areas::tamanhosDeArquivo()
+{
+    QVERIFY(carregar());
+    QTemporaryDir pasta;
+    auto escrever = [&](const QString& nome, const QByteArray& bytes) {
+        QFile f(pasta.filePath(nome));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString vazio = escrever(QStringLiteral("vazio.txt"), QByteArray());
+    // Eight long lines (layout errors) of 65,536 bytes each: exactly the largest file read.
+    QByteArray linhas;
+    for (int i = 0; i < 8; ++i)
+        linhas += QByteArray(65535, 'x') + '\n';
+    const QString limite = escrever(QStringLiteral("limite.txt"), linhas);
+    const QString grande = escrever(QStringLiteral("grande.txt"), linhas + "x");
+
+    // 0 bytes and 524289 bytes: a box each, nothing read; 524288 bytes: read (its rows go to
+    // the inconsistencies dialog, which the recorder closes).
+    const int antes = r->pedidos.size();
+    s->prompts().mensagens.clear();
+    s->prompts().dialogos.clear();
+    s->prompts().respostasDialogo.enqueue(escolherArquivo(s->prompts(), vazio));
+    botao("btnImportarArea")->click();
+    QCOMPARE(s->prompts().mensagens.last().texto, QStringLiteral("O arquivo selecionado é vazio!"));
+    s->prompts().respostasDialogo.enqueue(escolherArquivo(s->prompts(), grande));
+    botao("btnImportarArea")->click();
+    QCOMPARE(s->prompts().mensagens.last().texto,
+             QStringLiteral("O arquivo selecionado excede o tamanho máximo de \"524288\" bytes!"));
+    QCOMPARE(s->prompts().dialogos.size(), 2);
+    s->prompts().respostasDialogo.enqueue(escolherArquivo(s->prompts(), limite));
+    botao("btnImportarArea")->click();
+    QCOMPARE(s->prompts().dialogos.size(), 4);
+    QVERIFY(j->listaImportacao.isEmpty());
+    QCOMPARE(r->pedidos.size(), antes);
+
+    // No path: "Arquivo não selecionado!" and the dialog stays open.
+    bool ficou = false;
+    s->prompts().respostasDialogo.enqueue([&](QDialog* d) {
+        s->prompts().arquivos.enqueue(QString());
+        d->findChild<QToolButton*>(QStringLiteral("tbtnArquivo"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        ficou = d->result() != QDialog::Accepted;
+        return int(QDialog::Rejected);
+    });
+    botao("btnImportarArea")->click();
+    QVERIFY(ficou);
+    QCOMPARE(s->prompts().mensagens.last().texto, QStringLiteral("Arquivo não selecionado!"));
+}
+
+void tst_cadastro_areas::modeloSalvo()
+{
+    QVERIFY(carregar());
+    QTemporaryDir pasta;
+    QDir().mkpath(pasta.filePath(QStringLiteral("a&b <c>")));
+    const QString semExtensao = pasta.filePath(QStringLiteral("a&b <c>/modelo"));
+    const QString maiuscula = pasta.filePath(QStringLiteral("X.TXT"));
+    for (const QString& escolhido : {semExtensao, maiuscula}) {
+        s->prompts().mensagens.clear();
+        s->prompts().respostasDialogo.enqueue([&, escolhido](QDialog* d) {
+            s->prompts().arquivos.enqueue(escolhido);
+            QMetaObject::invokeMethod(d, "on_label_linkActivated", Q_ARG(QString, QStringLiteral("x")));
+            return int(QDialog::Rejected);
+        });
+        botao("btnImportarArea")->click();
+        QTRY_VERIFY(!s->prompts().mensagens.isEmpty());
+        const InterfaceUsuario::Mensagem m = s->prompts().mensagens.last();
+        QCOMPARE(m.titulo, QStringLiteral("Arquivo salvo"));
+        QVERIFY(m.rico);
+        QVERIFY2(m.texto.contains((escolhido + QStringLiteral(".txt")).toHtmlEscaped()), qPrintable(m.texto));
+        QVERIFY(!m.texto.contains(QStringLiteral("<c>")));
+        QCOMPARE(lerArquivo(escolhido + QStringLiteral(".txt")).size(), 302);
+    }
+    // Saved again over the file: replaced whole (and announced again).
+    s->prompts().mensagens.clear();
+    QFile velho(maiuscula + QStringLiteral(".txt"));
+    QVERIFY(velho.open(QIODevice::WriteOnly | QIODevice::Append));
+    velho.write(QByteArray(1000, 'z'));
+    velho.close();
+    s->prompts().respostasDialogo.enqueue([&](QDialog* d) {
+        s->prompts().arquivos.enqueue(maiuscula + QStringLiteral(".txt"));
+        QMetaObject::invokeMethod(d, "on_label_linkActivated", Q_ARG(QString, QString()));
+        return int(QDialog::Rejected);
+    });
+    botao("btnImportarArea")->click();
+    QCOMPARE(lerArquivo(maiuscula + QStringLiteral(".txt")).size(), 302);
+    QTRY_COMPARE(s->prompts().mensagens.size(), 1);
+}
+
+void tst_cadastro_areas::poligonoGrandeDemais()
+{
+    QVERIFY(carregar());
+    QTemporaryDir pasta;
+    QByteArray b = "\"CIR\";\"Pequena1\";\"d\";10;-25.4,-49.2\n\"POL\";\"Enorme\";\"d\"";
+    for (int i = 0; i < 3000; ++i)
+        b += ";-25." + QByteArray::number(100000 + i) + ",-49." + QByteArray::number(200000 + 3 * i);
+    b += "\n\"ZPT\";\"Pequena2\";\"d\";-25.1,-49.1;-25.2,-49.2\n";
+    const QString caminho = pasta.filePath(QStringLiteral("grande.txt"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+    f.close();
+    s->prompts().mensagens.clear();
+    s->prompts().respostasDialogo.enqueue(escolherArquivo(s->prompts(), caminho));
+    const int inicio = r->pedidos.size();
+    const int antes411 = contar(411);
+    botao("btnImportarArea")->click();
+    QVERIFY(aguardarRecarga(antes411));
+    QList<quint16> codigos;
+    for (int i = inicio; i < r->pedidos.size(); ++i)
+        codigos << r->pedidos.at(i).codigo;
+    QCOMPARE(codigos.mid(0, 3), QList<quint16>({417, 191, 190}));
+    QStringList recusas;
+    QTRY_VERIFY(!(recusas = [&] {
+                      QStringList l;
+                      for (const InterfaceUsuario::Mensagem& m : s->prompts().mensagens)
+                          if (m.texto.contains(QStringLiteral("Enorme")))
+                              l << m.texto;
+                      return l;
+                  }())
+                     .isEmpty());
+    QCOMPARE(recusas.size(), 1);
+    QCOMPARE(s->prompts().leiturasNaAbertura.last(), 0);
+    QTRY_COMPARE(j->janelaAguarde()->findChild<QProgressBar*>()->value(), 2);
+}
+
+void tst_cadastro_areas::dialogoDeInconsistencias()
+{
+    QVERIFY(carregar());
+    // A file whose second row bears a registered ZPT name: the name page, "Nome já existente".
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("dup.txt"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\"CIR\";\"Nova1\";\"d\";10;-25.4,-49.2\n\"ZPT\";\"ZPT Norte\";\"d\";-25.1,-49.1;-25.2,-49.2\n");
+    f.close();
+    const int inicio = r->pedidos.size();
+    const int antes411 = contar(411);
+    s->prompts().respostasDialogo.enqueue(escolherArquivo(s->prompts(), caminho));
+    s->prompts().respostasDialogo.enqueue([](QDialog* d) {
+        auto* nomes = d->findChild<QTableWidget*>(QStringLiteral("listaAreas"));
+        auto* tabs = d->findChild<QTabWidget*>(QStringLiteral("tabInconsistencias"));
+        if (tabs->currentIndex() != 0 || nomes->rowCount() != 1
+            || nomes->item(0, 4)->text() != QStringLiteral("Nome já existente"))
+            return int(QDialog::Rejected);
+        nomes->item(0, 0)->setCheckState(Qt::Checked);
+        d->findChild<QPushButton*>(QStringLiteral("btnSubstituir"))->click();
+        auto* concluir = d->findChild<QPushButton*>(QStringLiteral("btnConcluir"));
+        if (nomes->rowCount() != 0 || !concluir->isEnabled())
+            return int(QDialog::Rejected);
+        concluir->click();
+        return d->result();
+    });
+    botao("btnImportarArea")->click();
+    QVERIFY(aguardarRecarga(antes411));
+    QVERIFY(r->pedidos.size() > inicio + 1);
+    QCOMPARE(r->pedidos.at(inicio).codigo, quint16(417));
+    QCOMPARE(r->pedidos.at(inicio + 1).codigo, quint16(191));
+    QCOMPARE(r->pedidos.at(inicio + 1).numero(0), 7u); // the registered area is updated
+    QTRY_COMPARE(g_mapas.size(), 1);
+    QVERIFY(aguardarRecarga(contar(411) - 1));
+}
+
+void tst_cadastro_areas::renomearEExcluir()
+{
+    QVERIFY(carregar());
+    auto linhasDe = [](const char* texto) {
+        QList<stAreaImportacao> l = importacaoAreas::ler(QByteArray(texto));
+        return l;
+    };
+    auto celula = [](QDialog& d, const char* tabela, int linha, int coluna) {
+        return d.findChild<QTableWidget*>(QLatin1String(tabela))->item(linha, coluna);
+    };
+    // Three rows: a duplicate of "ZPT Norte" between two others ("Um" before it, "Dois" after).
+    QList<stAreaImportacao> lista = linhasDe("\"CIR\";\"Um\";\"d\";10;-25.4,-49.2\n"
+                                             "\"ZPT\";\"ZPT Norte\";\"d\";-25.1,-49.1;-25.2,-49.2\n"
+                                             "\"CIR\";\"Dois\";\"d\";10;-25.4,-49.2\n");
+    QVERIFY(j->validarAreasImportacao(lista));
+    {
+        frmImpAreaInconsistencias d(nullptr, &s->conf(), &lista, QStringLiteral("f.txt"));
+        QCOMPARE(lista.at(1).id, 7u);
+        for (const char* outro : {"Um", "Dois"}) {
+            celula(d, "listaAreas", 0, 3)->setText(QLatin1String(outro));
+            celula(d, "listaAreas", 0, 0)->setCheckState(Qt::Checked);
+            d.findChild<QPushButton*>(QStringLiteral("btnRenomear"))->click();
+            QCOMPARE(celula(d, "listaAreas", 0, 4)->text(), QStringLiteral("Nome já existente"));
+            QCOMPARE(lista.at(1).nome, QStringLiteral("\"ZPT Norte\""));
+        }
+        // A blank name is refused too.
+        celula(d, "listaAreas", 0, 3)->setText(QStringLiteral("   "));
+        d.findChild<QPushButton*>(QStringLiteral("btnRenomear"))->click();
+        QCOMPARE(celula(d, "listaAreas", 0, 4)->text(), frmImpAreaInconsistencias::textoErros(0x0040));
+        // A free name: id 0, the dialog empty, "Concluir" enabled.
+        celula(d, "listaAreas", 0, 3)->setText(QStringLiteral("Livre"));
+        d.findChild<QPushButton*>(QStringLiteral("btnRenomear"))->click();
+        QCOMPARE(lista.at(1).nome, QStringLiteral("Livre"));
+        QCOMPARE(lista.at(1).id, 0u);
+        QCOMPARE(d.findChild<QTableWidget*>(QStringLiteral("listaAreas"))->rowCount(), 0);
+        QVERIFY(d.findChild<QPushButton*>(QStringLiteral("btnConcluir"))->isEnabled());
+    }
+    // The dialog leaves the list empty.
+    QVERIFY(lista.isEmpty());
+
+    // Two checked rows, the first (on screen) failing the pattern: neither is renamed. A renamed
+    // row that keeps its missing quotes moves to the layout page.
+    lista = linhasDe("\"CIR\";\"B\xe7\";d;10;-25.4,-49.2\n\"CIR\";\"A\xe7\";\"d\";10;-25.4,-49.2\n");
+    QVERIFY(j->validarAreasImportacao(lista));
+    {
+        frmImpAreaInconsistencias d(nullptr, &s->conf(), &lista, QStringLiteral("f.txt"));
+        auto* t = d.findChild<QTableWidget*>(QStringLiteral("listaAreas"));
+        QCOMPARE(t->rowCount(), 2);
+        t->sortItems(3, Qt::AscendingOrder); // "Aç" first on screen
+        t->item(0, 3)->setText(QStringLiteral("Açúcar"));
+        t->item(1, 3)->setText(QStringLiteral("Bom"));
+        for (int i = 0; i < 2; ++i)
+            t->item(i, 0)->setCheckState(Qt::Checked);
+        d.findChild<QPushButton*>(QStringLiteral("btnRenomear"))->click();
+        QCOMPARE(t->item(0, 4)->text(), frmImpAreaInconsistencias::textoErros(0x0002));
+        QCOMPARE(lista.at(0).nome, QStringLiteral("\"B\xe7\""));
+        QCOMPARE(lista.at(1).nome, QStringLiteral("\"A\xe7\""));
+        // Renamed one by one: "B..." keeps 0x0200 and moves to the layout page.
+        t->item(0, 0)->setCheckState(Qt::Unchecked);
+        d.findChild<QPushButton*>(QStringLiteral("btnRenomear"))->click();
+        QCOMPARE(lista.at(0).nome, QStringLiteral("Bom"));
+        QCOMPARE(lista.at(0).erros, quint16(0x0200));
+        auto* layout = d.findChild<QTableWidget*>(QStringLiteral("listaAreas_2"));
+        QCOMPARE(layout->rowCount(), 1);
+        QCOMPARE(layout->item(0, 4)->text(), QStringLiteral("Texto(s) sem aspas. Favor corrigir."));
+        // Sorting by a header, then deleting the checked row acts on the row checked on screen.
+        QCOMPARE(t->rowCount(), 1);
+        t->item(0, 0)->setCheckState(Qt::Checked);
+        d.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+        QCOMPARE(lista.size(), 1);
+        QCOMPARE(lista.first().nome, QStringLiteral("Bom"));
+        // Deleting every row enables "Concluir".
+        d.findChild<QTabWidget*>(QStringLiteral("tabInconsistencias"))->setCurrentIndex(1);
+        d.findChild<QPushButton*>(QStringLiteral("btnSelecionarTudo"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+        QVERIFY(lista.isEmpty());
+        QVERIFY(d.findChild<QPushButton*>(QStringLiteral("btnConcluir"))->isEnabled());
+    }
+
+    // Through the flow: deleting every row and concluding sends nothing, asks nothing, reloads.
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("ruim.txt"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\"XYZ\";1;2;3\n");
+    f.close();
+    s->prompts().mensagens.clear();
+    const int inicio = r->pedidos.size();
+    const int antes411 = contar(411);
+    s->prompts().respostasDialogo.enqueue(escolherArquivo(s->prompts(), caminho));
+    s->prompts().respostasDialogo.enqueue([](QDialog* d) {
+        d->findChild<QPushButton*>(QStringLiteral("btnSelecionarTudo"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("btnConcluir"))->click();
+        return d->result();
+    });
+    botao("btnImportarArea")->click();
+    QVERIFY(aguardarRecarga(antes411));
+    QCOMPARE(r->pedidos.at(inicio).codigo, quint16(190));
+    QVERIFY2(s->prompts().mensagens.isEmpty(), qPrintable(s->prompts().mensagens.value(0).texto));
+    // Escape discards the import: nothing is sent, nothing reloads.
+    const int depois = r->pedidos.size();
+    s->prompts().respostasDialogo.enqueue(escolherArquivo(s->prompts(), caminho));
+    s->prompts().respostasDialogo.enqueue([](QDialog* d) {
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    });
+    botao("btnImportarArea")->click();
+    QVERIFY(j->listaImportacao.isEmpty());
+    QCOMPARE(r->pedidos.size(), depois);
 }
 
 QTEST_MAIN(tst_cadastro_areas)

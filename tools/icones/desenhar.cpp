@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         {"cadastro_grupo_motorista.png","GM",160},{"cadastro_grupo_pontos_embarcados.png","GP",90},{"cadastro_layout_macro.png","LM",230},
         {"cadastro_layout_rb72.png","72",250},{"cadastro_layout_teclado_rb64.png","64",260},{"cadastro_login.png","Lg",190},
         {"cadastro_macro_rb72_upload.png","72↑",250},{"cadastro_macro_rb72.png","M72",250},
-        {"adicionar.png","+",120},{"copy.png","⧉",200},{"importar-area.png","⇩A",30},{"excluir.png","−",0},{"fechar.png","✕",210},{"salvar.png","▾",200},{"enviar_dados.png","⇪",150},
+        {"adicionar.png","+",120},{"copy.png","⧉",200},{"replace.png","⇄",30},{"importar-area.png","⇩A",30},{"excluir.png","−",0},{"fechar.png","✕",210},{"salvar.png","▾",200},{"enviar_dados.png","⇪",150},
         // the keypad-layout registers: boarding, and the RB64 keypad's fixed keys
         {"embarcar.png","⇥",140},{"desembarcar.png","⇤",15},
         {"rb64_acidente_na_via.png","SOS",0},{"rb64_acidente_com_veiculos.png","SOS",0},
