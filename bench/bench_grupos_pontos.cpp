@@ -19,8 +19,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -83,11 +87,18 @@ int main(int argc, char** argv)
     const double respostaPontos = mediana(repeticoes, [&] {
         pontos.getPontosGrupoOk(conf.novoComando(47, QVariantList{61u}, &pontos), membros, {}, {}, {});
     });
-    const double moverPontos = mediana(repeticoes, [&] {
+    std::vector<double> tempos;
+    for (int i = 0; i < repeticoes; ++i) {
         pontos.carregaPontosFora();
         selecionar(pontos.lstFora, m);
+        QElapsedTimer t;
+        t.start();
         pontos.btnParaDentro->click();
-    });
+        tempos.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(tempos.begin(), tempos.end());
+    const double moverPontos = tempos[tempos.size() / 2];
+    const double preencher = mediana(repeticoes, [&] { pontos.carregaPontosFora(); });
 
     frmCadGrupoAreasZPT areas(nullptr, &conf);
     areas.getGrupoAreasZptOk(conf.novoComando(193, QVariant(), &areas), {81}, {QStringLiteral("G")});
@@ -99,7 +110,8 @@ int main(int argc, char** argv)
     const double peer = mediana(repeticoes, [&] { literal(nomes, membros); });
     std::printf("%d cached records, a group of %d, median of %d\n", n, m, repeticoes);
     std::printf("points: member reply  %8.2f ms   (aim <= 100 ms)\n", respostaPontos);
-    std::printf("points: fill + \">>\"   %8.2f ms   (aim <= 100 ms)\n", moverPontos);
+    std::printf("points: outside fill  %8.2f ms   (the cache read and %d entries)\n", preencher, n);
+    std::printf("points: one \">>\"      %8.2f ms   (aim <= 100 ms)\n", moverPontos);
     std::printf("ZPT areas: member reply %6.2f ms   (aim <= 100 ms)\n", respostaAreas);
     std::printf("peer: literal form    %8.2f ms   (a scan of the outside list per id)\n", peer);
     return 0;

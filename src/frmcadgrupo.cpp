@@ -161,12 +161,17 @@ void frmCadGrupo::getGrupoOk(uint16_t ticket, QList<uint32_t> grpooids, QStringL
     }
 }
 
-void frmCadGrupo::carregaPontosFora()
+QList<listasMembros::membro> frmCadGrupo::pontosEmbarcados()
 {
     QList<listasMembros::membro> candidatos;
     for (const dadosPontoReferencia& p : m_conf->getPontosReferencia(true))
         candidatos.append({p.getPoreoid(), p.getNome(), p.getDescricao()});
-    m_listas->preencherFora(candidatos);
+    return candidatos;
+}
+
+void frmCadGrupo::carregaPontosFora()
+{
+    m_listas->preencherFora(pontosEmbarcados());
 }
 
 void frmCadGrupo::grupoSelecionado(QListWidgetItem* current, QListWidgetItem* previous)
@@ -194,8 +199,7 @@ void frmCadGrupo::getPontosGrupoOk(uint16_t ticket, QList<uint32_t> poreoids, QS
     if (!m_listas->temAtual() || idGuardado(m_conf->getComando(ticket).parametros) != m_listas->idAtual())
         return;
     SLOG("frmCadGrupo::getPontosGrupoOk", SDebug::ENTRADA, " %s\n", "continuando");
-    carregaPontosFora();
-    m_listas->colocarDentro(poreoids);
+    m_listas->preencher(pontosEmbarcados(), poreoids);
 }
 
 void frmCadGrupo::ponFora2dentro()

@@ -80,6 +80,8 @@ public slots:
 
 private:
     void mensagemDoServidor(const QString& mensagem);
+    // The embedded points of the cache, by upper-cased name.
+    QList<listasMembros::membro> pontosEmbarcados();
 
     cliConf* m_conf;
     std::unique_ptr<listasMembros> m_listas;

@@ -83,12 +83,17 @@ void frmCadGrupoAreasZPT::getGrupoAreasZptOk(uint16_t ticket, QList<uint32_t> gp
     ui->lstwGrupoAreasZpt->setCurrentItem(nullptr);
 }
 
-void frmCadGrupoAreasZPT::carregarAreasFora()
+QList<listasMembros::membro> frmCadGrupoAreasZPT::areasDoCache()
 {
     QList<listasMembros::membro> candidatos;
     for (const dadosAreaZpt& a : m_conf->getAreasZpt())
         candidatos.append({a.getId(), a.getNome(), a.getDescricao()});
-    m_listas->preencherFora(candidatos);
+    return candidatos;
+}
+
+void frmCadGrupoAreasZPT::carregarAreasFora()
+{
+    m_listas->preencherFora(areasDoCache());
 }
 
 void frmCadGrupoAreasZPT::on_lstwGrupoAreasZpt_currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous)
@@ -111,8 +116,7 @@ void frmCadGrupoAreasZPT::getAreasZptGrupoOk(uint16_t ticket, QList<uint32_t> ar
     // Only the members of the group shown now: a late reply of another group is dropped.
     if (!m_listas->temAtual() || idGuardado(m_conf->getComando(ticket).parametros) != m_listas->idAtual())
         return;
-    carregarAreasFora();
-    m_listas->colocarDentro(arezptoids);
+    m_listas->preencher(areasDoCache(), arezptoids);
 }
 
 void frmCadGrupoAreasZPT::on_btnAreaAdi_clicked()

@@ -62,6 +62,7 @@ private slots:
 
 private:
     void carregarAreasFora();
+    QList<listasMembros::membro> areasDoCache();
 
     cliConf* m_conf;
     std::unique_ptr<listasMembros> m_listas;

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QSet>
+#include <QVector>
 #include <QSignalBlocker>
 
 namespace
@@ -50,13 +51,10 @@ void listasMembros::preencherFora(const QList<membro>& candidatos)
     m_fora->setUpdatesEnabled(false);
     m_fora->clear();
     m_dentro->clear();
-    m_foraPorId.clear();
-    m_foraPorId.reserve(candidatos.size());
     for (const membro& m : candidatos) {
         auto* item = new QListWidgetItem(m.nome, m_fora);
         item->setData(Qt::UserRole, m.id);
         item->setToolTip(m.dica);
-        m_foraPorId.insert(m.id, item);
     }
     m_fora->setUpdatesEnabled(true);
 }
@@ -64,42 +62,58 @@ void listasMembros::preencherFora(const QList<membro>& candidatos)
 namespace
 {
 // Takes these entries out of the list (not deleted), keeping the others in their order: one pass
-// over the list instead of a search per entry.
+// finds their rows, then they leave from the bottom up, so no entry is searched for.
 void extrair(QListWidget* lista, const QSet<QListWidgetItem*>& tirar)
 {
     if (tirar.isEmpty())
         return;
-    QList<QListWidgetItem*> ficam;
-    ficam.reserve(lista->count());
-    for (int i = lista->count() - 1; i >= 0; --i) {
-        QListWidgetItem* item = lista->takeItem(i);
-        if (!tirar.contains(item))
-            ficam.prepend(item);
-    }
-    for (QListWidgetItem* item : qAsConst(ficam))
-        lista->addItem(item);
+    QVector<int> linhas;
+    linhas.reserve(tirar.size());
+    for (int i = 0; i < lista->count(); ++i)
+        if (tirar.contains(lista->item(i)))
+            linhas << i;
+    for (int k = linhas.size() - 1; k >= 0; --k)
+        lista->takeItem(linhas.at(k));
 }
 } // namespace
 
-void listasMembros::colocarDentro(const QList<uint32_t>& ids)
+void listasMembros::preencher(const QList<membro>& candidatos, const QList<uint32_t>& membros)
 {
-    QList<QListWidgetItem*> ordem;
-    QSet<QListWidgetItem*> tirar;
-    for (uint32_t id : ids)
-        if (QListWidgetItem* item = m_foraPorId.take(id)) {
-            ordem << item;
-            tirar.insert(item);
+    QHash<uint32_t, int> posicao;
+    posicao.reserve(candidatos.size());
+    for (int i = 0; i < candidatos.size(); ++i)
+        posicao.insert(candidatos.at(i).id, i);
+    QVector<bool> dentro(candidatos.size(), false);
+    QVector<int> ordem;
+    ordem.reserve(membros.size());
+    for (uint32_t id : membros) {
+        const int i = posicao.value(id, -1);
+        if (i >= 0 && !dentro.at(i)) {
+            dentro[i] = true;
+            ordem << i;
         }
+    }
     m_fora->setUpdatesEnabled(false);
     m_dentro->setUpdatesEnabled(false);
-    extrair(m_fora, tirar);
-    for (QListWidgetItem* item : qAsConst(ordem))
-        m_dentro->addItem(item);
+    m_fora->clear();
+    m_dentro->clear();
+    auto novoItem = [](const membro& m) {
+        auto* item = new QListWidgetItem(m.nome);
+        item->setData(Qt::UserRole, m.id);
+        item->setToolTip(m.dica);
+        return item;
+    };
+    for (int i = 0; i < candidatos.size(); ++i)
+        if (!dentro.at(i)) {
+            m_fora->addItem(novoItem(candidatos.at(i)));
+        }
+    for (int i : qAsConst(ordem))
+        m_dentro->addItem(novoItem(candidatos.at(i)));
     m_fora->setUpdatesEnabled(true);
     m_dentro->setUpdatesEnabled(true);
 }
 
-void listasMembros::mover(QListWidget* de, QListWidget* para, bool paraDentro)
+void listasMembros::mover(QListWidget* de, QListWidget* para)
 {
     const QList<QListWidgetItem*> escolhidos = de->selectedItems();
     const QSet<QListWidgetItem*> tirar(escolhidos.begin(), escolhidos.end());
@@ -109,10 +123,6 @@ void listasMembros::mover(QListWidget* de, QListWidget* para, bool paraDentro)
     for (QListWidgetItem* item : escolhidos) {
         item->setSelected(false);
         para->addItem(item);
-        if (paraDentro)
-            m_foraPorId.remove(idDe(item));
-        else
-            m_foraPorId.insert(idDe(item), item);
     }
     de->setUpdatesEnabled(true);
     para->setUpdatesEnabled(true);
@@ -120,12 +130,12 @@ void listasMembros::mover(QListWidget* de, QListWidget* para, bool paraDentro)
 
 void listasMembros::moverParaDentro()
 {
-    mover(m_fora, m_dentro, true);
+    mover(m_fora, m_dentro);
 }
 
 void listasMembros::moverParaFora()
 {
-    mover(m_dentro, m_fora, false);
+    mover(m_dentro, m_fora);
 }
 
 QList<uint32_t> listasMembros::idsDentro() const
@@ -147,5 +157,4 @@ void listasMembros::limpar()
     m_grupos->clear();
     m_fora->clear();
     m_dentro->clear();
-    m_foraPorId.clear();
 }

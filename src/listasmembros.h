@@ -13,8 +13,8 @@ class QListWidgetItem;
 
 // What the membership windows (groups of embedded points, groups of ZPT areas) share: the group
 // list with its unsaved entry, and the two lists of the records outside and inside the current
-// group. The outside list is filled from cache rows; a member reply moves its ids inside through
-// an id -> entry index, so a group of hundreds is placed without scanning the outside list.
+// group. The lists are filled from cache rows, the members placed through an id -> row index, and
+// moves take their entries out in one pass: a group of hundreds never scans the list per entry.
 class listasMembros
 {
 public:
@@ -37,9 +37,9 @@ public:
 
     // Both record lists emptied and the outside one filled with these rows, in their order.
     void preencherFora(const QList<membro>& candidatos);
-    // The members of a reply, in reply order, moved from outside to the end of the inside list;
-    // an id not outside (not cached) is skipped.
-    void colocarDentro(const QList<uint32_t>& ids);
+    // Both lists filled at once: the members (in reply order) inside, the other rows outside in
+    // their order; a member that is not among the rows is in neither list.
+    void preencher(const QList<membro>& candidatos, const QList<uint32_t>& membros);
     // The selected entries moved to the end of the other list, in selection order.
     void moverParaDentro();
     void moverParaFora();
@@ -51,13 +51,12 @@ public:
     static QString nomeSimplificado(const QString& nome) { return nome.simplified(); }
 
 private:
-    void mover(QListWidget* de, QListWidget* para, bool paraDentro);
+    static void mover(QListWidget* de, QListWidget* para);
 
     QListWidget* m_grupos;
     QListWidget* m_fora;
     QListWidget* m_dentro;
     QString m_textoNovo;
-    QHash<uint32_t, QListWidgetItem*> m_foraPorId; // the outside entries by id
 };
 
 #endif // LISTASMEMBROS_H
