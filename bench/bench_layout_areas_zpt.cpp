@@ -103,6 +103,8 @@ int main(int argc, char** argv)
     };
     const tempos oferta = medir(repeticoes, [] {}, [&] { w.ui->btnAdicionarAreaZpt->click(); });
     const tempos pisoOferta = medir(repeticoes, [] {}, piso(oferecidos));
+    // The part of the offer that is the cache's own read of every area.
+    const tempos leitura = medir(repeticoes, [] {}, [&] { conf.getAreasZpt(); });
 
     // The copy reply and its processing after the readers; the copied areas leave again between runs.
     const tempos copia = medir(
@@ -121,6 +123,8 @@ int main(int argc, char** argv)
     std::printf("%d ZPT areas, %d placed, a copy of %d, %d runs\n", nAreas, nColocadas, int(idsCopia.size()), repeticoes);
     imprimir("\"Adicionar Área ZPT\"", oferta, pisoOferta);
     imprimir("copy reply", copia, pisoCopia);
+    std::printf("%-24s best %8.2f ms  median %8.2f ms   (inside the offer)\n", "cache read of the areas", leitura.melhor,
+                leitura.mediana);
     std::printf("aim: within 3x of the floor\n");
     return 0;
 }

@@ -3760,6 +3760,61 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoAreasZPT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas ZPT embarcadas</source>
+        <translation>Embedded ZPT area groups</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas ZPT embarcadas:</source>
+        <translation>Embedded ZPT area groups:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Unboard</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Áreas ZPT fora do grupo:</source>
+        <translation>ZPT areas outside the group:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Áreas ZPT dentro do grupo:</source>
+        <translation>ZPT areas in the group:</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoVeiculos</name>
     <message>
         <source>MainWindow</source>
@@ -6881,6 +6936,160 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>Choose the group to delete!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Embedded point groups</translation>
+    </message>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Target</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Send point group</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Embedded point groups:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Points outside the group:</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Points in the group:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>point group</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>Put at least one point in the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Maximum number of reference points: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Remove some points.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>Are you sure you want to delete this point group?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alert</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>A point group must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasZPT</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas ZPT inválido!</source>
+        <translation>Invalid ZPT area group name!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área ZPT no grupo!</source>
+        <translation>Put at least one ZPT area in the group!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas ZPT:</source>
+        <translation>Maximum number of ZPT areas:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas ZPT.</source>
+        <translation>Remove some ZPT areas.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas ZPT?</source>
+        <translation>Are you sure you want to delete this ZPT area group?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>A vehicle must be selected for boarding</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas ZPT!</source>
+        <translation>A ZPT area group must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas ZPT do grupo</source>
+        <translation>Are you sure you want to board the ZPT areas of group</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>onto vehicle</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
+        <translation>A vehicle must be selected for unboarding</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas ZPT do veículo</source>
+        <translation>Are you sure you want to unboard the ZPT areas from vehicle</translation>
     </message>
 </context>
 <context>

@@ -3760,6 +3760,61 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoAreasZPT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas ZPT embarcadas</source>
+        <translation>Registro de grupos de áreas ZPT embarcadas</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas ZPT embarcadas:</source>
+        <translation>Lista de grupos de áreas ZPT embarcadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation>&amp;Desembarcar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Áreas ZPT fora do grupo:</source>
+        <translation>Áreas ZPT fuera del grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Áreas ZPT dentro do grupo:</source>
+        <translation>Áreas ZPT dentro del grupo:</translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoVeiculos</name>
     <message>
         <source>MainWindow</source>
@@ -6881,6 +6936,160 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
         <translation>¡Debe indicar el grupo para eliminarlo!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation>Registro de grupo de puntos embarcados</translation>
+    </message>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation>&amp;Objetivo</translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation>Enviar grupo de puntos</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation>Lista de grupos de puntos embarcados:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation>Puntos fuera del grupo:</translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation>Puntos en el grupo:</translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation>grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restricción</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation>¡Inserte al menos un punto en el grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation>Número máximo de puntos de referencia: </translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation>Quite algunos puntos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de puntos?</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation>¡Se debe seleccionar un grupo de puntos!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasZPT</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas ZPT inválido!</source>
+        <translation>¡Nombre de grupo de áreas ZPT inválido!</translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área ZPT no grupo!</source>
+        <translation>¡Inserte al menos un área ZPT en el grupo!</translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas ZPT:</source>
+        <translation>Número máximo de áreas ZPT:</translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas ZPT.</source>
+        <translation>Quite algunas áreas ZPT.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas ZPT?</source>
+        <translation>¿Está seguro de que desea eliminar este grupo de áreas ZPT?</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation>Se debe seleccionar un vehículo para el embarque</translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas ZPT!</source>
+        <translation>¡Es necesario seleccionar un grupo de áreas ZPT!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas ZPT do grupo</source>
+        <translation>¿Está seguro de que desea embarcar las áreas ZPT del grupo</translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation>en el vehículo</translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
+        <translation>Se debe seleccionar un vehículo para el desembarque</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas ZPT do veículo</source>
+        <translation>¿Está seguro de que desea desembarcar las áreas ZPT del vehículo</translation>
     </message>
 </context>
 <context>

@@ -3598,6 +3598,61 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgCadGrupoAreasZPT</name>
+    <message>
+        <source>Cadastro de Grupo de áreas ZPT embarcadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de grupos de áreas ZPT embarcadas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Desembarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áreas ZPT fora do grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áreas ZPT dentro do grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgCadGrupoVeiculos</name>
     <message>
         <source>MainWindow</source>
@@ -6705,6 +6760,160 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Grupo deve ser informado para Exclusão!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupo</name>
+    <message>
+        <source>Cadastro de grupo de pontos embarcados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Grupos de pontos embarcados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pontos fora do grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pontos no grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insira ao menos um ponto no grupo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remova alguns pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deve ser selecionado um grupo de pontos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoAreasZPT</name>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome para grupo de áreas ZPT inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insira ao menos uma área ZPT no grupo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número máximo de áreas ZPT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remova algumas áreas ZPT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este Grupo de áreas ZPT?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a embarcação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>É necessario selecionar um grupo de áreas ZPT!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas ZPT do grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no veículo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo deve ser selecionado para a desembarcação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas ZPT do veículo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

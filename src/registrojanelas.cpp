@@ -54,6 +54,8 @@
 #include "frmassociarmotoristasgrupos.h"
 #include "frmcadgrpmotorista.h"
 #include "frmcadgrupoveiculos.h"
+#include "frmcadgrupo.h"
+#include "frmcadgrupoareaszpt.h"
 #include "frmcadsequenciapontos.h"
 #include "frmconfiggrupoareaszpt.h"
 #include "frmconfiggrupoponto.h"
@@ -143,7 +145,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadLayoutTeclado", 3, PASSO_ROSTER_A, &fabricar<frmCadLayoutTeclado>,
         "janCadLayoutTeclado", 300, 200, 21, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutTecladoRb64"},
-    {"frmCadGrupo", 4, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrupo", 4, PASSO_ROSTER_A, &fabricar<frmCadGrupo>,
         "janCadGrupo", 300, 200, 18, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actGrupoPontosEmbarcados"},
     {"frmSenha", 5, PASSO_ROSTER_A, &fabricar<frmSenha>,
@@ -230,7 +232,7 @@ const descricaoJanela kJanelas[] = {
     {"frmLayoutPonto", 32, PASSO_ROSTER_A, &fabricar<frmLayoutPonto>,
         nullptr, 0, 0, 8, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actLayoutPontos"},
-    {"frmCadGrupoAreasZPT", 33, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrupoAreasZPT", 33, PASSO_ROSTER_A, &fabricar<frmCadGrupoAreasZPT>,
         "janCadGrupoAreasZpt", 300, 200, 5, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actGrupoAreasZpt"},
     {"frmCadMotorista", 34, PASSO_ROSTER_A, &fabricar<frmCadMotorista>,

@@ -97,6 +97,9 @@
 #include "frmcadtecladoPRV8.h"
 #include "layoutstecladoteste.h"
 #include "frmconfiggrupoponto.h"
+#include "frmcadgrupo.h"
+#include "frmcadgrupoareaszpt.h"
+#include "ui_dlgcadgrupoareaszpt.h"
 #include "frmconfiggrupoareaszpt.h"
 #include "frmlayoutareaszpt.h"
 #include "frmcadsequenciapontos.h"
@@ -460,7 +463,8 @@ void roteirizarLayoutsAreasZpt(contextoCena& c)
          {703, QStringLiteral("Centro Campinas"), 2}},
         {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")},
          {703, QStringLiteral("Centro Campinas")}, {704, QStringLiteral("Rampa Norte")}},
-        {{81, QStringLiteral("Áreas de risco")}}, {});
+        {{81, QStringLiteral("Áreas de risco")}, {82, QStringLiteral("Centros de distribuição")}},
+        {{81, {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")}}}});
 }
 
 // The central's point-group names, one layout with three points in group 1 and two in group 6,
@@ -480,7 +484,9 @@ void roteirizarLayoutsPontos(contextoCena& c)
         {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
          {503, QStringLiteral("Cliente Sul")}, {504, QStringLiteral("Posto Rodovia")},
          {505, QStringLiteral("Oficina Campinas")}},
-        {{61, QStringLiteral("Clientes Zona Sul")}}, {});
+        {{61, QStringLiteral("Clientes Zona Sul")}, {62, QStringLiteral("Postos da rodovia")}},
+        {{61, {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+               {503, QStringLiteral("Cliente Sul")}}}});
 }
 
 // The vehicle window's worked vehicle (the fleet's second): a ZPT unit with keypads, satellite,
@@ -2269,6 +2275,47 @@ const QList<cena>& cenas()
                      "sequencia-pontos.png", [](contextoCena& c) {
                          auto* w = c.janela->janela<frmCadSequenciaPontos>();
                          return w && w->ui->cmbLayoutPontos->count() > 1;
+                     }),
+        // The groups of embedded points with a group of three points, and the ZPT area groups with
+        // two groups and a vehicle chosen.
+        cenaDeJanela("grupo-pontos", "frmCadGrupo",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsPontos(c);
+                         auto* w = c.janela->janela<frmCadGrupo>();
+                         QMetaObject::invokeMethod(w, "show");
+                         auto* relogio = new QTimer(w);
+                         QObject::connect(relogio, &QTimer::timeout, w, [w, relogio] {
+                             if (w->lstGrupos->count() == 0)
+                                 return;
+                             relogio->stop();
+                             relogio->deleteLater();
+                             w->lstGrupos->setCurrentRow(0);
+                         });
+                         relogio->start(50);
+                     },
+                     "grupo-pontos.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadGrupo>();
+                         return w && w->lstDentro->count() == 3;
+                     }),
+        cenaDeJanela("grupo-areas-zpt", "frmCadGrupoAreasZPT",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsAreasZpt(c);
+                         auto* w = c.janela->janela<frmCadGrupoAreasZPT>();
+                         QMetaObject::invokeMethod(w, "show");
+                         w->ui->cbmVeiculos->setCurrentIndex(qMin(1, w->ui->cbmVeiculos->count() - 1));
+                         auto* relogio = new QTimer(w);
+                         QObject::connect(relogio, &QTimer::timeout, w, [w, relogio] {
+                             if (w->ui->lstwGrupoAreasZpt->count() < 2)
+                                 return;
+                             relogio->stop();
+                             relogio->deleteLater();
+                             w->ui->lstwGrupoAreasZpt->setCurrentRow(0);
+                         });
+                         relogio->start(50);
+                     },
+                     "grupo-areas-zpt.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadGrupoAreasZPT>();
+                         return w && w->ui->lstwAreaZptDentro->count() == 2;
                      }),
         cenaDeJanela("rotinas-agendadas", "frmRotinasAgendadas",
                      [](contextoCena& c) {
