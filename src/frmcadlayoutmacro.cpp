@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 constexpr quint64 kDireitoJanela = 0x200;
@@ -130,10 +132,15 @@ void frmCadLayoutMacro::limpar()
                                  + QLatin1Char(':') + nome + QStringLiteral("|[0000C000]"));
     }
     ledtNome->clear();
+    // The list is refilled whenever the layouts are reloaded: the chosen vehicle stays chosen
+    // while it is still offered.
+    const QVariant escolhido = cboVeiculos->currentData();
     cboVeiculos->clear();
     cboVeiculos->addItem(tr("Selecione..."));
     for (const QStringList& v : m_conf->getPlacasVeiculosQLTR())
         cboVeiculos->addItem(v.value(1), QVariant::fromValue<uint>(v.value(0).toUInt()));
+    if (escolhido.isValid())
+        cboVeiculos->setCurrentIndex(std::max(0, cboVeiculos->findData(escolhido)));
     tabMacros->setEnabled(false);
 }
 

@@ -490,7 +490,10 @@ void tst_layoutsRb72::embarque()
     QVERIFY(s.aguardarPedido(140, &q));
     QCOMPARE(q.numero(0), quint64(sem224));
     QCOMPARE(q.numero(1), quint64(5));
-    QCOMPARE(ui.mensagens.size(), antes + 1);
+    QStringList novas;
+    for (int i = antes; i < ui.mensagens.size(); ++i)
+        novas << ui.mensagens.at(i).texto;
+    QVERIFY2(ui.mensagens.size() == antes + 1, qPrintable(novas.join(QStringLiteral(" | "))));
     QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Tem certeza que deseja embarcar \"Rota Sul\" no veículo%1?")
                                             .arg(veiculos->currentText()));
 

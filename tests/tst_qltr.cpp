@@ -483,7 +483,8 @@ void tst_qltr::registroSalvarEmbarcar()
     w->lista()->setCurrentRow(-1);
     ui.respostasBotao.enqueue(0);
     clicar(w, "btnDesembarcar");
-    QVERIFY(s.aguardarPedido(104, &q));
+    QVERIFY2(s.aguardarPedido(104, &q), qPrintable(QStringLiteral("enabled %1 cbo %2 msg %3")
+        .arg(w->isEnabled()).arg(veiculos->currentIndex()).arg(ui.mensagens.last().texto)));
     QCOMPARE(q.numero(0), quint64(veioid));
     // Deleting the unsaved "*novo" sends 98 with id 0 and takes the item out.
     clicar(w, "btnAdicionar");
