@@ -50,6 +50,9 @@
 #include "frmregrasxmotoristas.h"
 #include "frmregrasxmotgrupo.h"
 #include "frmrotinasagendadas.h"
+#include "frmcadgrupoferiado.h"
+#include "frmrelatoriostdgerados.h"
+#include "frmcadjustificativatempodirecao.h"
 #include "frmembarquemultiplosmotoristas.h"
 #include "frmassociarmotoristasgrupos.h"
 #include "frmcadgrpmotorista.h"
@@ -184,16 +187,16 @@ const descricaoJanela kJanelas[] = {
     {"frmRotinasAgendadas", 16, PASSO_ROSTER_A, &fabricar<frmRotinasAgendadas>,
         "janRotinasAgendadas", 640, 480, 11, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actAgendamentoMensal"},
-    {"frmCadGrupoFeriado", 17, PASSO_ROSTER_A, nenhuma,
+    {"frmCadGrupoFeriado", 17, PASSO_ROSTER_A, &fabricar<frmCadGrupoFeriado>,
         "janCadGrupoFeriado", 640, 480, 12, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actCadastroFeriados"},
     {"frmCadGrupoTDParametros", 18, PASSO_ROSTER_A, &fabricar<frmCadGrupoTDParametros>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "show()", nullptr},
-    {"frmRelatoriosTDgerados", 19, PASSO_ROSTER_A, nenhuma,
+    {"frmRelatoriosTDgerados", 19, PASSO_ROSTER_A, &fabricar<frmRelatoriosTDgerados>,
         "janRelatoriosTDgerados", 897, 352, 13, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "show()", "actRelatoriosGerados"},
-    {"FrmCadJustificativaTempoDirecao", 20, PASSO_ROSTER_A, nenhuma,
+    {"FrmCadJustificativaTempoDirecao", 20, PASSO_ROSTER_A, &fabricar<FrmCadJustificativaTempoDirecao>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, "mostra_janela()", "actJustificativas"},
     {"frmRegrasxMotoristas", 21, PASSO_ROSTER_A, &fabricar<frmRegrasxMotoristas>,

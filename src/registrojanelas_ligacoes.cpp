@@ -64,6 +64,7 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadMotorista", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmEmbarqueMultiplosMotoristas", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadGrupoVeiculos", nullptr},
+    {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadGrupoFeriado", nullptr},
     {G_PRINCIPAL, "comandos", "comandoRecusado", "frmEmbarqueMultiplosMotoristas", nullptr},
     // comandoAceito: with the shared replies below.
     {G_PRINCIPAL, "comandos", "novoEvento", "janela", nullptr},
