@@ -7,6 +7,7 @@
 #include "apoiobench.h"
 #include "cliconf.h"
 #include "frmrelatoriostdgerados.h"
+#include "sdebug.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(0, QString());
     const int r = argc > 1 ? std::atoi(argv[1]) : 7;
 
     cliConf conf;

@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHash>
+#include <QHeaderView>
+#include <QEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidgetItem>
 #include <QTextDocument>
 #include <QUrl>
@@ -45,6 +48,11 @@ frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget* parent, cliConf* conf)
 {
     ui->setupUi(this);
     ui->twRelatorios->setColumnHidden(COL_ORDEM, true);
+    // Link labels are made only for the rows in view: thousands of rich-text labels at once
+    // would hold the window for seconds.
+    ui->twRelatorios->viewport()->installEventFilter(this);
+    connect(ui->twRelatorios->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &frmRelatoriosTDgerados::criarRotulosVisiveis);
     for (int c = 0; c < ui->twRelatorios->columnCount(); ++c) {
         const QTableWidgetItem* h = ui->twRelatorios->horizontalHeaderItem(c);
         cabecalhos << (h ? h->text() : QString());
@@ -106,6 +114,8 @@ void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t ticket, QList<stR
     const QString todos = tr("Todos os Motoristas");
     const QString ate = tr("até");
     QHash<quint32, QString> nomesGrupo;
+    links.clear();
+    links.resize(n);
     for (int i = 0; i < n; ++i) {
         const stRelatoriosGerados& r = lista->at(i);
         auto* ordem = new QTableWidgetItem(r.dataProcessamento.toString(QStringLiteral("yyyyMMdd")));
@@ -127,6 +137,8 @@ void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t ticket, QList<stR
         // A generated report's cell holds no item: its link label is put in once the rows are sorted.
         if (r.status != 'G')
             t->setItem(i, COL_NOME, itemTexto(r.arquivo));
+        else
+            links[i] = {r.link, r.arquivo, r.tdroid};
     }
     // Stable sorts, the last key first; the cells without an item (links) go after the others.
     t->sortItems(COL_NOME, Qt::AscendingOrder);
@@ -134,22 +146,63 @@ void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t ticket, QList<stR
     t->sortItems(COL_GRUPO, Qt::AscendingOrder);
     t->sortItems(COL_ORDEM, Qt::DescendingOrder);
 
-    for (int linha = 0; linha < n; ++linha) {
-        if (t->item(linha, COL_NOME))
-            continue;
-        const stRelatoriosGerados& r = lista->at(t->item(linha, COL_ORDEM)->data(Qt::UserRole).toInt());
-        const QString texto = textoLink(r.link, r.arquivo, r.tdroid);
-        auto* rotulo = new QLabel;
-        rotulo->setTextFormat(Qt::RichText);
-        rotulo->setOpenExternalLinks(false); // opened by abrirLink, for http and https only
-        rotulo->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        rotulo->setText(texto);
-        rotulo->setToolTip(texto);
-        rotulo->setProperty(propriedadeId(), r.tdroid);
-        connect(rotulo, &QLabel::linkActivated, this, &frmRelatoriosTDgerados::abrirLink);
-        t->setCellWidget(linha, COL_NOME, rotulo);
+    criarRotulosVisiveis();
+    // The short columns as wide as their texts (the first thousand rows measured), their headers
+    // taken up to 120 pixels; the name takes the rest.
+    const int usual = 120;
+    const int medidas = qMin(n, 1000);
+    for (int c = COL_PROCESSAMENTO; c < COL_NOME; ++c) {
+        int largura = qMin(t->horizontalHeader()->sectionSizeHint(c), usual);
+        for (int linha = 0; linha < medidas; ++linha)
+            largura = qMax(largura, t->sizeHintForIndex(t->model()->index(linha, c)).width() + 1);
+        t->setColumnWidth(c, largura);
     }
     t->setUpdatesEnabled(true);
+}
+
+void frmRelatoriosTDgerados::criarRotulo(int linha)
+{
+    QTableWidget* t = ui->twRelatorios;
+    if (linha < 0 || linha >= t->rowCount() || t->item(linha, COL_NOME) || t->cellWidget(linha, COL_NOME))
+        return;
+    const QTableWidgetItem* ordem = t->item(linha, COL_ORDEM);
+    const int i = ordem ? ordem->data(Qt::UserRole).toInt() : -1;
+    if (i < 0 || i >= links.size())
+        return;
+    const linkRelatorio& r = links.at(i);
+    const QString texto = textoLink(r.link, r.nome, r.id);
+    auto* rotulo = new QLabel;
+    rotulo->setTextFormat(Qt::RichText);
+    rotulo->setOpenExternalLinks(false); // opened by abrirLink, for http and https only
+    rotulo->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    rotulo->setText(texto);
+    rotulo->setToolTip(texto);
+    rotulo->setProperty(propriedadeId(), r.id);
+    connect(rotulo, &QLabel::linkActivated, this, &frmRelatoriosTDgerados::abrirLink);
+    t->setCellWidget(linha, COL_NOME, rotulo);
+}
+
+void frmRelatoriosTDgerados::criarRotulosVisiveis()
+{
+    QTableWidget* t = ui->twRelatorios;
+    const int n = t->rowCount();
+    if (n == 0)
+        return;
+    int primeira = t->rowAt(0);
+    if (primeira < 0)
+        primeira = 0;
+    int ultima = t->rowAt(t->viewport()->height() - 1);
+    if (ultima < 0)
+        ultima = n - 1;
+    for (int linha = primeira; linha <= ultima; ++linha)
+        criarRotulo(linha);
+}
+
+bool frmRelatoriosTDgerados::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == ui->twRelatorios->viewport() && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show))
+        QMetaObject::invokeMethod(this, &frmRelatoriosTDgerados::criarRotulosVisiveis, Qt::QueuedConnection);
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void frmRelatoriosTDgerados::abrirLink(const QString& link)
@@ -168,6 +221,7 @@ void frmRelatoriosTDgerados::on_twRelatorios_currentCellChanged(int currentRow, 
     Q_UNUSED(previousColumn);
     if (currentColumn != COL_NOME)
         return;
+    criarRotulo(currentRow);
     const QWidget* w = ui->twRelatorios->cellWidget(currentRow, currentColumn);
     if (!w)
         return;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <QVector>
 
 #include <cstdint>
 
@@ -49,11 +50,27 @@ private slots:
     void on_twRelatorios_currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
     void abrirLink(const QString& link);
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    // A generated report's link cell, kept from the reply until its label is made.
+    struct linkRelatorio
+    {
+        QString link;
+        QString nome;
+        quint32 id = 0;
+    };
+    // The link label of this row, made when the row first comes into view or becomes current.
+    void criarRotulo(int linha);
+    void criarRotulosVisiveis();
+
     Ui::frmRelatoriosTDgerados* ui;
     cliConf* conf;
     // The column headers, as the form gave them in the language running at construction.
     QStringList cabecalhos;
+    // By the report's position in the last reply (which the hidden column's item keeps).
+    QVector<linkRelatorio> links;
 };
 
 #endif // FRMRELATORIOSTDGERADOS_H

@@ -936,6 +936,77 @@ QTableWidget* tabelaRotinas(contextoCena& c)
 
 QPointer<QDialog> g_editorRotina;
 
+// The driving-time justifications: four names.
+void roteirizarJustificativas(contextoCena& c)
+{
+    using P = protocoloTeste;
+    QList<QByteArray> registros;
+    const char* const nomes[] = {"Abastecimento", "Consulta medica", "Fiscalizacao rodoviaria", "Manutencao do veiculo"};
+    quint32 id = 1;
+    for (const char* n : nomes)
+        registros << P::bloco({P::u32(0, id++), P::latin1(1, QString::fromUtf8(n))});
+    c.central->principal().roteiro('C', 425, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+}
+
+// Two holiday tables; the first holds five holidays.
+void roteirizarFeriados(contextoCena& c)
+{
+    using P = protocoloTeste;
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 347, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Nacionais 2024"))}),
+                             P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Municipais Campinas"))})}))});
+    const struct
+    {
+        quint32 id;
+        quint32 grupo;
+        const char* nome;
+        const char* data;
+    } feriados[] = {{1, 4, "Confraternização Universal", "01/01/2024"}, {2, 4, "Tiradentes", "21/04/2024"},
+                    {3, 4, "Dia do Trabalho", "01/05/2024"},           {4, 4, "Independência do Brasil", "07/09/2024"},
+                    {5, 4, "Natal", "25/12/2024"},                     {6, 5, "Nossa Senhora da Conceição", "08/12/2024"}};
+    QList<QByteArray> registros;
+    for (const auto& f : feriados)
+        registros << P::bloco({P::u32(0, f.id), P::latin1(1, QString::fromUtf8(f.nome)), P::u32(2, f.grupo),
+                               P::latin1(3, QString::fromLatin1(f.data))});
+    s.roteiro('C', 348, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+}
+
+QPointer<QDialog> g_editorFeriados;
+
+// The generated reports: links and plain rows, one on a deleted group.
+void roteirizarRelatoriosTD(contextoCena& c)
+{
+    using P = protocoloTeste;
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 207,
+              {servidorTeste::ack(cargaTeste::blocoArrays(
+                  {P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("Noturno")), P::u32(2, 3), P::u32(3, 0)}),
+                   P::bloco({P::u32(0, 8), P::latin1(1, QStringLiteral("Rodoviário Sul")), P::u32(2, 3), P::u32(3, 1)})}))});
+    const struct
+    {
+        quint32 id;
+        const char* nome;
+        quint32 grupo;
+        char status;
+        const char* inicio;
+        const char* fim;
+        const char* processamento;
+    } relatorios[] = {{11, "Fechamento mensal - janeiro", 0, 'G', "01/01/2024", "31/01/2024", "05/02/2024"},
+                      {12, "Noturno quinzena", 7, 'G', "16/01/2024", "15/02/2024", "20/02/2024"},
+                      {13, "Sul jornada", 8, 'S', "21/01/2024", "20/02/2024", "25/02/2024"},
+                      {14, "Consolidado geral", 0, 'E', "21/01/2024", "20/02/2024", "25/02/2024"},
+                      {15, "Fechamento mensal - fevereiro", 0, 'A', "01/02/2024", "29/02/2024", "05/03/2024"}};
+    QList<QByteArray> registros;
+    for (const auto& r : relatorios)
+        registros << P::bloco({P::u32(0, r.id), P::latin1(1, QString::fromUtf8(r.nome)), P::u32(2, r.grupo),
+                               P::u8(3, quint8(r.status)), P::latin1(4, QString::fromLatin1(r.inicio)),
+                               P::latin1(5, QString::fromLatin1(r.fim)), P::latin1(6, QString::fromLatin1(r.processamento)),
+                               P::latin1(7, QStringLiteral("https://relatorios.example/td/%1.pdf").arg(r.id))});
+    s.roteiro('C', 350, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+}
+
+
 // The driving-time rules: the default rule, three others, the second one active.
 void roteirizarRegras(contextoCena& c)
 {
@@ -2425,6 +2496,58 @@ const QList<cena>& cenas()
                          l->item(0)->setSelected(true);
                          auto* d = w->findChild<QListWidget*>(QStringLiteral("tbwGruposRegra2"));
                          return d && d->count() == 2;
+                     }),
+        cenaDeJanela("justificativas-td", "FrmCadJustificativaTempoDirecao",
+                     [](contextoCena& c) {
+                         roteirizarJustificativas(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actJustificativas"))->trigger();
+                     },
+                     "justificativas-td.png",
+                     [](contextoCena& c) {
+                         QObject* w = c.janela->janela("FrmCadJustificativaTempoDirecao");
+                         auto* l = w ? w->findChild<QListWidget*>(QStringLiteral("lstJornada")) : nullptr;
+                         if (!l || l->count() != 4)
+                             return false;
+                         l->setCurrentRow(1);
+                         return true;
+                     }),
+        {"editor-feriados",
+         [](contextoCena& c) {
+             roteirizarFeriados(c);
+             c.dialogo = [](QDialog* d) {
+                 g_editorFeriados = d;
+                 d->show();
+                 QEventLoop espera;
+                 QObject::connect(d, &QDialog::finished, &espera, &QEventLoop::quit);
+                 espera.exec();
+                 return int(QDialog::Rejected);
+             };
+             c.janela->findChild<QAction*>(QStringLiteral("actCadastroFeriados"))->trigger();
+             auto* relogio = new QTimer(qApp);
+             QObject::connect(relogio, &QTimer::timeout, [relogio, &c] {
+                 QObject* w = c.janela->janela("frmCadGrupoFeriado");
+                 auto* t = w ? w->findChild<QTableWidget*>(QStringLiteral("twGrupos")) : nullptr;
+                 if (!t || t->rowCount() < 2)
+                     return;
+                 relogio->deleteLater();
+                 t->setCurrentCell(1, 0); // "Nacionais 2024"
+                 if (auto* b = w->findChild<QPushButton*>(QStringLiteral("btnEditar")))
+                     b->click();
+             });
+             relogio->start(100);
+         },
+         [](contextoCena&) { return g_editorFeriados && g_editorFeriados->isVisible(); },
+         [](contextoCena&) { return static_cast<QWidget*>(g_editorFeriados.data()); }, "editor-feriados.png"},
+        cenaDeJanela("relatorios-td-gerados", "frmRelatoriosTDgerados",
+                     [](contextoCena& c) {
+                         roteirizarRelatoriosTD(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actRelatoriosGerados"))->trigger();
+                     },
+                     "relatorios-td-gerados.png",
+                     [](contextoCena& c) {
+                         QObject* w = c.janela->janela("frmRelatoriosTDgerados");
+                         auto* t = w ? w->findChild<QTableWidget*>(QStringLiteral("twRelatorios")) : nullptr;
+                         return t && t->rowCount() == 5;
                      }),
         cenaDeJanela("embarque-motoristas", "frmEmbarqueMultiplosMotoristas", abrirEmbarqueMotoristas,
                      "embarque-motoristas.png", embarqueComFalha),

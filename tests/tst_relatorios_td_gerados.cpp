@@ -59,8 +59,10 @@ QTableWidget* tabela(frmRelatoriosTDgerados* w)
     return w->findChild<QTableWidget*>(QStringLiteral("twRelatorios"));
 }
 
+// The link label of a row, brought into view first (labels are made for the rows in view).
 QLabel* rotulo(QTableWidget* t, int linha)
 {
+    t->scrollTo(t->model()->index(linha, 5));
     return qobject_cast<QLabel*>(t->cellWidget(linha, 5));
 }
 
@@ -268,8 +270,21 @@ void tst_relatorios_td_gerados::aviso()
     // Nothing more: a later request is the next frame.
     t->setCurrentCell(0, 1);
     s.janela()->principal()->getRelatoriosTDgerados(s.janela());
-    QVERIFY(s.aguardarPedido(350));
+    QVERIFY(s.aguardarPedido(350, &q));
     QCOMPARE(contarCodigo(s.principal(), 451), 2);
+
+    // A long list: a row far out of view still tells its own report when it becomes current.
+    QList<relatorioTeste> muitos;
+    for (quint32 i = 1; i <= 300; ++i)
+        muitos.append({1000 + i, QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), 0, 'G', a, b, "05/02/2024",
+                       QStringLiteral("https://r/%1").arg(i)});
+    s.responder(q, blocoRelatorios(muitos));
+    QTRY_COMPARE(t->rowCount(), 300);
+    QVERIFY(t->findChildren<QLabel*>().size() < 100); // the rows out of view have no label yet
+    t->setCurrentCell(250, 5);
+    QVERIFY(s.aguardarPedido(451, &q));
+    QCOMPARE(q.numero(0), quint64(1251));
+    QCOMPARE(mostrado(rotulo(t, 250)), QStringLiteral("R251"));
 }
 
 // Only http and https addresses open; the others, and one that would break out of the
