@@ -240,6 +240,29 @@
     </message>
 </context>
 <context>
+    <name>FrmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Edit Notification</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Please select a justification</translation>
+    </message>
+    <message>
+        <source>Excluir Justificativa</source>
+        <translation>Delete Justification</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a justificativa, &quot;</source>
+        <translation>Do you really want to delete the justification &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -6665,6 +6688,53 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Absence Justifications</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência</source>
+        <translation>Absence type</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência deve ser informado!</source>
+        <translation>The absence type must be given!</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Data final menor que data inicial!</source>
+        <translation>End date earlier than the start date!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -6819,6 +6889,89 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Este alerta tem mais de 3 itens; somente os 3 primeiros serão mantidos.</source>
         <translation>This alert has more than 3 items; only the first 3 will be kept.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Holiday table name:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Holidays:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Date (dd/mm/yyyy)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Holiday Table - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>New Holiday Table</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Invalid Holiday Column</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>The Holiday column cannot hold more than 50 characters.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluídos.</source>
+        <translation>The extra characters will be removed.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Invalid Name</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>The holiday table name must be filled in.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Invalid Description</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Every holiday must have a description.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Invalid Date</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>The date of holiday %1 - %2 is invalid; correct it before going on.</translation>
     </message>
 </context>
 <context>
@@ -7235,6 +7388,61 @@ The area drawn is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Holiday Table</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Holiday Tables</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Holiday Table</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation>Do you want to delete the holiday table &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Excluída</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation>Holiday table &quot;%1&quot; successfully!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoTDParametros</name>
     <message>
         <source>Regra Ativa</source>
@@ -7370,6 +7578,72 @@ The area drawn is %2 m²</translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>A text must be typed to filter!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaPopUp</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Justifications</translation>
+    </message>
+    <message>
+        <source>Dados Justificativa</source>
+        <translation>Justification Data</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa não pode ser vazio</source>
+        <translation>The justification name cannot be empty</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa já utilizado</source>
+        <translation>Justification name already in use</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Justifications</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Justifications:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -9305,6 +9579,108 @@ WARNING: For vehicle </translation>
     </message>
 </context>
 <context>
+    <name>frmFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Time-Clock Maintenance</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>The driver must be given!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Invalid field</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>Start date later than the end date!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>The interval must be at most 31 days!</translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Absence Justifications</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>The driver must be given!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Invalid field</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>Start date later than the end date!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>The interval must be at most 31 days!</translation>
+    </message>
+</context>
+<context>
     <name>frmImpAreaInconsistencias</name>
     <message>
         <source>Cadastro de Áreas</source>
@@ -9632,6 +10008,61 @@ The other points will not be boarded.</translation>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
         <translation>Are you sure you want to unboard the point-group layout from vehicle %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmListaAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Absence Justifications</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Please select an absence</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Edit Absence</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Delete Absence</translation>
     </message>
 </context>
 <context>
@@ -11047,6 +11478,101 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmManutencaoPonto</name>
+    <message>
+        <source>Manutenção do Ponto</source>
+        <translation>Time-Clock Maintenance</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Time-Clock Maintenance</translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Date and Time</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento</source>
+        <translation>Event Type</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Justificativa de ausência</source>
+        <translation>Absence justification</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Absence</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> from </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Add Time-Clock Entry</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Edit Notification</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Please select a justification</translation>
+    </message>
+    <message>
+        <source>Excluir Ponto</source>
+        <translation>Delete Time-Clock Entry</translation>
+    </message>
+    <message>
+        <source>Editar Ponto</source>
+        <translation>Edit Time-Clock Entry</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Delete Absence</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Edit Absence</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Please select an absence</translation>
+    </message>
+</context>
+<context>
     <name>frmMotorista</name>
     <message>
         <source>Selecione...</source>
@@ -11468,6 +11994,69 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Generated Reports</translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Reports &quot;Driving Time by Macro (Hours Worked)&quot;:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Sort Date</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Processing Date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Driver Group</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Report Name / Download</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generated</translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>No data in the period</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>All Drivers</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+</context>
+<context>
     <name>frmRotinasAgendadas</name>
     <message>
         <source>Lista de Agendamento Mensal</source>
@@ -11680,6 +12269,69 @@ Tente novamente!</source>
         <translation>The message may have at most %1 characters.
 It now has %2.
 Please try again!</translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdatesPonto</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Dados do Ponto</source>
+        <translation>Time-Clock Entry</translation>
+    </message>
+    <message>
+        <source>Data e hora:</source>
+        <translation>Date and time:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Tipo de evento:</source>
+        <translation>Event type:</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justification:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <source>Placa deve ser informada!</source>
+        <translation>The plate must be given!</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento deve ser informado!</source>
+        <translation>The event type must be given!</translation>
+    </message>
+    <message>
+        <source>Justificativa deve ser informada!</source>
+        <translation>The justification must be given!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>Date outside the searched period!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
+        <translation>Do you really want to add a time-clock adjustment dated outside the selected period?</translation>
     </message>
 </context>
 <context>

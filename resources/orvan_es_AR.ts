@@ -240,6 +240,29 @@
     </message>
 </context>
 <context>
+    <name>FrmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar notificación</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Por favor, seleccione una justificación</translation>
+    </message>
+    <message>
+        <source>Excluir Justificativa</source>
+        <translation>Eliminar justificación</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a justificativa, &quot;</source>
+        <translation>¿Realmente desea eliminar la justificación &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation>&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -6665,6 +6688,53 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificaciones de ausencia</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha final</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência</source>
+        <translation>Tipo de ausencia</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência deve ser informado!</source>
+        <translation>¡Debe informarse el tipo de ausencia!</translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Data final menor que data inicial!</source>
+        <translation>¡Fecha final menor que la inicial!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -6819,6 +6889,89 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Este alerta tem mais de 3 itens; somente os 3 primeiros serão mantidos.</source>
         <translation>Esta alerta tiene más de 3 ítems; solo se conservarán los 3 primeros.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation>Nombre de la tabla de feriados:</translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation>Feriados:</translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation>Fecha (dd/mm/aaaa)</translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation>Tabla de feriados - %1</translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation>Nueva tabla de feriados</translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation>Columna Feriado inválida</translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation>La columna Feriado no puede contener más de 50 caracteres.</translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluídos.</source>
+        <translation>Los caracteres excedentes serán eliminados.</translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation>Nombre inválido</translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation>Debe completarse el nombre de la tabla de feriados.</translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation>Descripción inválida</translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation>Todos los feriados deben tener una descripción.</translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation>Fecha inválida</translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
+        <translation>La fecha del feriado %1 - %2 es inválida, corríjala antes de continuar.</translation>
     </message>
 </context>
 <context>
@@ -7235,6 +7388,61 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation>Tabla de feriado</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation>Tablas de feriados</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation>Tabla de feriados</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation>¿Desea eliminar la tabla de feriados &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Excluída</source>
+        <translation>Eliminada</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation>¡Tabla de feriados &quot;%1&quot; con éxito!</translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoTDParametros</name>
     <message>
         <source>Regra Ativa</source>
@@ -7370,6 +7578,72 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
         <translation>¡Es necesario escribir un texto para filtrar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaPopUp</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Registro de justificaciones</translation>
+    </message>
+    <message>
+        <source>Dados Justificativa</source>
+        <translation>Datos de la justificación</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa não pode ser vazio</source>
+        <translation>El nombre de la justificación no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Nombre inválido</translation>
+    </message>
+    <message>
+        <source>Nome da justificativa já utilizado</source>
+        <translation>Nombre de justificación ya utilizado</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation>Registro de justificaciones</translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation>Lista de justificaciones:</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -9305,6 +9579,108 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
 </context>
 <context>
+    <name>frmFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de marcaciones</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Fecha inicio</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>Fecha fin</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>¡Debe informarse el conductor!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Campo inválido</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>¡Fecha inicial mayor que la final!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>¡El intervalo debe tener como máximo 31 días!</translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificaciones de ausencia</translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha final</translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation>¡Debe informarse el conductor!</translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation>Campo inválido</translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation>¡Fecha inicial mayor que la final!</translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation>¡El intervalo debe tener como máximo 31 días!</translation>
+    </message>
+</context>
+<context>
     <name>frmImpAreaInconsistencias</name>
     <message>
         <source>Cadastro de Áreas</source>
@@ -9632,6 +10008,61 @@ No se embarcarán los demás puntos.</translation>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
         <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
+    </message>
+</context>
+<context>
+    <name>frmListaAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation>Justificaciones de ausencia</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Ausencia</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha final</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> del </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> al </translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Por favor, seleccione una ausencia</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Editar ausencia</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Eliminar ausencia</translation>
     </message>
 </context>
 <context>
@@ -11047,6 +11478,101 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmManutencaoPonto</name>
+    <message>
+        <source>Manutenção do Ponto</source>
+        <translation>Mantenimiento de marcaciones</translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation>Mantenimiento de marcaciones</translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Justificativa de ausência</source>
+        <translation>Justificación de ausencia</translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation>Ausencia</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha final</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> del </translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation> al </translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation>Agregar marcación</translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation>Editar notificación</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation>Por favor, seleccione una justificación</translation>
+    </message>
+    <message>
+        <source>Excluir Ponto</source>
+        <translation>Eliminar marcación</translation>
+    </message>
+    <message>
+        <source>Editar Ponto</source>
+        <translation>Editar marcación</translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation>Eliminar ausencia</translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation>Editar ausencia</translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation>Por favor, seleccione una ausencia</translation>
+    </message>
+</context>
+<context>
     <name>frmMotorista</name>
     <message>
         <source>Selecione...</source>
@@ -11468,6 +11994,69 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation>Informes generados</translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation>Informes &quot;Tiempo de conducción vía macro (horas trabajadas)&quot;:</translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation>Fecha para ordenar</translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation>Fecha de procesamiento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation>Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation>Nombre del informe / Descarga</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation>Generado</translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation>Sin datos en el período</translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation>Todos los Conductores</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>hasta</translation>
+    </message>
+</context>
+<context>
     <name>frmRotinasAgendadas</name>
     <message>
         <source>Lista de Agendamento Mensal</source>
@@ -11680,6 +12269,69 @@ Tente novamente!</source>
         <translation>El mensaje puede tener como máximo %1 caracteres.
 Actualmente tiene %2.
 ¡Intente nuevamente!</translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdatesPonto</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Dados do Ponto</source>
+        <translation>Datos de la marcación</translation>
+    </message>
+    <message>
+        <source>Data e hora:</source>
+        <translation>Fecha y hora:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Tipo de evento:</source>
+        <translation>Tipo de evento:</translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation>Justificación:</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation>Campo obligatorio</translation>
+    </message>
+    <message>
+        <source>Placa deve ser informada!</source>
+        <translation>¡Debe informarse la patente!</translation>
+    </message>
+    <message>
+        <source>Tipo de Evento deve ser informado!</source>
+        <translation>¡Debe informarse el tipo de evento!</translation>
+    </message>
+    <message>
+        <source>Justificativa deve ser informada!</source>
+        <translation>¡Debe informarse la justificación!</translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation>¡Fecha fuera del intervalo de búsqueda!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
+        <translation>¿Realmente desea incluir un ajuste de marcación con fecha fuera del intervalo seleccionado?</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,29 @@
     </message>
 </context>
 <context>
+    <name>FrmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Editar Notificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a justificativa, &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FrmRelGruposVeiculos</name>
     <message>
         <source>Form</source>
@@ -6490,6 +6513,53 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Ausência deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data final menor que data inicial!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadEventoBase</name>
     <message>
         <source>Cadastro de Alertas</source>
@@ -6643,6 +6713,89 @@ A área desenhada possui %2 m²</source>
     <name>frmCadEventoYrq</name>
     <message>
         <source>Este alerta tem mais de 3 itens; somente os 3 primeiros serão mantidos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadFeriados</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da Tabela de Feriados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feriados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data (dd/mm/aaaa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feriado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nova Tabela de Feriados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coluna Feriado Inválida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Coluna Feriado não pode conter mais que 50 caracteres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os caracteres excedentes serão excluídos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Nome da Tabela de Feriados deve ser preenchido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição Inválida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os Feriados devem ter uma descrição.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Inválida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A data do feriado %1 - %2 é inválida, corrija a mesma antes de continuar.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7060,6 +7213,61 @@ A área desenhada possui %2 m²</source>
     </message>
 </context>
 <context>
+    <name>frmCadGrupoFeriado</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabela de Feriado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelas de Feriados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja excluir a Tabela de Feriados &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmCadGrupoTDParametros</name>
     <message>
         <source>Regra Ativa</source>
@@ -7194,6 +7402,72 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>É necessário digitar um texto para filtrar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaPopUp</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados Justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da justificativa não pode ser vazio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da justificativa já utilizado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmCadJustificativaTempoDirecao</name>
+    <message>
+        <source>Cadastro de Justificativas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Justificativas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9129,6 +9403,108 @@ ATENÇÃO: Para o veículo </source>
     </message>
 </context>
 <context>
+    <name>frmFiltroAjusteTempoDirecao</name>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmFiltroCadAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorista deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data inicial maior que final!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervalo deve ter no máximo 31 dias!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmImpAreaInconsistencias</name>
     <message>
         <source>Cadastro de Áreas</source>
@@ -9447,6 +9823,61 @@ Não serão embarcados os demais pontos.</source>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veículo %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmListaAusencia</name>
+    <message>
+        <source>Justificativas de Ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10862,6 +11293,101 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmManutencaoPonto</name>
+    <message>
+        <source>Manutenção do Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manutenção de Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data e Hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Evento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justificativa de ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> até </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar Notificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favor selecione uma justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Ausencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar Ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favor selecione uma ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmMotorista</name>
     <message>
         <source>Selecione...</source>
@@ -11283,6 +11809,69 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmRelatoriosTDgerados</name>
+    <message>
+        <source>Relatórios Gerados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relatórios &quot;Tempo de Direção via Macro (Horas Trabalhadas)&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Para Ordenacao</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Processamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo de Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Relatório / Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agendado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem dados no período</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos os Motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmRotinasAgendadas</name>
     <message>
         <source>Lista de Agendamento Mensal</source>
@@ -11490,6 +12079,69 @@ Tente novamente!</source>
         <source>A mensagem pode ter no máximo %1 caracteres.
 Atualmente ela esta com %2.
 Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmUpdatesPonto</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dados do Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data e hora:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de evento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justificativa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campo deve ser informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placa deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Evento deve ser informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justificativa deve ser informada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data fora do intervalo de busca!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

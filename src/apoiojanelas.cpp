@@ -95,6 +95,11 @@ QListWidgetItem* novoItem(QListWidget* lista)
     return item;
 }
 
+QDateTime relogio(const QDateTime& dataHora)
+{
+    return dataHora.isValid() ? QDateTime(dataHora.date(), dataHora.time(), Qt::UTC) : QDateTime();
+}
+
 void preencherVeiculosKrx(QComboBox* combo, cliConf* conf)
 {
     constexpr quint8 kClasseSemEmbarque = 24;

@@ -1,6 +1,7 @@
 #ifndef APOIOJANELAS_H
 #define APOIOJANELAS_H
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,11 @@ bool perguntarNoVeiculo(QWidget* pai, const QString& titulo, const QString& form
 
 // A register's new, unsaved record: the entry "*novo" with id 0, appended and made current.
 QListWidgetItem* novoItem(QListWidget* lista);
+
+// The same wall-clock date and time as a zone-free value: comparisons and differences of the
+// times a form shows (or the server sends) are then those of the clock, whatever
+// daylight-saving changes the computer's zone has between them.
+QDateTime relogio(const QDateTime& dataHora);
 
 // The vehicles that take embedded programs and command groups (device model 0, device class other
 // than 24), in the cache's plate order, after "Selecione..." (no data); the vehicle id as user data.

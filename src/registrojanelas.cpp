@@ -53,6 +53,8 @@
 #include "frmcadgrupoferiado.h"
 #include "frmrelatoriostdgerados.h"
 #include "frmcadjustificativatempodirecao.h"
+#include "frmfiltrocadausencia.h"
+#include "frmfiltroajustetempodirecao.h"
 #include "frmembarquemultiplosmotoristas.h"
 #include "frmassociarmotoristasgrupos.h"
 #include "frmcadgrpmotorista.h"
@@ -336,10 +338,10 @@ const descricaoJanela kJanelas[] = {
         nullptr, 0, 0, 34, L::NENHUMA, true, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     // Built per use by the main window's slots.
-    {"frmFiltroCadAusencia", 0, PASSO_NENHUM, nenhuma,
+    {"frmFiltroCadAusencia", 0, PASSO_NENHUM, &fabricar<frmFiltroCadAusencia>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
-    {"frmFiltroAjusteTempoDirecao", 0, PASSO_NENHUM, nenhuma,
+    {"frmFiltroAjusteTempoDirecao", 0, PASSO_NENHUM, &fabricar<frmFiltroAjusteTempoDirecao>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
 };

@@ -116,6 +116,7 @@
 #include "comandos.h"
 #include "tcpclient.h"
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QTableWidget>
 #include "macrosrb72teste.h"
@@ -935,6 +936,81 @@ QTableWidget* tabelaRotinas(contextoCena& c)
 }
 
 QPointer<QDialog> g_editorRotina;
+
+// The time clock and the absences of one driver, reached through their filters (built by their
+// registry rows, as the main window's openers build them): the filter's OK runs the window.
+QPointer<QDialog> g_janelaPonto;
+
+void roteirizarPonto(contextoCena& c)
+{
+    using P = protocoloTeste;
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 425, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 1), P::latin1(1, QStringLiteral("Folga compensada"))}),
+                             P::bloco({P::u32(0, 2), P::latin1(1, QStringLiteral("Esquecimento"))})}))});
+    const struct
+    {
+        quint32 id;
+        const char* texto;
+        quint32 tipo;
+        const char* data;
+        quint32 justificativa;
+    } macros[] = {{1, "Início de jornada", 1, "2024-03-04 06:58:00", 0}, {2, "Refeição", 9, "2024-03-04 11:30:00", 0},
+                  {3, "Direção", 5, "2024-03-04 12:30:00", 2},           {4, "Fim de jornada", 7, "2024-03-04 17:05:00", 0},
+                  {5, "Início de jornada", 1, "2024-03-05 07:02:00", 1}, {6, "Parada", 9, "2024-03-05 10:00:00", 0},
+                  {7, "Direção", 5, "2024-03-05 17:40:00", 0},           {8, "Fim de jornada", 7, "2024-03-05 19:10:00", 0}};
+    QList<QByteArray> registros;
+    for (const auto& m : macros)
+        registros << P::bloco({P::u32(0, 1), P::u32(1, m.id), P::latin1(2, QString::fromUtf8(m.texto)), P::u32(3, m.tipo),
+                               P::latin1(4, QString::fromLatin1(m.data)), P::u32(5, 500), P::u32(6, m.justificativa)});
+    s.roteiro('C', 428, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+    QList<QByteArray> ausencias;
+    const char* const linhas[][4] = {{"7", "Férias", "2024-03-11", "2024-03-15"},
+                                     {"8", "Atestado médico", "2024-03-18", "2024-03-18"},
+                                     {"9", "Folga compensada", "2024-03-22", "2024-03-23"}};
+    for (const auto& a : linhas)
+        ausencias << P::bloco({P::u32(0, QByteArray(a[0]).toUInt()), P::latin1(1, QString::fromUtf8(a[1])),
+                               P::latin1(2, QString::fromLatin1(a[2])), P::latin1(3, QString::fromLatin1(a[3]))});
+    s.roteiro('C', 435, {servidorTeste::ack(cargaTeste::blocoArrays(ausencias))});
+    c.janela->getConf()->insMotorista(21, QStringLiteral("Carla Dias"), 0, QStringLiteral("CPF"), QStringLiteral("3"), 0, 1);
+}
+
+void abrirPeloFiltro(contextoCena& c, const char* classe, const char* inicio, const char* fim)
+{
+    roteirizarPonto(c);
+    c.dialogo = [](QDialog* d) {
+        g_janelaPonto = d;
+        d->show();
+        QEventLoop espera;
+        QObject::connect(d, &QDialog::finished, &espera, &QEventLoop::quit);
+        espera.exec();
+        return int(QDialog::Rejected);
+    };
+    contextoJanela ctx;
+    ctx.janela = c.janela;
+    ctx.pai = c.janela;
+    ctx.conf = c.janela->getConf();
+    auto* filtro = qobject_cast<QDialog*>(fabricaDe(*descricaoDe(classe))(ctx));
+    if (!filtro)
+        return;
+    auto* motorista = filtro->findChild<QComboBox*>(QStringLiteral("cbMotorista"));
+    motorista->setCurrentIndex(motorista->findData(QStringLiteral("21")));
+    const QList<QDateTimeEdit*> datas = filtro->findChildren<QDateTimeEdit*>();
+    for (QDateTimeEdit* d : datas)
+        d->setDateTime(QDateTime::fromString(QString::fromLatin1(d->objectName().contains(QStringLiteral("Inicio")) ? inicio : fim),
+                                             QStringLiteral("yyyy-MM-dd hh:mm")));
+    QTimer::singleShot(0, filtro, [filtro] {
+        if (auto* ok = filtro->findChild<QPushButton*>(QStringLiteral("btnOK")))
+            ok->click();
+    });
+}
+
+bool tabelaPontoCheia(const char* nome, int linhas)
+{
+    auto* t = g_janelaPonto ? g_janelaPonto->findChild<QTableWidget*>(QString::fromLatin1(nome)) : nullptr;
+    return g_janelaPonto && g_janelaPonto->isVisible() && t && t->rowCount() == linhas;
+}
+
 
 // The driving-time justifications: four names.
 void roteirizarJustificativas(contextoCena& c)
@@ -2549,6 +2625,19 @@ const QList<cena>& cenas()
                          auto* t = w ? w->findChild<QTableWidget*>(QStringLiteral("twRelatorios")) : nullptr;
                          return t && t->rowCount() == 5;
                      }),
+        {"manutencao-ponto",
+         [](contextoCena& c) { abrirPeloFiltro(c, "frmFiltroAjusteTempoDirecao", "2024-03-04 00:00", "2024-03-08 23:59"); },
+         [](contextoCena&) {
+             if (!tabelaPontoCheia("lstMascros", 11))
+                 return false;
+             g_janelaPonto->findChild<QTableWidget*>(QStringLiteral("lstMascros"))->selectRow(2);
+             return true;
+         },
+         [](contextoCena&) { return static_cast<QWidget*>(g_janelaPonto.data()); }, "manutencao-ponto.png"},
+        {"lista-ausencias",
+         [](contextoCena& c) { abrirPeloFiltro(c, "frmFiltroCadAusencia", "2024-03-01 00:00", "2024-03-31 00:00"); },
+         [](contextoCena&) { return tabelaPontoCheia("lstAusencia", 3); },
+         [](contextoCena&) { return static_cast<QWidget*>(g_janelaPonto.data()); }, "lista-ausencias.png"},
         cenaDeJanela("embarque-motoristas", "frmEmbarqueMultiplosMotoristas", abrirEmbarqueMotoristas,
                      "embarque-motoristas.png", embarqueComFalha),
         {"seletor-veiculos", abrirSeletorVeiculos,

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         {"resumo_eventos.png","!Σ",5},{"resumo_macro_qltr.png","QΣ",235},{"macro_qltr.png","MQ",235},{"resumo_macro_rb64.png","6Σ",265},{"resumo_panico.png","PΣ",350},
         {"resumo_texto_livre.png","TΣ",55},{"sair.png","→",355},{"sobre.png","i",210},{"sobreqt.png","Qt",100},
         {"tempoDirecaoMacro.png","TD",20},{"tempoDirecao_agendar.png","TA",25},{"tempoDirecao_feriado.png","TF",28},
-        {"tempoDirecao_relatorio.png","TR",32},{"tempoDirecao.png","TD",22},{"settings.gif","⚙",225},{"time.gif","◷",185},{"vendaral.png","V",225},
+        {"tempoDirecao_relatorio.png","TR",32},{"tempoDirecao.png","TD",22},{"settings.gif","⚙",225},{"time.gif","◷",185},{"database.gif","DB",195},{"vendaral.png","V",225},
         // the report viewer's toolbar and the printable reports
         {"rel_pg_ini.png","|◀",210},{"rel_pg_ant.png","◀",210},{"rel_pg_prox.png","▶",210},{"rel_pg_ult.png","▶|",210},
         {"rel_zoom_mais.png","+",160},{"rel_zoom_menos.png","−",160},{"print.png","⎙",230},
