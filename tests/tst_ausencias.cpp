@@ -125,6 +125,7 @@ class tst_ausencias : public QObject
 
 private slots:
     void initTestCase();
+    void pelaJanelaPrincipal();
     void filtro_data();
     void filtro();
     void filtroSemMotoristas();
@@ -412,6 +413,23 @@ void tst_ausencias::editor()
     QCOMPARE(q.numero(2), quint64(1));
     QCOMPARE(q.numero(5), quint64(1));
     QCOMPARE(q.texto(3), QDate::currentDate().addDays(-7).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+}
+
+// The main window's entry builds one filter per use, runs it and deletes it.
+void tst_ausencias::pelaJanelaPrincipal()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    QString classe;
+    QPointer<QDialog> filtro;
+    s.prompts().respostasDialogo.enqueue([&classe, &filtro](QDialog* d) {
+        classe = QString::fromLatin1(d->metaObject()->className());
+        filtro = d;
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(s.acionar(QStringLiteral("Justificativas de Ausencia")));
+    QCOMPARE(classe, QStringLiteral("frmFiltroCadAusencia"));
+    QVERIFY(!filtro);
 }
 
 QTEST_MAIN(tst_ausencias)

@@ -230,7 +230,7 @@ void tst_frmmain::acoesSoComAlvo()
         j->actAlertas, j->actAlertasYrq, j->actAlertasMotos, j->actAlertasPlonvatra, j->actAlertasQuenzilLight,
         j->actAlertasMoviraDadevorizeri, j->actAlertasZpt, j->actAcaoEmbarcada, j->actAcaoEmbarcadaZpt, j->actGrupoComandos, j->actFrasesPersonalizadas, j->actMacrosRb72, j->actLayoutMacroRb72, j->actSequenciaMacroRb72, j->actMotorista,
         j->actAgendamentoMensal, j->actConfiguracaoMacroRb72, j->actRegras, j->actMotoristasRegras, j->actVinculoRegrasGrupos,
-        j->actCadastroFeriados, j->actRelatoriosGerados, j->actJustificativas,
+        j->actCadastroFeriados, j->actRelatoriosGerados, j->actJustificativas, j->actManutencaoPonto, j->actJustificativasAusencia,
         j->actConfigurarSistema, j->actEmbarqueMotoristas, j->actGruposVeiculos, j->actGrupoMotoristas,
         j->actLayoutAvl, j->actLayoutTecladoRb64, j->actLayoutMacroPrv8, j->actIconeVeiculo,
         j->actLayoutAcaoEmbarcadaZpt, j->actDesenharAreaOnline, j->actLayoutMacroQltr, j->actConfigGrupoPontos,

@@ -175,6 +175,7 @@ class tst_manutencao_ponto : public QObject
 
 private slots:
     void initTestCase();
+    void pelaJanelaPrincipal();
     void separadores_data();
     void separadores();
     void filtro_data();
@@ -600,6 +601,23 @@ void tst_manutencao_ponto::manutencao()
     QVERIFY(rodou);
     QCOMPARE(contarCodigo(s.principal(), 429), 2);
     QCOMPARE(contarCodigo(s.principal(), 430), 1);
+}
+
+// The main window's entry builds one filter per use, runs it and deletes it.
+void tst_manutencao_ponto::pelaJanelaPrincipal()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    QString classe;
+    QPointer<QDialog> filtro;
+    s.prompts().respostasDialogo.enqueue([&classe, &filtro](QDialog* d) {
+        classe = QString::fromLatin1(d->metaObject()->className());
+        filtro = d;
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(s.acionar(QStringLiteral("Manutenção de Ponto")));
+    QCOMPARE(classe, QStringLiteral("frmFiltroAjusteTempoDirecao"));
+    QVERIFY(!filtro);
 }
 
 QTEST_MAIN(tst_manutencao_ponto)

@@ -183,7 +183,8 @@ void tst_menus_login::initTestCase()
 
 void tst_menus_login::cleanup()
 {
-    for (const char* c : {"frmCadGrupoTDParametros", "frmRegrasXMotGrupo", "frmassociarmotoristasgrupos"})
+    for (const char* c : {"frmCadGrupoTDParametros", "frmRegrasXMotGrupo", "frmassociarmotoristasgrupos",
+                          "frmFiltroAjusteTempoDirecao", "frmFiltroCadAusencia"})
         substituirFabrica(c, descricaoDe(c)->fabrica);
 }
 
@@ -460,7 +461,8 @@ void tst_menus_login::entradasTempoDirecao()
 // company still gets the rules box.
 void tst_menus_login::semJanelas()
 {
-    for (const char* c : {"frmCadGrupoTDParametros", "frmRegrasXMotGrupo", "frmassociarmotoristasgrupos"})
+    for (const char* c : {"frmCadGrupoTDParametros", "frmRegrasXMotGrupo", "frmassociarmotoristasgrupos",
+                          "frmFiltroAjusteTempoDirecao", "frmFiltroCadAusencia"})
         substituirFabrica(c, nullptr);
     auto s = sessao([](F& f) { todos(f, 1); }, false, false);
     QVERIFY(s);
