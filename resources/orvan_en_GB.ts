@@ -5698,6 +5698,145 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Images report</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Enter the start date</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Enter the end date</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Click to search</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Click to select positions with images</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>With images</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Click to select positions without images</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Without images</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 1</source>
+        <translation>Click to select camera 1</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 2</source>
+        <translation>Click to select camera 2</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 3</source>
+        <translation>Click to select camera 3</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 4</source>
+        <translation>Click to select camera 4</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Click to select all cameras</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>File list</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Sensors on</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Previous image</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Next image</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -11917,6 +12056,95 @@ The macro now has %2 lines</translation>
     <message>
         <source>Layout</source>
         <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation>Images report - </translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation>The end date cannot be earlier than or equal to the start date.
+Please try again!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar esta busca
+Data Inicio: </source>
+        <translation>Are you sure you want to run this search?
+Start date: </translation>
+    </message>
+    <message>
+        <source>
+Data Final: </source>
+        <translation>
+End date: </translation>
+    </message>
+    <message>
+        <source>
+Quantidade: </source>
+        <translation>
+Quantity: </translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation>Image search</translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation>Search answer</translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation>There are no records in the period searched.
+Please try again!</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Request image</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation>Are you sure you want to request this image?</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>Cannot save to </translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponível no servidor.</source>
+        <translation>The image was requested but is not yet available on the server.</translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation>Image requested!</translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation>Unknown answer. Please try again!</translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
+        <translation>Request answer</translation>
     </message>
 </context>
 <context>

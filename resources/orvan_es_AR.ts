@@ -5698,6 +5698,145 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation>Informe de imágenes</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation>Fecha inicio:</translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation>Ingrese la fecha inicial deseada</translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation>Fecha fin:</translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation>Ingrese la fecha final deseada</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation>Haga clic para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation>Haga clic para seleccionar posiciones con imágenes</translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation>Con imágenes</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation>Haga clic para seleccionar posiciones sin imágenes</translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation>Sin imágenes</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 1</source>
+        <translation>Haga clic para seleccionar la cámara 1</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 2</source>
+        <translation>Haga clic para seleccionar la cámara 2</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 3</source>
+        <translation>Haga clic para seleccionar la cámara 3</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 4</source>
+        <translation>Haga clic para seleccionar la cámara 4</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation>Haga clic para seleccionar todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation>Quitar filtro</translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation>Lista de archivos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation>Sensores activados</translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -11917,6 +12056,95 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Layout</source>
         <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation>Informe de imágenes - </translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation>Error de llenado</translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation>La fecha final no puede ser menor o igual a la inicial.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar esta busca
+Data Inicio: </source>
+        <translation>¿Está seguro de que desea realizar esta búsqueda?
+Fecha inicio: </translation>
+    </message>
+    <message>
+        <source>
+Data Final: </source>
+        <translation>
+Fecha final: </translation>
+    </message>
+    <message>
+        <source>
+Quantidade: </source>
+        <translation>
+Cantidad: </translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation>Búsqueda de imágenes</translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation>Respuesta de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation>No hay registros en el período buscado.
+¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation>Solicitar imagen</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation>¿Está seguro de que desea solicitar esta imagen?</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation>No se puede guardar en </translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponível no servidor.</source>
+        <translation>La imagen fue solicitada, pero aún no está disponible en el servidor.</translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation>¡Imagen solicitada!</translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation>Respuesta desconocida. ¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
+        <translation>Respuesta de la solicitud</translation>
     </message>
 </context>
 <context>

@@ -5536,6 +5536,145 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgRelatorioImagens</name>
+    <message>
+        <source>Relatório de Imagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data início:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coloque a data inicial desejada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data fim:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coloque a data final desejada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clique para efetuar a busca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições com imagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com imagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clique para selecionar posições sem imagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem imagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clique para selecionar a câmera 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clique para selecionar todas as câmeras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limpar filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Arquivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensores ativados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagem anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Próxima imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgRelatorioMotoristasEmbarcados</name>
     <message>
         <source>Relatório de Motoristas Embarcados</source>
@@ -11731,6 +11870,90 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRelatorioImagens</name>
+    <message>
+        <source>Relatório de imagens - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro de preenchimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A data final não pode ser menor ou igual a inicial.
+Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar esta busca
+Data Inicio: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Data Final: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Quantidade: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busca de Imagens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resposta da busca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há registros no período pesquisado.
+Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requisitar Imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja requisitar esta imagem?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não pode salvar em </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A imagem foi pedida, mas ainda não está disponível no servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imagem requisitada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resposta desconhecida. Tente novamente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resposta da requisição</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

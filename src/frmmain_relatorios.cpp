@@ -3,6 +3,8 @@
 // built for that one reply; and the camera-image report of a vehicle.
 #include "frmmain.h"
 
+#include "frmrelatorioimagens.h"
+
 #include "apoiojanelas.h"
 #include "cliconf.h"
 #include "interfaceusuario.h"
@@ -240,14 +242,12 @@ void frmMain::relatorioVeiculosPanicoTeste(uint16_t ticket, QString lstveioids)
 
 void frmMain::getRelatorioImagens(uint32_t veioid)
 {
-    // The camera-image report takes the vehicle and shows itself; while the program has no such
-    // window, the entry does nothing.
-    QObject* w = janela("frmRelatorioImagens");
+    auto* w = janela<frmRelatorioImagens>();
     if (!w) {
         SLOG("frmMain::getRelatorioImagens", SDebug::TESTE, " %s%u\n", "relatório de imagens indisponível, veículo ",
              unsigned(veioid));
         return;
     }
-    QMetaObject::invokeMethod(w, "setInformacoes", Q_ARG(uint32_t, veioid));
-    QMetaObject::invokeMethod(w, "show");
+    w->setInformacoes(veioid);
+    w->show();
 }

@@ -42,6 +42,7 @@
 #include "frmcadareaonline.h"
 #include "frmpontoreferencia.h"
 #include "frmrelatorioacaoembarcadazpt.h"
+#include "frmrelatorioimagens.h"
 #include "frmrelatorioposicoes.h"
 #include "smapa.h"
 #include "frmcadmotorista.h"
@@ -222,7 +223,7 @@ const descricaoJanela kJanelas[] = {
     {"frmCadEventoKRX600", 27, PASSO_ROSTER_A, &fabricar<frmCadEventoKRX600>,
         "janCadEventoKRX600", 300, 200, 16, L::LIMPAR, true, nullptr,
         nullptr, nullptr, "show()", "actAlertasZpt"},
-    {"frmRelatorioImagens", 28, PASSO_ROSTER_A, nenhuma,
+    {"frmRelatorioImagens", 28, PASSO_ROSTER_A, &fabricar<frmRelatorioImagens>,
         nullptr, 0, 0, 0, L::NENHUMA, false, nullptr,
         nullptr, nullptr, nullptr, nullptr},
     {"frmLayoutEmbarcado", 29, PASSO_ROSTER_A, &fabricar<frmLayoutEmbarcado>,

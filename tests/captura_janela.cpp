@@ -126,6 +126,8 @@
 #include "frmcadgrupotdparametros.h"
 #include "frmregrasxmotgrupo.h"
 #include "frmrelatorio.h"
+#include "frmrelatorioimagens.h"
+#include "imagensteste.h"
 #include "frmrelatorioposicoes.h"
 #include "dadosrelatorioposicoes.h"
 
@@ -3022,6 +3024,29 @@ const QList<cena>& cenas()
                          w->gerarRelatorioPosicoes();
                      },
                      "relatorio-posicoes.png"),
+        // The camera-image report after a search: three positions, the first one's detail and image.
+        cenaDeJanela("relatorio-imagens", "frmRelatorioImagens",
+                     [](contextoCena& c) {
+                         imagensTeste::roteirizar(c.central->principal());
+                         g_simNaCena = true; // the search's question
+                         emit c.janela->tabela()->getRelatorioImagens(c.frota->veiculos.at(0).veioid);
+                         auto* w = c.janela->janela<frmRelatorioImagens>();
+                         if (!w)
+                             return;
+                         w->dtedtInicio->setDateTime(QDateTime(QDate(2019, 3, 1), QTime(0, 0)));
+                         w->dtedtFim->setDateTime(QDateTime(QDate(2019, 3, 2), QTime(0, 0)));
+                         QTimer::singleShot(0, w->btnBuscar, &QPushButton::click);
+                     },
+                     "relatorio-imagens.png",
+                     [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmRelatorioImagens>();
+                         const bool pronto = w && w->tblwArquivos->rowCount() == 3 &&
+                                             !w->lblImagem->pixmap(Qt::ReturnByValue).isNull() &&
+                                             w->tedtInformacao->toPlainText().contains(QStringLiteral("Posto Sul"));
+                         if (pronto)
+                             g_simNaCena = false;
+                         return pronto;
+                     }),
     };
     return k;
 }

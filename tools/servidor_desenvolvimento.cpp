@@ -9,6 +9,7 @@
 // ("Servidor de desenvolvimento em 127.0.0.1:PORT, N veículos (pid P, fuso ZONE)"); each login
 // prints a line "login: USER / LOGIN". The users it serves keep the program's language and the
 // fleet's zone.
+#include "imagensteste.h"
 #include "acoesembarcadasteste.h"
 #include "centralteste.h"
 #include "frotateste.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv)
                 protocoloTeste::bloco({protocoloTeste::u32(0, quint32(q.numero(0))), protocoloTeste::u8(1, 0)})));
     });
     acoesEmbarcadasTeste::roteirizar(central.principal());
+    // The camera-image report: a search, its points, images and image requests.
+    imagensTeste::roteirizar(central.principal());
     roteiroFrases frases(central.principal());
     frases.frases = roteiroFrases::exemplo();
     // The area register: one area of each kind, and the stand-in area-map page on 127.0.0.1.

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
         // the report viewer's toolbar and the printable reports
         {"rel_pg_ini.png","|◀",210},{"rel_pg_ant.png","◀",210},{"rel_pg_prox.png","▶",210},{"rel_pg_ult.png","▶|",210},
         {"rel_zoom_mais.png","+",160},{"rel_zoom_menos.png","−",160},{"print.png","⎙",230},
+        // the camera-image report: image available or not
+        {"imgok.png","▣",120},{"imgnok.png","▢",0},
         // the vehicle command menu
         {"veiculo_mapa.png","VM",140},{"ativado.png","▶",115},{"desativado.png","■",5},
         {"ativar_analise_referencia.png","AR",100},{"desativar_analise_referencia.png","AR",12},

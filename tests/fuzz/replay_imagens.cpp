@@ -1,0 +1,107 @@
+// Deterministic replay of the camera-image answer reader under the sanitizers of the normal
+// build: seeds (well-formed answers, odd counts, odd children) and mutants of them up to 64 KiB,
+// made by a fixed pseudo-random sequence. Every record has its eight position texts, is a child
+// of the given parent, and a reading with records is never an empty or line-less one.
+#include "frmrelatorioimagens.h"
+#include "imagensteste.h"
+#include "sdebug.h"
+#include "sinformacoesimagens.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct aleatorio
+{
+    quint64 s;
+    quint64 proximo()
+    {
+        s ^= s >> 12;
+        s ^= s << 25;
+        s ^= s >> 27;
+        return s * 0x2545F4914F6CDD1Dull;
+    }
+    int ate(int n) { return n > 0 ? int(proximo() % quint64(n)) : 0; }
+};
+
+const char* const kPecas[] = {"<", ">", "</linha>", "<linha>", "<entradas><entrada val='5'/>", "val=\"",
+                              "\"", "'", "&amp;", "&#0;", "<![CDATA[", "]]>", "<!--", "-->", "<?x?>", "\xff",
+                              "<cameras val='261'/>", "<ponto_ref id='4' distancia='-9' angulo='999999'/>"};
+constexpr int kLimite = 64 * 1024;
+
+QByteArray mutar(const QByteArray& original, aleatorio& a)
+{
+    QByteArray m = original;
+    const int operacoes = 1 + a.ate(6);
+    for (int i = 0; i < operacoes; ++i) {
+        const int pos = m.isEmpty() ? 0 : a.ate(m.size());
+        switch (a.ate(5)) {
+        case 0: m.remove(pos, 1 + a.ate(12)); break;
+        case 1: m.insert(pos, char(a.ate(256))); break;
+        case 2: m.insert(pos, kPecas[a.ate(int(sizeof kPecas / sizeof *kPecas))]); break;
+        case 3: m.insert(pos, m.mid(pos, 1 + a.ate(400))); break;
+        default: if (!m.isEmpty()) m[pos] = char(a.ate(256)); break;
+        }
+    }
+    return m.left(kLimite);
+}
+
+QList<QByteArray> sementes()
+{
+    namespace I = imagensTeste;
+    I::campos c;
+    c.entradas = QStringLiteral("<entradas><x val='1'/><entrada val='2'/><outro val='3'/><entrada val='4'/></entradas>");
+    c.saidas = QStringLiteral("<saidas><saida val='7'/></saidas>");
+    c.imagemok = QStringLiteral("1");
+    I::campos d;
+    d.data = QStringLiteral("2019-02-30 10:00:00");
+    d.cameras = QStringLiteral("261");
+    QList<QByteArray> r;
+    for (const QString& t : {I::resposta(3, {I::linha(c), I::linha(d), I::linha({})}), I::resposta(0, {I::linha(c)}),
+                             I::resposta(-1, {I::linha(d)}), I::resposta(5, {}), QStringLiteral("lixo") + I::resposta(1, {I::linha(c)}),
+                             QStringLiteral("<a><b/><linha/><linha><data/></linha></a>"), QString()})
+        r << t.toLatin1();
+    return r;
+}
+
+void verificar(const QByteArray& entrada)
+{
+    QObject pai;
+    const frmRelatorioImagens::respostaLida r = frmRelatorioImagens::lerResposta(QString::fromLatin1(entrada), &pai);
+    for (SInformacoesImagens* x : r.registros) {
+        if (x->parent() != &pai || x->getInformacoes().size() != 8 || x->getCamera() > 255) {
+            std::fprintf(stderr, "invariante quebrada: registro mal formado\n");
+            std::abort();
+        }
+    }
+    if (!r.registros.isEmpty() && (r.situacao != frmRelatorioImagens::respostaLida::LIDA || r.total == 0)) {
+        std::fprintf(stderr, "invariante quebrada: registros numa resposta sem linhas\n");
+        std::abort();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    SDebug::instancia().iniciaDebug(0, QString());
+    const QList<QByteArray> s = sementes();
+    aleatorio a{0x9E3779B97F4A7C15ull};
+    int execucoes = 0;
+    for (const QByteArray& semente : s) {
+        verificar(semente);
+        ++execucoes;
+        QByteArray atual = semente;
+        for (int i = 0; i < 400; ++i) {
+            atual = a.ate(4) == 0 ? semente : mutar(atual, a);
+            verificar(atual);
+            ++execucoes;
+        }
+    }
+    std::printf("%d entradas lidas\n", execucoes);
+    return 0;
+}
