@@ -10,6 +10,7 @@
 #include "sessaoteste.h"
 #include "sinformacoesimagens.h"
 #include "tabelamonitor.h"
+#include "tcpclient.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -413,9 +414,23 @@ void tst_relatorio_imagens::falhas()
     QTRY_VERIFY(w->tedtInformacao->toPlainText().contains(QStringLiteral("Velho")) ||
                 w->tedtInformacao->toPlainText().contains(QStringLiteral("Novo")));
     QCOMPARE(s().conf().getPontoReferencia(55).getPoreoid(), quint32(55));
-    // An image of another vehicle's request is dropped.
-    const int depois = w->tblwArquivos->rowCount();
-    QCOMPARE(depois, 1);
+    QCOMPARE(w->tblwArquivos->rowCount(), 1);
+
+    // An image this window asked for another vehicle is dropped; a request answered after it
+    // shows the reply was read.
+    w->lblImagem->clear();
+    s().janela()->principal()->getUltimaImagem(w, s().frota().veiculos.at(1).veioid, 5);
+    quadroTeste img;
+    QVERIFY(s().aguardarPedido(144, &img));
+    const QByteArray png = I::png(8, 8);
+    s().responder(img, I::blocoImagem(QStringLiteral("01/03/2019 09:00:00"), png), png);
+    const int antes = s().prompts().mensagens.size();
+    s().janela()->principal()->requisitarImagem(w, veioid(), 1, 1, 1, 1, 5, 1);
+    quadroTeste req;
+    QVERIFY(s().aguardarPedido(145, &req));
+    s().responder(req, I::blocoRequisicao(2, 0));
+    QTRY_COMPARE(s().prompts().mensagens.size(), antes + 1);
+    QVERIFY(w->lblImagem->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void tst_relatorio_imagens::salvar()
