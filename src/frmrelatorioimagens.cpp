@@ -9,6 +9,7 @@
 #include "sinformacoesimagens.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QDir>
 #include <QDomDocument>
 #include <QIcon>
@@ -58,6 +59,22 @@ frmRelatorioImagens::frmRelatorioImagens(QWidget* parent, cliConf* conf) : QDial
 }
 
 frmRelatorioImagens::~frmRelatorioImagens() = default;
+
+void frmRelatorioImagens::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts in the new language; the title keeps the vehicle.
+        const QString salvar = btnSalvarRecuperar->text();
+        retranslateUi(this);
+        if (veioid)
+            setWindowTitle(tr("Relatório de imagens - ") + veiculo.getPlaca());
+        if (btnSalvarRecuperar->isEnabled())
+            btnSalvarRecuperar->setText(salvar == QLatin1String("Requisitar Imagem") || salvar == tr("Requisitar Imagem")
+                                            ? tr("Requisitar Imagem")
+                                            : tr("&Salvar"));
+    }
+    QDialog::changeEvent(event);
+}
 
 // ---------------------------------------------------------------------------
 // Pure parts
@@ -333,6 +350,11 @@ void frmRelatorioImagens::tblwArquivos_clicked(int row, int column)
     const QString nome = conf->pontosReferenciaNomes.value(indice);
     tedtInformacao->setHtml(montaHtml(r->getEntradas(), r->getSaidas(), info,
                                       textoReferencia(info.value(6), info.value(7), nome)));
+    mostrarImagem(r);
+}
+
+void frmRelatorioImagens::mostrarImagem(SInformacoesImagens* r)
+{
     if (r->getImagemOk()) {
         if (r->getImagemRecebida())
             lblImagem->setPixmap(r->getImagem());
@@ -375,6 +397,8 @@ void frmRelatorioImagens::getPontoReferenciaOk(uint16_t nrTicket, QString poreno
     const QStringList info = r->getInformacoes();
     tedtInformacao->setHtml(montaHtml(r->getEntradas(), r->getSaidas(), info,
                                       textoReferencia(info.value(6), info.value(7), porenome)));
+    // The selection goes on as if the name had been known: its image or the request button.
+    mostrarImagem(r);
 }
 
 QString frmRelatorioImagens::traduz(uint16_t codigo)

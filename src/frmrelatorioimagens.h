@@ -89,8 +89,13 @@ private slots:
     void on_btnFiltrar_clicked();
     void on_btnLimparFiltro_clicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void parser(const QString& xml);
+    // The image part of a selection: the image (or its request) and the button.
+    void mostrarImagem(SInformacoesImagens* r);
     QString montaHtml(const QStringList& entradas, const QStringList& saidas, const QStringList& informacoes,
                       const QString& referencia);
     QString traduz(uint16_t codigo);

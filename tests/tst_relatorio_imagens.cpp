@@ -67,6 +67,14 @@ private:
                 return true;
         return false;
     }
+    // The next image request (144) for this image id.
+    bool aguardarImagem(quint32 id, quadroTeste* q)
+    {
+        while (s().aguardarPedido(144, q))
+            if (q->numero(1) == id)
+                return true;
+        return false;
+    }
     // Runs a search (answered "&Sim") and answers it with this text.
     bool buscar(const QString& xml, quadroTeste* pedido = nullptr);
 
@@ -289,8 +297,7 @@ void tst_relatorio_imagens::imagemERequisicao()
     QVERIFY(w->lblImagem->text().startsWith(QLatin1Char('\t')));
     w->tblwArquivos->setCurrentCell(0, 0);
     quadroTeste q;
-    QVERIFY(s().aguardarPedido(144, &q));
-    QCOMPARE(q.numero(1), quint64(77));
+    QVERIFY(aguardarImagem(77, &q));
     const QByteArray png = I::png(40, 30);
     s().responder(q, P::bloco({P::latin1(0, QStringLiteral("01/03/2019 07:05:09")), P::u32(1, quint32(png.size()))}),
                   png);
@@ -326,8 +333,7 @@ void tst_relatorio_imagens::imagemERequisicao()
     QTest::mouseClick(w->btnSalvarRecuperar, Qt::LeftButton);
     QVERIFY(s().aguardarPedido(145, &q));
     s().responder(q, P::bloco({P::u8(0, 1), P::u32(1, 99)}));
-    QVERIFY(s().aguardarPedido(144, &q));
-    QCOMPARE(q.numero(1), quint64(99));
+    QVERIFY(aguardarImagem(99, &q));
 }
 
 void tst_relatorio_imagens::paginacaoEFiltros()
@@ -442,7 +448,7 @@ void tst_relatorio_imagens::salvar()
     a.ponto = "41";
     QVERIFY(buscar(I::resposta(1, {I::linha(a)})));
     quadroTeste q;
-    QVERIFY(s().aguardarPedido(144, &q));
+    QVERIFY(aguardarImagem(77, &q));
     const QByteArray png = I::png(20, 10);
     s().responder(q, P::bloco({P::latin1(0, QStringLiteral("01/03/2019 07:05:09")), P::u32(1, quint32(png.size()))}),
                   png);
