@@ -361,6 +361,22 @@
         <source>Selecione...</source>
         <translation>Select...</translation>
     </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Boarding/unboarding failed. Please do it again.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Done on %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pending since %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No data is available on the state of the last boarding</translation>
+    </message>
 </context>
 <context>
     <name>cadastroLayoutBase</name>
@@ -10072,22 +10088,6 @@ Note: only these groups will be boarded onto this vehicle: </translation>
 <context>
     <name>frmLayoutEmbarcado</name>
     <message>
-        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Boarding/unboarding failed. Please do it again.</translation>
-    </message>
-    <message>
-        <source>Executado em %1</source>
-        <translation>Done on %1</translation>
-    </message>
-    <message>
-        <source>Pendente desde %1</source>
-        <translation>Pending since %1</translation>
-    </message>
-    <message>
-        <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No data is available on the state of the last boarding</translation>
-    </message>
-    <message>
         <source>Item não selecionado</source>
         <translation>Item not selected</translation>
     </message>
@@ -12013,22 +12013,6 @@ The macro now has %2 lines</translation>
     <message>
         <source>Relatório de Ações Embarcadas - ZPT</source>
         <translation>Embedded Actions Report - ZPT</translation>
-    </message>
-    <message>
-        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Boarding/unboarding failed. Please carry out the operation again.</translation>
-    </message>
-    <message>
-        <source>Executado em %1</source>
-        <translation>Carried out on %1</translation>
-    </message>
-    <message>
-        <source>Pendente desde %1</source>
-        <translation>Pending since %1</translation>
-    </message>
-    <message>
-        <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No data is available on the status of the last boarding</translation>
     </message>
     <message>
         <source>Relatório de ação embarcada ZPT</source>

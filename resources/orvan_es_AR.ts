@@ -361,6 +361,22 @@
         <source>Selecione...</source>
         <translation>Seleccione...</translation>
     </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation>Ejecutado el %1</translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation>Pendiente desde %1</translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
+    </message>
 </context>
 <context>
     <name>cadastroLayoutBase</name>
@@ -10072,22 +10088,6 @@ Obs. Para este vehículo solo se embarcarán los grupos </translation>
 <context>
     <name>frmLayoutEmbarcado</name>
     <message>
-        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
-    </message>
-    <message>
-        <source>Executado em %1</source>
-        <translation>Ejecutado el %1</translation>
-    </message>
-    <message>
-        <source>Pendente desde %1</source>
-        <translation>Pendiente desde %1</translation>
-    </message>
-    <message>
-        <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
-    </message>
-    <message>
         <source>Item não selecionado</source>
         <translation>Ítem no seleccionado</translation>
     </message>
@@ -12013,22 +12013,6 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Relatório de Ações Embarcadas - ZPT</source>
         <translation>Informe de Acciones Embarcadas - ZPT</translation>
-    </message>
-    <message>
-        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation>Falla en el embarque/desembarque. Por favor, realice la operación nuevamente.</translation>
-    </message>
-    <message>
-        <source>Executado em %1</source>
-        <translation>Ejecutado el %1</translation>
-    </message>
-    <message>
-        <source>Pendente desde %1</source>
-        <translation>Pendiente desde %1</translation>
-    </message>
-    <message>
-        <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation>No hay datos disponibles sobre el estado del último embarque</translation>
     </message>
     <message>
         <source>Relatório de ação embarcada ZPT</source>

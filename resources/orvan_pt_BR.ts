@@ -353,6 +353,22 @@
         <source>Selecione...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executado em %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendente desde %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há dados disponíveis sobre o status do último embarque</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cadastroLayoutBase</name>
@@ -9893,22 +9909,6 @@ Obs. Para este veículo serão embarcados apenas os grupos </source>
 <context>
     <name>frmLayoutEmbarcado</name>
     <message>
-        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Executado em %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pendente desde %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não há dados disponíveis sobre o status do último embarque</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Item não selecionado</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11827,22 +11827,6 @@ Agora a macro está com %2 linhas</source>
     <name>frmRelatorioAcaoEmbarcadaZpt</name>
     <message>
         <source>Relatório de Ações Embarcadas - ZPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Executado em %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pendente desde %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não há dados disponíveis sobre o status do último embarque</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -110,4 +110,25 @@ void preencherVeiculosKrx(QComboBox* combo, cliConf* conf)
             combo->addItem(v.getPlaca(), v.getVeioid());
 }
 
+QString textoStatusEmbarque(char status, const QString& data)
+{
+    auto escapado = [](const char* t) { return QCoreApplication::translate("apoioJanelas", t).toHtmlEscaped(); };
+    const QString dataSegura = data.toHtmlEscaped();
+    switch (status) {
+    case 'C':
+        return QStringLiteral("<font color='red'>")
+               + escapado(QT_TRANSLATE_NOOP("apoioJanelas",
+                                      "Falha no embarque/desembarque. Por favor, realize a operação novamente."))
+               + QStringLiteral("</font>");
+    case 'E':
+        return QStringLiteral("<font color='green'>")
+               + escapado(QT_TRANSLATE_NOOP("apoioJanelas", "Executado em %1")).arg(dataSegura)
+               + QStringLiteral("</font>");
+    case 'P':
+        return escapado(QT_TRANSLATE_NOOP("apoioJanelas", "Pendente desde %1")).arg(dataSegura);
+    default:
+        return escapado(QT_TRANSLATE_NOOP("apoioJanelas", "Não há dados disponíveis sobre o status do último embarque"));
+    }
+}
+
 } // namespace apoioJanelas

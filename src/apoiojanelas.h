@@ -59,6 +59,11 @@ QDateTime relogio(const QDateTime& dataHora);
 // The vehicles that take embedded programs and command groups (device model 0, device class other
 // than 24), in the cache's plate order, after "Selecione..." (no data); the vehicle id as user data.
 void preencherVeiculosKrx(QComboBox* combo, cliConf* conf);
+// The status of a vehicle's last boarding as the server reports it ('C' failed, 'E' executed,
+// 'P' pending, anything else unknown), as rich text for the colours alone: every text in it is
+// escaped, the server's date included.
+QString textoStatusEmbarque(char status, const QString& data);
+
 } // namespace apoioJanelas
 
 #endif // APOIOJANELAS_H

@@ -1,6 +1,7 @@
 #include "frmlayoutembarcado.h"
 #include "ui_dlgLayoutEmbarcado.h"
 
+#include "apoiojanelas.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
 
@@ -40,28 +41,7 @@ void frmLayoutEmbarcado::setOidsMacros(const QStringList& oids)
 
 void frmLayoutEmbarcado::setStatusEmbarque(char status, const QString& data)
 {
-    // The label is rich text for the colours alone: every text in it is escaped, the server's
-    // date included.
-    const QString dataSegura = data.toHtmlEscaped();
-    QString texto;
-    switch (status) {
-    case 'C':
-        texto = QStringLiteral("<font color='red'>")
-                + tr("Falha no embarque/desembarque. Por favor, realize a operação novamente.").toHtmlEscaped()
-                + QStringLiteral("</font>");
-        break;
-    case 'E':
-        texto = QStringLiteral("<font color='green'>") + tr("Executado em %1").toHtmlEscaped().arg(dataSegura)
-                + QStringLiteral("</font>");
-        break;
-    case 'P':
-        texto = tr("Pendente desde %1").toHtmlEscaped().arg(dataSegura);
-        break;
-    default:
-        texto = tr("Não há dados disponíveis sobre o status do último embarque").toHtmlEscaped();
-        break;
-    }
-    ui->lblStatusEmbarqueLayout->setText(texto);
+    ui->lblStatusEmbarqueLayout->setText(apoioJanelas::textoStatusEmbarque(status, data));
 }
 
 void frmLayoutEmbarcado::abrirFormulario()

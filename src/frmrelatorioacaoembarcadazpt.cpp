@@ -38,27 +38,7 @@ void frmRelatorioAcaoEmbarcadaZpt::setAcoesEmbarcadas(const QList<QStringList>& 
 
 void frmRelatorioAcaoEmbarcadaZpt::setStatusEmbarque(char status, const QString& data)
 {
-    // Rich text for the colours only: the server's date goes in escaped.
-    const QString dataSegura = data.toHtmlEscaped();
-    QString texto;
-    switch (status) {
-    case 'C':
-        texto = QStringLiteral("<font color='red'>")
-                + tr("Falha no embarque/desembarque. Por favor, realize a operação novamente.").toHtmlEscaped()
-                + QStringLiteral("</font>");
-        break;
-    case 'E':
-        texto = QStringLiteral("<font color='green'>") + tr("Executado em %1").toHtmlEscaped().arg(dataSegura)
-                + QStringLiteral("</font>");
-        break;
-    case 'P':
-        texto = tr("Pendente desde %1").toHtmlEscaped().arg(dataSegura);
-        break;
-    default:
-        texto = tr("Não há dados disponíveis sobre o status do último embarque").toHtmlEscaped();
-        break;
-    }
-    ui.lblStatusEmbarqueAcoesZPT->setText(texto);
+    ui.lblStatusEmbarqueAcoesZPT->setText(apoioJanelas::textoStatusEmbarque(status, data));
 }
 
 void frmRelatorioAcaoEmbarcadaZpt::limpar()
