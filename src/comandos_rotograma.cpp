@@ -17,7 +17,7 @@ const comandos::campo kGrupo[] = {
     C::campoU32("velEntradaSeco"), C::campoU32("velEntradaChuva"), C::campoU32("tempoAtivar"),
     C::campoU32("audioEntrar"),  C::campoU32("limiteVelocidadeEntrada"), C::campoU32("velSaidaSeco"),
     C::campoU32("velSaidaChuva"), C::campoU32("audioSair"),      C::campoU32("limiteVelocidadeSaida"),
-    C::campoU8("restaurarConfPadrao"), C::campoU32("valorGrupo"),
+    C::campoU8("restaurarConfPadrao"), C::campoU32("regra"),
 };
 
 grupoRotograma grupoDoRegistro(const comandos::layout& r)
@@ -37,7 +37,7 @@ grupoRotograma grupoDoRegistro(const comandos::layout& r)
     a.audioSair = qint32(r.u32(10));
     a.limiteVelocidadeSaida = qint32(r.u32(11));
     a.restaurarConfPadrao = r.u8(12);
-    a.valorGrupo = qint32(r.u32(13));
+    a.regra = qint32(r.u32(13));
     return g;
 }
 

@@ -15,8 +15,35 @@ bool stMacroAjustes::operator<(const stMacroAjustes& outro) const
     return tipo < outro.tipo;
 }
 
+QString chavePontoArea::texto() const
+{
+    return tipo + QLatin1String("::") + QString::number(id);
+}
+
+bool chavePontoArea::lerTexto(const QString& texto, chavePontoArea* chave)
+{
+    const int sep = texto.indexOf(QLatin1String("::"));
+    if (sep <= 0)
+        return false;
+    const QString numero = texto.mid(sep + 2);
+    if (numero.isEmpty())
+        return false;
+    for (const QChar c : numero) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    bool ok = false;
+    const qulonglong id = numero.toULongLong(&ok);
+    if (!ok || id > 0xFFFFFFFFULL)
+        return false;
+    chave->tipo = texto.left(sep);
+    chave->id = quint32(id);
+    return true;
+}
+
 void registrarEstruturas()
 {
+    qRegisterMetaType<chavePontoArea>("chavePontoArea");
     qRegisterMetaType<stMacroAjustes>("stMacroAjustes");
     qRegisterMetaType<stJustificativa>("stJustificativa");
     qRegisterMetaType<stAusencia>("stAusencia");

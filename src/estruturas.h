@@ -159,7 +159,7 @@ struct acoesEmbarcadas
     qint32 audioSair = 0;    // audio item on leaving (0: none)
     qint32 limiteVelocidadeEntrada = 0;
     qint32 limiteVelocidadeSaida = 0;
-    qint32 valorGrupo = 0; // carried as received
+    qint32 regra = 0; // 1: a group of areas with direction rules (sense of the road)
 };
 Q_DECLARE_METATYPE(acoesEmbarcadas)
 
@@ -173,6 +173,37 @@ struct RelacaoGrupoPontoArea
 };
 Q_DECLARE_METATYPE(RelacaoGrupoPontoArea)
 
+// The key of a reference point or an area in the route sheets: its kind ("PONTO", "AREA",
+// "AREA ZPT" or "CIRCULAR") and its server id. Keys order by id (unsigned), then by kind; their
+// text form is "PONTO::1234".
+struct chavePontoArea
+{
+    QString tipo;
+    quint32 id = 0;
+
+    bool operator==(const chavePontoArea& o) const { return id == o.id && tipo == o.tipo; }
+    bool operator!=(const chavePontoArea& o) const { return !(*this == o); }
+    bool operator<(const chavePontoArea& o) const { return id != o.id ? id < o.id : tipo < o.tipo; }
+
+    QString texto() const;
+    // Reads the text form back; false (and *chave untouched) for anything else than
+    // "<kind>::<unsigned decimal>" with a non-empty kind.
+    static bool lerTexto(const QString& texto, chavePontoArea* chave);
+};
+Q_DECLARE_METATYPE(chavePontoArea)
+
+// A candidate point or area of the route sheets: the name shown, the vertices it adds to a
+// layout, and whether it follows the direction rule (never for points).
+struct infoPontoArea
+{
+    QString nome;
+    qint32 qtdVertices = 0;
+    bool sentidoDaVia = false;
+};
+
+// Candidate points or areas by key, in key order.
+typedef QMap<chavePontoArea, infoPontoArea> MapPontoArea;
+
 // One route-sheet group.
 struct grupoRotograma
 {
@@ -180,8 +211,8 @@ struct grupoRotograma
     quint32 idLayout = 0;
     quint32 id = 0;
     acoesEmbarcadas acoes;
-    QList<RelacaoGrupoPontoArea> pontos; // filled by the route-sheet window
-    QList<RelacaoGrupoPontoArea> areas;  // filled by the route-sheet window
+    QList<chavePontoArea> pontos; // filled by the route-sheet window
+    QList<chavePontoArea> areas;  // filled by the route-sheet window
 };
 Q_DECLARE_METATYPE(grupoRotograma)
 

@@ -204,7 +204,7 @@ acoesEmbarcadas acoesExemplo()
     a.audioSair = 8;
     a.limiteVelocidadeEntrada = 9;
     a.limiteVelocidadeSaida = 10;
-    a.valorGrupo = 11; // never sent
+    a.regra = 11; // never sent
     return a;
 }
 

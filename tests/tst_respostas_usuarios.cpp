@@ -111,7 +111,7 @@ QString descrever(const QVariant& v)
                                                n(a.velSaidaChuva), n(a.velSaidaSeco), n(a.restaurarConfPadrao),
                                                n(a.tempoAtivar), n(a.audioEntrar), n(a.audioSair),
                                                n(a.limiteVelocidadeEntrada), n(a.limiteVelocidadeSaida),
-                                               n(a.valorGrupo), n(r.pontos.size()), n(r.areas.size())});
+                                               n(a.regra), n(r.pontos.size()), n(r.areas.size())});
     }
     if (t == qMetaTypeId<RelacaoGrupoPontoArea>()) {
         const auto r = v.value<RelacaoGrupoPontoArea>();
@@ -322,7 +322,7 @@ grupoRotograma grupoEsperado(quint32 id, const QString& nome, int base)
     a.audioSair = base + 10;
     a.limiteVelocidadeSaida = base + 11;
     a.restaurarConfPadrao = 1;
-    a.valorGrupo = base + 13;
+    a.regra = base + 13;
     return g;
 }
 
