@@ -15,9 +15,11 @@
 
 #include <QDialog>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstdint>
 
@@ -65,6 +67,12 @@ public:
     // The four cache lists, as the client state gives them, into the candidate maps (each map
     // emptied first; a later entry with an equal key replaces an earlier one).
     static void montarCandidatos(cliConf* conf, MapPontoArea* pontos, MapPontoArea* areas);
+
+    // ---- speed areas ----
+    // The speed-area page's address: the server's base (http or https with a host, else an
+    // invalid URL), then orvan, locale (the system's country in English), login (decimal), key
+    // and areaSeta, in this order, each value percent-encoded.
+    static QUrl enderecoPaginaSetas(const QString& base, uint32_t login, const QString& chave, const QLocale& sistema);
 
 public slots:
     // The action "&Rotograma Falado": checks the right, shows the window and reloads everything
@@ -189,6 +197,8 @@ private:
     uint32_t idAreaSetas = 0;
     uint8_t tipoAreaSetas = 0;
     QString urlAreaSetas;
+    // True from the arrows' request until its reply (which carries no ticket).
+    bool aguardandoSetas = false;
     int totalVertices = 0;
 };
 

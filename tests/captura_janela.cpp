@@ -51,6 +51,8 @@
 #include "roteirofrases.h"
 #include "roteiroareas.h"
 #include "paginaareasteste.h"
+#include "frmitensanaliserotogramavelocidadearea.h"
+#include "frmrotogramafalado.h"
 #include "frmcadareaonline.h"
 #include "frmcadareajaembarcada.h"
 #include "frmimpareainconsistencias.h"
@@ -720,6 +722,65 @@ bool mapaDesenhado(contextoCena&)
             return true;
     }
     return false;
+}
+
+// The speed-area editor of a circular area with one arrow of each direction, on the stand-in page.
+QPointer<frmItensAnaliseRotogramaVelocidadeArea> g_editorSetas;
+QList<areaSeta> g_setasCena;
+MapIntStr g_mensagensEntradaCena{{12, QStringLiteral("Atenção, área escolar")}, {13, QStringLiteral("Reduza a velocidade")}};
+MapIntStr g_mensagensSaidaCena{{21, QStringLiteral("Boa viagem")}};
+
+void abrirEditorSetas(contextoCena&)
+{
+    if (!g_paginaAreas) {
+        g_paginaAreas = std::make_unique<paginaAreasTeste>();
+        g_paginaAreas->iniciar();
+    }
+    areaSeta entrada;
+    entrada.tipo = QStringLiteral("E");
+    entrada.numero = 1;
+    entrada.angulo = 37.9;
+    entrada.velocidadeSeco = 60;
+    entrada.velocidadeChuva = 40;
+    entrada.espera = 5;
+    entrada.audio = 12;
+    areaSeta saida = entrada;
+    saida.tipo = QStringLiteral("S");
+    saida.numero = 2;
+    saida.angulo = 217.5;
+    saida.velocidadeSeco = 80;
+    saida.velocidadeChuva = 60;
+    saida.espera = 0;
+    saida.audio = 21;
+    g_setasCena = {entrada, saida};
+    const QUrl url = frmRotogramaFalado::enderecoPaginaSetas(g_paginaAreas->endereco(), 1234, QStringLiteral("k+y&z#1"),
+                                                             QLocale::system());
+    g_editorSetas = new frmItensAnaliseRotogramaVelocidadeArea(nullptr, nullptr);
+    g_editorSetas->setAttribute(Qt::WA_DeleteOnClose);
+    g_editorSetas->setSetas(&g_setasCena);
+    g_editorSetas->setArea(9, 2);
+    g_editorSetas->setUrl(url.toString(QUrl::FullyEncoded));
+    g_editorSetas->setListasAudio(&g_mensagensEntradaCena, &g_mensagensSaidaCena);
+    g_editorSetas->carregarSetas();
+    g_editorSetas->show();
+}
+
+// The editor's page drew the circle: its calls ended and the circle's green shows on screen.
+bool setasDesenhadas(contextoCena&)
+{
+    static bool chamado = false;
+    auto* view = g_editorSetas ? g_editorSetas->findChild<QWebEngineView*>(QStringLiteral("wvAreasOnline")) : nullptr;
+    if (!view || !g_editorSetas->isVisible())
+        return false;
+    if (!chamado) {
+        view->page()->runJavaScript(QStringLiteral("window.calls && window.calls.indexOf('initMap') >= 0"),
+                                    [](const QVariant& v) { chamado = v.toBool(); });
+        return false;
+    }
+    const QPoint origem = view->mapToGlobal(QPoint(0, 0));
+    const QImage tela = QGuiApplication::primaryScreen()->grabWindow(0, origem.x(), origem.y(), 150, 100).toImage();
+    const QColor cor = tela.pixelColor(75, 45);
+    return cor.green() > 120 && cor.red() < 90 && cor.blue() < 90;
 }
 
 // The ZPT "Velocidade máxima" dialog of the menu scene's vehicle (model 1: the road type can be
@@ -2707,6 +2768,8 @@ const QList<cena>& cenas()
              passo->start(100);
          },
          mapaDesenhado, [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "mapa-areas.png"},
+        {"rotograma-setas", abrirEditorSetas, setasDesenhadas,
+         [](contextoCena&) -> QWidget* { return g_editorSetas.data(); }, "rotograma-setas.png"},
         {"associar-motoristas", abrirAssociarMotoristas,
          [](contextoCena&) {
              if (!g_associar || !g_associar->isVisible())
