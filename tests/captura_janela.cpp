@@ -724,7 +724,8 @@ bool mapaDesenhado(contextoCena&)
     return false;
 }
 
-// The speed-area editor of a circular area with one arrow of each direction, on the stand-in page.
+// The speed-area editor of a circular area with two entering arrows and a leaving one, on the
+// stand-in page.
 QPointer<frmItensAnaliseRotogramaVelocidadeArea> g_editorSetas;
 QList<areaSeta> g_setasCena;
 MapIntStr g_mensagensEntradaCena{{12, QStringLiteral("Atenção, área escolar")}, {13, QStringLiteral("Reduza a velocidade")}};
@@ -744,15 +745,18 @@ void abrirEditorSetas(contextoCena&)
     entrada.velocidadeChuva = 40;
     entrada.espera = 5;
     entrada.audio = 12;
+    areaSeta oposta = entrada;
+    oposta.numero = 2;
+    oposta.angulo = 217.5;
+    oposta.velocidadeSeco = 80;
+    oposta.velocidadeChuva = 60;
+    oposta.espera = 0;
+    oposta.audio = 13;
     areaSeta saida = entrada;
     saida.tipo = QStringLiteral("S");
-    saida.numero = 2;
-    saida.angulo = 217.5;
-    saida.velocidadeSeco = 80;
-    saida.velocidadeChuva = 60;
-    saida.espera = 0;
+    saida.numero = 3;
     saida.audio = 21;
-    g_setasCena = {entrada, saida};
+    g_setasCena = {entrada, oposta, saida};
     const QUrl url = frmRotogramaFalado::enderecoPaginaSetas(g_paginaAreas->endereco(), 1234, QStringLiteral("k+y&z#1"),
                                                              QLocale::system());
     g_editorSetas = new frmItensAnaliseRotogramaVelocidadeArea(nullptr, nullptr);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
@@ -25,7 +26,7 @@ QVariant avaliar(QWebEnginePage* pagina, const QString& expressao)
         valor = v;
         pronto = true;
     });
-    QTest::qWaitFor([&] { return pronto; }, 5000);
+    (void)QTest::qWaitFor([&] { return pronto; }, 5000);
     return valor;
 }
 
