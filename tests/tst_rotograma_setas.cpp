@@ -5,16 +5,27 @@
 #include "frmitensanaliserotogramavelocidadearea.h"
 #include "frmrotogramafalado.h"
 #include "gravadorinterface.h"
+#include "paginaareasteste.h"
 #include "previaaudio.h"
+#include "protocoloteste.h"
+#include "roteiroareas.h"
+#include "roteirorotograma.h"
+#include "roteirosetas.h"
+#include "sdebug.h"
+#include "sessaoteste.h"
+#include "tcpclient.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMediaPlaylist>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolBox>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <cmath>
@@ -91,6 +102,95 @@ QStringList arquivosDe(const PreviaAudio* p)
     return r;
 }
 
+using P = protocoloTeste;
+
+// A session with the central's areas, route sheets and speed areas, the stand-in page, and the
+// route-sheet window showing the layout "Rota Litoral": page 0 holds points, page 1 the areas
+// "Praça" (ZPT 7), "Praça" (circle 9) and "Cliente Sul" (circle 10).
+struct cenario
+{
+    std::unique_ptr<sessaoTeste> s;
+    std::unique_ptr<roteiroAreas> areas;
+    std::unique_ptr<roteiroRotograma> rot;
+    std::unique_ptr<roteiroSetas> setas;
+    paginaAreasTeste pagina;
+    frmRotogramaFalado* w = nullptr;
+
+    cenario()
+    {
+        s = std::make_unique<sessaoTeste>();
+        areas = std::make_unique<roteiroAreas>(s->principal());
+        rot = std::make_unique<roteiroRotograma>(s->principal());
+        setas = std::make_unique<roteiroSetas>(s->principal());
+        pagina.iniciar();
+        setas->endereco = pagina.endereco();
+        roteiroAreas::zpt z;
+        z.id = 7;
+        z.nome = QStringLiteral("Praça");
+        roteiroAreas::circular k;
+        k.id = 9;
+        k.nome = QStringLiteral("Praça");
+        roteiroAreas::circular sul;
+        sul.id = 10;
+        sul.nome = QStringLiteral("Cliente Sul");
+        areas->zpts = {z};
+        areas->circulares = {k, sul};
+        rot->pontos = {{501, QStringLiteral("Depósito Central")}};
+        rot->exemplo({{7, z.nome}}, {}, {{9, k.nome}, {10, sul.nome}});
+        rot->mensagens << roteiroRotograma::mensagem{4, 'R', QStringLiteral("Reduza a velocidade")}
+                       << roteiroRotograma::mensagem{5, 'r', QStringLiteral("Obrigado")};
+        QList<areaSeta> circulo = roteiroSetas::exemplo();
+        setas->setas.insert(qMakePair(quint32(9), quint8(2)), circulo);
+        for (areaSeta& a : circulo)
+            a.velocidadeSeco = 25;
+        setas->setas.insert(qMakePair(quint32(7), quint8(1)), circulo);
+    }
+    bool abrir()
+    {
+        rot->servirPontos();
+        if (!s->logar())
+            return false;
+        w = s->janela<frmRotogramaFalado>();
+        if (!w || !s->acionar(QStringLiteral("&Rotograma Falado")))
+            return false;
+        return QTest::qWaitFor([&] { return w->isVisible() && paginas()->count() == 3 && contar(414) > 0 && !aguarde(); },
+                               5000);
+    }
+    bool aguarde() const
+    {
+        for (QDialog* d : w->findChildren<QDialog*>())
+            if (d->isVisible())
+                return true;
+        return false;
+    }
+    QToolBox* paginas() const { return w->findChild<QToolBox*>(QStringLiteral("tbGrupos")); }
+    QListWidget* lista(int pagina) const { return qobject_cast<QListWidget*>(paginas()->widget(pagina)); }
+    QPushButton* botao() const { return w->findChild<QPushButton*>(QStringLiteral("btnVelocidadeAreaGrupo")); }
+    // Chooses a row of a page (-1: none) and presses the button.
+    void velocidadeEmArea(int pagina, int linha)
+    {
+        paginas()->setCurrentIndex(pagina);
+        lista(pagina)->setCurrentRow(linha);
+        if (linha < 0)
+            lista(pagina)->setCurrentItem(nullptr);
+        botao()->click();
+    }
+    int contar(quint16 codigo) const
+    {
+        int n = 0;
+        for (const quadroTeste& q : s->principal().recebidos())
+            n += q.tipo == 'C' && q.codigo == codigo;
+        return n;
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto& m : s->prompts().mensagens)
+            t << m.texto;
+        return t;
+    }
+};
+
 } // namespace
 
 class tst_rotograma_setas : public QObject
@@ -117,11 +217,22 @@ private slots:
     // ---- the page address ----
     void endereco_data();
     void endereco();
+
+    // ---- the route-sheet window ----
+    void escolhaErrada();
+    void edicaoAceita();
+    void cancelada();
+    void enderecoRecusado();
+    void respostas();
+    void mesmoNome();
 };
 
 void tst_rotograma_setas::initTestCase()
 {
     registrarEstruturas();
+    qRegisterMetaType<uint16_t>("uint16_t");
+    // The page names the country of the system's locale (set by main).
+    QCOMPARE(QLocale::system().country(), QLocale::Brazil);
 }
 
 void tst_rotograma_setas::numeros_data()
@@ -389,6 +500,203 @@ void tst_rotograma_setas::endereco()
     QCOMPARE(q.queryItemValue(QStringLiteral("key"), QUrl::FullyDecoded), QStringLiteral("k+y&z#1"));
 }
 
-QTEST_MAIN(tst_rotograma_setas)
+
+// A point, or no row: the box, nothing asked; the button is never disabled.
+void tst_rotograma_setas::escolhaErrada()
+{
+    cenario c;
+    QVERIFY(c.abrir());
+    QVERIFY(c.botao()->isEnabled());
+    c.s->prompts().mensagens.clear();
+    c.velocidadeEmArea(0, 0);
+    c.velocidadeEmArea(1, -1);
+    QCOMPARE(c.textos(), QStringList({"O item selecionado é um ponto e não uma área!", "Favor selecionar uma área com setas"}));
+    for (const auto& m : c.s->prompts().mensagens) {
+        QCOMPARE(m.tipo, InterfaceUsuario::Tipo::Critico);
+        QCOMPARE(m.titulo, c.w->windowTitle());
+    }
+    QVERIFY(!c.s->aguardarPedido(455, nullptr, 300));
+    QVERIFY(c.botao()->isEnabled());
+}
+
+// The circle: 455, the address, 452 for the circle, the editor on the arrows; accepted, 453 carries
+// the edits and every field the editor does not touch. Boxes and the editor open outside any reader.
+void tst_rotograma_setas::edicaoAceita()
+{
+    cenario c;
+    QVERIFY(c.abrir());
+    const int dialogos = c.s->prompts().dialogos.size();
+    const int prompts = c.s->prompts().leiturasNaAbertura.size();
+    QTemporaryDir pasta;
+    const QString log = pasta.filePath(QStringLiteral("log.txt"));
+    SDebug::instancia().iniciaDebug(0xFF & ~SDebug::TELA, log);
+    QString endereco;
+    QStringList mensagensEntrada;
+    c.s->prompts().respostasDialogo.enqueue([&](QDialog* d) {
+        auto* e = qobject_cast<frmItensAnaliseRotogramaVelocidadeArea*>(d);
+        if (!e)
+            return int(QDialog::Rejected);
+        endereco = e->endereco().toString(QUrl::FullyEncoded);
+        QWidget* seco = e->findChild<QWidget*>(QStringLiteral("tabEntrarSeco"));
+        auto* m = seco->findChild<QComboBox*>(QStringLiteral("mensagem_1"));
+        for (int i = 0; i < m->count(); ++i)
+            mensagensEntrada << m->itemText(i);
+        seco->findChild<QLineEdit*>(QStringLiteral("espera_1"))->setText(QStringLiteral("9 seg"));
+        auto* v = seco->findChild<QComboBox*>(QStringLiteral("velocidade_2"));
+        v->setCurrentIndex(v->findData(45));
+        m->setCurrentIndex(m->findData(4));
+        e->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        return e->result();
+    });
+    c.velocidadeEmArea(1, 1);
+    quadroTeste q455, q452, q453;
+    QVERIFY(c.s->aguardarPedido(455, &q455));
+    QVERIFY(c.s->aguardarPedido(452, &q452));
+    QCOMPARE(q452.numero(0), quint64(9));
+    QCOMPARE(q452.numero(1), quint64(2));
+    QVERIFY(c.s->aguardarPedido(453, &q453));
+    SDebug::instancia().iniciaDebug(0, QString());
+    QCOMPARE(endereco, c.pagina.endereco()
+                           + QStringLiteral("?orvan=true&locale=Brazil&login=1234&key=k%2By%26z%231&areaSeta=true"));
+    QCOMPARE(mensagensEntrada, QStringList({"Entrada em área escolar", "Reduza a velocidade", "Reduza a velocidade"}));
+    roteiroSetas::gravacao g;
+    QVERIFY(roteiroSetas::lerGravacao(q453, &g));
+    QCOMPARE(g.idArea, 9u);
+    QCOMPARE(g.tipoArea, 2u);
+    QCOMPARE(g.quantidade, 3u);
+    QList<areaSeta> esperado = roteiroSetas::exemplo();
+    esperado[0].espera = 9;
+    esperado[0].audio = 4;
+    esperado[1].velocidadeSeco = 45;
+    // Messages missing from their lists come back as the first entry of the list shown.
+    esperado[1].audio = 2;
+    esperado[2].audio = 3;
+    QCOMPARE(g.setas.size(), esperado.size());
+    for (int i = 0; i < esperado.size(); ++i) {
+        const areaSeta& a = g.setas.at(i);
+        const areaSeta& b = esperado.at(i);
+        QCOMPARE(a.id, b.id);
+        QCOMPARE(a.tipo, b.tipo);
+        QCOMPARE(a.numero, b.numero);
+        QCOMPARE(a.angulo, b.angulo);
+        QCOMPARE(a.velocidadeSeco, b.velocidadeSeco);
+        QCOMPARE(a.velocidadeChuva, b.velocidadeChuva);
+        QCOMPARE(a.espera, b.espera);
+        QCOMPARE(a.audio, b.audio);
+    }
+    QCOMPARE(c.s->prompts().dialogos.size(), dialogos + 1);
+    QCOMPARE(c.s->prompts().leiturasNaAbertura.mid(prompts), QList<int>({0}));
+    // Neither the key nor the address reached the log.
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    QVERIFY(texto.contains("autenticacaoAreaSetas"));
+    for (const QByteArray& segredo : {QByteArray("k+y&z#1"), QByteArray("k%2By"), QByteArray("mapa_areas"),
+                                      QByteArray("login=1234")})
+        QVERIFY2(!texto.contains(segredo), segredo.constData());
+}
+
+// Cancelled: nothing is sent; an area without arrows: the box, no editor.
+void tst_rotograma_setas::cancelada()
+{
+    cenario c;
+    c.setas->setas.remove(qMakePair(quint32(10), quint8(2)));
+    QVERIFY(c.abrir());
+    const int dialogos = c.s->prompts().dialogos.size();
+    c.s->prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
+    c.velocidadeEmArea(1, 1);
+    QVERIFY(c.s->aguardarPedido(452));
+    QTRY_COMPARE(c.s->prompts().dialogos.size(), dialogos + 1);
+    QVERIFY(!c.s->aguardarPedido(453, nullptr, 300));
+
+    c.s->prompts().mensagens.clear();
+    c.velocidadeEmArea(1, 2);
+    quadroTeste q;
+    QVERIFY(c.s->aguardarPedido(452, &q));
+    QCOMPARE(q.numero(0), quint64(10));
+    QTRY_COMPARE(c.textos(), QStringList({"Erro zero setas"}));
+    QCOMPARE(c.s->prompts().dialogos.size(), dialogos + 1);
+    QCOMPARE(c.s->prompts().leiturasNaAbertura.last(), 0);
+}
+
+// A base that is not http or https with a host: the box, no 452, no editor.
+void tst_rotograma_setas::enderecoRecusado()
+{
+    cenario c;
+    QVERIFY(c.abrir());
+    const int dialogos = c.s->prompts().dialogos.size();
+    for (const char* ruim : {"file:///etc/passwd", "javascript:alert(1)", "http:///x", ""}) {
+        c.setas->endereco = QString::fromLatin1(ruim);
+        c.s->prompts().mensagens.clear();
+        c.velocidadeEmArea(1, 1);
+        QVERIFY(c.s->aguardarPedido(455));
+        QTRY_COMPARE(c.textos(), QStringList({"Endereço da página de velocidades inválido."}));
+        QVERIFY(!c.s->aguardarPedido(452, nullptr, 200));
+    }
+    QCOMPARE(c.s->prompts().dialogos.size(), dialogos);
+}
+
+// A 455 reply of another ticket is not this window's; a 452 reply nobody asked for opens nothing.
+void tst_rotograma_setas::respostas()
+{
+    cenario c;
+    QVERIFY(c.abrir());
+    const int dialogos = c.s->prompts().dialogos.size();
+    c.setas->automatico = false;
+    c.velocidadeEmArea(1, 1);
+    quadroTeste q;
+    QVERIFY(c.s->aguardarPedido(455, &q));
+    const quint16 alheio = c.s->conf().novoComando(455, QVariant(), c.s->janela());
+    c.s->principal().enviarQuadro('A', 455, alheio, c.setas->blocoAcesso());
+    QVERIFY(!c.s->aguardarPedido(452, nullptr, 300));
+    c.s->principal().enviarQuadro('A', 452, 999, roteiroSetas::blocoSetas(roteiroSetas::exemplo()));
+    // The window's own reply goes on (read after the stray one).
+    c.setas->responder(q);
+    QVERIFY(c.s->aguardarPedido(452, &q));
+    QCOMPARE(c.s->prompts().dialogos.size(), dialogos);
+    c.s->prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
+    c.setas->responder(q);
+    QTRY_COMPARE(c.s->prompts().dialogos.size(), dialogos + 1);
+}
+
+// Two areas of one name: each row edits its own area's arrows.
+void tst_rotograma_setas::mesmoNome()
+{
+    cenario c;
+    QVERIFY(c.abrir());
+    QCOMPARE(c.lista(1)->item(0)->text(), c.lista(1)->item(1)->text());
+    QList<int> velocidades;
+    for (int linha : {0, 1}) {
+        c.s->prompts().respostasDialogo.enqueue([&](QDialog* d) {
+            auto* v = d->findChild<QWidget*>(QStringLiteral("tabEntrarSeco"))->findChild<QComboBox*>(QStringLiteral("velocidade_1"));
+            velocidades << v->currentData().toInt();
+            v->setCurrentIndex(v->findData(linha == 0 ? 15 : 35));
+            d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+            return d->result();
+        });
+        c.velocidadeEmArea(1, linha);
+        QVERIFY(c.s->aguardarPedido(453));
+    }
+    QCOMPARE(velocidades, QList<int>({25, 60}));
+    QCOMPARE(c.setas->gravacoes.size(), 2);
+    QCOMPARE(c.setas->gravacoes.at(0).idArea, 7u);
+    QCOMPARE(c.setas->gravacoes.at(0).tipoArea, 1u);
+    QCOMPARE(c.setas->gravacoes.at(0).setas.first().velocidadeSeco, 15);
+    QCOMPARE(c.setas->gravacoes.at(1).idArea, 9u);
+    QCOMPARE(c.setas->gravacoes.at(1).tipoArea, 2u);
+    QCOMPARE(c.setas->gravacoes.at(1).setas.first().velocidadeSeco, 35);
+}
+
+int main(int argc, char** argv)
+{
+    // The system's locale as a Brazilian desktop has it.
+    qputenv("LC_ALL", "pt_BR.UTF-8");
+    qputenv("LANG", "pt_BR.UTF-8");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    tst_rotograma_setas t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 
 #include "tst_rotograma_setas.moc"
