@@ -5051,6 +5051,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Area speeds</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On entering</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>Dry</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>In rain</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On leaving</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Audio description</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>No arrows registered</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation>Playback preview unavailable for custom phrases</translation>
+    </message>
+    <message>
+        <source>Erro velocidade</source>
+        <translation>Speed error</translation>
+    </message>
+    <message>
+        <source>Erro tempo de espera</source>
+        <translation>Wait time error</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasZpt</name>
     <message>
         <source>Layout de Áreas ZPT</source>
@@ -12545,6 +12620,22 @@ Please try again!</translation>
             <numerusform>Vertex limit reached. Please remove %n vertex from the layout</numerusform>
             <numerusform>Vertex limit reached. Please remove %n vertices from the layout</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma área com setas</source>
+        <translation>Please select an area with arrows</translation>
+    </message>
+    <message>
+        <source>O item selecionado é um ponto e não uma área!</source>
+        <translation>The selected item is a point, not an area!</translation>
+    </message>
+    <message>
+        <source>Endereço da página de velocidades inválido.</source>
+        <translation>Invalid speed page address.</translation>
+    </message>
+    <message>
+        <source>Erro zero setas</source>
+        <translation>Error: no arrows</translation>
     </message>
 </context>
 <context>

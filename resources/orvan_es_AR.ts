@@ -5051,6 +5051,81 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Velocidades del área</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al entrar</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>En seco</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>Con lluvia</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al salir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Descripción del audio</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>Ninguna flecha registrada</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation>Vista previa de la reproducción no disponible para frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Erro velocidade</source>
+        <translation>Error de velocidad</translation>
+    </message>
+    <message>
+        <source>Erro tempo de espera</source>
+        <translation>Error de tiempo de espera</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasZpt</name>
     <message>
         <source>Layout de Áreas ZPT</source>
@@ -12545,6 +12620,22 @@ Tente novamente!</source>
             <numerusform>Límite de vértices alcanzado. Reduzca %n vértice del diseño</numerusform>
             <numerusform>Límite de vértices alcanzado. Reduzca %n vértices del diseño</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma área com setas</source>
+        <translation>Por favor, seleccione un área con flechas</translation>
+    </message>
+    <message>
+        <source>O item selecionado é um ponto e não uma área!</source>
+        <translation>¡El ítem seleccionado es un punto y no un área!</translation>
+    </message>
+    <message>
+        <source>Endereço da página de velocidades inválido.</source>
+        <translation>Dirección de la página de velocidades inválida.</translation>
+    </message>
+    <message>
+        <source>Erro zero setas</source>
+        <translation>Error: ninguna flecha</translation>
     </message>
 </context>
 <context>

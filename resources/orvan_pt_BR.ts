@@ -4889,6 +4889,81 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro tempo de espera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasZpt</name>
     <message>
         <source>Layout de Áreas ZPT</source>
@@ -12355,6 +12430,22 @@ Tente novamente!</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma área com setas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O item selecionado é um ponto e não uma área!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endereço da página de velocidades inválido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro zero setas</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
