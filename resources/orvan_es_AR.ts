@@ -290,6 +290,25 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</source>
+        <translation>Indique si el grupo contendrá áreas con reglas (sentido de la vía) o no.</translation>
+    </message>
+    <message>
+        <source>com regras</source>
+        <translation>con reglas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -5032,6 +5051,81 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotogramaVelocidadeArea</name>
+    <message>
+        <source>Velocidades da área</source>
+        <translation>Velocidades del área</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al entrar</translation>
+    </message>
+    <message>
+        <source>No seco</source>
+        <translation>En seco</translation>
+    </message>
+    <message>
+        <source>Com chuva</source>
+        <translation>Con lluvia</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al salir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Seta</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Ângulo</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Espera</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Descrição do audio</source>
+        <translation>Descripción del audio</translation>
+    </message>
+    <message>
+        <source>Nenhuma seta cadastrada</source>
+        <translation>Ninguna flecha registrada</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation>Vista previa de la reproducción no disponible para frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Erro velocidade</source>
+        <translation>Error de velocidad</translation>
+    </message>
+    <message>
+        <source>Erro tempo de espera</source>
+        <translation>Error de tiempo de espera</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasZpt</name>
     <message>
         <source>Layout de Áreas ZPT</source>
@@ -5861,6 +5955,121 @@ Detalles: </translation>
     <message>
         <source>Motoristas embarcados</source>
         <translation>Conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRotogramaFalado</name>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation>Grupos:</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Agregar grupo</translation>
+    </message>
+    <message>
+        <source>Editar Pontos/Áreas</source>
+        <translation>Editar puntos/áreas</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>Velocidade em área</source>
+        <translation>Velocidad en área</translation>
+    </message>
+    <message>
+        <source>Abre uma visualização, somente leitura, do desenho da área. As áreas são alteradas no editor de áreas.</source>
+        <translation>Abre una vista, de solo lectura, del dibujo del área. Las áreas se modifican en el editor de áreas.</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas:</source>
+        <translation>Acciones embarcadas:</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al entrar</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Tramo seco</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Cambiar límite después de</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Comunicación con el conductor</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Audio del tramo</translation>
+    </message>
+    <message>
+        <source>Áudio limite velocidade</source>
+        <translation>Audio de límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al salir</translation>
+    </message>
+    <message>
+        <source>Trecho com Chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração</source>
+        <translation>Restaurar configuración</translation>
+    </message>
+    <message>
+        <source>Editar Ações</source>
+        <translation>Editar acciones</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -12471,6 +12680,84 @@ Tente novamente!</source>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>¡Programación %1 con Éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Dados do Rotograma Falado não recebidos.</source>
+        <translation>No se recibieron los datos de la hoja de ruta hablada.</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Comando não enviado</source>
+        <translation>Comando no enviado</translation>
+    </message>
+    <message>
+        <source>Nome já cadastrado</source>
+        <translation>Nombre ya registrado</translation>
+    </message>
+    <message>
+        <source>Cadastrar Layout Rotograma Falado</source>
+        <translation>Registrar diseño de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Layout:</source>
+        <translation>Escriba el nombre del nuevo diseño:</translation>
+    </message>
+    <message>
+        <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
+        <translation>Nombre de diseño de hoja de ruta hablada ya registrado.</translation>
+    </message>
+    <message>
+        <source>Renomear Layout Rotograma Falado</source>
+        <translation>Renombrar diseño de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Layout:</source>
+        <translation>Escriba el nuevo nombre del diseño:</translation>
+    </message>
+    <message>
+        <source>Excluir Layout Rotograma Falado</source>
+        <translation>Eliminar diseño de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o Layout %1?</source>
+        <translation>¿Desea realmente eliminar el diseño %1?</translation>
+    </message>
+    <message>
+        <source>vértices</source>
+        <translation>vértices</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( SENTIDO DE LA VÍA )</translation>
+    </message>
+    <message numerus="yes">
+        <source>Limite de vértices atingido. Favor reduzir %n vértices do Layout</source>
+        <translation>
+            <numerusform>Límite de vértices alcanzado. Reduzca %n vértice del diseño</numerusform>
+            <numerusform>Límite de vértices alcanzado. Reduzca %n vértices del diseño</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Favor selecionar uma área com setas</source>
+        <translation>Por favor, seleccione un área con flechas</translation>
+    </message>
+    <message>
+        <source>O item selecionado é um ponto e não uma área!</source>
+        <translation>¡El ítem seleccionado es un punto y no un área!</translation>
+    </message>
+    <message>
+        <source>Endereço da página de velocidades inválido.</source>
+        <translation>Dirección de la página de velocidades inválida.</translation>
+    </message>
+    <message>
+        <source>Erro zero setas</source>
+        <translation>Error: ninguna flecha</translation>
     </message>
 </context>
 <context>

@@ -15,9 +15,11 @@
 
 #include <QDialog>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <cstdint>
 
@@ -26,6 +28,8 @@ class dlgRotogramaFalado;
 }
 
 class EmbarqueAguarde;
+class QCloseEvent;
+class QEvent;
 class QListWidget;
 class QListWidgetItem;
 class QTimer;
@@ -65,6 +69,12 @@ public:
     // The four cache lists, as the client state gives them, into the candidate maps (each map
     // emptied first; a later entry with an equal key replaces an earlier one).
     static void montarCandidatos(cliConf* conf, MapPontoArea* pontos, MapPontoArea* areas);
+
+    // ---- speed areas ----
+    // The speed-area page's address: the server's base (http or https with a host, else an
+    // invalid URL), then orvan, locale (the system's country in English), login (decimal), key
+    // and areaSeta, in this order, each value percent-encoded.
+    static QUrl enderecoPaginaSetas(const QString& base, uint32_t login, const QString& chave, const QLocale& sistema);
 
 public slots:
     // The action "&Rotograma Falado": checks the right, shows the window and reloads everything
@@ -158,6 +168,20 @@ private:
     // The chain ended early (refusal, unsent request, deadline, logout): closes the box and still
     // hands the area editor the groups held.
     void encerrarCarga();
+    // The loading chain: starts it (with or without the wait box), sends the request of one of its
+    // steps, tells whether a reply is the one the chain waits for, and goes on after it.
+    void iniciarCarga(bool comAguarde);
+    void pedirPasso(int passo);
+    bool respostaEsperada(quint16 codigo) const;
+    void seguirCarga();
+    // The logout closes the window: a load still running ends there.
+    void closeEvent(QCloseEvent* event) override;
+    // A new language: the form's texts, the page titles and the summary again.
+    void changeEvent(QEvent* event) override;
+    // The step whose reply the chain waits for (-1: none).
+    int passoPendente = -1;
+    // A reload asked by the area editor is running: its end, whatever it is, hands it the groups.
+    bool recargaPendente = false;
 
     // ---- groups (frmrotogramafalado_grupos.cpp) ----
     // Shows a group's actions in the summary.
@@ -189,6 +213,8 @@ private:
     uint32_t idAreaSetas = 0;
     uint8_t tipoAreaSetas = 0;
     QString urlAreaSetas;
+    // True from the arrows' request until its reply (which carries no ticket).
+    bool aguardandoSetas = false;
     int totalVertices = 0;
 };
 

@@ -51,7 +51,14 @@
 #include "graphicsviewmapa.h"
 #include "roteirofrases.h"
 #include "roteiroareas.h"
+#include "roteirorotograma.h"
+#include "frmrotogramafalado.h"
+#include "inputdialog.h"
+#include <QCheckBox>
+#include <QToolBox>
 #include "paginaareasteste.h"
+#include "frmitensanaliserotogramavelocidadearea.h"
+#include "frmrotogramafalado.h"
 #include "frmcadareaonline.h"
 #include "frmcadareajaembarcada.h"
 #include "frmimpareainconsistencias.h"
@@ -609,8 +616,10 @@ QPointer<QDialog> g_dialogoCena;
 // area-map page (both live for the whole run).
 std::unique_ptr<roteiroAreas> g_areas;
 std::unique_ptr<paginaAreasTeste> g_paginaAreas;
+// The route sheets over those areas: the register's load ends with the route-sheet window's reload.
+std::unique_ptr<roteiroRotograma> g_rotograma;
 
-void abrirCadastroAreas(contextoCena& c)
+void prepararAreas(contextoCena& c)
 {
     if (!g_areas) {
         g_paginaAreas = std::make_unique<paginaAreasTeste>();
@@ -639,9 +648,62 @@ void abrirCadastroAreas(contextoCena& c)
         g_areas->zpts = {z};
         g_areas->poligonos = {p};
         g_areas->circulares = {k};
+        g_rotograma = std::make_unique<roteiroRotograma>(c.central->principal());
+        g_rotograma->pontos = {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")}};
+        g_rotograma->exemplo({{z.id, z.nome}}, {{p.id, p.nome}}, {{k.id, k.nome}});
     }
+}
+
+void abrirCadastroAreas(contextoCena& c)
+{
+    prepararAreas(c);
     if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actDesenharAreaOnline")))
         a->trigger();
+}
+
+// The route-sheet window on its first layout: a page of points, one of areas and one of areas
+// with the direction rule.
+void abrirRotograma(contextoCena& c)
+{
+    prepararAreas(c);
+    g_rotograma->servirPontos();
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actRotogramaFalado")))
+        a->trigger();
+}
+
+bool rotogramaCarregado(contextoCena& c)
+{
+    auto* w = c.janela->janela<frmRotogramaFalado>();
+    auto* paginas = w ? w->findChild<QToolBox*>(QStringLiteral("tbGrupos")) : nullptr;
+    auto* aguarde = w ? w->findChild<EmbarqueAguarde*>() : nullptr;
+    return paginas && paginas->count() == 3 && aguarde && !aguarde->aberta();
+}
+
+int mostrarDialogoDaCena(QDialog* d);
+
+// The name prompt of a new group, over the loaded window, with a name typed and "com regras" ticked.
+void abrirNomeRotograma(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        if (!qobject_cast<InputDialog*>(d))
+            return int(QDialog::Rejected);
+        d->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Serra do Mar"));
+        d->findChild<QCheckBox*>(QStringLiteral("ckbComRegra"))->setChecked(true);
+        return mostrarDialogoDaCena(d);
+    };
+    abrirRotograma(c);
+    auto* passo = new QTimer(qApp);
+    QObject::connect(passo, &QTimer::timeout, [passo, &c] {
+        if (!rotogramaCarregado(c))
+            return;
+        passo->deleteLater();
+        auto* w = c.janela->janela<frmRotogramaFalado>();
+        w->adicionandoGrupo = true;
+        InputDialog::pedirTexto(w, QCoreApplication::translate("frmRotogramaFalado", "Adicionar Grupo"),
+                                QCoreApplication::translate("frmRotogramaFalado", "Digite o nome do novo Grupo:"), 30,
+                                QString());
+    });
+    passo->start(100);
 }
 
 bool areasCarregadas(contextoCena& c)
@@ -721,6 +783,69 @@ bool mapaDesenhado(contextoCena&)
             return true;
     }
     return false;
+}
+
+// The speed-area editor of a circular area with two entering arrows and a leaving one, on the
+// stand-in page.
+QPointer<frmItensAnaliseRotogramaVelocidadeArea> g_editorSetas;
+QList<areaSeta> g_setasCena;
+MapIntStr g_mensagensEntradaCena{{12, QStringLiteral("Atenção, área escolar")}, {13, QStringLiteral("Reduza a velocidade")}};
+MapIntStr g_mensagensSaidaCena{{21, QStringLiteral("Boa viagem")}};
+
+void abrirEditorSetas(contextoCena&)
+{
+    if (!g_paginaAreas) {
+        g_paginaAreas = std::make_unique<paginaAreasTeste>();
+        g_paginaAreas->iniciar();
+    }
+    areaSeta entrada;
+    entrada.tipo = QStringLiteral("E");
+    entrada.numero = 1;
+    entrada.angulo = 37.9;
+    entrada.velocidadeSeco = 60;
+    entrada.velocidadeChuva = 40;
+    entrada.espera = 5;
+    entrada.audio = 12;
+    areaSeta oposta = entrada;
+    oposta.numero = 2;
+    oposta.angulo = 217.5;
+    oposta.velocidadeSeco = 80;
+    oposta.velocidadeChuva = 60;
+    oposta.espera = 0;
+    oposta.audio = 13;
+    areaSeta saida = entrada;
+    saida.tipo = QStringLiteral("S");
+    saida.numero = 3;
+    saida.audio = 21;
+    g_setasCena = {entrada, oposta, saida};
+    const QUrl url = frmRotogramaFalado::enderecoPaginaSetas(g_paginaAreas->endereco(), 1234, QStringLiteral("k+y&z#1"),
+                                                             QLocale::system());
+    g_editorSetas = new frmItensAnaliseRotogramaVelocidadeArea(nullptr, nullptr);
+    g_editorSetas->setAttribute(Qt::WA_DeleteOnClose);
+    g_editorSetas->setSetas(&g_setasCena);
+    g_editorSetas->setArea(9, 2);
+    g_editorSetas->setUrl(url.toString(QUrl::FullyEncoded));
+    g_editorSetas->setListasAudio(&g_mensagensEntradaCena, &g_mensagensSaidaCena);
+    g_editorSetas->carregarSetas();
+    g_editorSetas->show();
+}
+
+// The editor's page drew the circle: its calls ended and the circle's green shows on screen.
+bool setasDesenhadas(contextoCena&)
+{
+    static bool chamado = false;
+    auto* view = g_editorSetas ? g_editorSetas->findChild<QWebEngineView*>(QStringLiteral("wvAreasOnline")) : nullptr;
+    if (!view || !g_editorSetas->isVisible())
+        return false;
+    if (!chamado) {
+        view->page()->runJavaScript(QStringLiteral("window.calls && window.calls.indexOf('initMap') >= 0"),
+                                    [](const QVariant& v) { chamado = v.toBool(); });
+        return false;
+    }
+    const QPoint origem = view->mapToGlobal(QPoint(0, 0));
+    const QImage tela = QGuiApplication::primaryScreen()->grabWindow(0, origem.x(), origem.y(), 150, 100).toImage();
+    const QColor cor = tela.pixelColor(75, 45);
+    return cor.green() > 120 && cor.red() < 90 && cor.blue() < 90;
 }
 
 // The ZPT "Velocidade máxima" dialog of the menu scene's vehicle (model 1: the road type can be
@@ -2764,6 +2889,12 @@ const QList<cena>& cenas()
              passo->start(100);
          },
          mapaDesenhado, [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "mapa-areas.png"},
+        {"rotograma-setas", abrirEditorSetas, setasDesenhadas,
+         [](contextoCena&) -> QWidget* { return g_editorSetas.data(); }, "rotograma-setas.png"},
+        cenaDeJanela("rotograma", "frmRotogramaFalado", abrirRotograma, "rotograma.png", rotogramaCarregado),
+        {"rotograma-nome", abrirNomeRotograma,
+         [](contextoCena&) { return qobject_cast<InputDialog*>(g_dialogoCena.data()) && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "rotograma-nome.png"},
         {"associar-motoristas", abrirAssociarMotoristas,
          [](contextoCena&) {
              if (!g_associar || !g_associar->isVisible())

@@ -236,7 +236,7 @@ void tst_frmmain::acoesSoComAlvo()
         j->actLayoutAvl, j->actLayoutTecladoRb64, j->actLayoutMacroPrv8, j->actIconeVeiculo,
         j->actLayoutAcaoEmbarcadaZpt, j->actDesenharAreaOnline, j->actLayoutMacroQltr, j->actConfigGrupoPontos,
         j->actLayoutPontos, j->actConfigGrupoAreasZpt, j->actLayoutAreasZpt, j->actUploadPontosReferencia,
-        j->actGrupoPontosEmbarcados, j->actGrupoAreasZpt};
+        j->actGrupoPontosEmbarcados, j->actGrupoAreasZpt, j->actRotogramaFalado};
     // The notifications entry is hidden (so disabled) until a risk-management company logs in.
     QVERIFY(!j->actNotificacoes->isVisible());
     for (QAction* a : j->findChildren<QAction*>()) {
@@ -244,11 +244,18 @@ void tst_frmmain::acoesSoComAlvo()
             continue;
         QVERIFY2(a->isEnabled() == habilitadas.contains(a), qPrintable(a->text()));
     }
-    // An entry without its target stays disabled whatever its callers want.
-    QVERIFY(!j->m_semAlvo.isEmpty());
-    QAction* semAlvo = *j->m_semAlvo.begin();
+    // An entry without its target stays disabled whatever its callers want (with every entry
+    // given its target, one is taken out for the check).
+    const bool todasComAlvo = j->m_semAlvo.isEmpty();
+    QAction* semAlvo = todasComAlvo ? j->actRotogramaFalado : *j->m_semAlvo.begin();
+    j->m_semAlvo.insert(semAlvo);
     j->habilitar(semAlvo, true);
     QVERIFY(!semAlvo->isEnabled());
+    if (todasComAlvo) {
+        j->m_semAlvo.remove(semAlvo);
+        j->habilitar(semAlvo, true);
+        QVERIFY(semAlvo->isEnabled());
+    }
     // The chat entry has its window: hidden until the chat is enabled, then shown and enabled.
     QVERIFY(!j->actChatOnline->isVisible());
     j->habilitarChat(true);
