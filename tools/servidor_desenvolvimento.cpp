@@ -23,6 +23,7 @@
 #include "roteiroareas.h"
 #include "roteiromapa.h"
 #include "roteirofrases.h"
+#include "roteirogruposrotograma.h"
 #include "roteirorotograma.h"
 #include "servidorteste.h"
 
@@ -203,6 +204,8 @@ int main(int argc, char** argv)
                          {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}};
     rotogramas.exemplo({{7, QStringLiteral("ZPT Centro")}}, {{5, QStringLiteral("Pátio Norte")}},
                        {{9, QStringLiteral("Cliente Sul")}});
+    // Groups added, renamed or deleted, their actions and members change those route sheets.
+    roteiroGruposRotograma gruposRotograma(central.principal(), rotogramas);
     macrosRb72Teste::roteirizar(central.principal(), macrosRb72Teste::exemplos());
     macrosRb72Teste::roteirizarLayouts(central.principal(), {{5, QStringLiteral("Rota Sul")}},
                                        {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
@@ -237,7 +240,7 @@ int main(int argc, char** argv)
             if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457 || q.codigo == 336 ||
                 QList<int>{27, 32, 34, 36, 38, 165, 190, 191, 192, 262, 268, 382, 383, 394, 395, 397, 398, 399, 410, 411, 412,
                            413, 414, 416, 417}.contains(q.codigo) ||
-                (q.codigo >= 446 && q.codigo <= 448))
+                (q.codigo >= 446 && q.codigo <= 448) || QList<int>{378, 379, 396, 415}.contains(q.codigo))
                 return;
             escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));
         });

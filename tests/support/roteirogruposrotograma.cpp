@@ -1,6 +1,7 @@
 #include "roteirogruposrotograma.h"
 
 #include "cargateste.h"
+#include "roteirorotograma.h"
 #include "servidorteste.h"
 
 namespace {
@@ -9,15 +10,10 @@ using P = protocoloTeste;
 
 const QList<quint16> kCodigos = {378, 379, 396, 415};
 
-QList<quint32> fatia(const QList<quint32>& ids, int inicio, int n)
-{
-    return ids.mid(inicio, n);
-}
-
 } // namespace
 
-roteiroGruposRotograma::roteiroGruposRotograma(servidorTeste& servidor, QObject* parent)
-    : QObject(parent), m_servidor(servidor)
+roteiroGruposRotograma::roteiroGruposRotograma(servidorTeste& servidor, roteiroRotograma& rotograma, QObject* parent)
+    : QObject(parent), m_servidor(servidor), m_rotograma(rotograma)
 {
     connect(&m_servidor, &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
         if (q.tipo != 'C' || !kCodigos.contains(q.codigo))
@@ -28,48 +24,12 @@ roteiroGruposRotograma::roteiroGruposRotograma(servidorTeste& servidor, QObject*
     });
 }
 
-QByteArray roteiroGruposRotograma::registro(const grupo& g)
+QByteArray roteiroGruposRotograma::blocoGrupos(const QList<grupoRotograma>& grupos)
 {
-    const acoesEmbarcadas& a = g.acoes;
-    return P::bloco({P::u32(0, g.id), P::u32(1, g.idLayout), P::utf8(2, g.nome), P::u32(3, quint32(a.velEntradaSeco)),
-                     P::u32(4, quint32(a.velEntradaChuva)), P::u32(5, quint32(a.tempoAtivar)),
-                     P::u32(6, quint32(a.audioEntrar)), P::u32(7, quint32(a.limiteVelocidadeEntrada)),
-                     P::u32(8, quint32(a.velSaidaSeco)), P::u32(9, quint32(a.velSaidaChuva)),
-                     P::u32(10, quint32(a.audioSair)), P::u32(11, quint32(a.limiteVelocidadeSaida)),
-                     P::u8(12, a.restaurarConfPadrao), P::u32(13, quint32(a.regra))});
-}
-
-QByteArray roteiroGruposRotograma::blocoGrupos(const QList<grupo>& lista)
-{
-    QList<QByteArray> r;
-    for (const grupo& g : lista)
-        r << registro(g);
-    return cargaTeste::blocoArrays(r);
-}
-
-QByteArray roteiroGruposRotograma::blocoTodos() const
-{
-    return blocoGrupos(grupos.values());
-}
-
-QByteArray roteiroGruposRotograma::blocoMembros() const
-{
-    QList<QByteArray> r;
-    auto membro = [&r](quint32 grupo, quint32 item, char tipo, const char* tipoArea) {
-        r << P::bloco({P::u32(0, grupo), P::u32(1, item), P::u8(2, quint8(tipo)),
-                       P::utf8(3, QString::fromLatin1(tipoArea))});
-    };
-    for (const grupo& g : grupos) {
-        for (quint32 id : g.pontos)
-            membro(g.id, id, 'P', "");
-        for (quint32 id : g.zpts)
-            membro(g.id, id, 'A', "ZPT");
-        for (quint32 id : g.poligonos)
-            membro(g.id, id, 'A', "AREA");
-        for (quint32 id : g.circulares)
-            membro(g.id, id, 'A', "CIRCULAR");
-    }
-    return cargaTeste::blocoArrays(r);
+    QList<QList<QByteArray>> arrays;
+    for (const grupoRotograma& g : grupos)
+        arrays << QList<QByteArray>{roteiroRotograma::registroGrupo(g)};
+    return cargaTeste::blocoDeArrays(arrays);
 }
 
 acoesEmbarcadas roteiroGruposRotograma::acoesDoPedido(const quadroTeste& q)
@@ -102,12 +62,20 @@ roteiroGruposRotograma::associacao roteiroGruposRotograma::associacaoDoPedido(co
     const int n[4] = {int(q.numero(1)), int(q.numero(2)), int(q.numero(3)), int(q.numero(4))};
     if (n[0] + n[1] + n[2] + n[3] != ids.size())
         return a;
-    a.pontos = fatia(ids, 0, n[0]);
-    a.zpts = fatia(ids, n[0], n[1]);
-    a.poligonos = fatia(ids, n[0] + n[1], n[2]);
-    a.circulares = fatia(ids, n[0] + n[1] + n[2], n[3]);
+    a.pontos = ids.mid(0, n[0]);
+    a.zpts = ids.mid(n[0], n[1]);
+    a.poligonos = ids.mid(n[0] + n[1], n[2]);
+    a.circulares = ids.mid(n[0] + n[1] + n[2], n[3]);
     a.valida = true;
     return a;
+}
+
+grupoRotograma* roteiroGruposRotograma::grupo(quint32 id)
+{
+    for (grupoRotograma& g : m_rotograma.grupos)
+        if (g.id == id)
+            return &g;
+    return nullptr;
 }
 
 void roteiroGruposRotograma::responder(const quadroTeste& q)
@@ -117,51 +85,56 @@ void roteiroGruposRotograma::responder(const quadroTeste& q)
         return;
     }
     const quint32 id = quint32(q.numero(0));
+    grupoRotograma* g = id != 0 ? grupo(id) : nullptr;
+    if (id != 0 && !g) {
+        m_servidor.enviarRecusa(q.codigo, q.ticket, QStringLiteral("Grupo inexistente"));
+        return;
+    }
     QByteArray corpo = P::bloco({});
     switch (q.codigo) {
-    case 378: {
-        grupo g;
-        if (id == 0) {
-            g.id = proximoId++;
-            g.idLayout = quint32(q.numero(1));
-            g.acoes.regra = qint32(q.numero(3));
-        } else if (grupos.contains(id)) {
-            g = grupos.value(id);
-        } else {
-            m_servidor.enviarRecusa(q.codigo, q.ticket, QStringLiteral("Grupo inexistente"));
-            return;
+    case 378:
+        if (!g) {
+            grupoRotograma novo;
+            novo.id = proximoId++;
+            novo.idLayout = quint32(q.numero(1));
+            novo.acoes.regra = qint32(q.numero(3));
+            m_rotograma.grupos << novo;
+            g = &m_rotograma.grupos.last();
         }
-        g.nome = q.texto(2);
-        grupos.insert(g.id, g);
-        corpo = blocoGrupos({g});
+        g->nome = q.texto(2);
+        corpo = blocoGrupos({*g});
         break;
-    }
     case 379: {
-        const grupo g = grupos.take(id);
-        if (ecoarExclusao && g.id != 0)
-            corpo = blocoGrupos({g});
+        const grupoRotograma excluido = *g;
+        for (int i = m_rotograma.grupos.size() - 1; i >= 0; --i)
+            if (m_rotograma.grupos.at(i).id == id)
+                m_rotograma.grupos.removeAt(i);
+        if (ecoarExclusao)
+            corpo = blocoGrupos({excluido});
         break;
     }
-    case 396:
-        if (grupos.contains(id)) {
-            const qint32 regra = grupos[id].acoes.regra;
-            grupos[id].acoes = acoesDoPedido(q);
-            grupos[id].acoes.regra = regra;
-        }
+    case 396: {
+        const qint32 regra = g->acoes.regra;
+        g->acoes = acoesDoPedido(q);
+        g->acoes.regra = regra;
         break;
+    }
     case 415: {
         const associacao a = associacaoDoPedido(q);
         if (!a.valida) {
             m_servidor.enviarRecusa(q.codigo, q.ticket, QStringLiteral("Lista inválida"));
             return;
         }
-        if (grupos.contains(id)) {
-            grupo& g = grupos[id];
-            g.pontos = a.pontos;
-            g.zpts = a.zpts;
-            g.poligonos = a.poligonos;
-            g.circulares = a.circulares;
-        }
+        g->pontos.clear();
+        g->areas.clear();
+        for (quint32 p : a.pontos)
+            g->pontos << chavePontoArea{QStringLiteral("PONTO"), p};
+        for (quint32 z : a.zpts)
+            g->areas << chavePontoArea{QStringLiteral("AREA ZPT"), z};
+        for (quint32 p : a.poligonos)
+            g->areas << chavePontoArea{QStringLiteral("AREA"), p};
+        for (quint32 c : a.circulares)
+            g->areas << chavePontoArea{QStringLiteral("CIRCULAR"), c};
         break;
     }
     default:
