@@ -5051,6 +5051,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotograma</name>
+    <message>
+        <source>Itens de Análise</source>
+        <translation>Analysis Items</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On Entering</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Speed Limit</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Dry road</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Wet road</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Change limit after</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(seconds inside the group)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Section audio</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Playback Preview</translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On Leaving</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Analysis Items Group %1</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation>Playback preview unavailable for custom phrases</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasZpt</name>
     <message>
         <source>Layout de Áreas ZPT</source>

@@ -5051,6 +5051,81 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotograma</name>
+    <message>
+        <source>Itens de Análise</source>
+        <translation>Ítems de Análisis</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al Entrar</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Límite de Velocidad</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Tramo seco</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Cambiar límite después de</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(segundos dentro del grupo)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Audio de tramo</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Vista Previa de la Reproducción</translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al Salir</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restaurar configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Ítems de Análisis Grupo %1</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation>Vista previa de la reproducción no disponible para frases personalizadas</translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasZpt</name>
     <message>
         <source>Layout de Áreas ZPT</source>

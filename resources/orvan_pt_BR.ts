@@ -4889,6 +4889,81 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotograma</name>
+    <message>
+        <source>Itens de Análise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgLayoutAreasZpt</name>
     <message>
         <source>Layout de Áreas ZPT</source>

@@ -16,6 +16,7 @@ PreviaAudio::PreviaAudio(const QStringList& arquivos, QObject* parent)
 {
     for (const QString& arquivo : arquivos)
         m_lista->addMedia(QUrl::fromLocalFile(arquivo));
+    m_lista->setCurrentIndex(0);
     setPlaylist(m_lista);
     setVolume(100);
 }
@@ -38,8 +39,12 @@ QString PreviaAudio::localePrograma()
 
 void PreviaAudio::preencherMensagens(QComboBox* lista, const MapIntStr* mensagens)
 {
-    if (!mensagens)
+    const bool bloqueado = lista->blockSignals(true);
+    lista->clear();
+    if (!mensagens) {
+        lista->blockSignals(bloqueado);
         return;
+    }
     struct entrada
     {
         qint32 id;
@@ -55,7 +60,6 @@ void PreviaAudio::preencherMensagens(QComboBox* lista, const MapIntStr* mensagen
     // The map iterates by ascending id, so a stable sort keeps equal texts in id order.
     std::stable_sort(entradas.begin(), entradas.end(),
                      [&ordem](const entrada& a, const entrada& b) { return ordem.compare(a.texto, b.texto) < 0; });
-    const bool bloqueado = lista->blockSignals(true);
     for (const entrada& e : entradas)
         lista->addItem(e.texto, e.id);
     lista->blockSignals(bloqueado);

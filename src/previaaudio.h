@@ -31,7 +31,8 @@ public:
     static QString localePrograma();
 
     // Fills a message list: every id other than 0, once, ordered by text as the program's locale
-    // orders it (not the machine's), equal texts by ascending id; text shown, id as item data.
+    // orders it (not the machine's), equal texts by ascending id; text shown, id as item data. The
+    // list is cleared first, so a null map leaves it empty.
     static void preencherMensagens(QComboBox* lista, const MapIntStr* mensagens);
 
     QMediaPlaylist* listaReproducao() const { return m_lista; }

@@ -32,6 +32,7 @@
 #include "framenotificacaomovira.h"
 #include "frmcadfrase.h"
 #include "frmcadfrasepopup.h"
+#include "frmitensanaliserotograma.h"
 #include "frmcadlogin.h"
 #include "frmcadlogindetalhe.h"
 #include "frameiprestricao.h"
@@ -1914,6 +1915,43 @@ const QList<cena>& cenas()
              return nullptr;
          },
          "frase-editor.png"},
+        // The actions editor of a route-sheet group over a filled record, on its entering tab.
+        {"rotograma-acoes",
+         [](contextoCena& c) {
+             static acoesEmbarcadas acoes;
+             acoes.velEntradaSeco = 60;
+             acoes.velEntradaChuva = 40;
+             acoes.velSaidaSeco = 80;
+             acoes.velSaidaChuva = 60;
+             acoes.tempoAtivar = 15;
+             acoes.audioEntrar = 12;
+             acoes.audioSair = 31;
+             acoes.limiteVelocidadeEntrada = 1;
+             acoes.limiteVelocidadeSaida = 1;
+             static const MapIntStr entrada{{12, QStringLiteral("Área escolar, reduza a velocidade")},
+                                            {14, QStringLiteral("Curva perigosa")},
+                                            {20, QStringLiteral("Trecho em obras")}};
+             static const MapIntStr saida{{31, QStringLiteral("Fim da área escolar")},
+                                          {33, QStringLiteral("Fim do trecho em obras")}};
+             auto* e = new frmItensAnaliseRotograma(c.janela->getConf(), c.janela, QStringLiteral("Escolas - Centro"),
+                                                    &acoes, &entrada, &saida);
+             e->setObjectName(QStringLiteral("cenaAcoesRotograma"));
+             e->setAttribute(Qt::WA_DeleteOnClose);
+             e->show();
+         },
+         [](contextoCena&) {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == QLatin1String("cenaAcoesRotograma") && w->isVisible())
+                     return true;
+             return false;
+         },
+         [](contextoCena&) -> QWidget* {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == QLatin1String("cenaAcoesRotograma"))
+                     return w;
+             return nullptr;
+         },
+         "rotograma-acoes.png"},
         // The RB72 macro register with the central's example macros.
         cenaDeJanela("macros-rb72", "frmCadMacroRb72",
                      [](contextoCena& c) {
