@@ -9379,6 +9379,128 @@ WARNING: For vehicle </translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Add to Group</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>List of Points</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>List of Areas</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Show from:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Area Name</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>No. of Vertices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Add Points - Group %1</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Available points</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Selected points</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Show Points from:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point Name</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Add Areas - Group %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Available areas</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Selected areas</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Show Areas from:</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( TRAFFIC DIRECTION )</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Select the Group</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Invalid Quantity</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>The number of Points/Areas exceeds the maximum allowed in the Layout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</source>
+        <translation>
+            <numerusform>The number of vertices exceeds the maximum allowed. Please remove %n vertex from your Layout.</numerusform>
+            <numerusform>The number of vertices exceeds the maximum allowed. Please remove %n vertices from your Layout.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEditarRotinaTD</name>
     <message>
         <source>Relatórios Agendados</source>

@@ -9379,6 +9379,128 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation>Agregar al Grupo</translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation>Lista de Puntos</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation>Lista de Áreas</translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation>Mostrar de:</translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation>Búsqueda:</translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation>Disponibles</translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation>Nombre del Área</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation>Cant. Vértices</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Seleccionados</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation>Agregar Puntos - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation>Puntos disponibles</translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation>Puntos seleccionados</translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation>Mostrar Puntos de:</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nombre del Punto</translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation>Agregar Áreas - Grupo %1</translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation>Áreas disponibles</translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation>Áreas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation>Mostrar Áreas de:</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( SENTIDO DE LA VÍA )</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation>Seleccione el Grupo</translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation>Cantidad Inválida</translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation>La cantidad de Puntos/Áreas supera el máximo permitido en el Layout.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</source>
+        <translation>
+            <numerusform>La cantidad de Vértices supera el máximo permitido. Por favor, reduzca %n vértice de su Layout.</numerusform>
+            <numerusform>La cantidad de Vértices supera el máximo permitido. Por favor, reduzca %n vértices de su Layout.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEditarRotinaTD</name>
     <message>
         <source>Relatórios Agendados</source>

@@ -9203,6 +9203,128 @@ ATENÇÃO: Para o veículo </source>
     </message>
 </context>
 <context>
+    <name>frmEditarGrupoRotograma</name>
+    <message>
+        <source>Adicionar ao Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar de:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesquisa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disponíveis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome da Área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qtd. Vértices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Pontos - Grupo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pontos disponíveis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pontos selecionados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar Pontos de:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Áreas - Grupo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áreas disponíveis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áreas selecionadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar Áreas de:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecione o Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade Inválida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantidade de Pontos/Áreas ultrapassa o máximo permitido no Layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Quantidade de Vértices ultrapassa o máximo permitido. Favor reduzir %n vértices do seu Layout.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmEditarRotinaTD</name>
     <message>
         <source>Relatórios Agendados</source>

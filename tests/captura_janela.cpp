@@ -19,6 +19,7 @@
 #include "frmcancelarcomando.h"
 #include "frmcadacaoembarcada.h"
 #include "frmcadgrupocomando.h"
+#include "frmeditargruporotograma.h"
 #include <QLineEdit>
 #include "tcpclient.h"
 #include <QTabWidget>
@@ -1915,6 +1916,62 @@ const QList<cena>& cenas()
              return nullptr;
          },
          "frase-editor.png"},
+        // The route-sheet group editor over fixture groups: a group of areas, both tables filled,
+        // "Mostrar de:" on a group of another layout.
+        {"rotograma-editor",
+         [](contextoCena& c) {
+             static const MapIntStr layouts{{1, QStringLiteral("Rota Serra")}, {2, QStringLiteral("Rota Litoral")},
+                                            {3, QStringLiteral("Rota Norte")}};
+             static MapPontoArea pontos, areas;
+             static GruposRotograma grupos;
+             if (grupos.isEmpty()) {
+                 const QStringList nomes{QStringLiteral("Serra do Mar km 40"), QStringLiteral("Curva da Onça"),
+                                         QStringLiteral("Pátio Cubatão"), QStringLiteral("Posto Fiscal"),
+                                         QStringLiteral("Túnel 3"), QStringLiteral("Praça de Pedágio"),
+                                         QStringLiteral("Porto Santos"), QStringLiteral("Balança Km 12"),
+                                         QStringLiteral("Mirante"), QStringLiteral("Descida Anchieta")};
+                 const QStringList tipos{QStringLiteral("AREA"), QStringLiteral("AREA ZPT"), QStringLiteral("CIRCULAR")};
+                 for (int i = 0; i < nomes.size(); ++i) {
+                     const QString tipo = tipos.at(i % 3);
+                     areas.insert({tipo, quint32(200 + i)},
+                                  {nomes.at(i),
+                                   tipo == QLatin1String("AREA") ? 6 + i : tipo == QLatin1String("CIRCULAR") ? 1 : 4, false});
+                 }
+                 for (quint32 i = 1; i <= 5; ++i)
+                     pontos.insert({QStringLiteral("PONTO"), i}, {QStringLiteral("Ponto %1").arg(i), 4, false});
+                 auto g = [](quint32 id, quint32 layout, const QString& nome, QList<chavePontoArea> membros) {
+                     grupoRotograma r;
+                     r.id = id;
+                     r.idLayout = layout;
+                     r.nome = nome;
+                     r.areas = membros;
+                     return r;
+                 };
+                 const auto k = [tipos](int i) { return chavePontoArea{tipos.at(i % 3), quint32(200 + i)}; };
+                 grupos.insert(10, g(10, 1, QStringLiteral("Serra"), {k(0), k(1), k(2)}));
+                 grupos.insert(20, g(20, 2, QStringLiteral("Litoral"), {k(4), k(5), k(6), k(7), k(8), k(0)}));
+                 grupos.insert(21, g(21, 2, QStringLiteral("Porto"), {k(6)}));
+             }
+             auto* e = new frmEditarGrupoRotograma(c.janela, &grupos[10], &layouts, &grupos, pontos, areas);
+             e->setObjectName(QStringLiteral("cenaEditorGrupo"));
+             e->setAttribute(Qt::WA_DeleteOnClose);
+             e->findChild<QComboBox*>(QStringLiteral("cbLayout"))->setCurrentIndex(1);
+             e->findChild<QComboBox*>(QStringLiteral("cbGrupo"))->setCurrentIndex(1);
+             e->show();
+         },
+         [](contextoCena&) {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == QLatin1String("cenaEditorGrupo") && w->isVisible())
+                     return true;
+             return false;
+         },
+         [](contextoCena&) -> QWidget* {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == QLatin1String("cenaEditorGrupo"))
+                     return w;
+             return nullptr;
+         },
+         "rotograma-editor.png"},
         // The actions editor of a route-sheet group over a filled record, on its entering tab.
         {"rotograma-acoes",
          [](contextoCena& c) {
