@@ -253,6 +253,12 @@ class tst_rotograma_grupos : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase() { m_resumo.reset(); }
+    // Sessions never overlap: the summary's is dropped before any other test.
+    void init()
+    {
+        if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("resumo"))
+            m_resumo.reset();
+    }
 
     void limiteDeGrupos();
     void adicionar();
