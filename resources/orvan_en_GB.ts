@@ -12743,6 +12743,94 @@ Please try again!</translation>
             <numerusform>Vertex limit reached. Please remove %n vertices from the layout</numerusform>
         </translation>
     </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation>DEFAULT</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation>WILL NOT BE CHANGED</translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. </source>
+        <translation>Maximum number of groups allowed reached. </translation>
+    </message>
+    <message>
+        <source>Não é possivel cadastrar novos Grupos.</source>
+        <translation>No new groups can be registered.</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation>Type the name of the new group:</translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation>Group name already registered for the layout</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3) %4</source>
+        <translation>%1 (%2 %3) %4</translation>
+    </message>
+    <message>
+        <source>( SENTIDO DA VIA )</source>
+        <translation>( DIRECTION OF TRAVEL )</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Rename Group</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation>Type the new name of the group:</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation>Delete Spoken Route Sheet Group</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation>Are you sure you want to delete the group %1?</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

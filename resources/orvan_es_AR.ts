@@ -12743,6 +12743,94 @@ Tente novamente!</source>
             <numerusform>Límite de vértices alcanzado. Reduzca %n vértices del diseño</numerusform>
         </translation>
     </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation>PREDETERMINADO</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation>NO SE MODIFICARÁ</translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. </source>
+        <translation>Se alcanzó el número máximo de grupos permitidos. </translation>
+    </message>
+    <message>
+        <source>Não é possivel cadastrar novos Grupos.</source>
+        <translation>No es posible registrar nuevos grupos.</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Agregar grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation>Escriba el nombre del nuevo grupo:</translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation>Nombre de grupo ya registrado para el diseño</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3) %4</source>
+        <translation>%1 (%2 %3) %4</translation>
+    </message>
+    <message>
+        <source>( SENTIDO DA VIA )</source>
+        <translation>( SENTIDO DE LA VÍA )</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation>Escriba el nuevo nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation>Eliminar grupo de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation>¿Está seguro de que desea eliminar el grupo %1?</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>

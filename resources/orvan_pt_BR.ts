@@ -12553,6 +12553,94 @@ Tente novamente!</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é possivel cadastrar novos Grupos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3) %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>( SENTIDO DA VIA )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
