@@ -12753,7 +12753,7 @@ Please try again!</translation>
     </message>
     <message>
         <source>NÃO SERÁ ALTERADO</source>
-        <translation>WILL NOT BE CHANGED</translation>
+        <translation>UNCHANGED</translation>
     </message>
     <message>
         <source>DESLIGADO</source>

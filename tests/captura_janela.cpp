@@ -20,11 +20,13 @@
 #include "frmcadacaoembarcada.h"
 #include "frmcadgrupocomando.h"
 #include "frmeditargruporotograma.h"
+#include "frmrotogramafalado.h"
 #include <QLineEdit>
 #include "tcpclient.h"
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QToolBox>
 #include <QToolButton>
 #include <QWebEngineView>
 #include "sframeeventoitemabstract.h"
@@ -164,6 +166,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QToolBox>
 #include <QToolButton>
 #include <QFile>
 #include <QTreeWidget>
@@ -614,7 +617,8 @@ std::unique_ptr<paginaAreasTeste> g_paginaAreas;
 // The route sheets over those areas: the register's load ends with the route-sheet window's reload.
 std::unique_ptr<roteiroRotograma> g_rotograma;
 
-void abrirCadastroAreas(contextoCena& c)
+// The central's areas and route sheets, made once for the run.
+void prepararAreas(contextoCena& c)
 {
     if (!g_areas) {
         g_paginaAreas = std::make_unique<paginaAreasTeste>();
@@ -647,8 +651,31 @@ void abrirCadastroAreas(contextoCena& c)
         g_rotograma->pontos = {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")}};
         g_rotograma->exemplo({{z.id, z.nome}}, {{p.id, p.nome}}, {{k.id, k.nome}});
     }
+}
+
+void abrirCadastroAreas(contextoCena& c)
+{
+    prepararAreas(c);
     if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actDesenharAreaOnline")))
         a->trigger();
+}
+
+// The route-sheet window on its first layout, whose first group has entering limits and a
+// message: the action summary filled.
+void abrirRotograma(contextoCena& c)
+{
+    prepararAreas(c);
+    g_rotograma->servirPontos();
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actRotogramaFalado")))
+        a->trigger();
+}
+
+bool rotogramaComResumo(contextoCena& c)
+{
+    auto* w = c.janela->janela<frmRotogramaFalado>();
+    auto* acoes = w ? w->findChild<QPushButton*>(QStringLiteral("btnEditarAcoes")) : nullptr;
+    auto* paginas = w ? w->findChild<QToolBox*>(QStringLiteral("tbGrupos")) : nullptr;
+    return acoes && paginas && paginas->count() == 3 && acoes->isEnabled() && !w->findChild<EmbarqueAguarde*>()->isVisible();
 }
 
 bool areasCarregadas(contextoCena& c)
@@ -2749,6 +2776,8 @@ const QList<cena>& cenas()
         cenaDeJanela("grupos-veiculos", "frmCadGrupoVeiculos", abrirGruposVeiculos, "grupos-veiculos.png",
                      gruposCarregados),
         cenaDeJanela("cadastro-areas", "FrmCadAreaOnline", abrirCadastroAreas, "cadastro-areas.png", areasCarregadas),
+        cenaDeJanela("rotograma-grupos", "frmRotogramaFalado", abrirRotograma, "rotograma-grupos.png",
+                     rotogramaComResumo),
         // The copy dialog of the ZPT area "AREA", whose proposal AREA_1 is taken: its error line shows.
         {"copia-area",
          [](contextoCena& c) {
