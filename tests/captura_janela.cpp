@@ -20,11 +20,13 @@
 #include "frmcadacaoembarcada.h"
 #include "frmcadgrupocomando.h"
 #include "frmeditargruporotograma.h"
+#include "frmrotogramafalado.h"
 #include <QLineEdit>
 #include "tcpclient.h"
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QToolBox>
 #include <QToolButton>
 #include <QWebEngineView>
 #include "sframeeventoitemabstract.h"
@@ -170,6 +172,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QToolBox>
 #include <QToolButton>
 #include <QFile>
 #include <QTreeWidget>
@@ -620,6 +623,7 @@ std::unique_ptr<paginaAreasTeste> g_paginaAreas;
 // The route sheets over those areas: the register's load ends with the route-sheet window's reload.
 std::unique_ptr<roteiroRotograma> g_rotograma;
 
+// The central's areas and route sheets, made once for the run.
 void prepararAreas(contextoCena& c)
 {
     if (!g_areas) {
@@ -663,7 +667,7 @@ void abrirCadastroAreas(contextoCena& c)
 }
 
 // The route-sheet window on its first layout: a page of points, one of areas and one of areas
-// with the direction rule.
+// with the direction rule; the first group has entering limits and a message (the summary filled).
 void abrirRotograma(contextoCena& c)
 {
     prepararAreas(c);
@@ -705,6 +709,14 @@ void abrirNomeRotograma(contextoCena& c)
                                 QString());
     });
     passo->start(100);
+}
+
+bool rotogramaComResumo(contextoCena& c)
+{
+    auto* w = c.janela->janela<frmRotogramaFalado>();
+    auto* acoes = w ? w->findChild<QPushButton*>(QStringLiteral("btnEditarAcoes")) : nullptr;
+    auto* paginas = w ? w->findChild<QToolBox*>(QStringLiteral("tbGrupos")) : nullptr;
+    return acoes && paginas && paginas->count() == 3 && acoes->isEnabled() && !w->findChild<EmbarqueAguarde*>()->isVisible();
 }
 
 bool areasCarregadas(contextoCena& c)
@@ -2868,6 +2880,8 @@ const QList<cena>& cenas()
         cenaDeJanela("grupos-veiculos", "frmCadGrupoVeiculos", abrirGruposVeiculos, "grupos-veiculos.png",
                      gruposCarregados),
         cenaDeJanela("cadastro-areas", "FrmCadAreaOnline", abrirCadastroAreas, "cadastro-areas.png", areasCarregadas),
+        cenaDeJanela("rotograma-grupos", "frmRotogramaFalado", abrirRotograma, "rotograma-grupos.png",
+                     rotogramaComResumo),
         // The copy dialog of the ZPT area "AREA", whose proposal AREA_1 is taken: its error line shows.
         {"copia-area",
          [](contextoCena& c) {

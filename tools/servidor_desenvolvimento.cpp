@@ -24,6 +24,7 @@
 #include "roteirosetas.h"
 #include "roteiromapa.h"
 #include "roteirofrases.h"
+#include "roteirogruposrotograma.h"
 #include "roteirorotograma.h"
 #include "servidorteste.h"
 
@@ -210,6 +211,8 @@ int main(int argc, char** argv)
     for (const auto& area : {qMakePair(quint32(9), quint8(2)), qMakePair(quint32(7), quint8(1)),
                              qMakePair(quint32(5), quint8(0))})
         setas.setas.insert(area, roteiroSetas::exemplo());
+    // Groups added, renamed or deleted, their actions and members change those route sheets.
+    roteiroGruposRotograma gruposRotograma(central.principal(), rotogramas);
     macrosRb72Teste::roteirizar(central.principal(), macrosRb72Teste::exemplos());
     macrosRb72Teste::roteirizarLayouts(central.principal(), {{5, QStringLiteral("Rota Sul")}},
                                        {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
@@ -244,7 +247,7 @@ int main(int argc, char** argv)
             if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457 || q.codigo == 336 ||
                 QList<int>{27, 32, 34, 36, 38, 165, 190, 191, 192, 262, 268, 382, 383, 394, 395, 397, 398, 399, 410, 411, 412,
                            413, 414, 416, 417, 452, 453, 455}.contains(q.codigo) ||
-                (q.codigo >= 446 && q.codigo <= 448))
+                (q.codigo >= 446 && q.codigo <= 448) || QList<int>{378, 379, 396, 415}.contains(q.codigo))
                 return;
             escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));
         });
