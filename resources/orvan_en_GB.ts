@@ -290,6 +290,25 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</source>
+        <translation>State whether the group will hold areas with rules (direction of travel) or not.</translation>
+    </message>
+    <message>
+        <source>com regras</source>
+        <translation>with rules</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -5861,6 +5880,121 @@ Details: </translation>
     <message>
         <source>Motoristas embarcados</source>
         <translation>Boarded drivers</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRotogramaFalado</name>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Spoken Route Sheet</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation>Groups:</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>Editar Pontos/Áreas</source>
+        <translation>Edit Points/Areas</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Rename Group</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo</source>
+        <translation>Delete Group</translation>
+    </message>
+    <message>
+        <source>Velocidade em área</source>
+        <translation>Speed in Area</translation>
+    </message>
+    <message>
+        <source>Abre uma visualização, somente leitura, do desenho da área. As áreas são alteradas no editor de áreas.</source>
+        <translation>Opens a read-only view of the area drawing. Areas are changed in the area editor.</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas:</source>
+        <translation>On-board Actions:</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On Entering</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Speed Limit</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Dry road</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Wet road</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Change limit after</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Communication with the driver</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Stretch audio</translation>
+    </message>
+    <message>
+        <source>Áudio limite velocidade</source>
+        <translation>Speed limit audio</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On Leaving</translation>
+    </message>
+    <message>
+        <source>Trecho com Chuva</source>
+        <translation>Wet road</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração</source>
+        <translation>Restore settings</translation>
+    </message>
+    <message>
+        <source>Editar Ações</source>
+        <translation>Edit Actions</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -12349,6 +12483,68 @@ Please try again!</translation>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>Schedule %1 Successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Dados do Rotograma Falado não recebidos.</source>
+        <translation>Spoken route sheet data not received.</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Access restriction</translation>
+    </message>
+    <message>
+        <source>Comando não enviado</source>
+        <translation>Command not sent</translation>
+    </message>
+    <message>
+        <source>Nome já cadastrado</source>
+        <translation>Name already registered</translation>
+    </message>
+    <message>
+        <source>Cadastrar Layout Rotograma Falado</source>
+        <translation>Register Spoken Route Sheet Layout</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Layout:</source>
+        <translation>Type the name of the new layout:</translation>
+    </message>
+    <message>
+        <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
+        <translation>Spoken route sheet layout name already registered.</translation>
+    </message>
+    <message>
+        <source>Renomear Layout Rotograma Falado</source>
+        <translation>Rename Spoken Route Sheet Layout</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Layout:</source>
+        <translation>Type the new name of the layout:</translation>
+    </message>
+    <message>
+        <source>Excluir Layout Rotograma Falado</source>
+        <translation>Delete Spoken Route Sheet Layout</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o Layout %1?</source>
+        <translation>Do you really want to delete the layout %1?</translation>
+    </message>
+    <message>
+        <source>vértices</source>
+        <translation>vertices</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( DIRECTION OF TRAVEL )</translation>
+    </message>
+    <message numerus="yes">
+        <source>Limite de vértices atingido. Favor reduzir %n vértices do Layout</source>
+        <translation>
+            <numerusform>Vertex limit reached. Please remove %n vertex from the layout</numerusform>
+            <numerusform>Vertex limit reached. Please remove %n vertices from the layout</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,25 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</source>
+        <translation>Indique si el grupo contendrá áreas con reglas (sentido de la vía) o no.</translation>
+    </message>
+    <message>
+        <source>com regras</source>
+        <translation>con reglas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -5861,6 +5880,121 @@ Detalles: </translation>
     <message>
         <source>Motoristas embarcados</source>
         <translation>Conductores embarcados</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>dlgRotogramaFalado</name>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation>Hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation>Grupos:</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Agregar grupo</translation>
+    </message>
+    <message>
+        <source>Editar Pontos/Áreas</source>
+        <translation>Editar puntos/áreas</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>Velocidade em área</source>
+        <translation>Velocidad en área</translation>
+    </message>
+    <message>
+        <source>Abre uma visualização, somente leitura, do desenho da área. As áreas são alteradas no editor de áreas.</source>
+        <translation>Abre una vista, de solo lectura, del dibujo del área. Las áreas se modifican en el editor de áreas.</translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas:</source>
+        <translation>Acciones embarcadas:</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al entrar</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Tramo seco</translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation>----</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Cambiar límite después de</translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation>Comunicación con el conductor</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Audio del tramo</translation>
+    </message>
+    <message>
+        <source>Áudio limite velocidade</source>
+        <translation>Audio de límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al salir</translation>
+    </message>
+    <message>
+        <source>Trecho com Chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração</source>
+        <translation>Restaurar configuración</translation>
+    </message>
+    <message>
+        <source>Editar Ações</source>
+        <translation>Editar acciones</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -12349,6 +12483,68 @@ Tente novamente!</source>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation>¡Programación %1 con Éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Dados do Rotograma Falado não recebidos.</source>
+        <translation>No se recibieron los datos de la hoja de ruta hablada.</translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation>Restricción de acceso</translation>
+    </message>
+    <message>
+        <source>Comando não enviado</source>
+        <translation>Comando no enviado</translation>
+    </message>
+    <message>
+        <source>Nome já cadastrado</source>
+        <translation>Nombre ya registrado</translation>
+    </message>
+    <message>
+        <source>Cadastrar Layout Rotograma Falado</source>
+        <translation>Registrar diseño de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Layout:</source>
+        <translation>Escriba el nombre del nuevo diseño:</translation>
+    </message>
+    <message>
+        <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
+        <translation>Nombre de diseño de hoja de ruta hablada ya registrado.</translation>
+    </message>
+    <message>
+        <source>Renomear Layout Rotograma Falado</source>
+        <translation>Renombrar diseño de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Layout:</source>
+        <translation>Escriba el nuevo nombre del diseño:</translation>
+    </message>
+    <message>
+        <source>Excluir Layout Rotograma Falado</source>
+        <translation>Eliminar diseño de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o Layout %1?</source>
+        <translation>¿Desea realmente eliminar el diseño %1?</translation>
+    </message>
+    <message>
+        <source>vértices</source>
+        <translation>vértices</translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation> ( SENTIDO DE LA VÍA )</translation>
+    </message>
+    <message numerus="yes">
+        <source>Limite de vértices atingido. Favor reduzir %n vértices do Layout</source>
+        <translation>
+            <numerusform>Límite de vértices alcanzado. Reduzca %n vértice del diseño</numerusform>
+            <numerusform>Límite de vértices alcanzado. Reduzca %n vértices del diseño</numerusform>
+        </translation>
     </message>
 </context>
 <context>

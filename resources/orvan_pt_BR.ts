@@ -290,6 +290,25 @@
     </message>
 </context>
 <context>
+    <name>InputDialog</name>
+    <message>
+        <source>Informe se o grupo conterá áreas com regras (sentido da via) ou não.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>com regras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InterfaceUsuario</name>
     <message>
         <source>&amp;Sim</source>
@@ -5698,6 +5717,121 @@ Detalhes: </source>
     </message>
     <message>
         <source>Motoristas embarcados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgRotogramaFalado</name>
+    <message>
+        <source>Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar Pontos/Áreas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade em área</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abre uma visualização, somente leitura, do desenho da área. As áreas são alteradas no editor de áreas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ações Embarcadas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comunicação com condutor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áudio limite velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trecho com Chuva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurar configuração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editar Ações</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12159,6 +12293,68 @@ Tente novamente!</source>
     <message>
         <source>Agendamento %1 com Sucesso!</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Dados do Rotograma Falado não recebidos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrição de acesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando não enviado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome já cadastrado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadastrar Layout Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Layout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome de Layout de Rotograma Falado já cadastrado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renomear Layout Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Layout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Layout Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o Layout %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vértices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ( SENTIDO DA VIA )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Limite de vértices atingido. Favor reduzir %n vértices do Layout</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@ class dlgRotogramaFalado;
 }
 
 class EmbarqueAguarde;
+class QCloseEvent;
 class QListWidget;
 class QListWidgetItem;
 class QTimer;
@@ -158,6 +159,18 @@ private:
     // The chain ended early (refusal, unsent request, deadline, logout): closes the box and still
     // hands the area editor the groups held.
     void encerrarCarga();
+    // The loading chain: starts it (with or without the wait box), sends the request of one of its
+    // steps, tells whether a reply is the one the chain waits for, and goes on after it.
+    void iniciarCarga(bool comAguarde);
+    void pedirPasso(int passo);
+    bool respostaEsperada(quint16 codigo) const;
+    void seguirCarga();
+    // The logout closes the window: a load still running ends there.
+    void closeEvent(QCloseEvent* event) override;
+    // The step whose reply the chain waits for (-1: none).
+    int passoPendente = -1;
+    // A reload asked by the area editor is running: its end, whatever it is, hands it the groups.
+    bool recargaPendente = false;
 
     // ---- groups (frmrotogramafalado_grupos.cpp) ----
     // Shows a group's actions in the summary.

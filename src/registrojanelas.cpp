@@ -40,6 +40,7 @@
 #include "frmcadrota.h"
 #include "frmlocalizarendereco.h"
 #include "frmcadareaonline.h"
+#include "frmrotogramafalado.h"
 #include "frmpontoreferencia.h"
 #include "frmrelatorioacaoembarcadazpt.h"
 #include "frmrelatorioimagens.h"
@@ -288,7 +289,7 @@ const descricaoJanela kJanelas[] = {
     {"FrmCadAreaOnline", 48, PASSO_ROSTER_B, &fabricar<FrmCadAreaOnline>,
         nullptr, 0, 0, 48, L::NENHUMA, true, "<fecharJanelas()",
         "191= 416 417", "incrementarProgresso()", "exibir()", "actDesenharAreaOnline"},
-    {"frmRotogramaFalado", 49, PASSO_ROSTER_B, nenhuma,
+    {"frmRotogramaFalado", 49, PASSO_ROSTER_B, &fabricar<frmRotogramaFalado>,
         nullptr, 0, 0, 47, L::NENHUMA, true, nullptr,
         nullptr, nullptr, "exibir()", "actRotogramaFalado"},
     {"frmEmbarqueMultiplosMotoristas", 50, PASSO_ROSTER_B, &fabricar<frmEmbarqueMultiplosMotoristas>,

@@ -31,6 +31,9 @@ const linhaLigacao kLigacoes[] = {
     {G_ROTOGRAMA, "comandos", "getMensagensRotogramasOk", "frmRotogramaFalado", "ackGetMensagensRotogramas"},
     {G_ROTOGRAMA, "comandos", "getGruposRotogramaOk", "frmRotogramaFalado", "ackGetGruposRotograma"},
     {G_ROTOGRAMA, "comandos", "iuGrupoRotogramaOk", "frmRotogramaFalado", "iuGrupoOk"},
+    // A refusal of its own request, or one of its requests not sent, ends its load and closes it.
+    {G_ROTOGRAMA, "comandos", "comandoRecusado", "frmRotogramaFalado", nullptr},
+    {G_ROTOGRAMA, "comandos", "comandoNaoEnviado", "frmRotogramaFalado", nullptr},
 
     // ---- notifications of the central
     {G_NOTIFICACOES, "comandos", "insereNotificacaoMovira", "frmNotificacaoMovira", nullptr},

@@ -50,6 +50,7 @@
 #include "graphicsviewmapa.h"
 #include "roteirofrases.h"
 #include "roteiroareas.h"
+#include "roteirorotograma.h"
 #include "paginaareasteste.h"
 #include "frmcadareaonline.h"
 #include "frmcadareajaembarcada.h"
@@ -608,6 +609,8 @@ QPointer<QDialog> g_dialogoCena;
 // area-map page (both live for the whole run).
 std::unique_ptr<roteiroAreas> g_areas;
 std::unique_ptr<paginaAreasTeste> g_paginaAreas;
+// The route sheets over those areas: the register's load ends with the route-sheet window's reload.
+std::unique_ptr<roteiroRotograma> g_rotograma;
 
 void abrirCadastroAreas(contextoCena& c)
 {
@@ -638,6 +641,9 @@ void abrirCadastroAreas(contextoCena& c)
         g_areas->zpts = {z};
         g_areas->poligonos = {p};
         g_areas->circulares = {k};
+        g_rotograma = std::make_unique<roteiroRotograma>(c.central->principal());
+        g_rotograma->pontos = {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")}};
+        g_rotograma->exemplo({{z.id, z.nome}}, {{p.id, p.nome}}, {{k.id, k.nome}});
     }
     if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actDesenharAreaOnline")))
         a->trigger();

@@ -13,6 +13,8 @@
 #include "itemdatahora.h"
 #include "protocoloteste.h"
 #include "roteiroareas.h"
+#include "roteirorotograma.h"
+#include "frmrotogramafalado.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
 
@@ -78,6 +80,8 @@ class tst_cadastro_areas : public QObject
 
     std::unique_ptr<sessaoTeste> s;
     std::unique_ptr<roteiroAreas> r;
+    // The route-sheet window reloads after each load of the register, which waits for it.
+    std::unique_ptr<roteiroRotograma> rotograma;
     FrmCadAreaOnline* j = nullptr;
 
     QTableWidget* tabela() const { return j->findChild<QTableWidget*>(QStringLiteral("listaAreas")); }
@@ -212,6 +216,14 @@ void tst_cadastro_areas::initTestCase()
     s = std::make_unique<sessaoTeste>();
     r = std::make_unique<roteiroAreas>(s->principal());
     r->endereco = QStringLiteral("https://mapa.exemplo/areas.html");
+    rotograma = std::make_unique<roteiroRotograma>(s->principal());
+    // The route-sheet window's own area lists are answered even while the test answers the
+    // register's by hand.
+    connect(&s->principal(), &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
+        if (q.tipo == 'C' && !r->automatico && (q.codigo == 190 || q.codigo == 410 || q.codigo == 411)
+            && qobject_cast<frmRotogramaFalado*>(s->conf().getComando(q.ticket).solicitante.data()))
+            r->responder(q);
+    });
     dadosPadrao(*r);
     QVERIFY(s->logar());
     j = s->janela<FrmCadAreaOnline>();
@@ -221,6 +233,7 @@ void tst_cadastro_areas::initTestCase()
 void tst_cadastro_areas::cleanupTestCase()
 {
     FrmCadAreaOnline::definirFabricaMapa(nullptr);
+    rotograma.reset();
     r.reset();
     s.reset();
 }
@@ -414,7 +427,7 @@ void tst_cadastro_areas::cadeiaDeCarga()
     QCOMPARE(contar(410), 1);
     QVERIFY(j->janelaAguarde()->isVisible());
     s->responder(q, r->blocoCirculares());
-    // Without the route-sheet window the load ends with the circular areas.
+    // The load ends once the route-sheet window has reloaded.
     QTRY_VERIFY(!j->janelaAguarde()->isVisible());
     QCOMPARE(tabela()->rowCount(), 6);
     // The rule rows first; unsigned ids kept.

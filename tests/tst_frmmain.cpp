@@ -235,7 +235,7 @@ void tst_frmmain::acoesSoComAlvo()
         j->actLayoutAvl, j->actLayoutTecladoRb64, j->actLayoutMacroPrv8, j->actIconeVeiculo,
         j->actLayoutAcaoEmbarcadaZpt, j->actDesenharAreaOnline, j->actLayoutMacroQltr, j->actConfigGrupoPontos,
         j->actLayoutPontos, j->actConfigGrupoAreasZpt, j->actLayoutAreasZpt, j->actUploadPontosReferencia,
-        j->actGrupoPontosEmbarcados, j->actGrupoAreasZpt};
+        j->actGrupoPontosEmbarcados, j->actGrupoAreasZpt, j->actRotogramaFalado};
     // The notifications entry is hidden (so disabled) until a risk-management company logs in.
     QVERIFY(!j->actNotificacoes->isVisible());
     for (QAction* a : j->findChildren<QAction*>()) {

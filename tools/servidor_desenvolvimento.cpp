@@ -23,6 +23,7 @@
 #include "roteiroareas.h"
 #include "roteiromapa.h"
 #include "roteirofrases.h"
+#include "roteirorotograma.h"
 #include "servidorteste.h"
 
 #include <QCoreApplication>
@@ -196,6 +197,12 @@ int main(int argc, char** argv)
         areas.poligonos = {p};
         areas.circulares = {c};
     }
+    // The spoken route sheets: two layouts over those areas and the boarded points below.
+    roteiroRotograma rotogramas(central.principal());
+    rotogramas.pontos = {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+                         {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}};
+    rotogramas.exemplo({{7, QStringLiteral("ZPT Centro")}}, {{5, QStringLiteral("Pátio Norte")}},
+                       {{9, QStringLiteral("Cliente Sul")}});
     macrosRb72Teste::roteirizar(central.principal(), macrosRb72Teste::exemplos());
     macrosRb72Teste::roteirizarLayouts(central.principal(), {{5, QStringLiteral("Rota Sul")}},
                                        {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
@@ -228,7 +235,8 @@ int main(int argc, char** argv)
     for (servidorTeste* s : {&central.principal(), &central.eventos(), &central.temporaria()}) {
         QObject::connect(s, &servidorTeste::quadroRecebido, [s](const quadroTeste& q) {
             if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || q.codigo == 386 || q.codigo == 457 || q.codigo == 336 ||
-                QList<int>{27, 32, 34, 36, 38, 165, 190, 191, 192, 262, 268, 410, 411, 412, 413, 416, 417}.contains(q.codigo) ||
+                QList<int>{27, 32, 34, 36, 38, 165, 190, 191, 192, 262, 268, 382, 383, 394, 395, 397, 398, 399, 410, 411, 412,
+                           413, 414, 416, 417}.contains(q.codigo) ||
                 (q.codigo >= 446 && q.codigo <= 448))
                 return;
             escrever(QStringLiteral("sem roteiro: %1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket));
