@@ -12005,6 +12005,41 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Group(s) not boarded:</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehicle(s) without compatible equipment:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>The group was not boarded on the listed vehicles because its settings are not compatible with the installed equipment.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>The layout has a total of</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>groups, but the groups below were not boarded on the listed vehicles because their settings are not compatible with the installed equipment.</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoMovira</name>
     <message>
         <source>Dialog</source>
@@ -12545,6 +12580,22 @@ Please try again!</translation>
             <numerusform>Vertex limit reached. Please remove %n vertex from the layout</numerusform>
             <numerusform>Vertex limit reached. Please remove %n vertices from the layout</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Spoken Route Sheet Layout</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Command Sent</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Spoken Route Sheet Layout unboarding command sent!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Spoken Route Sheet Layout boarding command sent!</translation>
     </message>
 </context>
 <context>

@@ -12005,6 +12005,41 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Grupo(s) no embarcados :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehículo(s) sin equipo compatible :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>El grupo no fue embarcado en los vehículos listados porque su configuración no es compatible con los equipos instalados.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>El layout tiene en total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>grupos, pero los grupos de abajo no fueron embarcados en los vehículos listados porque su configuración no es compatible con los equipos instalados.</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoMovira</name>
     <message>
         <source>Dialog</source>
@@ -12545,6 +12580,22 @@ Tente novamente!</source>
             <numerusform>Límite de vértices alcanzado. Reduzca %n vértice del diseño</numerusform>
             <numerusform>Límite de vértices alcanzado. Reduzca %n vértices del diseño</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Layout de Hoja de Ruta Hablada</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Desembarque de Layout de Hoja de Ruta Hablada enviado!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Embarque de Layout de Hoja de Ruta Hablada enviado!</translation>
     </message>
 </context>
 <context>
