@@ -53,6 +53,9 @@
 #include "roteirorotograma.h"
 #include "frmmsgpopup.h"
 #include "frmrotogramafalado.h"
+#include "inputdialog.h"
+#include <QCheckBox>
+#include <QToolBox>
 #include "paginaareasteste.h"
 #include "frmcadareaonline.h"
 #include "frmcadareajaembarcada.h"
@@ -614,7 +617,7 @@ std::unique_ptr<paginaAreasTeste> g_paginaAreas;
 // The route sheets over those areas: the register's load ends with the route-sheet window's reload.
 std::unique_ptr<roteiroRotograma> g_rotograma;
 
-void abrirCadastroAreas(contextoCena& c)
+void prepararAreas(contextoCena& c)
 {
     if (!g_areas) {
         g_paginaAreas = std::make_unique<paginaAreasTeste>();
@@ -647,8 +650,58 @@ void abrirCadastroAreas(contextoCena& c)
         g_rotograma->pontos = {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")}};
         g_rotograma->exemplo({{z.id, z.nome}}, {{p.id, p.nome}}, {{k.id, k.nome}});
     }
+}
+
+void abrirCadastroAreas(contextoCena& c)
+{
+    prepararAreas(c);
     if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actDesenharAreaOnline")))
         a->trigger();
+}
+
+// The route-sheet window on its first layout: a page of points, one of areas and one of areas
+// with the direction rule.
+void abrirRotograma(contextoCena& c)
+{
+    prepararAreas(c);
+    g_rotograma->servirPontos();
+    if (QAction* a = c.janela->findChild<QAction*>(QStringLiteral("actRotogramaFalado")))
+        a->trigger();
+}
+
+bool rotogramaCarregado(contextoCena& c)
+{
+    auto* w = c.janela->janela<frmRotogramaFalado>();
+    auto* paginas = w ? w->findChild<QToolBox*>(QStringLiteral("tbGrupos")) : nullptr;
+    auto* aguarde = w ? w->findChild<EmbarqueAguarde*>() : nullptr;
+    return paginas && paginas->count() == 3 && aguarde && !aguarde->aberta();
+}
+
+int mostrarDialogoDaCena(QDialog* d);
+
+// The name prompt of a new group, over the loaded window, with a name typed and "com regras" ticked.
+void abrirNomeRotograma(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        if (!qobject_cast<InputDialog*>(d))
+            return int(QDialog::Rejected);
+        d->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Serra do Mar"));
+        d->findChild<QCheckBox*>(QStringLiteral("ckbComRegra"))->setChecked(true);
+        return mostrarDialogoDaCena(d);
+    };
+    abrirRotograma(c);
+    auto* passo = new QTimer(qApp);
+    QObject::connect(passo, &QTimer::timeout, [passo, &c] {
+        if (!rotogramaCarregado(c))
+            return;
+        passo->deleteLater();
+        auto* w = c.janela->janela<frmRotogramaFalado>();
+        w->adicionandoGrupo = true;
+        InputDialog::pedirTexto(w, QCoreApplication::translate("frmRotogramaFalado", "Adicionar Grupo"),
+                                QCoreApplication::translate("frmRotogramaFalado", "Digite o nome do novo Grupo:"), 30,
+                                QString());
+    });
+    passo->start(100);
 }
 
 bool areasCarregadas(contextoCena& c)
@@ -2735,6 +2788,10 @@ const QList<cena>& cenas()
              passo->start(100);
          },
          mapaDesenhado, [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "mapa-areas.png"},
+        cenaDeJanela("rotograma", "frmRotogramaFalado", abrirRotograma, "rotograma.png", rotogramaCarregado),
+        {"rotograma-nome", abrirNomeRotograma,
+         [](contextoCena&) { return qobject_cast<InputDialog*>(g_dialogoCena.data()) && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "rotograma-nome.png"},
         {"associar-motoristas", abrirAssociarMotoristas,
          [](contextoCena&) {
              if (!g_associar || !g_associar->isVisible())
