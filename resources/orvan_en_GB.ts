@@ -12202,6 +12202,41 @@ The macro now has %2 lines</translation>
     </message>
 </context>
 <context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Group(s) not boarded:</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehicle(s) without compatible equipment:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>The group was not boarded on the listed vehicles because its settings are not compatible with the installed equipment.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>The layout has a total of</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>groups, but the groups below were not boarded on the listed vehicles because their settings are not compatible with the installed equipment.</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoMovira</name>
     <message>
         <source>Dialog</source>

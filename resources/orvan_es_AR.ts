@@ -12202,6 +12202,41 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
 </context>
 <context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation>Grupo(s) no embarcados :</translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation>Vehículo(s) sin equipo compatible :</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation>El grupo no fue embarcado en los vehículos listados porque su configuración no es compatible con los equipos instalados.</translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation>El layout tiene en total</translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>grupos, pero los grupos de abajo no fueron embarcados en los vehículos listados porque su configuración no es compatible con los equipos instalados.</translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoMovira</name>
     <message>
         <source>Dialog</source>

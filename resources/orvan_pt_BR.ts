@@ -12017,6 +12017,41 @@ Agora a macro está com %2 linhas</source>
     </message>
 </context>
 <context>
+    <name>frmMsgPopup</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupo(s) não embarcados :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veículo(s) sem equipamento compativel :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O layout possui no total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmNotificacaoMovira</name>
     <message>
         <source>Dialog</source>

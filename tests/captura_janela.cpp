@@ -55,6 +55,7 @@
 #include "roteirofrases.h"
 #include "roteiroareas.h"
 #include "roteirorotograma.h"
+#include "frmmsgpopup.h"
 #include "frmrotogramafalado.h"
 #include "inputdialog.h"
 #include <QCheckBox>
@@ -1827,6 +1828,23 @@ void abrirPesquisaEndereco(contextoCena& c)
     w->btnPesquisar->click();
 }
 
+// The boarding result popup over the route-sheet window's lists: two groups with the direction
+// rule, of a layout of three, not boarded on three vehicles. Held open until its picture is taken.
+void abrirPopupEmbarque(contextoCena& c)
+{
+    c.dialogo = mostrarDialogoDaCena;
+    frmRotogramaFalado* w = c.janela->janela<frmRotogramaFalado>();
+    if (!w)
+        return;
+    w->gruposNaoEmbarcados = QStringList{QStringLiteral("Serra do Mar"), QStringLiteral("Descida da Serra")};
+    w->veiculosIncompativeis = QStringList{QStringLiteral("QRS4T56"), QStringLiteral("ABC1D23"), QStringLiteral("KLM7N89")};
+    QTimer::singleShot(0, w, [w] {
+        QPointer<frmMsgPopup> popup = new frmMsgPopup(w, 3);
+        InterfaceUsuario::executar(popup);
+        delete popup.data();
+    });
+}
+
 const QList<cena>& cenas()
 {
     static const QList<cena> k = {
@@ -2891,6 +2909,9 @@ const QList<cena>& cenas()
          },
          [](contextoCena&) { return qobject_cast<FrmCadAreaJaEmbarcada*>(g_dialogoCena.data()) && g_dialogoCena->isVisible(); },
          [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "copia-area.png"},
+        {"rotograma-popup", abrirPopupEmbarque,
+         [](contextoCena&) { return qobject_cast<frmMsgPopup*>(g_dialogoCena.data()) && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "rotograma-popup.png"},
         {"importar-areas",
          [](contextoCena& c) {
              c.dialogo = [](QDialog* d) { return dialogoDeImportacao(d, false); };
