@@ -5051,6 +5051,81 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotograma</name>
+    <message>
+        <source>Itens de Análise</source>
+        <translation>Analysis Items</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>On Entering</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Speed Limit</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Dry road</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Wet road</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Change limit after</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(seconds inside the group)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Section audio</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Playback Preview</translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>On Leaving</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Analysis Items Group %1</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation>Playback preview unavailable for custom phrases</translation>
+    </message>
+</context>
+<context>
     <name>dlgItensAnaliseRotogramaVelocidadeArea</name>
     <message>
         <source>Velocidades da área</source>
@@ -12793,6 +12868,110 @@ Please try again!</translation>
     <message>
         <source>Erro zero setas</source>
         <translation>Error: no arrows</translation>
+    </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Spoken Route Sheet Layout</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Command Sent</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Spoken Route Sheet Layout unboarding command sent!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>Spoken Route Sheet Layout boarding command sent!</translation>
+    </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation>DEFAULT</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation>UNCHANGED</translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. </source>
+        <translation>Maximum number of groups allowed reached. </translation>
+    </message>
+    <message>
+        <source>Não é possivel cadastrar novos Grupos.</source>
+        <translation>No new groups can be registered.</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation>Type the name of the new group:</translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation>Group name already registered for the layout</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3) %4</source>
+        <translation>%1 (%2 %3) %4</translation>
+    </message>
+    <message>
+        <source>( SENTIDO DA VIA )</source>
+        <translation>( DIRECTION OF TRAVEL )</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Rename Group</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation>Type the new name of the group:</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation>Delete Spoken Route Sheet Group</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation>Are you sure you want to delete the group %1?</translation>
     </message>
 </context>
 <context>

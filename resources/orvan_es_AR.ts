@@ -5051,6 +5051,81 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotograma</name>
+    <message>
+        <source>Itens de Análise</source>
+        <translation>Ítems de Análisis</translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation>Al Entrar</translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation>Límite de Velocidad</translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation>Tramo seco</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation>Tramo con lluvia</translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation>Cambiar límite después de</translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation>(segundos dentro del grupo)</translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation>Audio de tramo</translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation>Vista Previa de la Reproducción</translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation>Al Salir</translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation>Restaurar configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation>Ítems de Análisis Grupo %1</translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation>Frase</translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation>Vista previa de la reproducción no disponible para frases personalizadas</translation>
+    </message>
+</context>
+<context>
     <name>dlgItensAnaliseRotogramaVelocidadeArea</name>
     <message>
         <source>Velocidades da área</source>
@@ -12793,6 +12868,110 @@ Tente novamente!</source>
     <message>
         <source>Erro zero setas</source>
         <translation>Error: ninguna flecha</translation>
+    </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation>Layout de Hoja de Ruta Hablada</translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation>Comando Enviado</translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Desembarque de Layout de Hoja de Ruta Hablada enviado!</translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation>¡Comando para Embarque de Layout de Hoja de Ruta Hablada enviado!</translation>
+    </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation>PREDETERMINADO</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation>NO SE MODIFICARÁ</translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. </source>
+        <translation>Se alcanzó el número máximo de grupos permitidos. </translation>
+    </message>
+    <message>
+        <source>Não é possivel cadastrar novos Grupos.</source>
+        <translation>No es posible registrar nuevos grupos.</translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation>Agregar grupo</translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation>Escriba el nombre del nuevo grupo:</translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation>Nombre de grupo ya registrado para el diseño</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3) %4</source>
+        <translation>%1 (%2 %3) %4</translation>
+    </message>
+    <message>
+        <source>( SENTIDO DA VIA )</source>
+        <translation>( SENTIDO DE LA VÍA )</translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation>Escriba el nuevo nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation>Eliminar grupo de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
+        <translation>¿Está seguro de que desea eliminar el grupo %1?</translation>
     </message>
 </context>
 <context>

@@ -4889,6 +4889,81 @@ Detalhes: </source>
     </message>
 </context>
 <context>
+    <name>dlgItensAnaliseRotograma</name>
+    <message>
+        <source>Itens de Análise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ao Entrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trecho seco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trecho com chuva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar limite após</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(segundos dentro do grupo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áudio de trecho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prévia da Reprodução</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reproduzir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ao Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restaurar configuração padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Itens de Análise Grupo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prévia da reprodução indisponível para frases personalizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dlgItensAnaliseRotogramaVelocidadeArea</name>
     <message>
         <source>Velocidades da área</source>
@@ -12602,6 +12677,110 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Erro zero setas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout de Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando Enviado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PADRÃO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NÃO SERÁ ALTERADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESLIGADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 segundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIGADO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número maximo de grupos permitidos atingido. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não é possivel cadastrar novos Grupos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adicionar Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o nome do novo Grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome de Grupo já cadastrado para o Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3) %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>( SENTIDO DA VIA )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renomear Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o novo nome do Grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir Grupo Rotograma Falado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
