@@ -69,7 +69,7 @@ void frmCadSequenciaMacroRb72::show()
     ui->btnSelecionarVeiculos->setVisible(!m_conf->getLoginAdministrador());
     ui->btnAdicionar->setEnabled((direitos & kDireitoAdicionar) != 0);
     ui->btnExcluir->setEnabled((direitos & kDireitoExcluir) != 0);
-    limpar();
+    recarregar();
 }
 
 void frmCadSequenciaMacroRb72::limpar()
@@ -81,6 +81,11 @@ void frmCadSequenciaMacroRb72::limpar()
     }
     ui->lstwVeiculos->clear();
     ui->tedtDescricao->clear();
+}
+
+void frmCadSequenciaMacroRb72::recarregar()
+{
+    limpar();
     carregarVeiculos();
     emit getSequenciaMacroRb72(this);
 }
@@ -160,7 +165,7 @@ void frmCadSequenciaMacroRb72::getDetalheSequenciaMacroRb72Ok(uint16_t nrTicket,
         return;
     if (apoioJanelas::idDoItem(atual) != sqmoid) {
         // A late answer for a sequence no longer current.
-        limpar();
+        recarregar();
         return;
     }
     if (sqmdescricao == QStringLiteral("(Sem Descrição)"))
@@ -191,7 +196,7 @@ void frmCadSequenciaMacroRb72::uploadSequenciaMacroRb72Ok(uint16_t nrTicket)
          "uploadSequenciaMacroRb72Ok()");
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, nrTicket, kUpload))
         return;
-    limpar();
+    recarregar();
     InterfaceUsuario::depoisDasLeituras(this, [this] {
         InterfaceUsuario::informacao(this, windowTitle(), tr("Sequência de macro enviada com sucesso!"));
     });

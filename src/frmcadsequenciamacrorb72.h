@@ -34,8 +34,6 @@ public:
     static void definirSeletor(fabricaSeletor fabrica);
     QDialog* seletor() const { return m_seletor; }
 
-    void limpar();
-
 signals:
     void uploadSequenciaMacroRb72(QObject* solicitante, QList<uint32_t> lstVeioid, QByteArray byteArrayArquivo);
     void getSequenciaMacroRb72(QObject* solicitante);
@@ -46,6 +44,8 @@ signals:
 
 public slots:
     void show();
+    // Empties the window (the logout's step); asks for nothing.
+    void limpar();
     void uploadSequenciaMacroRb72Ok(uint16_t nrTicket);
     void getSequenciaMacroRb72Ok(uint16_t nrTicket);
     void getDetalheSequenciaMacroRb72Ok(uint16_t nrTicket, uint32_t sqmoid, QString sqmdescricao,
@@ -65,6 +65,8 @@ private slots:
     void janela_finished(int resultado);
 
 private:
+    // Empties the window and asks for the sequence list again.
+    void recarregar();
     void carregarVeiculos();
     void selecionarVeiculos(const QList<uint32_t>& lstVeioid);
     QList<uint32_t> veiculosEscolhidos() const;

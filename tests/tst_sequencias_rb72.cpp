@@ -185,6 +185,7 @@ private slots:
     void cadastro();
     void envio();
     void seletorDoPrograma();
+    void saida();
 
 private:
     QTemporaryDir m_pasta;
@@ -565,6 +566,26 @@ void tst_sequenciasRb72::seletorDoPrograma()
     QCOMPARE(desembarque.size(), 1);
     QCOMPARE(desembarque.at(0).at(1).value<QList<uint32_t>>(), QList<uint32_t>{501});
     seletor->hide();
+}
+
+void tst_sequenciasRb72::saida()
+{
+    sessao a = abrir();
+    QVERIFY(a.w);
+    sessaoTeste& s = *a.s;
+    frmCadSequenciaMacroRb72* w = a.w;
+    QVERIFY(filho<QListWidget>(w, "lstwSequenciaMacroRb72")->count() > 0);
+    const int listas = contar(s, 261);
+
+    // The logout empties the window and asks the closing connection for nothing.
+    s.prompts().respostasBotao.enqueue(0);
+    s.janela()->logar();
+    QTRY_VERIFY(!w->isVisible());
+    QCOMPARE(filho<QListWidget>(w, "lstwSequenciaMacroRb72")->count(), 0);
+    QCOMPARE(filho<QListWidget>(w, "lstwVeiculos")->count(), 0);
+    QVERIFY(filho<QTextEdit>(w, "tedtDescricao")->toPlainText().isEmpty());
+    QCOMPARE(contar(s, 261), listas);
+    QVERIFY(s.relogar());
 }
 
 QTEST_MAIN(tst_sequenciasRb72)

@@ -2,33 +2,18 @@
 // every seed, then mutants of every seed made by a fixed pseudo-random sequence. Run with
 // "--corpus DIR" it writes the seeds as files for the libFuzzer build instead.
 #include "alvocodec.h"
+#include "reproducao.h"
 #include "sdebug.h"
 #include "sementescodec.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
 
 namespace {
 
-// xorshift64*: the same mutants on every run.
-struct aleatorio
-{
-    quint64 s;
-    quint64 proximo()
-    {
-        s ^= s >> 12;
-        s ^= s << 25;
-        s ^= s >> 27;
-        return s * 0x2545F4914F6CDD1Dull;
-    }
-    int ate(int n) { return n > 0 ? int(proximo() % quint64(n)) : 0; }
-};
-
-QByteArray mutar(const QByteArray& original, aleatorio& a)
+QByteArray mutar(const QByteArray& original, reproducao::aleatorio& a)
 {
     QByteArray m = original;
     const int operacoes = 1 + a.ate(3);
@@ -61,39 +46,19 @@ int main(int argc, char** argv)
     SDebug::instancia().iniciaDebug(0, QString());
     const QList<QByteArray> sementes = sementesCodec();
 
-    const QStringList args = app.arguments();
-    const int iCorpus = args.indexOf(QStringLiteral("--corpus"));
-    if (iCorpus > 0 && iCorpus + 1 < args.size()) {
-        QDir pasta(args.at(iCorpus + 1));
-        if (!pasta.mkpath(QStringLiteral("."))) {
-            std::fprintf(stderr, "pasta inválida\n");
-            return 1;
-        }
-        for (int i = 0; i < sementes.size(); ++i) {
-            QFile f(pasta.filePath(QStringLiteral("semente_%1").arg(i, 5, 10, QLatin1Char('0'))));
-            if (!f.open(QIODevice::WriteOnly) || f.write(sementes.at(i)) != sementes.at(i).size())
-                return 1;
-        }
-        std::printf("%d sementes gravadas em %s\n", int(sementes.size()), qPrintable(pasta.absolutePath()));
-        return 0;
-    }
+    int codigo = 0;
+    if (reproducao::gravarCorpus(app.arguments(), sementes, &codigo))
+        return codigo;
 
-    const int mutantesPorSemente = 32;
     QElapsedTimer relogio;
     relogio.start();
-    aleatorio a{0x9E3779B97F4A7C15ull};
-    int execucoes = 0;
-    for (const QByteArray& s : sementes) {
-        executar(s);
-        ++execucoes;
-        // Large seeds get fewer mutants: they cost more and add little.
-        const int mutantes = s.size() > 4096 ? 2 : mutantesPorSemente;
-        for (int i = 0; i < mutantes; ++i) {
-            executar(mutar(s, a));
-            ++execucoes;
-        }
-    }
-    std::printf("%d sementes, %d execuções em %lld ms\n", int(sementes.size()), execucoes,
-                static_cast<long long>(relogio.elapsed()));
+    reproducao::plano p;
+    p.inicio = 0x9E3779B97F4A7C15ull;
+    // Large seeds get fewer mutants: they cost more and add little.
+    p.mutantes = [](const QByteArray& s) { return s.size() > 4096 ? 2 : 32; };
+    p.mutar = mutar;
+    p.executar = [](const QByteArray& entrada, int) { executar(entrada); };
+    const int execucoes = reproducao::reproduzir(sementes, p);
+    reproducao::relatar(int(sementes.size()), execucoes, relogio.elapsed());
     return 0;
 }

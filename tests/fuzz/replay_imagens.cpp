@@ -4,35 +4,24 @@
 // of the given parent, and a reading with records is never an empty or line-less one.
 #include "frmrelatorioimagens.h"
 #include "imagensteste.h"
+#include "reproducao.h"
 #include "sdebug.h"
 #include "sinformacoesimagens.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-struct aleatorio
-{
-    quint64 s;
-    quint64 proximo()
-    {
-        s ^= s >> 12;
-        s ^= s << 25;
-        s ^= s >> 27;
-        return s * 0x2545F4914F6CDD1Dull;
-    }
-    int ate(int n) { return n > 0 ? int(proximo() % quint64(n)) : 0; }
-};
-
 const char* const kPecas[] = {"<", ">", "</linha>", "<linha>", "<entradas><entrada val='5'/>", "val=\"",
                               "\"", "'", "&amp;", "&#0;", "<![CDATA[", "]]>", "<!--", "-->", "<?x?>", "\xff",
                               "<cameras val='261'/>", "<ponto_ref id='4' distancia='-9' angulo='999999'/>"};
 constexpr int kLimite = 64 * 1024;
 
-QByteArray mutar(const QByteArray& original, aleatorio& a)
+QByteArray mutar(const QByteArray& original, reproducao::aleatorio& a)
 {
     QByteArray m = original;
     const int operacoes = 1 + a.ate(6);
@@ -90,18 +79,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
     const QList<QByteArray> s = sementes();
-    aleatorio a{0x9E3779B97F4A7C15ull};
-    int execucoes = 0;
-    for (const QByteArray& semente : s) {
-        verificar(semente);
-        ++execucoes;
-        QByteArray atual = semente;
-        for (int i = 0; i < 400; ++i) {
-            atual = a.ate(4) == 0 ? semente : mutar(atual, a);
-            verificar(atual);
-            ++execucoes;
-        }
-    }
-    std::printf("%d entradas lidas\n", execucoes);
+    QElapsedTimer relogio;
+    relogio.start();
+    reproducao::plano p;
+    p.inicio = 0x9E3779B97F4A7C15ull;
+    p.mutantes = [](const QByteArray&) { return 400; };
+    p.mutar = mutar;
+    p.executar = [](const QByteArray& entrada, int) { verificar(entrada); };
+    p.encadear = true;
+    const int execucoes = reproducao::reproduzir(s, p);
+    reproducao::relatar(int(s.size()), execucoes, relogio.elapsed());
     return 0;
 }

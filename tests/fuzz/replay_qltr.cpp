@@ -3,55 +3,23 @@
 // also builds the form sender, whose message must hold one "|" per field with every field blank.
 // Run with "--corpus DIR" it writes the seeds as files for the libFuzzer build instead.
 #include "alvoqltr.h"
+#include "reproducao.h"
 #include "frmenviarformularioqltr.h"
 #include "macroqltr.h"
 #include "sdebug.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-struct aleatorio
-{
-    quint64 s;
-    quint64 proximo()
-    {
-        s ^= s >> 12;
-        s ^= s << 25;
-        s ^= s >> 27;
-        return s * 0x2545F4914F6CDD1Dull;
-    }
-    int ate(int n) { return n > 0 ? int(proximo() % quint64(n)) : 0; }
-};
-
 // Pieces the mutants splice in: brackets, field contents, markers, separators, line breaks.
 const char* const kPecas[] = {"[", "]", "[C]", "[nnn]", "[DD/DD/DD]", "[hh:hh]", "[x]", "[]", "[ cc ]", "*", "|",
                               "\n", ":", "{", "}", "{ ", " }", "0000C000", "0105N031", "99", "ç", "#", "0904"};
-
-QByteArray mutar(const QByteArray& original, aleatorio& a)
-{
-    QByteArray m = original;
-    const int operacoes = 1 + a.ate(4);
-    for (int i = 0; i < operacoes; ++i) {
-        const int pos = m.size() > 1 ? 1 + a.ate(m.size() - 1) : 1;
-        switch (a.ate(6)) {
-        case 0: if (m.size() > 1) m.remove(pos, 1 + a.ate(6)); break;
-        case 1: m.insert(qMin(pos, int(m.size())), char(32 + a.ate(95))); break;
-        case 2: m.insert(qMin(pos, int(m.size())), kPecas[a.ate(int(sizeof kPecas / sizeof *kPecas))]); break;
-        case 3: if (m.size() > 1) m.insert(pos, m.mid(pos, 1 + a.ate(40))); break;
-        case 4: if (m.size() > 1) m[pos] = char(a.ate(256)); break;
-        default: if (!m.isEmpty()) m[0] = char(a.ate(2)); break;
-        }
-    }
-    return m;
-}
 
 QList<QByteArray> sementes()
 {
@@ -117,38 +85,24 @@ int main(int argc, char** argv)
     SDebug::instancia().iniciaDebug(0, QString());
     const QList<QByteArray> s = sementes();
 
-    const QStringList args = app.arguments();
-    const int iCorpus = args.indexOf(QStringLiteral("--corpus"));
-    if (iCorpus > 0 && iCorpus + 1 < args.size()) {
-        QDir pasta(args.at(iCorpus + 1));
-        if (!pasta.mkpath(QStringLiteral(".")))
-            return 1;
-        for (int i = 0; i < s.size(); ++i) {
-            QFile f(pasta.filePath(QStringLiteral("semente_%1").arg(i, 5, 10, QLatin1Char('0'))));
-            if (!f.open(QIODevice::WriteOnly) || f.write(s.at(i)) != s.at(i).size())
-                return 1;
-        }
-        std::printf("%d sementes gravadas em %s\n", int(s.size()), qPrintable(pasta.absolutePath()));
-        return 0;
-    }
+    int codigo = 0;
+    if (reproducao::gravarCorpus(app.arguments(), s, &codigo))
+        return codigo;
 
     QElapsedTimer relogio;
     relogio.start();
-    aleatorio a{0x9171E2024ull};
-    int execucoes = 0;
-    for (const QByteArray& semente : s) {
-        executar(semente);
-        formularios(semente);
-        ++execucoes;
-        for (int i = 0; i < 1500; ++i) {
-            const QByteArray m = mutar(semente, a);
-            executar(m);
-            if (i % 50 == 0)
-                formularios(m);
-            ++execucoes;
-        }
-    }
-    std::printf("%d sementes, %d execuções em %lld ms\n", int(s.size()), execucoes,
-                static_cast<long long>(relogio.elapsed()));
+    reproducao::plano p;
+    p.inicio = 0x9171E2024ull;
+    p.mutantes = [](const QByteArray&) { return 1500; };
+    p.mutar = [](const QByteArray& m, reproducao::aleatorio& a) {
+        return reproducao::mutarTexto(m, a, kPecas, int(sizeof kPecas / sizeof *kPecas));
+    };
+    p.executar = [](const QByteArray& entrada, int i) {
+        executar(entrada);
+        if (i < 0 || i % 50 == 0)
+            formularios(entrada);
+    };
+    const int execucoes = reproducao::reproduzir(s, p);
+    reproducao::relatar(int(s.size()), execucoes, relogio.elapsed());
     return 0;
 }
