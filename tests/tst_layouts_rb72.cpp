@@ -2,8 +2,10 @@
 // editing walk on the simulated keypad, shortcuts, saving with the main root, deleting, boarding
 // after the driver check, and the logout.
 #include "cliconf.h"
+#include "comandos.h"
 #include "dadoslayoutrb72.h"
 #include "frmcadlayoutmacrorb72.h"
+#include "frmmain.h"
 #include "gravadorinterface.h"
 #include "macrosrb72teste.h"
 #include "protocoloteste.h"
@@ -475,11 +477,14 @@ void tst_layoutsRb72::embarque()
     QVERIFY(s.aguardarPedido(222, &q));
     veiculos->setCurrentIndex(veiculos->findData(com224));
     const int antes = ui.mensagens.size();
+    QSignalSpy respostas(s.janela()->dispatcher(), &comandos::getMotoristasEmbarcadosOk);
     s.responder(q, macrosRb72Teste::blocoMotoristas({3}));
     QObject outro;
     s.janela()->principal()->getMotoristasEmbarcados(&outro, com224);
     QVERIFY(s.aguardarPedido(222, &q));
     s.responder(q, macrosRb72Teste::blocoMotoristas({3}));
+    // Both replies handled before the vehicle changes back: a late one would meet "sem224" again.
+    QTRY_COMPARE(respostas.count(), 2);
 
     // Without 224: the question, then 140 (vehicle, layout).
     veiculos->setCurrentIndex(veiculos->findData(sem224));
