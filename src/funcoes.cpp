@@ -125,8 +125,73 @@ QString textoFusoHorarioData(const QDateTime& dataHora, const QTimeZone& fuso)
 // Reads the wall-clock text as a UTC date-time. The text is read as UTC directly: read as
 // the system's local time, a wall time that falls in a daylight-time gap of the system's
 // own zone would not parse at all.
+// The usual format of the server's dates, read and written digit by digit: the general parser
+// costs tens of microseconds a date, and the map and the tables convert one per position.
+static const QString& formatoPadraoDataHora()
+{
+    static const QString f = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    return f;
+}
+
+// "yyyy-MM-dd HH:mm:ss" exactly (19 characters, every digit in its place) as a valid UTC
+// date-time; false for any other text, which then takes the general parser.
+static bool lerPadraoComoUtc(const QString& texto, QDateTime* saida)
+{
+    if (texto.size() != 19)
+        return false;
+    const QChar* c = texto.constData();
+    static const char kModelo[] = "dddd-dd-dd dd:dd:dd";
+    for (int i = 0; i < 19; ++i) {
+        const ushort u = c[i].unicode();
+        if (kModelo[i] == 'd' ? (u < '0' || u > '9') : u != ushort(kModelo[i]))
+            return false;
+    }
+    auto numero = [c](int inicio, int digitos) {
+        int n = 0;
+        for (int i = inicio; i < inicio + digitos; ++i)
+            n = n * 10 + (c[i].unicode() - '0');
+        return n;
+    };
+    const QDate data(numero(0, 4), numero(5, 2), numero(8, 2));
+    const QTime hora(numero(11, 2), numero(14, 2), numero(17, 2));
+    if (numero(0, 4) < 1000 || !data.isValid() || !hora.isValid())
+        return false;
+    *saida = QDateTime(data, hora, Qt::UTC);
+    return true;
+}
+
+// The date-time's wall clock in "yyyy-MM-dd HH:mm:ss"; false when its year has not four digits.
+static bool escreverPadrao(const QDateTime& u, QString* saida)
+{
+    const QDate d = u.date();
+    const QTime t = u.time();
+    if (d.year() < 1000 || d.year() > 9999)
+        return false;
+    QChar b[19];
+    auto por = [&b](int inicio, int digitos, int valor) {
+        for (int i = inicio + digitos - 1; i >= inicio; --i, valor /= 10)
+            b[i] = QLatin1Char(char('0' + valor % 10));
+    };
+    por(0, 4, d.year());
+    b[4] = QLatin1Char('-');
+    por(5, 2, d.month());
+    b[7] = QLatin1Char('-');
+    por(8, 2, d.day());
+    b[10] = QLatin1Char(' ');
+    por(11, 2, t.hour());
+    b[13] = QLatin1Char(':');
+    por(14, 2, t.minute());
+    b[16] = QLatin1Char(':');
+    por(17, 2, t.second());
+    *saida = QString(b, 19);
+    return true;
+}
+
 static QDateTime lerComoUtc(const QString& texto, const QString& formato)
 {
+    QDateTime padrao;
+    if (formato == formatoPadraoDataHora() && lerPadraoComoUtc(texto, &padrao))
+        return padrao;
     QDateTime dataHora = QDateTime::fromString(texto + QStringLiteral(" Z"), formato + QStringLiteral(" t"));
     if (dataHora.isValid())
         return QDateTime(dataHora.date(), dataHora.time(), Qt::UTC);
@@ -158,6 +223,9 @@ QString converterDataHoraFuso(const QString& texto, const QString& formato, cons
     if (!u.isValid())
         return QString();
     u = u.addSecs(destino.offsetFromUtc(u));
+    QString texto2;
+    if (formato == formatoPadraoDataHora() && escreverPadrao(u, &texto2))
+        return texto2;
     return u.toString(formato);
 }
 
