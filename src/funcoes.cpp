@@ -5,6 +5,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -201,6 +202,55 @@ static QDateTime lerComoUtc(const QString& texto, const QString& formato)
     return QDateTime();
 }
 
+namespace {
+
+// A stretch of time [inicio, fim) (ms since the epoch) in which a zone keeps one offset.
+struct faixaFuso
+{
+    QByteArray id;
+    qint64 inicio = 0;
+    qint64 fim = 0;
+    int deslocamento = 0;
+};
+
+} // namespace
+
+// The zone's offset from UTC at the instant u. The zone's own lookup allocates on every call (for
+// most zones, dates past their table go through the zone's rule text): the stretches between two
+// transitions last asked for are kept, so that the dates of a live feed find their offset there.
+static int deslocamentoUtc(const QTimeZone& fuso, const QDateTime& u)
+{
+    if (!fuso.isValid() || !u.isValid())
+        return fuso.offsetFromUtc(u);
+    constexpr int kFaixas = 4;
+    thread_local faixaFuso faixas[kFaixas];
+    thread_local int proxima = 0;
+    const qint64 ms = u.toMSecsSinceEpoch();
+    const QByteArray id = fuso.id();
+    for (const faixaFuso& f : faixas)
+        if (ms >= f.inicio && ms < f.fim && f.id == id)
+            return f.deslocamento;
+    const int deslocamento = fuso.offsetFromUtc(u);
+    qint64 inicio = ms;
+    qint64 fim = ms + 1;
+    if (fuso.hasTransitions()) {
+        const QTimeZone::OffsetData antes = fuso.previousTransition(u);
+        const QTimeZone::OffsetData depois = fuso.nextTransition(u);
+        // A transition exactly at u that changed the offset leaves the stretch starting at u.
+        if (antes.atUtc.isValid() && antes.offsetFromUtc == deslocamento)
+            inicio = std::min(ms, antes.atUtc.toMSecsSinceEpoch());
+        fim = depois.atUtc.isValid() ? std::max(ms + 1, depois.atUtc.toMSecsSinceEpoch())
+                                     : std::numeric_limits<qint64>::max();
+    }
+    faixaFuso& f = faixas[proxima];
+    proxima = (proxima + 1) % kFaixas;
+    f.id = id;
+    f.inicio = inicio;
+    f.fim = fim;
+    f.deslocamento = deslocamento;
+    return deslocamento;
+}
+
 // The moment that a wall-clock text of the zone names, as a UTC date-time (invalid when the
 // text does not match the format).
 static QDateTime momentoUtc(const QString& texto, const QString& formato, const QTimeZone& fuso)
@@ -208,9 +258,9 @@ static QDateTime momentoUtc(const QString& texto, const QString& formato, const 
     QDateTime u = lerComoUtc(texto, formato);
     if (!u.isValid())
         return u;
-    const int o1 = fuso.offsetFromUtc(u);
+    const int o1 = deslocamentoUtc(fuso, u);
     u = u.addSecs(-o1);
-    const int o2 = fuso.offsetFromUtc(u);
+    const int o2 = deslocamentoUtc(fuso, u);
     if (o2 != o1) // a daylight-time change lies between the two instants
         u = u.addSecs(o1 - o2);
     return u;
@@ -222,7 +272,7 @@ QString converterDataHoraFuso(const QString& texto, const QString& formato, cons
     QDateTime u = momentoUtc(texto, formato, origem);
     if (!u.isValid())
         return QString();
-    u = u.addSecs(destino.offsetFromUtc(u));
+    u = u.addSecs(deslocamentoUtc(destino, u));
     QString texto2;
     if (formato == formatoPadraoDataHora() && escreverPadrao(u, &texto2))
         return texto2;
