@@ -248,6 +248,15 @@ int main(int argc, char** argv)
     esperarPintura(mapa->visao->viewport());
     std::printf("login of %d vehicles with the map shown: %.1f ms, %d icons\n", n, relogio.nsecsElapsed() / 1e6,
                 int(mapa->lstVeiculos.size()));
+    {
+        qint64 melhor = -1;
+        for (int k = 0; k < 3; ++k) {
+            esperarPintura(mapa->visao->viewport());
+            if (melhor < 0 || mapa->visao->ultimaPinturaNs < melhor)
+                melhor = mapa->visao->ultimaPinturaNs;
+        }
+        std::printf("one repaint of the view with its icons: %.1f ms (best of 3)\n", melhor / 1e6);
+    }
 
     cliConf& conf = s.conf();
     qint64 aplicadas = 0;
