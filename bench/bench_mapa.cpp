@@ -12,7 +12,7 @@
 //    Printed: the rate applied, the backlog when the feed stops and the longest stall of the event
 //    loop, for the map and for the peer in its place.
 //
-//   bench_mapa [vehicles of the feed, default 20000]
+//   bench_mapa [vehicles of the feed, default 20000] [--sem-par: the map alone, for profiling]
 #include "alimentacaoeventos.h"
 #include "cargateste.h"
 #include "centralteste.h"
@@ -149,6 +149,8 @@ std::unique_ptr<sMapa> mapaMostrado(cliConf& conf)
     return m;
 }
 
+bool g_semPar = false;
+
 void primeiraCarga(int n)
 {
     cliConf conf;
@@ -178,7 +180,7 @@ void primeiraCarga(int n)
     double ms[2] = {0, 0};
     int feitas = n;
     bool completo = true;
-    for (int lado = 0; lado < 2; ++lado) {
+    for (int lado = 0; lado < (g_semPar ? 1 : 2); ++lado) {
         std::unique_ptr<sMapa> m = mapaMostrado(conf);
         mapaPar par(m.get());
         QElapsedTimer t;
@@ -211,6 +213,7 @@ int main(int argc, char** argv)
     SDebug::instancia().iniciaDebug(0, QString());
     qRegisterMetaType<uint16_t>("uint16_t");
     const int n = argc > 1 ? std::max(100, std::atoi(argv[1])) : 20000;
+    g_semPar = argc > 2 && qstrcmp(argv[2], "--sem-par") == 0;
 
     std::printf("first load through insVeiculo_posicao_carga_inicial, until idle after the first paint:\n");
     for (int k : {1000, 5000, 20000})
@@ -245,6 +248,15 @@ int main(int argc, char** argv)
     esperarPintura(mapa->visao->viewport());
     std::printf("login of %d vehicles with the map shown: %.1f ms, %d icons\n", n, relogio.nsecsElapsed() / 1e6,
                 int(mapa->lstVeiculos.size()));
+    {
+        qint64 melhor = -1;
+        for (int k = 0; k < 3; ++k) {
+            esperarPintura(mapa->visao->viewport());
+            if (melhor < 0 || mapa->visao->ultimaPinturaNs < melhor)
+                melhor = mapa->visao->ultimaPinturaNs;
+        }
+        std::printf("one repaint of the view with its icons: %.1f ms (best of 3)\n", melhor / 1e6);
+    }
 
     cliConf& conf = s.conf();
     qint64 aplicadas = 0;
@@ -257,6 +269,8 @@ int main(int argc, char** argv)
     const A::resultado nosso = A::alimentar(s.central(), b, 2000, aplicadas);
     A::imprimir("map", nosso);
 
+    if (g_semPar)
+        return 0;
     // The peer in the map's place, its icons laid first.
     QObject::disconnect(&conf, nullptr, mapa, nullptr);
     QObject::disconnect(contar);

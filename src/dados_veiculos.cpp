@@ -242,6 +242,9 @@ void dados::criarTabelaVeiculo()
                                "veiEquipModelo INTEGER, veicameras INTEGER, veiEquipClasse INTEGER, mpba INTEGER, "
                                "veiCorIcone INTEGER)"),
                 QStringLiteral("veiculo"), tr("Erro ao criar tabela veiculo"));
+    // A vehicle is read by its id for every position the map and the windows show, and every write
+    // of a vehicle deletes its id first: without an index each of them scans the whole fleet.
+    QSqlQuery(m_bd).exec(QStringLiteral("create index veiculo_veioid on veiculo(veioid)"));
 }
 
 void dados::criarTabelaVeiculo_posicao()

@@ -31,6 +31,8 @@ private slots:
     void converterDataHoraFusoCasos_data();
     void converterDataHoraFusoCasos();
     void converterDataHoraFusoComSistemaEmSaoPaulo();
+    void formatoUsualComoOGeral_data();
+    void formatoUsualComoOGeral();
     void dataHoraTextoParaMsCasos();
     void dataHoraAtualFusoEMsAtual();
     void macroAjustesOrdem();
@@ -262,6 +264,58 @@ void tst_funcoes::converterDataHoraFusoComSistemaEmSaoPaulo()
 
     QCOMPARE(gap, QStringLiteral("2018-11-04 02:30:00"));
     QCOMPARE(ms, QDateTime(QDate(2018, 11, 4), QTime(2, 30), Qt::UTC).toMSecsSinceEpoch());
+}
+
+// The server's usual format is read and written digit by digit, and zone offsets are kept between
+// calls: each row gives what the general parser gives ("hh" takes the general path), in an order
+// that crosses daylight-time changes back and forth.
+void tst_funcoes::formatoUsualComoOGeral_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("origem");
+    QTest::addColumn<QByteArray>("destino");
+    QTest::addColumn<QString>("esperado");
+
+    const QByteArray sp("America/Sao_Paulo");
+    const QByteArray utc("UTC");
+    const QByteArray londres("Europe/London");
+    QTest::newRow("SP summer") << "2016-01-10 12:00:00" << sp << utc << "2016-01-10 14:00:00";
+    QTest::newRow("SP winter") << "2016-07-10 12:00:00" << sp << utc << "2016-07-10 15:00:00";
+    QTest::newRow("SP gap") << "2018-11-04 00:30:00" << sp << utc << "2018-11-04 02:30:00";
+    QTest::newRow("SP overlap") << "2019-02-16 23:30:00" << sp << utc << "2019-02-17 01:30:00";
+    QTest::newRow("SP after the overlap") << "2019-02-17 00:30:00" << sp << utc << "2019-02-17 03:30:00";
+    QTest::newRow("SP back in the summer") << "2019-02-10 12:00:00" << sp << utc << "2019-02-10 14:00:00";
+    QTest::newRow("London before summer time") << "2024-03-31 00:30:00" << utc << londres << "2024-03-31 00:30:00";
+    QTest::newRow("London at summer time") << "2024-03-31 01:00:00" << utc << londres << "2024-03-31 02:00:00";
+    QTest::newRow("London a second before") << "2024-03-31 00:59:59" << utc << londres << "2024-03-31 00:59:59";
+    QTest::newRow("London in summer") << "2024-07-01 12:00:00" << utc << londres << "2024-07-01 13:00:00";
+    QTest::newRow("SP to London") << "2024-03-05 15:00:00" << sp << londres << "2024-03-05 18:00:00";
+    QTest::newRow("into the next year") << "2016-12-31 23:00:00" << sp << utc << "2017-01-01 01:00:00";
+    QTest::newRow("year of three digits") << "0999-06-01 12:00:00" << utc << utc << "0999-06-01 12:00:00";
+    QTest::newRow("past year 9999") << "9999-12-31 23:00:00" << sp << utc << QString();
+    QTest::newRow("30 February") << "2016-02-30 10:00:00" << sp << utc << "";
+    QTest::newRow("hour 24") << "2016-01-10 24:00:00" << sp << utc << "";
+    QTest::newRow("one-digit month") << "2016-1-10 12:00:00" << sp << utc << QString();
+    QTest::newRow("T between") << "2016-01-10T12:00:00" << sp << utc << "";
+    QTest::newRow("leading space") << " 2016-01-10 12:00:00" << sp << utc << QString();
+    QTest::newRow("other digits") << QString::fromUtf8("\u0662016-01-10 12:00:00") << sp << utc << QString();
+    QTest::newRow("empty") << "" << sp << utc << "";
+}
+
+void tst_funcoes::formatoUsualComoOGeral()
+{
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, origem);
+    QFETCH(QByteArray, destino);
+    QFETCH(QString, esperado);
+    const QString usual = converterDataHoraFuso(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"), QTimeZone(origem),
+                                                QTimeZone(destino));
+    const QString geral = converterDataHoraFuso(texto, QStringLiteral("yyyy-MM-dd hh:mm:ss"), QTimeZone(origem),
+                                                QTimeZone(destino));
+    QCOMPARE(usual, geral);
+    // A null expectation: whatever the general parser makes of it.
+    if (!esperado.isNull())
+        QCOMPARE(usual, esperado);
 }
 
 void tst_funcoes::dataHoraTextoParaMsCasos()
