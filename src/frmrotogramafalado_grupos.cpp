@@ -175,11 +175,12 @@ void frmRotogramaFalado::on_btnAdicionarGrupo_clicked()
     emit iuGrupoRotograma(this, 378, 0, layout, nome, regra);
 }
 
-void frmRotogramaFalado::iuGrupoOk(grupoRotograma& grupo)
+void frmRotogramaFalado::iuGrupoOk(grupoRotograma& registro)
 {
     // A late record of a group deleted here (an echo of the deletion) brings nothing back.
-    if (gruposExcluidos.contains(grupo.id))
+    if (gruposExcluidos.contains(registro.id))
         return;
+    grupoRotograma grupo = registro;
     // The record carries no members: keep the ones held.
     auto anterior = grupos.constFind(grupo.id);
     if (anterior != grupos.constEnd()) {
