@@ -412,6 +412,12 @@ QWidget* avulsa(const char* nome)
     return nullptr;
 }
 
+bool avulsaVisivel(const char* nome)
+{
+    QWidget* w = avulsa(nome);
+    return w && w->isVisible();
+}
+
 // The central's ZPT embedded actions and layouts; the layout window opened.
 void roteirizarLayoutsAcoes(contextoCena& c)
 {
@@ -2011,18 +2017,8 @@ const QList<cena>& cenas()
              f->resize(900, 520);
              f->show();
          },
-         [](contextoCena&) {
-             for (QWidget* w : QApplication::topLevelWidgets())
-                 if (w->objectName() == QLatin1String("cenaArvoreOcorrencias") && w->isVisible())
-                     return true;
-             return false;
-         },
-         [](contextoCena&) -> QWidget* {
-             for (QWidget* w : QApplication::topLevelWidgets())
-                 if (w->objectName() == QLatin1String("cenaArvoreOcorrencias"))
-                     return w;
-             return nullptr;
-         },
+         [](contextoCena&) { return avulsaVisivel("cenaArvoreOcorrencias"); },
+         [](contextoCena&) { return avulsa("cenaArvoreOcorrencias"); },
          "arvore-ocorrencias.png"},
         // The custom phrases list with its three active phrases and a filter typed.
         {"frases",
@@ -2052,18 +2048,8 @@ const QList<cena>& cenas()
              e->setFrase(QStringLiteral("Boa viagem e atenção à estrada."));
              e->show();
          },
-         [](contextoCena&) {
-             for (QWidget* w : QApplication::topLevelWidgets())
-                 if (w->objectName() == QLatin1String("cenaEditorFrase") && w->isVisible())
-                     return true;
-             return false;
-         },
-         [](contextoCena&) -> QWidget* {
-             for (QWidget* w : QApplication::topLevelWidgets())
-                 if (w->objectName() == QLatin1String("cenaEditorFrase"))
-                     return w;
-             return nullptr;
-         },
+         [](contextoCena&) { return avulsaVisivel("cenaEditorFrase"); },
+         [](contextoCena&) { return avulsa("cenaEditorFrase"); },
          "frase-editor.png"},
         // The route-sheet group editor over fixture groups: a group of areas, both tables filled,
         // "Mostrar de:" on a group of another layout.
@@ -2108,18 +2094,8 @@ const QList<cena>& cenas()
              e->findChild<QComboBox*>(QStringLiteral("cbGrupo"))->setCurrentIndex(1);
              e->show();
          },
-         [](contextoCena&) {
-             for (QWidget* w : QApplication::topLevelWidgets())
-                 if (w->objectName() == QLatin1String("cenaEditorGrupo") && w->isVisible())
-                     return true;
-             return false;
-         },
-         [](contextoCena&) -> QWidget* {
-             for (QWidget* w : QApplication::topLevelWidgets())
-                 if (w->objectName() == QLatin1String("cenaEditorGrupo"))
-                     return w;
-             return nullptr;
-         },
+         [](contextoCena&) { return avulsaVisivel("cenaEditorGrupo"); },
+         [](contextoCena&) { return avulsa("cenaEditorGrupo"); },
          "rotograma-editor.png"},
         // The actions editor of a route-sheet group over a filled record, on its entering tab.
         {"rotograma-acoes",
@@ -2145,18 +2121,8 @@ const QList<cena>& cenas()
              e->setAttribute(Qt::WA_DeleteOnClose);
              e->show();
          },
-         [](contextoCena&) {
-             for (QWidget* w : QApplication::topLevelWidgets())
-                 if (w->objectName() == QLatin1String("cenaAcoesRotograma") && w->isVisible())
-                     return true;
-             return false;
-         },
-         [](contextoCena&) -> QWidget* {
-             for (QWidget* w : QApplication::topLevelWidgets())
-                 if (w->objectName() == QLatin1String("cenaAcoesRotograma"))
-                     return w;
-             return nullptr;
-         },
+         [](contextoCena&) { return avulsaVisivel("cenaAcoesRotograma"); },
+         [](contextoCena&) { return avulsa("cenaAcoesRotograma"); },
          "rotograma-acoes.png"},
         // The RB72 macro register with the central's example macros.
         cenaDeJanela("macros-rb72", "frmCadMacroRb72",

@@ -121,13 +121,7 @@ struct cenario
 
 roteiroAreas::poligono poligono(quint32 id, const QString& nome, int vertices, quint8 regra = 0)
 {
-    roteiroAreas::poligono p;
-    p.id = id;
-    p.nome = nome;
-    p.regra = regra;
-    for (int i = 0; i < vertices; ++i)
-        p.vertices << qMakePair(-25.0 - i * 1e-5, -49.0);
-    return p;
+    return roteiroAreas::poligonoDe(id, nome, vertices, regra);
 }
 
 grupoRotograma grupo(quint32 id, quint32 layout, const QString& nome, const QList<chavePontoArea>& pontos,

@@ -148,3 +148,14 @@ void roteiroAreas::responder(const quadroTeste& q)
     }
     m_servidor.enviarQuadro('A', q.codigo, q.ticket, corpo);
 }
+
+roteiroAreas::poligono roteiroAreas::poligonoDe(quint32 id, const QString& nome, int vertices, quint8 regra)
+{
+    poligono p;
+    p.id = id;
+    p.nome = nome;
+    p.regra = regra;
+    for (int i = 0; i < vertices; ++i)
+        p.vertices << qMakePair(-25.0 - i * 1e-5, -49.0);
+    return p;
+}

@@ -72,6 +72,8 @@ public:
     QByteArray blocoPoligonos() const;
     QByteArray blocoCirculares() const;
     QByteArray blocoAutenticacao() const;
+    // A polygon of 'vertices' points along a short line (counts matter, not the shape).
+    static poligono poligonoDe(quint32 id, const QString& nome, int vertices, quint8 regra = 0);
     static QByteArray blocoVertices(const QList<QPair<double, double>>& vertices, QByteArray* payload);
     // Answers one request by the records (refusing it when its code is in 'recusar').
     void responder(const quadroTeste& q);
