@@ -89,8 +89,9 @@ double picoRssMb()
     return double(u.ru_maxrss) / 1024.0;
 }
 
-// What the window freed goes back to the system before the next round or the floors' copy:
-// the peak is that of a login, not of freed pieces the allocator keeps.
+// What the windows freed goes back to the system before the floors' copy is read (the rounds
+// themselves reuse it, as one login after another would): the peak is that of a login or of
+// the copy, not of freed pieces the allocator keeps.
 void devolverLivre()
 {
 #ifdef __GLIBC__
@@ -501,7 +502,6 @@ bool medirTamanho(int n, int rodadas, tamanho& t)
     for (int i = 0; i < rodadas; ++i) {
         const bool ultima = i == rodadas - 1;
         rodada x = logar(r, ultima);
-        devolverLivre();
         if (!x.e.ok || x.linhasCliente != n || x.linhasVeiculo != n || x.linhasPosicao != n
             || x.linhasOcorrencia != 2 * n || x.linhasTabela != n || x.itensResumo != 2 * n) {
             std::fprintf(stderr, "round %d: login did not complete as expected (clients %d, vehicles %d, "
@@ -540,6 +540,7 @@ bool medirTamanho(int n, int rodadas, tamanho& t)
         std::fprintf(stderr, "the cache could not be copied\n");
         return false;
     }
+    devolverLivre();
     const esquema copia = lerCopia(static_cast<sqlite3*>(banco));
     sqlite3_close(static_cast<sqlite3*>(banco));
     // Each floor is run a few times; the best counts.
