@@ -242,6 +242,10 @@ void dados::criarTabelaVeiculo()
                                "veiEquipModelo INTEGER, veicameras INTEGER, veiEquipClasse INTEGER, mpba INTEGER, "
                                "veiCorIcone INTEGER)"),
                 QStringLiteral("veiculo"), tr("Erro ao criar tabela veiculo"));
+    // A vehicle is looked up by its id for every live position the map draws and at every
+    // replacing write: without an index each lookup scans the whole table. Not unique: the table
+    // takes what it is given, as before.
+    QSqlQuery(m_bd).exec(QStringLiteral("create index veiculo_veioid on veiculo(veioid)"));
 }
 
 void dados::criarTabelaVeiculo_posicao()
