@@ -61,6 +61,10 @@
 
 #include <sys/resource.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QSqlDriver>
 
 #ifdef ORVAN_COM_SQLITE3
@@ -83,6 +87,16 @@ double picoRssMb()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_maxrss) / 1024.0;
+}
+
+// What the windows freed goes back to the system before the floors' copy is read (the rounds
+// themselves reuse it, as one login after another would): the peak is that of a login or of
+// the copy, not of freed pieces the allocator keeps.
+void devolverLivre()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 using P = protocoloTeste;
@@ -152,9 +166,13 @@ struct valor
             qint32 inicio8, inicio16;
         } texto;
     };
-    qint32 tam8 = 0, tam16 = 0;
-    Tipo tipo = NULO;
+    // 16 bytes a value: the type in the length's top bits (no text of the cache nears 1 GB).
+    quint32 tam8 : 30;
+    quint32 tipo : 2;
+    qint32 tam16 = 0;
+    valor() : inteiro(0), tam8(0), tipo(NULO) {}
 };
+static_assert(sizeof(valor) == 16, "a value of the floor's copy is 16 bytes");
 struct tabela
 {
     QByteArray nome;
@@ -212,9 +230,14 @@ esquema lerCopia(sqlite3* bd)
         sqlite3_finalize(s);
         tabela tb;
         tb.nome = t;
+        const QByteArray contar = "SELECT COUNT(*) FROM " + tb.nome;
+        sqlite3_prepare_v2(bd, contar.constData(), -1, &s, nullptr);
+        const qint64 linhas = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+        sqlite3_finalize(s);
         const QByteArray sql = "SELECT * FROM " + tb.nome;
         sqlite3_prepare_v2(bd, sql.constData(), -1, &s, nullptr);
         tb.colunas = sqlite3_column_count(s);
+        tb.valores.reserve(size_t(linhas) * size_t(tb.colunas));
         while (sqlite3_step(s) == SQLITE_ROW) {
             ++tb.linhas;
             for (int i = 0; i < tb.colunas; ++i) {
@@ -238,7 +261,7 @@ esquema lerCopia(sqlite3* bd)
                     const int tamanho = sqlite3_column_bytes(s, i);
                     const QString qt = QString::fromUtf8(texto, tamanho);
                     x.texto.inicio8 = tb.utf8.size();
-                    x.tam8 = tamanho;
+                    x.tam8 = quint32(tamanho);
                     tb.utf8.append(texto, tamanho);
                     x.texto.inicio16 = qint32(tb.utf16.size());
                     x.tam16 = qt.size();
@@ -292,7 +315,7 @@ std::vector<tempo> medirPiso(const esquema& e, bool utf16)
             const valor* l = t.valores.data() + size_t(linha) * size_t(t.colunas);
             for (int i = 0; i < t.colunas; ++i) {
                 const valor& x = l[i];
-                switch (x.tipo) {
+                switch (valor::Tipo(x.tipo)) {
                 case valor::NULO: sqlite3_bind_null(s, i + 1); break;
                 case valor::INTEIRO: sqlite3_bind_int64(s, i + 1, x.inteiro); break;
                 case valor::REAL: sqlite3_bind_double(s, i + 1, x.real); break;
@@ -301,7 +324,7 @@ std::vector<tempo> medirPiso(const esquema& e, bool utf16)
                         sqlite3_bind_text16(s, i + 1, t.utf16.data() + x.texto.inicio16, x.tam16 * 2,
                                             SQLITE_TRANSIENT);
                     else
-                        sqlite3_bind_text(s, i + 1, t.utf8.constData() + x.texto.inicio8, x.tam8, SQLITE_STATIC);
+                        sqlite3_bind_text(s, i + 1, t.utf8.constData() + x.texto.inicio8, int(x.tam8), SQLITE_STATIC);
                     break;
                 }
             }
@@ -517,6 +540,7 @@ bool medirTamanho(int n, int rodadas, tamanho& t)
         std::fprintf(stderr, "the cache could not be copied\n");
         return false;
     }
+    devolverLivre();
     const esquema copia = lerCopia(static_cast<sqlite3*>(banco));
     sqlite3_close(static_cast<sqlite3*>(banco));
     // Each floor is run a few times; the best counts.

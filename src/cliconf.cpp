@@ -1,6 +1,7 @@
 #include "cliconf.h"
 
 #include "dados.h"
+#include "deslocamentofuso.h"
 #include "funcoes.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
@@ -13,6 +14,7 @@
 namespace {
 const QByteArray kFusoServidor("America/Sao_Paulo");
 const QString kFormatoTroca = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+const QString kFormatoData = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 } // namespace
 
 cliConf::cliConf(QObject* parent)
@@ -204,6 +206,18 @@ QDateTime cliConf::dataHoraAtualUsuario() const
 
 QString cliConf::horaServidorParaUsuario(const QString& texto, const QString& formato) const
 {
+    // The usual form, read and written without the general date parser.
+    // The zones' offsets are kept between calls: the dates of a load come one after another.
+    if (formato == kFormatoTroca || formato == kFormatoData) {
+        static deslocamentoFuso servidor{QTimeZone(kFusoServidor)};
+        static deslocamentoFuso usuario{QTimeZone()};
+        if (!(usuario.fuso() == timeZone))
+            usuario = deslocamentoFuso(timeZone);
+        qint64 ms = 0;
+        QString saida;
+        if (servidor.lerData(texto, &ms) && usuario.escreverData(ms, &saida))
+            return saida;
+    }
     return converterDataHoraFuso(texto, formato, QTimeZone(kFusoServidor), timeZone);
 }
 

@@ -156,16 +156,17 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
     aplicarPosicoesPendentes();
     // The vehicles are read once for the whole list; a vehicle missing from the cache reads as the
     // default record, as a single position would.
-    QHash<uint32_t, dadosVeiculo> veiculos;
+    // Found through their place in the list, not copied: the last of an id counts.
     const QList<dadosVeiculo> lista = conf->getVeiculos();
+    QHash<uint32_t, int> veiculos;
     veiculos.reserve(lista.size());
-    for (const dadosVeiculo& v : lista)
-        veiculos.insert(v.getVeioid(), v);
+    for (int i = 0; i < lista.size(); ++i)
+        veiculos.insert(lista.at(i).getVeioid(), i);
     m_icones.reserve(m_icones.size() + veipl.size());
     const dadosVeiculo ausente;
     for (const dadosVeiculo_posicao& p : qAsConst(veipl)) {
         const auto i = veiculos.constFind(p.getVeioid());
-        aplicarPosicao(i == veiculos.cend() ? ausente : *i, p);
+        aplicarPosicao(i == veiculos.cend() ? ausente : lista.at(*i), p);
     }
 }
 

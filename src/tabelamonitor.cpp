@@ -3,6 +3,7 @@
 #include "tabelamonitor.h"
 
 #include "cliconf.h"
+#include "deslocamentofuso.h"
 #include "filtromonitor.h"
 #include "funcoes.h"
 #include "modelomonitor.h"
@@ -17,7 +18,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -35,115 +35,17 @@ const QTimeZone& fusoServidor()
     return fuso;
 }
 
-// The UTC offset of a zone, remembered over the span between two of its transitions: the
-// instants of one pass over the rows fall almost all in the same span.
-class deslocamentoFuso
-{
-public:
-    explicit deslocamentoFuso(const QTimeZone& fuso) : m_fuso(fuso) {}
-
-    // Seconds east of UTC at the instant (ms since the epoch).
-    int em(qint64 msUtc)
-    {
-        if (msUtc < m_inicio || msUtc >= m_fim)
-            ler(msUtc);
-        return m_segundos;
-    }
-
-private:
-    void ler(qint64 msUtc)
-    {
-        const QDateTime u = QDateTime::fromMSecsSinceEpoch(msUtc, Qt::UTC);
-        m_segundos = m_fuso.offsetFromUtc(u);
-        // Without the zone's transitions only this instant is known.
-        m_inicio = msUtc;
-        m_fim = msUtc + 1;
-        if (m_fuso.hasTransitions()) {
-            const QTimeZone::OffsetData antes = m_fuso.previousTransition(u.addMSecs(1));
-            const QTimeZone::OffsetData depois = m_fuso.nextTransition(u);
-            m_inicio = antes.atUtc.isValid() ? antes.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-            m_fim = depois.atUtc.isValid() ? depois.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
-        } else if (m_fuso.isValid() && !m_fuso.hasDaylightTime()) {
-            m_inicio = std::numeric_limits<qint64>::min();
-            m_fim = std::numeric_limits<qint64>::max();
-        }
-    }
-
-    QTimeZone m_fuso;
-    qint64 m_inicio = 0, m_fim = 0;
-    int m_segundos = 0;
-};
-
-// A position date, "yyyy-MM-dd HH:mm:ss" as a wall-clock time of the server's zone, as the
-// instant it names (ms since the epoch). False when the text is not exactly of that form; the
-// general (slower) conversions then take it.
-bool lerDataServidor(const QString& texto, qint64* ms, deslocamentoFuso& servidor)
-{
-    if (texto.size() != 19)
-        return false;
-    const QChar* c = texto.constData();
-    static const char kForma[] = "dddd-dd-dd dd:dd:dd";
-    int campos[6] = {0, 0, 0, 0, 0, 0};
-    int campo = 0;
-    for (int i = 0; i < 19; ++i) {
-        const ushort u = c[i].unicode();
-        if (kForma[i] == 'd') {
-            if (u < '0' || u > '9')
-                return false;
-            campos[campo] = campos[campo] * 10 + int(u - '0');
-        } else if (u != ushort(kForma[i])) {
-            return false;
-        } else {
-            ++campo;
-        }
-    }
-    const QDate data(campos[0], campos[1], campos[2]);
-    const QTime hora(campos[3], campos[4], campos[5]);
-    if (!data.isValid() || !hora.isValid())
-        return false;
-    const qint64 parede = QDateTime(data, hora, Qt::UTC).toMSecsSinceEpoch();
-    const int o1 = servidor.em(parede);
-    qint64 u = parede - qint64(o1) * 1000;
-    const int o2 = servidor.em(u);
-    if (o2 != o1) // a daylight-time change lies between the two instants
-        u += qint64(o1 - o2) * 1000;
-    *ms = u;
-    return true;
-}
-
-// n as 'largura' decimal digits, zero-padded.
-void digitos(QChar*& saida, int n, int largura)
-{
-    for (int i = largura - 1; i >= 0; --i) {
-        saida[i] = QLatin1Char(char('0' + n % 10));
-        n /= 10;
-    }
-    saida += largura;
-}
-
 // The instant as a wall-clock text of the zone, "yyyy-MM-dd HH:mm:ss".
 QString textoDataNoFuso(qint64 ms, deslocamentoFuso& fuso)
 {
+    QString texto;
+    if (fuso.escreverData(ms, &texto))
+        return texto;
     const QDateTime u = QDateTime::fromMSecsSinceEpoch(ms + qint64(fuso.em(ms)) * 1000, Qt::UTC);
     const QDate d = u.date();
     const QTime h = u.time();
-    if (d.year() < 0 || d.year() > 9999)
-        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(),
-                                 h.minute(), h.second());
-    QString texto(19, Qt::Uninitialized);
-    QChar* c = texto.data();
-    digitos(c, d.year(), 4);
-    *c++ = QLatin1Char('-');
-    digitos(c, d.month(), 2);
-    *c++ = QLatin1Char('-');
-    digitos(c, d.day(), 2);
-    *c++ = QLatin1Char(' ');
-    digitos(c, h.hour(), 2);
-    *c++ = QLatin1Char(':');
-    digitos(c, h.minute(), 2);
-    *c++ = QLatin1Char(':');
-    digitos(c, h.second(), 2);
-    return texto;
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(), h.minute(),
+                             h.second());
 }
 
 uint32_t idDoCodigo(int32_t codigo)
@@ -446,7 +348,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         }
         // The date in the user's zone; the instant is kept for the no-signal test.
         qint64 ms = 0;
-        if (lerDataServidor(p.getData(), &ms, passo->servidor)) {
+        if (passo->servidor.lerData(p.getData(), &ms)) {
             m.escrever(r, COL_DATA, textoDataNoFuso(ms, passo->usuario));
         } else {
             m.escrever(r, COL_DATA, conf->horaServidorParaUsuario(p.getData(), kFormatoData));

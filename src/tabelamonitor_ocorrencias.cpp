@@ -74,7 +74,7 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
     // alert count takes the cache's count of the vehicle's occurrences.
     struct leitura
     {
-        dadosVeiculo_posicao posicao;
+        const dadosVeiculo_posicao* posicao = nullptr; // in 'posicoes'; none without a cached position
         QString macro;
         bool semContagem = false;
         int noCache = 0;
@@ -87,23 +87,29 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
         l.semContagem = !m_modelo->registro(id)->existe(COL_ALERTAS);
         semContagem = semContagem || l.semContagem;
     }
+    // The positions read, pointed at by the readings rather than copied (the list keeps each
+    // record in place).
+    QList<dadosVeiculo_posicao> posicoes;
+    auto temPosicao = [](const leitura& l) { return l.posicao && l.posicao->getVeioid() != 0; };
     if (veiculos.size() >= kMinimoLeituraEmLote && veiculos.size() * 8 >= m_modelo->quantidade()) {
-        for (const dadosVeiculo_posicao& p : conf->getVeiculos_posicao()) {
+        posicoes = conf->getVeiculos_posicao();
+        for (const dadosVeiculo_posicao& p : qAsConst(posicoes)) {
             const auto it = lidos.find(p.getVeioid());
             if (it != lidos.end())
-                it->posicao = p;
+                it->posicao = &p;
         }
         const dados::TextoPorId macros = conf->getUltimasMacros();
         const dados::ContagemPorVeiculo contagens = semContagem ? conf->getContagemOcorrencias() : dados::ContagemPorVeiculo();
         for (auto it = lidos.begin(); it != lidos.end(); ++it) {
-            if (it->posicao.getVeioid() != 0)
+            if (temPosicao(*it))
                 it->macro = conf->montarTextoAlerta(macros.value(it.key()), false, false);
             it->noCache = contagens.value(it.key());
         }
     } else {
         for (auto it = lidos.begin(); it != lidos.end(); ++it) {
-            it->posicao = conf->getVeiculo_posicao(it.key());
-            if (it->posicao.getVeioid() != 0)
+            posicoes.append(conf->getVeiculo_posicao(it.key()));
+            it->posicao = &posicoes.last();
+            if (temPosicao(*it))
                 it->macro = conf->montarTextoAlerta(conf->getUltimaMacro(it.key()).getEventoConf(), false, false);
             if (it->semContagem)
                 it->noCache = conf->getOcorrencias(it.key()).size();
@@ -126,8 +132,8 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
         if (antes > 0)
             continue;
         pintarPorContagem(*r, antes + std::min(k, 1 - antes));
-        if (l.posicao.getVeioid() != 0)
-            refazer.append(&l.posicao);
+        if (temPosicao(l))
+            refazer.append(l.posicao);
     }
     for (const dadosVeiculo_posicao* p : qAsConst(refazer))
         preencherLinha(*p, m_modelo->linhaDe(p->getVeioid()));

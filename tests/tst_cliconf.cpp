@@ -1,5 +1,6 @@
 #include "cliconf.h"
 #include "dados.h"
+#include "funcoes.h"
 #include "gravadorinterface.h"
 
 #include <QSignalSpy>
@@ -210,6 +211,43 @@ private slots:
         QCOMPARE(c.getTextoUtcData(QDateTime(QDate(2017, 1, 15), QTime(15, 0), Qt::UTC)), QStringLiteral("UTC-02"));
         QCOMPARE(c.getTextoUtcData(QDateTime(QDate(2017, 6, 1), QTime(15, 0), Qt::UTC)), QStringLiteral("UTC-03"));
         QCOMPARE(c.getTextoFusoUsuario(), QStringLiteral("UTC-03"));
+    }
+
+    // A run of server dates, the common form read without the general parser, converts exactly as
+    // the general conversion does: across daylight-time changes of both zones, with the user's
+    // zone changed between dates, and with texts of another form or naming no valid moment.
+    void fusosComoConversaoGeral()
+    {
+        const QTimeZone servidor("America/Sao_Paulo");
+        const QList<QTimeZone> fusos = {QTimeZone("America/Sao_Paulo"), QTimeZone("America/Manaus"),
+                                        QTimeZone("Europe/London"),     QTimeZone("Asia/Kolkata"),
+                                        QTimeZone("Pacific/Chatham"),   QTimeZone("UTC"),
+                                        QTimeZone()};
+        const QStringList textos = {
+            QStringLiteral("2017-06-01 12:00:00"), QStringLiteral("2017-10-14 23:59:59"),
+            QStringLiteral("2017-10-15 00:30:00"), // skipped at the start of daylight time
+            QStringLiteral("2017-10-15 01:00:00"), QStringLiteral("2018-02-17 22:59:59"),
+            QStringLiteral("2018-02-17 23:30:00"), // repeated at its end
+            QStringLiteral("2018-02-18 00:00:00"), QStringLiteral("2024-03-31 01:30:00"),
+            QStringLiteral("2024-10-27 01:30:00"), QStringLiteral("2024-02-29 08:00:00"),
+            QStringLiteral("1969-12-31 21:00:00"), QStringLiteral("0001-01-01 00:00:00"),
+            QStringLiteral("9999-12-31 23:59:59"), QStringLiteral("2023-02-29 08:00:00"),
+            QStringLiteral("2024-03-05 24:00:00"), QStringLiteral("2024-3-05 14:00:00"),
+            QStringLiteral("05/03/2024 14:00"),    QStringLiteral("2024-03-05T14:00:00"),
+            QStringLiteral("2024-03-05 14:00:00 "), QString()};
+        for (const QString& formato : {QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss")}) {
+            cliConf c;
+            for (int volta = 0; volta < 2; ++volta)
+                for (const QTimeZone& fuso : fusos) {
+                    c.setTimeZone(fuso);
+                    // Forward, then backward: the offsets kept from one date must not serve the next.
+                    for (int i = 0; i < textos.size(); ++i) {
+                        const QString& t = textos.at(volta == 0 ? i : textos.size() - 1 - i);
+                        QVERIFY2(c.horaServidorParaUsuario(t, formato) == converterDataHoraFuso(t, formato, servidor, fuso),
+                                 qPrintable(QStringLiteral("%1 in %2").arg(t, QString::fromLatin1(fuso.id()))));
+                    }
+                }
+        }
     }
 
     // The standard offset whatever the season; the user's text gives the current one and the mark.
