@@ -1,14 +1,16 @@
 #include "funcoes.h"
 
+#include "deslocamentofuso.h"
+
 #include <QMetaObject>
 #include <QObject>
 
 #include <QtMath>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 double metrosParaGraus(double metros)
 {
@@ -126,73 +128,17 @@ QString textoFusoHorarioData(const QDateTime& dataHora, const QTimeZone& fuso)
 // Reads the wall-clock text as a UTC date-time. The text is read as UTC directly: read as
 // the system's local time, a wall time that falls in a daylight-time gap of the system's
 // own zone would not parse at all.
-// The usual format of the server's dates, read and written digit by digit: the general parser
-// costs tens of microseconds a date, and the map and the tables convert one per position.
+// The usual format of the server's dates: read and written digit by digit (deslocamentoFuso),
+// since the general parser costs tens of microseconds a date and the map and the tables convert
+// one per position.
 static const QString& formatoPadraoDataHora()
 {
     static const QString f = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     return f;
 }
 
-// "yyyy-MM-dd HH:mm:ss" exactly (19 characters, every digit in its place) as a valid UTC
-// date-time; false for any other text, which then takes the general parser.
-static bool lerPadraoComoUtc(const QString& texto, QDateTime* saida)
-{
-    if (texto.size() != 19)
-        return false;
-    const QChar* c = texto.constData();
-    static const char kModelo[] = "dddd-dd-dd dd:dd:dd";
-    for (int i = 0; i < 19; ++i) {
-        const ushort u = c[i].unicode();
-        if (kModelo[i] == 'd' ? (u < '0' || u > '9') : u != ushort(kModelo[i]))
-            return false;
-    }
-    auto numero = [c](int inicio, int digitos) {
-        int n = 0;
-        for (int i = inicio; i < inicio + digitos; ++i)
-            n = n * 10 + (c[i].unicode() - '0');
-        return n;
-    };
-    const QDate data(numero(0, 4), numero(5, 2), numero(8, 2));
-    const QTime hora(numero(11, 2), numero(14, 2), numero(17, 2));
-    if (numero(0, 4) < 1000 || !data.isValid() || !hora.isValid())
-        return false;
-    *saida = QDateTime(data, hora, Qt::UTC);
-    return true;
-}
-
-// The date-time's wall clock in "yyyy-MM-dd HH:mm:ss"; false when its year has not four digits.
-static bool escreverPadrao(const QDateTime& u, QString* saida)
-{
-    const QDate d = u.date();
-    const QTime t = u.time();
-    if (d.year() < 1000 || d.year() > 9999)
-        return false;
-    QChar b[19];
-    auto por = [&b](int inicio, int digitos, int valor) {
-        for (int i = inicio + digitos - 1; i >= inicio; --i, valor /= 10)
-            b[i] = QLatin1Char(char('0' + valor % 10));
-    };
-    por(0, 4, d.year());
-    b[4] = QLatin1Char('-');
-    por(5, 2, d.month());
-    b[7] = QLatin1Char('-');
-    por(8, 2, d.day());
-    b[10] = QLatin1Char(' ');
-    por(11, 2, t.hour());
-    b[13] = QLatin1Char(':');
-    por(14, 2, t.minute());
-    b[16] = QLatin1Char(':');
-    por(17, 2, t.second());
-    *saida = QString(b, 19);
-    return true;
-}
-
 static QDateTime lerComoUtc(const QString& texto, const QString& formato)
 {
-    QDateTime padrao;
-    if (formato == formatoPadraoDataHora() && lerPadraoComoUtc(texto, &padrao))
-        return padrao;
     QDateTime dataHora = QDateTime::fromString(texto + QStringLiteral(" Z"), formato + QStringLiteral(" t"));
     if (dataHora.isValid())
         return QDateTime(dataHora.date(), dataHora.time(), Qt::UTC);
@@ -202,65 +148,42 @@ static QDateTime lerComoUtc(const QString& texto, const QString& formato)
     return QDateTime();
 }
 
-namespace {
-
-// A stretch of time [inicio, fim) (ms since the epoch) in which a zone keeps one offset.
-struct faixaFuso
+// The offsets of the zones last asked for on this thread, each remembered over the stretch
+// between two of its transitions (the zone's own lookup allocates on every call): the dates of a
+// live feed find their offset there.
+static deslocamentoFuso& deslocamentoDe(const QTimeZone& fuso)
 {
-    QByteArray id;
-    qint64 inicio = 0;
-    qint64 fim = 0;
-    int deslocamento = 0;
-};
-
-} // namespace
-
-// The zone's offset from UTC at the instant u. The zone's own lookup allocates on every call (for
-// most zones, dates past their table go through the zone's rule text): the stretches between two
-// transitions last asked for are kept, so that the dates of a live feed find their offset there.
-static int deslocamentoUtc(const QTimeZone& fuso, const QDateTime& u)
-{
-    if (!fuso.isValid() || !u.isValid())
-        return fuso.offsetFromUtc(u);
-    constexpr int kFaixas = 4;
-    thread_local faixaFuso faixas[kFaixas];
-    thread_local int proxima = 0;
-    const qint64 ms = u.toMSecsSinceEpoch();
+    constexpr int kFusos = 4;
+    thread_local std::vector<deslocamentoFuso> fusos;
+    thread_local int proximo = 0;
     const QByteArray id = fuso.id();
-    for (const faixaFuso& f : faixas)
-        if (ms >= f.inicio && ms < f.fim && f.id == id)
-            return f.deslocamento;
-    const int deslocamento = fuso.offsetFromUtc(u);
-    qint64 inicio = ms;
-    qint64 fim = ms + 1;
-    if (fuso.hasTransitions()) {
-        const QTimeZone::OffsetData antes = fuso.previousTransition(u);
-        const QTimeZone::OffsetData depois = fuso.nextTransition(u);
-        // A transition exactly at u that changed the offset leaves the stretch starting at u.
-        if (antes.atUtc.isValid() && antes.offsetFromUtc == deslocamento)
-            inicio = std::min(ms, antes.atUtc.toMSecsSinceEpoch());
-        fim = depois.atUtc.isValid() ? std::max(ms + 1, depois.atUtc.toMSecsSinceEpoch())
-                                     : std::numeric_limits<qint64>::max();
+    for (deslocamentoFuso& d : fusos)
+        if (d.fuso().id() == id && d.fuso().isValid() == fuso.isValid())
+            return d;
+    if (int(fusos.size()) < kFusos) {
+        fusos.emplace_back(fuso);
+        return fusos.back();
     }
-    faixaFuso& f = faixas[proxima];
-    proxima = (proxima + 1) % kFaixas;
-    f.id = id;
-    f.inicio = inicio;
-    f.fim = fim;
-    f.deslocamento = deslocamento;
-    return deslocamento;
+    deslocamentoFuso& d = fusos[size_t(proximo)];
+    proximo = (proximo + 1) % kFusos;
+    d = deslocamentoFuso(fuso);
+    return d;
 }
 
 // The moment that a wall-clock text of the zone names, as a UTC date-time (invalid when the
 // text does not match the format).
 static QDateTime momentoUtc(const QString& texto, const QString& formato, const QTimeZone& fuso)
 {
+    deslocamentoFuso& d = deslocamentoDe(fuso);
+    qint64 ms = 0;
+    if (formato == formatoPadraoDataHora() && d.lerData(texto, &ms))
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
     QDateTime u = lerComoUtc(texto, formato);
     if (!u.isValid())
         return u;
-    const int o1 = deslocamentoUtc(fuso, u);
+    const int o1 = d.em(u.toMSecsSinceEpoch());
     u = u.addSecs(-o1);
-    const int o2 = deslocamentoUtc(fuso, u);
+    const int o2 = d.em(u.toMSecsSinceEpoch());
     if (o2 != o1) // a daylight-time change lies between the two instants
         u = u.addSecs(o1 - o2);
     return u;
@@ -272,11 +195,11 @@ QString converterDataHoraFuso(const QString& texto, const QString& formato, cons
     QDateTime u = momentoUtc(texto, formato, origem);
     if (!u.isValid())
         return QString();
-    u = u.addSecs(deslocamentoUtc(destino, u));
+    deslocamentoFuso& d = deslocamentoDe(destino);
     QString texto2;
-    if (formato == formatoPadraoDataHora() && escreverPadrao(u, &texto2))
+    if (formato == formatoPadraoDataHora() && d.escreverData(u.toMSecsSinceEpoch(), &texto2))
         return texto2;
-    return u.toString(formato);
+    return u.addSecs(d.em(u.toMSecsSinceEpoch())).toString(formato);
 }
 
 QDateTime dataHoraAtualFuso(const QTimeZone& fuso)
