@@ -227,6 +227,10 @@ void FrmCadAreaOnline::getAreaCircularOk(uint16_t nrTicket)
 void FrmCadAreaOnline::atualizaAreaGrupos(GruposRotograma& grupos)
 {
     Q_UNUSED(grupos);
+    // The end of a route-sheet reload asked by an earlier load: a load of this window still
+    // running keeps its box until its own end asks for the next reload.
+    if (etapaCarga != 0)
+        return;
     fecharAguarde();
 }
 

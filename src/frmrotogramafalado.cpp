@@ -236,6 +236,15 @@ void frmRotogramaFalado::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void frmRotogramaFalado::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    on_lstwLayouts_currentItemChanged(ui->lstwLayouts->currentItem(), nullptr);
+}
+
 void frmRotogramaFalado::ackGetRotogramas(MapIntStr& list)
 {
     if (!respostaEsperada(394))

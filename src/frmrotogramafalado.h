@@ -27,6 +27,7 @@ class dlgRotogramaFalado;
 
 class EmbarqueAguarde;
 class QCloseEvent;
+class QEvent;
 class QListWidget;
 class QListWidgetItem;
 class QTimer;
@@ -167,6 +168,8 @@ private:
     void seguirCarga();
     // The logout closes the window: a load still running ends there.
     void closeEvent(QCloseEvent* event) override;
+    // A new language: the form's texts, the page titles and the summary again.
+    void changeEvent(QEvent* event) override;
     // The step whose reply the chain waits for (-1: none).
     int passoPendente = -1;
     // A reload asked by the area editor is running: its end, whatever it is, hands it the groups.

@@ -20,7 +20,6 @@
 #include "frmcadacaoembarcada.h"
 #include "frmcadgrupocomando.h"
 #include "frmeditargruporotograma.h"
-#include "frmrotogramafalado.h"
 #include <QLineEdit>
 #include "tcpclient.h"
 #include <QTabWidget>
@@ -55,6 +54,10 @@
 #include "roteirofrases.h"
 #include "roteiroareas.h"
 #include "roteirorotograma.h"
+#include "frmrotogramafalado.h"
+#include "inputdialog.h"
+#include <QCheckBox>
+#include <QToolBox>
 #include "paginaareasteste.h"
 #include "frmcadareaonline.h"
 #include "frmcadareajaembarcada.h"
@@ -617,7 +620,6 @@ std::unique_ptr<paginaAreasTeste> g_paginaAreas;
 // The route sheets over those areas: the register's load ends with the route-sheet window's reload.
 std::unique_ptr<roteiroRotograma> g_rotograma;
 
-// The central's areas and route sheets, made once for the run.
 void prepararAreas(contextoCena& c)
 {
     if (!g_areas) {
@@ -660,8 +662,8 @@ void abrirCadastroAreas(contextoCena& c)
         a->trigger();
 }
 
-// The route-sheet window on its first layout, whose first group has entering limits and a
-// message: the action summary filled.
+// The route-sheet window on its first layout: a page of points, one of areas and one of areas
+// with the direction rule.
 void abrirRotograma(contextoCena& c)
 {
     prepararAreas(c);
@@ -670,12 +672,46 @@ void abrirRotograma(contextoCena& c)
         a->trigger();
 }
 
+bool rotogramaCarregado(contextoCena& c)
+{
+    auto* w = c.janela->janela<frmRotogramaFalado>();
+    auto* paginas = w ? w->findChild<QToolBox*>(QStringLiteral("tbGrupos")) : nullptr;
+    auto* aguarde = w ? w->findChild<EmbarqueAguarde*>() : nullptr;
+    return paginas && paginas->count() == 3 && aguarde && !aguarde->aberta();
+}
+
 bool rotogramaComResumo(contextoCena& c)
 {
     auto* w = c.janela->janela<frmRotogramaFalado>();
     auto* acoes = w ? w->findChild<QPushButton*>(QStringLiteral("btnEditarAcoes")) : nullptr;
-    auto* paginas = w ? w->findChild<QToolBox*>(QStringLiteral("tbGrupos")) : nullptr;
-    return acoes && paginas && paginas->count() == 3 && acoes->isEnabled() && !w->findChild<EmbarqueAguarde*>()->isVisible();
+    return rotogramaCarregado(c) && acoes && acoes->isEnabled();
+}
+
+int mostrarDialogoDaCena(QDialog* d);
+
+// The name prompt of a new group, over the loaded window, with a name typed and "com regras" ticked.
+void abrirNomeRotograma(contextoCena& c)
+{
+    c.dialogo = [](QDialog* d) {
+        if (!qobject_cast<InputDialog*>(d))
+            return int(QDialog::Rejected);
+        d->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Serra do Mar"));
+        d->findChild<QCheckBox*>(QStringLiteral("ckbComRegra"))->setChecked(true);
+        return mostrarDialogoDaCena(d);
+    };
+    abrirRotograma(c);
+    auto* passo = new QTimer(qApp);
+    QObject::connect(passo, &QTimer::timeout, [passo, &c] {
+        if (!rotogramaCarregado(c))
+            return;
+        passo->deleteLater();
+        auto* w = c.janela->janela<frmRotogramaFalado>();
+        w->adicionandoGrupo = true;
+        InputDialog::pedirTexto(w, QCoreApplication::translate("frmRotogramaFalado", "Adicionar Grupo"),
+                                QCoreApplication::translate("frmRotogramaFalado", "Digite o nome do novo Grupo:"), 30,
+                                QString());
+    });
+    passo->start(100);
 }
 
 bool areasCarregadas(contextoCena& c)
@@ -2837,6 +2873,10 @@ const QList<cena>& cenas()
              passo->start(100);
          },
          mapaDesenhado, [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "mapa-areas.png"},
+        cenaDeJanela("rotograma", "frmRotogramaFalado", abrirRotograma, "rotograma.png", rotogramaCarregado),
+        {"rotograma-nome", abrirNomeRotograma,
+         [](contextoCena&) { return qobject_cast<InputDialog*>(g_dialogoCena.data()) && g_dialogoCena->isVisible(); },
+         [](contextoCena&) -> QWidget* { return g_dialogoCena.data(); }, "rotograma-nome.png"},
         {"associar-motoristas", abrirAssociarMotoristas,
          [](contextoCena&) {
              if (!g_associar || !g_associar->isVisible())

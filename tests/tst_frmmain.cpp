@@ -243,11 +243,18 @@ void tst_frmmain::acoesSoComAlvo()
             continue;
         QVERIFY2(a->isEnabled() == habilitadas.contains(a), qPrintable(a->text()));
     }
-    // An entry without its target stays disabled whatever its callers want.
-    QVERIFY(!j->m_semAlvo.isEmpty());
-    QAction* semAlvo = *j->m_semAlvo.begin();
+    // An entry without its target stays disabled whatever its callers want (with every entry
+    // given its target, one is taken out for the check).
+    const bool todasComAlvo = j->m_semAlvo.isEmpty();
+    QAction* semAlvo = todasComAlvo ? j->actRotogramaFalado : *j->m_semAlvo.begin();
+    j->m_semAlvo.insert(semAlvo);
     j->habilitar(semAlvo, true);
     QVERIFY(!semAlvo->isEnabled());
+    if (todasComAlvo) {
+        j->m_semAlvo.remove(semAlvo);
+        j->habilitar(semAlvo, true);
+        QVERIFY(semAlvo->isEnabled());
+    }
     // The chat entry has its window: hidden until the chat is enabled, then shown and enabled.
     QVERIFY(!j->actChatOnline->isVisible());
     j->habilitarChat(true);

@@ -96,14 +96,26 @@ struct cenario
                 return;
             }
     }
-    // Codes of the route-sheet requests received so far, in order.
+    bool daJanela(const quadroTeste& q) const { return s->conf().getComando(q.ticket).solicitante.data() == w; }
+    // Codes of this window's requests received so far, in order.
     QList<quint16> codigos() const
     {
         QList<quint16> c;
         for (const quadroTeste& q : s->principal().recebidos())
-            if (q.tipo == 'C' && QList<quint16>{394, 399, 395, 41, 190, 410, 411, 414}.contains(q.codigo))
+            if (q.tipo == 'C' && daJanela(q))
                 c << q.codigo;
         return c;
+    }
+    // The next request of this code made by the window (those of the map and others pass).
+    bool aguardarDaJanela(quint16 codigo, quadroTeste* q = nullptr, int ms = 5000)
+    {
+        quadroTeste r;
+        if (!q)
+            q = &r;
+        while (s->aguardarPedido(codigo, q, ms))
+            if (daJanela(*q))
+                return true;
+        return false;
     }
 };
 
@@ -194,7 +206,7 @@ void tst_rotograma::abertura()
     for (int i = 0; i < cadeia.size(); ++i) {
         const quint16 codigo = cadeia.at(i);
         quadroTeste q;
-        QVERIFY2(c.s->aguardarPedido(codigo, &q), qPrintable(QString::number(codigo)));
+        QVERIFY2(c.aguardarDaJanela(codigo, &q), qPrintable(QString::number(codigo)));
         QVERIFY(c.aguarde()->aberta());
         if (codigo == 41)
             continue; // answered by the server's script
@@ -205,7 +217,7 @@ void tst_rotograma::abertura()
             auto* cadastro = c.s->janela<FrmCadAreaOnline>();
             const quint16 alheio = c.s->conf().novoComando(410, QVariant(), cadastro);
             c.s->principal().enviarQuadro('A', 410, alheio, c.areas->blocoPoligonos());
-            QVERIFY(!c.s->aguardarPedido(411, nullptr, 300));
+            QVERIFY(!c.aguardarDaJanela(411, nullptr, 300));
         }
         if (codigo == 190 || codigo == 410 || codigo == 411)
             c.areas->responder(q);
@@ -255,28 +267,36 @@ void tst_rotograma::caixaDeEspera()
         QVERIFY(c.s->acionar(QStringLiteral("Desenhar Área Online")));
         auto* cadastro = c.s->janela<FrmCadAreaOnline>();
         QVERIFY(cadastro->janelaAguarde()->isVisible());
-        QVERIFY(c.s->aguardarPedido(399));
+        QVERIFY(c.aguardarDaJanela(399));
         QTRY_VERIFY(!cadastro->janelaAguarde()->isVisible());
         QVERIFY(!c.w->isVisible());
         QVERIFY(!c.aguarde()->aberta());
         QTRY_VERIFY(p.titulos().contains(QStringLiteral("Comando recusado")));
         // Nothing further of the chain.
-        QVERIFY(!c.s->aguardarPedido(395, nullptr, 300));
+        QVERIFY(!c.aguardarDaJanela(395, nullptr, 300));
         return;
     }
 
     if (caso == QLatin1String("recusa"))
-        c.areas->recusar = {410};
+        c.areas->automatico = false;
     else
         c.rot->automatico = false;
     if (caso == QLatin1String("prazo"))
         c.w->prazoCarga = 200;
     QVERIFY(c.s->acionar(QStringLiteral("&Rotograma Falado")));
     quadroTeste q;
-    QVERIFY(c.s->aguardarPedido(caso == QLatin1String("recusa") ? 410 : 394, &q));
+    if (caso == QLatin1String("recusa")) {
+        QVERIFY(c.aguardarDaJanela(190, &q));
+        c.areas->responder(q);
+        QVERIFY(c.aguardarDaJanela(410, &q));
+    } else {
+        QVERIFY(c.aguardarDaJanela(394, &q));
+    }
     QVERIFY(c.aguarde()->aberta());
 
-    if (caso == QLatin1String("naoEnviado"))
+    if (caso == QLatin1String("recusa"))
+        c.s->recusar(q, QStringLiteral("sem áreas"));
+    else if (caso == QLatin1String("naoEnviado"))
         emit c.s->janela()->dispatcher()->comandoNaoEnviado(c.w, 394, QStringLiteral("grande demais"));
     else if (caso == QLatin1String("logout")) {
         p.respostasBotao.enqueue(0);
@@ -288,7 +308,7 @@ void tst_rotograma::caixaDeEspera()
     if (caso == QLatin1String("recusa")) {
         QVERIFY(!c.w->isVisible());
         QTRY_VERIFY(p.titulos().contains(QStringLiteral("Comando recusado")));
-        QVERIFY(!c.s->aguardarPedido(411, nullptr, 300));
+        QVERIFY(!c.aguardarDaJanela(411, nullptr, 300));
     } else if (caso == QLatin1String("naoEnviado")) {
         QVERIFY(!c.w->isVisible());
         QTRY_COMPARE(p.titulos(), QStringList({"Comando não enviado"}));
@@ -300,7 +320,7 @@ void tst_rotograma::caixaDeEspera()
         QCOMPARE(p.mensagens.first().texto, QStringLiteral("Dados do Rotograma Falado não recebidos."));
         // A reply coming late starts nothing.
         c.rot->responder(q);
-        QVERIFY(!c.s->aguardarPedido(399, nullptr, 300));
+        QVERIFY(!c.aguardarDaJanela(399, nullptr, 300));
     }
 }
 
@@ -454,15 +474,14 @@ void tst_rotograma::layouts()
     QVERIFY(!c.s->aguardarPedido(397, nullptr, 300));
 
     // Add: the prompt of a layout, then 397 with id 0; the reply adds and selects it.
-    QDialog* prompt = nullptr;
-    p.respostasDialogo.enqueue([&prompt](QDialog* d) {
-        prompt = d;
+    QString titulo;
+    p.respostasDialogo.enqueue([&titulo](QDialog* d) {
+        titulo = d->windowTitle();
         d->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("Novo"));
         return int(QDialog::Accepted);
     });
     c.botao("btnNovoLayout")->click();
-    QVERIFY(prompt);
-    QCOMPARE(prompt->windowTitle(), QStringLiteral("Cadastrar Layout Rotograma Falado"));
+    QCOMPARE(titulo, QStringLiteral("Cadastrar Layout Rotograma Falado"));
     QVERIFY(c.s->aguardarPedido(397, &q));
     QCOMPARE(q.numero(0), 0u);
     QCOMPARE(q.texto(1), QStringLiteral("Novo"));
