@@ -66,13 +66,14 @@ struct literal
     static void acrescentar(QTableWidget* t, const QString& nome, const QString& chave, const QString& tipo,
                             const QString& vertices)
     {
+        // The sorted column last: setting it moves the row to its place.
         const int r = t->rowCount();
         t->insertRow(r);
+        t->setItem(r, 2, new QTableWidgetItem(vertices));
+        t->setItem(r, 1, new QTableWidgetItem(tipo));
         auto* i = new QTableWidgetItem(nome);
         i->setData(Qt::UserRole, chave);
         t->setItem(r, 0, i);
-        t->setItem(r, 1, new QTableWidgetItem(tipo));
-        t->setItem(r, 2, new QTableWidgetItem(vertices));
     }
 
     void abrir(const MapPontoArea& pontos)

@@ -240,10 +240,11 @@ QVector<int> frmEditarGrupoRotograma::linhasSelecionadas(const QTableWidget* tab
     return rows;
 }
 
-void frmEditarGrupoRotograma::ajustarEOrdenar(QTableWidget* tabela)
+void frmEditarGrupoRotograma::ajustarEOrdenar(QTableWidget* tabela, bool ordenar)
 {
     tabela->resizeColumnToContents(0);
-    tabela->sortItems(0, Qt::AscendingOrder);
+    if (ordenar)
+        tabela->sortItems(0, Qt::AscendingOrder);
 }
 
 void frmEditarGrupoRotograma::preencherTabela(QTableWidget* tabela, const MapPontoArea& mapa)
@@ -254,8 +255,10 @@ void frmEditarGrupoRotograma::preencherTabela(QTableWidget* tabela, const MapPon
     for (auto it = mapa.constBegin(); it != mapa.constEnd(); ++it)
         if (!it.value().nome.isEmpty())
             linhas.append({it.value().nome, it.key().tipo, it.value().qtdVertices, it.key().texto()});
+    // Sorted once, by name (equal names in key order), before the table sees a row.
+    std::stable_sort(linhas.begin(), linhas.end(), [](const linha& a, const linha& b) { return a.nome < b.nome; });
     acrescentarLinhas(tabela, linhas);
-    ajustarEOrdenar(tabela);
+    ajustarEOrdenar(tabela, false);
 }
 
 void frmEditarGrupoRotograma::atualizarListas()
@@ -329,8 +332,9 @@ void frmEditarGrupoRotograma::on_btnSelecionar_clicked()
     ui->lstwDisponiveis->clearSelection();
     acrescentarLinhas(ui->lstwSelecionados, vao);
     removerLinhas(ui->lstwDisponiveis, saem);
-    ajustarEOrdenar(ui->lstwDisponiveis);
-    ajustarEOrdenar(ui->lstwSelecionados);
+    // Rows leaving keep the order of the rest; rows arriving are sorted in.
+    ajustarEOrdenar(ui->lstwDisponiveis, false);
+    ajustarEOrdenar(ui->lstwSelecionados, true);
 }
 
 void frmEditarGrupoRotograma::on_btnDesselecionar_clicked()
@@ -366,8 +370,8 @@ void frmEditarGrupoRotograma::on_btnDesselecionar_clicked()
     ui->lstwSelecionados->clearSelection();
     acrescentarLinhas(ui->lstwDisponiveis, voltam);
     removerLinhas(ui->lstwSelecionados, rows);
-    ajustarEOrdenar(ui->lstwDisponiveis);
-    ajustarEOrdenar(ui->lstwSelecionados);
+    ajustarEOrdenar(ui->lstwDisponiveis, !voltam.isEmpty());
+    ajustarEOrdenar(ui->lstwSelecionados, false);
 }
 
 void frmEditarGrupoRotograma::on_btnFiltrar_clicked()
@@ -391,7 +395,7 @@ void frmEditarGrupoRotograma::on_btnFiltrar_clicked()
             saem.append(r);
     ui->lstwDisponiveis->clearSelection();
     removerLinhas(ui->lstwDisponiveis, saem);
-    ajustarEOrdenar(ui->lstwDisponiveis);
+    ajustarEOrdenar(ui->lstwDisponiveis, false);
 }
 
 void frmEditarGrupoRotograma::on_btnFiltroLimpar_clicked()
@@ -429,7 +433,7 @@ void frmEditarGrupoRotograma::on_cbGrupo_currentIndexChanged(int index)
     filtro.clear();
     if (index < 1) {
         ui->lstwDisponiveis->setRowCount(0);
-        ajustarEOrdenar(ui->lstwDisponiveis);
+        ajustarEOrdenar(ui->lstwDisponiveis, false);
     } else {
         // The chosen group's members that are still candidates of this group and not chosen yet.
         const MapPontoArea& candidatos = candidatosAtuais();
@@ -442,7 +446,7 @@ void frmEditarGrupoRotograma::on_cbGrupo_currentIndexChanged(int index)
                 if (c != candidatos.constEnd() && !escolhidos.contains(k))
                     oferta.insert(k, c.value());
             }
-        preencherTabela(ui->lstwDisponiveis, oferta); // fits and sorts
+        preencherTabela(ui->lstwDisponiveis, oferta); // sorted and fitted
     }
 }
 

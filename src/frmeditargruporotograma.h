@@ -78,7 +78,7 @@ private:
     // The member list of the kind shown of a group.
     const QList<chavePontoArea>& membrosAtuais(const grupoRotograma& g) const;
 
-    // Fills a table from a map, in key order, leaving out items without a name; then fits and sorts.
+    // Fills a table from a map, leaving out items without a name, sorted by name; then fits.
     void preencherTabela(QTableWidget* tabela, const MapPontoArea& mapa);
     // Both tables for the kind shown: the candidates not chosen, and the chosen ones.
     void atualizarListas();
@@ -94,7 +94,8 @@ private:
     static void removerLinhas(QTableWidget* tabela, const QVector<int>& rows);
     // The selected rows of a table, ascending.
     static QVector<int> linhasSelecionadas(const QTableWidget* tabela);
-    static void ajustarEOrdenar(QTableWidget* tabela);
+    // Fits the name column; sorts by it when rows were appended.
+    static void ajustarEOrdenar(QTableWidget* tabela, bool ordenar);
 
     MapPontoArea pontos;
     MapPontoArea areas;

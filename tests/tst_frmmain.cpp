@@ -77,7 +77,8 @@ QSet<QString> fontesTraduzidas(const QString& locale)
             fonte = x.readElementText();
         } else if (x.name() == QLatin1String("translation")) {
             const bool valida = x.attributes().value(QLatin1String("type")).isEmpty();
-            const QString traducao = x.readElementText();
+            // A plural message holds its forms as child elements.
+            const QString traducao = x.readElementText(QXmlStreamReader::IncludeChildElements);
             if (valida && !traducao.isEmpty() && traducao != fonte)
                 fontes.insert(fonte);
         }
