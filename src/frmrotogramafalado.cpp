@@ -521,7 +521,7 @@ void frmRotogramaFalado::on_lstwLayouts_currentItemChanged(QListWidgetItem* curr
         if (g->acoes.regra)
             titulo += sentido;
         idsGrupos.insert(caixa->count(), g.key());
-        caixa->addItem(pagina, titulo);
+        caixa->addItem(pagina, paraTitulo(titulo));
     }
     caixa->setUpdatesEnabled(true);
     const bool excedido = totalVertices > kMaxVertices;

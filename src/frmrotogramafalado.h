@@ -184,6 +184,8 @@ private:
     bool recargaPendente = false;
 
     // ---- groups (frmrotogramafalado_grupos.cpp) ----
+    // A tool-box title shows '&' as a mnemonic: names are written doubled so they show as typed.
+    static QString paraTitulo(const QString& texto);
     // Shows a group's actions in the summary.
     void exibirAcoes(const acoesEmbarcadas& acoes);
     // The summary reset: "---" and empty texts, "Editar Ações" disabled.

@@ -23,12 +23,6 @@ QString traduzir(const char* texto)
     return QCoreApplication::translate("frmRotogramaFalado", texto);
 }
 
-// A tool-box title shows '&' as a mnemonic: names are written doubled so they show as typed.
-QString paraTitulo(const QString& texto)
-{
-    return QString(texto).replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 QString doTitulo(const QString& titulo)
 {
     return QString(titulo).replace(QLatin1String("&&"), QLatin1String("&"));
@@ -125,6 +119,11 @@ int verticesDe(const grupoRotograma& g, const MapPontoArea& pontos, const MapPon
 }
 
 } // namespace
+
+QString frmRotogramaFalado::paraTitulo(const QString& texto)
+{
+    return QString(texto).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 // ---- page change ----
 

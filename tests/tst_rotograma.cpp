@@ -340,7 +340,7 @@ void tst_rotograma::paginas()
         // Points, one of them not boarded (absent from the candidates) and one unknown.
         grupo(10, 1, QStringLiteral("Pontos"), {chave("PONTO", 1), chave("PONTO", 2), chave("PONTO", 3), chave("PONTO", 99)}, {}),
         grupo(11, 1, QStringLiteral("Áreas"), {}, {chave("AREA ZPT", 7), chave("CIRCULAR", 9), chave("AREA", 5)}),
-        grupo(20, 2, QStringLiteral("Serra"), {}, {chave("AREA", 4000000000u), chave("AREA ZPT", 7)}, 1),
+        grupo(20, 2, QStringLiteral("Serra & Mar"), {}, {chave("AREA", 4000000000u), chave("AREA ZPT", 7)}, 1),
         grupo(30, 3, QStringLiteral("A"), {chave("PONTO", 1)}, {chave("AREA", 6)}),
         grupo(40, 4, QStringLiteral("B"), {chave("PONTO", 1)}, {chave("AREA", 8)}),
     };
@@ -378,7 +378,8 @@ void tst_rotograma::paginas()
 
     // The rule mark; two areas of one name told apart by their keys.
     c.escolher(QStringLiteral("Regra"));
-    QCOMPARE(c.titulos(), QStringList({"Serra (7 vértices) ( SENTIDO DA VIA )"}));
+    // A name with "&" shows as typed (doubled in the title, not a mnemonic).
+    QCOMPARE(c.titulos(), QStringList({"Serra && Mar (7 vértices) ( SENTIDO DA VIA )"}));
     areas = qobject_cast<QListWidget*>(c.paginas()->widget(0));
     QCOMPARE(areas->item(0)->text(), areas->item(1)->text());
     QCOMPARE(areas->item(0)->data(frmRotogramaFalado::kPapelChave).toString(), QStringLiteral("AREA::4000000000"));
