@@ -9,19 +9,11 @@ namespace {
 
 using P = protocoloTeste;
 
-const QList<quint16> kCodigos = {190, 410, 411, 413, 36, 191, 416, 417, 192, 34, 412};
-
 } // namespace
 
-roteiroAreas::roteiroAreas(servidorTeste& servidor, QObject* parent) : QObject(parent), m_servidor(servidor)
+roteiroAreas::roteiroAreas(servidorTeste& servidor, QObject* parent)
+    : roteiroPedidos(servidor, {190, 410, 411, 413, 36, 191, 416, 417, 192, 34, 412}, parent)
 {
-    connect(&m_servidor, &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
-        if (q.tipo != 'C' || !kCodigos.contains(q.codigo))
-            return;
-        pedidos << q;
-        if (automatico)
-            responder(q);
-    });
 }
 
 QByteArray roteiroAreas::blocoZpt() const
@@ -73,10 +65,8 @@ QByteArray roteiroAreas::blocoVertices(const QList<QPair<double, double>>& verti
 
 void roteiroAreas::responder(const quadroTeste& q)
 {
-    if (recusar.remove(q.codigo)) {
-        m_servidor.enviarRecusa(q.codigo, q.ticket, QStringLiteral("Recusado pelo roteiro"));
+    if (recusado(q))
         return;
-    }
     QByteArray corpo;
     switch (q.codigo) {
     case 190:

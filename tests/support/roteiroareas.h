@@ -1,13 +1,11 @@
 #ifndef ROTEIROAREAS_H
 #define ROTEIROAREAS_H
 
-#include "protocoloteste.h"
+#include "roteiropedidos.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QObject>
 #include <QPair>
-#include <QSet>
 #include <QString>
 
 class servidorTeste;
@@ -16,7 +14,7 @@ class servidorTeste;
 // (190), polygon (410) and circular (411) area lists from the records below, the web-map address
 // (413), the vertices of a polygon (36), and the acceptance of saves and deletions (191, 416, 417,
 // 192, 34, 412). While 'automatico' is false the requests are only recorded; the test answers them.
-class roteiroAreas : public QObject
+class roteiroAreas : public roteiroPedidos
 {
     Q_OBJECT
 public:
@@ -61,9 +59,6 @@ public:
     quint32 login = 1234;
     QString chave = QStringLiteral("k+y&z#1");
     QString endereco;
-    bool automatico = true;
-    // Codes whose next request is refused (once each).
-    QSet<quint16> recusar;
     // A new id for each saved area, from here on.
     quint32 proximoId = 9000;
 
@@ -76,12 +71,7 @@ public:
     static poligono poligonoDe(quint32 id, const QString& nome, int vertices, quint8 regra = 0);
     static QByteArray blocoVertices(const QList<QPair<double, double>>& vertices, QByteArray* payload);
     // Answers one request by the records (refusing it when its code is in 'recusar').
-    void responder(const quadroTeste& q);
-
-    QList<quadroTeste> pedidos; // every request of the codes above, in order
-
-private:
-    servidorTeste& m_servidor;
+    void responder(const quadroTeste& q) override;
 };
 
 #endif // ROTEIROAREAS_H

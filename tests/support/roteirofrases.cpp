@@ -5,34 +5,37 @@
 
 using P = protocoloTeste;
 
-roteiroFrases::roteiroFrases(servidorTeste& servidor, QObject* parent) : QObject(parent), m_servidor(servidor)
+roteiroFrases::roteiroFrases(servidorTeste& servidor, QObject* parent)
+    : roteiroPedidos(servidor, {446, 447, 448}, parent)
 {
-    connect(&servidor, &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
-        if (q.tipo != 'C' || q.codigo < 446 || q.codigo > 448 || !automatico)
-            return;
-        if (q.codigo == 446) {
-            m_servidor.enviarQuadro('A', 446, q.ticket, resposta(listar(q.texto(0))));
-            return;
-        }
-        const qint32 id = qint32(q.numero(0));
-        int i = 0;
-        while (i < frases.size() && frases.at(i).id != id)
-            ++i;
-        if (q.codigo == 448) {
-            if (i < frases.size())
-                frases.removeAt(i);
-        } else if (id == 0) {
-            qint32 maior = 0;
-            for (const frase& f : qAsConst(frases))
-                maior = qMax(maior, f.id);
-            frases << frase{maior + 1, q.texto(1), q.texto(2), q.texto(3)};
-        } else if (i < frases.size()) {
-            frases[i].status = q.texto(1);
-            frases[i].titulo = q.texto(2);
-            frases[i].texto = q.texto(3);
-        }
-        m_servidor.enviarQuadro('A', q.codigo, q.ticket, P::bloco({}));
-    });
+}
+
+void roteiroFrases::responder(const quadroTeste& q)
+{
+    if (recusado(q))
+        return;
+    if (q.codigo == 446) {
+        m_servidor.enviarQuadro('A', 446, q.ticket, resposta(listar(q.texto(0))));
+        return;
+    }
+    const qint32 id = qint32(q.numero(0));
+    int i = 0;
+    while (i < frases.size() && frases.at(i).id != id)
+        ++i;
+    if (q.codigo == 448) {
+        if (i < frases.size())
+            frases.removeAt(i);
+    } else if (id == 0) {
+        qint32 maior = 0;
+        for (const frase& f : qAsConst(frases))
+            maior = qMax(maior, f.id);
+        frases << frase{maior + 1, q.texto(1), q.texto(2), q.texto(3)};
+    } else if (i < frases.size()) {
+        frases[i].status = q.texto(1);
+        frases[i].titulo = q.texto(2);
+        frases[i].texto = q.texto(3);
+    }
+    m_servidor.enviarQuadro('A', q.codigo, q.ticket, P::bloco({}));
 }
 
 QByteArray roteiroFrases::resposta(const QList<frase>& frases)

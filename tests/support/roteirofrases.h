@@ -1,9 +1,10 @@
 #ifndef ROTEIROFRASES_H
 #define ROTEIROFRASES_H
 
+#include "roteiropedidos.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QObject>
 #include <QString>
 
 class servidorTeste;
@@ -11,8 +12,9 @@ class servidorTeste;
 // The custom phrases the central keeps, played by the test side on the request connection:
 // 446 lists the phrases of the status asked ("A" or "I") followed by every predefined audio
 // item (status "P"); 447 writes one (id 0: a new phrase with the next free id) and 448 deletes
-// one, each acknowledged with an empty block.
-class roteiroFrases : public QObject
+// one, each acknowledged with an empty block. While 'automatico' is false the requests are only
+// recorded; the test answers them.
+class roteiroFrases : public roteiroPedidos
 {
     Q_OBJECT
 public:
@@ -34,11 +36,9 @@ public:
     QList<frase> listar(const QString& status) const;
 
     QList<frase> frases;
-    // While false, requests are only recorded: the test answers them itself.
-    bool automatico = true;
 
-private:
-    servidorTeste& m_servidor;
+    // Answers one request by the records (refusing it when its code is in 'recusar').
+    void responder(const quadroTeste& q) override;
 };
 
 #endif // ROTEIROFRASES_H

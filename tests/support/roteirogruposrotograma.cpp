@@ -8,20 +8,11 @@ namespace {
 
 using P = protocoloTeste;
 
-const QList<quint16> kCodigos = {378, 379, 396, 415};
-
 } // namespace
 
 roteiroGruposRotograma::roteiroGruposRotograma(servidorTeste& servidor, roteiroRotograma& rotograma, QObject* parent)
-    : QObject(parent), m_servidor(servidor), m_rotograma(rotograma)
+    : roteiroPedidos(servidor, {378, 379, 396, 415}, parent), m_rotograma(rotograma)
 {
-    connect(&m_servidor, &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
-        if (q.tipo != 'C' || !kCodigos.contains(q.codigo))
-            return;
-        pedidos << q;
-        if (automatico)
-            responder(q);
-    });
 }
 
 QByteArray roteiroGruposRotograma::blocoGrupos(const QList<grupoRotograma>& grupos)
@@ -80,10 +71,8 @@ grupoRotograma* roteiroGruposRotograma::grupo(quint32 id)
 
 void roteiroGruposRotograma::responder(const quadroTeste& q)
 {
-    if (recusar.remove(q.codigo)) {
-        m_servidor.enviarRecusa(q.codigo, q.ticket, QStringLiteral("Recusado pelo roteiro"));
+    if (recusado(q))
         return;
-    }
     const quint32 id = quint32(q.numero(0));
     grupoRotograma* g = id != 0 ? grupo(id) : nullptr;
     if (id != 0 && !g) {

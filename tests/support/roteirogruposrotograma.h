@@ -2,12 +2,10 @@
 #define ROTEIROGRUPOSROTOGRAMA_H
 
 #include "estruturas.h"
-#include "protocoloteste.h"
+#include "roteiropedidos.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QObject>
-#include <QSet>
 
 class roteiroRotograma;
 class servidorTeste;
@@ -18,7 +16,7 @@ class servidorTeste;
 // the group's record; 379 deletes one and, while 'ecoarExclusao' holds, echoes the deleted record;
 // 396 stores a group's actions and 415 its members, each acknowledged with an empty block. While
 // 'automatico' is false the requests are only recorded; the test answers them.
-class roteiroGruposRotograma : public QObject
+class roteiroGruposRotograma : public roteiroPedidos
 {
     Q_OBJECT
 public:
@@ -33,10 +31,7 @@ public:
     roteiroGruposRotograma(servidorTeste& servidor, roteiroRotograma& rotograma, QObject* parent = nullptr);
 
     quint32 proximoId = 700;
-    bool automatico = true;
     bool ecoarExclusao = true;
-    // Codes whose next request is refused (once each).
-    QSet<quint16> recusar;
 
     // A reply of these group records (one per array, as the central answers 378 and 379).
     static QByteArray blocoGrupos(const QList<grupoRotograma>& grupos);
@@ -45,14 +40,11 @@ public:
     static associacao associacaoDoPedido(const quadroTeste& q);
 
     // Answers one request by the records (refusing it when its code is in 'recusar').
-    void responder(const quadroTeste& q);
-
-    QList<quadroTeste> pedidos; // every 378, 379, 396 and 415, in order
+    void responder(const quadroTeste& q) override;
 
 private:
     grupoRotograma* grupo(quint32 id);
 
-    servidorTeste& m_servidor;
     roteiroRotograma& m_rotograma;
 };
 

@@ -7,19 +7,11 @@ namespace {
 
 using P = protocoloTeste;
 
-const QList<quint16> kCodigos = {394, 399, 395, 414, 397, 398, 382, 383};
-
 } // namespace
 
-roteiroRotograma::roteiroRotograma(servidorTeste& servidor, QObject* parent) : QObject(parent), m_servidor(servidor)
+roteiroRotograma::roteiroRotograma(servidorTeste& servidor, QObject* parent)
+    : roteiroPedidos(servidor, {394, 399, 395, 414, 397, 398, 382, 383}, parent)
 {
-    connect(&m_servidor, &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
-        if (q.tipo != 'C' || !kCodigos.contains(q.codigo))
-            return;
-        pedidos << q;
-        if (automatico)
-            responder(q);
-    });
 }
 
 QByteArray roteiroRotograma::blocoLayouts() const
@@ -102,10 +94,8 @@ void roteiroRotograma::servirPontos()
 
 void roteiroRotograma::responder(const quadroTeste& q)
 {
-    if (recusar.remove(q.codigo)) {
-        m_servidor.enviarRecusa(q.codigo, q.ticket, QStringLiteral("Recusado pelo roteiro"));
+    if (recusado(q))
         return;
-    }
     QByteArray corpo;
     switch (q.codigo) {
     case 394:

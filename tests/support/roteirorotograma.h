@@ -2,12 +2,10 @@
 #define ROTEIROROTOGRAMA_H
 
 #include "estruturas.h"
-#include "protocoloteste.h"
+#include "roteiropedidos.h"
 
 #include <QList>
-#include <QObject>
 #include <QPair>
-#include <QSet>
 #include <QString>
 
 class servidorTeste;
@@ -20,7 +18,7 @@ class servidorTeste;
 //
 // The reference points (41) are answered by a fixed script of the server, because the login asks
 // for them too: servirPontos() puts the records of 'pontos' there (replacing the login's own).
-class roteiroRotograma : public QObject
+class roteiroRotograma : public roteiroPedidos
 {
     Q_OBJECT
 public:
@@ -43,9 +41,6 @@ public:
     QList<mensagem> mensagens;
     QList<grupoRotograma> grupos; // their member lists are sent by 414
     QList<ponto> pontos;
-    bool automatico = true;
-    // Codes whose next request is refused (once each).
-    QSet<quint16> recusar;
     // A new id for each layout saved with id 0, from here on.
     quint32 proximoId = 9100;
 
@@ -62,17 +57,12 @@ public:
     // Puts the 41 reply of 'pontos' into the server's script.
     void servirPontos();
     // Answers one request by the records (refusing it when its code is in 'recusar').
-    void responder(const quadroTeste& q);
+    void responder(const quadroTeste& q) override;
 
     // A small route sheet: two layouts, three groups (one with the direction rule), over the
     // points and areas given.
     void exemplo(const QList<QPair<quint32, QString>>& areasZpt, const QList<QPair<quint32, QString>>& poligonos,
                  const QList<QPair<quint32, QString>>& circulares);
-
-    QList<quadroTeste> pedidos; // every request of the codes above, in order
-
-private:
-    servidorTeste& m_servidor;
 };
 
 #endif // ROTEIROROTOGRAMA_H

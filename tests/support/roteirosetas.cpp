@@ -7,19 +7,10 @@ namespace {
 
 using P = protocoloTeste;
 
-const QList<quint16> kCodigos = {452, 453, 455};
-
 } // namespace
 
-roteiroSetas::roteiroSetas(servidorTeste& servidor, QObject* parent) : QObject(parent), m_servidor(servidor)
+roteiroSetas::roteiroSetas(servidorTeste& servidor, QObject* parent) : roteiroPedidos(servidor, {452, 453, 455}, parent)
 {
-    connect(&m_servidor, &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
-        if (q.tipo != 'C' || !kCodigos.contains(q.codigo))
-            return;
-        pedidos << q;
-        if (automatico)
-            responder(q);
-    });
 }
 
 QList<areaSeta> roteiroSetas::exemplo()
@@ -94,10 +85,8 @@ bool roteiroSetas::lerGravacao(const quadroTeste& q, gravacao* g)
 
 void roteiroSetas::responder(const quadroTeste& q)
 {
-    if (recusar.remove(q.codigo)) {
-        m_servidor.enviarRecusa(q.codigo, q.ticket, QStringLiteral("Recusado pelo roteiro"));
+    if (recusado(q))
         return;
-    }
     QByteArray corpo;
     switch (q.codigo) {
     case 455:

@@ -2,14 +2,12 @@
 #define ROTEIROSETAS_H
 
 #include "estruturas.h"
-#include "protocoloteste.h"
+#include "roteiropedidos.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QObject>
 #include <QPair>
-#include <QSet>
 #include <QString>
 
 class servidorTeste;
@@ -19,7 +17,7 @@ class servidorTeste;
 // (452) from the records below, and the saving of an area's arrows (453: decoded, kept in
 // 'gravacoes' and written back into the records). While 'automatico' is false the requests are
 // only recorded; the test answers them.
-class roteiroSetas : public QObject
+class roteiroSetas : public roteiroPedidos
 {
     Q_OBJECT
 public:
@@ -31,9 +29,6 @@ public:
     quint32 login = 1234;
     QString chave = QStringLiteral("k+y&z#1");
     QString endereco;
-    bool automatico = true;
-    // Codes whose next request is refused (once each).
-    QSet<quint16> recusar;
 
     // One save as the central decoded it.
     struct gravacao
@@ -44,7 +39,6 @@ public:
         QList<areaSeta> setas; // 'tipo' "E" for side 0, "S" otherwise
     };
     QList<gravacao> gravacoes;
-    QList<quadroTeste> pedidos; // every request of the three codes, in order
 
     // Two arrows of each direction around a circle, as the examples use them.
     static QList<areaSeta> exemplo();
@@ -54,10 +48,7 @@ public:
     // The save request's arrows; false when malformed.
     static bool lerGravacao(const quadroTeste& q, gravacao* g);
     // Answers one request by the records (refusing it when its code is in 'recusar').
-    void responder(const quadroTeste& q);
-
-private:
-    servidorTeste& m_servidor;
+    void responder(const quadroTeste& q) override;
 };
 
 #endif // ROTEIROSETAS_H
