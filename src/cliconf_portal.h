@@ -179,6 +179,7 @@
     X(QList<dadosPontoReferencia>, getPontosReferencia, (bool somenteEmbarcados),                                    \
       d.getPontosReferencia(somenteEmbarcados), CLICONF_ERRO)                                                        \
     X(QList<dadosVeiculo>, getVeiculos, (), d.getVeiculos(), CLICONF_ERRO)                                           \
+    X(QList<dadosVeiculo>, getVeiculosMapa, (), d.getVeiculosMapa(), CLICONF_ERRO)                                   \
     X(QList<veiculoKml>, getVeiculosKml, (), d.getVeiculosKml(), CLICONF_ERRO)                                       \
     X(QList<dadosVeiculo>, getVeiculosRb72, (), d.getVeiculosRb72(), CLICONF_ERRO)                                   \
     X(QList<QStringList>, getPlacasVeiculosRb72, (), d.getPlacasVeiculosRb72(), CLICONF_ERRO)                       \

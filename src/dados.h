@@ -166,6 +166,9 @@ public:
     // by plate. A list with anything but decimal ids gives an empty result and a failure report.
     QList<QStringList> getPosicoesVeiculos(const QString& lstveioids);
     QList<class dadosVeiculo> getVeiculos();
+    // Every vehicle, by plate, with only what the map shows filled in (id, plate, model, colour,
+    // description, note 1, satellite, operation and icon colour); the rest at the default record's values.
+    QList<class dadosVeiculo> getVeiculosMapa();
     // Every vehicle, by plate, with its client's name, last position and occurrence count (one query).
     QList<struct veiculoKml> getVeiculosKml();
     class dadosVeiculo getVeiculo(quint32 veioid);

@@ -866,6 +866,31 @@ QList<QStringList> dados::getVeiculosLayoutAvl()
 }
 
 // ---------------------------------------------------------------------------
+// The vehicles as the map shows them
+
+// Only the columns the map's icons use, in the same order as getVeiculos: a login's first load of
+// the map reads the fleet once, and the other 35 columns would only be read to be dropped.
+QList<dadosVeiculo> dados::getVeiculosMapa()
+{
+    static const QString sql = QStringLiteral("select veioid, veiplaca, veimodelo_marca, veicor, veidescricao, "
+                                              "veisatelital, veioperacao, veinota1, veiCorIcone from veiculo "
+                                              "order by veiplaca");
+    QList<dadosVeiculo> lista;
+    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosMapa");
+    if (!r)
+        return lista;
+    const QString vazio;
+    while (r.next()) {
+        auto u8 = [&r](int i) { return dadosInteiro<quint8>(r.valor(i)); };
+        auto tx = [&r](int i) { return r.valor(i).toString(); };
+        lista.append(dadosVeiculo(dadosInteiro<quint32>(r.valor(0)), 0, tx(1), tx(2), tx(3), tx(4), 0, 0, 0, 0, 0,
+                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, u8(5), u8(6), vazio,
+                                  tx(7), vazio, vazio, vazio, vazio, vazio, 0, 0, 0, 0, u8(8)));
+    }
+    return lista;
+}
+
+// ---------------------------------------------------------------------------
 // Client and actuator queries
 
 QHash<quint32, QString> dados::getNomesClientes()

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QPen>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFormatoData = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -25,6 +27,26 @@ QPen canetaTrilha()
 {
     return QPen(QBrush(Qt::blue, Qt::Dense4Pattern), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
+
+// An unsigned number in decimal digits, as QString::number writes it, without allocating.
+class numeroDecimal
+{
+public:
+    explicit numeroDecimal(quint16 valor)
+    {
+        QChar invertidos[5];
+        do {
+            invertidos[m_tamanho++] = QLatin1Char(char('0' + valor % 10));
+            valor /= 10;
+        } while (valor != 0);
+        std::reverse_copy(invertidos, invertidos + m_tamanho, m_digitos);
+    }
+    QStringView texto() const { return QStringView(m_digitos, m_tamanho); }
+
+private:
+    QChar m_digitos[5];
+    int m_tamanho = 0;
+};
 
 } // namespace
 
@@ -40,39 +62,42 @@ QString sMapa::textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao&
     const textosDica& t = m_textos;
     const quint8 s = veip.getSatelite();
     const bool livre = s == 2;
-    const QChar nl = QLatin1Char('\n');
-    QString texto;
-    texto.reserve(256);
-    texto += vei.getPlaca();
-    texto += nl;
-    texto += vei.getModeloMarca() + QLatin1Char(' ') + vei.getCor() + QLatin1String(" - ") + vei.getDescricao() +
-             QLatin1String(" - ") + vei.getNota1();
-    texto += nl;
-    texto += livre ? t.tracos : (vei.getOperacao() ? t.emOperacao : t.foraDeOperacao);
-    texto += nl;
-    if (vei.getSatelital())
-        texto += t.hibrido;
-    texto += nl;
-    texto += conf->horaServidorParaUsuario(veip.getData(), kFormatoData);
-    texto += nl;
-    texto += veip.getEstado() + QLatin1Char(' ') + veip.getMunicipio() + QLatin1Char(' ') + veip.getBairro() +
-             QLatin1String(" - ") + veip.getRua() + QLatin1String(", ") + QString::number(veip.getNumero());
-    texto += nl;
-    texto += livre ? t.tracos : QString::number(veip.getVelocidade()) + t.kmh;
-    texto += nl;
-    if (livre)
-        texto += t.tracos;
-    else if (veip.getMemoria())
-        texto += t.memoria;
-    texto += nl;
-    if (s == 2)
-        texto += t.satelitalLivre;
-    else if (s != 0)
-        texto += t.satelital;
-    texto += nl;
-    texto += livre ? t.tracos : (veip.getIgnicao() ? t.ligado : t.desligado);
-    texto += nl;
-    texto += livre ? t.tracos : (veip.getBloqueio() ? t.bloqueado : t.desbloqueado);
+    // The pieces are held and measured first: the text is allocated once, at its size.
+    const QString placa = vei.getPlaca();
+    const QString modelo = vei.getModeloMarca();
+    const QString cor = vei.getCor();
+    const QString descricao = vei.getDescricao();
+    const QString nota1 = vei.getNota1();
+    const QString data = conf->horaServidorParaUsuario(veip.getData(), kFormatoData);
+    const QString estado = veip.getEstado();
+    const QString municipio = veip.getMunicipio();
+    const QString bairro = veip.getBairro();
+    const QString rua = veip.getRua();
+    const numeroDecimal numero(veip.getNumero());
+    const numeroDecimal velocidade(veip.getVelocidade());
+    const QStringView nl(u"\n"), espaco(u" "), traco(u" - "), virgula(u", "), nada;
+    const QStringView partes[] = {
+        placa, nl,
+        modelo, espaco, cor, traco, descricao, traco, nota1, nl,
+        livre ? t.tracos : (vei.getOperacao() ? t.emOperacao : t.foraDeOperacao), nl,
+        vei.getSatelital() ? QStringView(t.hibrido) : nada, nl,
+        data, nl,
+        estado, espaco, municipio, espaco, bairro, traco, rua, virgula, numero.texto(), nl,
+        livre ? QStringView(t.tracos) : velocidade.texto(), livre ? nada : QStringView(t.kmh), nl,
+        livre ? QStringView(t.tracos) : (veip.getMemoria() ? QStringView(t.memoria) : nada), nl,
+        s == 2 ? QStringView(t.satelitalLivre) : (s != 0 ? QStringView(t.satelital) : nada), nl,
+        livre ? t.tracos : (veip.getIgnicao() ? t.ligado : t.desligado), nl,
+        livre ? t.tracos : (veip.getBloqueio() ? t.bloqueado : t.desbloqueado),
+    };
+    qsizetype tamanho = 0;
+    for (QStringView p : partes)
+        tamanho += p.size();
+    QString texto(int(tamanho), Qt::Uninitialized);
+    QChar* destino = texto.data();
+    for (QStringView p : partes) {
+        std::copy(p.cbegin(), p.cend(), destino);
+        destino += p.size();
+    }
     return texto;
 }
 
@@ -157,7 +182,7 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
     // The vehicles are read once for the whole list; a vehicle missing from the cache reads as the
     // default record, as a single position would.
     // Found through their place in the list, not copied: the last of an id counts.
-    const QList<dadosVeiculo> lista = conf->getVeiculos();
+    const QList<dadosVeiculo> lista = conf->getVeiculosMapa();
     QHash<uint32_t, int> veiculos;
     veiculos.reserve(lista.size());
     for (int i = 0; i < lista.size(); ++i)

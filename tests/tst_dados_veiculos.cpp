@@ -364,6 +364,45 @@ private slots:
         QCOMPARE(cache->ultimoErro(), QString());
     }
 
+    // The map's read gives, for every vehicle and in the same order as the full read, the fields the
+    // map shows; the others keep the default record's values.
+    void veiculosDoMapa_data()
+    {
+        QTest::addColumn<QStringList>("comandos");
+        QTest::newRow("campos distintos") << QStringList();
+        QTest::newRow("nulos e fora da largura")
+            << QStringList{"update veiculo set veiplaca = NULL, veinota1 = NULL, veisatelital = 300, "
+                           "veioperacao = NULL, veiCorIcone = -1 where veioid = 1",
+                           "update veiculo set veimodelo_marca = 12, veicor = 2.5, veidescricao = NULL, "
+                           "veiCorIcone = 'x', veioid = NULL where veioid = 3"};
+        // The map takes the last row of an id: the order of the rows is the full read's.
+        QTest::newRow("id repetido") << QStringList{"update veiculo set veioid = 1, veiplaca = 'a' where veioid = 2",
+                                                    "update veiculo set veiplaca = 'B' where veioid = 3"};
+        QTest::newRow("sem veiculos") << QStringList{"delete from veiculo"};
+    }
+    void veiculosDoMapa()
+    {
+        QFETCH(QStringList, comandos);
+        cache->insVeiculo(veiculoDistinto(), false);
+        cache->insVeiculo(veiculo(2, 1, "Z2", 0, 0, 0, 1), false);
+        cache->insVeiculo(veiculo(3, 1, "C3"), false);
+        for (const QString& c : comandos)
+            sql(c);
+        const QList<dadosVeiculo> completos = cache->getVeiculos();
+        const QList<dadosVeiculo> mapa = cache->getVeiculosMapa();
+        QCOMPARE(cache->ultimoErro(), QString());
+        QCOMPARE(mapa.size(), completos.size());
+        for (int i = 0; i < mapa.size(); ++i) {
+            const dadosVeiculo& v = completos.at(i);
+            const dadosVeiculo esperado(v.getVeioid(), 0, v.getPlaca(), v.getModeloMarca(), v.getCor(),
+                                        v.getDescricao(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                        0, 0, 0, 0, v.getSatelital(), v.getOperacao(), QString(), v.getNota1(),
+                                        QString(), QString(), QString(), QString(), QString(), 0, 0, 0, 0,
+                                        v.getCorIcone());
+            QCOMPARE(campos(mapa.at(i)), campos(esperado));
+        }
+    }
+
     // ---- clients
 
     void clientes()
@@ -825,6 +864,8 @@ private slots:
             const QString obter = QStringLiteral("Erro ao obter dados da tabela veiculo.\nDetalhes: ");
             QVERIFY(cache->getVeiculos().isEmpty());
             espera("getVeiculos", obter);
+            QVERIFY(cache->getVeiculosMapa().isEmpty());
+            espera("getVeiculosMapa", obter);
             QCOMPARE(cache->getVeiculo(1).getVeioid(), 0u);
             espera("getVeiculo", obter);
             QVERIFY(cache->getVeiculosRb72().isEmpty());

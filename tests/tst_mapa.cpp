@@ -129,6 +129,8 @@ private slots:
 
     void textoDoVeiculo_data();
     void textoDoVeiculo();
+    void numerosDoTexto_data();
+    void numerosDoTexto();
     void iconesDeVeiculos();
     void posicoesAgrupadas();
     void cargaInicialNumaPassada();
@@ -1248,6 +1250,7 @@ struct posicaoTeste
     double latitude = latDe(0), longitude = lonDe(0);
     QString data = QStringLiteral("2024-03-05 14:00:00");
     quint8 satelite = 0, memoria = 0, ignicao = 1, bloqueio = 0, velocidade = 62;
+    quint16 numero = 1578;
 
     // Into the cache through the client state (as the login's load and the events do).
     void gravar(cliConf& c) const
@@ -1260,7 +1263,7 @@ struct posicaoTeste
     {
         return dadosVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude,
                                     QStringLiteral("BR"), QStringLiteral("SP"), QStringLiteral("S\u00e3o Paulo"),
-                                    QStringLiteral("Av. Paulista"), QStringLiteral("Bela Vista"), 1578, satelite,
+                                    QStringLiteral("Av. Paulista"), QStringLiteral("Bela Vista"), numero, satelite,
                                     memoria, QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
                                     QString(), 0, QString(), QString(), QString(), QString(), 0, 0, 0, 0, QString(),
                                     QString());
@@ -1360,6 +1363,34 @@ void tst_mapa::textoDoVeiculo()
     QVERIFY(i);
     QTEST(i->nome.split(QLatin1Char('\n')), "linhas");
     QCOMPARE(figuraDe(i), figura(noCache ? 7 : 0));
+}
+
+// The street number and the speed, at the ends of their widths.
+void tst_mapa::numerosDoTexto_data()
+{
+    QTest::addColumn<int>("velocidade");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<QString>("linhaVelocidade");
+    QTest::newRow("zeros") << 0 << 0 << "Av. Paulista, 0" << "0 km/h";
+    QTest::newRow("um dígito a mais") << 10 << 10000 << "Av. Paulista, 10000" << "10 km/h";
+    QTest::newRow("máximos") << 255 << 65535 << "Av. Paulista, 65535" << "255 km/h";
+}
+
+void tst_mapa::numerosDoTexto()
+{
+    QFETCH(int, velocidade);
+    QFETCH(int, numero);
+    mapaComFrota m;
+    m.veiculo(1, QStringLiteral("ABC-1234"));
+    posicaoTeste p;
+    p.velocidade = quint8(velocidade);
+    p.numero = quint16(numero);
+    aplicar(m.mapa.get(), p);
+    const QStringList linhas = m.icone(1)->nome.split(QLatin1Char('\n'));
+    QCOMPARE(linhas.size(), 11);
+    QTEST(linhas.at(5).section(QStringLiteral(" - "), -1), "local");
+    QTEST(linhas.at(6), "linhaVelocidade");
 }
 
 void tst_mapa::posicoesAgrupadas()
