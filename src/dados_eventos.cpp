@@ -586,6 +586,8 @@ bool resumoPorVarredura(sqlite3* bd, QList<dados::LinhaResumo>& lista)
         size_t inicio, tamanho;
         uint hash;
         bool naoVisto;
+        // The first 8 bytes, big-endian, zero-padded: where two differ, they order the texts.
+        quint64 prefixo;
     };
     struct Grupo
     {
@@ -615,7 +617,10 @@ bool resumoPorVarredura(sqlite3* bd, QList<dados::LinhaResumo>& lista)
             int(textos.size()));
         if (t < 0) {
             t = int(textos.size());
-            textos.push_back({bytes.size(), n, h, false});
+            quint64 prefixo = 0;
+            for (size_t i = 0; i < 8; ++i)
+                prefixo = (prefixo << 8) | (i < n ? p[i] : 0u);
+            textos.push_back({bytes.size(), n, h, false, prefixo});
             bytes.append(reinterpret_cast<const char*>(p), n);
             indiceTextos.crescerSePreciso([&](int i) { return textos[size_t(i)].hash; });
         }
@@ -644,13 +649,16 @@ bool resumoPorVarredura(sqlite3* bd, QList<dados::LinhaResumo>& lista)
         if (!utf8Inequivoco(base + x.inicio, x.tamanho))
             return false;
 
-    // Each text's place in SQLite's text order (memcmp, then the shorter first).
+    // Each text's place in SQLite's text order (memcmp, then the shorter first). Padding reads
+    // as byte 0, which sorts a shorter text first just as that order does.
     std::vector<int> ordem(textos.size());
     for (size_t i = 0; i < ordem.size(); ++i)
         ordem[i] = int(i);
     std::sort(ordem.begin(), ordem.end(), [&](int a, int b) {
         const Texto& x = textos[size_t(a)];
         const Texto& y = textos[size_t(b)];
+        if (x.prefixo != y.prefixo)
+            return x.prefixo < y.prefixo;
         const int c = std::memcmp(base + x.inicio, base + y.inicio, std::min(x.tamanho, y.tamanho));
         return c != 0 ? c < 0 : x.tamanho < y.tamanho;
     });

@@ -579,10 +579,12 @@ private slots:
     {
         QFETCH(QStringList, extras);
         // Ties everywhere: texts that sort differently as UTF-16 and as bytes (U+E000 and U+1F600),
-        // a text and its prefix, the empty text, several kinds per text, viewed and unviewed ones.
+        // a text and its prefix, texts alike in their first 8 bytes, the empty text, several kinds
+        // per text, viewed and unviewed ones.
         const QStringList textos{QStringLiteral("A"), QStringLiteral("AB"), QString(""), QStringLiteral("\u00e9"),
                                  QStringLiteral("\ue000"), QStringLiteral("\U0001F600"), QStringLiteral("b"),
-                                 QStringLiteral("12 E 1 516 I 08:00"), QStringLiteral("a^b"), QStringLiteral("Z")};
+                                 QStringLiteral("12 E 1 516 I 08:00"), QStringLiteral("12 E 1 516 I 07:00"),
+                                 QStringLiteral("12 E 1 5"), QStringLiteral("a^b"), QStringLiteral("Z")};
         const quint32 tipos[] = {100, 7, 4294967295u, 0};
         quint32 semente = 7;
         auto sorteio = [&semente](quint32 n) {
