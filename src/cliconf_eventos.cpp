@@ -267,6 +267,9 @@ cliConf::loteTextosAlerta::~loteTextosAlerta()
 
 QString cliConf::montarTexto(const QString& texto, bool acao, bool comFuso, const QString& fuso, bool inibido)
 {
+    // Fewer than three fields hold no item: the text is shown as it came.
+    if (texto.count(QLatin1Char(' ')) < 2)
+        return QString(texto).replace(QLatin1Char('^'), QLatin1Char(' '));
     QString resultado;
     for (const ItemAlerta& item : itensAlerta(texto)) {
         if (!resultado.isEmpty())

@@ -7,9 +7,17 @@
 #include "dadosocorrencia.h"
 #include "sdebug.h"
 
+#ifdef ORVAN_COM_SQLITE3
+#include <sqlite3.h>
+#endif
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
-
-
 
 // A column as text: integers as decimal digits, NULL as the empty text.
 inline QString texto(const QVariant& v)
@@ -450,9 +458,266 @@ QList<QStringList> dados::getOcorrenciasResumo()
     return lista;
 }
 
+#ifdef ORVAN_COM_SQLITE3
+namespace {
+
+// True when QString::fromUtf8 turns these bytes into a text no other bytes give: well-formed
+// UTF-8 (no overlong form, surrogate or value past U+10FFFF), without noncharacters, and not
+// starting with a byte order mark (which the conversion drops).
+bool utf8Inequivoco(const unsigned char* p, size_t n)
+{
+    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+        return false;
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t extras;
+        quint32 valor;
+        unsigned char min2 = 0x80, max2 = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extras = 1;
+            valor = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extras = 2;
+            valor = c & 0x0F;
+            if (c == 0xE0)
+                min2 = 0xA0;
+            else if (c == 0xED)
+                max2 = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extras = 3;
+            valor = c & 0x07;
+            if (c == 0xF0)
+                min2 = 0x90;
+            else if (c == 0xF4)
+                max2 = 0x8F;
+        } else {
+            return false;
+        }
+        if (n - i <= extras)
+            return false;
+        for (size_t k = 1; k <= extras; ++k) {
+            const unsigned char b = p[i + k];
+            if (k == 1 ? (b < min2 || b > max2) : (b < 0x80 || b > 0xBF))
+                return false;
+            valor = (valor << 6) | (b & 0x3F);
+        }
+        if ((valor >= 0xFDD0 && valor <= 0xFDEF) || (valor & 0xFFFE) == 0xFFFE)
+            return false;
+        i += extras + 1;
+    }
+    return true;
+}
+
+// Positions of a vector's entries by hash, open addressing (-1: free), grown at half load.
+class Indice
+{
+public:
+    // The position of the entry 'igual' accepts, or -1 after recording 'nova' for this hash.
+    template <typename Igual>
+    int procurar(uint hash, Igual igual, int nova)
+    {
+        const size_t mascara = m_posicoes.size() - 1;
+        for (size_t i = hash & mascara;; i = (i + 1) & mascara) {
+            const int p = m_posicoes[i];
+            if (p < 0) {
+                m_posicoes[i] = nova;
+                ++m_usadas;
+                return -1;
+            }
+            if (igual(p))
+                return p;
+        }
+    }
+    template <typename HashDe>
+    void crescerSePreciso(HashDe hashDe)
+    {
+        if (m_usadas * 2 <= m_posicoes.size())
+            return;
+        std::vector<int> antigas(m_posicoes.size() * 2, -1);
+        antigas.swap(m_posicoes);
+        const size_t mascara = m_posicoes.size() - 1;
+        for (int p : antigas) {
+            if (p < 0)
+                continue;
+            size_t i = hashDe(p) & mascara;
+            while (m_posicoes[i] >= 0)
+                i = (i + 1) & mascara;
+            m_posicoes[i] = p;
+        }
+    }
+
+private:
+    std::vector<int> m_posicoes = std::vector<int>(256, -1);
+    size_t m_usadas = 0;
+};
+
+uint hashGrupo(int texto, qint64 tipo)
+{
+    quint64 x = quint64(texto) * 0x9E3779B97F4A7C15ULL ^ quint64(tipo);
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDULL;
+    x ^= x >> 33;
+    return uint(x);
+}
+
+// The summary from one plain read of the table, grouped here rather than by the general query
+// (an index walk and two sorts). The general query's order, kept exactly: count descending, equal
+// counts by text as SQLite compares texts (byte by byte, a prefix first), then by kind. False when
+// a row is not of the usual kinds (text and integer kind) or a text is not plain UTF-8, or the read
+// fails: then the general query gives the summary.
+bool resumoPorVarredura(sqlite3* bd, QList<dados::LinhaResumo>& lista)
+{
+    static const char kSql[] = "SELECT ocoeventoconf, ocoeveoid, ocooid IS NOT NULL, "
+                               "ocodt_visualizado IS NULL OR ocodt_visualizado = '' FROM ocorrencia";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(bd, kSql, int(sizeof kSql), &stmt, nullptr) != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> dono(stmt, sqlite3_finalize);
+
+    struct Texto
+    {
+        size_t inicio, tamanho;
+        uint hash;
+        bool naoVisto;
+        // The first 8 bytes, big-endian, zero-padded: where two differ, they order the texts.
+        quint64 prefixo;
+    };
+    struct Grupo
+    {
+        int texto;
+        qint64 tipo;
+        qint64 quantidade;
+    };
+    std::string bytes;
+    std::vector<Texto> textos;
+    std::vector<Grupo> grupos;
+    Indice indiceTextos, indiceGrupos;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT || sqlite3_column_type(stmt, 1) != SQLITE_INTEGER)
+            return false;
+        const unsigned char* p = sqlite3_column_text(stmt, 0);
+        const size_t n = size_t(sqlite3_column_bytes(stmt, 0));
+        if (!p)
+            return false;
+        const uint h = qHashBits(p, n);
+        int t = indiceTextos.procurar(
+            h,
+            [&](int i) {
+                const Texto& x = textos[size_t(i)];
+                return x.hash == h && x.tamanho == n && std::memcmp(bytes.data() + x.inicio, p, n) == 0;
+            },
+            int(textos.size()));
+        if (t < 0) {
+            t = int(textos.size());
+            quint64 prefixo = 0;
+            for (size_t i = 0; i < 8; ++i)
+                prefixo = (prefixo << 8) | (i < n ? p[i] : 0u);
+            textos.push_back({bytes.size(), n, h, false, prefixo});
+            bytes.append(reinterpret_cast<const char*>(p), n);
+            indiceTextos.crescerSePreciso([&](int i) { return textos[size_t(i)].hash; });
+        }
+        if (sqlite3_column_int(stmt, 3) != 0)
+            textos[size_t(t)].naoVisto = true;
+
+        const qint64 tipo = sqlite3_column_int64(stmt, 1);
+        int g = indiceGrupos.procurar(
+            hashGrupo(t, tipo),
+            [&](int i) { return grupos[size_t(i)].texto == t && grupos[size_t(i)].tipo == tipo; },
+            int(grupos.size()));
+        if (g < 0) {
+            g = int(grupos.size());
+            grupos.push_back({t, tipo, 0});
+            indiceGrupos.crescerSePreciso(
+                [&](int i) { return hashGrupo(grupos[size_t(i)].texto, grupos[size_t(i)].tipo); });
+        }
+        if (sqlite3_column_int(stmt, 2) != 0)
+            ++grupos[size_t(g)].quantidade;
+    }
+    if (rc != SQLITE_DONE)
+        return false;
+
+    const auto* base = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (const Texto& x : textos)
+        if (!utf8Inequivoco(base + x.inicio, x.tamanho))
+            return false;
+
+    // Each text's place in SQLite's text order (memcmp, then the shorter first). Padding reads
+    // as byte 0, which sorts a shorter text first just as that order does.
+    std::vector<int> ordem(textos.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = int(i);
+    std::sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+        const Texto& x = textos[size_t(a)];
+        const Texto& y = textos[size_t(b)];
+        if (x.prefixo != y.prefixo)
+            return x.prefixo < y.prefixo;
+        const int c = std::memcmp(base + x.inicio, base + y.inicio, std::min(x.tamanho, y.tamanho));
+        return c != 0 ? c < 0 : x.tamanho < y.tamanho;
+    });
+    std::vector<int> posicao(textos.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        posicao[size_t(ordem[i])] = int(i);
+
+    ordem.resize(grupos.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = int(i);
+    std::sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+        const Grupo& x = grupos[size_t(a)];
+        const Grupo& y = grupos[size_t(b)];
+        if (x.quantidade != y.quantidade)
+            return x.quantidade > y.quantidade;
+        if (x.texto != y.texto)
+            return posicao[size_t(x.texto)] < posicao[size_t(y.texto)];
+        return x.tipo < y.tipo;
+    });
+
+    // Lines of one text, kind or count share their strings.
+    std::vector<QString> configuracoes(textos.size());
+    QHash<qint64, QString> tipos;
+    QString contagens[64];
+    lista.reserve(int(grupos.size()));
+    for (int i : ordem) {
+        const Grupo& x = grupos[size_t(i)];
+        const Texto& umTexto = textos[size_t(x.texto)];
+        QString& configuracao = configuracoes[size_t(x.texto)];
+        if (configuracao.isNull())
+            configuracao = QString::fromUtf8(bytes.data() + umTexto.inicio, int(umTexto.tamanho));
+        auto tipo = tipos.find(x.tipo);
+        if (tipo == tipos.end())
+            tipo = tipos.insert(x.tipo, QString::number(x.tipo));
+        QString quantidade;
+        if (x.quantidade >= 0 && x.quantidade < qint64(sizeof contagens / sizeof contagens[0])) {
+            QString& c = contagens[x.quantidade];
+            if (c.isNull())
+                c = QString::number(x.quantidade);
+            quantidade = c;
+        } else {
+            quantidade = QString::number(x.quantidade);
+        }
+        lista.append(dados::LinhaResumo{configuracao, quantidade, *tipo, !umTexto.naoVisto});
+    }
+    return true;
+}
+
+} // namespace
+#endif
+
 QList<dados::LinhaResumo> dados::getResumoOcorrencias()
 {
     QList<LinhaResumo> lista;
+#ifdef ORVAN_COM_SQLITE3
+    if (m_sqlite && resumoPorVarredura(m_sqlite, lista))
+        return lista;
+    lista.clear();
+#endif
     // An occurrence is unviewed while its viewing date is empty (or NULL).
     Resultado r = executar(QStringLiteral("SELECT ocoeventoconf, COUNT(ocooid) AS quantidade, ocoeveoid, "
                                           "SUM(ocodt_visualizado IS NULL OR ocodt_visualizado = '') AS naovistas "

@@ -501,6 +501,10 @@ void frmMain::enviarRequisicoesConclusao()
 void frmMain::montarMenuRelatorios()
 {
     const bool configuracao = conf->getLoginAdministrador();
+    // Reports share a few icons: each file is read once.
+    QHash<QString, QIcon> icones;
+    // The report windows open from the monitoring table, when it offers them.
+    const bool abrem = tbMonitor->metaObject()->indexOfSlot("montarJanRelatorio(QAction*)") >= 0;
     for (const QStringList& r : conf->getRelatorios()) {
         if (r.size() != 8 || r.at(5) == QLatin1String("1"))
             continue;
@@ -508,10 +512,12 @@ void frmMain::montarMenuRelatorios()
                                         [&r](const char* id) { return r.at(0) == QLatin1String(id); }))
             continue;
         // The server's name as it came: a "&" in it is shown, not taken for a mnemonic.
-        auto* a = new QAction(QIcon(QStringLiteral(":/main/imagens/") + r.at(3)), QString(r.at(1)).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
+        auto icone = icones.find(r.at(3));
+        if (icone == icones.end())
+            icone = icones.insert(r.at(3), QIcon(QStringLiteral(":/main/imagens/") + r.at(3)));
+        auto* a = new QAction(*icone, QString(r.at(1)).replace(QLatin1Char('&'), QStringLiteral("&&")), this);
         a->setData(r.at(0));
-        // The report windows open from the monitoring table, when it offers them.
-        a->setEnabled(tbMonitor->metaObject()->indexOfSlot("montarJanRelatorio(QAction*)") >= 0);
+        a->setEnabled(abrem);
         acoesRelatorio << a;
         menuRelatorios->addAction(a);
     }

@@ -24,10 +24,12 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPair>
 #include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -220,14 +222,30 @@ void frmMain::reconstruirResumos()
     QString rotulos[kNumTipos];
     const QBrush naoVisualizada(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
     const QString alarme = tr("Alarme:") + QLatin1Char(' ');
+    // Each actuator's description is read once for all the lines' alert texts.
+    const cliConf::loteTextosAlerta lote(*conf);
+    // Lines are of a few kinds: the kind texts already read are kept with their entry.
+    QVarLengthArray<QPair<QString, int>, 8> tiposLidos;
+    QString quantidadeAnterior;
+    uint valorAnterior = 0;
     for (const dados::LinhaResumo& linha : resumo) {
-        const int tipo = linha.tipo.toInt();
-        int k = kNumTipos - 1;
-        for (int i = 0; i < kNumTipos; ++i)
-            if (kTipos[i].tipo == tipo) {
-                k = i;
+        int k = -1;
+        for (const QPair<QString, int>& lido : tiposLidos)
+            if (lido.first == linha.tipo) {
+                k = lido.second;
                 break;
             }
+        if (k < 0) {
+            const int tipo = linha.tipo.toInt();
+            k = kNumTipos - 1;
+            for (int i = 0; i < kNumTipos; ++i)
+                if (kTipos[i].tipo == tipo) {
+                    k = i;
+                    break;
+                }
+            if (tiposLidos.size() < 8)
+                tiposLidos.append(qMakePair(linha.tipo, k));
+        }
         const defTipoOcorrencia& t = kTipos[k];
         if (icones[k].isNull())
             icones[k] = QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(t.icone));
@@ -238,13 +256,24 @@ void frmMain::reconstruirResumos()
             descricao = semDuasPalavras(descricao);
         if (t.alarme)
             descricao.prepend(alarme);
-        auto* item = new QListWidgetItem(icones[k], descricao + QStringLiteral(" (") + linha.quantidade + QLatin1Char(')'));
+        QString textoItem;
+        textoItem.reserve(descricao.size() + linha.quantidade.size() + 3);
+        textoItem += descricao;
+        textoItem += QLatin1String(" (");
+        textoItem += linha.quantidade;
+        textoItem += QLatin1Char(')');
+        auto* item = new QListWidgetItem(icones[k], textoItem);
         item->setToolTip(rotulos[k]);
         item->setData(Qt::UserRole, linha.configuracao);
         if (!linha.visualizada)
             item->setBackground(naoVisualizada);
         listas[t.lista]->addItem(item);
-        totais[t.lista] += linha.quantidade.toUInt();
+        // Lines come by count: most repeat the previous line's.
+        if (linha.quantidade != quantidadeAnterior) {
+            quantidadeAnterior = linha.quantidade;
+            valorAnterior = linha.quantidade.toUInt();
+        }
+        totais[t.lista] += valorAnterior;
     }
     for (int i = 0; i < 3; ++i)
         contadores[i]->setIconText(QString::number(totais[i]));

@@ -68,6 +68,38 @@ private:
         return linhas;
     }
 
+    // The summary as the general grouping query gives it, each value read as the cache reads a
+    // column (texts from their UTF-8 bytes), and a text viewed when none of its occurrences under
+    // any kind is unviewed: the reference for the cache's own grouping.
+    QList<dados::LinhaResumo> resumoDeReferencia()
+    {
+        QList<dados::LinhaResumo> lista;
+        const auto comoCache = [](const QVariant& tipo, const QVariant& bytes, const QVariant& valor) {
+            const QString t = tipo.toString();
+            if (t == QLatin1String("null"))
+                return QString();
+            if (t == QLatin1String("integer"))
+                return QString::number(valor.toLongLong());
+            if (t == QLatin1String("real"))
+                return QVariant(valor.toDouble()).toString();
+            return QString::fromUtf8(bytes.toByteArray());
+        };
+        QHash<QString, bool> naoVistos;
+        for (const QVariantList& l :
+             sql(QStringLiteral("SELECT typeof(ocoeventoconf), CAST(ocoeventoconf AS BLOB), ocoeventoconf, "
+                                "COUNT(ocooid) AS quantidade, typeof(ocoeveoid), CAST(ocoeveoid AS BLOB), ocoeveoid, "
+                                "SUM(ocodt_visualizado IS NULL OR ocodt_visualizado = '') FROM ocorrencia "
+                                "GROUP BY ocoeventoconf, ocoeveoid ORDER BY quantidade DESC"))) {
+            dados::LinhaResumo linha{comoCache(l[0], l[1], l[2]), l[3].toString(), comoCache(l[4], l[5], l[6]), true};
+            if (l[7].toLongLong() > 0)
+                naoVistos.insert(linha.configuracao, true);
+            lista.append(linha);
+        }
+        for (dados::LinhaResumo& linha : lista)
+            linha.visualizada = !naoVistos.contains(linha.configuracao);
+        return lista;
+    }
+
     // Stored occurrences as "id:login:date", in id order.
     QStringList ocorrenciasGravadas()
     {
@@ -520,6 +552,69 @@ private slots:
         QVERIFY(m_cache->isOcorrenciaVisualizada(QStringLiteral("B")));
         QVERIFY(m_cache->isOcorrenciaVisualizada(QStringLiteral("a")));
         QCOMPARE(m_cache->ultimoErro(), QString());
+    }
+
+    // The summary keeps the general grouping's lines and order (equal counts by the text's bytes,
+    // then by kind) for any content: usual rows, and rows whose values are of other kinds or whose
+    // texts are not plain UTF-8.
+    void resumoComoAgrupamentoGeral_data()
+    {
+        QTest::addColumn<QStringList>("extras");
+        QTest::newRow("usual") << QStringList();
+        QTest::newRow("no id") << QStringList{"NULL, 'A', 100, ''", "NULL, 'Z', 7, ''"};
+        QTest::newRow("null text") << QStringList{"1, NULL, 100, ''", "2, NULL, 100, 'x'"};
+        QTest::newRow("blob text") << QStringList{"1, x'41', 100, ''"};
+        QTest::newRow("null kind") << QStringList{"1, 'A', NULL, ''"};
+        QTest::newRow("text kind") << QStringList{"1, 'A', 'z', ''", "2, 'A', '', ''"};
+        QTest::newRow("real kind") << QStringList{"1, 'A', 1.5, ''"};
+        QTest::newRow("invalid utf-8") << QStringList{"1, CAST(x'41C3' AS TEXT), 100, ''",
+                                                      "2, CAST(x'41C4' AS TEXT), 100, '2020-01-01 00:00:00'",
+                                                      "3, CAST(x'41C4' AS TEXT), 100, '2020-01-01 00:00:00'"};
+        // Texts whose bytes differ but read the same: viewed apart, unviewed together.
+        QTest::newRow("byte order mark") << QStringList{"1, CAST(x'EFBBBF41' AS TEXT), 100, '2020-01-01 00:00:00'"};
+        QTest::newRow("surrogate") << QStringList{"1, CAST(x'EDA080' AS TEXT), 100, '2020-01-01 00:00:00'",
+                                                  "2, CAST(x'EDA081' AS TEXT), 100, ''"};
+    }
+    void resumoComoAgrupamentoGeral()
+    {
+        QFETCH(QStringList, extras);
+        // Ties everywhere: texts that sort differently as UTF-16 and as bytes (U+E000 and U+1F600),
+        // a text and its prefix, texts alike in their first 8 bytes, the empty text, several kinds
+        // per text, viewed and unviewed ones.
+        const QStringList textos{QStringLiteral("A"), QStringLiteral("AB"), QString(""), QStringLiteral("\u00e9"),
+                                 QStringLiteral("\ue000"), QStringLiteral("\U0001F600"), QStringLiteral("b"),
+                                 QStringLiteral("12 E 1 516 I 08:00"), QStringLiteral("12 E 1 516 I 07:00"),
+                                 QStringLiteral("12 E 1 5"), QStringLiteral("a^b"), QStringLiteral("Z")};
+        const quint32 tipos[] = {100, 7, 4294967295u, 0};
+        quint32 semente = 7;
+        auto sorteio = [&semente](quint32 n) {
+            semente = semente * 1103515245u + 12345u;
+            return (semente >> 8) % n;
+        };
+        for (int i = 0; i < 300; ++i) {
+            const QString visto = sorteio(3) == 0 ? QStringLiteral("2020-01-01 00:00:00") : QString();
+            m_cache->insOcorrencia(ocorrencia(quint64(i + 10), 1, textos[int(sorteio(quint32(textos.size())))],
+                                              visto, QString(), tipos[sorteio(4)]));
+        }
+        for (qint64 tipo : {qint64(1) << 40, qint64(-3)})
+            sql(QStringLiteral("INSERT INTO ocorrencia (ocooid, ocoeventoconf, ocoeveoid, ocodt_visualizado) "
+                               "VALUES (5, 'A', ?, NULL)"),
+                {tipo});
+        for (const QString& valores : extras)
+            sql(QStringLiteral("INSERT INTO ocorrencia (ocooid, ocoeventoconf, ocoeveoid, ocodt_visualizado) VALUES (")
+                + valores + QLatin1Char(')'));
+
+        const QList<dados::LinhaResumo> esperado = resumoDeReferencia();
+        const QList<dados::LinhaResumo> obtido = m_cache->getResumoOcorrencias();
+        QCOMPARE(m_cache->ultimoErro(), QString());
+        QVERIFY(esperado.size() > 30);
+        auto comoTexto = [](const QList<dados::LinhaResumo>& l) {
+            QStringList linhas;
+            for (const dados::LinhaResumo& r : l)
+                linhas << QStringLiteral("%1|%2|%3|%4").arg(r.configuracao, r.quantidade, r.tipo).arg(r.visualizada);
+            return linhas;
+        };
+        QCOMPARE(comoTexto(obtido), comoTexto(esperado));
     }
 
     // Ids of 2^63 and above compare and sort as the unsigned numbers they are.
