@@ -16,6 +16,7 @@
 
 #include <QVarLengthArray>
 
+#include <iterator>
 #include <limits>
 
 // ---------------------------------------------------------------------------
@@ -365,6 +366,8 @@ dados::~dados()
 {
     SLOG("dados::~dados", 4, " %s\n", "> Destruindo objeto");
     // Every statement finalized before the connection closes (an unfinalized one keeps it open).
+    for (NativaRecente& recente : m_nativasRecentes)
+        recente = NativaRecente();
     qDeleteAll(m_nativas);
     m_nativas.clear();
     qDeleteAll(m_preparadas);
@@ -564,11 +567,22 @@ dados::Preparada* dados::prepararNativa(const QString& sql, bool& propria, const
                                         const char* funcaoLinhaErro)
 {
 #ifdef ORVAN_COM_SQLITE3
-    auto it = m_nativas.constFind(sql);
-    if (it != m_nativas.constEnd() && !(*it)->ocupada) {
-        sqlite3_clear_bindings((*it)->stmt);
+    NativaRecente& recente = m_nativasRecentes[(quintptr(sql.constData()) >> 4) % std::size(m_nativasRecentes)];
+    Preparada* achada = nullptr;
+    if (recente.p && recente.sql.constData() == sql.constData() && recente.sql.size() == sql.size()) {
+        achada = recente.p;
+    } else {
+        auto it = m_nativas.constFind(sql);
+        if (it != m_nativas.constEnd()) {
+            achada = *it;
+            recente.sql = sql;
+            recente.p = achada;
+        }
+    }
+    if (achada && !achada->ocupada) {
+        sqlite3_clear_bindings(achada->stmt);
         propria = false;
-        return *it;
+        return achada;
     }
 
     // Not prepared yet, or being read by an outer operation: prepare a statement of our own.
@@ -589,7 +603,7 @@ dados::Preparada* dados::prepararNativa(const QString& sql, bool& propria, const
         return nullptr;
     }
     auto* p = new Preparada(m_sqlite, stmt);
-    propria = it != m_nativas.constEnd();
+    propria = achada != nullptr;
     if (!propria)
         m_nativas.insert(sql, p);
     return p;

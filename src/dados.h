@@ -553,6 +553,14 @@ private:
     // The connection's own SQLite handle (null when the driver gives none: then the Qt path runs).
     sqlite3* m_sqlite = nullptr;
     QHash<QString, Preparada*> m_nativas;
+    // Statements last found, by the address of their text's characters (the text is held here, so
+    // the address stays its own): a text kept in a static is found again without hashing it.
+    struct NativaRecente
+    {
+        QString sql;
+        Preparada* p = nullptr;
+    };
+    NativaRecente m_nativasRecentes[8];
 };
 
 // Reading a column into a member: integers cut to the member's width, NULL or non-numeric as 0.

@@ -437,6 +437,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
 
     double hodometro = 0;
     const bool hodometroLido = lerNumero(veip.getHodometro(), &hodometro);
+    const QString hodometroConvertido = hodometroGravado(hodometroLido ? hodometro : 0);
     const QString temperaturas[3] = {temperaturaGravada(veip.getTemperatura1()),
                                      temperaturaGravada(veip.getTemperatura2()),
                                      temperaturaGravada(veip.getTemperatura3())};
@@ -454,7 +455,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
           << int(veip.getSensor10()) << int(veip.getSensor11()) << int(veip.getSensor12()) << int(veip.getAtuador1())
           << int(veip.getAtuador2()) << int(veip.getAtuador3()) << int(veip.getAtuador4())
           << int(veip.getAtuador5()) << int(veip.getAtuador6()) << int(veip.getAtuador7())
-          << int(veip.getAtuador8()) << int(veip.getGps()) << hodometroGravado(hodometroLido ? hodometro : 0)
+          << int(veip.getAtuador8()) << int(veip.getGps()) << hodometroConvertido
           << int(veip.getHorimetro()) << veip.getRpm() << temperaturas[0] << temperaturas[1] << temperaturas[2]
           << int(veip.getPontoReferenciaCod()) << vinculoId(veip.getPontoReferenciaDist())
           << int(veip.getPontoReferenciaGraus()) << vinculoId(veip.getMotoristaLogin()) << veip.getGps2()
@@ -493,7 +494,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     };
     // An insert: the odometer and temperatures converted.
     auto comoInserida = [&] {
-        return comoGravada(veip.getLatitude(), veip.getLongitude(), hodometroGravado(hodometroLido ? hodometro : 0),
+        return comoGravada(veip.getLatitude(), veip.getLongitude(), hodometroConvertido,
                            veip.getHorimetro(), veip.getRpm(), temperaturas[0], temperaturas[1], temperaturas[2]);
     };
     // An update: the coordinates rounded, and the columns it may have kept as it returned them.

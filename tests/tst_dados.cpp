@@ -216,6 +216,20 @@ private slots:
                                       QStringLiteral("3|en_GB|null|")}));
     }
 
+    // Texts built at run time and dropped after each use: each one runs its own statement, even when
+    // a later text lands where an earlier one was.
+    void textosTemporariosNaoSeConfundem()
+    {
+        for (int volta = 0; volta < 3; ++volta) {
+            for (int i = 10; i < 42; ++i) { // texts of one length
+                auto r = cache->executar(QStringLiteral("select %1 + :n").arg(i), {{":n", 1000 * volta}},
+                                         "Erro.\nDetalhes: ");
+                QVERIFY(r.next());
+                QCOMPARE(r.valor(0).toInt(), i + 1000 * volta);
+            }
+        }
+    }
+
     void consultaAninhadaDoMesmoTexto()
     {
         const QString sql = QStringLiteral("select tzid from timezone where tzid < :n order by tzid");
