@@ -580,7 +580,6 @@ dados::Preparada* dados::prepararNativa(const QString& sql, bool& propria, const
         }
     }
     if (achada && !achada->ocupada) {
-        sqlite3_clear_bindings(achada->stmt);
         propria = false;
         return achada;
     }
@@ -618,6 +617,8 @@ dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* v
 {
 #ifdef ORVAN_COM_SQLITE3
     sqlite3_stmt* stmt = p->stmt;
+    // Placeholders given no value are NULL, whatever an earlier run bound.
+    sqlite3_clear_bindings(stmt);
     const int n = p->nomes.size();
     auto mesmoNome = [p](int j, const Vinculo& v) {
         return v.nome ? p->nomesTexto.at(j) == *v.nome : qstrcmp(p->nomes.at(j).constData(), v.nomeLatin1) == 0;
