@@ -16,6 +16,9 @@
 
 #include <QVarLengthArray>
 
+#include <iterator>
+#include <limits>
+
 // ---------------------------------------------------------------------------
 // Statements prepared on SQLite's own handle
 
@@ -48,6 +51,9 @@ struct dados::Preparada
     QVector<QByteArray> textos;
     // Held by a Resultado: an outer operation still reads it, so a nested one prepares its own.
     bool ocupada = false;
+    // The static name table found to list the placeholders in order: values given with it are
+    // bound by position.
+    const char* const* ordemConfirmada = nullptr;
 };
 #else
 struct dados::Preparada
@@ -58,6 +64,83 @@ struct dados::Preparada
 namespace {
 
 #ifdef ORVAN_COM_SQLITE3
+// A text's UTF-8 written into 'destino', whose memory is kept from row to row: the same bytes as
+// QString::toUtf8(). False for a text with a surrogate ('destino' then undefined): toUtf8 takes it.
+bool utf8Reaproveitado(const QString& texto, QByteArray& destino)
+{
+    const int n = texto.size();
+    if (n > (std::numeric_limits<int>::max() - 1) / 3)
+        return false;
+    destino.resize(3 * n);
+    char* const inicio = destino.data();
+    char* d = inicio;
+    const ushort* u = reinterpret_cast<const ushort*>(texto.constData());
+    for (int i = 0; i < n; ++i) {
+        const ushort c = u[i];
+        if (c < 0x80) {
+            *d++ = char(c);
+        } else if (c < 0x800) {
+            *d++ = char(0xc0 | (c >> 6));
+            *d++ = char(0x80 | (c & 0x3f));
+        } else if (c >= 0xd800 && c < 0xe000) {
+            return false;
+        } else {
+            *d++ = char(0xe0 | (c >> 12));
+            *d++ = char(0x80 | ((c >> 6) & 0x3f));
+            *d++ = char(0x80 | (c & 0x3f));
+        }
+    }
+    destino.resize(int(d - inicio));
+    return true;
+}
+
+// Binds one value to placeholder j + 1 with the type the Qt driver gives it; texts are stored as
+// the empty text, never as NULL. Texts and blobs are held by the statement until its next bind.
+int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
+{
+    sqlite3_stmt* stmt = p->stmt;
+    const int tipo = valor.userType();
+    auto vincularTexto = [&](QByteArray utf8) {
+        p->textos[j] = std::move(utf8);
+        const QByteArray& t = p->textos.at(j);
+        return sqlite3_bind_text(stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
+    };
+    if (tipo == QMetaType::QString && valor.isNull())
+        return sqlite3_bind_text(stmt, j + 1, "", 0, SQLITE_STATIC);
+    if (valor.isNull())
+        return sqlite3_bind_null(stmt, j + 1);
+    switch (tipo) {
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(stmt, j + 1, valor.toInt());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(stmt, j + 1, valor.toLongLong());
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(stmt, j + 1, static_cast<qint64>(valor.toULongLong()));
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, j + 1, valor.toDouble());
+    case QMetaType::QByteArray: {
+        p->textos[j] = valor.toByteArray();
+        const QByteArray& b = p->textos.at(j);
+        return sqlite3_bind_blob(stmt, j + 1, b.constData(), b.size(), SQLITE_STATIC);
+    }
+    case QMetaType::QString: {
+        const QString& texto = *static_cast<const QString*>(valor.constData());
+        QByteArray& t = p->textos[j];
+        if (!utf8Reaproveitado(texto, t))
+            t = texto.toUtf8();
+        return sqlite3_bind_text(stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
+    }
+    case QMetaType::QDateTime:
+        return vincularTexto(valor.toDateTime().toString(Qt::ISODateWithMs).toUtf8());
+    case QMetaType::QTime:
+        return vincularTexto(valor.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8());
+    default:
+        return vincularTexto(valor.toString().toUtf8());
+    }
+}
+
 // The error texts as the Qt driver words them (QSqlError::text(): the SQLite text, a space, Qt's text).
 QString textoErroSqlite(sqlite3* bd, const char* textoQt)
 {
@@ -283,6 +366,8 @@ dados::~dados()
 {
     SLOG("dados::~dados", 4, " %s\n", "> Destruindo objeto");
     // Every statement finalized before the connection closes (an unfinalized one keeps it open).
+    for (NativaRecente& recente : m_nativasRecentes)
+        recente = NativaRecente();
     qDeleteAll(m_nativas);
     m_nativas.clear();
     qDeleteAll(m_preparadas);
@@ -425,6 +510,52 @@ dados::Resultado dados::executarVinculos(const QString& sql, const Vinculo* vinc
     return rodar(q, std::move(propria), mensagem, funcaoLinhaErro);
 }
 
+dados::Resultado dados::executarEmOrdem(const QString& sql, const char* const* nomes, const QVariant* valores,
+                                        int quantidade, const char* mensagem, const char* funcaoLinhaErro)
+{
+#ifdef ORVAN_COM_SQLITE3
+    if (m_sqlite) {
+        bool propria = false;
+        Preparada* p = prepararNativa(sql, propria, mensagem, funcaoLinhaErro);
+        if (!p)
+            return Resultado();
+        bool emOrdem = p->ordemConfirmada == nomes && quantidade == p->nomes.size();
+        if (!emOrdem && quantidade == p->nomes.size()) {
+            emOrdem = true;
+            for (int j = 0; j < quantidade && emOrdem; ++j) {
+                const QByteArray& nome = p->nomes.at(j);
+                emOrdem = nome.startsWith(':') && qstrcmp(nome.constData() + 1, nomes[j]) == 0;
+            }
+            if (emOrdem && !propria)
+                p->ordemConfirmada = nomes;
+        }
+        if (emOrdem) {
+            for (int j = 0; j < quantidade; ++j) {
+                if (vincularValor(p, j, valores[j]) != SQLITE_OK) {
+                    falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
+                    sqlite3_clear_bindings(p->stmt);
+                    if (propria)
+                        delete p;
+                    return Resultado();
+                }
+            }
+            return passoNativo(p, propria, mensagem, funcaoLinhaErro);
+        }
+        if (propria)
+            delete p;
+    }
+#endif
+    // Another order: by name.
+    QVarLengthArray<QString, 64> nomesTexto;
+    QVarLengthArray<Vinculo, 64> vinculos;
+    nomesTexto.reserve(quantidade);
+    for (int i = 0; i < quantidade; ++i)
+        nomesTexto.append(QLatin1Char(':') + QLatin1String(nomes[i]));
+    for (int i = 0; i < quantidade; ++i)
+        vinculos.append(Vinculo{nullptr, &nomesTexto[i], &valores[i]});
+    return executarVinculos(sql, vinculos.constData(), vinculos.size(), mensagem, funcaoLinhaErro);
+}
+
 void dados::falhar(const char* mensagem, const QString& detalhes, const char* funcaoLinhaErro)
 {
     relatarFalha(mensagem, detalhes);
@@ -436,11 +567,21 @@ dados::Preparada* dados::prepararNativa(const QString& sql, bool& propria, const
                                         const char* funcaoLinhaErro)
 {
 #ifdef ORVAN_COM_SQLITE3
-    auto it = m_nativas.constFind(sql);
-    if (it != m_nativas.constEnd() && !(*it)->ocupada) {
-        sqlite3_clear_bindings((*it)->stmt);
+    NativaRecente& recente = m_nativasRecentes[(quintptr(sql.constData()) >> 4) % std::size(m_nativasRecentes)];
+    Preparada* achada = nullptr;
+    if (recente.p && recente.sql.constData() == sql.constData() && recente.sql.size() == sql.size()) {
+        achada = recente.p;
+    } else {
+        auto it = m_nativas.constFind(sql);
+        if (it != m_nativas.constEnd()) {
+            achada = *it;
+            recente.sql = sql;
+            recente.p = achada;
+        }
+    }
+    if (achada && !achada->ocupada) {
         propria = false;
-        return *it;
+        return achada;
     }
 
     // Not prepared yet, or being read by an outer operation: prepare a statement of our own.
@@ -461,7 +602,7 @@ dados::Preparada* dados::prepararNativa(const QString& sql, bool& propria, const
         return nullptr;
     }
     auto* p = new Preparada(m_sqlite, stmt);
-    propria = it != m_nativas.constEnd();
+    propria = achada != nullptr;
     if (!propria)
         m_nativas.insert(sql, p);
     return p;
@@ -476,6 +617,8 @@ dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* v
 {
 #ifdef ORVAN_COM_SQLITE3
     sqlite3_stmt* stmt = p->stmt;
+    // Placeholders given no value are NULL, whatever an earlier run bound.
+    sqlite3_clear_bindings(stmt);
     const int n = p->nomes.size();
     auto mesmoNome = [p](int j, const Vinculo& v) {
         return v.nome ? p->nomesTexto.at(j) == *v.nome : qstrcmp(p->nomes.at(j).constData(), v.nomeLatin1) == 0;
@@ -499,55 +642,7 @@ dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* v
             continue; // a name the statement does not use, ignored as the Qt driver does
         dica = j + 1;
 
-        // The types as the Qt driver binds them; texts are stored as the empty text, never as NULL.
-        const QVariant& valor = *v.valor;
-        const int tipo = valor.userType();
-        int rc;
-        auto vincularTexto = [&](QByteArray utf8) {
-            p->textos[j] = std::move(utf8);
-            const QByteArray& t = p->textos.at(j);
-            return sqlite3_bind_text(stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
-        };
-        if (tipo == QMetaType::QString && valor.isNull()) {
-            rc = sqlite3_bind_text(stmt, j + 1, "", 0, SQLITE_STATIC);
-        } else if (valor.isNull()) {
-            rc = sqlite3_bind_null(stmt, j + 1);
-        } else {
-            switch (tipo) {
-            case QMetaType::Int:
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int64(stmt, j + 1, valor.toInt());
-                break;
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-                rc = sqlite3_bind_int64(stmt, j + 1, valor.toLongLong());
-                break;
-            case QMetaType::ULongLong:
-                rc = sqlite3_bind_int64(stmt, j + 1, static_cast<qint64>(valor.toULongLong()));
-                break;
-            case QMetaType::Double:
-                rc = sqlite3_bind_double(stmt, j + 1, valor.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                p->textos[j] = valor.toByteArray();
-                const QByteArray& b = p->textos.at(j);
-                rc = sqlite3_bind_blob(stmt, j + 1, b.constData(), b.size(), SQLITE_STATIC);
-                break;
-            }
-            case QMetaType::QString:
-                rc = vincularTexto(static_cast<const QString*>(valor.constData())->toUtf8());
-                break;
-            case QMetaType::QDateTime:
-                rc = vincularTexto(valor.toDateTime().toString(Qt::ISODateWithMs).toUtf8());
-                break;
-            case QMetaType::QTime:
-                rc = vincularTexto(valor.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8());
-                break;
-            default:
-                rc = vincularTexto(valor.toString().toUtf8());
-                break;
-            }
-        }
+        const int rc = vincularValor(p, j, *v.valor);
         if (rc != SQLITE_OK) {
             falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
             sqlite3_clear_bindings(stmt);
@@ -557,7 +652,18 @@ dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* v
         }
     }
 
-    const int rc = sqlite3_step(stmt);
+    return passoNativo(p, propria, mensagem, funcaoLinhaErro);
+#else
+    Q_UNUSED(p) Q_UNUSED(propria) Q_UNUSED(vinculos) Q_UNUSED(quantidade) Q_UNUSED(mensagem)
+    Q_UNUSED(funcaoLinhaErro)
+    return Resultado();
+#endif
+}
+
+dados::Resultado dados::passoNativo(Preparada* p, bool propria, const char* mensagem, const char* funcaoLinhaErro)
+{
+#ifdef ORVAN_COM_SQLITE3
+    const int rc = sqlite3_step(p->stmt);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
         if (!propria)
             p->ocupada = true;
@@ -565,14 +671,13 @@ dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* v
     }
     // The Qt driver words a failed run as a failed fetch.
     const QString detalhes = textoErroSqlite(p->bd, "Unable to fetch row");
-    sqlite3_reset(stmt);
+    sqlite3_reset(p->stmt);
     if (propria)
         delete p;
     falhar(mensagem, detalhes, funcaoLinhaErro);
     return Resultado();
 #else
-    Q_UNUSED(p) Q_UNUSED(propria) Q_UNUSED(vinculos) Q_UNUSED(quantidade) Q_UNUSED(mensagem)
-    Q_UNUSED(funcaoLinhaErro)
+    Q_UNUSED(p) Q_UNUSED(propria) Q_UNUSED(mensagem) Q_UNUSED(funcaoLinhaErro)
     return Resultado();
 #endif
 }

@@ -474,6 +474,11 @@ protected:
     // Same, with values in a list built at run time (one per placeholder name).
     Resultado executar(const QString& sql, const QList<std::pair<QString, QVariant>>& valores,
                        const char* mensagem, const char* funcaoLinhaErro = nullptr);
+    // Same, with the values in the statement's placeholder order: valores[i] goes to placeholder i + 1.
+    // 'nomes' names them in that order, without the ':', and is a static table: it is checked against
+    // the statement once; when the two differ, the values are bound by name as by executar.
+    Resultado executarEmOrdem(const QString& sql, const char* const* nomes, const QVariant* valores, int quantidade,
+                              const char* mensagem, const char* funcaoLinhaErro = nullptr);
     // Appends tr(mensagem) followed by 'detalhes' to the error text.
     void relatarFalha(const char* mensagem, const QString& detalhes);
     // Writes the error line for 'funcao': "erro=" and the whole error text, at level 4.
@@ -491,6 +496,7 @@ private:
     Preparada* prepararNativa(const QString& sql, bool& propria, const char* mensagem, const char* funcaoLinhaErro);
     Resultado rodarNativa(Preparada* p, bool propria, const Vinculo* vinculos, int quantidade,
                           const char* mensagem, const char* funcaoLinhaErro);
+    Resultado passoNativo(Preparada* p, bool propria, const char* mensagem, const char* funcaoLinhaErro);
     void falhar(const char* mensagem, const QString& detalhes, const char* funcaoLinhaErro);
     QSqlQuery* preparar(const QString& sql, std::unique_ptr<QSqlQuery>& propria, const char* mensagem,
                         const char* funcaoLinhaErro);
@@ -550,6 +556,14 @@ private:
     // The connection's own SQLite handle (null when the driver gives none: then the Qt path runs).
     sqlite3* m_sqlite = nullptr;
     QHash<QString, Preparada*> m_nativas;
+    // Statements last found, by the address of their text's characters (the text is held here, so
+    // the address stays its own): a text kept in a static is found again without hashing it.
+    struct NativaRecente
+    {
+        QString sql;
+        Preparada* p = nullptr;
+    };
+    NativaRecente m_nativasRecentes[8];
 };
 
 // Reading a column into a member: integers cut to the member's width, NULL or non-numeric as 0.

@@ -3,6 +3,8 @@
 
 #include <QSqlQuery>
 
+#include <iterator>
+
 #include "dadosevento.h"
 #include "dadosocorrencia.h"
 #include "sdebug.h"
@@ -214,19 +216,24 @@ void dados::remEvento_veiculo_Todos()
 
 void dados::insOcorrencia(const dadosOcorrencia& ocorrencia)
 {
-    executar(QStringLiteral("INSERT INTO ocorrencia (" COLUNAS_OCORRENCIA ") "
-                            "VALUES (:ocooid, :veioid, :eventoconf, :evento, :acao, :dtocorrencia, :loginvisualizador, :dtvisualizado, :eveoid, :textomacro)"),
-             {{":ocooid", vinculoId(ocorrencia.getOcooid())},
-              {":veioid", vinculoId(ocorrencia.getVeioid())},
-              {":eventoconf", ocorrencia.getEventoConf()},
-              {":evento", ocorrencia.getEvento()},
-              {":acao", ocorrencia.getAcao()},
-              {":dtocorrencia", ocorrencia.getDtOcorrencia()},
-              {":loginvisualizador", ocorrencia.getLoginVisualizador()},
-              {":dtvisualizado", ocorrencia.getDtVisualizado()},
-              {":eveoid", vinculoId(ocorrencia.getEveoid())},
-              {":textomacro", ocorrencia.getTextoMacro()}},
-             QT_TR_NOOP("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "));
+    // The placeholders in the statement's order.
+    static const char* const nomes[] = {"ocooid",       "veioid",           "eventoconf",    "evento", "acao",
+                                        "dtocorrencia", "loginvisualizador", "dtvisualizado", "eveoid", "textomacro"};
+    const QVariant valores[] = {vinculoId(ocorrencia.getOcooid()),
+                                vinculoId(ocorrencia.getVeioid()),
+                                ocorrencia.getEventoConf(),
+                                ocorrencia.getEvento(),
+                                ocorrencia.getAcao(),
+                                ocorrencia.getDtOcorrencia(),
+                                ocorrencia.getLoginVisualizador(),
+                                ocorrencia.getDtVisualizado(),
+                                vinculoId(ocorrencia.getEveoid()),
+                                ocorrencia.getTextoMacro()};
+    static_assert(std::size(nomes) == std::size(valores), "one name per value");
+    executarEmOrdem(QStringLiteral("INSERT INTO ocorrencia (" COLUNAS_OCORRENCIA ") "
+                                   "VALUES (:ocooid, :veioid, :eventoconf, :evento, :acao, :dtocorrencia, :loginvisualizador, :dtvisualizado, :eveoid, :textomacro)"),
+                    nomes, valores, int(std::size(valores)),
+                    QT_TR_NOOP("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "));
 }
 
 void dados::atuOcorrencia(quint64 ocooid, const QString& eventoConf, const QString& login,

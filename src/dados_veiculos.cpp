@@ -107,6 +107,7 @@ public:
         return i < c ? m_nomes.at(i) : *m_extras.at(i - c);
     }
     const QVariant& valor(int i) const { return m_valores.at(i); }
+    const QVariant* valores() const { return m_valores.constData(); }
     QList<std::pair<QString, QVariant>> lista() const
     {
         QList<std::pair<QString, QVariant>> l;
@@ -304,11 +305,12 @@ void dados::insCliente(const dadosCliente& cliente)
     }
     QString nome = cliente.getNome();
     nome.replace(QLatin1Char('\''), QLatin1Char(' '));
-    executar(QStringLiteral("insert into cliente(clioid, clinome, clitelefone, cliendereco) "
-                            "values (:clioid, :clinome, :clitelefone, :cliendereco)"),
-             {{":clioid", vinculoId(cliente.getClioid())}, {":clinome", nome}, {":clitelefone", cliente.getTelefone()},
-              {":cliendereco", cliente.getEndereco()}},
-             QT_TR_NOOP("Erro ao inserir dados na tabela cliente.\nDetalhes: "));
+    static const char* const colunas[] = {"clioid", "clinome", "clitelefone", "cliendereco"};
+    static const QString sql = QStringLiteral("insert into cliente(") + listaColunas(colunas)
+                               + QStringLiteral(") values (") + listaColunas(colunas, ":") + QStringLiteral(")");
+    const QVariant valores[] = {vinculoId(cliente.getClioid()), nome, cliente.getTelefone(), cliente.getEndereco()};
+    executarEmOrdem(sql, colunas, valores, int(std::size(valores)),
+                    QT_TR_NOOP("Erro ao inserir dados na tabela cliente.\nDetalhes: "));
 }
 
 void dados::insVeiculo(const dadosVeiculo& vei, bool excluirAntes)
@@ -337,14 +339,8 @@ void dados::insVeiculo(const dadosVeiculo& vei, bool excluirAntes)
       << vei.getNota1() << vei.getNota2() << vei.getDescr1() << vei.getDescr2() << vei.getFrota() << vei.getGrupo()
       << int(vei.getEquipModelo()) << int(vei.getCameras()) << int(vei.getEquipClasse()) << int(vei.getMpba())
       << int(vei.getCorIcone());
-    // Binds the values straight to the prepared statement.
-    auto executarParametros = [this](const QString& sql, const Parametros& p, const char* mensagem) {
-        QVarLengthArray<Vinculo, 64> vinculos;
-        for (int i = 0; i < p.quantidade(); ++i)
-            vinculos.append(Vinculo{nullptr, &p.nome(i), &p.valor(i)});
-        return executarVinculos(sql, vinculos.constData(), vinculos.size(), mensagem, nullptr);
-    };
-    executarParametros(sqlInsert, p, QT_TR_NOOP("Erro ao inserir dados na tabela veiculo.\nDetalhes: "));
+    executarEmOrdem(sqlInsert, kColunasVeiculo, p.valores(), p.quantidade(),
+                    QT_TR_NOOP("Erro ao inserir dados na tabela veiculo.\nDetalhes: "));
 }
 
 void dados::insAtuador(const dadosAtuador& atuador)
@@ -441,6 +437,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
 
     double hodometro = 0;
     const bool hodometroLido = lerNumero(veip.getHodometro(), &hodometro);
+    const QString hodometroConvertido = hodometroGravado(hodometroLido ? hodometro : 0);
     const QString temperaturas[3] = {temperaturaGravada(veip.getTemperatura1()),
                                      temperaturaGravada(veip.getTemperatura2()),
                                      temperaturaGravada(veip.getTemperatura3())};
@@ -458,7 +455,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
           << int(veip.getSensor10()) << int(veip.getSensor11()) << int(veip.getSensor12()) << int(veip.getAtuador1())
           << int(veip.getAtuador2()) << int(veip.getAtuador3()) << int(veip.getAtuador4())
           << int(veip.getAtuador5()) << int(veip.getAtuador6()) << int(veip.getAtuador7())
-          << int(veip.getAtuador8()) << int(veip.getGps()) << hodometroGravado(hodometroLido ? hodometro : 0)
+          << int(veip.getAtuador8()) << int(veip.getGps()) << hodometroConvertido
           << int(veip.getHorimetro()) << veip.getRpm() << temperaturas[0] << temperaturas[1] << temperaturas[2]
           << int(veip.getPontoReferenciaCod()) << vinculoId(veip.getPontoReferenciaDist())
           << int(veip.getPontoReferenciaGraus()) << vinculoId(veip.getMotoristaLogin()) << veip.getGps2()
@@ -497,7 +494,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     };
     // An insert: the odometer and temperatures converted.
     auto comoInserida = [&] {
-        return comoGravada(veip.getLatitude(), veip.getLongitude(), hodometroGravado(hodometroLido ? hodometro : 0),
+        return comoGravada(veip.getLatitude(), veip.getLongitude(), hodometroConvertido,
                            veip.getHorimetro(), veip.getRpm(), temperaturas[0], temperaturas[1], temperaturas[2]);
     };
     // An update: the coordinates rounded, and the columns it may have kept as it returned them.
@@ -521,7 +518,8 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     // its old values: the update returns them.
     const int tamanhoErro = m_erro.size();
     {
-        Resultado r = executarParametros(sqlInsertNovo, parametros(false), nullptr);
+        const Parametros p = parametros(false);
+        Resultado r = executarEmOrdem(sqlInsertNovo, kColunasPosicao, p.valores(), p.quantidade(), nullptr);
         if (r && r.linhasAfetadas() > 0) {
             if (gravada)
                 *gravada = comoInserida();
@@ -543,8 +541,9 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
         executar(QStringLiteral("delete from veiculo_posicao where veipveioid = :veipveioid"),
                  {{":veipveioid", vinculoId(veip.getVeioid())}}, nullptr);
     m_erro.truncate(tamanhoErro);
-    if (executarParametros(sqlInsert, parametros(false),
-                           QT_TR_NOOP("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: "))) {
+    const Parametros p = parametros(false);
+    if (executarEmOrdem(sqlInsert, kColunasPosicao, p.valores(), p.quantidade(),
+                        QT_TR_NOOP("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: "))) {
         if (gravada)
             *gravada = comoInserida();
     }

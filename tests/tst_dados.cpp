@@ -17,7 +17,20 @@ class dadosAberto : public dados
 public:
     dadosAberto() : dados(nullptr) {}
     using dados::executar;
+    using dados::executarEmOrdem;
 };
+
+// Type and bytes of the two text columns of client 'id', as SQLite stores them.
+QStringList comoGravado(const QString& conexao, int id)
+{
+    QSqlQuery q(QSqlDatabase::database(conexao));
+    q.prepare(QStringLiteral("select typeof(clinome) || ':' || coalesce(hex(clinome), ''), "
+                             "typeof(clitelefone) || ':' || coalesce(hex(clitelefone), '') from cliente where clioid = ?"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return {QStringLiteral("sem linha")};
+    return {q.value(0).toString(), q.value(1).toString()};
+}
 
 QStringList tabelasNaOrdemDeCriacao(const QString& conexao)
 {
@@ -137,6 +150,84 @@ private slots:
         QVERIFY(s.next());
         QCOMPARE(s.valor(s.coluna("idilocale")).toString(), texto);
         QCOMPARE(tabelasNaOrdemDeCriacao(cache->nomeConexao()).size(), 44);
+    }
+
+    // Values given in the statement's order are bound by position: stored exactly as by name.
+    void emOrdemGravaComoPorNome_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::newRow("texto nulo") << QVariant(QString());
+        QTest::newRow("texto vazio") << QVariant(QString(QLatin1String("")));
+        QTest::newRow("ascii") << QVariant(QStringLiteral("ABC-123 x"));
+        QTest::newRow("acentos") << QVariant(QStringLiteral("S\u00e3o Jo\u00e3o \u00e7\u00e9\u00ff"));
+        QTest::newRow("tres bytes") << QVariant(QStringLiteral("\u4e2d\u6587 \u20ac \uffff \ufeff"));
+        QTest::newRow("par substituto") << QVariant(QString::fromUtf8("carro \xf0\x9f\x9a\x97 fim"));
+        QTest::newRow("substituto sozinho") << QVariant(QString(QChar(0xd800)) + QLatin1String("a") + QChar(0xdc00));
+        QTest::newRow("inteiro") << QVariant(int(-7));
+        QTest::newRow("id de 64 bits") << dados::vinculoId(0xfffffffffffffffeULL);
+        QTest::newRow("real") << QVariant(-23.5501234);
+        QTest::newRow("bytes") << QVariant(QByteArray("a\0b", 3));
+        QTest::newRow("nulo") << QVariant();
+    }
+    void emOrdemGravaComoPorNome()
+    {
+        QFETCH(QVariant, valor);
+        const QString sql = QStringLiteral("insert into cliente(clioid, clinome, clitelefone) values (:id, :l, :n)");
+        static const char* const nomes[] = {"id", "l", "n"};
+        const QVariant longo(QString(300, QChar(0xe9)));
+        // Twice by position: the second row reuses the texts' memory of a longer first one.
+        for (int id : {2, 3}) {
+            const QVariant valores[] = {id, id == 2 ? longo : valor, valor};
+            QVERIFY(cache->executarEmOrdem(sql, nomes, valores, 3, "Erro.\nDetalhes: "));
+        }
+        QVERIFY(cache->executar(sql, {{":id", 1}, {":l", valor}, {":n", valor}}, "Erro.\nDetalhes: "));
+        QCOMPARE(cache->ultimoErro(), QString());
+        const QStringList porNome = comoGravado(cache->nomeConexao(), 1);
+        QCOMPARE(comoGravado(cache->nomeConexao(), 3), porNome);
+        QCOMPARE(comoGravado(cache->nomeConexao(), 2).at(1), porNome.at(1));
+        // A text is stored as its UTF-8.
+        if (valor.userType() == QMetaType::QString)
+            QCOMPARE(porNome.at(0), QStringLiteral("text:") + QString::fromLatin1(valor.toString().toUtf8().toHex().toUpper()));
+    }
+
+    // Names in another order than the statement's, or fewer of them: bound by name, as by executar.
+    void foraDeOrdemVinculaPorNome()
+    {
+        const QString sql = QStringLiteral("insert into cliente(clioid, clinome, clitelefone) values (:id, :l, :n)");
+        static const char* const emOrdem[] = {"id", "l", "n"};
+        static const char* const trocados[] = {"n", "id", "l"};
+        static const char* const semNome[] = {"id", "l"};
+        const QVariant a[] = {1, QStringLiteral("pt_BR"), QStringLiteral("um")};
+        const QVariant b[] = {QStringLiteral("dois"), 2, QStringLiteral("es_AR")};
+        const QVariant c[] = {3, QStringLiteral("en_GB")};
+        QVERIFY(cache->executarEmOrdem(sql, emOrdem, a, 3, "Erro.\nDetalhes: "));
+        QVERIFY(cache->executarEmOrdem(sql, trocados, b, 3, "Erro.\nDetalhes: "));
+        QVERIFY(cache->executarEmOrdem(sql, semNome, c, 2, "Erro.\nDetalhes: "));
+        QCOMPARE(cache->ultimoErro(), QString());
+        auto r = cache->executar(QStringLiteral("select clioid, clinome, typeof(clitelefone), clitelefone from cliente "
+                                                "order by clioid"),
+                                 {}, "Erro.\nDetalhes: ");
+        QStringList linhas;
+        while (r.next())
+            linhas << QStringList{r.valor(0).toString(), r.valor(1).toString(), r.valor(2).toString(),
+                                  r.valor(3).toString()}
+                          .join(QLatin1Char('|'));
+        QCOMPARE(linhas, (QStringList{QStringLiteral("1|pt_BR|text|um"), QStringLiteral("2|es_AR|text|dois"),
+                                      QStringLiteral("3|en_GB|null|")}));
+    }
+
+    // Texts built at run time and dropped after each use: each one runs its own statement, even when
+    // a later text lands where an earlier one was.
+    void textosTemporariosNaoSeConfundem()
+    {
+        for (int volta = 0; volta < 3; ++volta) {
+            for (int i = 10; i < 42; ++i) { // texts of one length
+                auto r = cache->executar(QStringLiteral("select %1 + :n").arg(i), {{":n", 1000 * volta}},
+                                         "Erro.\nDetalhes: ");
+                QVERIFY(r.next());
+                QCOMPARE(r.valor(0).toInt(), i + 1000 * volta);
+            }
+        }
     }
 
     void consultaAninhadaDoMesmoTexto()
