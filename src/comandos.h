@@ -1,6 +1,7 @@
 #ifndef COMANDOS_H
 #define COMANDOS_H
 
+#include "codecparametros.h"
 #include "dadosmacrorb72.h"
 #include "destinoparametro.h"
 #include "estruturas.h"
@@ -173,7 +174,8 @@ public:
         quint32 u32(int i) const { return quint32(numero(i)); }
         quint64 u64(int i) const { return numero(i); }
         double real(int i) const;
-        QString texto(int i) const;
+        // The text of position i, valid until the next read or proximoRegistro().
+        const QString& texto(int i) const;
         QByteArray bloco(int i) const;
         // A value set before the read (a preset); the read replaces it when present.
         void definir(int i, quint64 valor);
@@ -193,10 +195,16 @@ public:
         const campo* m_campos;
         int m_n;
         bool m_todosObrigatorios;
+        // A block read from the stream is copied here (m_destinos point at these); a record
+        // of an array is not copied: its values are read where the array lies.
         std::vector<QByteArray> m_brutos;
         std::vector<destinoParametro> m_destinos;
+        // The values of the last read, wherever they lie (dados null: not in it).
+        std::vector<codecParametros::valorBruto> m_valores;
         std::vector<quint64> m_numeros;
         std::vector<QString> m_textos;
+        // The last text made per position: a record that repeats it shares it, not a copy.
+        std::vector<QString> m_anteriores;
         std::vector<bool> m_presentes;
         QString m_motivo;
     };
