@@ -127,11 +127,18 @@ comandos::layout::layout(const campo* campos, int quantidade, bool todosObrigato
       m_numeros(size_t(m_n), 0),
       m_textos(size_t(m_n)),
       m_anteriores(size_t(m_n)),
-      m_presentes(size_t(m_n), false)
+      m_presentes(size_t(m_n), false),
+      m_larguras(size_t(m_n), -1)
 {
-    // Every position of a block takes the raw value, so that its length and its presence can be checked.
-    for (int i = 0; i < m_n; ++i)
+    for (int i = 0; i < m_n; ++i) {
+        // Every position of a block takes the raw value, so that its length and its presence can be checked.
         m_destinos[size_t(i)] = destinoParametro::bytes(&m_brutos[size_t(i)]);
+        m_larguras[size_t(i)] = largura(m_campos[i].tipo, m_campos[i].tamanho);
+        if (m_campos[i].tipo == tipoCampo::TEXTO || m_campos[i].tipo == tipoCampo::UTF8)
+            m_posTextos.push_back(i);
+        if (m_campos[i].regras & ZERAR)
+            m_posZerar.push_back(i);
+    }
 }
 
 comandos::layout::~layout() = default;
@@ -187,7 +194,7 @@ int comandos::layout::concluirLeitura(int gravados)
             }
             continue;
         }
-        const int w = largura(c.tipo, c.tamanho);
+        const int w = m_larguras[size_t(i)];
         if (w >= 0 && bruto.tamanho > w) {
             m_motivo = QStringLiteral("parâmetro %1 (%2) com %3 bytes, o máximo é %4")
                            .arg(i)
@@ -234,12 +241,12 @@ int comandos::layout::concluirLeitura(int gravados)
 
 void comandos::layout::proximoRegistro()
 {
-    for (int i = 0; i < m_n; ++i) {
-        if (m_campos[i].regras & ZERAR)
-            m_numeros[size_t(i)] = 0;
+    // Only text positions ever hold a text.
+    for (const int i : m_posZerar)
+        m_numeros[size_t(i)] = 0;
+    for (const int i : m_posTextos)
         m_textos[size_t(i)].clear();
-        m_presentes[size_t(i)] = false;
-    }
+    std::fill(m_presentes.begin(), m_presentes.end(), false);
 }
 
 bool comandos::layout::presente(int i) const
@@ -279,8 +286,7 @@ comandos::layout::EstadoLido comandos::layout::numeroLido(int i, quint64* valor)
     if (i < 0 || i >= m_n || !m_valores[size_t(i)].dados)
         return NAO_VEIO;
     const codecParametros::valorBruto& bruto = m_valores[size_t(i)];
-    const int w = largura(m_campos[i].tipo, m_campos[i].tamanho);
-    if (!ehNumero(m_campos[i].tipo) || bruto.tamanho > w)
+    if (!ehNumero(m_campos[i].tipo) || bruto.tamanho > m_larguras[size_t(i)])
         return LARGO;
     if (valor)
         *valor = comBytes(0, bruto.dados, bruto.tamanho);

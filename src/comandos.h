@@ -206,6 +206,9 @@ public:
         // The last text made per position: a record that repeats it shares it, not a copy.
         std::vector<QString> m_anteriores;
         std::vector<bool> m_presentes;
+        std::vector<int> m_larguras;  // the most bytes a position takes, -1 for no limit
+        std::vector<int> m_posTextos; // the text positions, emptied after each record
+        std::vector<int> m_posZerar;  // the ZERAR positions
         QString m_motivo;
     };
 
