@@ -130,6 +130,14 @@ comandos::layout::layout(const campo* campos, int quantidade, bool todosObrigato
       m_presentes(size_t(m_n), false),
       m_larguras(size_t(m_n), -1)
 {
+    // A layout is made per reply or event: its position lists are allocated once.
+    int textos = 0, zerar = 0;
+    for (int i = 0; i < m_n; ++i) {
+        textos += (m_campos[i].tipo == tipoCampo::TEXTO || m_campos[i].tipo == tipoCampo::UTF8) ? 1 : 0;
+        zerar += (m_campos[i].regras & ZERAR) ? 1 : 0;
+    }
+    m_posTextos.reserve(size_t(textos));
+    m_posZerar.reserve(size_t(zerar));
     for (int i = 0; i < m_n; ++i) {
         // Every position of a block takes the raw value, so that its length and its presence can be checked.
         m_destinos[size_t(i)] = destinoParametro::bytes(&m_brutos[size_t(i)]);
