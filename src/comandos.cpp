@@ -121,31 +121,15 @@ comandos::layout::layout(const campo* campos, int quantidade, bool todosObrigato
     : m_campos(campos),
       m_n(campos && quantidade > 0 ? quantidade : 0),
       m_todosObrigatorios(todosObrigatorios),
-      m_brutos(size_t(m_n)),
+      m_pos(size_t(m_n)),
       m_destinos(size_t(m_n)),
-      m_valores(size_t(m_n)),
-      m_numeros(size_t(m_n), 0),
-      m_textos(size_t(m_n)),
-      m_anteriores(size_t(m_n)),
-      m_presentes(size_t(m_n), false),
-      m_larguras(size_t(m_n), -1)
+      m_valores(size_t(m_n))
 {
-    // A layout is made per reply or event: its position lists are allocated once.
-    int textos = 0, zerar = 0;
     for (int i = 0; i < m_n; ++i) {
-        textos += (m_campos[i].tipo == tipoCampo::TEXTO || m_campos[i].tipo == tipoCampo::UTF8) ? 1 : 0;
-        zerar += (m_campos[i].regras & ZERAR) ? 1 : 0;
-    }
-    m_posTextos.reserve(size_t(textos));
-    m_posZerar.reserve(size_t(zerar));
-    for (int i = 0; i < m_n; ++i) {
+        posicao& p = m_pos[size_t(i)];
         // Every position of a block takes the raw value, so that its length and its presence can be checked.
-        m_destinos[size_t(i)] = destinoParametro::bytes(&m_brutos[size_t(i)]);
-        m_larguras[size_t(i)] = largura(m_campos[i].tipo, m_campos[i].tamanho);
-        if (m_campos[i].tipo == tipoCampo::TEXTO || m_campos[i].tipo == tipoCampo::UTF8)
-            m_posTextos.push_back(i);
-        if (m_campos[i].regras & ZERAR)
-            m_posZerar.push_back(i);
+        m_destinos[size_t(i)] = destinoParametro::bytes(&p.bruto);
+        p.largura = largura(m_campos[i].tipo, m_campos[i].tamanho);
     }
 }
 
@@ -160,12 +144,12 @@ void comandos::layout::prepararLeitura()
 int comandos::layout::lerBloco(tcpClient* conexao)
 {
     prepararLeitura();
-    for (QByteArray& b : m_brutos)
-        b = QByteArray();
+    for (posicao& p : m_pos)
+        p.bruto = QByteArray();
     const int gravados = conexao->parser(m_destinos.data(), m_n);
     // Whatever the result, what came is known (a byte count is still wanted from a bad block).
     for (int i = 0; i < m_n; ++i) {
-        const QByteArray& b = m_brutos[size_t(i)];
+        const QByteArray& b = m_pos[size_t(i)].bruto;
         if (!b.isNull())
             m_valores[size_t(i)] = {reinterpret_cast<const quint8*>(b.constData()), int(b.size())};
     }
@@ -202,7 +186,7 @@ int comandos::layout::concluirLeitura(int gravados)
             }
             continue;
         }
-        const int w = m_larguras[size_t(i)];
+        const int w = m_pos[size_t(i)].largura;
         if (w >= 0 && bruto.tamanho > w) {
             m_motivo = QStringLiteral("parâmetro %1 (%2) com %3 bytes, o máximo é %4")
                            .arg(i)
@@ -215,33 +199,32 @@ int comandos::layout::concluirLeitura(int gravados)
     for (int i = 0; i < m_n; ++i) {
         const campo& c = m_campos[i];
         const codecParametros::valorBruto& bruto = m_valores[size_t(i)];
+        posicao& p = m_pos[size_t(i)];
         const bool presente = bruto.dados != nullptr;
-        m_presentes[size_t(i)] = presente;
+        p.presente = presente;
         if (ehNumero(c.tipo)) {
             if (presente)
-                m_numeros[size_t(i)] = comBytes(m_numeros[size_t(i)], bruto.dados, bruto.tamanho);
+                p.numero = comBytes(p.numero, bruto.dados, bruto.tamanho);
         } else if (c.tipo == tipoCampo::TEXTO) {
-            QString& texto = m_textos[size_t(i)];
             if (!presente) {
-                texto = QString();
+                p.texto = QString();
                 continue;
             }
             const char* bytes = reinterpret_cast<const char*>(bruto.dados);
             const int n = ateZero(bruto.dados, bruto.tamanho);
             if (n == 0) {
-                texto = QString::fromLatin1(bytes, 0); // empty, not null
+                p.texto = QString::fromLatin1(bytes, 0); // empty, not null
                 continue;
             }
             // Lists repeat a column's value from record to record (a country, an event's name):
             // the same text is shared instead of being made again.
-            QString& anterior = m_anteriores[size_t(i)];
-            if (anterior.size() != n || anterior != QLatin1String(bytes, n))
-                anterior = QString::fromLatin1(bytes, n);
-            texto = anterior;
+            if (p.anterior.size() != n || p.anterior != QLatin1String(bytes, n))
+                p.anterior = QString::fromLatin1(bytes, n);
+            p.texto = p.anterior;
         } else if (c.tipo == tipoCampo::UTF8) {
-            m_textos[size_t(i)] =
-                presente ? QString::fromUtf8(reinterpret_cast<const char*>(bruto.dados), ateZero(bruto.dados, bruto.tamanho))
-                         : QString();
+            p.texto = presente ? QString::fromUtf8(reinterpret_cast<const char*>(bruto.dados),
+                                                   ateZero(bruto.dados, bruto.tamanho))
+                               : QString();
         }
     }
     return gravados;
@@ -249,22 +232,24 @@ int comandos::layout::concluirLeitura(int gravados)
 
 void comandos::layout::proximoRegistro()
 {
-    // Only text positions ever hold a text.
-    for (const int i : m_posZerar)
-        m_numeros[size_t(i)] = 0;
-    for (const int i : m_posTextos)
-        m_textos[size_t(i)].clear();
-    std::fill(m_presentes.begin(), m_presentes.end(), false);
+    for (int i = 0; i < m_n; ++i) {
+        posicao& p = m_pos[size_t(i)];
+        if (m_campos[i].regras & ZERAR)
+            p.numero = 0;
+        if (!p.texto.isNull())
+            p.texto.clear();
+        p.presente = false;
+    }
 }
 
 bool comandos::layout::presente(int i) const
 {
-    return i >= 0 && i < m_n && m_presentes[size_t(i)];
+    return i >= 0 && i < m_n && m_pos[size_t(i)].presente;
 }
 
 quint64 comandos::layout::numero(int i) const
 {
-    return (i >= 0 && i < m_n) ? m_numeros[size_t(i)] : 0;
+    return (i >= 0 && i < m_n) ? m_pos[size_t(i)].numero : 0;
 }
 
 double comandos::layout::real(int i) const
@@ -278,7 +263,7 @@ double comandos::layout::real(int i) const
 const QString& comandos::layout::texto(int i) const
 {
     static const QString nenhum;
-    return (i >= 0 && i < m_n) ? m_textos[size_t(i)] : nenhum;
+    return (i >= 0 && i < m_n) ? m_pos[size_t(i)].texto : nenhum;
 }
 
 QByteArray comandos::layout::bloco(int i) const
@@ -294,7 +279,7 @@ comandos::layout::EstadoLido comandos::layout::numeroLido(int i, quint64* valor)
     if (i < 0 || i >= m_n || !m_valores[size_t(i)].dados)
         return NAO_VEIO;
     const codecParametros::valorBruto& bruto = m_valores[size_t(i)];
-    if (!ehNumero(m_campos[i].tipo) || bruto.tamanho > m_larguras[size_t(i)])
+    if (!ehNumero(m_campos[i].tipo) || bruto.tamanho > m_pos[size_t(i)].largura)
         return LARGO;
     if (valor)
         *valor = comBytes(0, bruto.dados, bruto.tamanho);
@@ -304,7 +289,7 @@ comandos::layout::EstadoLido comandos::layout::numeroLido(int i, quint64* valor)
 void comandos::layout::definir(int i, quint64 valor)
 {
     if (i >= 0 && i < m_n)
-        m_numeros[size_t(i)] = valor;
+        m_pos[size_t(i)].numero = valor;
 }
 
 void comandos::layout::definirReal(int i, double valor)

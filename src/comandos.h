@@ -195,20 +195,21 @@ public:
         const campo* m_campos;
         int m_n;
         bool m_todosObrigatorios;
-        // A block read from the stream is copied here (m_destinos point at these); a record
-        // of an array is not copied: its values are read where the array lies.
-        std::vector<QByteArray> m_brutos;
+        // What a layout keeps per position, in one allocation (a layout is made per reply or event).
+        struct posicao
+        {
+            QByteArray bruto;  // a block read from the stream is copied here (m_destinos point at these)
+            QString texto;
+            QString anterior;  // the last text made here: a record that repeats it shares it, not a copy
+            quint64 numero = 0;
+            int largura = -1;  // the most bytes the position takes, -1 for no limit
+            bool presente = false;
+        };
+        std::vector<posicao> m_pos;
         std::vector<destinoParametro> m_destinos;
-        // The values of the last read, wherever they lie (dados null: not in it).
+        // The values of the last read, wherever they lie (dados null: not in it). A record of
+        // an array is not copied: its values are read where the array lies.
         std::vector<codecParametros::valorBruto> m_valores;
-        std::vector<quint64> m_numeros;
-        std::vector<QString> m_textos;
-        // The last text made per position: a record that repeats it shares it, not a copy.
-        std::vector<QString> m_anteriores;
-        std::vector<bool> m_presentes;
-        std::vector<int> m_larguras;  // the most bytes a position takes, -1 for no limit
-        std::vector<int> m_posTextos; // the text positions, emptied after each record
-        std::vector<int> m_posZerar;  // the ZERAR positions
         QString m_motivo;
     };
 
