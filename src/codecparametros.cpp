@@ -1,5 +1,6 @@
 #include "codecparametros.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -233,5 +234,46 @@ int codecParametros::parser_buffer(const quint8* origem, int disponivel, int* co
     }
     if (consumidos)
         *consumidos = total;
+    return gravados;
+}
+
+int codecParametros::parser_valores(const quint8* origem, int disponivel, int* consumidos, valorBruto* valores,
+                                    int quantidade)
+{
+    if (consumidos)
+        *consumidos = 0;
+    if (quantidade < 0 || (quantidade > 0 && !valores))
+        return FALHA;
+    if (!origem || disponivel < 1) {
+        std::fill(valores, valores + quantidade, valorBruto());
+        return FALHA;
+    }
+    // One pass: the places are taken as the walk goes and dropped again if the block is cut.
+    const int parametros = origem[0];
+    casamento casar(quantidade);
+    int gravados = 0;
+    int pos = 1;
+    for (int i = 0; i < parametros; ++i) {
+        if (disponivel - pos < 3) {
+            std::fill(valores, valores + quantidade, valorBruto());
+            return FALHA;
+        }
+        const int id = origem[pos];
+        const int tamanho = lerU16(origem + pos + 1);
+        pos += 3;
+        if (disponivel - pos < tamanho) {
+            std::fill(valores, valores + quantidade, valorBruto());
+            return FALHA;
+        }
+        const int k = casar.destino(id);
+        if (k >= 0) {
+            valores[k].dados = origem + pos;
+            valores[k].tamanho = tamanho;
+            ++gravados;
+        }
+        pos += tamanho;
+    }
+    if (consumidos)
+        *consumidos = pos;
     return gravados;
 }

@@ -116,6 +116,20 @@ public:
     {
         return parser_buffer(origem, disponivel, consumidos, destinos.begin(), int(destinos.size()));
     }
+
+    // Where a parameter's value lies in the block it came in, without a copy: dados is null
+    // when the parameter did not come; a value of length 0 that came has dados set.
+    struct valorBruto
+    {
+        const quint8* dados = nullptr;
+        int tamanho = 0;
+    };
+    // The same walk as parser_buffer, each value left where it is: parameter id k's place and
+    // length go to valores[k] (the positions that get no parameter are left as they were).
+    // The places point into origem and are valid while it is. A block that runs past
+    // disponivel consumes nothing, gives FALHA and leaves every position empty.
+    static int parser_valores(const quint8* origem, int disponivel, int* consumidos, valorBruto* valores,
+                              int quantidade);
 };
 
 #endif // CODECPARAMETROS_H

@@ -97,20 +97,22 @@ bool ehNumero(comandos::tipoCampo tipo)
 }
 
 // The wire bytes (little-endian) in place of the low-order bytes of the previous value.
-quint64 comBytes(quint64 antigo, const QByteArray& valor)
+quint64 comBytes(quint64 antigo, const quint8* valor, int tamanho)
 {
-    const int m = std::min(int(valor.size()), 8);
+    const int m = std::min(tamanho, 8);
     quint64 novo = 0;
     for (int i = 0; i < m; ++i)
-        novo |= quint64(quint8(valor.at(i))) << (8 * i);
+        novo |= quint64(valor[i]) << (8 * i);
     const quint64 mascara = (m >= 8) ? ~quint64(0) : ((quint64(1) << (8 * m)) - 1);
     return (antigo & ~mascara) | novo;
 }
 
-int ateZero(const QByteArray& valor)
+int ateZero(const quint8* valor, int tamanho)
 {
-    const int zero = valor.indexOf('\0');
-    return zero < 0 ? valor.size() : zero;
+    if (tamanho <= 0)
+        return 0;
+    const void* zero = std::memchr(valor, 0, size_t(tamanho));
+    return zero ? int(static_cast<const quint8*>(zero) - valor) : tamanho;
 }
 
 } // namespace
@@ -119,30 +121,38 @@ comandos::layout::layout(const campo* campos, int quantidade, bool todosObrigato
     : m_campos(campos),
       m_n(campos && quantidade > 0 ? quantidade : 0),
       m_todosObrigatorios(todosObrigatorios),
-      m_brutos(size_t(m_n)),
+      m_pos(size_t(m_n)),
       m_destinos(size_t(m_n)),
-      m_numeros(size_t(m_n), 0),
-      m_textos(size_t(m_n)),
-      m_presentes(size_t(m_n), false)
+      m_valores(size_t(m_n))
 {
-    // Every position takes the raw value, so that its length and its presence can be checked.
-    for (int i = 0; i < m_n; ++i)
-        m_destinos[size_t(i)] = destinoParametro::bytes(&m_brutos[size_t(i)]);
+    for (int i = 0; i < m_n; ++i) {
+        posicao& p = m_pos[size_t(i)];
+        // Every position of a block takes the raw value, so that its length and its presence can be checked.
+        m_destinos[size_t(i)] = destinoParametro::bytes(&p.bruto);
+        p.largura = largura(m_campos[i].tipo, m_campos[i].tamanho);
+    }
 }
 
 comandos::layout::~layout() = default;
 
 void comandos::layout::prepararLeitura()
 {
-    for (QByteArray& b : m_brutos)
-        b = QByteArray();
+    std::fill(m_valores.begin(), m_valores.end(), codecParametros::valorBruto());
     m_motivo.clear();
 }
 
 int comandos::layout::lerBloco(tcpClient* conexao)
 {
     prepararLeitura();
+    for (posicao& p : m_pos)
+        p.bruto = QByteArray();
     const int gravados = conexao->parser(m_destinos.data(), m_n);
+    // Whatever the result, what came is known (a byte count is still wanted from a bad block).
+    for (int i = 0; i < m_n; ++i) {
+        const QByteArray& b = m_pos[size_t(i)].bruto;
+        if (!b.isNull())
+            m_valores[size_t(i)] = {reinterpret_cast<const quint8*>(b.constData()), int(b.size())};
+    }
     if (gravados < 0) {
         m_motivo = QStringLiteral("bloco incompleto");
         return CURTO;
@@ -153,7 +163,8 @@ int comandos::layout::lerBloco(tcpClient* conexao)
 int comandos::layout::lerRegistro(tcpClient* conexao)
 {
     prepararLeitura();
-    const int gravados = conexao->ler_registro_array(m_destinos.data(), m_n);
+    // The record's values stay in the connection's array buffer until the next array is read.
+    const int gravados = conexao->ler_registro_array(m_valores.data(), m_n);
     if (gravados == tcpClient::FIM_ARRAY)
         return FIM;
     if (gravados < 0) {
@@ -167,36 +178,53 @@ int comandos::layout::concluirLeitura(int gravados)
 {
     for (int i = 0; i < m_n; ++i) {
         const campo& c = m_campos[i];
-        const QByteArray& bruto = m_brutos[size_t(i)];
-        if (bruto.isNull()) {
+        const codecParametros::valorBruto& bruto = m_valores[size_t(i)];
+        if (!bruto.dados) {
             if ((m_todosObrigatorios && gravados < m_n) || (c.regras & OBRIGATORIO)) {
                 m_motivo = QStringLiteral("falta o parâmetro %1 (%2)").arg(i).arg(QLatin1String(c.nome));
                 return MALFORMADO;
             }
             continue;
         }
-        const int w = largura(c.tipo, c.tamanho);
-        if (w >= 0 && bruto.size() > w) {
+        const int w = m_pos[size_t(i)].largura;
+        if (w >= 0 && bruto.tamanho > w) {
             m_motivo = QStringLiteral("parâmetro %1 (%2) com %3 bytes, o máximo é %4")
                            .arg(i)
                            .arg(QLatin1String(c.nome))
-                           .arg(bruto.size())
+                           .arg(bruto.tamanho)
                            .arg(w);
             return MALFORMADO;
         }
     }
     for (int i = 0; i < m_n; ++i) {
         const campo& c = m_campos[i];
-        const QByteArray& bruto = m_brutos[size_t(i)];
-        const bool presente = !bruto.isNull();
-        m_presentes[size_t(i)] = presente;
+        const codecParametros::valorBruto& bruto = m_valores[size_t(i)];
+        posicao& p = m_pos[size_t(i)];
+        const bool presente = bruto.dados != nullptr;
+        p.presente = presente;
         if (ehNumero(c.tipo)) {
             if (presente)
-                m_numeros[size_t(i)] = comBytes(m_numeros[size_t(i)], bruto);
+                p.numero = comBytes(p.numero, bruto.dados, bruto.tamanho);
         } else if (c.tipo == tipoCampo::TEXTO) {
-            m_textos[size_t(i)] = presente ? QString::fromLatin1(bruto.constData(), ateZero(bruto)) : QString();
+            if (!presente) {
+                p.texto = QString();
+                continue;
+            }
+            const char* bytes = reinterpret_cast<const char*>(bruto.dados);
+            const int n = ateZero(bruto.dados, bruto.tamanho);
+            if (n == 0) {
+                p.texto = QString::fromLatin1(bytes, 0); // empty, not null
+                continue;
+            }
+            // Lists repeat a column's value from record to record (a country, an event's name):
+            // the same text is shared instead of being made again.
+            if (p.anterior.size() != n || p.anterior != QLatin1String(bytes, n))
+                p.anterior = QString::fromLatin1(bytes, n);
+            p.texto = p.anterior;
         } else if (c.tipo == tipoCampo::UTF8) {
-            m_textos[size_t(i)] = presente ? QString::fromUtf8(bruto.constData(), ateZero(bruto)) : QString();
+            p.texto = presente ? QString::fromUtf8(reinterpret_cast<const char*>(bruto.dados),
+                                                   ateZero(bruto.dados, bruto.tamanho))
+                               : QString();
         }
     }
     return gravados;
@@ -205,21 +233,23 @@ int comandos::layout::concluirLeitura(int gravados)
 void comandos::layout::proximoRegistro()
 {
     for (int i = 0; i < m_n; ++i) {
+        posicao& p = m_pos[size_t(i)];
         if (m_campos[i].regras & ZERAR)
-            m_numeros[size_t(i)] = 0;
-        m_textos[size_t(i)].clear();
-        m_presentes[size_t(i)] = false;
+            p.numero = 0;
+        if (!p.texto.isNull())
+            p.texto.clear();
+        p.presente = false;
     }
 }
 
 bool comandos::layout::presente(int i) const
 {
-    return i >= 0 && i < m_n && m_presentes[size_t(i)];
+    return i >= 0 && i < m_n && m_pos[size_t(i)].presente;
 }
 
 quint64 comandos::layout::numero(int i) const
 {
-    return (i >= 0 && i < m_n) ? m_numeros[size_t(i)] : 0;
+    return (i >= 0 && i < m_n) ? m_pos[size_t(i)].numero : 0;
 }
 
 double comandos::layout::real(int i) const
@@ -230,33 +260,36 @@ double comandos::layout::real(int i) const
     return v;
 }
 
-QString comandos::layout::texto(int i) const
+const QString& comandos::layout::texto(int i) const
 {
-    return (i >= 0 && i < m_n) ? m_textos[size_t(i)] : QString();
+    static const QString nenhum;
+    return (i >= 0 && i < m_n) ? m_pos[size_t(i)].texto : nenhum;
 }
 
 QByteArray comandos::layout::bloco(int i) const
 {
-    return presente(i) ? m_brutos[size_t(i)] : QByteArray();
+    if (!presente(i))
+        return QByteArray();
+    const codecParametros::valorBruto& b = m_valores[size_t(i)];
+    return QByteArray(reinterpret_cast<const char*>(b.dados), b.tamanho);
 }
 
 comandos::layout::EstadoLido comandos::layout::numeroLido(int i, quint64* valor) const
 {
-    if (i < 0 || i >= m_n || m_brutos[size_t(i)].isNull())
+    if (i < 0 || i >= m_n || !m_valores[size_t(i)].dados)
         return NAO_VEIO;
-    const QByteArray& bruto = m_brutos[size_t(i)];
-    const int w = largura(m_campos[i].tipo, m_campos[i].tamanho);
-    if (!ehNumero(m_campos[i].tipo) || bruto.size() > w)
+    const codecParametros::valorBruto& bruto = m_valores[size_t(i)];
+    if (!ehNumero(m_campos[i].tipo) || bruto.tamanho > m_pos[size_t(i)].largura)
         return LARGO;
     if (valor)
-        *valor = comBytes(0, bruto);
+        *valor = comBytes(0, bruto.dados, bruto.tamanho);
     return LIDO;
 }
 
 void comandos::layout::definir(int i, quint64 valor)
 {
     if (i >= 0 && i < m_n)
-        m_numeros[size_t(i)] = valor;
+        m_pos[size_t(i)].numero = valor;
 }
 
 void comandos::layout::definirReal(int i, double valor)

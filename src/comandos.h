@@ -1,6 +1,7 @@
 #ifndef COMANDOS_H
 #define COMANDOS_H
 
+#include "codecparametros.h"
 #include "dadosmacrorb72.h"
 #include "destinoparametro.h"
 #include "estruturas.h"
@@ -173,7 +174,8 @@ public:
         quint32 u32(int i) const { return quint32(numero(i)); }
         quint64 u64(int i) const { return numero(i); }
         double real(int i) const;
-        QString texto(int i) const;
+        // The text of position i, valid until the next read or proximoRegistro().
+        const QString& texto(int i) const;
         QByteArray bloco(int i) const;
         // A value set before the read (a preset); the read replaces it when present.
         void definir(int i, quint64 valor);
@@ -193,11 +195,21 @@ public:
         const campo* m_campos;
         int m_n;
         bool m_todosObrigatorios;
-        std::vector<QByteArray> m_brutos;
+        // What a layout keeps per position, in one allocation (a layout is made per reply or event).
+        struct posicao
+        {
+            QByteArray bruto;  // a block read from the stream is copied here (m_destinos point at these)
+            QString texto;
+            QString anterior;  // the last text made here: a record that repeats it shares it, not a copy
+            quint64 numero = 0;
+            int largura = -1;  // the most bytes the position takes, -1 for no limit
+            bool presente = false;
+        };
+        std::vector<posicao> m_pos;
         std::vector<destinoParametro> m_destinos;
-        std::vector<quint64> m_numeros;
-        std::vector<QString> m_textos;
-        std::vector<bool> m_presentes;
+        // The values of the last read, wherever they lie (dados null: not in it). A record of
+        // an array is not copied: its values are read where the array lies.
+        std::vector<codecParametros::valorBruto> m_valores;
         QString m_motivo;
     };
 

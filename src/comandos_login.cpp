@@ -93,9 +93,16 @@ const comandos::campo kNotificacao[] = {
 // The configuration text and the macro text travel joined by "|"; anything after them is ignored.
 void separarConfiguracao(const QString& texto, QString* configuracao, QString* macro)
 {
-    const QStringList partes = texto.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-    *configuracao = partes.value(0);
-    *macro = partes.value(1);
+    // The parts as a split at "|" keeping empty parts gives them, without building the list.
+    const int primeira = texto.indexOf(QLatin1Char('|'));
+    if (primeira < 0) {
+        *configuracao = texto;
+        *macro = QString();
+        return;
+    }
+    *configuracao = texto.mid(0, primeira);
+    const int segunda = texto.indexOf(QLatin1Char('|'), primeira + 1);
+    *macro = segunda < 0 ? texto.mid(primeira + 1) : texto.mid(primeira + 1, segunda - primeira - 1);
 }
 
 } // namespace

@@ -43,3 +43,21 @@ int leitorArray::lerRegistro(const destinoParametro* destinos, int quantidade)
     ++m_lidos;
     return gravados;
 }
+
+int leitorArray::lerRegistro(codecParametros::valorBruto* valores, int quantidade)
+{
+    if (m_falhou)
+        return ERRO;
+    if (m_lidos >= m_total)
+        return FIM;
+    int consumidos = 0;
+    const int gravados =
+        codecParametros::parser_valores(m_dados + m_cursor, m_tamanho - m_cursor, &consumidos, valores, quantidade);
+    if (gravados < 0) {
+        m_falhou = true;
+        return ERRO;
+    }
+    m_cursor += consumidos;
+    ++m_lidos;
+    return gravados;
+}

@@ -1,6 +1,7 @@
 #ifndef LEITORARRAY_H
 #define LEITORARRAY_H
 
+#include "codecparametros.h"
 #include "destinoparametro.h"
 
 #include <QtGlobal>
@@ -29,6 +30,9 @@ public:
     {
         return lerRegistro(destinos.begin(), int(destinos.size()));
     }
+    // The same with each value left in the array (codecParametros::parser_valores): the
+    // places are valid while the array's bytes are.
+    int lerRegistro(codecParametros::valorBruto* valores, int quantidade);
 
     int registros() const { return m_total; }
     int lidos() const { return m_lidos; }

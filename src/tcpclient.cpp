@@ -308,6 +308,15 @@ int tcpClient::ler_registro_array(const destinoParametro* destinos, int quantida
     return n;
 }
 
+int tcpClient::ler_registro_array(codecParametros::valorBruto* valores, int quantidade)
+{
+    const int n = m_arrayLeitura.lerRegistro(valores, quantidade);
+    if (n == ERRO_ARRAY)
+        LOGTCP("tcpClient::ler_registro_array", SDebug::ERRO | SDebug::REDE, " %s\n",
+               "Registro ultrapassa o fim do array.");
+    return n;
+}
+
 // --- byte stream of the reader ----------------------------------------------------------
 
 qint64 tcpClient::lerBytes(char* destino, qint64 maximo)

@@ -260,6 +260,8 @@ public:
     // Next record: parameters stored, FIM_ARRAY after the last, ERRO_ARRAY when malformed.
     int ler_registro_array(std::initializer_list<destinoParametro> destinos);
     int ler_registro_array(const destinoParametro* destinos, int quantidade);
+    // The same with the values left in the work buffer (valid until the next parser_array()).
+    int ler_registro_array(codecParametros::valorBruto* valores, int quantidade);
 
     // How many times a read of this connection had to wait for bytes.
     quint64 esperasLeitura() const { return m_leitor.esperas(); }

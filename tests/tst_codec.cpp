@@ -411,13 +411,28 @@ void tst_codec::idsLeitor()
     // A readable frame follows the block: the stream must stay aligned.
     const QByteArray seguinte = P::quadro('A', 77, 5, P::bloco({P::u16(0, 0xBEEF)}));
 
-    for (int via = 0; via < 2; ++via) {
+    for (int via = 0; via < 3; ++via) {
         QVector<quint32> v(destinos, PRESET);
         QVector<destinoParametro> d;
         for (int i = 0; i < destinos; ++i)
             d.append(i == ausente ? destinoParametro() : destinoParametro(&v[i]));
 
-        if (via == 0) {
+        if (via == 2) {
+            // The values left in place: each position points at its last parameter's value.
+            QVector<codecParametros::valorBruto> lugares(destinos);
+            int consumidos = -1;
+            const int n = codecParametros::parser_valores(reinterpret_cast<const quint8*>(b.constData()), b.size(),
+                                                          &consumidos, lugares.data(), lugares.size());
+            QCOMPARE(consumidos, b.size());
+            for (int i = 0; i < destinos; ++i) {
+                const codecParametros::valorBruto& l = lugares.at(i);
+                QVERIFY(!l.dados || (l.dados > reinterpret_cast<const quint8*>(b.constData())
+                                     && l.dados + l.tamanho <= reinterpret_cast<const quint8*>(b.constData()) + b.size()));
+                if (l.dados && i != ausente)
+                    d.at(i).gravar(l.dados, l.tamanho);
+            }
+            QCOMPARE(n, gravados + (ausente >= 0 && lugares.at(ausente).dados ? 1 : 0));
+        } else if (via == 0) {
             int consumidos = -1;
             QCOMPARE(codecParametros::parser_buffer(reinterpret_cast<const quint8*>(b.constData()), b.size(), &consumidos,
                                                     d.constData(), d.size()),
@@ -555,6 +570,17 @@ void tst_codec::truncado()
             QVERIFY(c == 0x7777 || c == 0x5566);
             QCOMPARE(z, QByteArray("antes"));
         }
+        // Values left in place: a cut block leaves no place set, not even of the parameters before the cut.
+        codecParametros::valorBruto lugares[4];
+        for (auto& l : lugares)
+            l = {reinterpret_cast<const quint8*>(dados.constData()), 1};
+        int consumidos = -1;
+        QCOMPARE(codecParametros::parser_valores(reinterpret_cast<const quint8*>(parte.constData()), parte.size(),
+                                                 &consumidos, lugares, 4),
+                 -1);
+        QCOMPARE(consumidos, 0);
+        for (const auto& l : lugares)
+            QVERIFY2(!l.dados && l.tamanho == 0, qPrintable(QStringLiteral("corte %1").arg(corte)));
     }
 }
 
@@ -609,6 +635,25 @@ void tst_codec::arrays()
         if (n >= 0)
             lidos << id;
         QVERIFY(texto != QStringLiteral("fora"));
+    }
+    QCOMPARE(obtidos, resultados);
+    QCOMPARE(lidos, ids);
+
+    // The same walk with each record's values left in the array.
+    QCOMPARE(leitor.abrir(reinterpret_cast<const quint8*>(buffer.constData()), dados.size()), contagem);
+    obtidos.clear();
+    lidos.clear();
+    for (int i = 0; i < resultados.size(); ++i) {
+        codecParametros::valorBruto lugares[2];
+        const int n = leitor.lerRegistro(lugares, 2);
+        obtidos << n;
+        quint32 id = PRESET;
+        if (lugares[0].dados)
+            destinoParametro(&id).gravar(lugares[0].dados, lugares[0].tamanho);
+        if (n >= 0)
+            lidos << id;
+        for (const auto& l : lugares)
+            QVERIFY(!l.dados || l.dados + l.tamanho <= reinterpret_cast<const quint8*>(buffer.constData()) + dados.size());
     }
     QCOMPARE(obtidos, resultados);
     QCOMPARE(lidos, ids);

@@ -24,6 +24,7 @@
 #include <QSqlDriver>
 
 #include <climits>
+#include <iterator>
 #include <memory>
 
 #include <sqlite3.h>
@@ -231,6 +232,7 @@ private slots:
     void payloadAnunciado();
     void pedidoGuardado();
     void textoLongoChegaInteiro();
+    void textosDeRegistrosSeguidos();
     void configuracoesDoUsuario();
     void contexto_data();
     void contexto();
@@ -1104,6 +1106,66 @@ void tst_comandos::textoLongoChegaInteiro()
     QCOMPARE(eventos.at(0).at(1).toList(), (QVariantList{QStringLiteral("Pop-up"), popup}));
     QCOMPARE(linha(a.bd(), QStringLiteral("relatorio"), QStringLiteral("reloid"), 1).value(QStringLiteral("relnome")).toString(),
              relatorio);
+}
+
+// One column's texts from record to record of a list: a text equal to the previous one, one of
+// the same length or a prefix of it, empty, absent, cut at a zero byte, accented; and the
+// configuration and macro texts split at their first two "|".
+void tst_comandos::textosDeRegistrosSeguidos()
+{
+    struct caso
+    {
+        const char* evento; // nullptr: the parameter does not come
+        int tamanhoEvento;  // bytes on the wire (a zero byte may be inside)
+        const char* conf;   // nullptr: the parameter does not come
+        QString esperadoEvento, esperadoConf, esperadoMacro;
+    };
+    const QString nulo;
+    const QString vazio = QStringLiteral("");
+    const caso casos[] = {
+        {"Ana", 3, "a", QStringLiteral("Ana"), QStringLiteral("a"), nulo},
+        {"Ana", 3, "a|", QStringLiteral("Ana"), QStringLiteral("a"), vazio},
+        {"Anb", 3, "|b", QStringLiteral("Anb"), vazio, QStringLiteral("b")},
+        {"An", 2, "a|b|c", QStringLiteral("An"), QStringLiteral("a"), QStringLiteral("b")},
+        {"", 0, "", vazio, vazio, nulo},
+        {nullptr, 0, nullptr, nulo, nulo, nulo},
+        {"Ana", 3, "a||b", QStringLiteral("Ana"), QStringLiteral("a"), vazio},
+        {"Ana\0lixo", 8, "|", QStringLiteral("Ana"), vazio, vazio},
+        {"Ana", 3, "a|b", QStringLiteral("Ana"), QStringLiteral("a"), QStringLiteral("b")},
+        {"S\xe3o", 3, "a|b", QStringLiteral("S\u00e3o"), QStringLiteral("a"), QStringLiteral("b")},
+        {"S\xe3o", 3, "a|b", QStringLiteral("S\u00e3o"), QStringLiteral("a"), QStringLiteral("b")},
+        {"Sao", 3, nullptr, QStringLiteral("Sao"), nulo, nulo},
+    };
+    QList<QByteArray> registros;
+    for (int k = 0; k < int(std::size(casos)); ++k) {
+        QList<parametroTeste> ps{P::u64(0, quint64(k + 1)), P::u32(1, 1000)};
+        if (casos[k].conf)
+            ps << P::bytes(2, QByteArray(casos[k].conf));
+        if (casos[k].evento)
+            ps << P::bytes(3, QByteArray(casos[k].evento, casos[k].tamanhoEvento));
+        ps << P::u32(8, 70);
+        registros << P::bloco(ps);
+    }
+
+    ambiente a;
+    QVERIFY(a.iniciar());
+    QList<dadosOcorrencia> anunciadas;
+    QObject::connect(&a.conf, qOverload<dadosOcorrencia&>(&cliConf::insOcorrencia),
+                     [&anunciadas](dadosOcorrencia& o) { anunciadas << o; });
+    a.servidor.enviar(ack(42, 1, blocoArrays({P::array(registros)})));
+    QCOMPARE(a.proximo(), 0);
+    QCOMPARE(anunciadas.size(), int(std::size(casos)));
+    auto mesmo = [](const QString& a, const QString& b) { return a == b && a.isNull() == b.isNull(); };
+    for (int k = 0; k < anunciadas.size(); ++k) {
+        const dadosOcorrencia& o = anunciadas.at(k);
+        const caso& c = casos[k];
+        QCOMPARE(o.getOcooid(), quint64(k + 1));
+        QVERIFY2(mesmo(o.getEvento(), c.esperadoEvento), qPrintable(QStringLiteral("evento %1: %2").arg(k).arg(o.getEvento())));
+        QVERIFY2(mesmo(o.getEventoConf(), c.esperadoConf), qPrintable(QStringLiteral("conf %1: %2").arg(k).arg(o.getEventoConf())));
+        QVERIFY2(mesmo(o.getTextoMacro(), c.esperadoMacro), qPrintable(QStringLiteral("macro %1: %2").arg(k).arg(o.getTextoMacro())));
+    }
+    QCOMPARE(linha(a.bd(), QStringLiteral("ocorrencia"), QStringLiteral("ocooid"), 11).value(QStringLiteral("ocoevento")).toString(),
+             QStringLiteral("S\u00e3o"));
 }
 
 void tst_comandos::configuracoesDoUsuario()
