@@ -78,9 +78,19 @@ struct tabelaMonitor::textosPreenchimento
 tabelaMonitor::textosPreenchimento& tabelaMonitor::textosAtuais()
 {
     const QTimeZone fuso = conf->getTimeZone();
-    if (!m_textos || !(m_textos->fuso == fuso))
+    if (!m_textos || !(m_textos->fuso == fuso)) {
+        // The dates of the rows were written for the other zone.
+        if (m_textos)
+            esquecerOrigemPosicoes();
         m_textos.reset(new textosPreenchimento(fuso));
+    }
     return *m_textos;
+}
+
+void tabelaMonitor::esquecerOrigemPosicoes()
+{
+    for (int i = 0; i < m_modelo->quantidade(); ++i)
+        m_modelo->registroNaLinha(i).origem = registroMonitor::origemPosicao::DESCONHECIDA;
 }
 
 tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>* filtros)
@@ -153,6 +163,7 @@ void tabelaMonitor::changeEvent(QEvent* evento)
     if (evento->type() == QEvent::LanguageChange) {
         titular();
         m_textos.reset();
+        esquecerOrigemPosicoes();
     }
     QTableView::changeEvent(evento);
 }
@@ -226,8 +237,11 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     if (!configuracao)
         m.garantir(r, COL_MACRO);
     m_redimensionarPendente = true;
-    if (!configuracao)
+    if (!configuracao) {
+        // The point was just cleared: without a cached position the cells no longer show one.
+        r.origem = registroMonitor::origemPosicao::DESCONHECIDA;
         preencherDoCache(id, true);
+    }
     agendarDescarga();
 }
 
@@ -254,8 +268,21 @@ void tabelaMonitor::insVeiculo_posicao(dadosVeiculo_posicao& veip)
 
 void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 {
-    for (dadosVeiculo_posicao& p : veipl)
-        insVeiculo_posicao(p);
+    // A load announces what the cache held after each write, in order: a vehicle's last one is
+    // the position the cache holds now.
+    bool preencheu = false;
+    for (dadosVeiculo_posicao& p : veipl) {
+        const uint32_t id = p.getVeioid();
+        const int linha = m_modelo->linhaDe(id);
+        if (linha < 0)
+            continue;
+        preencherLinha(p, linha, true);
+        preencheu = true;
+        if (registroMonitor* r = m_modelo->registro(id))
+            r->origem = registroMonitor::origemPosicao::CARGA;
+    }
+    if (preencheu && atualizarGrade)
+        m_repintarPendente = true;
 }
 
 void tabelaMonitor::removerVeiculo(uint32_t veioid)
@@ -386,7 +413,9 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         m.escrever(r, 28, semTemperatura ? kTracos : p.getTemperatura1());
         m.escrever(r, 29, semTemperatura ? kTracos : p.getTemperatura2());
         m.escrever(r, 30, semTemperatura ? kTracos : p.getTemperatura3());
-        preencherPontoProximo(r, p, aoVivo);
+        preencherPontoProximo(r, p.getPontoReferenciaCod(), p.getPontoReferenciaDist(), p.getPontoReferenciaGraus(),
+                              aoVivo);
+        r.origem = aoVivo ? registroMonitor::origemPosicao::DESCONHECIDA : registroMonitor::origemPosicao::CACHE;
     }
     m_redimensionarPendente = true;
     agendarDescarga();
@@ -431,12 +460,12 @@ QString tabelaMonitor::textoPontoProximo(uint32_t distancia, uint16_t graus, con
            + nome;
 }
 
-void tabelaMonitor::preencherPontoProximo(registroMonitor& r, const dadosVeiculo_posicao& p, bool aoVivo)
+void tabelaMonitor::preencherPontoProximo(registroMonitor& r, int32_t codigo, uint32_t distancia, uint16_t graus,
+                                          bool aoVivo)
 {
-    const int32_t codigo = p.getPontoReferenciaCod();
     indexarPonto(r, codigo);
-    r.distanciaPonto = p.getPontoReferenciaDist();
-    r.grausPonto = p.getPontoReferenciaGraus();
+    r.distanciaPonto = distancia;
+    r.grausPonto = graus;
     if (codigo == 0) {
         m_modelo->escrever(r, COL_PONTO, aoVivo ? QString() : kTracos);
         return;
