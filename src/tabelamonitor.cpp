@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStringBuilder>
 #include <QTimeZone>
 
 #include <cmath>
@@ -382,11 +383,11 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
             ms = dataHoraTextoParaMs(p.getData(), kFormatoData, fusoServidor());
         }
         r.msPosicao = ms;
-        m.escrever(r, 5, livre ? kTracos : QString::number(p.getVelocidade()) + QStringLiteral(" km/h"));
+        m.escrever(r, 5, livre ? kTracos : QString(QString::number(p.getVelocidade()) % QLatin1String(" km/h")));
         m.escrever(r, 6, simNao(p.getIgnicao() != 0));
         m.escrever(r, 7, simNao(p.getBloqueio() != 0));
         const QString bateria = p.getBateria2();
-        m.escrever(r, 8, livre || bateria == QLatin1String("n/d") ? kTracos : bateria + QStringLiteral(" V"));
+        m.escrever(r, 8, livre || bateria == QLatin1String("n/d") ? kTracos : QString(bateria % QLatin1String(" V")));
         m.escrever(r, 9, latitudeGMS(p.getLatitude()));
         m.escrever(r, 10, longitudeGMS(p.getLongitude()));
         m.escrever(r, 11, p.getPais());
@@ -403,11 +404,11 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         bool ok = false;
         const double km = p.getHodometro().toDouble(&ok);
         const bool semOdometro = livre || !ok || !std::isfinite(km) || std::trunc(km) == 0;
-        m.escrever(r, 25, semOdometro ? kTracos : QString::number(km, 'f', 1) + passo->km);
+        m.escrever(r, 25, semOdometro ? kTracos : QString(QString::number(km, 'f', 1) % passo->km));
         const quint32 minutos = quint32(p.getHorimetro());
         m.escrever(r, 26, livre ? kTracos
-                                : QString::number(minutos / 60) + QStringLiteral(" h ") + QString::number(minutos % 60)
-                                      + QStringLiteral(" m"));
+                                : QString(QString::number(minutos / 60) % QLatin1String(" h ")
+                                          % QString::number(minutos % 60) % QLatin1String(" m")));
         m.escrever(r, 27, livre ? kTracos : p.getRpm());
         const bool semTemperatura = aoVivo && livre;
         m.escrever(r, 28, semTemperatura ? kTracos : p.getTemperatura1());

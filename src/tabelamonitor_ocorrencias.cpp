@@ -144,6 +144,9 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
     // cache's count less one) up by k; the one that brought the count to 1 or left it below
     // painted the row and filled it again from the cached position.
     QVector<uint32_t> refazer;
+    // One brush for every row it paints.
+    const QBrush corOcorrencia(QColor(QRgb(conf->getCorOcorrencia())));
+    const QBrush transparente(Qt::transparent);
     for (uint32_t id : qAsConst(veiculos)) {
         registroMonitor* r = m_modelo->registro(id);
         if (!r)
@@ -155,7 +158,8 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
         m_modelo->escrever(*r, COL_ALERTAS, QString::number(antes + k));
         if (antes > 0)
             continue;
-        pintarPorContagem(*r, antes + std::min(k, 1 - antes));
+        // As pintarPorContagem: the count the row reached at its painting is 1 or below.
+        m_modelo->setPincel(*r, antes + std::min(k, 1 - antes) == 1 ? corOcorrencia : transparente);
         if (temPosicao(l))
             refazer.append(id);
     }
