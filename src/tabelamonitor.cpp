@@ -17,6 +17,7 @@
 #include <QStringBuilder>
 #include <QTimeZone>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -47,6 +48,13 @@ QString textoDataNoFuso(qint64 ms, deslocamentoFuso& fuso)
     const QTime h = u.time();
     return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(), h.minute(),
                              h.second());
+}
+
+// A whole number as QString::number writes it, without its locale machinery (a fill writes several).
+QLatin1String textoInteiro(char (&texto)[24], quint32 valor)
+{
+    const std::to_chars_result r = std::to_chars(texto, texto + sizeof texto, valor);
+    return QLatin1String(texto, int(r.ptr - texto));
 }
 
 uint32_t idDoCodigo(int32_t codigo)
@@ -365,6 +373,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         const QString& sim = passo->sim;
         const QString& nao = passo->nao;
         auto simNao = [&](bool v) { return livre ? kTracos : (v ? sim : nao); };
+        char numero[24], outroNumero[24];
 
         if (!r.existe(COL_DATA)) {
             r.temPapelData = true;
@@ -383,7 +392,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
             ms = dataHoraTextoParaMs(p.getData(), kFormatoData, fusoServidor());
         }
         r.msPosicao = ms;
-        m.escrever(r, 5, livre ? kTracos : QString(QString::number(p.getVelocidade()) % QLatin1String(" km/h")));
+        m.escrever(r, 5, livre ? kTracos : QString(textoInteiro(numero, p.getVelocidade()) % QLatin1String(" km/h")));
         m.escrever(r, 6, simNao(p.getIgnicao() != 0));
         m.escrever(r, 7, simNao(p.getBloqueio() != 0));
         const QString bateria = p.getBateria2();
@@ -395,7 +404,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         m.escrever(r, 13, p.getMunicipio());
         m.escrever(r, 14, p.getRua());
         m.escrever(r, 15, p.getBairro());
-        m.escrever(r, 16, QString::number(p.getNumero()));
+        m.escrever(r, 16, QString(textoInteiro(numero, p.getNumero())));
         m.escrever(r, 17, p.getSatelite() == 0 ? nao : (livre ? passo->simTextoLivre : sim));
         m.escrever(r, 18, simNao(p.getMemoria() != 0));
         m.escrever(r, 22, p.getPorenome());
@@ -407,8 +416,8 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         m.escrever(r, 25, semOdometro ? kTracos : QString(QString::number(km, 'f', 1) % passo->km));
         const quint32 minutos = quint32(p.getHorimetro());
         m.escrever(r, 26, livre ? kTracos
-                                : QString(QString::number(minutos / 60) % QLatin1String(" h ")
-                                          % QString::number(minutos % 60) % QLatin1String(" m")));
+                                : QString(textoInteiro(numero, minutos / 60) % QLatin1String(" h ")
+                                          % textoInteiro(outroNumero, minutos % 60) % QLatin1String(" m")));
         m.escrever(r, 27, livre ? kTracos : p.getRpm());
         const bool semTemperatura = aoVivo && livre;
         m.escrever(r, 28, semTemperatura ? kTracos : p.getTemperatura1());
