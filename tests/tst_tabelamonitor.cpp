@@ -977,7 +977,8 @@ void tst_tabelaMonitor::ocorrenciasDeCargaAposPosicoesDeCarga_data()
     // What may happen between the positions' load and the occurrences' load; few vehicles read
     // the cache per vehicle, many read it once for all.
     for (int n : {6, 90}) {
-        for (const char* c : {"nada", "posicoes antes dos veiculos", "posicao ao vivo", "veiculo regravado",
+        for (const char* c : {"nada", "duas posicoes na carga", "posicoes antes dos veiculos", "posicao ao vivo",
+                              "veiculo regravado",
                               "veiculo sem posicao no cache", "outro fuso", "nome do ponto chegou"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(c).arg(n))) << n << QString::fromLatin1(c);
     }
@@ -1012,9 +1013,17 @@ void tst_tabelaMonitor::ocorrenciasDeCargaAposPosicoesDeCarga()
         if (!posicoesAntes)
             carregarVeiculos();
         b.conf.iniciarTransacao();
-        for (int v = 1; v <= veiculos; ++v)
-            if (v % 5 != 0)
-                posicaoDe(v).gravar(b.conf);
+        for (int v = 1; v <= veiculos; ++v) {
+            if (v % 5 == 0)
+                continue;
+            posicaoDe(v).gravar(b.conf);
+            if (entreCargas == QLatin1String("duas posicoes na carga")) {
+                // The load announces both: the row ends with the second, as the cache does.
+                posicao p = posicaoDe(v + 1);
+                p.veioid = uint32_t(v);
+                p.gravar(b.conf);
+            }
+        }
         b.conf.finalizarTransacao();
         if (posicoesAntes)
             carregarVeiculos();
