@@ -75,10 +75,12 @@ static QString textoGMS(double valor, const char* positivo, const char* negativo
     qint64 centesimos = 0;
     if (!partesGMS(valor, &d, &m, &centesimos))
         return QString();
-    return QStringLiteral("%1\u00B0 %2' %3\" %4")
-        .arg(d)
-        .arg(m, 2, 10, QLatin1Char('0'))
-        .arg(textoSegundos(centesimos), QLatin1String(valor < 0 ? negativo : positivo));
+    // One formatting pass (the table and the map write one per position): "23° 05' 12.34\" S".
+    char texto[80];
+    const int n = std::snprintf(texto, sizeof texto, "%d\xB0 %02d' %lld.%02lld\" %s", d, m,
+                                static_cast<long long>(centesimos / 100), static_cast<long long>(centesimos % 100),
+                                valor < 0 ? negativo : positivo);
+    return QString::fromLatin1(texto, n);
 }
 
 grausMinutosSegundos decomporGMS(double valor)

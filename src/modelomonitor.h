@@ -35,6 +35,12 @@ struct registroMonitor
     uint32_t distanciaPonto = 0;  // nearest point: metres and degrees of the last position
     uint16_t grausPonto = 0;
     bool mapaOculto = false; // what the map was last told about this vehicle
+    // Where the position cells came from. CARGA: the position the cache holds, as a bulk load
+    // announced it (filled like a live position); CACHE: the position the cache holds, read from
+    // it. DESCONHECIDA: anything else (no fill yet, a live position, a row kept after its vehicle
+    // was written again with no position, texts made for another zone or language).
+    enum class origemPosicao : uint8_t { DESCONHECIDA, CARGA, CACHE };
+    origemPosicao origem = origemPosicao::DESCONHECIDA;
 
     bool existe(int coluna) const { return (celulas >> coluna) & 1; }
     // The cell's text; the empty text for a missing cell.

@@ -14,8 +14,10 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStringBuilder>
 #include <QTimeZone>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -48,6 +50,13 @@ QString textoDataNoFuso(qint64 ms, deslocamentoFuso& fuso)
                              h.second());
 }
 
+// A whole number as QString::number writes it, without its locale machinery (a fill writes several).
+QLatin1String textoInteiro(char (&texto)[24], quint32 valor)
+{
+    const std::to_chars_result r = std::to_chars(texto, texto + sizeof texto, valor);
+    return QLatin1String(texto, int(r.ptr - texto));
+}
+
 uint32_t idDoCodigo(int32_t codigo)
 {
     return uint32_t(std::llabs(int64_t(codigo)));
@@ -78,9 +87,19 @@ struct tabelaMonitor::textosPreenchimento
 tabelaMonitor::textosPreenchimento& tabelaMonitor::textosAtuais()
 {
     const QTimeZone fuso = conf->getTimeZone();
-    if (!m_textos || !(m_textos->fuso == fuso))
+    if (!m_textos || !(m_textos->fuso == fuso)) {
+        // The dates of the rows were written for the other zone.
+        if (m_textos)
+            esquecerOrigemPosicoes();
         m_textos.reset(new textosPreenchimento(fuso));
+    }
     return *m_textos;
+}
+
+void tabelaMonitor::esquecerOrigemPosicoes()
+{
+    for (int i = 0; i < m_modelo->quantidade(); ++i)
+        m_modelo->registroNaLinha(i).origem = registroMonitor::origemPosicao::DESCONHECIDA;
 }
 
 tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>* filtros)
@@ -153,6 +172,7 @@ void tabelaMonitor::changeEvent(QEvent* evento)
     if (evento->type() == QEvent::LanguageChange) {
         titular();
         m_textos.reset();
+        esquecerOrigemPosicoes();
     }
     QTableView::changeEvent(evento);
 }
@@ -226,8 +246,11 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     if (!configuracao)
         m.garantir(r, COL_MACRO);
     m_redimensionarPendente = true;
-    if (!configuracao)
+    if (!configuracao) {
+        // The point was just cleared: without a cached position the cells no longer show one.
+        r.origem = registroMonitor::origemPosicao::DESCONHECIDA;
         preencherDoCache(id, true);
+    }
     agendarDescarga();
 }
 
@@ -254,8 +277,21 @@ void tabelaMonitor::insVeiculo_posicao(dadosVeiculo_posicao& veip)
 
 void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 {
-    for (dadosVeiculo_posicao& p : veipl)
-        insVeiculo_posicao(p);
+    // A load announces what the cache held after each write, in order: a vehicle's last one is
+    // the position the cache holds now.
+    bool preencheu = false;
+    for (dadosVeiculo_posicao& p : veipl) {
+        const uint32_t id = p.getVeioid();
+        const int linha = m_modelo->linhaDe(id);
+        if (linha < 0)
+            continue;
+        preencherLinha(p, linha, true);
+        preencheu = true;
+        if (registroMonitor* r = m_modelo->registro(id))
+            r->origem = registroMonitor::origemPosicao::CARGA;
+    }
+    if (preencheu && atualizarGrade)
+        m_repintarPendente = true;
 }
 
 void tabelaMonitor::removerVeiculo(uint32_t veioid)
@@ -337,6 +373,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         const QString& sim = passo->sim;
         const QString& nao = passo->nao;
         auto simNao = [&](bool v) { return livre ? kTracos : (v ? sim : nao); };
+        char numero[24], outroNumero[24];
 
         if (!r.existe(COL_DATA)) {
             r.temPapelData = true;
@@ -355,11 +392,11 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
             ms = dataHoraTextoParaMs(p.getData(), kFormatoData, fusoServidor());
         }
         r.msPosicao = ms;
-        m.escrever(r, 5, livre ? kTracos : QString::number(p.getVelocidade()) + QStringLiteral(" km/h"));
+        m.escrever(r, 5, livre ? kTracos : QString(textoInteiro(numero, p.getVelocidade()) % QLatin1String(" km/h")));
         m.escrever(r, 6, simNao(p.getIgnicao() != 0));
         m.escrever(r, 7, simNao(p.getBloqueio() != 0));
         const QString bateria = p.getBateria2();
-        m.escrever(r, 8, livre || bateria == QLatin1String("n/d") ? kTracos : bateria + QStringLiteral(" V"));
+        m.escrever(r, 8, livre || bateria == QLatin1String("n/d") ? kTracos : QString(bateria % QLatin1String(" V")));
         m.escrever(r, 9, latitudeGMS(p.getLatitude()));
         m.escrever(r, 10, longitudeGMS(p.getLongitude()));
         m.escrever(r, 11, p.getPais());
@@ -367,7 +404,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         m.escrever(r, 13, p.getMunicipio());
         m.escrever(r, 14, p.getRua());
         m.escrever(r, 15, p.getBairro());
-        m.escrever(r, 16, QString::number(p.getNumero()));
+        m.escrever(r, 16, QString(textoInteiro(numero, p.getNumero())));
         m.escrever(r, 17, p.getSatelite() == 0 ? nao : (livre ? passo->simTextoLivre : sim));
         m.escrever(r, 18, simNao(p.getMemoria() != 0));
         m.escrever(r, 22, p.getPorenome());
@@ -376,17 +413,19 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         bool ok = false;
         const double km = p.getHodometro().toDouble(&ok);
         const bool semOdometro = livre || !ok || !std::isfinite(km) || std::trunc(km) == 0;
-        m.escrever(r, 25, semOdometro ? kTracos : QString::number(km, 'f', 1) + passo->km);
+        m.escrever(r, 25, semOdometro ? kTracos : QString(QString::number(km, 'f', 1) % passo->km));
         const quint32 minutos = quint32(p.getHorimetro());
         m.escrever(r, 26, livre ? kTracos
-                                : QString::number(minutos / 60) + QStringLiteral(" h ") + QString::number(minutos % 60)
-                                      + QStringLiteral(" m"));
+                                : QString(textoInteiro(numero, minutos / 60) % QLatin1String(" h ")
+                                          % textoInteiro(outroNumero, minutos % 60) % QLatin1String(" m")));
         m.escrever(r, 27, livre ? kTracos : p.getRpm());
         const bool semTemperatura = aoVivo && livre;
         m.escrever(r, 28, semTemperatura ? kTracos : p.getTemperatura1());
         m.escrever(r, 29, semTemperatura ? kTracos : p.getTemperatura2());
         m.escrever(r, 30, semTemperatura ? kTracos : p.getTemperatura3());
-        preencherPontoProximo(r, p, aoVivo);
+        preencherPontoProximo(r, p.getPontoReferenciaCod(), p.getPontoReferenciaDist(), p.getPontoReferenciaGraus(),
+                              aoVivo);
+        r.origem = aoVivo ? registroMonitor::origemPosicao::DESCONHECIDA : registroMonitor::origemPosicao::CACHE;
     }
     m_redimensionarPendente = true;
     agendarDescarga();
@@ -431,12 +470,12 @@ QString tabelaMonitor::textoPontoProximo(uint32_t distancia, uint16_t graus, con
            + nome;
 }
 
-void tabelaMonitor::preencherPontoProximo(registroMonitor& r, const dadosVeiculo_posicao& p, bool aoVivo)
+void tabelaMonitor::preencherPontoProximo(registroMonitor& r, int32_t codigo, uint32_t distancia, uint16_t graus,
+                                          bool aoVivo)
 {
-    const int32_t codigo = p.getPontoReferenciaCod();
     indexarPonto(r, codigo);
-    r.distanciaPonto = p.getPontoReferenciaDist();
-    r.grausPonto = p.getPontoReferenciaGraus();
+    r.distanciaPonto = distancia;
+    r.grausPonto = graus;
     if (codigo == 0) {
         m_modelo->escrever(r, COL_PONTO, aoVivo ? QString() : kTracos);
         return;

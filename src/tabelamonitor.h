@@ -595,13 +595,17 @@ private:
     void titular();
     // Writes a position into the record at 'linha' (a record index of the model; below 0 writes
     // nothing). The live variant shows "- -" in the temperatures of a free-text position and an
-    // empty nearest-point text for code 0.
+    // empty nearest-point text for code 0. The other variant takes only what the cache holds now.
     void preencherLinha(const dadosVeiculo_posicao& veip, int linha, bool aoVivo = false);
     // What every row fill shares (see tabelamonitor.cpp): the fixed texts, translated once, and
     // the zone offsets; made again when the user's zone or the language changes.
     struct textosPreenchimento;
     textosPreenchimento& textosAtuais();
-    void preencherPontoProximo(registroMonitor& r, const dadosVeiculo_posicao& veip, bool aoVivo);
+    void preencherPontoProximo(registroMonitor& r, int32_t codigo, uint32_t distancia, uint16_t graus, bool aoVivo);
+    // Every row's position cells stop counting as the cache's position (their texts are stale).
+    void esquecerOrigemPosicoes();
+    // A row that shows the cached position (origem CARGA or CACHE) as filled again from the cache.
+    void refazerComoCache(registroMonitor& r);
     QString textoPontoProximo(uint32_t distancia, uint16_t graus, const QString& nome) const;
     void indexarPonto(registroMonitor& r, int32_t codigo);
     void tocarSomOcorrencia(int tipo);

@@ -70,11 +70,21 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
     if (veiculos.isEmpty())
         return;
 
+    // A row that shows the position the cache holds needs no reading of it: filled again from
+    // it, only what the cache fill shows differently changes (see refazerComoCache). Free-text
+    // rows filled by a load hide their temperatures, which the row does not keep: they read it.
+    using origem = registroMonitor::origemPosicao;
+    textosAtuais(); // a new zone since the rows were filled: none of them counts as the cache's
+    auto mostraCache = [](const registroMonitor& r) {
+        return r.origem == origem::CACHE || (r.origem == origem::CARGA && !r.iconeTextoLivre);
+    };
+
     // Cache reads first: a box shown by one of them may run the event loop. A row without its
     // alert count takes the cache's count of the vehicle's occurrences.
     struct leitura
     {
         const dadosVeiculo_posicao* posicao = nullptr; // in 'posicoes'; none without a cached position
+        bool mostraCache = false;                      // the row showed the cached position
         QString macro;
         bool semContagem = false;
         int noCache = 0;
@@ -82,22 +92,38 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
     QHash<uint32_t, leitura> lidos;
     lidos.reserve(veiculos.size());
     bool semContagem = false;
+    int aLer = 0;
     for (uint32_t id : qAsConst(veiculos)) {
         leitura& l = lidos[id];
-        l.semContagem = !m_modelo->registro(id)->existe(COL_ALERTAS);
+        const registroMonitor& r = *m_modelo->registro(id);
+        l.semContagem = !r.existe(COL_ALERTAS);
+        l.mostraCache = mostraCache(r);
         semContagem = semContagem || l.semContagem;
+        aLer += l.mostraCache ? 0 : 1;
     }
     // The positions read, pointed at by the readings rather than copied (the list keeps each
     // record in place).
     QList<dadosVeiculo_posicao> posicoes;
-    auto temPosicao = [](const leitura& l) { return l.posicao && l.posicao->getVeioid() != 0; };
-    if (veiculos.size() >= kMinimoLeituraEmLote && veiculos.size() * 8 >= m_modelo->quantidade()) {
+    auto temPosicao = [](const leitura& l) {
+        return l.mostraCache || (l.posicao && l.posicao->getVeioid() != 0);
+    };
+    auto emLote = [this](int n) { return n >= kMinimoLeituraEmLote && n * 8 >= m_modelo->quantidade(); };
+    if (emLote(aLer)) {
         posicoes = conf->getVeiculos_posicao();
         for (const dadosVeiculo_posicao& p : qAsConst(posicoes)) {
             const auto it = lidos.find(p.getVeioid());
-            if (it != lidos.end())
+            if (it != lidos.end() && !it->mostraCache)
                 it->posicao = &p;
         }
+    } else if (aLer > 0) {
+        for (auto it = lidos.begin(); it != lidos.end(); ++it) {
+            if (it->mostraCache)
+                continue;
+            posicoes.append(conf->getVeiculo_posicao(it.key()));
+            it->posicao = &posicoes.last();
+        }
+    }
+    if (emLote(veiculos.size())) {
         const dados::TextoPorId macros = conf->getUltimasMacros();
         const dados::ContagemPorVeiculo contagens = semContagem ? conf->getContagemOcorrencias() : dados::ContagemPorVeiculo();
         for (auto it = lidos.begin(); it != lidos.end(); ++it) {
@@ -107,8 +133,6 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
         }
     } else {
         for (auto it = lidos.begin(); it != lidos.end(); ++it) {
-            posicoes.append(conf->getVeiculo_posicao(it.key()));
-            it->posicao = &posicoes.last();
             if (temPosicao(*it))
                 it->macro = conf->montarTextoAlerta(conf->getUltimaMacro(it.key()).getEventoConf(), false, false);
             if (it->semContagem)
@@ -119,7 +143,10 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
     // Each vehicle's k occurrences, one by one, would count from its current count (or the
     // cache's count less one) up by k; the one that brought the count to 1 or left it below
     // painted the row and filled it again from the cached position.
-    QVector<const dadosVeiculo_posicao*> refazer;
+    QVector<uint32_t> refazer;
+    // One brush for every row it paints.
+    const QBrush corOcorrencia(QColor(QRgb(conf->getCorOcorrencia())));
+    const QBrush transparente(Qt::transparent);
     for (uint32_t id : qAsConst(veiculos)) {
         registroMonitor* r = m_modelo->registro(id);
         if (!r)
@@ -131,13 +158,41 @@ void tabelaMonitor::insOcorrencia_carga(QList<dadosOcorrencia>& ocorrencias)
         m_modelo->escrever(*r, COL_ALERTAS, QString::number(antes + k));
         if (antes > 0)
             continue;
-        pintarPorContagem(*r, antes + std::min(k, 1 - antes));
+        // As pintarPorContagem: the count the row reached at its painting is 1 or below.
+        m_modelo->setPincel(*r, antes + std::min(k, 1 - antes) == 1 ? corOcorrencia : transparente);
         if (temPosicao(l))
-            refazer.append(l.posicao);
+            refazer.append(id);
     }
-    for (const dadosVeiculo_posicao* p : qAsConst(refazer))
-        preencherLinha(*p, m_modelo->linhaDe(p->getVeioid()));
+    if (!refazer.isEmpty())
+        m_redimensionarPendente = true;
+    for (uint32_t id : qAsConst(refazer)) {
+        const leitura& l = lidos[id];
+        if (!l.mostraCache) {
+            preencherLinha(*l.posicao, m_modelo->linhaDe(id));
+            continue;
+        }
+        registroMonitor* r = m_modelo->registro(id);
+        if (!r)
+            continue;
+        if (mostraCache(*r)) {
+            refazerComoCache(*r);
+            continue;
+        }
+        // A live position came while a box ran the event loop: the cache holds it now.
+        const dadosVeiculo_posicao p = conf->getVeiculo_posicao(id);
+        if (p.getVeioid() != 0)
+            preencherLinha(p, m_modelo->linhaDe(id));
+    }
     agendarDescarga();
+}
+
+void tabelaMonitor::refazerComoCache(registroMonitor& r)
+{
+    // Filled from the cached position, a row shows what it shows now but for the cells that the
+    // live fill of a load writes differently: the nearest point of code 0 ("- -", not empty).
+    // The point's text is made again as well, for a name that came meanwhile.
+    preencherPontoProximo(r, r.papelPonto, r.distanciaPonto, r.grausPonto, false);
+    r.origem = registroMonitor::origemPosicao::CACHE;
 }
 
 void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)

@@ -96,6 +96,7 @@ void tst_funcoes::textoGMS_data()
                                                         << gms("23", "31", "0.00", "S");
     QTest::newRow("59' 59.9999999\" carries to the degree")
         << false << (10.0 + 59.0 / 60.0 + 59.9999999 / 3600.0) << gms("11", "00", "0.00", "E");
+    QTest::newRow("lat of ten-digit degrees") << true << -2147483000.25 << gms("2147483000", "15", "0.00", "S");
     QTest::newRow("lat nan") << true << nan << QString();
     QTest::newRow("lon -inf") << false << -inf << QString();
     QTest::newRow("lon 1e300") << false << 1e300 << QString();

@@ -224,6 +224,8 @@ private slots:
     void cicloDeAlertas();
     void ocorrenciasDeUmaCargaComoUmaAUma_data();
     void ocorrenciasDeUmaCargaComoUmaAUma();
+    void ocorrenciasDeCargaAposPosicoesDeCarga_data();
+    void ocorrenciasDeCargaAposPosicoesDeCarga();
     void atualizacaoRepreencheConformeLatitude_data();
     void atualizacaoRepreencheConformeLatitude();
     void modoConfiguracaoPintaVermelho();
@@ -966,6 +968,112 @@ void tst_tabelaMonitor::ocorrenciasDeUmaCargaComoUmaAUma()
         QCOMPARE(carga.at(i), umaAUma.at(i));
     QCOMPARE(somCarga, somUmaAUma);
     QCOMPARE(somCarga.size(), 3 * veiculos - veiculos / 2); // kind 2 has no sound here
+}
+
+void tst_tabelaMonitor::ocorrenciasDeCargaAposPosicoesDeCarga_data()
+{
+    QTest::addColumn<int>("veiculos");
+    QTest::addColumn<QString>("entreCargas");
+    // What may happen between the positions' load and the occurrences' load; few vehicles read
+    // the cache per vehicle, many read it once for all.
+    for (int n : {6, 90}) {
+        for (const char* c : {"nada", "duas posicoes na carga", "posicoes antes dos veiculos", "posicao ao vivo",
+                              "veiculo regravado",
+                              "veiculo sem posicao no cache", "outro fuso", "nome do ponto chegou"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(c).arg(n))) << n << QString::fromLatin1(c);
+    }
+}
+
+// The rows a load of positions filled, then a load of occurrences for them: the same rows, colours
+// and roles as announcing each occurrence to the table after the load, whatever came in between.
+void tst_tabelaMonitor::ocorrenciasDeCargaAposPosicoesDeCarga()
+{
+    QFETCH(int, veiculos);
+    QFETCH(QString, entreCargas);
+    auto cenario = [&](bool emCarga) {
+        bancada b;
+        b.conf.setCargaConcluida(true);
+        b.conf.insPontoReferencia(501, 0, QStringLiteral("Posto Norte"), QString(), 0, 0, 0, 0, QString(), 0,
+                                  QString(), 0);
+        auto carregarVeiculos = [&] {
+            b.conf.iniciarTransacao();
+            for (int v = 1; v <= veiculos; ++v)
+                b.veiculo(uint32_t(v), QStringLiteral("P%1").arg(v, 3, 10, QLatin1Char('0')));
+            b.conf.finalizarTransacao();
+        };
+        auto posicaoDe = [](int v) {
+            posicao p;
+            p.veioid = uint32_t(v);
+            p.satelite = v % 7 == 0 ? 2 : (v % 7 == 1 ? 0 : 1);
+            p.velocidade = uint8_t(v);
+            p.codigo = v % 3 == 0 ? 0 : (v % 3 == 1 ? 501 : -502); // 502: a name the table asks for
+            return p;
+        };
+        const bool posicoesAntes = entreCargas == QLatin1String("posicoes antes dos veiculos");
+        if (!posicoesAntes)
+            carregarVeiculos();
+        b.conf.iniciarTransacao();
+        for (int v = 1; v <= veiculos; ++v) {
+            if (v % 5 == 0)
+                continue;
+            posicaoDe(v).gravar(b.conf);
+            if (entreCargas == QLatin1String("duas posicoes na carga")) {
+                // The load announces both: the row ends with the second, as the cache does.
+                posicao p = posicaoDe(v + 1);
+                p.veioid = uint32_t(v);
+                p.gravar(b.conf);
+            }
+        }
+        b.conf.finalizarTransacao();
+        if (posicoesAntes)
+            carregarVeiculos();
+        for (int v = 1; v <= veiculos; v += 2) {
+            if (entreCargas == QLatin1String("posicao ao vivo")) {
+                posicao p = posicaoDe(v);
+                p.velocidade = uint8_t(v + 100);
+                p.gravar(b.conf);
+            } else if (entreCargas == QLatin1String("veiculo regravado")) {
+                b.veiculo(uint32_t(v), QStringLiteral("Q%1").arg(v, 3, 10, QLatin1Char('0')));
+            } else if (entreCargas == QLatin1String("veiculo sem posicao no cache")) {
+                // The cache loses the vehicle and its position unannounced, then the vehicle comes
+                // again without one: the row keeps the old cells.
+                b.conf.bd()->remVeiculo(uint32_t(v));
+                b.veiculo(uint32_t(v), QStringLiteral("Q%1").arg(v, 3, 10, QLatin1Char('0')));
+            }
+        }
+        if (entreCargas == QLatin1String("outro fuso"))
+            b.conf.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Tokyo")));
+        if (entreCargas == QLatin1String("nome do ponto chegou"))
+            b.conf.adicionarNomePontoReferencia(502, QStringLiteral("Posto Sul"));
+
+        QList<dadosOcorrencia> carga;
+        for (int i = 0; i < 2 * veiculos; ++i) {
+            const uint32_t v = uint32_t(1 + (i * i + i) % (veiculos + 2));
+            carga << dadosOcorrencia(1000 + quint64(i), v, QStringLiteral("%1 E 1").arg(i % 4), QString(), QString(),
+                                     QStringLiteral("2024-03-05 10:%1:00").arg(i % 3, 2, 10, QLatin1Char('0')),
+                                     QString(), QString(), i % 2 ? 1 : 70, QString());
+        }
+        if (emCarga) {
+            b.conf.iniciarTransacao();
+            for (const dadosOcorrencia& o : carga)
+                b.conf.insOcorrencia(o.getOcooid(), o.getVeioid(), o.getEventoConf(), o.getEvento(), o.getAcao(),
+                                     o.getDtOcorrencia(), o.getLoginVisualizador(), o.getDtVisualizado(),
+                                     o.getEveoid(), o.getTextoMacro());
+            b.conf.finalizarTransacao();
+        } else {
+            for (const dadosOcorrencia& o : carga)
+                b.conf.bd()->insOcorrencia(o);
+            for (dadosOcorrencia& o : carga)
+                emit b.conf.insOcorrencia(o);
+        }
+        [&] { QVERIFY(b.ui.mensagens.isEmpty()); }();
+        return instantaneo(*b.t);
+    };
+    const QStringList carga = cenario(true);
+    const QStringList umaAUma = cenario(false);
+    QCOMPARE(carga.size(), veiculos);
+    for (int i = 0; i < veiculos; ++i)
+        QCOMPARE(carga.at(i), umaAUma.at(i));
 }
 
 void tst_tabelaMonitor::atualizacaoRepreencheConformeLatitude_data()
