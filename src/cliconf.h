@@ -213,6 +213,9 @@ public:
 #undef CLICONF_DECLARAR
 #undef CLICONF_DECLARAR_LOG
     void remTodosVeiculos();
+    // Every device-line test at once (bits by dados::Presenca); a failure leaves the cache error
+    // for the next member that shows it and answers 0.
+    quint32 presencasVeiculos();
     QList<QStringList> getMacroRb72();
     dadosMacroRb72 getMacroRb72(uint32_t mttdoid);
     QList<QStringList> getTiposTempoDirecao();

@@ -36,6 +36,12 @@ CLICONF_PREDICADOS(CLICONF_DEFINIR_PREDICADO)
 #undef CLICONF_DEFINIR
 #undef CLICONF_DEFINIR_LOG
 
+quint32 cliConf::presencasVeiculos()
+{
+    SLOG("cliConf::presencasVeiculos", 8, " %s\n", "presencasVeiculos()");
+    return viaBd(nullptr, [](dados& d) { return d.presencasVeiculos(); });
+}
+
 void cliConf::remTodosVeiculos()
 {
     SLOG("cliConf::remTodosVeiculos", 8, " %s\n", "remTodosVeiculos()");

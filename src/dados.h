@@ -454,6 +454,26 @@ public:
     bool isQuenzilLight();
     bool isMoviraDadevorizeri();
     bool temTecladoPRV8();
+    // The tests above, in their order, answered by one pass over the vehicles: bit i of the result
+    // (i a Presenca) is set when test i would answer true. A failed read leaves its error and
+    // answers 0.
+    enum Presenca {
+        PresencaKRX,
+        PresencaKRX600,
+        PresencaKRX550,
+        PresencaKRX700,
+        PresencaLMUCarga,
+        PresencaVNP830,
+        PresencaYRQGSM,
+        PresencaMotos,
+        PresencaPlonvatra,
+        PresencaXordel,
+        PresencaQuenzilLight,
+        PresencaMoviraDadevorizeri,
+        PresencaTecladoPRV8,
+        NumPresencas
+    };
+    quint32 presencasVeiculos();
 
     // ---- alerts: vehicle links by equipment family (dados_alertas.cpp) ----
     // Removes the vehicle links of the alerts of one equipment family; the links of other

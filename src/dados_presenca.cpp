@@ -10,51 +10,35 @@
 
 namespace {
 
-enum TestePresenca {
-    KRX,
-    KRX600,
-    KRX550,
-    KRX700,
-    LMU_CARGA,
-    VNP830,
-    YRQ_GSM,
-    MOTOS,
-    PLONVATRA,
-    XORDEL,
-    QUENZIL_LIGHT,
-    MOVIRA_DADEVORIZERI,
-    TECLADO_PRV8,
-    NUM_TESTES
-};
+constexpr int NUM_TESTES = dados::NumPresencas;
 
 struct Teste
 {
     const char* funcao;   // "Class::method" of the log lines
     const char* textoLog; // entry line
-    const char* sql;      // yields a row when some vehicle is of the line
+    const char* condicao; // true for a vehicle of the line
 };
 
-// Only the presence of a first row counts; the selected veioid is never read.
 const Teste kTestes[NUM_TESTES] = {
-    {"dados::isKRX", "isKRX()", "select veioid from veiculo where veiEquipModelo = 0;"},
-    {"dados::isKRX600", "isKRX600()", "select veioid from veiculo where veiEquipModelo = 1;"},
-    {"dados::isKRX550", "isKRX550()", "select veioid from veiculo where veiEquipModelo = 8;"},
-    {"dados::isKRX700", "isKRX700()", "select veioid from veiculo where veiEquipModelo = 13;"},
-    {"dados::isLMUCarga", "isLMUCarga()", "select veioid from veiculo where veiEquipModelo in ( 15, 18 );"},
-    {"dados::isVNP830", "isVNP830()", "select veioid from veiculo where veiEquipModelo in ( 87, 22 );"},
+    {"dados::isKRX", "isKRX()", "veiEquipModelo = 0"},
+    {"dados::isKRX600", "isKRX600()", "veiEquipModelo = 1"},
+    {"dados::isKRX550", "isKRX550()", "veiEquipModelo = 8"},
+    {"dados::isKRX700", "isKRX700()", "veiEquipModelo = 13"},
+    {"dados::isLMUCarga", "isLMUCarga()", "veiEquipModelo in ( 15, 18 )"},
+    {"dados::isVNP830", "isVNP830()", "veiEquipModelo in ( 87, 22 )"},
     // Class 34 also counts as Plonvatra below.
     {"dados::isYRQGSM", "isYRQGSM()",
-     "select veioid from veiculo where veiEquipModelo IN (3, 6) and veiEquipClasse IN (41, 47, 34);"},
-    {"dados::isMotos", "isMotos()", "select veioid from veiculo where veiEquipClasse = 103;"},
-    {"dados::isPlonvatra", "isPlonvatra()", "select veioid from veiculo where veiEquipClasse in (106,34) LIMIT 1;"},
-    {"dados::isXordel", "isXordel()", "select veioid from veiculo where veiEquipClasse in (172,173) LIMIT 1;"},
+     "veiEquipModelo IN (3, 6) and veiEquipClasse IN (41, 47, 34)"},
+    {"dados::isMotos", "isMotos()", "veiEquipClasse = 103"},
+    {"dados::isPlonvatra", "isPlonvatra()", "veiEquipClasse in (106,34)"},
+    {"dados::isXordel", "isXordel()", "veiEquipClasse in (172,173)"},
     {"dados::isQuenzilLight", "isQuenzilLight()",
-     "select veioid from veiculo where veiEquipClasse in (107,108) LIMIT 1;"},
+     "veiEquipClasse in (107,108)"},
     {"dados::isMoviraDadevorizeri", "isMoviraDadevorizeri()",
-     "select veioid from veiculo where veiEquipClasse in (116,117) LIMIT 1;"},
+     "veiEquipClasse in (116,117)"},
     // 203 is the PRV8 keypad, on either serial port.
     {"dados::temTecladoPRV8", "temTecladoPRV8()",
-     "select veioid from veiculo where 203 in (  veiserial0, veiserial1 ) LIMIT 1;"},
+     "203 in (  veiserial0, veiserial1 )"},
 };
 
 } // namespace
@@ -70,22 +54,46 @@ bool dados::existeVeiculoDoTeste(int teste)
         log.escreverLinha(SDebug::caminhoFonte(__FILE__), QString::fromLatin1(t.funcao), __LINE__, 4, " %s\n",
                           t.textoLog);
 
-    // A failed query is reported and logged by executar and answers false.
-    Resultado r = executar(QString::fromLatin1(t.sql), {},
-                           QT_TR_NOOP("Erro ao obter dados da tabela veiculo.\nDetalhes: "), t.funcao);
+    // Only the presence of a first row counts. A failed query is reported and logged by executar
+    // and answers false.
+    Resultado r = executar(QLatin1String("select veioid from veiculo where ") + QLatin1String(t.condicao)
+                               + QLatin1String(" limit 1"),
+                           {}, QT_TR_NOOP("Erro ao obter dados da tabela veiculo.\nDetalhes: "), t.funcao);
     return r && r.next();
 }
 
-bool dados::isKRX() { return existeVeiculoDoTeste(KRX); }
-bool dados::isKRX600() { return existeVeiculoDoTeste(KRX600); }
-bool dados::isKRX550() { return existeVeiculoDoTeste(KRX550); }
-bool dados::isKRX700() { return existeVeiculoDoTeste(KRX700); }
-bool dados::isLMUCarga() { return existeVeiculoDoTeste(LMU_CARGA); }
-bool dados::isVNP830() { return existeVeiculoDoTeste(VNP830); }
-bool dados::isYRQGSM() { return existeVeiculoDoTeste(YRQ_GSM); }
-bool dados::isMotos() { return existeVeiculoDoTeste(MOTOS); }
-bool dados::isPlonvatra() { return existeVeiculoDoTeste(PLONVATRA); }
-bool dados::isXordel() { return existeVeiculoDoTeste(XORDEL); }
-bool dados::isQuenzilLight() { return existeVeiculoDoTeste(QUENZIL_LIGHT); }
-bool dados::isMoviraDadevorizeri() { return existeVeiculoDoTeste(MOVIRA_DADEVORIZERI); }
-bool dados::temTecladoPRV8() { return existeVeiculoDoTeste(TECLADO_PRV8); }
+quint32 dados::presencasVeiculos()
+{
+    SLOG("dados::presencasVeiculos", 4, " %s\n", "presencasVeiculos()");
+    // Every test in one pass over the vehicles: column i is 1 when some vehicle passes test i.
+    static const QString sql = [] {
+        QString s = QStringLiteral("select ");
+        for (int i = 0; i < NUM_TESTES; ++i)
+            s += (i ? QLatin1String(", ") : QLatin1String()) + QLatin1String("max(case when ")
+                 + QLatin1String(kTestes[i].condicao) + QLatin1String(" then 1 else 0 end)");
+        return s + QStringLiteral(" from veiculo");
+    }();
+    Resultado r = executar(sql, {}, QT_TR_NOOP("Erro ao obter dados da tabela veiculo.\nDetalhes: "),
+                           "dados::presencasVeiculos");
+    quint32 bits = 0;
+    if (r && r.next()) {
+        for (int i = 0; i < NUM_TESTES; ++i)
+            if (r.valor(i).toInt() == 1)
+                bits |= 1u << i;
+    }
+    return bits;
+}
+
+bool dados::isKRX() { return existeVeiculoDoTeste(PresencaKRX); }
+bool dados::isKRX600() { return existeVeiculoDoTeste(PresencaKRX600); }
+bool dados::isKRX550() { return existeVeiculoDoTeste(PresencaKRX550); }
+bool dados::isKRX700() { return existeVeiculoDoTeste(PresencaKRX700); }
+bool dados::isLMUCarga() { return existeVeiculoDoTeste(PresencaLMUCarga); }
+bool dados::isVNP830() { return existeVeiculoDoTeste(PresencaVNP830); }
+bool dados::isYRQGSM() { return existeVeiculoDoTeste(PresencaYRQGSM); }
+bool dados::isMotos() { return existeVeiculoDoTeste(PresencaMotos); }
+bool dados::isPlonvatra() { return existeVeiculoDoTeste(PresencaPlonvatra); }
+bool dados::isXordel() { return existeVeiculoDoTeste(PresencaXordel); }
+bool dados::isQuenzilLight() { return existeVeiculoDoTeste(PresencaQuenzilLight); }
+bool dados::isMoviraDadevorizeri() { return existeVeiculoDoTeste(PresencaMoviraDadevorizeri); }
+bool dados::temTecladoPRV8() { return existeVeiculoDoTeste(PresencaTecladoPRV8); }

@@ -299,8 +299,10 @@ void dados::insCliente(const dadosCliente& cliente)
     {
         // The old row may be missing: only the insert's outcome is reported.
         const int tamanhoErro = m_erro.size();
-        executar(QStringLiteral("delete from cliente where clioid = :clioid"), {{":clioid", vinculoId(cliente.getClioid())}},
-                 nullptr);
+        static const QString sqlDelete = QStringLiteral("delete from cliente where clioid = :clioid");
+        static const char* const chave[] = {"clioid"};
+        const QVariant id = vinculoId(cliente.getClioid());
+        executarEmOrdem(sqlDelete, chave, &id, 1, nullptr);
         m_erro.truncate(tamanhoErro);
     }
     QString nome = cliente.getNome();

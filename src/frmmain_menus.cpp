@@ -89,28 +89,30 @@ void frmMain::loginVeiculosOk(QObject* parent)
         *m = nullptr;
     }
 
-    // Each line once; a test that fails counts as absent, and the cache's error is shown once.
+    // Each line once, from one pass over the vehicles; a failed read counts as absent, and the
+    // cache's error is shown once.
+    const quint32 presentes = conf->presencasVeiculos();
     unsigned frota = 0;
     const struct
     {
-        bool (cliConf::*teste)();
+        dados::Presenca teste;
         unsigned linha;
     } kTestes[] = {
-        {&cliConf::isKRX, KRX},
-        {&cliConf::isKRX600, FAMILIA_KRX600},
-        {&cliConf::isKRX550, FAMILIA_KRX600},
-        {&cliConf::isKRX700, FAMILIA_KRX600},
-        {&cliConf::isVNP830, FAMILIA_KRX600},
-        {&cliConf::isLMUCarga, LMU_CARGA},
-        {&cliConf::isYRQGSM, YRQ_GSM},
-        {&cliConf::isMotos, MOTOS},
-        {&cliConf::isPlonvatra, PLONVATRA},
-        {&cliConf::isQuenzilLight, QUENZIL_LIGHT},
-        {&cliConf::isMoviraDadevorizeri, MOVIRA_DADEVORIZERI},
-        {&cliConf::temTecladoPRV8, TECLADO_PRV8},
+        {dados::PresencaKRX, KRX},
+        {dados::PresencaKRX600, FAMILIA_KRX600},
+        {dados::PresencaKRX550, FAMILIA_KRX600},
+        {dados::PresencaKRX700, FAMILIA_KRX600},
+        {dados::PresencaVNP830, FAMILIA_KRX600},
+        {dados::PresencaLMUCarga, LMU_CARGA},
+        {dados::PresencaYRQGSM, YRQ_GSM},
+        {dados::PresencaMotos, MOTOS},
+        {dados::PresencaPlonvatra, PLONVATRA},
+        {dados::PresencaQuenzilLight, QUENZIL_LIGHT},
+        {dados::PresencaMoviraDadevorizeri, MOVIRA_DADEVORIZERI},
+        {dados::PresencaTecladoPRV8, TECLADO_PRV8},
     };
     for (const auto& t : kTestes)
-        if ((conf->*(t.teste))())
+        if (presentes & (1u << t.teste))
             frota |= t.linha;
     conf->mostrarErrosPendentes();
 

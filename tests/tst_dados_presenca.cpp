@@ -145,6 +145,15 @@ private slots:
         inserir(veiculos);
         QCOMPARE(verdadeiros(), esperados);
         QCOMPARE(cache->ultimoErro(), QString());
+        // The one-pass answer agrees with the tests one by one (the list is in the bits' order).
+        const quint32 bits = cache->presencasVeiculos();
+        QStringList pelosBits;
+        for (int i = 0; i < testes().size(); ++i)
+            if (bits & (1u << i))
+                pelosBits << testes().at(i).first;
+        QCOMPARE(pelosBits, esperados);
+        QCOMPARE(testes().size(), int(dados::NumPresencas));
+        QCOMPARE(cache->ultimoErro(), QString());
     }
 
     void falhaDaConsultaRespondeFalsoERelata()
@@ -160,6 +169,8 @@ private slots:
             QVERIFY2(erro.startsWith(msg), qPrintable(t.first + QLatin1String(": ") + erro));
             QVERIFY2(erro.size() > msg.size(), qPrintable(erro)); // the driver's text follows
         }
+        QCOMPARE(cache->presencasVeiculos(), 0u);
+        QVERIFY(cache->ultimoErro().startsWith(msg));
     }
 };
 
