@@ -26,15 +26,15 @@ int leitorArray::abrir(const quint8* dados, int tamanho)
     return m_total;
 }
 
-int leitorArray::lerRegistro(const destinoParametro* destinos, int quantidade)
+template <typename Leitura>
+int leitorArray::lerCom(Leitura&& ler)
 {
     if (m_falhou)
         return ERRO;
     if (m_lidos >= m_total)
         return FIM;
     int consumidos = 0;
-    const int gravados = codecParametros::parser_buffer(m_dados + m_cursor, m_tamanho - m_cursor, &consumidos,
-                                                        destinos, quantidade);
+    const int gravados = ler(m_dados + m_cursor, m_tamanho - m_cursor, &consumidos);
     if (gravados < 0) {
         m_falhou = true;
         return ERRO;
@@ -44,20 +44,16 @@ int leitorArray::lerRegistro(const destinoParametro* destinos, int quantidade)
     return gravados;
 }
 
+int leitorArray::lerRegistro(const destinoParametro* destinos, int quantidade)
+{
+    return lerCom([&](const quint8* origem, int disponivel, int* consumidos) {
+        return codecParametros::parser_buffer(origem, disponivel, consumidos, destinos, quantidade);
+    });
+}
+
 int leitorArray::lerRegistro(codecParametros::valorBruto* valores, int quantidade)
 {
-    if (m_falhou)
-        return ERRO;
-    if (m_lidos >= m_total)
-        return FIM;
-    int consumidos = 0;
-    const int gravados =
-        codecParametros::parser_valores(m_dados + m_cursor, m_tamanho - m_cursor, &consumidos, valores, quantidade);
-    if (gravados < 0) {
-        m_falhou = true;
-        return ERRO;
-    }
-    m_cursor += consumidos;
-    ++m_lidos;
-    return gravados;
+    return lerCom([&](const quint8* origem, int disponivel, int* consumidos) {
+        return codecParametros::parser_valores(origem, disponivel, consumidos, valores, quantidade);
+    });
 }

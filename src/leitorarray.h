@@ -39,6 +39,10 @@ public:
     int posicao() const { return m_cursor; }
 
 private:
+    // One record through 'ler' (a codecParametros reader of (origem, disponivel, consumidos)).
+    template <typename Leitura>
+    int lerCom(Leitura&& ler);
+
     const quint8* m_dados;
     int m_tamanho;
     int m_cursor;

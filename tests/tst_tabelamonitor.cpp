@@ -144,6 +144,25 @@ struct bancada
                            QString());
     }
 
+    // Occurrences written to the cache and announced: as one load, or one by one once all are
+    // written.
+    void ocorrencias(QList<dadosOcorrencia>& lista, bool emCarga)
+    {
+        if (emCarga) {
+            conf.iniciarTransacao();
+            for (const dadosOcorrencia& o : lista)
+                conf.insOcorrencia(o.getOcooid(), o.getVeioid(), o.getEventoConf(), o.getEvento(), o.getAcao(),
+                                   o.getDtOcorrencia(), o.getLoginVisualizador(), o.getDtVisualizado(), o.getEveoid(),
+                                   o.getTextoMacro());
+            conf.finalizarTransacao();
+            return;
+        }
+        for (const dadosOcorrencia& o : lista)
+            conf.bd()->insOcorrencia(o);
+        for (dadosOcorrencia& o : lista)
+            emit conf.insOcorrencia(o);
+    }
+
     QString texto(uint32_t v, int c)
     {
         t->descarregar();
@@ -943,19 +962,7 @@ void tst_tabelaMonitor::ocorrenciasDeUmaCargaComoUmaAUma()
                                      QString(), QString(), tipos[i % 6], QString());
         }
         b.tocados.clear();
-        if (emCarga) {
-            b.conf.iniciarTransacao();
-            for (const dadosOcorrencia& o : carga)
-                b.conf.insOcorrencia(o.getOcooid(), o.getVeioid(), o.getEventoConf(), o.getEvento(), o.getAcao(),
-                                     o.getDtOcorrencia(), o.getLoginVisualizador(), o.getDtVisualizado(),
-                                     o.getEveoid(), o.getTextoMacro());
-            b.conf.finalizarTransacao();
-        } else {
-            for (const dadosOcorrencia& o : carga)
-                b.conf.bd()->insOcorrencia(o);
-            for (dadosOcorrencia& o : carga)
-                emit b.conf.insOcorrencia(o);
-        }
+        b.ocorrencias(carga, emCarga);
         *tocados = b.tocados;
         [&] { QVERIFY(b.ui.mensagens.isEmpty()); }();
         return instantaneo(*b.t);
@@ -1053,19 +1060,7 @@ void tst_tabelaMonitor::ocorrenciasDeCargaAposPosicoesDeCarga()
                                      QStringLiteral("2024-03-05 10:%1:00").arg(i % 3, 2, 10, QLatin1Char('0')),
                                      QString(), QString(), i % 2 ? 1 : 70, QString());
         }
-        if (emCarga) {
-            b.conf.iniciarTransacao();
-            for (const dadosOcorrencia& o : carga)
-                b.conf.insOcorrencia(o.getOcooid(), o.getVeioid(), o.getEventoConf(), o.getEvento(), o.getAcao(),
-                                     o.getDtOcorrencia(), o.getLoginVisualizador(), o.getDtVisualizado(),
-                                     o.getEveoid(), o.getTextoMacro());
-            b.conf.finalizarTransacao();
-        } else {
-            for (const dadosOcorrencia& o : carga)
-                b.conf.bd()->insOcorrencia(o);
-            for (dadosOcorrencia& o : carga)
-                emit b.conf.insOcorrencia(o);
-        }
+        b.ocorrencias(carga, emCarga);
         [&] { QVERIFY(b.ui.mensagens.isEmpty()); }();
         return instantaneo(*b.t);
     };
