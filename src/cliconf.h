@@ -317,6 +317,9 @@ public:
     // True while the occurrences of a bulk load that just ended are announced one by one; the
     // monitoring table takes them from insOcorrencia_carga instead, all at once.
     bool anunciandoCarga() const { return m_anunciandoCarga; }
+    // While the vehicles of a bulk load are announced, how many are still to come after the one
+    // being announced (0 otherwise).
+    int veiculosPorAnunciar() const { return m_filaVeiculos.size(); }
     // A client's name (empty for an unknown client); while the vehicles of a large bulk load are
     // announced, from the names read once for the whole load.
     QString getNomeCliente(uint32_t clioid);

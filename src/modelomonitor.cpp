@@ -167,6 +167,14 @@ int modeloMonitor::criar(uint32_t veioid)
     return i;
 }
 
+void modeloMonitor::reservar(int registros)
+{
+    if (registros <= m_registros.capacity())
+        return;
+    m_registros.reserve(registros);
+    m_linhas.reserve(registros);
+}
+
 bool modeloMonitor::remover(uint32_t veioid)
 {
     const int i = linhaDe(veioid);

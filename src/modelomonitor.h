@@ -92,6 +92,8 @@ public:
 
     // A new record for the vehicle, inserted at the next anunciarNovas(). Returns its index.
     int criar(uint32_t veioid);
+    // Room for this many records in all, when more are known to come.
+    void reservar(int registros);
     // Removes the vehicle's record; false when it has none.
     bool remover(uint32_t veioid);
     void limpar();

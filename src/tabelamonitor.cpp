@@ -214,8 +214,12 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     const uint32_t id = vei.getVeioid();
     const QString cliente = conf->getNomeCliente(vei.getClioid());
     int linha = m_modelo->linhaDe(id);
-    if (linha < 0)
+    if (linha < 0) {
+        // A bulk load announces its vehicles one after another: room for the rest at once.
+        if (const int resto = conf->veiculosPorAnunciar())
+            m_modelo->reservar(m_modelo->quantidade() + 1 + resto);
         linha = m_modelo->criar(id);
+    }
     modeloMonitor& m = *m_modelo;
     registroMonitor& r = m.registroNaLinha(linha);
     m.escrever(r, 0, cliente);
