@@ -60,17 +60,12 @@ struct cenario
     // Opens the window and waits for the end of the chain (the central answering by itself).
     bool abrir()
     {
-        int antes = 0;
-        for (const quadroTeste& q : rot->pedidos)
-            antes += q.codigo == 414;
+        const int antes = rot->quantos(414);
         if (!s->acionar(QStringLiteral("&Rotograma Falado")))
             return false;
         return QTest::qWaitFor(
             [&] {
-                int n = 0;
-                for (const quadroTeste& q : rot->pedidos)
-                    n += q.codigo == 414;
-                return n > antes && !aguarde()->aberta() && w->isVisible();
+                return rot->quantos(414) > antes && !aguarde()->aberta() && w->isVisible();
             },
             5000);
     }

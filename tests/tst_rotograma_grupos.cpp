@@ -127,17 +127,12 @@ struct cenario
     // Opens the window (again) and waits for the end of its loading chain.
     bool reabrir()
     {
-        int antes = 0;
-        for (const quadroTeste& q : rot->pedidos)
-            antes += q.codigo == 414;
+        const int antes = rot->quantos(414);
         if (!s->acionar(QStringLiteral("&Rotograma Falado")))
             return false;
         return QTest::qWaitFor(
             [&] {
-                int n = 0;
-                for (const quadroTeste& q : rot->pedidos)
-                    n += q.codigo == 414;
-                return n > antes && w->isVisible() && paginas()->count() == 3;
+                return rot->quantos(414) > antes && w->isVisible() && paginas()->count() == 3;
             },
             5000);
     }

@@ -20,6 +20,14 @@ public:
     // Codes whose next request is refused (once each).
     QSet<quint16> recusar;
     QList<quadroTeste> pedidos; // every request of the codes, in order
+    // How many requests of 'codigo' came so far.
+    int quantos(quint16 codigo) const
+    {
+        int n = 0;
+        for (const quadroTeste& q : pedidos)
+            n += q.codigo == codigo;
+        return n;
+    }
 
     // Answers one request by the records (refusing it when its code is in 'recusar').
     virtual void responder(const quadroTeste& q) = 0;
