@@ -323,6 +323,10 @@ public:
     // A client's name (empty for an unknown client); while the vehicles of a large bulk load are
     // announced, from the names read once for the whole load.
     QString getNomeCliente(uint32_t clioid);
+    // A vehicle's cached position (the default record when it has none); while the vehicles of a
+    // large bulk load are announced, from the positions read once for the whole load, as long as
+    // nothing was written to the cache since that read.
+    dadosVeiculo_posicao getVeiculo_posicao(uint32_t veioid);
 
     // Cache errors shown while a reply is handled are collected and shown in one box at its end;
     // the calls nest (a bulk load groups its errors the same way).
@@ -567,6 +571,10 @@ private:
     // Client names during the announcement of a large vehicle load.
     QHash<quint32, QString> m_nomesClientes;
     bool m_nomesClientesLidos = false;
+    // Cached positions during the same announcement, and the cache's write count when they were read.
+    QHash<quint32, dadosVeiculo_posicao> m_posicoesLidas;
+    void lerPosicoesDaCarga();
+    qint64 m_alteracoesAoLerPosicoes = -1;
     bool loginEmail;
 
 public:

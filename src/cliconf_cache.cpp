@@ -141,6 +141,7 @@ void cliConf::finalizarTransacao()
     if (nomesEmLote) {
         m_nomesClientes = getNomesClientes();
         m_nomesClientesLidos = true;
+        lerPosicoesDaCarga();
     }
     while (!m_filaVeiculos.isEmpty()) {
         dadosVeiculo v = m_filaVeiculos.takeFirst();
@@ -149,6 +150,8 @@ void cliConf::finalizarTransacao()
     if (nomesEmLote) {
         m_nomesClientesLidos = false;
         m_nomesClientes.clear();
+        m_posicoesLidas.clear();
+        m_alteracoesAoLerPosicoes = -1;
     }
     if (!m_filaPosicoes.isEmpty()) {
         QList<dadosVeiculo_posicao> posicoes;
@@ -165,6 +168,33 @@ void cliConf::finalizarTransacao()
         emit insOcorrencia_carga(ocorrencias);
     }
     liberarErrosAgrupados();
+}
+
+// The table fills each announced vehicle's row from its cached position: one read of them all
+// serves the load, unless the cache holds many more positions than the load has vehicles.
+void cliConf::lerPosicoesDaCarga()
+{
+    if (!m_bd)
+        return;
+    const qint64 alteracoes = m_bd->totalAlteracoes();
+    if (alteracoes < 0)
+        return;
+    QList<dadosVeiculo_posicao> lista;
+    if (!m_bd->getVeiculos_posicaoAte(2 * m_filaVeiculos.size(), &lista))
+        return;
+    m_posicoesLidas.reserve(lista.size());
+    for (const dadosVeiculo_posicao& p : lista)
+        m_posicoesLidas.insert(p.getVeioid(), p);
+    m_alteracoesAoLerPosicoes = alteracoes;
+}
+
+dadosVeiculo_posicao cliConf::getVeiculo_posicao(uint32_t veioid)
+{
+    // Anything written since the load's read (a box's event loop may let a live position in)
+    // sends the vehicle back to its own read.
+    if (m_alteracoesAoLerPosicoes >= 0 && m_bd && m_bd->totalAlteracoes() == m_alteracoesAoLerPosicoes)
+        return m_posicoesLidas.value(veioid);
+    return viaBd(CLICONF_ERRO, [&](dados& d) { return d.getVeiculo_posicao(veioid); });
 }
 
 QString cliConf::getNomeCliente(uint32_t clioid)

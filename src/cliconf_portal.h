@@ -207,7 +207,6 @@
     X(dadosCliente, getCliente, (uint32_t clioid), d.getCliente(clioid), CLICONF_ERRO)                               \
     X(QString, getSeqnomeBySqmoid, (int32_t sqmoid), d.getSeqnomeBySqmoid(sqmoid), nullptr)                          \
     X(dadosVeiculo, getVeiculo, (uint32_t veioid), d.getVeiculo(veioid), CLICONF_ERRO)                               \
-    X(dadosVeiculo_posicao, getVeiculo_posicao, (uint32_t veioid), d.getVeiculo_posicao(veioid), CLICONF_ERRO)       \
     X(QList<dadosVeiculo_posicao>, getVeiculos_posicao, (), d.getVeiculos_posicao(), CLICONF_ERRO)                  \
     X(dados::TextoPorId, getNomesClientes, (), d.getNomesClientes(), CLICONF_ERRO)                                   \
     X(dados::TextoPorId, getUltimasMacros, (), d.getUltimasMacros(), CLICONF_ERRO)                              \

@@ -105,21 +105,32 @@ int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
         const QByteArray& t = p->textos.at(j);
         return sqlite3_bind_text(stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
     };
+    // The writers bind thousands of numbers per load: a number is read where the value holds it,
+    // without the conversion calls (a value made null of a type is still bound as NULL).
+    static_assert(QT_VERSION < QT_VERSION_CHECK(6, 0, 0), "the value's storage as Qt 5 lays it out");
+    const QVariant::Private& d = valor.data_ptr();
+    switch (tipo) {
+    case QMetaType::Int:
+        return d.is_null ? sqlite3_bind_null(stmt, j + 1) : sqlite3_bind_int64(stmt, j + 1, d.data.i);
+    case QMetaType::Bool:
+        return d.is_null ? sqlite3_bind_null(stmt, j + 1) : sqlite3_bind_int64(stmt, j + 1, d.data.b ? 1 : 0);
+    case QMetaType::UInt:
+        return d.is_null ? sqlite3_bind_null(stmt, j + 1) : sqlite3_bind_int64(stmt, j + 1, d.data.u);
+    case QMetaType::LongLong:
+        return d.is_null ? sqlite3_bind_null(stmt, j + 1) : sqlite3_bind_int64(stmt, j + 1, d.data.ll);
+    case QMetaType::ULongLong:
+        return d.is_null ? sqlite3_bind_null(stmt, j + 1)
+                         : sqlite3_bind_int64(stmt, j + 1, static_cast<qint64>(d.data.ull));
+    case QMetaType::Double:
+        return d.is_null ? sqlite3_bind_null(stmt, j + 1) : sqlite3_bind_double(stmt, j + 1, d.data.d);
+    default:
+        break;
+    }
     if (tipo == QMetaType::QString && valor.isNull())
         return sqlite3_bind_text(stmt, j + 1, "", 0, SQLITE_STATIC);
     if (valor.isNull())
         return sqlite3_bind_null(stmt, j + 1);
     switch (tipo) {
-    case QMetaType::Int:
-    case QMetaType::Bool:
-        return sqlite3_bind_int64(stmt, j + 1, valor.toInt());
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(stmt, j + 1, valor.toLongLong());
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(stmt, j + 1, static_cast<qint64>(valor.toULongLong()));
-    case QMetaType::Double:
-        return sqlite3_bind_double(stmt, j + 1, valor.toDouble());
     case QMetaType::QByteArray: {
         p->textos[j] = valor.toByteArray();
         const QByteArray& b = p->textos.at(j);
@@ -759,6 +770,15 @@ void dados::finalizarTransacao()
     const bool ok = m_bd.commit();
     SLOG("dados::finalizarTransacao", 0, " %s\n",
          ok ? "transacao finalizada" : qPrintable(m_bd.lastError().text()));
+}
+
+qint64 dados::totalAlteracoes() const
+{
+#ifdef ORVAN_COM_SQLITE3
+    if (m_sqlite)
+        return qint64(sqlite3_total_changes64(m_sqlite));
+#endif
+    return -1;
 }
 
 bool dados::confirmarTransacao()

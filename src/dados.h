@@ -114,6 +114,9 @@ public:
     // Commits the open transaction; when the commit fails, rolls it back and appends the error to
     // the error text. True when committed.
     bool confirmarTransacao();
+    // Rows inserted, changed or deleted on the connection since it opened; -1 when the driver cannot
+    // tell. Two equal readings mean nothing was written in between.
+    qint64 totalAlteracoes() const;
     void esvaziarTabela(const QString& tabela);
     void limparTabela(const QString& tabela);
 
@@ -185,6 +188,9 @@ public:
     QList<QStringList> getVeiculosLayoutAvl();
     // Every client's name by id.
     QHash<quint32, QString> getNomesClientes();
+    // Every cached position into 'lista' when there are at most 'limite' of them; false, with no
+    // error text left, when there are more or a read fails.
+    bool getVeiculos_posicaoAte(int limite, QList<class dadosVeiculo_posicao>* lista);
     QList<class dadosCliente> getClientes();
     class dadosCliente getCliente(quint32 clioid);
     QStringList getVeiculosCliente(quint32 clioid);

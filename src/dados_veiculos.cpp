@@ -222,9 +222,8 @@ void dados::criarTabelaCliente()
     criarTabela("dados::criarTabelaCliente",
                 QStringLiteral("create table cliente(clioid INTEGER, clinome TEXT, clitelefone TEXT, cliendereco TEXT)"),
                 QStringLiteral("cliente"), tr("Erro ao criar tabela cliente"));
-    // Every write of a client deletes its id first: without an index a login's load of N clients
-    // costs N^2 row visits.
-    QSqlQuery(m_bd).exec(QStringLiteral("create index cliente_clioid on cliente(clioid)"));
+    // One row per client: a write replaces the row of its id (and finds it without visiting the others).
+    QSqlQuery(m_bd).exec(QStringLiteral("create unique index cliente_clioid on cliente(clioid)"));
 }
 
 void dados::criarTabelaVeiculo()
@@ -296,19 +295,12 @@ void dados::criarTabelaRelatorio_posicoes()
 
 void dados::insCliente(const dadosCliente& cliente)
 {
-    {
-        // The old row may be missing: only the insert's outcome is reported.
-        const int tamanhoErro = m_erro.size();
-        static const QString sqlDelete = QStringLiteral("delete from cliente where clioid = :clioid");
-        static const char* const chave[] = {"clioid"};
-        const QVariant id = vinculoId(cliente.getClioid());
-        executarEmOrdem(sqlDelete, chave, &id, 1, nullptr);
-        m_erro.truncate(tamanhoErro);
-    }
+    // The row of the same id is replaced in the same statement: the id's index is unique, and only
+    // this writer adds clients. A login's load of N clients costs N statements, not 2N.
     QString nome = cliente.getNome();
     nome.replace(QLatin1Char('\''), QLatin1Char(' '));
     static const char* const colunas[] = {"clioid", "clinome", "clitelefone", "cliendereco"};
-    static const QString sql = QStringLiteral("insert into cliente(") + listaColunas(colunas)
+    static const QString sql = QStringLiteral("insert or replace into cliente(") + listaColunas(colunas)
                                + QStringLiteral(") values (") + listaColunas(colunas, ":") + QStringLiteral(")");
     const QVariant valores[] = {vinculoId(cliente.getClioid()), nome, cliente.getTelefone(), cliente.getEndereco()};
     executarEmOrdem(sql, colunas, valores, int(std::size(valores)),
@@ -607,6 +599,22 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(quint32 veioid)
     if (!r || !r.next())
         return dadosVeiculo_posicao();
     return lerPosicao(r);
+}
+
+bool dados::getVeiculos_posicaoAte(int limite, QList<dadosVeiculo_posicao>* lista)
+{
+    const int tamanhoErro = m_erro.size();
+    bool ok = false;
+    {
+        Resultado r = executar(QStringLiteral("select count(*) from veiculo_posicao"), {}, nullptr);
+        ok = r && r.next() && dadosInteiro<qint64>(r.valor(0)) <= limite;
+    }
+    if (ok) {
+        *lista = getVeiculos_posicao();
+        ok = m_erro.size() == tamanhoErro;
+    }
+    m_erro.truncate(tamanhoErro);
+    return ok;
 }
 
 QList<dadosVeiculo_posicao> dados::getVeiculos_posicao()

@@ -245,6 +245,8 @@ private slots:
     void ocorrenciasDeUmaCargaComoUmaAUma();
     void ocorrenciasDeCargaAposPosicoesDeCarga_data();
     void ocorrenciasDeCargaAposPosicoesDeCarga();
+    void veiculosDeCargaComPosicoesNoCache_data();
+    void veiculosDeCargaComPosicoesNoCache();
     void atualizacaoRepreencheConformeLatitude_data();
     void atualizacaoRepreencheConformeLatitude();
     void modoConfiguracaoPintaVermelho();
@@ -1061,6 +1063,64 @@ void tst_tabelaMonitor::ocorrenciasDeCargaAposPosicoesDeCarga()
                                      QString(), QString(), i % 2 ? 1 : 70, QString());
         }
         b.ocorrencias(carga, emCarga);
+        [&] { QVERIFY(b.ui.mensagens.isEmpty()); }();
+        return instantaneo(*b.t);
+    };
+    const QStringList carga = cenario(true);
+    const QStringList umaAUma = cenario(false);
+    QCOMPARE(carga.size(), veiculos);
+    for (int i = 0; i < veiculos; ++i)
+        QCOMPARE(carga.at(i), umaAUma.at(i));
+}
+
+void tst_tabelaMonitor::veiculosDeCargaComPosicoesNoCache_data()
+{
+    QTest::addColumn<int>("veiculos");
+    QTest::addColumn<int>("posicoesAMais");
+    QTest::addColumn<bool>("escritaNoAnuncio");
+    // Few vehicles read their positions one by one; many read them once for the load, unless the
+    // cache holds far more positions than the load has vehicles.
+    for (int n : {6, 90}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1").arg(n))) << n << 0 << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 posicao gravada no anuncio").arg(n))) << n << 0 << true;
+    }
+    QTest::newRow("90 e muitas outras posicoes") << 90 << 200 << false;
+}
+
+// A load of vehicles whose positions the cache already holds (a second login): each row shows its
+// cached position, as when each vehicle is announced as it is written, even when a position is
+// written while the load's vehicles are being announced.
+void tst_tabelaMonitor::veiculosDeCargaComPosicoesNoCache()
+{
+    QFETCH(int, veiculos);
+    QFETCH(int, posicoesAMais);
+    QFETCH(bool, escritaNoAnuncio);
+    auto cenario = [&](bool emCarga) {
+        bancada b;
+        b.conf.setCargaConcluida(true);
+        auto posicaoDe = [](int v, uint8_t velocidade) {
+            posicao p;
+            p.veioid = uint32_t(v);
+            p.satelite = v % 7 == 0 ? 2 : 1;
+            p.velocidade = velocidade;
+            return p;
+        };
+        for (int v = 1; v <= veiculos + posicoesAMais; ++v)
+            if (v % 5 != 0)
+                posicaoDe(v, uint8_t(v)).gravar(b.conf);
+        if (escritaNoAnuncio) {
+            // While the first vehicle is announced, the last one's position changes in the cache.
+            QObject::connect(&b.conf, qOverload<dadosVeiculo&>(&cliConf::insVeiculo), &b.conf, [&b, veiculos, posicaoDe](dadosVeiculo& v) {
+                if (v.getVeioid() == 1)
+                    posicaoDe(veiculos - 1, 200).gravar(b.conf);
+            });
+        }
+        if (emCarga)
+            b.conf.iniciarTransacao();
+        for (int v = 1; v <= veiculos; ++v)
+            b.veiculo(uint32_t(v), QStringLiteral("P%1").arg(v, 3, 10, QLatin1Char('0')));
+        if (emCarga)
+            b.conf.finalizarTransacao();
         [&] { QVERIFY(b.ui.mensagens.isEmpty()); }();
         return instantaneo(*b.t);
     };
