@@ -99,16 +99,16 @@ bool utf8Reaproveitado(const QString& texto, QByteArray& destino)
 int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
 {
     sqlite3_stmt* stmt = p->stmt;
-    const int tipo = valor.userType();
     auto vincularTexto = [&](QByteArray utf8) {
         p->textos[j] = std::move(utf8);
         const QByteArray& t = p->textos.at(j);
         return sqlite3_bind_text(stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
     };
-    // The writers bind thousands of numbers per load: a number is read where the value holds it,
-    // without the conversion calls (a value made null of a type is still bound as NULL).
+    // The writers bind thousands of values per load: a number or a text is read where the value holds
+    // it, without the conversion calls (a number made null of its type is still bound as NULL).
     static_assert(QT_VERSION < QT_VERSION_CHECK(6, 0, 0), "the value's storage as Qt 5 lays it out");
     const QVariant::Private& d = valor.data_ptr();
+    const int tipo = int(d.type);
     switch (tipo) {
     case QMetaType::Int:
         return d.is_null ? sqlite3_bind_null(stmt, j + 1) : sqlite3_bind_int64(stmt, j + 1, d.data.i);
@@ -123,11 +123,19 @@ int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
                          : sqlite3_bind_int64(stmt, j + 1, static_cast<qint64>(d.data.ull));
     case QMetaType::Double:
         return d.is_null ? sqlite3_bind_null(stmt, j + 1) : sqlite3_bind_double(stmt, j + 1, d.data.d);
+    case QMetaType::QString: {
+        // A null text is bound as the empty one.
+        const QString& texto = *static_cast<const QString*>(d.is_shared ? d.data.shared->ptr : &d.data.ptr);
+        if (d.is_null || texto.isNull())
+            return sqlite3_bind_text(stmt, j + 1, "", 0, SQLITE_STATIC);
+        QByteArray& t = p->textos[j];
+        if (!utf8Reaproveitado(texto, t))
+            t = texto.toUtf8();
+        return sqlite3_bind_text(stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
+    }
     default:
         break;
     }
-    if (tipo == QMetaType::QString && valor.isNull())
-        return sqlite3_bind_text(stmt, j + 1, "", 0, SQLITE_STATIC);
     if (valor.isNull())
         return sqlite3_bind_null(stmt, j + 1);
     switch (tipo) {
@@ -135,13 +143,6 @@ int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
         p->textos[j] = valor.toByteArray();
         const QByteArray& b = p->textos.at(j);
         return sqlite3_bind_blob(stmt, j + 1, b.constData(), b.size(), SQLITE_STATIC);
-    }
-    case QMetaType::QString: {
-        const QString& texto = *static_cast<const QString*>(valor.constData());
-        QByteArray& t = p->textos[j];
-        if (!utf8Reaproveitado(texto, t))
-            t = texto.toUtf8();
-        return sqlite3_bind_text(stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
     }
     case QMetaType::QDateTime:
         return vincularTexto(valor.toDateTime().toString(Qt::ISODateWithMs).toUtf8());

@@ -93,6 +93,12 @@ public:
         m_valores.append(valor);
         return *this;
     }
+    // A value made for the list is moved in, not copied.
+    Parametros& operator<<(QVariant&& valor)
+    {
+        m_valores.append(std::move(valor));
+        return *this;
+    }
     // After the columns; 'nome' must outlive the write (the callers' names are static).
     void extra(const QString& nome, const QVariant& valor)
     {
