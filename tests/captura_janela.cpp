@@ -783,20 +783,29 @@ int dialogoDeImportacao(QDialog* d, bool seguir)
     return mostrarDialogoDaCena(d);
 }
 
+// What the page of 'janela''s web view shows at its top-left corner, once the page called initMap
+// (asked here, answered later: 'chamado' keeps the answer); a null picture until then.
+QImage paginaDesenhada(QWidget* janela, bool& chamado, int largura, int altura)
+{
+    auto* view = janela ? janela->findChild<QWebEngineView*>(QStringLiteral("wvAreasOnline")) : nullptr;
+    if (!view || !janela->isVisible())
+        return QImage();
+    if (!chamado) {
+        view->page()->runJavaScript(QStringLiteral("window.calls && window.calls.indexOf('initMap') >= 0"),
+                                    [&chamado](const QVariant& v) { chamado = v.toBool(); });
+        return QImage();
+    }
+    const QPoint origem = view->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()->grabWindow(0, origem.x(), origem.y(), largura, altura).toImage();
+}
+
 // The web map drew its areas: the page's calls ended and a rectangle's orange shows on screen.
 bool mapaDesenhado(contextoCena&)
 {
     static bool chamado = false;
-    auto* view = g_dialogoCena ? g_dialogoCena->findChild<QWebEngineView*>(QStringLiteral("wvAreasOnline")) : nullptr;
-    if (!view || !g_dialogoCena->isVisible())
+    const QImage tela = paginaDesenhada(g_dialogoCena.data(), chamado, 600, 120);
+    if (tela.isNull())
         return false;
-    if (!chamado) {
-        view->page()->runJavaScript(QStringLiteral("window.calls && window.calls.indexOf('initMap') >= 0"),
-                                    [](const QVariant& v) { chamado = v.toBool(); });
-        return false;
-    }
-    const QPoint origem = view->mapToGlobal(QPoint(0, 0));
-    const QImage tela = QGuiApplication::primaryScreen()->grabWindow(0, origem.x(), origem.y(), 600, 120).toImage();
     for (int slot = 0; slot < 3; ++slot) {
         const QColor cor = tela.pixelColor(slot * 150 + 75, 45);
         if (cor.red() > 200 && cor.green() > 100 && cor.green() < 180 && cor.blue() < 60)
@@ -854,16 +863,9 @@ void abrirEditorSetas(contextoCena&)
 bool setasDesenhadas(contextoCena&)
 {
     static bool chamado = false;
-    auto* view = g_editorSetas ? g_editorSetas->findChild<QWebEngineView*>(QStringLiteral("wvAreasOnline")) : nullptr;
-    if (!view || !g_editorSetas->isVisible())
+    const QImage tela = paginaDesenhada(g_editorSetas.data(), chamado, 150, 100);
+    if (tela.isNull())
         return false;
-    if (!chamado) {
-        view->page()->runJavaScript(QStringLiteral("window.calls && window.calls.indexOf('initMap') >= 0"),
-                                    [](const QVariant& v) { chamado = v.toBool(); });
-        return false;
-    }
-    const QPoint origem = view->mapToGlobal(QPoint(0, 0));
-    const QImage tela = QGuiApplication::primaryScreen()->grabWindow(0, origem.x(), origem.y(), 150, 100).toImage();
     const QColor cor = tela.pixelColor(75, 45);
     return cor.green() > 120 && cor.red() < 90 && cor.blue() < 90;
 }
