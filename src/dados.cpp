@@ -294,7 +294,11 @@ QVariant dados::Resultado::valor(int coluna) const
     }
     default: {
         const char* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt, coluna));
-        return QVariant(QString::fromUtf8(texto, sqlite3_column_bytes(stmt, coluna)));
+        const int bytes = sqlite3_column_bytes(stmt, coluna);
+        // Empty texts are common (a vehicle's unused notes): the shared empty text, not a new one.
+        if (bytes == 0 && texto)
+            return QVariant(QString::fromLatin1("", 0));
+        return QVariant(QString::fromUtf8(texto, bytes));
     }
     }
 #else

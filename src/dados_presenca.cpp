@@ -16,7 +16,8 @@ struct Teste
 {
     const char* funcao;   // "Class::method" of the log lines
     const char* textoLog; // entry line
-    const char* condicao; // true for a vehicle of the line
+    const char* condicao; // true for a vehicle of the line; reads only veiEquipModelo, veiEquipClasse,
+                          // veiserial0 and veiserial1 (presencasVeiculos relies on it)
 };
 
 const Teste kTestes[NUM_TESTES] = {
@@ -65,13 +66,16 @@ bool dados::existeVeiculoDoTeste(int teste)
 quint32 dados::presencasVeiculos()
 {
     SLOG("dados::presencasVeiculos", 4, " %s\n", "presencasVeiculos()");
-    // Every test in one pass over the vehicles: column i is 1 when some vehicle passes test i.
+    // Every test in one pass over the vehicles: column i is 1 when some vehicle passes test i. The
+    // tests read only the unit's model and class and the two serial ports, and a fleet has few
+    // distinct sets of these: the tests run once per set, not once per vehicle.
     static const QString sql = [] {
         QString s = QStringLiteral("select ");
         for (int i = 0; i < NUM_TESTES; ++i)
             s += (i ? QLatin1String(", ") : QLatin1String()) + QLatin1String("max(case when ")
                  + QLatin1String(kTestes[i].condicao) + QLatin1String(" then 1 else 0 end)");
-        return s + QStringLiteral(" from veiculo");
+        return s + QStringLiteral(" from (select distinct veiEquipModelo, veiEquipClasse, veiserial0, veiserial1 "
+                                  "from veiculo)");
     }();
     Resultado r = executar(sql, {}, QT_TR_NOOP("Erro ao obter dados da tabela veiculo.\nDetalhes: "),
                            "dados::presencasVeiculos");
