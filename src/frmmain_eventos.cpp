@@ -31,7 +31,51 @@
 #include <QTimer>
 #include <QVarLengthArray>
 
+#include <memory>
+
 namespace {
+
+// What the summary lines of one kind share in one rebuild.
+struct partilhaResumo
+{
+    QIcon icone;
+    QString rotulo;
+    QBrush naoVisualizada;
+};
+
+// A summary line. Its text and its alert text are its own; its icon, its tooltip and the colour of
+// an unviewed line come from what its kind shares, unless they are set on the line itself: a
+// login's summaries have tens of thousands of lines, and each role stored in each item is one
+// more allocation and one more look through the item's values.
+class itemResumo : public QListWidgetItem
+{
+public:
+    itemResumo(const QString& texto, std::shared_ptr<const partilhaResumo> partilha, bool naoVisualizada)
+        : QListWidgetItem(texto), m_partilha(std::move(partilha)), m_naoVisualizada(naoVisualizada)
+    {
+    }
+    QVariant data(int papel) const override
+    {
+        QVariant proprio = QListWidgetItem::data(papel);
+        if (proprio.isValid())
+            return proprio;
+        switch (papel) {
+        case Qt::DecorationRole:
+            return m_partilha->icone;
+        case Qt::ToolTipRole:
+            return m_partilha->rotulo;
+        case Qt::BackgroundRole:
+            return m_naoVisualizada ? QVariant(m_partilha->naoVisualizada) : proprio;
+        default:
+            return proprio;
+        }
+    }
+    QListWidgetItem* clone() const override { return new itemResumo(*this); }
+
+private:
+    std::shared_ptr<const partilhaResumo> m_partilha;
+    bool m_naoVisualizada;
+};
 
 QString escapar(const QVariant& v)
 {
@@ -218,8 +262,7 @@ void frmMain::reconstruirResumos()
     // complete before its list takes it: an item added first and changed after makes the list
     // look at itself again for every change.
     constexpr int kNumTipos = int(sizeof kTipos / sizeof kTipos[0]);
-    QIcon icones[kNumTipos];
-    QString rotulos[kNumTipos];
+    std::shared_ptr<partilhaResumo> partilhas[kNumTipos];
     const QBrush naoVisualizada(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
     const QString alarme = tr("Alarme:") + QLatin1Char(' ');
     // Each actuator's description is read once for all the lines' alert texts.
@@ -247,10 +290,10 @@ void frmMain::reconstruirResumos()
                 tiposLidos.append(qMakePair(linha.tipo, k));
         }
         const defTipoOcorrencia& t = kTipos[k];
-        if (icones[k].isNull())
-            icones[k] = QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(t.icone));
-        if (rotulos[k].isNull())
-            rotulos[k] = tr(t.rotulo);
+        if (!partilhas[k])
+            partilhas[k] = std::make_shared<partilhaResumo>(
+                partilhaResumo{QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(t.icone)), tr(t.rotulo),
+                               naoVisualizada});
         QString descricao = conf->montarTextoAlerta(linha.configuracao, false, false);
         if (t.semDuasPalavras)
             descricao = semDuasPalavras(descricao);
@@ -262,11 +305,8 @@ void frmMain::reconstruirResumos()
         textoItem += QLatin1String(" (");
         textoItem += linha.quantidade;
         textoItem += QLatin1Char(')');
-        auto* item = new QListWidgetItem(icones[k], textoItem);
-        item->setToolTip(rotulos[k]);
+        auto* item = new itemResumo(textoItem, partilhas[k], !linha.visualizada);
         item->setData(Qt::UserRole, linha.configuracao);
-        if (!linha.visualizada)
-            item->setBackground(naoVisualizada);
         listas[t.lista]->addItem(item);
         // Lines come by count: most repeat the previous line's.
         if (linha.quantidade != quantidadeAnterior) {
