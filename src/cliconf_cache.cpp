@@ -108,6 +108,15 @@ bool cliConf::isXordel()
 namespace {
 // From this many vehicles on, a load reads every client name at once.
 constexpr int kMinimoNomesEmLote = 32;
+
+// Appends a record to a load's queue by moving its texts in: a load queues tens of thousands of
+// records, each with a dozen texts.
+template <typename T>
+void enfileirar(QList<T>& fila, T& registro)
+{
+    fila.append(T());
+    fila.last() = std::move(registro);
+}
 } // namespace
 
 void cliConf::iniciarTransacao()
@@ -267,7 +276,7 @@ void cliConf::insVeiculo(uint32_t veioid, uint32_t veiclioid, const QString& vei
     if (!mostrarErroBd(CLICONF_ERRO))
         return;
     if (emCargaEmMassa())
-        m_filaVeiculos.append(v);
+        enfileirar(m_filaVeiculos, v);
     else
         emit insVeiculo(v);
 }
@@ -299,7 +308,7 @@ void cliConf::insVeiculo_posicao(
     if (!mostrarErroBd(CLICONF_ERRO))
         return;
     if (emCargaEmMassa())
-        m_filaPosicoes.append(armazenada);
+        enfileirar(m_filaPosicoes, armazenada);
     else
         emit insVeiculo_posicao(armazenada);
 }
@@ -314,7 +323,7 @@ void cliConf::insOcorrencia(uint64_t ocooid, uint32_t veioid, const QString& eve
     if (!mostrarErroBd(CLICONF_ERRO))
         return;
     if (emCargaEmMassa())
-        m_filaOcorrencias.append(o);
+        enfileirar(m_filaOcorrencias, o);
     else
         emit insOcorrencia(o);
 }

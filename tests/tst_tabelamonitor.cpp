@@ -206,6 +206,18 @@ QStringList instantaneo(tabelaMonitor& t)
     return linhas;
 }
 
+// The rows, colours and roles a scenario leaves when its writes come as one bulk load (true) equal
+// those it leaves when each write is announced as it is made (false).
+template <typename Cenario>
+void mesmaTabelaQueUmaAUma(Cenario cenario, int linhas)
+{
+    const QStringList carga = cenario(true);
+    const QStringList umaAUma = cenario(false);
+    QCOMPARE(carga.size(), linhas);
+    for (int i = 0; i < linhas; ++i)
+        QCOMPARE(carga.at(i), umaAUma.at(i));
+}
+
 } // namespace
 
 class tst_tabelaMonitor : public QObject
@@ -1066,11 +1078,7 @@ void tst_tabelaMonitor::ocorrenciasDeCargaAposPosicoesDeCarga()
         [&] { QVERIFY(b.ui.mensagens.isEmpty()); }();
         return instantaneo(*b.t);
     };
-    const QStringList carga = cenario(true);
-    const QStringList umaAUma = cenario(false);
-    QCOMPARE(carga.size(), veiculos);
-    for (int i = 0; i < veiculos; ++i)
-        QCOMPARE(carga.at(i), umaAUma.at(i));
+    mesmaTabelaQueUmaAUma(cenario, veiculos);
 }
 
 void tst_tabelaMonitor::veiculosDeCargaComPosicoesNoCache_data()
@@ -1124,11 +1132,7 @@ void tst_tabelaMonitor::veiculosDeCargaComPosicoesNoCache()
         [&] { QVERIFY(b.ui.mensagens.isEmpty()); }();
         return instantaneo(*b.t);
     };
-    const QStringList carga = cenario(true);
-    const QStringList umaAUma = cenario(false);
-    QCOMPARE(carga.size(), veiculos);
-    for (int i = 0; i < veiculos; ++i)
-        QCOMPARE(carga.at(i), umaAUma.at(i));
+    mesmaTabelaQueUmaAUma(cenario, veiculos);
 }
 
 void tst_tabelaMonitor::atualizacaoRepreencheConformeLatitude_data()
