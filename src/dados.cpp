@@ -153,6 +153,17 @@ int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
     }
 }
 
+// A TEXT column of the current row. Empty texts are common (a vehicle's unused notes): they share
+// the empty text instead of allocating one.
+QString textoSqlite(sqlite3_stmt* stmt, int coluna)
+{
+    const char* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt, coluna));
+    const int bytes = sqlite3_column_bytes(stmt, coluna);
+    if (bytes == 0 && texto)
+        return QString::fromLatin1("", 0);
+    return QString::fromUtf8(texto, bytes);
+}
+
 // The error texts as the Qt driver words them (QSqlError::text(): the SQLite text, a space, Qt's text).
 QString textoErroSqlite(sqlite3* bd, const char* textoQt)
 {
@@ -292,19 +303,31 @@ QVariant dados::Resultado::valor(int coluna) const
         const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, coluna));
         return QVariant(QByteArray(bytes, sqlite3_column_bytes(stmt, coluna)));
     }
-    default: {
-        const char* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt, coluna));
-        const int bytes = sqlite3_column_bytes(stmt, coluna);
-        // Empty texts are common (a vehicle's unused notes): the shared empty text, not a new one.
-        if (bytes == 0 && texto)
-            return QVariant(QString::fromLatin1("", 0));
-        return QVariant(QString::fromUtf8(texto, bytes));
-    }
+    default:
+        return QVariant(textoSqlite(stmt, coluna));
     }
 #else
     Q_UNUSED(coluna)
     return QVariant();
 #endif
+}
+
+QString dados::Resultado::texto(int coluna) const
+{
+#ifdef ORVAN_COM_SQLITE3
+    if (!m_consulta && m_preparada && !m_fim && !m_linhaPendente && coluna >= 0
+        && coluna < sqlite3_column_count(m_preparada->stmt)) {
+        switch (sqlite3_column_type(m_preparada->stmt, coluna)) {
+        case SQLITE_TEXT:
+            return textoSqlite(m_preparada->stmt, coluna);
+        case SQLITE_NULL:
+            return QString();
+        default:
+            break;
+        }
+    }
+#endif
+    return valor(coluna).toString();
 }
 
 int dados::Resultado::linhasAfetadas() const
@@ -331,7 +354,7 @@ QList<QStringList> dados::Resultado::linhasDeTexto(std::initializer_list<const c
         QStringList linha;
         linha.reserve(indices.size());
         for (int i : indices)
-            linha.append(i >= 0 ? valor(i).toString() : QString());
+            linha.append(i >= 0 ? texto(i) : QString());
         linhas.append(linha);
     }
     return linhas;

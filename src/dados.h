@@ -64,6 +64,8 @@ public:
         int coluna(const char* nome) const;
         // INTEGER as qlonglong, REAL as double, TEXT as QString, BLOB as QByteArray, NULL as a null QString.
         QVariant valor(int coluna) const;
+        // The column as valor(coluna).toString() gives it; a text or NULL without the QVariant.
+        QString texto(int coluna) const;
         int linhasAfetadas() const;
         // Every remaining row as texts, the named columns in the given order (NULL as the empty text).
         QList<QStringList> linhasDeTexto(std::initializer_list<const char*> colunas);

@@ -176,7 +176,7 @@ double seisDecimais(double grau)
 dadosVeiculo lerVeiculo(const dados::Resultado& r, quint32 veioid, int base = 0)
 {
     auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(base + i)); };
-    auto tx = [&](int i) { return r.valor(base + i).toString(); };
+    auto tx = [&](int i) { return r.texto(base + i); };
     return dadosVeiculo(veioid, dadosInteiro<quint32>(r.valor(base + 1)), tx(2), tx(3), tx(4), tx(5), u8(6), u8(7), u8(8),
                         u8(9), u8(10), u8(11), u8(12), u8(13), u8(14), u8(15), u8(16), u8(17), u8(18), u8(19),
                         u8(20), u8(21), u8(22), u8(23), u8(24), u8(25), u8(26), u8(27), u8(28), u8(29), u8(30),
@@ -579,7 +579,7 @@ namespace {
 // A row of veiculo_posicao, its columns in the order of kColunasPosicao from position 'base'.
 dadosVeiculo_posicao lerPosicao(const dados::Resultado& r, int base = 0)
 {
-    auto tx = [&](int i) { return r.valor(base + i).toString(); };
+    auto tx = [&](int i) { return r.texto(base + i); };
     auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(base + i)); };
     auto i16 = [&](int i) { return dadosInteiro<qint16>(r.valor(base + i)); };
     auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(base + i)); };
@@ -668,7 +668,7 @@ QList<QStringList> dados::getRelatorioPosicoes()
             data = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         linha.append(data.isValid() ? data.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString());
         for (int i = 1; i < n; ++i)
-            linha.append(r.valor(i).toString());
+            linha.append(r.texto(i));
         lista.append(linha);
     }
     return lista;
@@ -767,7 +767,7 @@ QList<QStringList> lerTextoVeiculos(dados::Resultado& r)
         QStringList linha;
         linha.reserve(kNumColunasTextoVeiculo);
         for (int i = 0; i < kNumColunasTextoVeiculo; ++i)
-            linha.append(r.valor(i).toString());
+            linha.append(r.texto(i));
         lista.append(linha);
     }
     return lista;
@@ -897,7 +897,7 @@ QList<dadosVeiculo> dados::getVeiculosMapa()
     const QString vazio;
     while (r.next()) {
         auto u8 = [&r](int i) { return dadosInteiro<quint8>(r.valor(i)); };
-        auto tx = [&r](int i) { return r.valor(i).toString(); };
+        auto tx = [&r](int i) { return r.texto(i); };
         lista.append(dadosVeiculo(dadosInteiro<quint32>(r.valor(0)), 0, tx(1), tx(2), tx(3), tx(4), 0, 0, 0, 0, 0,
                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, u8(5), u8(6), vazio,
                                   tx(7), vazio, vazio, vazio, vazio, vazio, 0, 0, 0, 0, u8(8)));
@@ -915,7 +915,7 @@ QHash<quint32, QString> dados::getNomesClientes()
                            QT_TR_NOOP("Erro ao obter dados da tabela cliente.\nDetalhes: "), "dados::getNomesClientes");
     if (r) {
         while (r.next())
-            nomes.insert(dadosInteiro<quint32>(r.valor(0)), r.valor(1).toString());
+            nomes.insert(dadosInteiro<quint32>(r.valor(0)), r.texto(1));
     }
     return nomes;
 }
