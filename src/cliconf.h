@@ -571,10 +571,14 @@ private:
     // Client names during the announcement of a large vehicle load.
     QHash<quint32, QString> m_nomesClientes;
     bool m_nomesClientesLidos = false;
-    // Cached positions during the same announcement, and the cache's write count when they were read.
+    // Cached positions during the same announcement.
     QHash<quint32, dadosVeiculo_posicao> m_posicoesLidas;
+    bool m_posicoesLidasValidas = false;
     void lerPosicoesDaCarga();
-    qint64 m_alteracoesAoLerPosicoes = -1;
+    // The cache's write count when the names and positions above were read (-1: unknown).
+    qint64 m_alteracoesNaLeitura = -1;
+    // Nothing was written to the cache since those reads, or the driver cannot tell.
+    bool semEscritaDesdeALeitura() const;
     bool loginEmail;
 
 public:

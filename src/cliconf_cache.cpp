@@ -148,6 +148,7 @@ void cliConf::finalizarTransacao()
     // The table names each vehicle's client: one read of every name serves a large load.
     const bool nomesEmLote = m_filaVeiculos.size() >= kMinimoNomesEmLote;
     if (nomesEmLote) {
+        m_alteracoesNaLeitura = m_bd ? m_bd->totalAlteracoes() : -1;
         m_nomesClientes = getNomesClientes();
         m_nomesClientesLidos = true;
         lerPosicoesDaCarga();
@@ -160,7 +161,8 @@ void cliConf::finalizarTransacao()
         m_nomesClientesLidos = false;
         m_nomesClientes.clear();
         m_posicoesLidas.clear();
-        m_alteracoesAoLerPosicoes = -1;
+        m_posicoesLidasValidas = false;
+        m_alteracoesNaLeitura = -1;
     }
     if (!m_filaPosicoes.isEmpty()) {
         QList<dadosVeiculo_posicao> posicoes;
@@ -180,13 +182,11 @@ void cliConf::finalizarTransacao()
 }
 
 // The table fills each announced vehicle's row from its cached position: one read of them all
-// serves the load, unless the cache holds many more positions than the load has vehicles.
+// serves the load, unless the cache holds many more positions than the load has vehicles. Only
+// where the cache can tell that nothing was written since.
 void cliConf::lerPosicoesDaCarga()
 {
-    if (!m_bd)
-        return;
-    const qint64 alteracoes = m_bd->totalAlteracoes();
-    if (alteracoes < 0)
+    if (!m_bd || m_alteracoesNaLeitura < 0)
         return;
     QList<dadosVeiculo_posicao> lista;
     if (!m_bd->getVeiculos_posicaoAte(2 * m_filaVeiculos.size(), &lista))
@@ -194,21 +194,26 @@ void cliConf::lerPosicoesDaCarga()
     m_posicoesLidas.reserve(lista.size());
     for (const dadosVeiculo_posicao& p : lista)
         m_posicoesLidas.insert(p.getVeioid(), p);
-    m_alteracoesAoLerPosicoes = alteracoes;
+    m_posicoesLidasValidas = true;
 }
 
+bool cliConf::semEscritaDesdeALeitura() const
+{
+    return m_alteracoesNaLeitura < 0 || (m_bd && m_bd->totalAlteracoes() == m_alteracoesNaLeitura);
+}
+
+// What the load read once stands while nothing is written to the cache: a box's event loop may let
+// a live position or a client's change in, and then each vehicle reads its own again.
 dadosVeiculo_posicao cliConf::getVeiculo_posicao(uint32_t veioid)
 {
-    // Anything written since the load's read (a box's event loop may let a live position in)
-    // sends the vehicle back to its own read.
-    if (m_alteracoesAoLerPosicoes >= 0 && m_bd && m_bd->totalAlteracoes() == m_alteracoesAoLerPosicoes)
+    if (m_posicoesLidasValidas && semEscritaDesdeALeitura())
         return m_posicoesLidas.value(veioid);
     return viaBd(CLICONF_ERRO, [&](dados& d) { return d.getVeiculo_posicao(veioid); });
 }
 
 QString cliConf::getNomeCliente(uint32_t clioid)
 {
-    if (m_nomesClientesLidos)
+    if (m_nomesClientesLidos && semEscritaDesdeALeitura())
         return m_nomesClientes.value(clioid);
     return getCliente(clioid).getNome();
 }

@@ -10,6 +10,7 @@
 #include "graphicsscenemapa.h"
 #include "graphicsviewmapa.h"
 #include "interfaceusuario.h"
+#include "numerodecimal.h"
 #include "sdebug.h"
 #include "smapaservidor.h"
 
@@ -27,26 +28,6 @@ QPen canetaTrilha()
 {
     return QPen(QBrush(Qt::blue, Qt::Dense4Pattern), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
-
-// An unsigned number in decimal digits, as QString::number writes it, without allocating.
-class numeroDecimal
-{
-public:
-    explicit numeroDecimal(quint16 valor)
-    {
-        QChar invertidos[5];
-        do {
-            invertidos[m_tamanho++] = QLatin1Char(char('0' + valor % 10));
-            valor /= 10;
-        } while (valor != 0);
-        std::reverse_copy(invertidos, invertidos + m_tamanho, m_digitos);
-    }
-    QStringView texto() const { return QStringView(m_digitos, m_tamanho); }
-
-private:
-    QChar m_digitos[5];
-    int m_tamanho = 0;
-};
 
 } // namespace
 

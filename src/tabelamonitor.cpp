@@ -7,6 +7,7 @@
 #include "filtromonitor.h"
 #include "funcoes.h"
 #include "modelomonitor.h"
+#include "numerodecimal.h"
 #include "sdebug.h"
 #include "tocadorsom.h"
 
@@ -17,7 +18,6 @@
 #include <QStringBuilder>
 #include <QTimeZone>
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -48,13 +48,6 @@ QString textoDataNoFuso(qint64 ms, deslocamentoFuso& fuso)
     const QTime h = u.time();
     return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(), h.minute(),
                              h.second());
-}
-
-// A whole number as QString::number writes it, without its locale machinery (a fill writes several).
-QLatin1String textoInteiro(char (&texto)[24], quint32 valor)
-{
-    const std::to_chars_result r = std::to_chars(texto, texto + sizeof texto, valor);
-    return QLatin1String(texto, int(r.ptr - texto));
 }
 
 uint32_t idDoCodigo(int32_t codigo)
@@ -377,7 +370,6 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         const QString& sim = passo->sim;
         const QString& nao = passo->nao;
         auto simNao = [&](bool v) { return livre ? kTracos : (v ? sim : nao); };
-        char numero[24], outroNumero[24];
 
         if (!r.existe(COL_DATA)) {
             r.temPapelData = true;
@@ -396,7 +388,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
             ms = dataHoraTextoParaMs(p.getData(), kFormatoData, fusoServidor());
         }
         r.msPosicao = ms;
-        m.escrever(r, 5, livre ? kTracos : QString(textoInteiro(numero, p.getVelocidade()) % QLatin1String(" km/h")));
+        m.escrever(r, 5, livre ? kTracos : QString(numeroDecimal(p.getVelocidade()).texto() % QLatin1String(" km/h")));
         m.escrever(r, 6, simNao(p.getIgnicao() != 0));
         m.escrever(r, 7, simNao(p.getBloqueio() != 0));
         const QString bateria = p.getBateria2();
@@ -408,7 +400,7 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         m.escrever(r, 13, p.getMunicipio());
         m.escrever(r, 14, p.getRua());
         m.escrever(r, 15, p.getBairro());
-        m.escrever(r, 16, QString(textoInteiro(numero, p.getNumero())));
+        m.escrever(r, 16, numeroDecimal(p.getNumero()).texto().toString());
         m.escrever(r, 17, p.getSatelite() == 0 ? nao : (livre ? passo->simTextoLivre : sim));
         m.escrever(r, 18, simNao(p.getMemoria() != 0));
         m.escrever(r, 22, p.getPorenome());
@@ -420,8 +412,8 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
         m.escrever(r, 25, semOdometro ? kTracos : QString(QString::number(km, 'f', 1) % passo->km));
         const quint32 minutos = quint32(p.getHorimetro());
         m.escrever(r, 26, livre ? kTracos
-                                : QString(textoInteiro(numero, minutos / 60) % QLatin1String(" h ")
-                                          % textoInteiro(outroNumero, minutos % 60) % QLatin1String(" m")));
+                                : QString(numeroDecimal(minutos / 60).texto() % QLatin1String(" h ")
+                                          % numeroDecimal(minutos % 60).texto() % QLatin1String(" m")));
         m.escrever(r, 27, livre ? kTracos : p.getRpm());
         const bool semTemperatura = aoVivo && livre;
         m.escrever(r, 28, semTemperatura ? kTracos : p.getTemperatura1());

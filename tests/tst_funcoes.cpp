@@ -2,6 +2,7 @@
 #include "estruturas.h"
 #include "funcoes.h"
 #include "notificacaomovira.h"
+#include "numerodecimal.h"
 
 #include <QtTest>
 
@@ -19,6 +20,7 @@ private slots:
     void metrosParaGrausConverte();
     void pontoCardealSetores_data();
     void pontoCardealSetores();
+    void numeroDecimalComoNumber();
     void textoGMS_data();
     void textoGMS();
     void partesGMS_data();
@@ -67,6 +69,13 @@ void tst_funcoes::pontoCardealSetores()
     QFETCH(quint32, graus);
     QFETCH(QString, texto);
     QCOMPARE(pontoCardeal(graus), texto);
+}
+
+// The digits held without allocating are QString::number's, at every length.
+void tst_funcoes::numeroDecimalComoNumber()
+{
+    for (quint32 v : {0u, 7u, 10u, 99u, 1578u, 65535u, 100000u, 4294967295u})
+        QCOMPARE(numeroDecimal(v).texto().toString(), QString::number(v));
 }
 
 void tst_funcoes::textoGMS_data()

@@ -1085,24 +1085,27 @@ void tst_tabelaMonitor::veiculosDeCargaComPosicoesNoCache_data()
 {
     QTest::addColumn<int>("veiculos");
     QTest::addColumn<int>("posicoesAMais");
-    QTest::addColumn<bool>("escritaNoAnuncio");
-    // Few vehicles read their positions one by one; many read them once for the load, unless the
-    // cache holds far more positions than the load has vehicles.
+    QTest::addColumn<QString>("escritaNoAnuncio");
+    // Few vehicles read their positions one by one; many read them (and the client names) once for
+    // the load, unless the cache holds far more positions than the load has vehicles.
     for (int n : {6, 90}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1").arg(n))) << n << 0 << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1 posicao gravada no anuncio").arg(n))) << n << 0 << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1").arg(n))) << n << 0 << QString();
+        QTest::newRow(qPrintable(QStringLiteral("%1 posicao gravada no anuncio").arg(n))) << n << 0
+                                                                                        << QStringLiteral("posicao");
+        QTest::newRow(qPrintable(QStringLiteral("%1 cliente renomeado no anuncio").arg(n)))
+            << n << 0 << QStringLiteral("cliente");
     }
-    QTest::newRow("90 e muitas outras posicoes") << 90 << 200 << false;
+    QTest::newRow("90 e muitas outras posicoes") << 90 << 200 << QString();
 }
 
 // A load of vehicles whose positions the cache already holds (a second login): each row shows its
-// cached position, as when each vehicle is announced as it is written, even when a position is
-// written while the load's vehicles are being announced.
+// cached position and its client's name, as when each vehicle is announced as it is written, even
+// when the cache is written while the load's vehicles are being announced.
 void tst_tabelaMonitor::veiculosDeCargaComPosicoesNoCache()
 {
     QFETCH(int, veiculos);
     QFETCH(int, posicoesAMais);
-    QFETCH(bool, escritaNoAnuncio);
+    QFETCH(QString, escritaNoAnuncio);
     auto cenario = [&](bool emCarga) {
         bancada b;
         b.conf.setCargaConcluida(true);
@@ -1116,13 +1119,17 @@ void tst_tabelaMonitor::veiculosDeCargaComPosicoesNoCache()
         for (int v = 1; v <= veiculos + posicoesAMais; ++v)
             if (v % 5 != 0)
                 posicaoDe(v, uint8_t(v)).gravar(b.conf);
-        if (escritaNoAnuncio) {
-            // While the first vehicle is announced, the last one's position changes in the cache.
-            QObject::connect(&b.conf, qOverload<dadosVeiculo&>(&cliConf::insVeiculo), &b.conf, [&b, veiculos, posicaoDe](dadosVeiculo& v) {
-                if (v.getVeioid() == 1)
-                    posicaoDe(veiculos - 1, 200).gravar(b.conf);
-            });
-        }
+        // While the first vehicle is announced, the last one's position or the vehicles' client
+        // changes in the cache.
+        QObject::connect(&b.conf, qOverload<dadosVeiculo&>(&cliConf::insVeiculo), &b.conf,
+                         [&b, veiculos, posicaoDe, &escritaNoAnuncio](dadosVeiculo& v) {
+                             if (v.getVeioid() != 1)
+                                 return;
+                             if (escritaNoAnuncio == QLatin1String("posicao"))
+                                 posicaoDe(veiculos - 1, 200).gravar(b.conf);
+                             else if (escritaNoAnuncio == QLatin1String("cliente"))
+                                 b.conf.insCliente(1, QStringLiteral("Transportes Novos"), QString(), QString());
+                         });
         if (emCarga)
             b.conf.iniciarTransacao();
         for (int v = 1; v <= veiculos; ++v)
