@@ -54,6 +54,9 @@ struct dados::Preparada
     // The static name table found to list the placeholders in order: values given with it are
     // bound by position.
     const char* const* ordemConfirmada = nullptr;
+    // Placeholder index by name (the first of equal names), made when a value by name first comes
+    // out of the statement's order.
+    QHash<QString, int> indicePorNome;
 };
 #else
 struct dados::Preparada
@@ -669,6 +672,13 @@ dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* v
         int j = -1;
         if (dica < n && mesmoNome(dica, v)) {
             j = dica;
+        } else if (v.nome) {
+            if (p->indicePorNome.isEmpty()) {
+                p->indicePorNome.reserve(n);
+                for (int k = n - 1; k >= 0; --k)
+                    p->indicePorNome.insert(p->nomesTexto.at(k), k);
+            }
+            j = p->indicePorNome.value(*v.nome, -1);
         } else {
             for (int k = 0; k < n; ++k) {
                 if (mesmoNome(k, v)) {

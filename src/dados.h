@@ -174,6 +174,8 @@ public:
     // Every vehicle, by plate, with only what the map shows filled in (id, plate, model, colour,
     // description, note 1, satellite, operation and icon colour); the rest at the default record's values.
     QList<class dadosVeiculo> getVeiculosMapa();
+    // One vehicle with what the map shows, as getVeiculosMapa fills it (the default record when absent).
+    class dadosVeiculo getVeiculoMapa(quint32 veioid);
     // Every vehicle, by plate, with its client's name, last position and occurrence count (one query).
     QList<struct veiculoKml> getVeiculosKml();
     class dadosVeiculo getVeiculo(quint32 veioid);
@@ -592,6 +594,9 @@ private:
         Preparada* p = nullptr;
     };
     NativaRecente m_nativasRecentes[8];
+    // The position writer's last outcome: a vehicle's row was updated. The live feed updates rows
+    // that exist, a login's load inserts new ones: the writer tries first what it did last.
+    bool m_posicaoAtualizada = false;
 };
 
 // Reading a column into a member: integers cut to the member's width, NULL or non-numeric as 0.

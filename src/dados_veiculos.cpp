@@ -513,11 +513,13 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     };
 
     // A vehicle without a row (the first position, the whole login load) is inserted at once.
-    // Otherwise its row is updated; when no row was updated, delete and insert. Failures before the
-    // last insert are not reported: that insert stands in for them. An updated row keeps some of
-    // its old values: the update returns them.
+    // Otherwise its row is updated; when no row was updated, insert (after a delete when the update
+    // failed). Failures before the last insert are not reported: that insert stands in for them. An
+    // updated row keeps some of its old values: the update returns them. The writer starts with
+    // what the last position needed: the insert while a load fills new rows, the update in the
+    // live feed; either way, a row ends updated when it exists and inserted when it does not.
     const int tamanhoErro = m_erro.size();
-    {
+    if (!m_posicaoAtualizada) {
         const Parametros p = parametros(false);
         Resultado r = executarEmOrdem(sqlInsertNovo, kColunasPosicao, p.valores(), p.quantidade(), nullptr);
         if (r && r.linhasAfetadas() > 0) {
@@ -531,12 +533,14 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     {
         Resultado r = executarParametros(sqlUpdate, parametros(true), nullptr);
         if (r && r.next()) {
+            m_posicaoAtualizada = true;
             if (gravada)
                 *gravada = comoAtualizada(r);
             return;
         }
         falhou = !r;
     }
+    m_posicaoAtualizada = false;
     if (falhou)
         executar(QStringLiteral("delete from veiculo_posicao where veipveioid = :veipveioid"),
                  {{":veipveioid", vinculoId(veip.getVeioid())}}, nullptr);
@@ -885,25 +889,44 @@ QList<QStringList> dados::getVeiculosLayoutAvl()
 
 // Only the columns the map's icons use, in the same order as getVeiculos: a login's first load of
 // the map reads the fleet once, and the other 35 columns would only be read to be dropped.
+namespace {
+// The map's columns of a vehicle (getVeiculosMapa, getVeiculoMapa), in the reads' order.
+#define ORVAN_COLUNAS_VEICULO_MAPA                                                                                    \
+    "select veioid, veiplaca, veimodelo_marca, veicor, veidescricao, veisatelital, veioperacao, veinota1, "          \
+    "veiCorIcone from veiculo "
+
+dadosVeiculo lerVeiculoMapa(dados::Resultado& r)
+{
+    const QString vazio;
+    auto u8 = [&r](int i) { return dadosInteiro<quint8>(r.valor(i)); };
+    auto tx = [&r](int i) { return r.texto(i); };
+    return dadosVeiculo(dadosInteiro<quint32>(r.valor(0)), 0, tx(1), tx(2), tx(3), tx(4), 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, u8(5), u8(6), vazio, tx(7), vazio, vazio, vazio,
+                        vazio, vazio, 0, 0, 0, 0, u8(8));
+}
+} // namespace
+
 QList<dadosVeiculo> dados::getVeiculosMapa()
 {
-    static const QString sql = QStringLiteral("select veioid, veiplaca, veimodelo_marca, veicor, veidescricao, "
-                                              "veisatelital, veioperacao, veinota1, veiCorIcone from veiculo "
-                                              "order by veiplaca");
+    static const QString sql = QStringLiteral(ORVAN_COLUNAS_VEICULO_MAPA "order by veiplaca");
     QList<dadosVeiculo> lista;
     Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosMapa");
     if (!r)
         return lista;
-    const QString vazio;
-    while (r.next()) {
-        auto u8 = [&r](int i) { return dadosInteiro<quint8>(r.valor(i)); };
-        auto tx = [&r](int i) { return r.texto(i); };
-        lista.append(dadosVeiculo(dadosInteiro<quint32>(r.valor(0)), 0, tx(1), tx(2), tx(3), tx(4), 0, 0, 0, 0, 0,
-                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, u8(5), u8(6), vazio,
-                                  tx(7), vazio, vazio, vazio, vazio, vazio, 0, 0, 0, 0, u8(8)));
-    }
+    while (r.next())
+        lista.append(lerVeiculoMapa(r));
     return lista;
 }
+
+dadosVeiculo dados::getVeiculoMapa(quint32 veioid)
+{
+    static const QString sql = QStringLiteral(ORVAN_COLUNAS_VEICULO_MAPA "where veioid = :veioid");
+    Resultado r = executar(sql, {{":veioid", vinculoId(veioid)}}, kErroVeiculo, "dados::getVeiculoMapa");
+    if (!r || !r.next())
+        return dadosVeiculo();
+    return lerVeiculoMapa(r);
+}
+#undef ORVAN_COLUNAS_VEICULO_MAPA
 
 // ---------------------------------------------------------------------------
 // Client and actuator queries

@@ -147,7 +147,7 @@ void sMapa::aplicarPosicoesPendentes()
     for (uint32_t veioid : ordem) {
         const auto p = posicoes.constFind(veioid);
         if (p != posicoes.cend())
-            aplicarPosicao(conf->getVeiculo(veioid), *p);
+            aplicarPosicao(conf->getVeiculoMapa(veioid), *p);
     }
     // A view crowded with icons can take long to repaint: the next flush waits three times the
     // last repaint, so that at least three quarters of the time is left to reading the feed.

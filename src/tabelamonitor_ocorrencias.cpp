@@ -259,6 +259,27 @@ void tabelaMonitor::repintarTabela()
     agendarDescarga();
 }
 
+namespace {
+// The alerts cell reads as a number above zero (as toUInt reads it): every flush asks it of
+// every row, so the plain digits the table writes are read here without the conversion call.
+bool alertasPositivas(const QString& texto)
+{
+    const int n = texto.size();
+    if (n > 0 && n <= 9) {
+        bool digitos = true, positivo = false;
+        for (const QChar c : texto) {
+            const ushort u = c.unicode();
+            digitos = digitos && u >= '0' && u <= '9';
+            positivo = positivo || (u > '0' && u <= '9');
+        }
+        if (digitos)
+            return positivo;
+    }
+    bool ok = false;
+    return texto.toUInt(&ok) > 0 && ok;
+}
+} // namespace
+
 void tabelaMonitor::pintar()
 {
     if (conf->getLoginAdministrador()) {
@@ -273,9 +294,7 @@ void tabelaMonitor::pintar()
         registroMonitor& r = m_modelo->registroNaLinha(i);
         if (!r.existe(COL_DATA))
             continue;
-        bool ok = false;
-        const uint alertas = r.existe(COL_ALERTAS) ? r.textos[COL_ALERTAS].toUInt(&ok) : 0;
-        if (ok && alertas > 0)
+        if (r.existe(COL_ALERTAS) && alertasPositivas(r.textos[COL_ALERTAS]))
             m_modelo->setPincel(r, ocorrencia);
         else if (r.msPosicao == 0 || r.msPosicao < limite)
             m_modelo->setPincel(r, semSinal);

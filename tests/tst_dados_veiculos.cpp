@@ -262,6 +262,27 @@ private slots:
             QCOMPARE(campos(anunciada), campos(cache->getVeiculo_posicao(1)));
         }
         QCOMPARE(cache->getVeiculo_posicao(1).getHodometro(), QStringLiteral("139.0"));
+        // A vehicle's first position after others were updated, and one more update after it:
+        // the first is inserted (coordinates in full), the update replaces its row.
+        const dadosVeiculo_posicao d = escritas[1];
+        const dadosVeiculo_posicao outro(
+            2, d.getData(), d.getVelocidade(), d.getIgnicao(), d.getBloqueio(), d.getBateria(), d.getLatitude(),
+            d.getLongitude(), d.getPais(), d.getEstado(), d.getMunicipio(), d.getRua(), d.getBairro(), d.getNumero(),
+            d.getSatelite(), d.getMemoria(), d.getPorenome(), d.getSensor1(), d.getSensor2(), d.getSensor3(),
+            d.getSensor4(), d.getSensor5(), d.getSensor6(), d.getSensor7(), d.getSensor8(), d.getSensor9(),
+            d.getSensor10(), d.getSensor11(), d.getSensor12(), d.getAtuador1(), d.getAtuador2(), d.getAtuador3(),
+            d.getAtuador4(), d.getAtuador5(), d.getAtuador6(), d.getAtuador7(), d.getAtuador8(), d.getGps(),
+            d.getHodometro(), d.getHorimetro(), d.getRpm(), d.getTemperatura1(), d.getTemperatura2(),
+            d.getTemperatura3(), d.getPontoReferenciaCod(), d.getPontoReferenciaDist(), d.getPontoReferenciaGraus(),
+            d.getMotoristaLogin(), d.getGps2(), d.getBateria2());
+        dadosVeiculo_posicao anunciada;
+        cache->insVeiculo_posicao(outro, &anunciada);
+        QCOMPARE(campos(anunciada), campos(cache->getVeiculo_posicao(2)));
+        QCOMPARE(anunciada.getLatitude(), -23.123456789);
+        cache->insVeiculo_posicao(escritas[2], &anunciada);
+        QCOMPARE(campos(anunciada), campos(cache->getVeiculo_posicao(1)));
+        QCOMPARE(anunciada.getLatitude(), 1.000001);
+        QCOMPARE(contar("veiculo_posicao"), 2);
         QCOMPARE(cache->ultimoErro(), QString());
     }
 
@@ -392,15 +413,20 @@ private slots:
         const QList<dadosVeiculo> mapa = cache->getVeiculosMapa();
         QCOMPARE(cache->ultimoErro(), QString());
         QCOMPARE(mapa.size(), completos.size());
+        auto soMapa = [](const dadosVeiculo& v) {
+            return dadosVeiculo(v.getVeioid(), 0, v.getPlaca(), v.getModeloMarca(), v.getCor(), v.getDescricao(), 0, 0,
+                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, v.getSatelital(),
+                                v.getOperacao(), QString(), v.getNota1(), QString(), QString(), QString(), QString(),
+                                QString(), 0, 0, 0, 0, v.getCorIcone());
+        };
         for (int i = 0; i < mapa.size(); ++i) {
-            const dadosVeiculo& v = completos.at(i);
-            const dadosVeiculo esperado(v.getVeioid(), 0, v.getPlaca(), v.getModeloMarca(), v.getCor(),
-                                        v.getDescricao(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                        0, 0, 0, 0, v.getSatelital(), v.getOperacao(), QString(), v.getNota1(),
-                                        QString(), QString(), QString(), QString(), QString(), 0, 0, 0, 0,
-                                        v.getCorIcone());
-            QCOMPARE(campos(mapa.at(i)), campos(esperado));
+            QCOMPARE(campos(mapa.at(i)), campos(soMapa(completos.at(i))));
+            // One vehicle read alone is the vehicle getVeiculo reads, filled in the same way.
+            const quint32 id = completos.at(i).getVeioid();
+            QCOMPARE(campos(cache->getVeiculoMapa(id)), campos(soMapa(cache->getVeiculo(id))));
         }
+        QCOMPARE(campos(cache->getVeiculoMapa(987654)), campos(dadosVeiculo()));
+        QCOMPARE(cache->ultimoErro(), QString());
     }
 
     // ---- clients
@@ -868,6 +894,8 @@ private slots:
             espera("getVeiculosMapa", obter);
             QCOMPARE(cache->getVeiculo(1).getVeioid(), 0u);
             espera("getVeiculo", obter);
+            QCOMPARE(cache->getVeiculoMapa(1).getVeioid(), 0u);
+            espera("getVeiculoMapa", obter);
             QVERIFY(cache->getVeiculosRb72().isEmpty());
             espera("getVeiculosRb72", obter);
             QVERIFY(cache->getVeiculosTovlin().isEmpty());
