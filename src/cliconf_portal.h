@@ -207,7 +207,8 @@
     X(dadosCliente, getCliente, (uint32_t clioid), d.getCliente(clioid), CLICONF_ERRO)                               \
     X(QString, getSeqnomeBySqmoid, (int32_t sqmoid), d.getSeqnomeBySqmoid(sqmoid), nullptr)                          \
     X(dadosVeiculo, getVeiculo, (uint32_t veioid), d.getVeiculo(veioid), CLICONF_ERRO)                               \
-    X(dadosVeiculo, getVeiculoMapa, (uint32_t veioid), d.getVeiculoMapa(veioid), CLICONF_ERRO)                       \
+    X(dados::VeiculoPorId, getVeiculosMapaPorId, (const QList<quint32>& veioids), d.getVeiculosMapaPorId(veioids),    \
+      CLICONF_ERRO)                                                                                                  \
     X(QList<dadosVeiculo_posicao>, getVeiculos_posicao, (), d.getVeiculos_posicao(), CLICONF_ERRO)                  \
     X(dados::TextoPorId, getNomesClientes, (), d.getNomesClientes(), CLICONF_ERRO)                                   \
     X(dados::TextoPorId, getUltimasMacros, (), d.getUltimasMacros(), CLICONF_ERRO)                              \

@@ -174,8 +174,10 @@ public:
     // Every vehicle, by plate, with only what the map shows filled in (id, plate, model, colour,
     // description, note 1, satellite, operation and icon colour); the rest at the default record's values.
     QList<class dadosVeiculo> getVeiculosMapa();
-    // One vehicle with what the map shows, as getVeiculosMapa fills it (the default record when absent).
-    class dadosVeiculo getVeiculoMapa(quint32 veioid);
+    // The given vehicles with what the map shows, filled as getVeiculosMapa fills them, by id; an id
+    // without a vehicle is left out. A failed read leaves its error and gives what was read before it.
+    using VeiculoPorId = QHash<quint32, class dadosVeiculo>;
+    VeiculoPorId getVeiculosMapaPorId(const QList<quint32>& veioids);
     // Every vehicle, by plate, with its client's name, last position and occurrence count (one query).
     QList<struct veiculoKml> getVeiculosKml();
     class dadosVeiculo getVeiculo(quint32 veioid);

@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -887,10 +888,10 @@ QList<QStringList> dados::getVeiculosLayoutAvl()
 // ---------------------------------------------------------------------------
 // The vehicles as the map shows them
 
-// Only the columns the map's icons use, in the same order as getVeiculos: a login's first load of
-// the map reads the fleet once, and the other 35 columns would only be read to be dropped.
 namespace {
-// The map's columns of a vehicle (getVeiculosMapa, getVeiculoMapa), in the reads' order.
+// Only the columns the map's icons use (getVeiculosMapa, getVeiculoMapa): a login's first load of
+// the map reads the fleet once, and each flush of live positions reads their vehicles; the other 35
+// columns would only be read to be dropped.
 #define ORVAN_COLUNAS_VEICULO_MAPA                                                                                    \
     "select veioid, veiplaca, veimodelo_marca, veicor, veidescricao, veisatelital, veioperacao, veinota1, "          \
     "veiCorIcone from veiculo "
@@ -918,13 +919,47 @@ QList<dadosVeiculo> dados::getVeiculosMapa()
     return lista;
 }
 
-dadosVeiculo dados::getVeiculoMapa(quint32 veioid)
+dados::VeiculoPorId dados::getVeiculosMapaPorId(const QList<quint32>& veioids)
 {
-    static const QString sql = QStringLiteral(ORVAN_COLUNAS_VEICULO_MAPA "where veioid = :veioid");
-    Resultado r = executar(sql, {{":veioid", vinculoId(veioid)}}, kErroVeiculo, "dados::getVeiculoMapa");
-    if (!r || !r.next())
-        return dadosVeiculo();
-    return lerVeiculoMapa(r);
+    // The ids go in groups through one prepared statement; the places past a group's last id hold
+    // NULL, which matches no vehicle. Of rows that share an id, the first written counts, as in a
+    // read of that id alone.
+    constexpr int kGrupo = 64;
+    static const std::array<QByteArray, kGrupo> nomes = [] {
+        std::array<QByteArray, kGrupo> n;
+        for (int i = 0; i < kGrupo; ++i)
+            n[size_t(i)] = "v" + QByteArray::number(i);
+        return n;
+    }();
+    static const auto ponteiros = [] {
+        std::array<const char*, kGrupo> p;
+        for (int i = 0; i < kGrupo; ++i)
+            p[size_t(i)] = nomes[size_t(i)].constData();
+        return p;
+    }();
+    static const QString sql = [] {
+        QString s = QStringLiteral(ORVAN_COLUNAS_VEICULO_MAPA "where veioid in (");
+        for (int i = 0; i < kGrupo; ++i)
+            s += (i ? QLatin1String(", :") : QLatin1String(":")) + QLatin1String(nomes[size_t(i)]);
+        return s + QStringLiteral(") order by rowid");
+    }();
+    VeiculoPorId veiculos;
+    veiculos.reserve(veioids.size());
+    for (int inicio = 0; inicio < veioids.size(); inicio += kGrupo) {
+        QVariant valores[kGrupo];
+        const int n = std::min(kGrupo, int(veioids.size()) - inicio);
+        for (int i = 0; i < n; ++i)
+            valores[i] = vinculoId(veioids.at(inicio + i));
+        Resultado r = executarEmOrdem(sql, ponteiros.data(), valores, kGrupo, kErroVeiculo, "dados::getVeiculosMapaPorId");
+        if (!r)
+            return veiculos;
+        while (r.next()) {
+            dadosVeiculo v = lerVeiculoMapa(r);
+            if (!veiculos.contains(v.getVeioid()))
+                veiculos.insert(v.getVeioid(), v);
+        }
+    }
+    return veiculos;
 }
 #undef ORVAN_COLUNAS_VEICULO_MAPA
 

@@ -144,10 +144,16 @@ void sMapa::aplicarPosicoesPendentes()
     m_ordemPendentes.clear();
     QHash<uint32_t, dadosVeiculo_posicao> posicoes;
     posicoes.swap(m_posicoesPendentes);
+    // The waiting positions' vehicles in one read; one missing from the cache reads as the default
+    // record, as at the first load.
+    const dados::VeiculoPorId veiculos = conf->getVeiculosMapaPorId(ordem);
+    const dadosVeiculo ausente;
     for (uint32_t veioid : ordem) {
         const auto p = posicoes.constFind(veioid);
-        if (p != posicoes.cend())
-            aplicarPosicao(conf->getVeiculoMapa(veioid), *p);
+        if (p == posicoes.cend())
+            continue;
+        const auto v = veiculos.constFind(veioid);
+        aplicarPosicao(v == veiculos.cend() ? ausente : *v, *p);
     }
     // A view crowded with icons can take long to repaint: the next flush waits three times the
     // last repaint, so that at least three quarters of the time is left to reading the feed.

@@ -400,6 +400,11 @@ private slots:
         QTest::newRow("id repetido") << QStringList{"update veiculo set veioid = 1, veiplaca = 'a' where veioid = 2",
                                                     "update veiculo set veiplaca = 'B' where veioid = 3"};
         QTest::newRow("sem veiculos") << QStringList{"delete from veiculo"};
+        // More vehicles than one group of the read by ids.
+        QTest::newRow("muitos veiculos")
+            << QStringList{"insert into veiculo(veioid, veiplaca, veinota1, veiCorIcone) with recursive n(i) as "
+                           "(select 10 union all select i + 1 from n where i < 140) select i, 'P' || i, 'n' || i, "
+                           "i % 5 from n"};
     }
     void veiculosDoMapa()
     {
@@ -419,13 +424,22 @@ private slots:
                                 v.getOperacao(), QString(), v.getNota1(), QString(), QString(), QString(), QString(),
                                 QString(), 0, 0, 0, 0, v.getCorIcone());
         };
+        QList<quint32> ids{987654};
         for (int i = 0; i < mapa.size(); ++i) {
             QCOMPARE(campos(mapa.at(i)), campos(soMapa(completos.at(i))));
-            // One vehicle read alone is the vehicle getVeiculo reads, filled in the same way.
-            const quint32 id = completos.at(i).getVeioid();
-            QCOMPARE(campos(cache->getVeiculoMapa(id)), campos(soMapa(cache->getVeiculo(id))));
+            if (!ids.contains(completos.at(i).getVeioid()))
+                ids.prepend(completos.at(i).getVeioid());
         }
-        QCOMPARE(campos(cache->getVeiculoMapa(987654)), campos(dadosVeiculo()));
+        // The read by ids gives each vehicle as getVeiculo reads it alone, filled in the same way;
+        // an id without a vehicle is left out.
+        const dados::VeiculoPorId porId = cache->getVeiculosMapaPorId(ids);
+        QCOMPARE(cache->ultimoErro(), QString());
+        for (quint32 id : qAsConst(ids)) {
+            QCOMPARE(porId.contains(id), contar("veiculo", QStringLiteral("veioid = %1").arg(id)) > 0);
+            if (porId.contains(id))
+                QCOMPARE(campos(porId.value(id)), campos(soMapa(cache->getVeiculo(id))));
+        }
+        QVERIFY(cache->getVeiculosMapaPorId({}).isEmpty());
         QCOMPARE(cache->ultimoErro(), QString());
     }
 
@@ -894,8 +908,8 @@ private slots:
             espera("getVeiculosMapa", obter);
             QCOMPARE(cache->getVeiculo(1).getVeioid(), 0u);
             espera("getVeiculo", obter);
-            QCOMPARE(cache->getVeiculoMapa(1).getVeioid(), 0u);
-            espera("getVeiculoMapa", obter);
+            QVERIFY(cache->getVeiculosMapaPorId({1}).isEmpty());
+            espera("getVeiculosMapaPorId", obter);
             QVERIFY(cache->getVeiculosRb72().isEmpty());
             espera("getVeiculosRb72", obter);
             QVERIFY(cache->getVeiculosTovlin().isEmpty());
