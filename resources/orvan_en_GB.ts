@@ -10138,6 +10138,10 @@ WARNING: For vehicle </translation>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>The selection field is mandatory, please choose one of them.</translation>
     </message>
+    <message>
+        <source>Esta macro passa do que o formulário de um terminal comporta (%1 linhas e %2 campos): só o que cabe é mostrado, e o formulário não pode ser enviado.</source>
+        <translation>This macro goes past what a terminal's form holds (%1 lines and %2 fields): only what fits is shown, and the form cannot be sent.</translation>
+    </message>
 </context>
 <context>
     <name>frmFiltroAjusteTempoDirecao</name>
@@ -10784,6 +10788,10 @@ The other points will not be boarded.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>O nome desta macro tinha %1 caracteres e passava do limite de %2 caracteres; ele foi cortado para %3 caracteres.</source>
+        <translation>This macro's name had %1 characters and went past the limit of %2 characters; it was cut to %3 characters.</translation>
     </message>
 </context>
 <context>

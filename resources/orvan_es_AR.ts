@@ -10138,6 +10138,10 @@ ATENCIÓN: Para el vehículo </translation>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>El campo de selección es obligatorio, por favor, elija uno de ellos.</translation>
     </message>
+    <message>
+        <source>Esta macro passa do que o formulário de um terminal comporta (%1 linhas e %2 campos): só o que cabe é mostrado, e o formulário não pode ser enviado.</source>
+        <translation>Esta macro supera lo que admite el formulario de una terminal (%1 líneas y %2 campos): solo se muestra lo que cabe, y el formulario no se puede enviar.</translation>
+    </message>
 </context>
 <context>
     <name>frmFiltroAjusteTempoDirecao</name>
@@ -10784,6 +10788,10 @@ No se embarcarán los demás puntos.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>O nome desta macro tinha %1 caracteres e passava do limite de %2 caracteres; ele foi cortado para %3 caracteres.</source>
+        <translation>El nombre de esta macro tenía %1 caracteres y superaba el límite de %2 caracteres; se cortó a %3 caracteres.</translation>
     </message>
 </context>
 <context>

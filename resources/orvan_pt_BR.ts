@@ -9962,6 +9962,10 @@ ATENÇÃO: Para o veículo </source>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Esta macro passa do que o formulário de um terminal comporta (%1 linhas e %2 campos): só o que cabe é mostrado, e o formulário não pode ser enviado.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmFiltroAjusteTempoDirecao</name>
@@ -10599,6 +10603,10 @@ Não serão embarcados os demais pontos.</source>
     </message>
     <message>
         <source>Nome inválido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O nome desta macro tinha %1 caracteres e passava do limite de %2 caracteres; ele foi cortado para %3 caracteres.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -91,28 +91,51 @@ void frmEnviarFormularioRB72::setDadosEnvio(uint32_t mttdoid_, const QList<QStri
     lsttodas = lsttodas_;
     carregarMacrosResposta(lsttodas);
     // The form can be filled on a model-22 terminal, but not sent.
-    ui->btnOk->setEnabled(vei.getEquipModelo() != 22);
+    ui->btnOk->setEnabled(vei.getEquipModelo() != 22 && !m_excedeFormulario);
 }
 
 void frmEnviarFormularioRB72::setMacro(const dadosMacroRb72& macro)
 {
     setWindowTitle(tr("Enviar formulário RB72 - ") + macro.getNome());
     processarMacro(macro.getMacro());
+    if (m_excedeFormulario) {
+        ui->btnOk->setEnabled(false);
+        avisarExcesso();
+    }
+}
+
+void frmEnviarFormularioRB72::avisarExcesso()
+{
+    InterfaceUsuario::aviso(this, windowTitle(),
+                            tr("Esta macro passa do que o formulário de um terminal comporta (%1 linhas e %2 campos): "
+                               "só o que cabe é mostrado, e o formulário não pode ser enviado.")
+                                .arg(sintaxeRb72::kMaxLinhas)
+                                .arg(sintaxeRb72::kMaxCampos));
 }
 
 void frmEnviarFormularioRB72::processarMacro(const QString& macro)
 {
     SLOG("frmEnviarFormularioRB72::processarMacro", SDebug::TESTE, " %s\n", "processarMacro()");
     SLOG("frmEnviarFormularioRB72::processarMacro", SDebug::TESTE, " Macro %s\n", macro.toLatin1().constData());
-    for (const QString& linha : macro.split(QLatin1Char('\n'), Qt::KeepEmptyParts))
-        processarLinhaMacro(sintaxeRb72::normalizarCampos(linha));
+    // A terminal's form holds what the macro editor allows: beyond that the text did not come from
+    // a macro a terminal can show, and building it whole would only pile up widgets.
+    for (const QString& linha : macro.split(QLatin1Char('\n'), Qt::KeepEmptyParts)) {
+        const QString normalizada = sintaxeRb72::normalizarCampos(linha);
+        if (normalizada.isEmpty())
+            continue;
+        if (layoutCampos->count() >= sintaxeRb72::kMaxLinhas || !processarLinhaMacro(normalizada)) {
+            m_excedeFormulario = true;
+            return;
+        }
+    }
 }
 
-void frmEnviarFormularioRB72::processarLinhaMacro(const QString& linha)
+bool frmEnviarFormularioRB72::processarLinhaMacro(const QString& linha)
 {
     SLOG("frmEnviarFormularioRB72::processarLinhaMacro", SDebug::TESTE, " %s\n", "processarLinhaMacro()");
     if (linha.isEmpty())
-        return;
+        return true;
+    bool coube = true;
     auto* fila = new QHBoxLayout;
     QString pendente;
     // Texts come from the server's macros: shown as they are, never as markup.
@@ -139,6 +162,10 @@ void frmEnviarFormularioRB72::processarLinhaMacro(const QString& linha)
         const letraFormulario* f = letraDe(letra);
         if (!f)
             continue;
+        if (campos.size() >= sintaxeRb72::kMaxCampos) {
+            coube = false;
+            break;
+        }
         rotulo(pendente);
         pendente.clear();
 
@@ -188,6 +215,7 @@ void frmEnviarFormularioRB72::processarLinhaMacro(const QString& linha)
         rotulo(pendente);
     fila->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layoutCampos->addLayout(fila);
+    return coube;
 }
 
 void frmEnviarFormularioRB72::carregarMacrosResposta(const QList<QStringList>& linhas)
@@ -227,6 +255,10 @@ void frmEnviarFormularioRB72::on_cmbResposta_currentIndexChanged(int index)
 
 void frmEnviarFormularioRB72::on_btnOk_clicked()
 {
+    if (m_excedeFormulario) {
+        avisarExcesso();
+        return;
+    }
     const QString titulo = tr("Erro de preenchimento");
     bool haSelecao = false;
     bool escolhida = false;

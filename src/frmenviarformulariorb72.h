@@ -54,7 +54,9 @@ private slots:
 
 private:
     void processarMacro(const QString& macro);
-    void processarLinhaMacro(const QString& linha);
+    // False when the line's fields went past what a terminal's form holds (the rest is not built).
+    bool processarLinhaMacro(const QString& linha);
+    void avisarExcesso();
     void carregarMacrosResposta(const QList<QStringList>& linhas);
 
     Ui::dlgEnviarFormularioRB72* ui;
@@ -66,6 +68,9 @@ private:
     QList<QStringList> lsttodas;
     QVBoxLayout* layoutCampos;
     QStringList lstOidsResposta;
+    // The macro had more lines or fields than a terminal's form holds: only those are built, and
+    // the form cannot be sent.
+    bool m_excedeFormulario = false;
     QRegularExpressionValidator* m_validadorTexto;
     QRegularExpressionValidator* m_validadorDigitos;
     QRegularExpressionValidator* m_validadorDecimal;

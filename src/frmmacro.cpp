@@ -65,13 +65,36 @@ frmMacro::frmMacro(const QString& macro, const QString& nome, int aba, int tecla
         QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ui.ledtNome));
     connect(ui.txtMacroEnt, &QTextEdit::textChanged, this, [this] { trataTexto(); });
     connect(ui.ledtNome, &QLineEdit::textChanged, this, &frmMacro::trataTexto);
+    m_nomeAceito = nome;
     if (!macro.isEmpty()) {
         const macroQltr::macroCarregada m = macroQltr::carregar(macro);
         m_aba = m.aba;
         m_tecla = m.tecla;
+        // What is stored is shown whole first; only then is the name measured against the limit.
+        m_carregando = true;
         ui.ledtNome->setText(m.nome);
         ui.txtMacroEnt->setPlainText(m.texto);
+        m_carregando = false;
     }
+    cortarNomeLongo();
+}
+
+void frmMacro::cortarNomeLongo()
+{
+    const QString texto = ui.txtMacroEnt->toPlainText();
+    const QString nome = ui.ledtNome->text();
+    const int campos = macroQltr::contar(QString(), texto);
+    // Fields alone over the limit are left for the check on OK: cutting the name would not help.
+    if (campos + int(nome.size()) <= macroQltr::kMaxCaracteres || campos > macroQltr::kMaxCaracteres)
+        return;
+    const int cabe = macroQltr::kMaxCaracteres - campos;
+    ui.ledtNome->setText(nome.left(cabe));
+    InterfaceUsuario::aviso(this, windowTitle(),
+                            tr("O nome desta macro tinha %1 caracteres e passava do limite de %2 caracteres; "
+                               "ele foi cortado para %3 caracteres.")
+                                .arg(nome.size())
+                                .arg(macroQltr::kMaxCaracteres)
+                                .arg(cabe));
 }
 
 void frmMacro::definirFonte()
@@ -118,20 +141,33 @@ QString frmMacro::trataMacroCampo(QString texto, int linha, int coluna)
 
 void frmMacro::trataMacro()
 {
-    const QString texto = ui.txtMacroEnt->toPlainText();
-    ui.txtMacroFinal->setHtml(textoTerminal::simulacao(texto, &formatoCampo, QStringLiteral("Courier")));
-    ui.lblMacroQLTR->setText(macroQltr::construir(texto, ui.ledtNome->text(), m_aba, m_tecla));
-    definirFonte();
-    m_contagem = macroQltr::contar(ui.ledtNome->text(), texto);
-    if (m_contagem > macroQltr::kMaxCaracteres) {
+    QString texto = ui.txtMacroEnt->toPlainText();
+    QString nome = ui.ledtNome->text();
+    int contagem = macroQltr::contar(nome, texto);
+    // An edit that takes the count over the limit is undone: the text and the name go back to
+    // what was last accepted, which was within it (or, as loaded, no shorter than now).
+    const bool recusada = !m_carregando && contagem > macroQltr::kMaxCaracteres && contagem > m_contagem;
+    if (recusada) {
         exibir(m_ultimoTexto, m_cursorAceito);
-        trataMacro();
-        avisarLimite();
-        return;
+        if (nome != m_nomeAceito) {
+            const QSignalBlocker bloqueio(ui.ledtNome);
+            ui.ledtNome->setText(m_nomeAceito);
+            m_ultimoNome = m_nomeAceito;
+        }
+        texto = m_ultimoTexto;
+        nome = m_nomeAceito;
+        contagem = macroQltr::contar(nome, texto);
     }
+    ui.txtMacroFinal->setHtml(textoTerminal::simulacao(texto, &formatoCampo, QStringLiteral("Courier")));
+    ui.lblMacroQLTR->setText(macroQltr::construir(texto, nome, m_aba, m_tecla));
+    definirFonte();
+    m_contagem = contagem;
     ui.lblContador->setText(tr("Caracteres: %1").arg(m_contagem));
     m_ultimoTexto = texto;
+    m_nomeAceito = nome;
     m_cursorAceito = ui.txtMacroEnt->textCursor().position();
+    if (recusada)
+        avisarLimite();
 }
 
 void frmMacro::avisarLimite()

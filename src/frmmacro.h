@@ -38,6 +38,8 @@ private:
     void definirFonte();
     void inserirCampo(const QString& obrigatorio);
     void avisarLimite();
+    // A name that with the text passes the limit is cut to what fits, with a notice.
+    void cortarNomeLongo();
     // Puts a text and a cursor into the entry box without setting off its own handling.
     void exibir(const QString& texto, int cursor);
 
@@ -47,6 +49,8 @@ private:
     QString m_ultimoTexto;
     int m_cursorAceito = 0;
     QString m_ultimoNome;
+    QString m_nomeAceito; // the name of the last accepted count
+    bool m_carregando = false;
     int m_contagem = 0;
 };
 

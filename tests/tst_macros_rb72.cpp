@@ -207,6 +207,8 @@ private slots:
     void formulario_data();
     void formulario();
     void formularioObrigatorios();
+    void formularioAlemDoTerminal_data();
+    void formularioAlemDoTerminal();
     void formularioMensagemERespostas();
 
 private:
@@ -758,6 +760,52 @@ void tst_macrosRb72::formularioObrigatorios()
     QString dez = QStringLiteral("10,5");
     int p = 0;
     QVERIFY(v->validate(dez, p) != QValidator::Acceptable);
+}
+
+void tst_macrosRb72::formularioAlemDoTerminal_data()
+{
+    QTest::addColumn<QString>("macro");
+    QTest::addColumn<int>("campos"); // built
+    QTest::addColumn<int>("filas");
+    QTest::addColumn<bool>("excede");
+    QTest::newRow("30 campos em 24 linhas")
+        << linhas(23, QStringLiteral("[c]")) + QStringLiteral("\n") + repetir(QStringLiteral("[c]"), 7) << 30 << 24
+        << false;
+    QTest::newRow("31 campos") << repetir(QStringLiteral("[c]"), 31) << 30 << 1 << true;
+    QTest::newRow("25 linhas") << linhas(25) << 0 << 24 << true;
+    QTest::newRow("64 KiB de [c] numa linha") << repetir(QStringLiteral("[c]"), 65536 / 3 + 1) << 30 << 1 << true;
+    QTest::newRow("64 KiB de [c] em linhas") << linhas(65536 / 4 + 1, QStringLiteral("[c]")) << 24 << 24 << true;
+}
+
+// A form holds what a terminal's form holds (24 lines, 30 fields): a macro beyond it is told,
+// builds no more, and cannot be sent; the macro given is not changed.
+void tst_macrosRb72::formularioAlemDoTerminal()
+{
+    QFETCH(QString, macro);
+    QFETCH(int, campos);
+    QFETCH(int, filas);
+    QFETCH(bool, excede);
+    const dadosMacroRb72 m(7, QStringLiteral("Longa"), QString(), macro, 0);
+    frmEnviarFormularioRB72 f(nullptr, m_conf.get());
+    const int antes = m_ui->mensagens.size();
+    f.setMacro(m);
+    QCOMPARE(m.getMacro(), macro);
+    QCOMPARE(f.getCampos().size(), campos);
+    QCOMPARE(filho<QWidget>(&f, "frmPrincipal")->layout()->count(), filas);
+    QCOMPARE(f.findChildren<QLineEdit*>().size(), campos);
+    QCOMPARE(m_ui->mensagens.size(), antes + (excede ? 1 : 0));
+    QCOMPARE(filho<QPushButton>(&f, "btnOk")->isEnabled(), !excede);
+    if (!excede)
+        return;
+    QCOMPARE(m_ui->mensagens.last().titulo, QStringLiteral("Enviar formulário RB72 - Longa"));
+    QCOMPARE(m_ui->mensagens.last().texto,
+             QStringLiteral("Esta macro passa do que o formulário de um terminal comporta (24 linhas e 30 campos): só "
+                            "o que cabe é mostrado, e o formulário não pode ser enviado."));
+    f.setDadosEnvio(7, {}, 0);
+    QVERIFY(!filho<QPushButton>(&f, "btnOk")->isEnabled());
+    f.on_btnOk_clicked();
+    QVERIFY(f.result() != QDialog::Accepted);
+    QCOMPARE(m_ui->mensagens.size(), antes + 2);
 }
 
 void tst_macrosRb72::formularioMensagemERespostas()

@@ -87,6 +87,8 @@ private slots:
     void entradasDoFormulario();
     void dialogo();
     void dialogoLimite();
+    void nomeAlemDoLimite_data();
+    void nomeAlemDoLimite();
     void registro();
     void registroSalvarEmbarcar();
     void noVeiculo();
@@ -298,6 +300,70 @@ void tst_qltr::dialogoLimite()
     QTest::keyClick(nome, Qt::Key_X);
     QCOMPARE(caixas.mensagens.size(), antes + 1);
     QVERIFY(nome->text().isEmpty());
+}
+
+void tst_qltr::nomeAlemDoLimite_data()
+{
+    QTest::addColumn<QString>("armazenada"); // empty: a new macro, its name pasted
+    QTest::addColumn<QString>("nome");       // as it opens
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("aviso");
+    QTest::addColumn<int>("colar"); // characters then pasted at the name's end
+    const QString a180(180, QLatin1Char('a'));
+    QTest::newRow("nome guardado de 180") << QStringLiteral("010101:") + a180 + QStringLiteral(":Texto|[0000C000]")
+                                          << QString(174, QLatin1Char('a')) << QStringLiteral("Texto")
+                                          << QStringLiteral("O nome desta macro tinha 180 caracteres e passava do "
+                                                            "limite de 174 caracteres; ele foi cortado para 174 "
+                                                            "caracteres.")
+                                          << 0;
+    // The fields keep their room: the name gives way to them.
+    QTest::newRow("nome de 170 e um campo de 10")
+        << QStringLiteral("010101:") + QString(170, QLatin1Char('b')) + QStringLiteral(":Obs:|[0004C101]")
+        << QString(164, QLatin1Char('b')) << QStringLiteral("Obs:[CCCCCCCCCC]")
+        << QStringLiteral("O nome desta macro tinha 170 caracteres e passava do limite de 174 caracteres; ele foi "
+                          "cortado para 164 caracteres.")
+        << 0;
+    QTest::newRow("nome de 170 sem campo") << QStringLiteral("010101:") + QString(170, QLatin1Char('c'))
+                                                  + QStringLiteral(":Texto|[0000C000]")
+                                           << QString(170, QLatin1Char('c')) << QStringLiteral("Texto") << QString()
+                                           << 5;
+}
+
+// A name that with the fields passes the limit, stored or pasted, never recurses: a stored one
+// opens cut with a notice and its text whole; a paste goes back to the name before it.
+void tst_qltr::nomeAlemDoLimite()
+{
+    QFETCH(QString, armazenada);
+    QFETCH(QString, nome);
+    QFETCH(QString, texto);
+    QFETCH(QString, aviso);
+    QFETCH(int, colar);
+    GravadorInterface caixas;
+    frmMacro d(armazenada, QStringLiteral("M1"), 1, 1);
+    QCOMPARE(d.nome(), nome);
+    QCOMPARE(::texto(d), texto);
+    QCOMPARE(caixas.mensagens.size(), aviso.isEmpty() ? 0 : 1);
+    if (!aviso.isEmpty()) {
+        QCOMPARE(caixas.mensagens.first().texto, aviso);
+        QCOMPARE(caixas.mensagens.first().titulo, QStringLiteral("Cadastro de Macro QLTR"));
+    }
+    QVERIFY(d.contagem() <= Q::kMaxCaracteres);
+    QVERIFY(d.macroArmazenada().contains(QLatin1Char(':') + nome + QLatin1Char(':')));
+
+    if (!colar)
+        return;
+    // A paste that takes the name past the limit: the name it had, the text and count unchanged.
+    const int contagem = d.contagem();
+    const QString armazenadaAntes = d.macroArmazenada();
+    auto* edt = filho<QLineEdit>(&d, "ledtNome");
+    edt->setFocus();
+    edt->end(false);
+    edt->insert(QString(colar, QLatin1Char('x')));
+    QCOMPARE(caixas.mensagens.last().texto, QStringLiteral("Limite de 174 caracteres excedido!"));
+    QCOMPARE(d.nome(), nome);
+    QCOMPARE(::texto(d), texto);
+    QCOMPARE(d.contagem(), contagem);
+    QCOMPARE(d.macroArmazenada(), armazenadaAntes);
 }
 
 void tst_qltr::registro()
