@@ -175,11 +175,14 @@ bool frmCadEventoBase::associacaoRecebida(quint16 ticket, const char* funcao)
         return false;
     }
     carregaEventos();
-    m_lstFora->clear();
-    m_lstDentro->clear();
-    if (m_lstEventos->count() > 0)
-        m_lstEventos->setCurrentRow(0);
-    limpar();
+    // An alert being added or edited stays in the editor: only a browsing register starts over.
+    if (m_estado == estado::navegando) {
+        m_lstFora->clear();
+        m_lstDentro->clear();
+        if (m_lstEventos->count() > 0)
+            m_lstEventos->setCurrentRow(0);
+        limpar();
+    }
     QDialog::show();
     m_esperaPendente = false;
     fecharEspera();
@@ -231,6 +234,30 @@ void frmCadEventoBase::carregaEventos()
         auto* item = new QListWidgetItem(texto, m_lstEventos);
         item->setData(Qt::UserRole, e.value(0).toUInt());
     }
+    remarcarEdicao();
+}
+
+void frmCadEventoBase::remarcarEdicao()
+{
+    if (m_estado == estado::adicionando) {
+        novoItem();
+    } else if (m_estado == estado::editandoAlerta) {
+        for (int i = 0; i < m_lstEventos->count(); ++i) {
+            QListWidgetItem* item = m_lstEventos->item(i);
+            if (item->data(Qt::UserRole).toUInt() == m_eventoEditado) {
+                item->setText(QLatin1Char('*') + item->text());
+                m_lstEventos->setCurrentItem(item);
+                break;
+            }
+        }
+    }
+}
+
+void frmCadEventoBase::novoItem()
+{
+    auto* item = new QListWidgetItem(QStringLiteral("*novo"), m_lstEventos);
+    item->setData(Qt::UserRole, 0u);
+    m_lstEventos->setCurrentItem(item);
 }
 
 void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetItem*)
@@ -273,6 +300,7 @@ void frmCadEventoBase::entrarEm(estado e)
         w->setVisible(!navegando);
     m_associacao->setVisible(navegando);
     m_editando = e == estado::editandoAlerta;
+    m_estado = e;
 }
 
 void frmCadEventoBase::adicionar()
@@ -280,9 +308,7 @@ void frmCadEventoBase::adicionar()
     m_fuso = QString::fromLatin1(m_conf->getTimeZone().id());
     adicionarItemEvento();
     adicionarItemAcao();
-    auto* item = new QListWidgetItem(QStringLiteral("*novo"), m_lstEventos);
-    item->setData(Qt::UserRole, 0u);
-    m_lstEventos->setCurrentItem(item);
+    novoItem();
     entrarEm(estado::adicionando);
 }
 
@@ -297,7 +323,8 @@ void frmCadEventoBase::editar()
     QListWidgetItem* item = m_lstEventos->currentItem();
     if (m_editando || !item)
         return;
-    const dadosEvento evento = m_conf->getEvento(eventoAtual());
+    m_eventoEditado = eventoAtual();
+    const dadosEvento evento = m_conf->getEvento(m_eventoEditado);
     m_editando = true;
     m_fuso = evento.getTimezone().isEmpty() ? QString::fromLatin1(m_conf->getTimeZone().id()) : evento.getTimezone();
     for (const QString& i : itensParaEditar(evento.getEvento(), false))
@@ -380,6 +407,8 @@ void frmCadEventoBase::adicionarLinha(const QString& item, bool acao)
     connect(linha->cboTipo(), qOverload<int>(&QComboBox::activated), linha,
             [linha](int i) { linha->cboEventoAtivado(i); });
     if (item.isEmpty()) {
+        if (!acao)
+            condicaoVazia(linha);
         linha->cboTipo()->setCurrentIndex(0);
         linha->cboEventoAtivado(0, QString(), QString());
     } else {
@@ -476,7 +505,7 @@ void frmCadEventoBase::salvar()
     if (!ok || !acoesValidas(acoes))
         return;
     if (m_editando)
-        emitirAtualizar(eventoAtual(), evento, acao);
+        emitirAtualizar(m_eventoEditado, evento, acao);
     else
         emitirInserir(evento, acao);
     limpar();
@@ -486,18 +515,33 @@ void frmCadEventoBase::salvar()
 void frmCadEventoBase::excluir()
 {
     registrar("excluir", "excluir()");
+    // "&Cancelar" of an addition or an edit: whatever the list went through meanwhile, it asks and
+    // sends nothing.
+    if (m_estado != estado::navegando) {
+        const bool editando = m_estado == estado::editandoAlerta;
+        const uint32_t editado = m_eventoEditado;
+        limpar();
+        if (editando) {
+            carregaEventos();
+            for (int i = 0; i < m_lstEventos->count(); ++i)
+                if (m_lstEventos->item(i)->data(Qt::UserRole).toUInt() == editado)
+                    m_lstEventos->setCurrentRow(i);
+        } else {
+            for (int i = m_lstEventos->count() - 1; i >= 0; --i)
+                if (m_lstEventos->item(i)->text() == QLatin1String("*novo")
+                    && m_lstEventos->item(i)->data(Qt::UserRole).toUInt() == 0)
+                    delete m_lstEventos->takeItem(i);
+        }
+        depoisDeExcluir();
+        return;
+    }
     QListWidgetItem* item = m_lstEventos->currentItem();
     if (!item)
         return;
-    if (!item->text().startsWith(QLatin1Char('*'))) {
-        if (!apoioJanelas::perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?")))
-            return;
-        emitirExcluir(eventoAtual());
-    }
-    if (m_editando)
-        carregaEventos();
-    else
-        delete m_lstEventos->takeItem(m_lstEventos->row(item));
+    if (!apoioJanelas::perguntar(this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?")))
+        return;
+    emitirExcluir(eventoAtual());
+    delete m_lstEventos->takeItem(m_lstEventos->row(item));
     limpar();
     depoisDeExcluir();
 }

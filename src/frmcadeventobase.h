@@ -135,6 +135,9 @@ protected:
     // A condition row was added (and set up or loaded), or one was removed.
     virtual void condicaoAdicionada(sFrameEventoItemAbstract* linha) { Q_UNUSED(linha) }
     virtual void condicaoRemovida() {}
+    // A new empty condition row, already in the layout with its type list filled, before its
+    // first entry is chosen.
+    virtual void condicaoVazia(sFrameEventoItemAbstract* linha) { Q_UNUSED(linha) }
     // The row of one side (0 condition, 1 action).
     virtual sFrameEventoItemAbstract* novaLinha(QWidget* pai, int tipo);
     virtual textoAlerta::forma formaAcao() const { return textoAlerta::forma::acaoGeral; }
@@ -164,8 +167,14 @@ private:
     static QList<sFrameEventoItemAbstract*> linhas(QVBoxLayout* vblo);
     QString texto(const QList<sFrameEventoItemAbstract*>& linhas, textoAlerta::forma f, bool acao, bool* ok);
     uint32_t eventoAtual() const;
+    // After a reload while adding or editing: the "*novo" item, or the edited alert's "*" mark, back
+    // and current.
+    void remarcarEdicao();
+    void novoItem();
 
     bool m_editando = false;
+    estado m_estado = estado::navegando;
+    uint32_t m_eventoEditado = 0; // the alert editar() opened, whatever the list shows since
     bool m_esperaPendente = false;
     QString m_fuso;
     std::unique_ptr<EmbarqueAguarde> m_aguarde; // only for a line with waited requests

@@ -195,6 +195,16 @@ void frmCadEventoKRX600::condicaoAdicionada(sFrameEventoItemAbstract*)
         semUnicaCondicao(l->cboTipo());
 }
 
+void frmCadEventoKRX600::condicaoVazia(sFrameEventoItemAbstract* linha)
+{
+    // A second row never starts on the code that stands only alone, wherever it sorts.
+    if (linhasCondicao().size() < 2)
+        return;
+    const int i = linha->cboTipo()->findData(QString::number(kUnicaCondicao));
+    if (i >= 0)
+        linha->cboTipo()->removeItem(i);
+}
+
 void frmCadEventoKRX600::condicaoRemovida()
 {
     const QList<sFrameEventoItemAbstract*> condicoes = linhasCondicao();
@@ -231,5 +241,8 @@ QStringList frmCadEventoKRX600::itensParaEditar(const QString& texto, bool acao)
         }
         saida << partes.codigo + QLatin1Char(' ') + camera + QLatin1Char(' ') + envio;
     }
+    // Every item unreadable: one empty row, so that the alert can still be given an action.
+    if (saida.isEmpty() && !itens.isEmpty())
+        saida << QString();
     return saida;
 }

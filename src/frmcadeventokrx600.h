@@ -45,6 +45,7 @@ protected:
     void depoisDeExcluir() override;
     bool acoesValidas(const QList<sFrameEventoItemAbstract*>& acoes) override;
     void condicaoAdicionada(sFrameEventoItemAbstract* linha) override;
+    void condicaoVazia(sFrameEventoItemAbstract* linha) override;
     void condicaoRemovida() override;
     sFrameEventoItemAbstract* novaLinha(QWidget* pai, int tipo) override;
     textoAlerta::forma formaAcao() const override { return textoAlerta::forma::acaoZpt; }

@@ -7,6 +7,7 @@
 #include "frmcadeventomoviracaminhoneiro.h"
 #include "frmcadeventoplonvatra.h"
 #include "frmcadeventoquenzillight.h"
+#include "frmcadeventokrx600.h"
 #include "frmcadeventoyrq.h"
 #include "gravadorinterface.h"
 #include "protocoloteste.h"
@@ -115,6 +116,8 @@ private slots:
     void salvarTextos();
     void linhasIncompletas();
     void estados();
+    void recargaNoEditor_data();
+    void recargaNoEditor();
     void limiteYrq();
     void respostaDeOutro();
 
@@ -283,6 +286,105 @@ void tst_cadastroAlertas::estados()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(f.linhasCondicao().size(), 1);
     f.limpar();
+}
+
+void tst_cadastroAlertas::recargaNoEditor_data()
+{
+    QTest::addColumn<fabrica>("criar");
+    QTest::addColumn<QString>("condicao");
+    QTest::addColumn<QString>("acao");
+    for (const linhaCentral& l : linhasCentral()) {
+        fabrica criar;
+        const QByteArray classe(l.classe);
+        if (classe == "frmCadEvento")
+            criar = de<frmCadEvento>();
+        else if (classe == "frmCadEventoYrq")
+            criar = de<frmCadEventoYrq>();
+        else if (classe == "frmCadEventoMotos")
+            criar = de<frmCadEventoMotos>();
+        else if (classe == "frmCadEventoPlonvatra")
+            criar = de<frmCadEventoPlonvatra>();
+        else if (classe == "frmCadEventoQuenzilLight")
+            criar = de<frmCadEventoQuenzilLight>();
+        else
+            criar = de<frmCadEventoMoviraDadevorizeri>();
+        QTest::newRow(l.classe) << criar << QString::fromLatin1(l.condicao) << QString::fromLatin1(l.acao);
+    }
+    QTest::newRow("frmCadEventoKRX600") << de<frmCadEventoKRX600>() << QStringLiteral("502 < 60") << QString();
+}
+
+// Any register's insert, update or delete reloads every open list. While adding or editing the
+// editor stays, the edited alert stays marked and current (found by its id, wherever it now
+// stands), and a save updates that alert; "&Cancelar" still ends an addition without a request.
+void tst_cadastroAlertas::recargaNoEditor()
+{
+    QFETCH(fabrica, criar);
+    QFETCH(QString, condicao);
+    QFETCH(QString, acao);
+    std::unique_ptr<frmCadEventoBase> f(criar(m_conf.get()));
+    const quint8 familia = f->linha().familia;
+    const QMetaObject* mo = f->metaObject();
+    QByteArray atualizar, excluir, associacao;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.name().startsWith("atualizarEvento"))
+            atualizar = "2" + m.methodSignature();
+        else if (m.name().startsWith("excluirEvento"))
+            excluir = "2" + m.methodSignature();
+        else if (m.name().startsWith("getAssociacaoEventoVeiculo") && m.name().endsWith("Ok"))
+            associacao = m.name();
+    }
+    QVERIFY(!atualizar.isEmpty() && !excluir.isEmpty() && !associacao.isEmpty());
+    QSignalSpy atualizados(f.get(), atualizar.constData());
+    QSignalSpy excluidos(f.get(), excluir.constData());
+    m_conf->insEvento(141, condicao, acao, QStringLiteral("zeca"), familia, QString());
+    m_conf->insEvento(142, condicao, acao, QStringLiteral("bia"), familia, QString());
+    QMetaObject::invokeMethod(f.get(), "carregaEventos");
+    const int antes = f->lstEventos()->count(); // with what earlier functions left
+    auto idAtual = [&f] { return f->lstEventos()->currentItem()->data(Qt::UserRole).toUInt(); };
+    QListWidget* lista = f->lstEventos();
+    lista->setCurrentItem(lista->findItems(QStringLiteral("zeca:"), Qt::MatchStartsWith).value(0));
+    QCOMPARE(idAtual(), 141u);
+    QMetaObject::invokeMethod(f.get(), "editar");
+    QVERIFY(f->editando());
+
+    // Another register's insert: the list is read again, the new alert first.
+    m_conf->insEvento(143, condicao, acao, QStringLiteral("caio"), familia, QString());
+    emit m_conf->carregaEventos();
+    QCOMPARE(f->lstEventos()->count(), antes + 1);
+    QVERIFY(f->editando());
+    QVERIFY(f->lstEventos()->currentItem());
+    QCOMPARE(idAtual(), 141u);
+    QVERIFY(f->lstEventos()->currentItem()->text().startsWith(QStringLiteral("*zeca:")));
+    QCOMPARE(f->linhasCondicao().isEmpty(), false);
+    QCOMPARE(f->btnExcluir()->text(), QStringLiteral("&Cancelar"));
+    // This register's own association list too keeps the editor.
+    const quint16 ticket = m_conf->novoComando(f->linha().codigoListaAssociacao, QVariant(), f.get());
+    QMetaObject::invokeMethod(f.get(), associacao.constData(), Q_ARG(uint16_t, ticket));
+    QVERIFY(f->editando());
+    QCOMPARE(idAtual(), 141u);
+    QMetaObject::invokeMethod(f.get(), "salvar");
+    QCOMPARE(atualizados.count(), 1);
+    QCOMPARE(atualizados.at(0).at(1).toUInt(), 141u);
+
+    // Adding: the reload puts "*novo" back; "&Cancelar" takes it out, asking and sending nothing.
+    QMetaObject::invokeMethod(f.get(), "carregaEventos");
+    const int salvos = f->lstEventos()->count(); // a line may empty its cache after a save
+    QMetaObject::invokeMethod(f.get(), "adicionar");
+    emit m_conf->carregaEventos();
+    QCOMPARE(f->lstEventos()->count(), salvos + 1);
+    QCOMPARE(f->lstEventos()->currentItem()->text(), QStringLiteral("*novo"));
+    QCOMPARE(f->linhasCondicao().size(), 1);
+    const int caixas = m_interface->mensagens.size();
+    QMetaObject::invokeMethod(f.get(), "excluir");
+    QCOMPARE(m_interface->mensagens.size(), caixas);
+    QCOMPARE(excluidos.count(), 0);
+    QCOMPARE(f->lstEventos()->count(), salvos);
+    QVERIFY(f->lstEventos()->findItems(QStringLiteral("*"), Qt::MatchStartsWith).isEmpty());
+    QVERIFY(f->linhasCondicao().isEmpty());
+    QVERIFY(f->btnAdicionar()->isEnabled());
+    for (quint32 id : {141u, 142u, 143u})
+        m_conf->remEvento(id);
 }
 
 // YRQ: a fourth row is refused; an alert of four items opens three rows and tells it.

@@ -119,10 +119,12 @@ private slots:
     void tiposCondicao_data();
     void tiposCondicao();
     void tiposAcao();
+    void unicaCondicao_data();
     void unicaCondicao();
     void editarUnicaCondicao();
     void minimoSatelital_data();
     void minimoSatelital();
+    void cameraMalFormada_data();
     void cameraMalFormada();
     void respostaDeOutro();
 
@@ -216,16 +218,30 @@ void tst_cadastroAlertasZpt::tiposAcao()
 
 // 510 with one condition row only: a second row takes it from both, removing one gives it back
 // once, sorted again.
+void tst_cadastroAlertasZpt::unicaCondicao_data()
+{
+    QTest::addColumn<QString>("descricao"); // of actuator 510
+    QTest::newRow("no meio da lista") << "Unica condicao";
+    QTest::newRow("primeira da lista") << "A unica condicao";
+}
+
+// 510 while the alert has one condition only: a new row never starts on it, even where it sorts first.
 void tst_cadastroAlertasZpt::unicaCondicao()
 {
+    QFETCH(QString, descricao);
+    executar(*m_conf, QStringLiteral("update atuador set atudescricao = '%1' where atuoid = 510").arg(descricao));
     frmCadEventoKRX600 f(nullptr, m_conf.get());
     const QString unica = QStringLiteral("510");
     QMetaObject::invokeMethod(&f, "adicionar");
     QVERIFY(dadosDe(f.linhasCondicao().first()->cboTipo()).contains(unica));
     const QStringList comUnica = textosDe(f.linhasCondicao().first()->cboTipo());
     f.adicionarItemEvento();
-    for (sFrameEventoItemAbstract* l : f.linhasCondicao())
-        QVERIFY(!dadosDe(l->cboTipo()).contains(unica));
+    const QList<sFrameEventoItemAbstract*> duas = f.linhasCondicao();
+    QVERIFY(!dadosDe(duas.last()->cboTipo()).contains(unica));
+    QVERIFY(duas.last()->cboTipo()->currentData().toString() != unica);
+    // The first row keeps it only while it stands on it.
+    QCOMPARE(dadosDe(duas.first()->cboTipo()).contains(unica),
+             duas.first()->cboTipo()->currentData().toString() == unica);
     f.adicionarItemEvento();
     f.removerItemEvento(f.linhasCondicao().first());
     QCOMPARE(f.linhasCondicao().size(), 2);
@@ -237,6 +253,7 @@ void tst_cadastroAlertasZpt::unicaCondicao()
     QCOMPARE(dadosDe(f.linhasCondicao().first()->cboTipo()).count(unica), 1);
     QCOMPARE(textosDe(f.linhasCondicao().first()->cboTipo()), comUnica);
     f.limpar();
+    executar(*m_conf, QStringLiteral("update atuador set atudescricao = 'Unica condicao' where atuoid = 510"));
 }
 
 // An edited alert with 510 and another condition keeps 510 on its row and saves back unchanged.
@@ -296,12 +313,22 @@ void tst_cadastroAlertasZpt::minimoSatelital()
     f.limpar();
 }
 
+void tst_cadastroAlertasZpt::cameraMalFormada_data()
+{
+    QTest::addColumn<QString>("acoes");
+    QTest::addColumn<QString>("salvas");
+    QTest::newRow("uma boa e uma mal formada") << "538 i 0,1,3 538 i 0,1,5,1,1,1" << "538 i 0,1,5,1,1,1";
+    // Nothing readable: one empty row, so that an action can still be given.
+    QTest::newRow("só mal formada") << "538 i 0,1,3" << "";
+}
+
 // A stored camera item is split into camera and send flag; one of fewer than six fields is logged
 // and loads nothing.
 void tst_cadastroAlertasZpt::cameraMalFormada()
 {
-    m_conf->insEvento(62, QStringLiteral("502 < 60"), QStringLiteral("538 i 0,1,3 538 i 0,1,5,1,1,1"),
-                      QStringLiteral("ana"), 2, QString());
+    QFETCH(QString, acoes);
+    QFETCH(QString, salvas);
+    m_conf->insEvento(62, QStringLiteral("502 < 60"), acoes, QStringLiteral("ana"), 2, QString());
     frmCadEventoKRX600 f(nullptr, m_conf.get());
     QSignalSpy atualizar(&f, &frmCadEventoKRX600::atualizarEventoKRX600);
     QMetaObject::invokeMethod(&f, "carregaEventos");
@@ -310,7 +337,7 @@ void tst_cadastroAlertasZpt::cameraMalFormada()
     QCOMPARE(f.linhasAcao().size(), 1);
     QMetaObject::invokeMethod(&f, "salvar");
     QCOMPARE(atualizar.count(), 1);
-    QCOMPARE(atualizar.at(0).at(3).toString(), QStringLiteral("538 i 0,1,5,1,1,1"));
+    QCOMPARE(atualizar.at(0).at(3).toString(), salvas);
     m_conf->remEvento(62);
 }
 
