@@ -207,7 +207,9 @@ dadosLogin dados::getLogin(quint32 logoid)
 QStringList dados::getLogin_veiculo(quint32 logoid)
 {
     QStringList ids;
-    Resultado r = executar(QStringLiteral("select logvveioid from login_veiculo where logvlogoid = :logoid"),
+    // In the order the links came (the pair's index would otherwise give them by vehicle id).
+    Resultado r = executar(QStringLiteral("select logvveioid from login_veiculo where logvlogoid = :logoid "
+                                          "order by rowid"),
                            {{":logoid", qint64(logoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela login_veiculo.\nDetalhes: "),
                            "dados::getLogin_veiculo");

@@ -1090,8 +1090,8 @@ void tst_cadastro_areas::renomearEExcluir()
             celula(d, "listaAreas", 0, 3)->setText(QLatin1String(outro));
             celula(d, "listaAreas", 0, 0)->setCheckState(Qt::Checked);
             d.findChild<QPushButton*>(QStringLiteral("btnRenomear"))->click();
-            QCOMPARE(celula(d, "listaAreas", 0, 4)->text(), QStringLiteral("Nome já existente"));
             QCOMPARE(lista.at(1).nome, QStringLiteral("\"ZPT Norte\""));
+            QCOMPARE(celula(d, "listaAreas", 0, 4)->text(), QStringLiteral("Nome já existente"));
         }
         // A blank name is refused too.
         celula(d, "listaAreas", 0, 3)->setText(QStringLiteral("   "));
