@@ -623,7 +623,8 @@ void tst_cadastroLogins::idsRepetidos()
     s.responder(q68, respostaVinculos(vinculos));
     QTRY_COMPARE(w->logoidDosVeiculos(), 5u);
     QCOMPARE(textos(w->lstwVeicPerm), QStringList{"NOV0103 - Beta"});
-    QCOMPARE(textos(w->lstwVeicNaoPerm), (QStringList{"ABC1A23 - Alfa", "abc2b34 - Alfa", "QWE3C45 - Beta", "ZZZ5E67 - Gama"}));
+    QCOMPARE(textos(w->lstwVeicNaoPerm),
+             (QStringList{"ABC1A23 - Alfa", "abc2b34 - Alfa", "QWE3C45 - Beta", "ZZZ5E67 - Gama"}));
     QCOMPARE(w->getParesVeicPerm().size(), 1);
 }
 

@@ -763,8 +763,9 @@ void tst_listasMapa::importarVariasContagem_data()
                                            << "Cadastro de Rotas" << "Nenhuma rota encontrada no arquivo!";
     QTest::newRow("só linhas em branco") << QByteArray("\n\n") << 0 << "Cadastro de Rotas"
                                          << "Nenhuma rota encontrada no arquivo!";
-    QTest::newRow("uma rota sem pontos") << linhaRota("A") + "\nC\n" + linhaRota("B") << 2 << "Cadastro de Rotas"
-                                         << enviadas + QStringLiteral("\nRotas enviadas: 2. Rotas sem pontos, não enviadas: 1.");
+    QTest::newRow("uma rota sem pontos")
+        << linhaRota("A") + "\nC\n" + linhaRota("B") << 2 << "Cadastro de Rotas"
+        << enviadas + QStringLiteral("\nRotas enviadas: 2. Rotas sem pontos, não enviadas: 1.");
     QTest::newRow("todas com pontos") << linhaRota("A") + '\n' + linhaRota("B") << 2 << "Cadastro de Rotas" << enviadas;
 }
 

@@ -105,7 +105,9 @@ QByteArray imagemRuidosa(int largura, int altura, int ruido, int qualidade)
     for (int y = 0; y < altura; ++y)
         for (int x = 0; x < largura; ++x) {
             const int base = (x * 255 / largura + y * 255 / altura) / 2;
-            auto canal = [&](int deslocamento) { return qBound(0, base + deslocamento + proximo() * ruido / 255 - ruido / 2, 255); };
+            auto canal = [&](int deslocamento) {
+                return qBound(0, base + deslocamento + proximo() * ruido / 255 - ruido / 2, 255);
+            };
             img.setPixel(x, y, qRgb(canal(0), canal(40), canal(-40)));
         }
     QByteArray bytes;
@@ -902,7 +904,8 @@ void tst_motoristas_cadastro::fotoGrande()
     frmMotorista e(nullptr, &cache.conf, &m, 0);
     e.show();
     formularioValido(&e);
-    campo<QLabel>(&e, "lblImagem")->setPixmap(QPixmap::fromImage(QImage::fromData(imagemRuidosa(800, 600, 60, 75), "JPEG")));
+    const QImage grande = QImage::fromData(imagemRuidosa(800, 600, 60, 75), "JPEG");
+    campo<QLabel>(&e, "lblImagem")->setPixmap(QPixmap::fromImage(grande));
     const QByteArray bytes = stMotorista::fotoJpg(campo<QLabel>(&e, "lblImagem")->pixmap(Qt::ReturnByValue));
     QVERIFY(bytes.size() > 65535);
     g.mensagens.clear();
@@ -950,15 +953,20 @@ void tst_motoristas_cadastro::datasVazias_data()
     comDatas.motodt_cnhvenc = QStringLiteral("2030-05-01");
     stMotorista ilegivel = rg;
     ilegivel.motodt_contratacao = QStringLiteral("15/01/2020");
-    const auto nome = preparo([](frmMotorista* e) { campo<QLineEdit>(e, "ledNome")->setText(QStringLiteral("Maria Souza")); });
-    auto data = [](const char* n, QDate d) { return preparo([n, d](frmMotorista* e) { campo<QDateEdit>(e, n)->setDate(d); }); };
+    const auto nome =
+        preparo([](frmMotorista* e) { campo<QLineEdit>(e, "ledNome")->setText(QStringLiteral("Maria Souza")); });
+    auto data = [](const char* n, QDate d) {
+        return preparo([n, d](frmMotorista* e) { campo<QDateEdit>(e, n)->setDate(d); });
+    };
 
     QTest::newRow("só o nome muda") << rg << nome << "" << "" << "";
     QTest::newRow("contratação ilegível guardada como veio") << ilegivel << nome << "" << "15/01/2020" << "";
-    QTest::newRow("contratação dada") << rg << data("dedtDtContratacao", QDate(2021, 2, 3)) << "" << "2021-02-03" << "";
+    QTest::newRow("contratação dada") << rg << data("dedtDtContratacao", QDate(2021, 2, 3)) << "" << "2021-02-03"
+                                      << "";
     QTest::newRow("datas recebidas") << comDatas << nome << "" << "2020-01-15" << "2030-05-01";
     QTest::newRow("CNH sem vencimento") << cnh << nome << "Vencimento da CNH deve ser informada!" << "" << "";
-    QTest::newRow("CNH com vencimento dado") << cnh << data("dedtVencCnhBr", QDate(2031, 1, 1)) << "" << "" << "2031-01-01";
+    QTest::newRow("CNH com vencimento dado") << cnh << data("dedtVencCnhBr", QDate(2031, 1, 1)) << "" << ""
+                                             << "2031-01-01";
     QTest::newRow("argentino sem vencimento") << ar << nome << "Vencimento da Licença para Dirigir deve ser informada!"
                                               << "" << "";
     QTest::newRow("argentino com vencimento dado") << ar << data("dedtVencCnhAr", QDate(2031, 1, 1)) << "" << ""
