@@ -657,7 +657,7 @@ void tst_motoristas_cadastro::salvar_data()
           "Senha inválida", "ledtConfSenha");
     // 65536 is refused before the type is looked at. (Check 7, the confirmation above the
     // limit, can only fail together with 6: the two must be equal by then. Checks 14 and 17, a
-    // licence expiry that shows no text, cannot fail: a date edit always shows a date.)
+    // licence expiry that shows no date, need a driver received without one: see datasVazias.)
     linha("6 senha acima do limite, antes do tipo", [](frmMotorista* e) {
         campo<QLineEdit>(e, "ledtSenha")->setText(QStringLiteral("65536"));
         campo<QLineEdit>(e, "ledtConfSenha")->setText(QStringLiteral("65536"));
