@@ -8505,6 +8505,10 @@ The area drawn is %2 m²</translation>
         <source>Senha inválida!</source>
         <translation>Invalid password!</translation>
     </message>
+    <message>
+        <source>Email inválido</source>
+        <translation>Invalid e-mail</translation>
+    </message>
 </context>
 <context>
     <name>frmCadMacroRb72</name>
@@ -8732,6 +8736,14 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Informações enviadas ao servidor!</source>
         <translation>Information sent to the server!</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo!</source>
+        <translation>No route was found in the file!</translation>
+    </message>
+    <message>
+        <source>Rotas enviadas: %1. Rotas sem pontos, não enviadas: %2.</source>
+        <translation>Routes sent: %1. Routes without points, not sent: %2.</translation>
     </message>
 </context>
 <context>
@@ -12282,6 +12294,10 @@ The macro now has %2 lines</translation>
     <message>
         <source>Falha ao validar motorista</source>
         <translation>Driver validation failed</translation>
+    </message>
+    <message>
+        <source>A foto ocupa %1 bytes em JPEG; o máximo que pode ser enviado é 65.535 bytes. Carregue uma foto menor.</source>
+        <translation>The photo takes %1 bytes as JPEG; at most 65,535 bytes can be sent. Load a smaller photo.</translation>
     </message>
 </context>
 <context>

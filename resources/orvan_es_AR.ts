@@ -8505,6 +8505,10 @@ El área dibujada tiene %2 m²</translation>
         <source>Senha inválida!</source>
         <translation>¡Contraseña inválida!</translation>
     </message>
+    <message>
+        <source>Email inválido</source>
+        <translation>Email inválido</translation>
+    </message>
 </context>
 <context>
     <name>frmCadMacroRb72</name>
@@ -8732,6 +8736,14 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Informações enviadas ao servidor!</source>
         <translation>¡Información enviada al servidor!</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo!</source>
+        <translation>¡No se encontró ninguna ruta en el archivo!</translation>
+    </message>
+    <message>
+        <source>Rotas enviadas: %1. Rotas sem pontos, não enviadas: %2.</source>
+        <translation>Rutas enviadas: %1. Rutas sin puntos, no enviadas: %2.</translation>
     </message>
 </context>
 <context>
@@ -12282,6 +12294,10 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Falha ao validar motorista</source>
         <translation>Error al validar el conductor</translation>
+    </message>
+    <message>
+        <source>A foto ocupa %1 bytes em JPEG; o máximo que pode ser enviado é 65.535 bytes. Carregue uma foto menor.</source>
+        <translation>La foto ocupa %1 bytes en JPEG; el máximo que se puede enviar es 65.535 bytes. Cargue una foto más pequeña.</translation>
     </message>
 </context>
 <context>

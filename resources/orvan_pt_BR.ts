@@ -8330,6 +8330,10 @@ A área desenhada possui %2 m²</source>
         <source>Senha inválida!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Email inválido</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCadMacroRb72</name>
@@ -8556,6 +8560,14 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Informações enviadas ao servidor!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotas enviadas: %1. Rotas sem pontos, não enviadas: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12096,6 +12108,10 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Falha ao validar motorista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A foto ocupa %1 bytes em JPEG; o máximo que pode ser enviado é 65.535 bytes. Carregue uma foto menor.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

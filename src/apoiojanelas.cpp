@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QTableWidgetItem>
@@ -98,6 +99,17 @@ QListWidgetItem* novoItem(QListWidget* lista)
 QDateTime relogio(const QDateTime& dataHora)
 {
     return dataHora.isValid() ? QDateTime(dataHora.date(), dataHora.time(), Qt::UTC) : QDateTime();
+}
+
+void mostrarSemData(QDateTimeEdit* campo)
+{
+    campo->setSpecialValueText(QStringLiteral(" "));
+    campo->setDateTime(campo->minimumDateTime());
+}
+
+bool semData(const QDateTimeEdit* campo)
+{
+    return !campo->specialValueText().isEmpty() && campo->dateTime() == campo->minimumDateTime();
 }
 
 void preencherVeiculosKrx(QComboBox* combo, cliConf* conf)

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class QComboBox;
+class QDateTimeEdit;
 class QListWidget;
 class QListWidgetItem;
 class QObject;
@@ -55,6 +56,11 @@ QListWidgetItem* novoItem(QListWidget* lista);
 // times a form shows (or the server sends) are then those of the clock, whatever
 // daylight-saving changes the computer's zone has between them.
 QDateTime relogio(const QDateTime& dataHora);
+
+// A date field with no date: it shows nothing (its lowest value, shown as a blank) until a date is
+// chosen; 'semData' tells whether it still shows none.
+void mostrarSemData(QDateTimeEdit* campo);
+bool semData(const QDateTimeEdit* campo);
 
 // The vehicles that take embedded programs and command groups (device model 0, device class other
 // than 24), in the cache's plate order, after "Selecione..." (no data); the vehicle id as user data.

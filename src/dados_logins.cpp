@@ -44,6 +44,10 @@ void dados::criarTabelaLogin_veiculo()
     criarTabela("dados::criarTabelaLogin_veiculo",
                 QStringLiteral("create table login_veiculo(logvlogoid INTEGER, logvveioid INTEGER)"),
                 QStringLiteral("login_veiculo"), tr("Erro ao criar tabela login_veiculo"));
+    // One row per link: a list that repeats a vehicle keeps it once, and the join with the managed
+    // vehicles gives each vehicle once.
+    QSqlQuery(m_bd).exec(
+        QStringLiteral("create unique index login_veiculo_par on login_veiculo(logvlogoid, logvveioid)"));
 }
 
 void dados::criarTabelaVeiculoGerenciadora()
@@ -51,6 +55,9 @@ void dados::criarTabelaVeiculoGerenciadora()
     criarTabela("dados::criarTabelaVeiculoGerenciadora",
                 QStringLiteral("create table veiculo_gerenciadora(veigoid INTEGER, veigplaca TEXT, veigclinome TEXT)"),
                 QStringLiteral("veiculo_gerenciadora"), tr("Erro ao criar tabela veiculo_gerenciadora"));
+    // One row per vehicle: a repeated id replaces the row stored for it.
+    QSqlQuery(m_bd).exec(
+        QStringLiteral("create unique index veiculo_gerenciadora_veigoid on veiculo_gerenciadora(veigoid)"));
 }
 
 void dados::criarTabelaMotorista()
@@ -126,7 +133,8 @@ void dados::limparLogins()
 
 void dados::insLogin_veiculo(quint32 logoid, quint32 veioid)
 {
-    executar(QStringLiteral("insert into login_veiculo(logvlogoid, logvveioid) values(:logoid, :veioid)"),
+    // A link already stored stays as it is.
+    executar(QStringLiteral("insert or ignore into login_veiculo(logvlogoid, logvveioid) values(:logoid, :veioid)"),
              {{":logoid", qint64(logoid)}, {":veioid", qint64(veioid)}},
              QT_TR_NOOP("Erro ao inserir dados na tabela login_veiculo.\nDetalhes: "));
 }
@@ -145,7 +153,8 @@ void dados::limparLogin_veiculo()
 
 void dados::insVeiculoGerenciadora(quint32 veioid, const QString& placa, const QString& clinome)
 {
-    executar(QStringLiteral("insert into veiculo_gerenciadora(veigoid, veigplaca, veigclinome) "
+    // The later record of a repeated vehicle wins.
+    executar(QStringLiteral("insert or replace into veiculo_gerenciadora(veigoid, veigplaca, veigclinome) "
                             "values(:veioid, :placa, :clinome)"),
              {{":veioid", qint64(veioid)}, {":placa", placa}, {":clinome", clinome}},
              QT_TR_NOOP("Erro ao inserir dados na tabela veiculo_gerenciadora.\nDetalhes: "));
@@ -198,7 +207,9 @@ dadosLogin dados::getLogin(quint32 logoid)
 QStringList dados::getLogin_veiculo(quint32 logoid)
 {
     QStringList ids;
-    Resultado r = executar(QStringLiteral("select logvveioid from login_veiculo where logvlogoid = :logoid"),
+    // In the order the links came (the pair's index would otherwise give them by vehicle id).
+    Resultado r = executar(QStringLiteral("select logvveioid from login_veiculo where logvlogoid = :logoid "
+                                          "order by rowid"),
                            {{":logoid", qint64(logoid)}},
                            QT_TR_NOOP("Erro ao obter dados da tabela login_veiculo.\nDetalhes: "),
                            "dados::getLogin_veiculo");

@@ -138,6 +138,11 @@ void frmCadLoginDetalhe::on_btnSalvar_clicked()
         recusar(ui->ledtNome, tr("Nome inválido"));
         return;
     }
+    // An empty e-mail is accepted; one the request could not carry unchanged is not.
+    if (!cabeEmLatin1(email)) {
+        recusar(ui->ledtEmail, tr("Email inválido"));
+        return;
+    }
     if (senha.simplified().isEmpty() || !cabeEmLatin1(senha)) {
         recusar(ui->ledtSenha, tr("Senha inválida!"));
         return;

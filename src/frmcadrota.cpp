@@ -232,13 +232,23 @@ void frmCadRota::importarVarias()
         return;
     SLOG("frmCadRota::importarVarias", SDebug::ENTRADA, "Arquivo com linhas =%d\n", int(linhas.size()));
     const cliConf* c = conf;
+    int semPontos = 0;
     const QList<importacaoRotas::rota> rotas = importacaoRotas::lerVariasRotas(
         linhas, [c](double la, double lo, double& las, double& los) { c->converterWgs84Sad69(la, lo, las, los); },
-        raio);
+        raio, &semPontos);
+    // A file with no complete line (a single-route file, say) sends nothing: it is told so.
+    if (rotas.isEmpty()) {
+        InterfaceUsuario::aviso(this, windowTitle(), tr("Nenhuma rota encontrada no arquivo!"));
+        return;
+    }
     for (const importacaoRotas::rota& r : rotas) {
         SLOG("frmCadRota::importarVarias", SDebug::ENTRADA, " rota %s pontos %d\n", qPrintable(r.nome),
              int(r.pontos.size()));
         emit inserirRota(this, r.nome, raio, r.pontos, true);
     }
-    InterfaceUsuario::informacao(this, windowTitle(), tr("Informações enviadas ao servidor!"));
+    QString texto = tr("Informações enviadas ao servidor!");
+    if (semPontos > 0)
+        texto += QLatin1Char('\n')
+                 + tr("Rotas enviadas: %1. Rotas sem pontos, não enviadas: %2.").arg(rotas.size()).arg(semPontos);
+    InterfaceUsuario::informacao(this, windowTitle(), texto);
 }

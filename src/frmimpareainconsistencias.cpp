@@ -255,33 +255,43 @@ void frmImpAreaInconsistencias::on_btnRenomear_clicked()
     QTableWidget* t = ui->listaAreas;
     const QSignalBlocker bloqueio(t);
     const QHash<quint32, int> indice = indicePorLinha();
+    // The checked rows are taken by their cells, not by their positions: a message written into a
+    // row re-sorts a table sorted by that column while the loop goes on.
+    struct marcada
+    {
+        quint32 linha;
+        QTableWidgetItem* nome;
+        QTableWidgetItem* texto;
+    };
+    QList<marcada> linhas;
+    for (int r : marcadas(t))
+        linhas << marcada{linhaDe(t, r), t->item(r, NOME), t->item(r, INCONSISTENCIA)};
     bool mudou = false;
-    for (int r : marcadas(t)) {
-        const quint32 linha = linhaDe(t, r);
-        const int i = indice.value(linha, -1);
-        if (i < 0)
+    for (const marcada& m : qAsConst(linhas)) {
+        const int i = indice.value(m.linha, -1);
+        if (i < 0 || !m.nome || !m.texto)
             continue;
-        const QString novo = t->item(r, NOME)->text();
-        QTableWidgetItem* texto = t->item(r, INCONSISTENCIA);
+        const QString novo = m.nome->text();
         // A blank name can never be saved nor found again.
         if (novo.trimmed().isEmpty()) {
-            texto->setText(textoErros(importacaoAreas::VAZIO));
+            m.texto->setText(textoErros(importacaoAreas::VAZIO));
             continue;
         }
         if (!importacaoAreas::nomeValido(novo)) {
-            texto->setText(textoErros(importacaoAreas::NOME_PADRAO));
+            m.texto->setText(textoErros(importacaoAreas::NOME_PADRAO));
             break;
         }
+        const QString novoSemAspas = importacaoAreas::semAspas(novo);
         bool repetido = false;
         for (const stAreaImportacao& outra : *lista)
-            if (outra.linha != linha && importacaoAreas::semAspas(outra.nome) == novo)
+            if (outra.linha != m.linha && importacaoAreas::semAspas(outra.nome) == novoSemAspas)
                 repetido = true;
         if (repetido) {
-            texto->setText(tr("Nome já existente"));
+            m.texto->setText(tr("Nome já existente"));
             continue;
         }
         if (novo.size() > 255) {
-            texto->setText(textoErros(importacaoAreas::NOME_LONGO));
+            m.texto->setText(textoErros(importacaoAreas::NOME_LONGO));
             continue;
         }
         stAreaImportacao& a = (*lista)[i];

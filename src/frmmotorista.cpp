@@ -8,6 +8,7 @@
 #include "sdebug.h"
 
 #include <QBuffer>
+#include <QDateEdit>
 #include <QImage>
 #include <QRegExpValidator>
 #include <QRegularExpression>
@@ -31,6 +32,23 @@ constexpr qint64 MAXIMO_SENHA = 65535;
 
 QDate lerData(const QString& texto) { return QDate::fromString(texto, QLatin1String(kFormatoData)); }
 
+// A received date in its field; one that cannot be read leaves the field without a date.
+void mostrarData(QDateEdit* campo, const QString& texto)
+{
+    const QDate data = lerData(texto);
+    if (data.isValid())
+        campo->setDate(data);
+    else
+        apoioJanelas::mostrarSemData(campo);
+}
+
+// What a date field saves: the date shown, or the text received when it shows none (the operator
+// did not give one).
+QString textoData(const QDateEdit* campo, const QString& recebido)
+{
+    return apoioJanelas::semData(campo) ? recebido : campo->date().toString(QLatin1String(kFormatoData));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -42,6 +60,15 @@ void stMotorista::converterFotoJpg(QByteArray& bytes) const
     buffer.open(QIODevice::WriteOnly);
     if (!pixImg.isNull())
         pixImg.toImage().save(&buffer, "JPG", -1);
+}
+
+QByteArray stMotorista::fotoJpg(const QPixmap& foto)
+{
+    stMotorista m;
+    m.pixImg = foto;
+    QByteArray bytes;
+    m.converterFotoJpg(bytes);
+    return bytes;
 }
 
 // ---------------------------------------------------------------------------
@@ -124,12 +151,18 @@ void frmMotorista::carregarMotorista(stMotorista* m, quint8 copia)
         }
         ui->ledNome->setText(m->motonome);
         ui->cmbTpFunc->setCurrentIndex(ui->cmbTpFunc->findData(int(m->mototp_mot)));
-        ui->dedtDtContratacao->setDate(lerData(m->motodt_contratacao));
+        mostrarData(ui->dedtDtContratacao, m->motodt_contratacao);
         ui->ledtLogin->setText(QString::number(m->motologin));
         ui->ledtSenha->setText(QString::number(m->motosenha));
         ui->ledtConfSenha->setText(QString::number(m->motosenha));
-        if (!m->pixImg.isNull())
-            ui->lblImagem->setPixmap(m->pixImg);
+        // A photo from the central is shown (and saved) within the size a file may have.
+        if (!m->pixImg.isNull()) {
+            const QSize maximo(LARGURA_FOTO, ALTURA_FOTO);
+            const QSize tamanho = m->pixImg.size();
+            ui->lblImagem->setPixmap(tamanho.width() > maximo.width() || tamanho.height() > maximo.height()
+                                         ? m->pixImg.scaled(maximo, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                         : m->pixImg);
+        }
 
         if (m->motopaisid == 0)
             m->motopaisid = BRASIL;
@@ -138,7 +171,7 @@ void frmMotorista::carregarMotorista(stMotorista* m, quint8 copia)
             ui->cmbTpDocBr->setCurrentIndex(ui->cmbTpDocBr->findData(int(m->mototp_chave)));
             ui->ledNumDocBr->setText(m->motochave);
             ui->cmbCatCnhBr->setCurrentIndex(ui->cmbCatCnhBr->findData(m->mototp_cnh.trimmed()));
-            ui->dedtVencCnhBr->setDate(lerData(m->motodt_cnhvenc));
+            mostrarData(ui->dedtVencCnhBr, m->motodt_cnhvenc);
             ui->ledtTelefoneBr->setText(m->motofone);
             ui->ledtCelularBr->setText(m->motocel);
         } else if (m->motopaisid == ARGENTINA) {
@@ -146,7 +179,7 @@ void frmMotorista::carregarMotorista(stMotorista* m, quint8 copia)
             ui->ledtTelefoneAr->setText(m->motofone);
             ui->ledtCelularAr->setText(m->motocel);
             ui->ledCategoriaAr->setText(m->mototp_cnh.trimmed());
-            ui->dedtVencCnhAr->setDate(lerData(m->motodt_cnhvenc));
+            mostrarData(ui->dedtVencCnhAr, m->motodt_cnhvenc);
         }
         ui->dtInativacao->setDate(lerData(m->data_invalidacao));
         ui->dtInativacao->setEnabled(false);
@@ -412,6 +445,7 @@ bool frmMotorista::validarCampos()
     const uint32_t pais = apoioJanelas::idDoItem(ui->cmbPais);
     const int tipoDoc = ui->cmbTpDocBr->currentIndex();
     auto curto = [](const QString& t) { return !t.isEmpty() && t.size() < 8; };
+    auto semTexto = [](const QDateEdit* d) { return apoioJanelas::semData(d) || d->text().trimmed().isEmpty(); };
     struct verificacao
     {
         uint32_t pais; // 0: every country
@@ -448,14 +482,14 @@ bool frmMotorista::validarCampos()
          ui->ledNumDocBr},
         {BRASIL, [&] { return tipoDoc == INDICE_CNH && ui->cmbCatCnhBr->currentIndex() == 0; },
          QT_TR_NOOP("Categoria da CNH deve ser informada!"), QT_TR_NOOP("Campo deve ser selecionado"), ui->cmbCatCnhBr},
-        {BRASIL, [&] { return tipoDoc == INDICE_CNH && ui->dedtVencCnhBr->text().isEmpty(); },
+        {BRASIL, [&] { return tipoDoc == INDICE_CNH && semTexto(ui->dedtVencCnhBr); },
          QT_TR_NOOP("Vencimento da CNH deve ser informada!"), QT_TR_NOOP("Campo deve ser informado"), ui->dedtVencCnhBr},
         {ARGENTINA, [&] { return ui->ledNumDocAr->text().isEmpty(); }, QT_TR_NOOP("Número do documento deve ser informado!"),
          QT_TR_NOOP("Campo não pode ser nulo"), ui->ledNumDocAr},
         {ARGENTINA, [&] { return ui->ledCategoriaAr->text().isEmpty(); },
          QT_TR_NOOP("Categoria da Licença para Dirigir deve ser informada!"), QT_TR_NOOP("Campo deve ser selecionado"),
          ui->ledCategoriaAr},
-        {ARGENTINA, [&] { return ui->dedtVencCnhAr->text().isEmpty(); },
+        {ARGENTINA, [&] { return semTexto(ui->dedtVencCnhAr); },
          QT_TR_NOOP("Vencimento da Licença para Dirigir deve ser informada!"), QT_TR_NOOP("Campo deve ser informado"),
          ui->dedtVencCnhAr},
         {ARGENTINA, [&] { return curto(ui->ledtTelefoneAr->text()); },
@@ -477,10 +511,25 @@ bool frmMotorista::validarCampos()
     return true;
 }
 
+bool frmMotorista::validarFoto()
+{
+    const QPixmap mostrada = ui->lblImagem->pixmap(Qt::ReturnByValue);
+    const QPixmap foto = mostrada.isNull() ? motorista->pixImg : mostrada;
+    const int bytes = stMotorista::fotoJpg(foto).size();
+    if (bytes <= stMotorista::MAXIMO_BYTES_FOTO)
+        return true;
+    InterfaceUsuario::critica(nullptr, tr("Tamanho da foto"),
+                              tr("A foto ocupa %1 bytes em JPEG; o máximo que pode ser enviado é 65.535 bytes. "
+                                 "Carregue uma foto menor.")
+                                  .arg(bytes));
+    ui->btnLoadImagem->setFocus();
+    return false;
+}
+
 void frmMotorista::on_btnSalvar_clicked()
 {
     const bool generico = ui->chbMotoristaGenerico->isChecked();
-    if (!validarCampos())
+    if (!validarCampos() || !validarFoto())
         return;
     stMotorista& m = *motorista;
     m.motofilioid = apoioJanelas::idDoItem(ui->cmbFilial);
@@ -489,7 +538,7 @@ void frmMotorista::on_btnSalvar_clicked()
     m.motoGenerico = generico ? 1 : 0;
     m.motonome = ui->ledNome->text().remove(QRegularExpression(QStringLiteral("\\s*$")));
     m.mototp_mot = generico ? GENERICO_TIPO : uint8_t(apoioJanelas::idDoItem(ui->cmbTpFunc));
-    m.motodt_contratacao = ui->dedtDtContratacao->date().toString(QLatin1String(kFormatoData));
+    m.motodt_contratacao = textoData(ui->dedtDtContratacao, m.motodt_contratacao);
     m.motologin = ui->ledtLogin->text().toUInt();
     m.motosenha = ui->ledtSenha->text().toUInt();
     if (const QPixmap foto = ui->lblImagem->pixmap(Qt::ReturnByValue); !foto.isNull())
@@ -514,7 +563,7 @@ void frmMotorista::on_btnSalvar_clicked()
             }
         }
         m.mototp_cnh = ui->cmbCatCnhBr->currentData().toString().trimmed();
-        m.motodt_cnhvenc = ui->dedtVencCnhBr->date().toString(QLatin1String(kFormatoData));
+        m.motodt_cnhvenc = textoData(ui->dedtVencCnhBr, m.motodt_cnhvenc);
         m.motofone = ui->ledtTelefoneBr->text();
         m.motocel = ui->ledtCelularBr->text();
         if (!generico) {
@@ -536,7 +585,7 @@ void frmMotorista::on_btnSalvar_clicked()
         m.mototp_chave = DOC_ARGENTINO;
         m.motochave = ui->ledNumDocAr->text();
         m.mototp_cnh = ui->ledCategoriaAr->text();
-        m.motodt_cnhvenc = ui->dedtVencCnhAr->date().toString(QLatin1String(kFormatoData));
+        m.motodt_cnhvenc = textoData(ui->dedtVencCnhAr, m.motodt_cnhvenc);
         m.motofone = ui->ledtTelefoneAr->text();
         m.motocel = ui->ledtCelularAr->text();
     }

@@ -40,6 +40,10 @@ struct stMotorista
 
     // The photo as JPEG bytes into 'bytes' (nothing for a null photo).
     void converterFotoJpg(QByteArray& bytes) const;
+    // The same bytes for any picture.
+    static QByteArray fotoJpg(const QPixmap& foto);
+    // The photo's length travels in a 16-bit parameter length: larger JPEG bytes cannot be sent.
+    static constexpr int MAXIMO_BYTES_FOTO = 65535;
 };
 
 // The modal driver editor: shows a record, applies the form's rules and, on a successful save,
@@ -93,6 +97,8 @@ private:
     void ajustarTamanho();
     bool validarSenha(const QString& texto);
     bool validarCampos();
+    // False, with its box, when the photo to be saved is too large to be sent.
+    bool validarFoto();
     static void marcar(QWidget* campo, bool obrigatorio);
     void definirValidador(QLineEdit* campo, const QString& padrao);
 

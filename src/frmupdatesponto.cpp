@@ -16,6 +16,15 @@ namespace
 constexpr quint32 kTipos = 362;
 constexpr quint32 kJustificativas = 425;
 enum { INSERIR = 1, ATUALIZAR = 2, EXCLUIR = 3 };
+
+// The minute of a date-time: its seconds and milliseconds dropped.
+QDateTime minuto(const QDateTime& dataHora)
+{
+    if (!dataHora.isValid())
+        return dataHora;
+    const QTime t = dataHora.time();
+    return QDateTime(dataHora.date(), QTime(t.hour(), t.minute()), dataHora.timeSpec());
+}
 } // namespace
 
 frmUpdatesPonto::frmUpdatesPonto(QWidget* parent, int modo, int motorista, cliConf* conf, QDateTime dataHora,
@@ -52,6 +61,13 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget* parent, int modo, int motorista, cliCo
         ui->lbPlaca->hide();
         ui->cbPlaca->hide();
         ui->dtData->setDateTime(dataHora);
+        // An adjustment whose date could not be read shows none: nothing is saved until one is given.
+        if (!dataHora.isValid()) {
+            apoioJanelas::mostrarSemData(ui->dtData);
+            ui->btnSalvar->setEnabled(false);
+            connect(ui->dtData, &QDateTimeEdit::dateTimeChanged, this,
+                    [this] { ui->btnSalvar->setEnabled(!apoioJanelas::semData(ui->dtData)); });
+        }
     } else if (modo == EXCLUIR) {
         for (QWidget* w : std::initializer_list<QWidget*>{ui->lbData, ui->dtData, ui->lbTipoEvento, ui->cbTipoEvento,
                                                          ui->lbPlaca, ui->cbPlaca})
@@ -116,6 +132,8 @@ bool frmUpdatesPonto::exigir(QComboBox* combo, const QString& texto)
 
 void frmUpdatesPonto::on_btnSalvar_clicked()
 {
+    if (modo != EXCLUIR && apoioJanelas::semData(ui->dtData))
+        return;
     if (modo == INSERIR && !exigir(ui->cbPlaca, tr("Placa deve ser informada!")))
         return;
     if (modo != EXCLUIR && !exigir(ui->cbTipoEvento, tr("Tipo de Evento deve ser informado!")))
@@ -124,9 +142,10 @@ void frmUpdatesPonto::on_btnSalvar_clicked()
         return;
     const QDateTime data = ui->dtData->dateTime();
     if (modo != EXCLUIR) {
-        // Compared as the forms show them, whatever the computer's daylight-saving changes.
-        const QDateTime relogio = apoioJanelas::relogio(data);
-        if (relogio < apoioJanelas::relogio(inicioBusca) || relogio > apoioJanelas::relogio(fimBusca)) {
+        // Compared as the forms show them, whatever the computer's daylight-saving changes, and at
+        // the minutes the search used (its seconds run from 00 of the first to 59 of the last).
+        const QDateTime relogio = minuto(apoioJanelas::relogio(data));
+        if (relogio < minuto(apoioJanelas::relogio(inicioBusca)) || relogio > minuto(apoioJanelas::relogio(fimBusca))) {
             if (!InterfaceUsuario::perguntaSimNao(
                     this, tr("Data fora do intervalo de busca!"),
                     tr("Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?"), true)) {

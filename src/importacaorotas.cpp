@@ -76,14 +76,17 @@ void lerRotaUnica(const QStringList& linhas, const conversorDatum& converter, QL
     }
 }
 
-QList<rota> lerVariasRotas(const QStringList& linhas, const conversorDatum& converter, uint32_t raio)
+QList<rota> lerVariasRotas(const QStringList& linhas, const conversorDatum& converter, uint32_t raio, int* semPontos)
 {
     QList<rota> rotas;
     rota atual;
-    auto fechar = [&rotas, &atual] {
+    int deixadas = 0;
+    auto fechar = [&rotas, &atual, &deixadas] {
         // A route without a point can be neither drawn nor edited: it is not sent.
         if (!atual.nome.isEmpty() && !atual.pontos.isEmpty())
             rotas << atual;
+        else if (!atual.nome.isEmpty())
+            ++deixadas;
         atual.pontos.clear();
     };
     for (const QString& l : linhas) {
@@ -105,6 +108,8 @@ QList<rota> lerVariasRotas(const QStringList& linhas, const conversorDatum& conv
     }
     // The last route of a file without a final line break.
     fechar();
+    if (semPontos)
+        *semPontos = deixadas;
     return rotas;
 }
 

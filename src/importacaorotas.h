@@ -45,8 +45,10 @@ struct rota
 // Multi-route file: the name in columns 0-19 (blanks around it removed), the latitude in 50-56
 // and the longitude in 57-64 of lines of at least 57 characters. Consecutive lines of the same
 // name (compared exactly) make one route; the last route is given also without a final line
-// break; a route without any point is left out. Each point carries the route radius.
-QList<rota> lerVariasRotas(const QStringList& linhas, const conversorDatum& converter, uint32_t raio);
+// break; a route without any point is left out (and counted in 'semPontos', when given). Each
+// point carries the route radius.
+QList<rota> lerVariasRotas(const QStringList& linhas, const conversorDatum& converter, uint32_t raio,
+                           int* semPontos = nullptr);
 
 } // namespace importacaoRotas
 

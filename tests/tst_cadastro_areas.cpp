@@ -1085,12 +1085,13 @@ void tst_cadastro_areas::renomearEExcluir()
     {
         frmImpAreaInconsistencias d(nullptr, &s->conf(), &lista, QStringLiteral("f.txt"));
         QCOMPARE(lista.at(1).id, 7u);
-        for (const char* outro : {"Um", "Dois"}) {
+        // Compared without quotes on both sides: "\"Dois\"" is the name "Dois" of the third row.
+        for (const char* outro : {"Um", "Dois", "\"Dois\""}) {
             celula(d, "listaAreas", 0, 3)->setText(QLatin1String(outro));
             celula(d, "listaAreas", 0, 0)->setCheckState(Qt::Checked);
             d.findChild<QPushButton*>(QStringLiteral("btnRenomear"))->click();
-            QCOMPARE(celula(d, "listaAreas", 0, 4)->text(), QStringLiteral("Nome já existente"));
             QCOMPARE(lista.at(1).nome, QStringLiteral("\"ZPT Norte\""));
+            QCOMPARE(celula(d, "listaAreas", 0, 4)->text(), QStringLiteral("Nome já existente"));
         }
         // A blank name is refused too.
         celula(d, "listaAreas", 0, 3)->setText(QStringLiteral("   "));
@@ -1144,6 +1145,39 @@ void tst_cadastro_areas::renomearEExcluir()
         d.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
         QVERIFY(lista.isEmpty());
         QVERIFY(d.findChild<QPushButton*>(QStringLiteral("btnConcluir"))->isEnabled());
+    }
+
+    // Sorted by "Inconsistência" (descending), a refused row moves down while the loop goes on:
+    // the next checked row is still the one renamed, and an unchecked row whose name was typed is
+    // left as it was.
+    lista = linhasDe("\"ZPT\";\"ZPT Norte\";\"d\";-25.1,-49.1;-25.2,-49.2\n"
+                     "\"CIR\";\"Circulo\";\"d\";10;-25.4,-49.2\n"
+                     "\"CIR\";\"A\xe7\";\"d\";10;-25.4,-49.2\n");
+    QVERIFY(j->validarAreasImportacao(lista));
+    {
+        frmImpAreaInconsistencias d(nullptr, &s->conf(), &lista, QStringLiteral("f.txt"));
+        auto* t = d.findChild<QTableWidget*>(QStringLiteral("listaAreas"));
+        QCOMPARE(t->rowCount(), 3);
+        t->sortItems(4, Qt::DescendingOrder);
+        auto linhaDaTabela = [t](int linhaArquivo) {
+            for (int i = 0; i < t->rowCount(); ++i)
+                if (t->item(i, 1)->text() == QString::number(linhaArquivo))
+                    return i;
+            return -1;
+        };
+        QCOMPARE(linhaDaTabela(1), 0); // the two duplicates above the bad name
+        QCOMPARE(linhaDaTabela(3), 2);
+        t->item(linhaDaTabela(1), 3)->setText(QStringLiteral("   "));
+        t->item(linhaDaTabela(2), 3)->setText(QStringLiteral("Livre"));
+        t->item(linhaDaTabela(3), 3)->setText(QStringLiteral("Outro"));
+        t->item(linhaDaTabela(1), 0)->setCheckState(Qt::Checked);
+        t->item(linhaDaTabela(2), 0)->setCheckState(Qt::Checked);
+        d.findChild<QPushButton*>(QStringLiteral("btnRenomear"))->click();
+        QCOMPARE(lista.at(0).nome, QStringLiteral("\"ZPT Norte\""));
+        QCOMPARE(lista.at(1).nome, QStringLiteral("Livre"));
+        QCOMPARE(lista.at(1).id, 0u);
+        QCOMPARE(lista.at(2).nome, QStringLiteral("\"A\xe7\""));
+        QCOMPARE(lista.at(2).erros, quint16(0x0002));
     }
 
     // Through the flow: deleting every row and concluding sends nothing, asks nothing, reloads.

@@ -249,6 +249,7 @@ private slots:
     void filtrosEMovimentos();
     void vinculosDeOutroLogin();
     void excessoDeVeiculos();
+    void idsRepetidos();
     void logout();
     void cargaDeGrupos_data();
     void cargaDeGrupos();
@@ -597,6 +598,36 @@ void tst_cadastroLogins::excessoDeVeiculos()
     QVERIFY(!s.aguardarPedido(67, nullptr, 0));
 }
 
+// A central that repeats ids: 800 copies of one vehicle (the later record's plate winning) and
+// 800 of one link give that vehicle once, on the allowed side only.
+void tst_cadastroLogins::idsRepetidos()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    auto* w = s.janela<frmCadLogin>();
+    QVERIFY(s.acionar(QStringLiteral("&Logins")));
+    quadroTeste q62, q257, q68;
+    QVERIFY(s.aguardarPedido(62, &q62));
+    QVERIFY(s.aguardarPedido(257, &q257));
+    QList<veiculoTeste> veiculos = kVeiculos;
+    for (int i = 0; i < 799; ++i)
+        veiculos << veiculoTeste{103, "ABC4D56", "Beta"};
+    veiculos << veiculoTeste{103, "NOV0103", "Beta"};
+    s.responder(q257, respostaVeiculos(veiculos));
+    s.responder(q62, respostaLogins(kLogins));
+    QVERIFY(s.aguardarPedido(68, &q68));
+    QCOMPARE(q68.numero(0), 5u);
+    QList<quint32> vinculos;
+    for (int i = 0; i < 800; ++i)
+        vinculos << 103;
+    s.responder(q68, respostaVinculos(vinculos));
+    QTRY_COMPARE(w->logoidDosVeiculos(), 5u);
+    QCOMPARE(textos(w->lstwVeicPerm), QStringList{"NOV0103 - Beta"});
+    QCOMPARE(textos(w->lstwVeicNaoPerm),
+             (QStringList{"ABC1A23 - Alfa", "abc2b34 - Alfa", "QWE3C45 - Beta", "ZZZ5E67 - Gama"}));
+    QCOMPARE(w->getParesVeicPerm().size(), 1);
+}
+
 // Logout leaves nothing of the session; the next user, without the register right, sees only
 // their own row, never one of the earlier session.
 void tst_cadastroLogins::logout()
@@ -676,6 +707,12 @@ void tst_cadastroLogins::editor_data()
     QTest::newRow("senha com euro") << 0u << false << l({"ze", "Ze", "", "x\u20ac"}) << "Senha inválida!" << QStringList();
     QTest::newRow("login fora do latin1") << 0u << false << l({"z\u0151", "Ze", "", "s"}) << "Login inválido" << QStringList();
     QTest::newRow("nome fora do latin1") << 0u << false << l({"ze", "Z\u0151", "", "s"}) << "Nome inválido" << QStringList();
+    QTest::newRow("email fora do latin1") << 0u << false << l({"ze", "Ze", "z\u0151@x", "s"}) << "Email inválido"
+                                          << QStringList();
+    QTest::newRow("email editado fora do latin1") << 40u << false << l({nullptr, "Joao", "j\u20ac@x", nullptr})
+                                                  << "Email inválido" << QStringList();
+    QTest::newRow("email em latin1") << 0u << false << l({"ze", "Ze", "jo\u00e3o@x", "s"}) << ""
+                                     << l({"ze", "Ze", "jo\u00e3o@x", "s"});
     QTest::newRow("nome guardado com branco") << 40u << false << l({nullptr, "Joao", nullptr, nullptr}) << ""
                                               << l({"40", "Joao", "", "guardada"});
     QTest::newRow("arroba: senha guardada") << 40u << true << l({nullptr, "Joao", nullptr, nullptr}) << ""
@@ -718,9 +755,10 @@ void tst_cadastroLogins::editor()
         QCOMPARE(s.prompts().mensagens.size(), mensagens + 1);
         QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Erro"));
         QCOMPARE(s.prompts().mensagens.last().texto, erro);
-        const QString esperado = erro.startsWith(QLatin1String("Login"))  ? QStringLiteral("ledtLogin")
-                                 : erro.startsWith(QLatin1String("Nome")) ? QStringLiteral("ledtNome")
-                                                                          : QStringLiteral("ledtSenha");
+        const QString esperado = erro.startsWith(QLatin1String("Login"))   ? QStringLiteral("ledtLogin")
+                                 : erro.startsWith(QLatin1String("Nome"))  ? QStringLiteral("ledtNome")
+                                 : erro.startsWith(QLatin1String("Email")) ? QStringLiteral("ledtEmail")
+                                                                           : QStringLiteral("ledtSenha");
         QCOMPARE(foco, esperado);
         QCOMPARE(inserir.count() + atualizar.count(), 0);
         return;

@@ -552,9 +552,15 @@ void tst_embarque_motoristas::resultados()
     QCOMPARE(placas()->item(falhou, 1)->foreground().color(), QColor(0, 0, 0));
     QVERIFY(rotulo().isEmpty());
 
-    // The row's report button names its vehicle.
+    // The row's report button shows its picture and names its vehicle.
     QSignalSpy relatorio(j, &M::recuperaRelatorioMotoristasEmbarcados);
-    placas()->cellWidget(falhou, 3)->findChild<QToolButton*>()->click();
+    auto* botaoRelatorio = placas()->cellWidget(falhou, 3)->findChild<QToolButton*>();
+    QVERIFY(!botaoRelatorio->icon().isNull());
+    QVERIFY(!botaoRelatorio->icon().pixmap(16, 16).isNull());
+    // The drivers' pictures named by the forms are all in the resources.
+    for (const char* nome : {"relatorio_motorista.png", "motorista.png", "add_user.png"})
+        QVERIFY2(!QPixmap(QStringLiteral(":/main/imagens/") + QLatin1String(nome), "PNG").isNull(), nome);
+    botaoRelatorio->click();
     QCOMPARE(relatorio.count(), 1);
     QCOMPARE(relatorio.first().first().toUInt(), 202u);
 }

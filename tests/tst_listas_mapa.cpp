@@ -213,6 +213,8 @@ private slots:
     void leitorVariasRotas_data();
     void leitorVariasRotas();
     void importarVarias();
+    void importarVariasContagem_data();
+    void importarVariasContagem();
     void importarEPlotar();
     void arquivoRuim_data();
     void arquivoRuim();
@@ -746,6 +748,51 @@ void tst_listasMapa::importarVarias()
         }
     }
     QCOMPARE(contar(268), antes + 2);
+}
+
+// What the multi-route import tells: no route found (nothing sent), or the routes sent and those
+// left out for having no point.
+void tst_listasMapa::importarVariasContagem_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<int>("enviadas");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("texto");
+    const QString enviadas = QStringLiteral("Informações enviadas ao servidor!");
+    QTest::newRow("arquivo de rota única") << QByteArray("Rota X\n233000S    0463600W\n233100S    0463700W\n") << 0
+                                           << "Cadastro de Rotas" << "Nenhuma rota encontrada no arquivo!";
+    QTest::newRow("só linhas em branco") << QByteArray("\n\n") << 0 << "Cadastro de Rotas"
+                                         << "Nenhuma rota encontrada no arquivo!";
+    QTest::newRow("uma rota sem pontos")
+        << linhaRota("A") + "\nC\n" + linhaRota("B") << 2 << "Cadastro de Rotas"
+        << enviadas + QStringLiteral("\nRotas enviadas: 2. Rotas sem pontos, não enviadas: 1.");
+    QTest::newRow("todas com pontos") << linhaRota("A") + '\n' + linhaRota("B") << 2 << "Cadastro de Rotas" << enviadas;
+}
+
+void tst_listasMapa::importarVariasContagem()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, enviadas);
+    QFETCH(QString, titulo);
+    QFETCH(QString, texto);
+    auto* l = qobject_cast<frmCadRota*>(lista(kCasos[3]));
+    GravadorInterface& g = m_s->prompts();
+    const QString caminho = m_pasta.filePath(QStringLiteral("contagem.txt"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(conteudo);
+    f.close();
+    g.respostasDialogo << [](QDialog*) { return int(QDialog::Accepted); };
+    g.arquivos.clear();
+    g.arquivos << caminho;
+    g.mensagens.clear();
+    QSignalSpy inserir(l, &frmCadRota::inserirRota);
+    QMetaObject::invokeMethod(l, "importarVarias");
+    QCOMPARE(inserir.count(), enviadas);
+    QCOMPARE(g.mensagens.size(), 1);
+    QCOMPARE(g.mensagens.at(0).titulo, titulo);
+    QCOMPARE(g.mensagens.at(0).texto, texto);
+    g.arquivos.clear();
 }
 
 void tst_listasMapa::importarEPlotar()

@@ -182,6 +182,9 @@ private slots:
     void filtro();
     void checagensEditor_data();
     void checagensEditor();
+    void intervaloDoEditor_data();
+    void intervaloDoEditor();
+    void ajusteSemData();
     void manutencao();
 };
 
@@ -362,6 +365,84 @@ void tst_manutencao_ponto::checagensEditor()
     QCOMPARE(g.mensagens.at(0).texto, texto);
     QCOMPARE(e.focusWidget() ? e.focusWidget()->objectName() : QString(), foco);
     QCOMPARE(e.result(), -1);
+}
+
+// The date question compares at the minutes the search used (00 seconds of the first, 59 of the
+// last), whatever seconds the filter's fields kept from the moment it opened.
+void tst_manutencao_ponto::intervaloDoEditor_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QDateTime>("data");
+    QTest::addColumn<bool>("pergunta");
+    QTest::newRow("atualizar, último minuto") << 2 << dh("2024-03-10 17:45:59") << false;
+    QTest::newRow("atualizar, primeiro minuto") << 2 << dh("2024-03-01 08:30:59") << false;
+    QTest::newRow("inserir, primeiro minuto antes dos segundos") << 1 << dh("2024-03-01 08:30:10") << false;
+    QTest::newRow("inserir, último minuto depois dos segundos") << 1 << dh("2024-03-10 17:45:50") << false;
+    QTest::newRow("atualizar, minuto antes do início") << 2 << dh("2024-03-01 08:29:59") << true;
+    QTest::newRow("atualizar, minuto depois do fim") << 2 << dh("2024-03-10 17:46:00") << true;
+}
+
+void tst_manutencao_ponto::intervaloDoEditor()
+{
+    QFETCH(int, modo);
+    QFETCH(QDateTime, data);
+    QFETCH(bool, pergunta);
+    cacheFiltro c;
+    GravadorInterface g;
+    const QDateTime ini = dh("2024-03-01 08:30:25"), fim = dh("2024-03-10 17:45:40");
+    frmUpdatesPonto e(nullptr, modo, 21, &c.conf, data, 7, 1, QStringLiteral("Um"), 3, ini, fim);
+    for (const char* n : {"cbPlaca", "cbTipoEvento", "cbJustificativa"}) {
+        auto* combo = campo<QComboBox>(&e, n);
+        combo->clear();
+        combo->addItem(QStringLiteral("Selecione..."));
+        combo->addItem(QStringLiteral("Um"), 1);
+        combo->setCurrentIndex(1);
+    }
+    campo<QDateTimeEdit>(&e, "dtData")->setDateTime(data);
+    QCOMPARE(campo<QDateTimeEdit>(&e, "dtData")->dateTime(), data);
+    g.respostasBotao.enqueue(1); // "&Não"
+    e.setResult(-1);
+    campo<QPushButton>(&e, "btnSalvar")->click();
+    if (pergunta) {
+        QCOMPARE(g.mensagens.size(), 1);
+        QCOMPARE(g.mensagens.at(0).titulo, QStringLiteral("Data fora do intervalo de busca!"));
+        QCOMPARE(e.result(), -1);
+    } else {
+        QVERIFY2(g.mensagens.isEmpty(), g.mensagens.isEmpty() ? "" : qPrintable(g.mensagens.at(0).titulo));
+        QCOMPARE(e.result(), int(QDialog::Accepted));
+    }
+}
+
+// An adjustment whose date could not be read shows no date, and "Salvar" stays disabled until one
+// is given; then the date given is the one sent.
+void tst_manutencao_ponto::ajusteSemData()
+{
+    cacheFiltro c;
+    GravadorInterface g;
+    const QDateTime ini = dh("2024-03-01 08:30:00"), fim = dh("2024-03-10 17:45:00");
+    frmUpdatesPonto e(nullptr, 2, 21, &c.conf, QDateTime(), 7, 1, QStringLiteral("Um"), 3, ini, fim);
+    for (const char* n : {"cbTipoEvento", "cbJustificativa"}) {
+        auto* combo = campo<QComboBox>(&e, n);
+        combo->addItem(QStringLiteral("Selecione..."));
+        combo->addItem(QStringLiteral("Um"), 1);
+        combo->setCurrentIndex(1);
+    }
+    QSignalSpy atualizar(&e, &frmUpdatesPonto::atualizaMacroAjuste);
+    auto* salvar = campo<QPushButton>(&e, "btnSalvar");
+    auto* data = campo<QDateTimeEdit>(&e, "dtData");
+    QVERIFY(!salvar->isEnabled());
+    QVERIFY(data->text().trimmed().isEmpty());
+    e.setResult(-1);
+    salvar->click();
+    QCOMPARE(atualizar.count(), 0);
+    QVERIFY(g.mensagens.isEmpty());
+    data->setDateTime(dh("2024-03-02 10:00:00"));
+    QVERIFY(salvar->isEnabled());
+    salvar->click();
+    QCOMPARE(atualizar.count(), 1);
+    QCOMPARE(atualizar.at(0).at(3).toDateTime(), dh("2024-03-02 10:00:00"));
+    QCOMPARE(e.result(), int(QDialog::Accepted));
+    QVERIFY(g.mensagens.isEmpty());
 }
 
 // The window from the registry's filter: 435 and 425, then 428 after its own 425 reply; the

@@ -93,6 +93,30 @@ QByteArray imagem(int largura, int altura, const char* formato)
     return bytes;
 }
 
+// A JPEG of a smooth picture with noise of 'ruido' (0-255) added, from a fixed seed.
+QByteArray imagemRuidosa(int largura, int altura, int ruido, int qualidade)
+{
+    QImage img(largura, altura, QImage::Format_RGB32);
+    quint32 semente = 12345;
+    auto proximo = [&semente] {
+        semente = semente * 1103515245u + 12345u;
+        return int((semente >> 16) & 0xFF);
+    };
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x) {
+            const int base = (x * 255 / largura + y * 255 / altura) / 2;
+            auto canal = [&](int deslocamento) {
+                return qBound(0, base + deslocamento + proximo() * ruido / 255 - ruido / 2, 255);
+            };
+            img.setPixel(x, y, qRgb(canal(0), canal(40), canal(-40)));
+        }
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "JPEG", qualidade);
+    return bytes;
+}
+
 template <class T>
 T* campo(QObject* janela, const char* nome)
 {
@@ -222,6 +246,9 @@ private slots:
     void salvar();
     void fotoDoArquivo();
     void fotoDaResposta();
+    void fotoGrande();
+    void datasVazias_data();
+    void datasVazias();
     void senha();
 
 };
@@ -630,7 +657,7 @@ void tst_motoristas_cadastro::salvar_data()
           "Senha inválida", "ledtConfSenha");
     // 65536 is refused before the type is looked at. (Check 7, the confirmation above the
     // limit, can only fail together with 6: the two must be equal by then. Checks 14 and 17, a
-    // licence expiry that shows no text, cannot fail: a date edit always shows a date.)
+    // licence expiry that shows no date, need a driver received without one: see datasVazias.)
     linha("6 senha acima do limite, antes do tipo", [](frmMotorista* e) {
         campo<QLineEdit>(e, "ledtSenha")->setText(QStringLiteral("65536"));
         campo<QLineEdit>(e, "ledtConfSenha")->setText(QStringLiteral("65536"));
@@ -832,6 +859,147 @@ void tst_motoristas_cadastro::fotoDaResposta()
     const QByteArray foto = imagem(8, 6, "JPEG");
     s.responder(q, blocoDetalhe(detalhe(), foto.size()), foto);
     QTRY_COMPARE(s.prompts().dialogos.size(), 1);
+}
+
+// A photo larger than a file may be: one from the central is shown, and saved, within 320 x 200;
+// one that even so takes more JPEG bytes than a request carries is refused by the save, the
+// editor staying open with the record untouched.
+void tst_motoristas_cadastro::fotoGrande()
+{
+    {
+        sessaoTeste s;
+        QVERIFY(s.logar());
+        prepararCache(s.conf());
+        frmCadMotorista* w = abrir(s, {{7, QStringLiteral("João da Silva"), {}, 0}});
+        QVERIFY(w);
+        const QByteArray foto = imagemRuidosa(800, 600, 60, 75);
+        QVERIFY(foto.size() > 65535);
+        QSize mostrada;
+        s.prompts().respostasDialogo.enqueue([&](QDialog* d) {
+            mostrada = campo<QLabel>(d, "lblImagem")->pixmap(Qt::ReturnByValue).size();
+            campo<QLineEdit>(d, "ledNome")->setText(QStringLiteral("João Silva"));
+            campo<QPushButton>(d, "btnSalvar")->click();
+            return d->result();
+        });
+        QVERIFY(selecionar(w, QStringLiteral("João da Silva")));
+        campo<QPushButton>(w, "btnEditar")->click();
+        quadroTeste q;
+        QVERIFY(s.aguardarPedido(315, &q));
+        s.responder(q, blocoDetalhe(detalhe(), foto.size()), foto);
+        quadroTeste salvo;
+        QVERIFY(s.aguardarPedido(314, &salvo));
+        const QSize reduzida = QSize(800, 600).scaled(320, 200, Qt::KeepAspectRatio);
+        QCOMPARE(mostrada, reduzida);
+        QCOMPARE(salvo.texto(1), QStringLiteral("João Silva"));
+        const QByteArray enviada = salvo.parametro(16)->valor;
+        QVERIFY(enviada.size() <= 65535);
+        QCOMPARE(salvo.numero(15), quint64(enviada.size()));
+        QCOMPARE(QImage::fromData(enviada, "JPEG").size(), reduzida);
+    }
+    // A picture of 320 x 200 takes less than 40 KB as JPEG, so no path puts one too large in the
+    // editor today: the save's own check is shown with one placed there directly.
+    GravadorInterface g;
+    cacheEditor cache;
+    stMotorista m;
+    frmMotorista e(nullptr, &cache.conf, &m, 0);
+    e.show();
+    formularioValido(&e);
+    const QImage grande = QImage::fromData(imagemRuidosa(800, 600, 60, 75), "JPEG");
+    campo<QLabel>(&e, "lblImagem")->setPixmap(QPixmap::fromImage(grande));
+    const QByteArray bytes = stMotorista::fotoJpg(campo<QLabel>(&e, "lblImagem")->pixmap(Qt::ReturnByValue));
+    QVERIFY(bytes.size() > 65535);
+    g.mensagens.clear();
+    e.setResult(-1);
+    campo<QPushButton>(&e, "btnSalvar")->click();
+    QCOMPARE(g.mensagens.size(), 1);
+    QCOMPARE(g.mensagens.at(0).tipo, InterfaceUsuario::Tipo::Critico);
+    QCOMPARE(g.mensagens.at(0).titulo, QStringLiteral("Tamanho da foto"));
+    QVERIFY(g.mensagens.at(0).texto.contains(QString::number(bytes.size())));
+    QCOMPARE(e.result(), -1);
+    QVERIFY(e.isVisible());
+    QVERIFY(m.motonome.isEmpty());
+    QVERIFY(m.pixImg.isNull());
+    QCOMPARE(e.focusWidget() ? e.focusWidget()->objectName() : QString(), QStringLiteral("btnLoadImagem"));
+}
+
+// Dates received empty (or unreadable) stay as received unless the operator gives one; where the
+// driver's country requires the licence expiry, the save asks for it instead.
+void tst_motoristas_cadastro::datasVazias_data()
+{
+    QTest::addColumn<stMotorista>("registro");
+    QTest::addColumn<preparo>("preparar");
+    QTest::addColumn<QString>("texto");       // the refusal; empty: saved
+    QTest::addColumn<QString>("contratacao"); // saved
+    QTest::addColumn<QString>("vencimento");
+    stMotorista rg;
+    rg.motooid = 41;
+    rg.motonome = QStringLiteral("Maria");
+    rg.mototp_mot = 'F';
+    rg.mototp_chave = 'R';
+    rg.motochave = QStringLiteral("123");
+    rg.motofilioid = 1;
+    rg.motologin = 4321;
+    rg.motosenha = 123;
+    rg.motopaisid = 1;
+    stMotorista cnh = rg;
+    cnh.mototp_chave = 'C';
+    cnh.mototp_cnh = QStringLiteral("B");
+    stMotorista ar = rg;
+    ar.motopaisid = 2;
+    ar.motochave = QStringLiteral("AB123");
+    ar.mototp_cnh = QStringLiteral("B1");
+    stMotorista comDatas = rg;
+    comDatas.motodt_contratacao = QStringLiteral("2020-01-15");
+    comDatas.motodt_cnhvenc = QStringLiteral("2030-05-01");
+    stMotorista ilegivel = rg;
+    ilegivel.motodt_contratacao = QStringLiteral("15/01/2020");
+    const auto nome =
+        preparo([](frmMotorista* e) { campo<QLineEdit>(e, "ledNome")->setText(QStringLiteral("Maria Souza")); });
+    auto data = [](const char* n, QDate d) {
+        return preparo([n, d](frmMotorista* e) { campo<QDateEdit>(e, n)->setDate(d); });
+    };
+
+    QTest::newRow("só o nome muda") << rg << nome << "" << "" << "";
+    QTest::newRow("contratação ilegível guardada como veio") << ilegivel << nome << "" << "15/01/2020" << "";
+    QTest::newRow("contratação dada") << rg << data("dedtDtContratacao", QDate(2021, 2, 3)) << "" << "2021-02-03"
+                                      << "";
+    QTest::newRow("datas recebidas") << comDatas << nome << "" << "2020-01-15" << "2030-05-01";
+    QTest::newRow("CNH sem vencimento") << cnh << nome << "Vencimento da CNH deve ser informada!" << "" << "";
+    QTest::newRow("CNH com vencimento dado") << cnh << data("dedtVencCnhBr", QDate(2031, 1, 1)) << "" << ""
+                                             << "2031-01-01";
+    QTest::newRow("argentino sem vencimento") << ar << nome << "Vencimento da Licença para Dirigir deve ser informada!"
+                                              << "" << "";
+    QTest::newRow("argentino com vencimento dado") << ar << data("dedtVencCnhAr", QDate(2031, 1, 1)) << "" << ""
+                                                   << "2031-01-01";
+}
+
+void tst_motoristas_cadastro::datasVazias()
+{
+    QFETCH(stMotorista, registro);
+    QFETCH(preparo, preparar);
+    QFETCH(QString, texto);
+    QFETCH(QString, contratacao);
+    QFETCH(QString, vencimento);
+    GravadorInterface g;
+    cacheEditor cache;
+    stMotorista m = registro;
+    frmMotorista e(nullptr, &cache.conf, &m, 0);
+    e.show();
+    if (registro.motodt_contratacao.isEmpty())
+        QVERIFY(campo<QDateEdit>(&e, "dedtDtContratacao")->text().trimmed().isEmpty());
+    preparar(&e);
+    e.setResult(-1);
+    campo<QPushButton>(&e, "btnSalvar")->click();
+    if (!texto.isEmpty()) {
+        QCOMPARE(g.mensagens.size(), 1);
+        QCOMPARE(g.mensagens.at(0).texto, texto);
+        QCOMPARE(e.result(), -1);
+        return;
+    }
+    QVERIFY2(g.mensagens.isEmpty(), g.mensagens.isEmpty() ? "" : qPrintable(g.mensagens.at(0).texto));
+    QCOMPARE(e.result(), int(QDialog::Accepted));
+    QCOMPARE(m.motodt_contratacao, contratacao);
+    QCOMPARE(m.motodt_cnhvenc, vencimento);
 }
 
 // The keypad password: only for its own accepted request, with the right, for the driver of the

@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
         {"embarcar.png","⇥",140},{"desembarcar.png","⇤",15},
         {"rb64_acidente_na_via.png","SOS",0},{"rb64_acidente_com_veiculos.png","SOS",0},
         {"rb64_confirmar_pedido_comunicao.png","☎",210},{"rb64_aceitar_mensagem.png","✓",120},
-        {"rb64_rejeitar_mensagem.png","✕",0},{"cadastro_motorista.png","Mt",170},{"cadastro_ponto_referencia_upload.png","P↑",80},
+        {"rb64_rejeitar_mensagem.png","✕",0},{"cadastro_motorista.png","Mt",170},
+        // the driver editor, the boarding window's report button and adding a login to a group
+        {"motorista.png","M",170},{"relatorio_motorista.png","≡M",170},{"add_user.png","U+",190},{"cadastro_ponto_referencia_upload.png","P↑",80},
         {"concluir.png","✓",125},{"concluir_todos.png","✓✓",125},{"abrir.png","▤",215},
         {"cancelar.png","✕",0},{"colunas.png","|||",210},{"config_grupo_areas_zpt.png","CZ",30},{"config_grupo_pontos.png","CP",70},
         {"configurar.png","⚙",220},{"desenhar-area-online.png","✎",140},{"editar.png","✎",50},{"embarque_motorista.png","EM",175},
