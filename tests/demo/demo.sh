@@ -2,7 +2,8 @@
 # The demo as a person runs it, against a tree already built: ./run.sh --demo starts the
 # development server and orvan; Return in the login dialog logs in; the main window is closed
 # (its question answered with Return). The session runs in Portuguese (the login dialog's title). Passes when the server saw the login, orvan ended with
-# 0 and the server is gone. Runs under Xvfb.
+# 0 and the server is gone. Runs under Xvfb. The demo's own address (8515) may be held by a demo
+# or a test of another tree on the same machine: the test's server takes a free port instead.
 #   demo.sh <source dir> <build dir> <operador_x>
 set -uo pipefail
 fonte="$1"; build="$2"; operador="$3"
@@ -10,7 +11,7 @@ registro="$(mktemp -t orvan-demo-teste.XXXXXX)"
 trap 'rm -f "$registro"' EXIT
 falhar() { echo "FALHOU: $*"; echo "--- servidor:"; cat "$registro"; exit 1; }
 
-ORVAN_BUILD="$build" ORVAN_COMPILAR=0 ORVAN_DEMO_LOG="$registro" "$fonte/run.sh" --demo --veiculos 300 &
+ORVAN_BUILD="$build" ORVAN_COMPILAR=0 ORVAN_DEMO_PORTA=0 ORVAN_DEMO_LOG="$registro" "$fonte/run.sh" --demo --veiculos 300 &
 demo=$!
 limite=$((SECONDS + 240))
 
