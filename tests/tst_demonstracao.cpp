@@ -35,6 +35,7 @@ private slots:
     void janelasDoRegistro();
     void relatorios();
     void menuDoVeiculo();
+    void sairEEntrarDeNovo();
 
 private:
     // The windows shown besides the main window.
@@ -251,6 +252,22 @@ void tst_demonstracao::menuDoVeiculo()
         if (ui.recusasMenu.size() != recusas)
             m_falhas << QStringLiteral("menu do veículo/%1: entrada recusada").arg(c);
     }
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// A logoff and a new login against the same central: the whole login answered again, then a
+// window that asks the central before it shows.
+void tst_demonstracao::sairEEntrarDeNovo()
+{
+    m_sessao->prompts().respostasBotao.enqueue(0);
+    m_sessao->janela()->logar();
+    QCOMPARE(m_sessao->janela()->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QVERIFY(m_sessao->relogar());
+    QTRY_COMPARE(m_sessao->janela()->tabela()->model()->rowCount(), 12);
+    conferirPedidos(QStringLiteral("novo login"));
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actGruposVeiculos"));
+    QVERIFY(a);
+    acionar(QStringLiteral("Grupos de Veículos depois do novo login"), [a] { a->trigger(); });
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
