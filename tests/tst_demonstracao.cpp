@@ -150,6 +150,10 @@ void tst_demonstracao::acionar(const QString& entrada, const std::function<void(
         if (ui.mensagens.at(i).icone == QMessageBox::Critical)
             m_falhas << QStringLiteral("%1: caixa de erro \"%2\"").arg(entrada, ui.mensagens.at(i).texto);
     conferirPedidos(entrada);
+    // A window that waits for the central's answer stays disabled until it comes.
+    for (QWidget* w : janelasVisiveis())
+        if (!antes.contains(w) && !QTest::qWaitFor([w] { return w->isEnabled(); }, 2000))
+            m_falhas << QStringLiteral("%1: janela desabilitada").arg(entrada);
     fecharJanelas();
 }
 
