@@ -5,6 +5,7 @@
 // script on the central or when no window shows. ORVAN_TESTE_IDIOMA=es_AR runs it in Spanish.
 #include "centraldemonstracao.h"
 #include "centralteste.h"
+#include "comandos.h"
 #include "frmmain.h"
 #include "registrojanelas.h"
 #include "servidorteste.h"
@@ -194,6 +195,13 @@ void tst_demonstracao::relatorios()
             menu = a->menu();
     QVERIFY(menu);
     QVERIFY(!menu->actions().isEmpty());
+    // The pages the central sends come to the viewer's factory.
+    QStringList paginas;
+    m_sessao->janela()->dispatcher()->setFabricaRelatorio([&paginas](const QByteArray& p, QWidget*, cliConf*) -> QWidget* {
+        paginas << QString::fromUtf8(p);
+        return nullptr;
+    });
+    int pedidos = 0;
     for (QAction* a : menu->actions()) {
         if (a->isSeparator() || !a->isVisible())
             continue;
@@ -205,7 +213,13 @@ void tst_demonstracao::relatorios()
         // The period as offered; the report comes as a page.
         m_sessao->prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Accepted); });
         acionar(entrada, [menu, a] { emit menu->triggered(a); });
+        ++pedidos;
+        if (!QTest::qWaitFor([&] { return paginas.size() == pedidos; }, 5000))
+            m_falhas << entrada + QStringLiteral(": nenhuma página do relatório");
+        else if (!paginas.last().contains(GravadorInterface::textoExibido(a->text()).toHtmlEscaped()))
+            m_falhas << entrada + QStringLiteral(": página de outro relatório");
     }
+    m_sessao->janela()->dispatcher()->setFabricaRelatorio(nullptr);
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
