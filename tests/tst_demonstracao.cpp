@@ -14,6 +14,7 @@
 #include "tcpclient.h"
 #include "traducao.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -129,6 +130,24 @@ void tst_demonstracao::fecharJanelas()
         w->hide();
 }
 
+namespace {
+
+// -1 when every list the window shows is empty, 1 when one holds rows, 0 when it shows none.
+int listasCheias(QWidget* w)
+{
+    int r = 0;
+    for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisible() || !v->model())
+            continue;
+        if (v->model()->rowCount() > 0)
+            return 1;
+        r = -1;
+    }
+    return r;
+}
+
+} // namespace
+
 void tst_demonstracao::acionar(const QString& entrada, const std::function<void()>& acao, bool pedidoBasta)
 {
     GravadorInterface& ui = m_sessao->prompts();
@@ -151,10 +170,16 @@ void tst_demonstracao::acionar(const QString& entrada, const std::function<void(
         if (ui.mensagens.at(i).icone == QMessageBox::Critical)
             m_falhas << QStringLiteral("%1: caixa de erro \"%2\"").arg(entrada, ui.mensagens.at(i).texto);
     conferirPedidos(entrada);
-    // A window that waits for the central's answer stays disabled until it comes.
-    for (QWidget* w : janelasVisiveis())
-        if (!antes.contains(w) && !QTest::qWaitFor([w] { return w->isEnabled(); }, 2000))
+    // A window that waits for the central's answer stays disabled until it comes; a window with
+    // lists shows the sample in one of them at least.
+    for (QWidget* w : janelasVisiveis()) {
+        if (antes.contains(w))
+            continue;
+        if (!QTest::qWaitFor([w] { return w->isEnabled(); }, 2000))
             m_falhas << QStringLiteral("%1: janela desabilitada").arg(entrada);
+        if (!QTest::qWaitFor([w] { return listasCheias(w) >= 0; }, 2000))
+            m_falhas << QStringLiteral("%1: listas vazias").arg(entrada);
+    }
     fecharJanelas();
 }
 
@@ -259,6 +284,8 @@ void tst_demonstracao::menuDoVeiculo()
     QCOMPARE(ui.menus.size(), 1);
     QStringList caminhos;
     folhas(ui.menus.first(), QString(), &caminhos);
+    // The header, the vehicle's plate, is an entry that does nothing.
+    caminhos.removeAll(GravadorInterface::textoExibido(ui.menus.first().texto));
     QVERIFY(!caminhos.isEmpty());
     for (const QString& c : caminhos) {
         ui.escolhasMenu.enqueue({c, QVariant()});

@@ -68,7 +68,16 @@ QList<int> centralDemonstracao::prepararFrota(frotaTeste::frota& f)
         v.cameras = quint8(i % 16);
         v.mpba = i % 2 ? 1 : 0;
     }
+    // The devices the alert registers offer, typed for their lines (a code listed there takes the
+    // place of the plain one of the generated list).
     QSet<quint16> codigos;
+    for (const cacheAlertas::atuador& a : cacheAlertas::atuadores()) {
+        codigos.insert(a.codigo);
+        f.registrosAtuadores << cargaTeste::registroAtuador(a.codigo, QString::fromUtf8(a.descricao), a.letra, a.mascara);
+    }
+    for (int i = f.atuadores.size() - 1; i >= 0; --i)
+        if (codigos.contains(f.atuadores.at(i).first))
+            f.atuadores.removeAt(i);
     for (const auto& a : f.atuadores)
         codigos.insert(a.first);
     for (const cargaTeste::veiculo& v : f.veiculos) {
@@ -488,9 +497,23 @@ void centralDemonstracao::roteirizarCadastros()
                             {P::bloco({P::latin1(0, QStringLiteral("1")), P::latin1(1, QStringLiteral("Direção"))}),
                              P::bloco({P::latin1(0, QStringLiteral("2")), P::latin1(1, QStringLiteral("Espera"))}),
                              P::bloco({P::latin1(0, QStringLiteral("3")), P::latin1(1, QStringLiteral("Refeição"))})}))});
-    // The alert registers of every device line, and their associations: empty.
-    for (quint16 codigo : {21, 22, 151, 152, 279, 280, 285, 286, 328, 329, 334, 335, 343, 344, 353})
-        s.roteiro('C', codigo, {servidorTeste::ack(cacheAlertas::lista({}))});
+    // The alert registers of every device line: one alert each, over devices the fleet's
+    // device list types for it; no vehicle associated yet.
+    const struct
+    {
+        quint16 lista, associacoes;
+        quint32 eveoid;
+        const char* condicao;
+        const char* acao;
+    } linhas[] = {{21, 22, 41, "502 < 90", "21 O 1"},           {151, 152, 42, "502 < 90 516 > 22:00", "21 O 1"},
+                  {279, 280, 43, "505 < 60", "22 O 1"},         {285, 286, 44, "505 < 60", "520 I 5"},
+                  {328, 329, 45, "505 < 60", "520 I 5"},        {334, 335, 46, "516 > 08:30", "517 O 1"},
+                  {343, 344, 47, "516 > 08:30", "517 O 1"}};
+    for (const auto& l : linhas) {
+        s.roteiro('C', l.lista, {servidorTeste::ack(cacheAlertas::lista({cacheAlertas::alerta(
+                                    l.eveoid, QString::fromLatin1(l.condicao), QString::fromLatin1(l.acao))}))});
+        s.roteiro('C', l.associacoes, {servidorTeste::ack(cacheAlertas::lista({}))});
+    }
     // The keypad messages of the terminals the registers offer: none of their own.
     for (quint16 codigo : {79, 113, 153})
         s.roteiro('C', codigo, {servidorTeste::ack(P::bloco({}))});
