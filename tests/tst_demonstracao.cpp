@@ -183,8 +183,26 @@ void tst_demonstracao::acionar(const QString& entrada, const std::function<void(
     fecharJanelas();
 }
 
+namespace {
+
+// The entries of a menu and its submenus, in order.
+void entradas(QMenu* m, QList<QAction*>* r)
+{
+    for (QAction* a : m->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (a->menu())
+            entradas(a->menu(), r);
+        else
+            *r << a;
+    }
+}
+
+} // namespace
+
 void tst_demonstracao::janelasDoRegistro()
 {
+    QSet<QString> acionadas;
     int n = 0;
     const descricaoJanela* t = tabelaJanelas(&n);
     for (int i = 0; i < n; ++i) {
@@ -205,8 +223,30 @@ void tst_demonstracao::janelasDoRegistro()
                                                                         : QStringLiteral("ausente"));
                 continue;
             }
+            acionadas << a->objectName();
             acionar(entrada, [a] { a->trigger(); });
         }
+    }
+    // The other entries of the menus that open windows: Ferramentas, Cadastro and Logs. The
+    // Google Earth entry writes a file and hands it to the desktop's viewer: left out.
+    const QStringList menus{QCoreApplication::translate("frmMain", "&Ferramentas"),
+                            QCoreApplication::translate("frmMain", "&Cadastro"),
+                            QCoreApplication::translate("frmMain", "&Logs")};
+    QList<QAction*> outras;
+    for (QAction* a : m_sessao->janela()->menuBar()->actions())
+        if (a->menu() && menus.contains(a->menu()->title()))
+            entradas(a->menu(), &outras);
+    QVERIFY(!outras.isEmpty());
+    for (QAction* a : outras) {
+        if (acionadas.contains(a->objectName()) || a->objectName() == QLatin1String("actGoogleEarth") || !a->isVisible())
+            continue;
+        const QString entrada = GravadorInterface::textoExibido(a->text());
+        if (!a->isEnabled()) {
+            m_falhas << entrada + QStringLiteral(": ação desabilitada");
+            continue;
+        }
+        acionadas << a->objectName();
+        acionar(entrada, [a] { a->trigger(); });
     }
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
