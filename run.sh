@@ -2,14 +2,17 @@
 # Builds the release configuration in build/release and starts a program from it.
 #
 #   ./run.sh [orvan options]            builds orvan only and starts it
-#   ./run.sh --demo [--veiculos N]      builds orvan and the development server, starts the server on a
-#                                       free local port with a moving fleet (2000 vehicles unless N is
-#                                       given) and orvan against it, with a settings store of its own that
-#                                       is thrown away afterwards; the server stops when orvan exits
+#   ./run.sh --demo [--veiculos N]      builds orvan and the development server, starts the server on the
+#                                       program's own address (127.0.0.1:8515) with a moving fleet (2000
+#                                       vehicles unless N is given) and orvan against it, in a working
+#                                       folder and with a settings store of its own that are thrown away
+#                                       afterwards; the server stops when orvan exits
 #   ./run.sh --qtv [qtv options]        builds qtv only and starts it
 #
 # ORVAN_BUILD=<dir> uses another build directory; ORVAN_COMPILAR=0 uses what is already built there;
-# ORVAN_DEMO_LOG=<file> keeps the development server's output there.
+# ORVAN_DEMO_LOG=<file> keeps the development server's output there. ORVAN_DEMO_PORTA=<port> is for
+# the demo's own test, which may run while a demo holds 8515: the server takes that port (0: a free
+# one) and only then is the port written into the run's settings store.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
@@ -65,7 +68,21 @@ trap terminar EXIT
 trap 'exit 130' INT TERM
 
 registro="${ORVAN_DEMO_LOG:-$temporaria/servidor.log}"
-"$pasta/tests/servidor_desenvolvimento" --porta 0 --veiculos "$veiculos" >"$registro" 2>&1 &
+porta_pedida="${ORVAN_DEMO_PORTA:-8515}"
+
+# Who holds a local TCP port, as "PID (command)", or nothing.
+dono_porta() {
+  local pid=""
+  if command -v ss >/dev/null 2>&1; then
+    pid="$(ss -Hltnp "sport = :$1" 2>/dev/null | sed -n 's/.*pid=\([0-9]*\).*/\1/p' | head -1)"
+  fi
+  if [ -z "$pid" ] && command -v lsof >/dev/null 2>&1; then
+    pid="$(lsof -nP -t -iTCP:"$1" -sTCP:LISTEN 2>/dev/null | head -1)"
+  fi
+  [ -n "$pid" ] && echo "$pid ($(ps -o args= -p "$pid" 2>/dev/null | cut -c1-100))"
+}
+
+"$pasta/tests/servidor_desenvolvimento" --porta "$porta_pedida" --veiculos "$veiculos" >"$registro" 2>&1 &
 servidor_pid=$!
 porta=""
 for _ in $(seq 1 200); do
@@ -76,31 +93,43 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 if [ -z "$porta" ]; then
-  echo "The development server did not start:" >&2
-  cat "$registro" >&2
+  if grep -q '^Não foi possível escutar' "$registro"; then
+    dono="$(dono_porta "$porta_pedida" || true)"
+    echo "The demo needs port $porta_pedida on 127.0.0.1, the program's own server address, and it is taken" >&2
+    if [ -n "$dono" ]; then
+      echo "by process $dono." >&2
+      echo "Free it by ending that program (kill ${dono%% *}; an earlier demo also ends when its orvan is closed)," >&2
+    else
+      echo "(by a process this user cannot see; try: sudo ss -ltnp 'sport = :$porta_pedida')." >&2
+      echo "Free it by ending that program," >&2
+    fi
+    echo "then run ./run.sh --demo again." >&2
+  else
+    echo "The development server did not start:" >&2
+    cat "$registro" >&2
+  fi
   exit 1
 fi
 echo "Development server on 127.0.0.1:$porta with $veiculos vehicles (log: $registro)."
 echo "Log in with any user, login and password."
 
-# The settings store of this run only: the server and port, and the zone the server gives the
-# demo user (so no restart is offered); nothing of the user's own.
-mkdir -p "$temporaria/config/Calvarro"
-cat >"$temporaria/config/Calvarro/vendaral.conf" <<CONF
-[janConfig]
-servidor=127.0.0.1
-porta=$porta
-
-[janLogin]
-usuario=demo
-login=demo
-
-[regiaoIdioma]
-timeZone=$fuso
-CONF
+# The settings store of this run only: the login's names and the zone the server gives the demo
+# user (so no restart is offered); nothing of the user's own. The server address is the
+# program's own; only the demo's test, on another port, writes its port here.
+mkdir -p "$temporaria/config/Calvarro" "$temporaria/trabalho"
+{
+  if [ "$porta" != 8515 ]; then
+    printf '[janConfig]\nservidor=127.0.0.1\nporta=%s\n\n' "$porta"
+  fi
+  printf '[janLogin]\nusuario=demo\nlogin=demo\n\n[regiaoIdioma]\ntimeZone=%s\n' "$fuso"
+} >"$temporaria/config/Calvarro/vendaral.conf"
 
 set +e
-XDG_CONFIG_HOME="$temporaria/config" "$pasta/orvan" "${argumentos[@]+"${argumentos[@]}"}"
+# Files the program writes into its working folder (the Google Earth file, ...) go to the run's own.
+# The machine's clock reads in the demo user's zone, as it does on a desk in that zone: the windows
+# that prefill "now" from the local clock show the same hour as the rest of the program.
+programa="$(cd "$pasta" && pwd)/orvan"
+(cd "$temporaria/trabalho" && TZ="$fuso" XDG_CONFIG_HOME="$temporaria/config" "$programa" "${argumentos[@]+"${argumentos[@]}"}")
 codigo=$?
 set -e
 exit "$codigo"

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # The demo as a person runs it, against a tree already built: ./run.sh --demo starts the
-# development server and orvan; Return in the login dialog logs in; the main window is closed
-# (its question answered with Return). The session runs in Portuguese (the login dialog's title). Passes when the server saw the login, orvan ended with
-# 0 and the server is gone. Runs under Xvfb.
+# development server and orvan; Return in the login dialog logs in; Ctrl+O opens the settings
+# dialog (which puts the built-in server into the client state) and Escape cancels it; Ctrl+L
+# logs off (its question answered with Return) and Return in the login dialog logs in again, on
+# the address the program now holds; the main window is closed
+# (its question answered with Return). The session runs in Portuguese (the login dialog's title).
+# Passes when the server saw both logins, orvan ended with 0 and the server is gone. Runs under
+# Xvfb. The demo's own address, 8515, may be held by a demo or a test of another tree on the same
+# machine: the test's server then takes a free port, and the logoff and second login, which only
+# the built-in port serves, are left out (said so in the output).
 #   demo.sh <source dir> <build dir> <operador_x>
 set -uo pipefail
 fonte="$1"; build="$2"; operador="$3"
@@ -10,7 +16,13 @@ registro="$(mktemp -t orvan-demo-teste.XXXXXX)"
 trap 'rm -f "$registro"' EXIT
 falhar() { echo "FALHOU: $*"; echo "--- servidor:"; cat "$registro"; exit 1; }
 
-ORVAN_BUILD="$build" ORVAN_COMPILAR=0 ORVAN_DEMO_LOG="$registro" "$fonte/run.sh" --demo --veiculos 300 &
+porta=()
+if ! command -v ss >/dev/null 2>&1 || [ -n "$(ss -Hltn 'sport = :8515' 2>/dev/null)" ]; then
+  echo "a porta 8515 está ocupada (ou não há ss para ver): servidor numa porta livre, sem logoff e novo login"
+  porta=(ORVAN_DEMO_PORTA=0)
+fi
+env -u ORVAN_DEMO_PORTA "${porta[@]+"${porta[@]}"}" ORVAN_BUILD="$build" ORVAN_COMPILAR=0 ORVAN_DEMO_LOG="$registro" \
+  "$fonte/run.sh" --demo --veiculos 300 &
 demo=$!
 limite=$((SECONDS + 240))
 
@@ -23,6 +35,30 @@ done
 servidor="$(sed -n 's/^Servidor de desenvolvimento em .*(pid \([0-9]*\),.*/\1/p' "$registro")"
 [ -n "$servidor" ] || falhar "o servidor não disse seu pid"
 echo "o servidor $servidor viu: $(grep '^login: ' "$registro" | head -1)"
+
+# Logoff and login again, on the program's own address: the notice after a login and the
+# logoff's question are answered with Return, the login dialog that follows too.
+if [ ${#porta[@]} -eq 0 ]; then
+  until "$operador" cancelar >/dev/null; do
+    kill -0 "$demo" 2>/dev/null || falhar "a demonstração terminou antes das configurações"
+    [ "$SECONDS" -lt "$limite" ] || falhar "as configurações não abriram em 240 s"
+    "$operador" confirmar >/dev/null
+    "$operador" configurar >/dev/null
+    sleep 0.3
+  done
+  echo "configurações abertas e canceladas"
+  until [ "$(grep -c '^login: ' "$registro")" -ge 2 ]; do
+    kill -0 "$demo" 2>/dev/null || falhar "a demonstração terminou antes do segundo login"
+    [ "$SECONDS" -lt "$limite" ] || falhar "sem segundo login em 240 s"
+    "$operador" sair >/dev/null
+    sleep 0.3
+    "$operador" confirmar >/dev/null
+    sleep 0.3
+    "$operador" login >/dev/null
+    sleep 0.3
+  done
+  echo "logoff e novo login: o servidor viu $(grep -c '^login: ' "$registro") logins"
+fi
 
 # Close the window; a notice that pops up after the login holds it (its box is modal), so the
 # boxes are answered with Return and the close is asked again until orvan ends.

@@ -41,6 +41,8 @@ sessaoTeste::sessaoTeste(const opcoes& o) : m_opcoes(o)
     m_central->principal().roteiro(
         'L', 1,
         {servidorTeste::ack(cargaTeste::blocoLogin(7, o.mensagem, o.permVisualizacao, o.permComando, o.permEspecial))});
+    if (o.roteirizarCentral)
+        o.roteirizarCentral(*m_central, m_frota);
     // The settings dialog puts the built-in central into the client state at every opening.
     frmConfig::definirServidorEmbutidoParaTestes(QStringLiteral("127.0.0.1"), m_central->porta());
     s->setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));

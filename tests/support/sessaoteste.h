@@ -39,6 +39,9 @@ public:
         QString mensagem;
         // Changes the generated fleet before the login is scripted (e.g. frotaTeste::darOcorrencias).
         std::function<void(frotaTeste::frota&)> ajustarFrota;
+        // Scripts more of the central once its login is scripted (e.g. the development server's
+        // whole sample, centralDemonstracao).
+        std::function<void(centralTeste&, frotaTeste::frota&)> roteirizarCentral;
     };
 
     sessaoTeste();

@@ -1,0 +1,665 @@
+#include "centraldemonstracao.h"
+
+#include "acoesembarcadasteste.h"
+#include "cachealertas.h"
+#include "centralteste.h"
+#include "comandos.h"
+#include "estruturas.h"
+#include "frmrotinasagendadas.h"
+#include "imagensteste.h"
+#include "layoutspontosteste.h"
+#include "layoutstecladoteste.h"
+#include "macrosrb72teste.h"
+#include "objetosmapateste.h"
+#include "qltrteste.h"
+#include "servidorteste.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QTcpSocket>
+
+#include <iterator>
+
+namespace {
+
+using P = protocoloTeste;
+
+// The one command the central refuses: the odometer adjustment.
+constexpr quint16 kCodigoRecusado = 157;
+// A report asked over the temporary connection.
+constexpr quint16 kCodigoRelatorio = 124;
+
+} // namespace
+
+QString centralDemonstracao::fuso()
+{
+    return QStringLiteral("America/Sao_Paulo");
+}
+
+QList<int> centralDemonstracao::prepararFrota(frotaTeste::frota& f)
+{
+    const QList<int> parados = frotaTeste::estacionarNaGrade(f);
+    // The reports of the Relatórios menu and of the vehicle menu: each asks for a period (two
+    // date-times on row 0) and comes as an HTML page or a CSV table.
+    for (const auto& r : {qMakePair(11u, QStringLiteral("Percurso")), qMakePair(12u, QStringLiteral("Paradas"))}) {
+        cargaTeste::relatorio d;
+        d.reloid = r.first;
+        d.nome = r.second;
+        d.menu = 1;
+        f.relatorios << d;
+    }
+    for (cargaTeste::relatorio& r : f.relatorios) {
+        r.parametros = QStringLiteral("06xx0000,06xx0001");
+        r.tipo = 1 | 4;
+        r.comando = 0;
+    }
+    struct unidade { quint8 modelo, classe, serial0, serial1; };
+    const unidade unidades[] = {{1, 50, 224, 0},  {10, 41, 203, 0}, {3, 41, 235, 0},  {3, 106, 236, 0}, {15, 0, 202, 0},
+                                {22, 0, 224, 0}, {0, 24, 0, 0},    {5, 0, 235, 224}, {8, 107, 0, 0}};
+    for (int i = 0; i < int(std::size(unidades)) && i < f.veiculos.size(); ++i) {
+        cargaTeste::veiculo& v = f.veiculos[i];
+        v.modelo = unidades[i].modelo;
+        v.classe = unidades[i].classe;
+        v.serial0 = unidades[i].serial0;
+        v.serial1 = unidades[i].serial1;
+        v.cameras = quint8(i % 16);
+        v.mpba = i % 2 ? 1 : 0;
+    }
+    // The devices the alert registers offer, typed for their lines (a code listed there takes the
+    // place of the plain one of the generated list).
+    QSet<quint16> codigos;
+    for (const cacheAlertas::atuador& a : cacheAlertas::atuadores()) {
+        codigos.insert(a.codigo);
+        f.registrosAtuadores << cargaTeste::registroAtuador(a.codigo, QString::fromUtf8(a.descricao), a.letra, a.mascara);
+    }
+    for (int i = f.atuadores.size() - 1; i >= 0; --i)
+        if (codigos.contains(f.atuadores.at(i).first))
+            f.atuadores.removeAt(i);
+    for (const auto& a : f.atuadores)
+        codigos.insert(a.first);
+    for (const cargaTeste::veiculo& v : f.veiculos) {
+        QList<quint8> usados = {v.serial0, v.serial1};
+        for (quint8 c : v.sensores)
+            usados << c;
+        for (quint8 c : v.atuadores)
+            usados << c;
+        for (quint8 c : usados) {
+            if (c != 0 && !codigos.contains(c)) {
+                codigos.insert(c);
+                f.atuadores << qMakePair(quint16(c), QStringLiteral("Dispositivo %1").arg(c));
+            }
+        }
+    }
+    return parados;
+}
+
+centralDemonstracao::centralDemonstracao(centralTeste& central, frotaTeste::frota& frota, QObject* parent)
+    : QObject(parent),
+      m_central(central),
+      m_frota(frota),
+      m_mapa(central),
+      m_frases(central.principal()),
+      m_areas(central.principal()),
+      m_rotogramas(central.principal()),
+      m_setas(central.principal()),
+      m_gruposRotograma(central.principal(), m_rotogramas)
+{
+    roteirizar();
+    // Frames that need no answer: replies and acknowledgements of the client, the requests the
+    // parts above answer themselves, and the notices the central only records.
+    static const QSet<int> semAnuncio = {27,  32,  34,  36,  38,  124, 165, 190, 191, 192, 262, 268, 336, 378, 379,
+                                         382, 383, 386, 394, 395, 396, 397, 398, 399, 404, 410, 411, 412, 413, 414,
+                                         415, 416, 417, 446, 447, 448, 452, 453, 455, 457};
+    // Every command whose answer is a plain acceptance is accepted, but the odometer
+    // adjustment, which the central refuses, so that both paths show.
+    const comandos tabelas(nullptr, nullptr);
+    QSet<quint16> aceitos;
+    for (int codigo = 1; codigo < comandos::QTD_COMANDOS; ++codigo)
+        if (tabelas.nomeTratador('A', quint16(codigo)) == QLatin1String("ack_generico"))
+            aceitos.insert(quint16(codigo));
+    for (servidorTeste* s : {&m_central.principal(), &m_central.eventos(), &m_central.temporaria()}) {
+        connect(s, &servidorTeste::quadroRecebido, this, [this, s, aceitos](const quadroTeste& q) {
+            if (q.tipo == 'A' || s->temRoteiro(q.tipo, q.codigo) || semAnuncio.contains(q.codigo))
+                return;
+            if (q.tipo == 'C' && q.codigo == kCodigoRecusado) {
+                s->enviarRecusa(q.codigo, q.ticket, QStringLiteral("Odômetro fora dos limites aceitos pela central"));
+                return;
+            }
+            if (q.tipo == 'C' && aceitos.contains(q.codigo)) {
+                s->enviarQuadro('A', q.codigo, q.ticket, P::bloco({}));
+                return;
+            }
+            const QString pedido = QStringLiteral("%1 %2 (ticket %3)").arg(QChar(q.tipo)).arg(q.codigo).arg(q.ticket);
+            m_semResposta << pedido;
+            emit pedidoSemResposta(pedido);
+        });
+    }
+}
+
+centralDemonstracao::~centralDemonstracao() = default;
+
+void centralDemonstracao::roteirizar()
+{
+    servidorTeste& s = m_central.principal();
+    objetosMapaTeste::roteirizar(s);
+    objetosMapaTeste::roteirizarEnderecos(m_central.temporaria());
+    // The languages a user may choose, and the user's own: the program's own language (1) and
+    // the fleet's zone.
+    s.roteiro('C', 421, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u16(0, 2), P::latin1(1, QStringLiteral("pt_BR")), P::latin1(2, QStringLiteral("Português"))}),
+                             P::bloco({P::u16(0, 3), P::latin1(1, QStringLiteral("es_AR")), P::latin1(2, QStringLiteral("Español"))}),
+                             P::bloco({P::u16(0, 4), P::latin1(1, QStringLiteral("en_GB")), P::latin1(2, QStringLiteral("English"))})}))});
+    s.roteiro('C', 422, {servidorTeste::ack(P::bloco({P::u32(0, 1), P::latin1(1, fuso())}))});
+    // The vehicle window: no inhibited device, one driver's name, the panic-test state of the
+    // vehicle asked for (off), and its password tools.
+    s.roteiro('C', 131, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
+    s.roteiro('C', 217, {servidorTeste::ack(P::bloco({P::latin1(0, QStringLiteral("Motorista de teste"))}))});
+    // The keypad passwords: every decoding is a position in São Paulo made on the first of the
+    // month at noon, asking for output 1; every counter-password is "ABC12".
+    {
+        const QByteArray contraSenha = P::bloco({P::latin1(0, QStringLiteral("ABC12"))});
+        for (quint16 codigo : {146, 200, 370, 432})
+            s.roteiro('C', codigo, {servidorTeste::ack(contraSenha)});
+        s.roteiro('C', 201, {servidorTeste::ack(P::bloco({P::real(0, -23.5505), P::real(1, -46.6333), P::u8(2, 1),
+                                                          P::latin1(3, QStringLiteral("12:00")), P::u8(4, 'S'),
+                                                          P::u8(5, 1), P::u8(6, 0)}))});
+        s.roteiro('C', 360, {servidorTeste::ack(P::bloco({P::latin1(0, QStringLiteral("ABC12")), P::u8(1, 1),
+                                                          P::latin1(2, QStringLiteral("12:00")), P::real(3, -23.5505),
+                                                          P::real(4, -46.6333), P::u8(5, 1)}))});
+        QList<parametroTeste> tovlin{P::u8(0, 1), P::latin1(1, QStringLiteral("12:00")), P::real(2, -23.5505),
+                                     P::real(3, -46.6333), P::u8(4, 0)};
+        for (int i = 0; i < 13; ++i)
+            tovlin << P::i32(5 + i, i == 0 ? -1 : i == 8 ? 2 : 0);
+        for (quint16 codigo : {369, 431})
+            s.roteiro('C', codigo, {servidorTeste::ack(P::bloco(tovlin))});
+        s.roteiro('C', 319, {servidorTeste::ack(cargaTeste::blocoArrays(
+                                 {P::bloco({P::u32(0, 1001), P::u32(1, 4321)}), P::bloco({P::u32(0, 1001), P::u32(1, 8765)})}))});
+    }
+    // The vehicle window's occurrences and free text: status changes, reference points and free
+    // texts accepted; a vehicle's pending list asked again comes back empty.
+    for (quint16 codigo : {37, 260, 11})
+        s.roteiro('C', codigo, {servidorTeste::ack(P::bloco({}))});
+    s.roteiro('C', 405, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
+    // The panic test asked of a vehicle: done at once.
+    connect(&s, &servidorTeste::quadroRecebido, this, [&s](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == 336)
+            s.enviar(P::quadro('A', 336, q.ticket, P::bloco({P::u32(0, quint32(q.numero(0))), P::u8(1, 0)})));
+    });
+    acoesEmbarcadasTeste::roteirizar(s);
+    // The camera-image report: a search, its points, images and image requests.
+    imagensTeste::roteirizar(s);
+    m_frases.frases = roteiroFrases::exemplo();
+    // The area register: one area of each kind, and the stand-in area-map page on 127.0.0.1.
+    if (m_paginaAreas.iniciar())
+        m_areas.endereco = m_paginaAreas.endereco();
+    {
+        roteiroAreas::zpt z;
+        z.id = 7;
+        z.nome = QStringLiteral("ZPT Centro");
+        z.descricao = QStringLiteral("Centro da cidade");
+        z.latitude1 = -25.42;
+        z.longitude1 = -49.28;
+        z.latitude2 = -25.44;
+        z.longitude2 = -49.26;
+        z.regra = 1;
+        roteiroAreas::poligono p;
+        p.id = 5;
+        p.nome = QStringLiteral("Pátio Norte");
+        p.vertices = {{-25.40, -49.30}, {-25.41, -49.29}, {-25.42, -49.31}};
+        roteiroAreas::circular c;
+        c.id = 9;
+        c.nome = QStringLiteral("Cliente Sul");
+        c.descricao = QStringLiteral("Raio de entrega");
+        c.raio = QStringLiteral("350");
+        m_areas.zpts = {z};
+        m_areas.poligonos = {p};
+        m_areas.circulares = {c};
+    }
+    // The spoken route sheets: two layouts over those areas and the boarded points below.
+    m_rotogramas.pontos = {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+                           {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}};
+    m_rotogramas.exemplo({{7, QStringLiteral("ZPT Centro")}}, {{5, QStringLiteral("Pátio Norte")}},
+                         {{9, QStringLiteral("Cliente Sul")}});
+    // The speed areas: arrows on each example area, drawn on the same stand-in page.
+    m_setas.endereco = m_areas.endereco;
+    for (const auto& area : {qMakePair(quint32(9), quint8(2)), qMakePair(quint32(7), quint8(1)),
+                             qMakePair(quint32(5), quint8(0))})
+        m_setas.setas.insert(area, roteiroSetas::exemplo());
+    macrosRb72Teste::roteirizar(s, macrosRb72Teste::exemplos());
+    macrosRb72Teste::roteirizarLayouts(s, {{5, QStringLiteral("Rota Sul")}},
+                                       {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
+                                        {11, QStringLiteral("Ent"), 1, 12, 0, 0, 0, 0},
+                                        {12, QString(), 255, 0, 0, 0, 0, 1}});
+    layoutsTecladoTeste::roteirizar(s, {{5, QStringLiteral("Rota Sul"), QStringLiteral("operador")}},
+                                    {{8, QStringLiteral("Padrão"), QString()}},
+                                    {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
+    qltrTeste::roteirizar(s, {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()}});
+    layoutsPontosTeste::roteirizar(
+        s, layoutsPontosTeste::nomesExemplo(), {{31, QStringLiteral("Entregas Sul")}},
+        {{501, QStringLiteral("Depósito Central"), 1}, {502, QStringLiteral("Cliente Norte"), 6}},
+        {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+         {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}},
+        {{61, QStringLiteral("Clientes Zona Sul")}},
+        {{61, {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}}});
+    // The ZPT area groups have names of their own: the first two are the ones the LMU cargo
+    // trackers take.
+    QStringList gruposZpt{QStringLiteral("ÁREA DE RISCO"), QStringLiteral("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)")};
+    for (int g = 3; g <= 15; ++g)
+        gruposZpt << QStringLiteral("Grupo ZPT %1").arg(g);
+    layoutsPontosTeste::roteirizarZpt(
+        s, gruposZpt, {{41, QStringLiteral("Distribuição Sul")}},
+        {{701, QStringLiteral("Doca 3"), 1}, {703, QStringLiteral("Centro Campinas"), 2}},
+        {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")}, {703, QStringLiteral("Centro Campinas")}},
+        {{81, QStringLiteral("Áreas de risco")}}, {{81, {{702, QStringLiteral("Pátio de manobras")}}}});
+    QList<quint32> veiculosRb72;
+    for (const cargaTeste::veiculo& v : m_frota.veiculos)
+        veiculosRb72 << v.veioid;
+    macrosRb72Teste::roteirizarEmbarcados(s, macrosRb72Teste::exemplos(),
+                                          {{1, QStringLiteral("Sequência de entregas")}, {2, QStringLiteral("Coleta")}},
+                                          veiculosRb72);
+    roteirizarCadastros();
+}
+
+namespace {
+
+// The sample's people and groups, named the same wherever a window shows them.
+struct motorista
+{
+    quint32 id;
+    const char* nome;
+    quint32 grupo; // its driver group, 0: none
+};
+const motorista kMotoristas[] = {{1, "Ana Souza", 5},    {2, "Bruno Lima", 5},  {3, "Carla Dias", 6},
+                                 {4, "Davi Rocha", 0},   {5, "Elisa Prado", 6}, {6, "Fábio Nunes", 0}};
+const struct
+{
+    quint32 id;
+    const char* nome;
+} kGruposMotoristas[] = {{5, "Norte - Turno A"}, {6, "Sul - Turno B"}};
+const struct
+{
+    quint32 id;
+    const char* login;
+    const char* nome;
+} kLogins[] = {{5, "ana", "Ana Souza"}, {6, "bruno", "Bruno Lima"}, {7, "carla", "Carla Dias"}, {8, "daniel", "Daniel Rocha"}};
+
+QByteArray fotoMotorista()
+{
+    QImage img(160, 200, QImage::Format_RGB32);
+    img.fill(QColor(200, 215, 230));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(90, 110, 140));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(80, 75), 38, 45);
+    p.drawRoundedRect(QRect(25, 130, 110, 80), 40, 40);
+    p.end();
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "JPEG");
+    return bytes;
+}
+
+QByteArray gruposMotoristas()
+{
+    QList<QByteArray> r;
+    for (const auto& g : kGruposMotoristas)
+        r << P::bloco({P::u32(0, g.id), P::latin1(1, QString::fromUtf8(g.nome)), P::u32(2, 1), P::u32(3, 0)});
+    return cargaTeste::blocoArrays(r);
+}
+
+QList<stTempoDirecaoRegra> regras()
+{
+    QList<stTempoDirecaoRegra> r;
+    const char* const nomes[] = {"Padrão", "Lei 13.103 - longa distância", "Urbano diurno"};
+    quint32 id = 0;
+    for (const char* n : nomes) {
+        stTempoDirecaoRegra g;
+        g.id = id;
+        g.nome = QString::fromUtf8(n);
+        g.jornada = 480 + int(id) * 30;
+        g.conducaoDiaria = 600;
+        g.conducaoContinua = 330;
+        g.descansoAnterior = 660;
+        g.paradas = 30;
+        g.jornadasSemana = 6;
+        g.descansoSemana = 2100;
+        g.trocaJornada = 120;
+        g.almoco = 60;
+        g.hrsTrabSemana = 2640;
+        g.hrsDirSemana = 3360;
+        g.hrExPermTbt = 120;
+        g.ativa = id == 1;
+        r << g;
+        ++id;
+    }
+    return r;
+}
+
+} // namespace
+
+// The registers of people, groups and the driving time, and the lists the registers of alerts,
+// embedded actions and command groups read before they show.
+void centralDemonstracao::roteirizarCadastros()
+{
+    servidorTeste& s = m_central.principal();
+    // Drivers, their groups and photos.
+    QList<QPair<quint32, QString>> motoristas;
+    QList<QByteArray> lista, membros;
+    for (const motorista& m : kMotoristas) {
+        motoristas << qMakePair(m.id, QString::fromUtf8(m.nome));
+        lista << P::bloco({P::u32(0, m.id), P::latin1(1, QString::fromUtf8(m.nome)), P::latin1(2, QString()), P::u32(3, 0)});
+        membros << P::bloco({P::u32(0, m.id), P::u32(1, m.grupo)});
+    }
+    s.roteiro('C', 316, {servidorTeste::ack(cargaTeste::blocoArrays(lista))});
+    s.roteiro('C', 317, {servidorTeste::ack(acoesEmbarcadasTeste::blocoMotoristas(motoristas))});
+    s.roteiro('C', 207, {servidorTeste::ack(gruposMotoristas())});
+    s.roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
+    const QByteArray foto = fotoMotorista();
+    connect(&s, &servidorTeste::quadroRecebido, this, [&s, foto](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 315)
+            return;
+        QString nome = QStringLiteral("Ana Souza");
+        for (const motorista& m : kMotoristas)
+            if (m.id == quint32(q.numero(0)))
+                nome = QString::fromUtf8(m.nome);
+        s.enviarQuadro('A', 315, q.ticket,
+                       P::bloco({P::latin1(0, nome), P::latin1(1, QStringLiteral("F")),
+                                 P::latin1(2, QStringLiteral("2019-03-11")), P::latin1(3, QStringLiteral("C")),
+                                 P::latin1(4, QStringLiteral("04512345678")), P::latin1(5, QStringLiteral("AB")),
+                                 P::latin1(6, QStringLiteral("2029-08-30")), P::latin1(7, QStringLiteral("(11) 3333-4444")),
+                                 P::latin1(8, QStringLiteral("(11) 99876-5432")), P::u32(9, 0), P::u32(10, 0),
+                                 P::u64(11, 0x1a2b3c), P::u32(12, 4321), P::u32(13, 1234),
+                                 P::u32(14, quint32(foto.size())), P::u8(15, 0), P::u32(16, 1), P::latin1(17, QString())}) +
+                           foto);
+    });
+    // Logins with their rights, the fleet's vehicles they may be given, the first ones given.
+    QList<QByteArray> logins, veiculos, vinculos;
+    for (const auto& l : kLogins)
+        logins << P::bloco({P::u32(0, l.id), P::latin1(1, QString::fromLatin1(l.login)),
+                            P::latin1(2, QString::fromUtf8(l.nome)),
+                            P::latin1(3, QStringLiteral("%1@transportes.com").arg(QString::fromLatin1(l.login))),
+                            P::latin1(4, QStringLiteral("senha")), P::u64(5, 0x1F0000E1ull), P::u64(6, 0x8C3),
+                            P::u64(7, 0)});
+    QList<QByteArray> gruposVeiculos, disponiveis, vinculados;
+    const char* const nomesGrupos[] = {"LEITE", "GRÃOS", "FRIGORÍFICOS"};
+    for (int i = 0; i < 3; ++i)
+        gruposVeiculos << P::bloco({P::u32(0, quint32(70 + i)), P::utf8(1, QString::fromUtf8(nomesGrupos[i]))});
+    for (int i = 0; i < m_frota.veiculos.size(); ++i) {
+        const cargaTeste::veiculo& v = m_frota.veiculos.at(i);
+        QString cliente;
+        for (const auto& c : m_frota.clientes)
+            if (c.first == v.clioid)
+                cliente = c.second;
+        veiculos << P::bloco({P::u32(0, v.veioid), P::latin1(1, v.placa), P::latin1(2, cliente)});
+        if (i % 3 == 0)
+            vinculos << P::bloco({P::u32(0, v.veioid)});
+        if (i < 40)
+            (i % 3 == 0 ? vinculados : disponiveis) << P::bloco({P::u32(0, v.veioid), P::utf8(1, v.placa),
+                                                                 P::utf8(2, v.modeloMarca)});
+    }
+    s.roteiro('C', 62, {servidorTeste::ack(cargaTeste::blocoArrays(logins))});
+    s.roteiro('C', 257, {servidorTeste::ack(cargaTeste::blocoArrays(veiculos))});
+    s.roteiro('C', 68, {servidorTeste::ack(cargaTeste::blocoArrays(vinculos))});
+    s.roteiro('C', 388, {servidorTeste::ack(cargaTeste::blocoArrays(gruposVeiculos))});
+    s.roteiro('C', 389, {servidorTeste::ack(cargaTeste::blocoArrays(disponiveis))});
+    s.roteiro('C', 391, {servidorTeste::ack(cargaTeste::blocoArrays(vinculados))});
+    // The settings dialog: the command-expiry times kept by the central.
+    s.roteiro('C', 125, {servidorTeste::ack(P::bloco({P::u32(0, 60), P::u32(1, 1440), P::u8(2, 1)}))});
+    // Driving time: holidays, justifications, jobs, generated reports, rules and the groups
+    // bound to them, the RB72 macro types.
+    s.roteiro('C', 347, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Nacionais"))}),
+                             P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Municipais Campinas"))})}))});
+    {
+        const struct
+        {
+            quint32 id, grupo;
+            const char* nome;
+            const char* data;
+        } feriados[] = {{1, 4, "Confraternização Universal", "01/01/2024"}, {2, 4, "Tiradentes", "21/04/2024"},
+                        {3, 4, "Dia do Trabalho", "01/05/2024"},           {4, 4, "Natal", "25/12/2024"},
+                        {5, 5, "Nossa Senhora da Conceição", "08/12/2024"}};
+        QList<QByteArray> r;
+        for (const auto& f : feriados)
+            r << P::bloco({P::u32(0, f.id), P::latin1(1, QString::fromUtf8(f.nome)), P::u32(2, f.grupo),
+                           P::latin1(3, QString::fromLatin1(f.data))});
+        s.roteiro('C', 348, {servidorTeste::ack(cargaTeste::blocoArrays(r))});
+    }
+    {
+        QList<QByteArray> r;
+        quint32 id = 1;
+        for (const char* n : {"Abastecimento", "Consulta médica", "Fiscalização rodoviária", "Manutenção do veículo"})
+            r << P::bloco({P::u32(0, id++), P::latin1(1, QString::fromUtf8(n))});
+        s.roteiro('C', 425, {servidorTeste::ack(cargaTeste::blocoArrays(r))});
+    }
+    {
+        QList<stRotinaAgendada> rotinas;
+        const struct
+        {
+            quint32 id;
+            const char* nome;
+            qint32 grupo, inicio, fim;
+        } linhas[] = {{1, "Fechamento mensal", 0, 1, 31}, {2, "Norte quinzena", 5, 16, 15}, {3, "Sul jornada", 6, 21, 20}};
+        for (const auto& l : linhas) {
+            stRotinaAgendada r = frmRotinasAgendadas::rotinaNova();
+            r.id = l.id;
+            r.nome = QString::fromUtf8(l.nome);
+            r.grupoMotoristas = l.grupo;
+            r.diaInicial = l.inicio;
+            r.diaFinal = l.fim;
+            r.diaProcessamento = 5;
+            r.tabelaFeriados = 4;
+            r.consolidadoPdf = 1;
+            r.eventoPdf = 1;
+            rotinas << r;
+        }
+        s.roteiro('C', 367, {servidorTeste::ack(cargaTeste::blocoRotinas(rotinas))});
+    }
+    {
+        const struct
+        {
+            quint32 id;
+            const char* nome;
+            quint32 grupo;
+            char status;
+            const char* inicio;
+            const char* fim;
+            const char* processamento;
+        } relatorios[] = {{11, "Fechamento mensal - janeiro", 0, 'G', "01/01/2024", "31/01/2024", "05/02/2024"},
+                          {12, "Norte quinzena", 5, 'G', "16/01/2024", "15/02/2024", "20/02/2024"},
+                          {13, "Sul jornada", 6, 'S', "21/01/2024", "20/02/2024", "25/02/2024"}};
+        QList<QByteArray> r;
+        for (const auto& l : relatorios)
+            r << P::bloco({P::u32(0, l.id), P::latin1(1, QString::fromUtf8(l.nome)), P::u32(2, l.grupo),
+                           P::u8(3, quint8(l.status)), P::latin1(4, QString::fromLatin1(l.inicio)),
+                           P::latin1(5, QString::fromLatin1(l.fim)), P::latin1(6, QString::fromLatin1(l.processamento)),
+                           P::latin1(7, QStringLiteral("http://127.0.0.1/td/%1.pdf").arg(l.id))});
+        s.roteiro('C', 350, {servidorTeste::ack(cargaTeste::blocoArrays(r))});
+    }
+    s.roteiro('C', 420, {servidorTeste::ack(cargaTeste::blocoRegras(regras()))});
+    s.roteiro('C', 442, {servidorTeste::ack(cargaTeste::blocoRegras(regras(), true))});
+    {
+        QList<QByteArray> todos, daRegra;
+        for (const auto& g : kGruposMotoristas) {
+            todos << P::bloco({P::u32(0, g.id), P::latin1(1, QString::fromUtf8(g.nome))});
+            if (g.id == 5)
+                daRegra << todos.last();
+        }
+        s.roteiro('C', 443, {servidorTeste::ack(cargaTeste::blocoArrays(todos))});
+        s.roteiro('C', 444, {servidorTeste::ack(cargaTeste::blocoArrays(daRegra))});
+    }
+    s.roteiro('C', 362, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::latin1(0, QStringLiteral("1")), P::latin1(1, QStringLiteral("Direção"))}),
+                             P::bloco({P::latin1(0, QStringLiteral("2")), P::latin1(1, QStringLiteral("Espera"))}),
+                             P::bloco({P::latin1(0, QStringLiteral("3")), P::latin1(1, QStringLiteral("Refeição"))})}))});
+    // The alert registers of every device line: one alert each, over devices the fleet's
+    // device list types for it; no vehicle associated yet.
+    const struct
+    {
+        quint16 lista, associacoes;
+        quint32 eveoid;
+        const char* condicao;
+        const char* acao;
+    } linhas[] = {{21, 22, 41, "502 < 90", "21 O 1"},           {151, 152, 42, "502 < 90 516 > 22:00", "21 O 1"},
+                  {279, 280, 43, "505 < 60", "22 O 1"},         {285, 286, 44, "505 < 60", "520 I 5"},
+                  {328, 329, 45, "505 < 60", "520 I 5"},        {334, 335, 46, "516 > 08:30", "517 O 1"},
+                  {343, 344, 47, "516 > 08:30", "517 O 1"}};
+    for (const auto& l : linhas) {
+        s.roteiro('C', l.lista, {servidorTeste::ack(cacheAlertas::lista({cacheAlertas::alerta(
+                                    l.eveoid, QString::fromLatin1(l.condicao), QString::fromLatin1(l.acao))}))});
+        s.roteiro('C', l.associacoes, {servidorTeste::ack(cacheAlertas::lista({}))});
+    }
+    // The keypad messages of the terminals the registers offer: none of their own.
+    for (quint16 codigo : {79, 113, 153})
+        s.roteiro('C', codigo, {servidorTeste::ack(P::bloco({}))});
+    // The general embedded actions and command groups.
+    s.roteiro('C', 88, {servidorTeste::ack(cargaTeste::blocoArrays(
+                           {P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Abertura de baú")),
+                                      P::latin1(2, QStringLiteral("ana"))}),
+                            P::bloco({P::u32(0, 9), P::latin1(1, QStringLiteral("Engate")),
+                                      P::latin1(2, QStringLiteral("bruno"))})}))});
+    s.roteiro('C', 89, {servidorTeste::ack(P::bloco(
+                           {P::latin1(0, QStringLiteral("Abertura de baú")), P::u8(1, 30), P::latin1(2, QStringLiteral("5 E 1")),
+                            P::latin1(3, QStringLiteral("516 O 1")), P::u8(4, 255), P::latin1(5, QString()),
+                            P::latin1(6, QStringLiteral(" E 0")), P::u8(7, 1), P::latin1(8, QString()),
+                            P::latin1(9, QStringLiteral(" E 0")), P::u8(10, 1), P::latin1(11, QString()),
+                            P::latin1(12, QStringLiteral(" E 0"))}))});
+    s.roteiro('C', 129, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Entrega segura")),
+                                       P::latin1(2, QStringLiteral("5 S 1"))})}))});
+    // The ZPT embedded-action layouts hold the central's two ZPT embedded actions.
+    {
+        QList<QByteArray> detalhe;
+        for (quint32 layout : {5u, 6u})
+            for (const auto& a : QList<QPair<quint32, QString>>{{31, QStringLiteral("Bloqueio noturno")},
+                                                                {32, QStringLiteral("Aviso de porta")}})
+                detalhe << P::bloco({P::u32(0, layout), P::u32(1, a.first), P::latin1(2, a.second), P::u8(3, 0),
+                                     P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
+        s.roteiro('C', 177, {servidorTeste::ack(cargaTeste::blocoArrays(detalhe))});
+    }
+    // The ZPT points boarded on the equipment, the points of a point group, the branches of the
+    // fleet's clients, the vehicle groups a login may see and those it sees.
+    s.roteiro('C', 219, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 701), P::latin1(1, QStringLiteral("Doca 3"))}),
+                             P::bloco({P::u32(0, 702), P::latin1(1, QStringLiteral("Pátio de manobras"))}),
+                             P::bloco({P::u32(0, 703), P::latin1(1, QStringLiteral("Centro Campinas"))})}))});
+    s.roteiro('C', 47, {servidorTeste::ack(layoutsPontosTeste::blocoPontosGrupo(
+                           {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}))});
+    {
+        QList<QByteArray> filiais;
+        quint32 id = 1;
+        for (const auto& c : m_frota.clientes)
+            filiais << P::bloco({P::u32(0, id++), P::latin1(1, QStringLiteral("Matriz %1").arg(c.second)), P::u32(2, c.first)});
+        s.roteiro('C', 206, {servidorTeste::ack(cargaTeste::blocoArrays(filiais))});
+    }
+    s.roteiro('C', 401, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 71), P::utf8(1, QStringLiteral("GRÃOS"))}),
+                             P::bloco({P::u32(0, 72), P::utf8(1, QStringLiteral("FRIGORÍFICOS"))})}))});
+    s.roteiro('C', 402, {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 70), P::utf8(1, QStringLiteral("LEITE"))})}))});
+    // A report asked over the temporary connection: a page in HTML, or a table in CSV.
+    connect(&m_central.temporaria(), &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == kCodigoRelatorio)
+            responderRelatorio(q);
+    });
+    // The vehicles of a vehicle group, for the logins register's trees (the group, the tree's
+    // index and side come back with each vehicle): the fleet's vehicles in turn.
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 404)
+            return;
+        const int grupo = int(q.numero(0)) - 70;
+        QList<QByteArray> r;
+        for (int i = 0; i < m_frota.veiculos.size() && i < 40; ++i)
+            if (i % 3 == grupo)
+                r << P::bloco({P::u32(0, m_frota.veiculos.at(i).veioid), P::utf8(1, m_frota.veiculos.at(i).placa),
+                               P::utf8(2, m_frota.veiculos.at(i).modeloMarca), P::u32(3, quint32(q.numero(1))),
+                               P::u32(4, quint32(q.numero(2)))});
+        s.enviarQuadro('A', 404, q.ticket, cargaTeste::blocoArrays(r));
+    });
+    // The commands still pending for a vehicle, that may be cancelled.
+    {
+        QList<QByteArray> r;
+        const struct
+        {
+            quint64 comoid;
+            const char* login;
+            const char* comando;
+            const char* parametros;
+            const char* envio;
+        } pendentes[] = {{7, "ana", "Bloqueio", "Progressivo", "2026-01-15 12:00:00"},
+                         {8, "bruno", "Sirene", "Ligar", "2026-01-15 12:05:30"}};
+        for (const auto& p : pendentes)
+            r << P::bloco({P::u64(0, p.comoid), P::u32(1, 3), P::latin1(2, QString::fromLatin1(p.login)),
+                           P::latin1(3, QString::fromUtf8(p.comando)), P::latin1(4, QString::fromLatin1(p.envio)),
+                           P::latin1(5, QString::fromLatin1(p.parametros))});
+        s.roteiro('C', 71, {servidorTeste::ack(P::bloco({P::bytes(0, P::array(r))}))});
+    }
+    // The panic test asked for a vehicle is taken.
+    s.roteiro('C', 337, {servidorTeste::ack(P::bloco({P::u32(0, 0)}))});
+    s.roteiro('C', 175, {servidorTeste::ack(macrosRb72Teste::blocoLayouts(
+                            {{5, QStringLiteral("Frota urbana")}, {6, QStringLiteral("Rodovia")}}))});
+}
+
+void centralDemonstracao::responderRelatorio(const quadroTeste& q)
+{
+    const quint32 reloid = quint32(q.numero(0));
+    QString nome = QStringLiteral("Relatório %1").arg(reloid);
+    for (const cargaTeste::relatorio& r : m_frota.relatorios)
+        if (r.reloid == reloid)
+            nome = r.nome;
+    QString texto;
+    if (q.numero(2) == 4) {
+        texto = QStringLiteral("placa;data;velocidade\n");
+        for (int i = 0; i < m_frota.posicoes.size() && i < 20; ++i)
+            texto += QStringLiteral("%1;%2;%3\n")
+                         .arg(m_frota.veiculos.at(i).placa, m_frota.posicoes.at(i).data)
+                         .arg(m_frota.posicoes.at(i).velocidade);
+    } else {
+        texto = QStringLiteral("<html><body><h2>%1</h2><table border=\"1\"><tr><th>Placa</th><th>Data</th>"
+                               "<th>Velocidade</th></tr>")
+                    .arg(nome.toHtmlEscaped());
+        for (int i = 0; i < m_frota.posicoes.size() && i < 20; ++i)
+            texto += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3 km/h</td></tr>")
+                         .arg(m_frota.veiculos.at(i).placa.toHtmlEscaped(), m_frota.posicoes.at(i).data)
+                         .arg(m_frota.posicoes.at(i).velocidade);
+        texto += QStringLiteral("</table></body></html>");
+    }
+    const QByteArray dados = texto.toUtf8() + '\0';
+    const QByteArray z = qCompress(dados).mid(4); // zlib's stream, without Qt's length prefix
+    m_central.temporaria().enviarQuadro(
+        'A', kCodigoRelatorio, q.ticket, P::bloco({P::u32(0, quint32(dados.size())), P::u32(1, quint32(z.size()))}) + z);
+}
+
+void centralDemonstracao::moverFrota(const QList<int>& parados)
+{
+    m_parados = parados;
+    connect(&m_relogio, &QTimer::timeout, this, &centralDemonstracao::passo, Qt::UniqueConnection);
+    m_relogio.start(1000);
+}
+
+void centralDemonstracao::passo()
+{
+    QTcpSocket* c = m_central.eventos().cliente();
+    if (!c || c->state() != QAbstractSocket::ConnectedState)
+        return;
+    ++m_passo;
+    QList<QByteArray> quadros;
+    const int n = m_frota.posicoes.size();
+    for (int k = int(m_passo % 10); k < n; k += 10) {
+        if (m_parados.contains(k))
+            continue;
+        m_frota.posicoes[k] = frotaTeste::mover(m_frota.posicoes.at(k), m_passo);
+        quadros << frotaTeste::eventoPosicao(m_frota.posicoes.at(k), m_ticket++);
+    }
+    if (m_passo % 5 == 0) {
+        cargaTeste::ocorrencia o = cargaTeste::ocorrenciaN(int(m_passo));
+        o.ocooid = m_proximaOcorrencia++;
+        o.veioid = m_frota.veiculos.at(int(m_passo * 13 % quint32(n))).veioid;
+        quadros << frotaTeste::eventoOcorrencia(o, m_ticket++);
+    }
+    m_central.eventos().enviarAgrupado(quadros);
+}

@@ -1,0 +1,74 @@
+#ifndef CENTRALDEMONSTRACAO_H
+#define CENTRALDEMONSTRACAO_H
+
+#include "frotateste.h"
+#include "paginaareasteste.h"
+#include "protocoloteste.h"
+#include "roteiroareas.h"
+#include "roteirofrases.h"
+#include "roteirogruposrotograma.h"
+#include "roteiromapa.h"
+#include "roteirorotograma.h"
+#include "roteirosetas.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class centralTeste;
+
+// The development server's whole sample, in one place: on a scripted central whose login is
+// already scripted for a fleet, the answers of every request a window or a command sends (the
+// same vehicles, clients, drivers and groups everywhere), and the moving fleet. The development
+// server runs it for a person; the demo's check runs it behind the real main window.
+class centralDemonstracao : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The zone the central keeps for every user.
+    static QString fuso();
+    // Before the login is scripted: parks a few vehicles on grid lines of the map image, gives
+    // the first vehicles each kind of unit the vehicle window tells apart and the fleet's device
+    // codes their descriptions. Returns the parked vehicles' indices.
+    static QList<int> prepararFrota(frotaTeste::frota& f);
+
+    centralDemonstracao(centralTeste& central, frotaTeste::frota& frota, QObject* parent = nullptr);
+    ~centralDemonstracao() override;
+
+    // Moves a tenth of the fleet each second (but the parked vehicles) and raises an occurrence
+    // every fifth second.
+    void moverFrota(const QList<int>& parados);
+
+    // Requests that found no script so far, as "C 62 (ticket 5)".
+    const QStringList& semResposta() const { return m_semResposta; }
+
+signals:
+    void pedidoSemResposta(const QString& pedido);
+
+private:
+    void roteirizar();
+    void roteirizarCadastros();
+    void responderRelatorio(const quadroTeste& q);
+    void passo();
+
+    centralTeste& m_central;
+    frotaTeste::frota& m_frota;
+    QList<int> m_parados;
+    roteiroMapa m_mapa;
+    roteiroFrases m_frases;
+    paginaAreasTeste m_paginaAreas;
+    roteiroAreas m_areas;
+    roteiroRotograma m_rotogramas;
+    roteiroSetas m_setas;
+    roteiroGruposRotograma m_gruposRotograma;
+    QStringList m_semResposta;
+    QTimer m_relogio;
+    quint32 m_passo = 0;
+    quint16 m_ticket = 1;
+    quint64 m_proximaOcorrencia = 0x0200000000ULL;
+};
+
+#endif // CENTRALDEMONSTRACAO_H

@@ -1,0 +1,360 @@
+// The demo as a whole: the real main window logged in to the development server's own scripted
+// central (centralDemonstracao), every action that opens a window (the registry's rows and the
+// Relatórios entries) and every entry of one vehicle's menu triggered in turn, each dialog
+// answered through the prompt seam. Fails naming the entry when a request it sends finds no
+// script on the central or when no window shows. ORVAN_TESTE_IDIOMA=es_AR runs it in Spanish.
+#include "centraldemonstracao.h"
+#include "centralteste.h"
+#include "comandos.h"
+#include "frmmain.h"
+#include "registrojanelas.h"
+#include "servidorteste.h"
+#include "sessaoteste.h"
+#include "tabelamonitor.h"
+#include "tcpclient.h"
+#include "traducao.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+class tst_demonstracao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { m_falhas.clear(); }
+    void cleanupTestCase();
+    void janelasDoRegistro();
+    void relatorios();
+    void menuDoVeiculo();
+    void sairEEntrarDeNovo();
+
+private:
+    // The windows shown besides the main window.
+    QSet<QWidget*> janelasVisiveis() const;
+    // Triggers one entry and checks that something shows and that every request it sent was
+    // answered; the failures go to m_falhas.
+    // A command entry may send its request without a window: that counts when 'pedidoBasta'.
+    void acionar(const QString& entrada, const std::function<void()>& acao, bool pedidoBasta = false);
+    // Every request sent so far on the request connection has reached the central.
+    void barreira();
+    void fecharJanelas();
+    void conferirPedidos(const QString& entrada);
+    void abrirMenuVeiculo();
+
+    std::unique_ptr<Traducao> m_traducao;
+    std::unique_ptr<centralDemonstracao> m_demo;
+    std::unique_ptr<sessaoTeste> m_sessao;
+    QString m_idioma;
+    int m_vistos = 0;
+    QStringList m_falhas;
+};
+
+void tst_demonstracao::initTestCase()
+{
+    m_idioma = qEnvironmentVariable("ORVAN_TESTE_IDIOMA", QStringLiteral("pt_BR"));
+    if (m_idioma != QLatin1String("pt_BR")) {
+        m_traducao.reset(new Traducao(QStringLiteral(":/translations/"), QStringLiteral("orvan"), qApp));
+        QVERIFY(m_traducao->carregar(QLocale(m_idioma)));
+        QLocale::setDefault(QLocale(m_idioma));
+    }
+    sessaoTeste::opcoes o;
+    o.veiculos = 12;
+    o.ajustarFrota = [](frotaTeste::frota& f) { centralDemonstracao::prepararFrota(f); };
+    // The session's store names its language: the central keeps the same one for the user
+    // (its id in the central's language list), so no restart is offered.
+    const quint32 idIdioma = m_idioma == QLatin1String("es_AR") ? 3 : m_idioma == QLatin1String("en_GB") ? 4 : 2;
+    o.roteirizarCentral = [this, idIdioma](centralTeste& c, frotaTeste::frota& f) {
+        m_demo.reset(new centralDemonstracao(c, f));
+        c.principal().roteiro('C', 422, {servidorTeste::ack(protocoloTeste::bloco(
+                                            {protocoloTeste::u32(0, idIdioma),
+                                             protocoloTeste::latin1(1, centralDemonstracao::fuso())}))});
+    };
+    m_sessao.reset(new sessaoTeste(o));
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
+    s.setValue(QStringLiteral("regiaoIdioma/idioma"), m_idioma);
+    s.sync();
+    QVERIFY(m_sessao->logar());
+    // The login asks nothing: no box (a restart offer, an error).
+    QVERIFY2(m_sessao->prompts().mensagens.isEmpty(), qPrintable(m_sessao->prompts().titulos().join(QLatin1Char(','))));
+    QTRY_COMPARE(m_sessao->janela()->tabela()->model()->rowCount(), 12);
+    m_sessao->prompts().dialogos.clear();
+    conferirPedidos(QStringLiteral("login"));
+}
+
+void tst_demonstracao::cleanupTestCase()
+{
+    m_sessao.reset();
+    m_demo.reset();
+}
+
+QSet<QWidget*> tst_demonstracao::janelasVisiveis() const
+{
+    QSet<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != m_sessao->janela() && !qobject_cast<QMenu*>(w) && w->isWindow())
+            r.insert(w);
+    return r;
+}
+
+void tst_demonstracao::barreira()
+{
+    servidorTeste& p = m_sessao->principal();
+    m_sessao->janela()->principal()->keepAlive(nullptr);
+    QVERIFY(p.aguardarQuadro('K', 0, nullptr, 5000));
+    QCoreApplication::processEvents();
+}
+
+void tst_demonstracao::conferirPedidos(const QString& entrada)
+{
+    barreira();
+    const QStringList& sem = m_demo->semResposta();
+    for (int i = m_vistos; i < sem.size(); ++i)
+        m_falhas << QStringLiteral("%1: pedido sem roteiro %2").arg(entrada, sem.at(i));
+    m_vistos = sem.size();
+}
+
+void tst_demonstracao::fecharJanelas()
+{
+    for (QWidget* w : janelasVisiveis())
+        w->hide();
+}
+
+namespace {
+
+// -1 when every list the window shows is empty, 1 when one holds rows, 0 when it shows none.
+int listasCheias(QWidget* w)
+{
+    int r = 0;
+    for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
+        if (!v->isVisible() || !v->model())
+            continue;
+        if (v->model()->rowCount() > 0)
+            return 1;
+        r = -1;
+    }
+    return r;
+}
+
+} // namespace
+
+void tst_demonstracao::acionar(const QString& entrada, const std::function<void()>& acao, bool pedidoBasta)
+{
+    GravadorInterface& ui = m_sessao->prompts();
+    const int dialogos = ui.dialogos.size();
+    const int caixas = ui.mensagens.size();
+    const QSet<QWidget*> antes = janelasVisiveis();
+    const int pedidos = m_sessao->principal().recebidos().size();
+    acao();
+    // A window, a dialog or a box shows; a command sent without one counts where the entry is a
+    // command (the barrier below finds it when the central has no answer for it).
+    const bool mostrou = QTest::qWaitFor(
+        [&] {
+            return ui.dialogos.size() > dialogos || ui.mensagens.size() > caixas || janelasVisiveis() != antes ||
+                   (pedidoBasta && m_sessao->principal().recebidos().size() > pedidos);
+        },
+        5000);
+    if (!mostrou)
+        m_falhas << QStringLiteral("%1: nenhuma janela").arg(entrada);
+    for (int i = caixas; i < ui.mensagens.size(); ++i)
+        if (ui.mensagens.at(i).icone == QMessageBox::Critical)
+            m_falhas << QStringLiteral("%1: caixa de erro \"%2\"").arg(entrada, ui.mensagens.at(i).texto);
+    conferirPedidos(entrada);
+    // A window that waits for the central's answer stays disabled until it comes; a window with
+    // lists shows the sample in one of them at least.
+    for (QWidget* w : janelasVisiveis()) {
+        if (antes.contains(w))
+            continue;
+        if (!QTest::qWaitFor([w] { return w->isEnabled(); }, 2000))
+            m_falhas << QStringLiteral("%1: janela desabilitada").arg(entrada);
+        if (!QTest::qWaitFor([w] { return listasCheias(w) >= 0; }, 2000))
+            m_falhas << QStringLiteral("%1: listas vazias").arg(entrada);
+    }
+    fecharJanelas();
+}
+
+namespace {
+
+// The entries of a menu and its submenus, in order.
+void entradas(QMenu* m, QList<QAction*>* r)
+{
+    for (QAction* a : m->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (a->menu())
+            entradas(a->menu(), r);
+        else
+            *r << a;
+    }
+}
+
+} // namespace
+
+void tst_demonstracao::janelasDoRegistro()
+{
+    QSet<QString> acionadas;
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    for (int i = 0; i < n; ++i) {
+        if (!fabricaDe(t[i]))
+            continue;
+        for (const QByteArray& nome : QByteArray(t[i].acoes).split(' ')) {
+            if (nome.isEmpty())
+                continue;
+            QAction* a = m_sessao->janela()->findChild<QAction*>(QString::fromLatin1(nome));
+            const QString entrada = QStringLiteral("%1 (%2)").arg(a ? GravadorInterface::textoExibido(a->text())
+                                                                    : QString::fromLatin1(nome),
+                                                                t[i].classe);
+            // An action the login's kind of company does not see is not offered.
+            if (a && !a->isVisible())
+                continue;
+            if (!a || !a->isEnabled()) {
+                m_falhas << QStringLiteral("%1: ação %2").arg(entrada, a ? QStringLiteral("desabilitada")
+                                                                        : QStringLiteral("ausente"));
+                continue;
+            }
+            acionadas << a->objectName();
+            acionar(entrada, [a] { a->trigger(); });
+        }
+    }
+    // The other entries of the menus that open windows: Ferramentas, Cadastro and Logs. The
+    // Google Earth entry writes a file and hands it to the desktop's viewer: left out.
+    const QStringList menus{QCoreApplication::translate("frmMain", "&Ferramentas"),
+                            QCoreApplication::translate("frmMain", "&Cadastro"),
+                            QCoreApplication::translate("frmMain", "&Logs")};
+    QList<QAction*> outras;
+    for (QAction* a : m_sessao->janela()->menuBar()->actions())
+        if (a->menu() && menus.contains(a->menu()->title()))
+            entradas(a->menu(), &outras);
+    QVERIFY(!outras.isEmpty());
+    for (QAction* a : outras) {
+        if (acionadas.contains(a->objectName()) || a->objectName() == QLatin1String("actGoogleEarth") || !a->isVisible())
+            continue;
+        const QString entrada = GravadorInterface::textoExibido(a->text());
+        if (!a->isEnabled()) {
+            m_falhas << entrada + QStringLiteral(": ação desabilitada");
+            continue;
+        }
+        acionadas << a->objectName();
+        acionar(entrada, [a] { a->trigger(); });
+    }
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+void tst_demonstracao::relatorios()
+{
+    QMenu* menu = nullptr;
+    const QString titulo = GravadorInterface::textoExibido(QCoreApplication::translate("frmMain", "&Relatórios"));
+    for (QAction* a : m_sessao->janela()->menuBar()->actions())
+        if (a->menu() && GravadorInterface::textoExibido(a->menu()->title()) == titulo)
+            menu = a->menu();
+    QVERIFY(menu);
+    QVERIFY(!menu->actions().isEmpty());
+    // The pages the central sends come to the viewer's factory.
+    QStringList paginas;
+    m_sessao->janela()->dispatcher()->setFabricaRelatorio([&paginas](const QByteArray& p, QWidget*, cliConf*) -> QWidget* {
+        paginas << QString::fromUtf8(p);
+        return nullptr;
+    });
+    int pedidos = 0;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString entrada = QStringLiteral("Relatórios/%1").arg(GravadorInterface::textoExibido(a->text()));
+        if (!a->isEnabled()) {
+            m_falhas << entrada + QStringLiteral(": desabilitada");
+            continue;
+        }
+        // The period as offered; the report comes as a page.
+        m_sessao->prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Accepted); });
+        acionar(entrada, [menu, a] { emit menu->triggered(a); });
+        ++pedidos;
+        if (!QTest::qWaitFor([&] { return paginas.size() == pedidos; }, 5000))
+            m_falhas << entrada + QStringLiteral(": nenhuma página do relatório");
+        else if (!paginas.last().contains(GravadorInterface::textoExibido(a->text()).toHtmlEscaped()))
+            m_falhas << entrada + QStringLiteral(": página de outro relatório");
+    }
+    m_sessao->janela()->dispatcher()->setFabricaRelatorio(nullptr);
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+void tst_demonstracao::abrirMenuVeiculo()
+{
+    tabelaMonitor* t = m_sessao->janela()->tabela();
+    t->setCurrentIndex(t->model()->index(0, tabelaMonitor::COL_PLACA));
+    const QPoint ponto = t->visualRect(t->currentIndex()).center();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, ponto, t->viewport()->mapToGlobal(ponto));
+    QApplication::sendEvent(t->viewport(), &e);
+}
+
+namespace {
+
+// The paths of the enabled, visible entries under an entry of the menu.
+void folhas(const GravadorInterface::itemMenu& m, const QString& prefixo, QStringList* r)
+{
+    for (const GravadorInterface::itemMenu& i : m.itens) {
+        if (i.separador || !i.habilitado || !i.visivel)
+            continue;
+        const QString caminho = prefixo.isEmpty() ? GravadorInterface::textoExibido(i.texto)
+                                                  : prefixo + QLatin1Char('/') + GravadorInterface::textoExibido(i.texto);
+        if (i.submenu)
+            folhas(i, caminho, r);
+        else
+            *r << caminho;
+    }
+}
+
+} // namespace
+
+void tst_demonstracao::menuDoVeiculo()
+{
+    GravadorInterface& ui = m_sessao->prompts();
+    ui.menus.clear();
+    abrirMenuVeiculo();
+    QCOMPARE(ui.menus.size(), 1);
+    QStringList caminhos;
+    folhas(ui.menus.first(), QString(), &caminhos);
+    // The header, the vehicle's plate, is an entry that does nothing.
+    caminhos.removeAll(GravadorInterface::textoExibido(ui.menus.first().texto));
+    QVERIFY(!caminhos.isEmpty());
+    for (const QString& c : caminhos) {
+        ui.escolhasMenu.enqueue({c, QVariant()});
+        // The command's dialog sent as it opens, with the values it offers.
+        ui.respostasDialogo.clear();
+        ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Accepted); });
+        const int recusas = ui.recusasMenu.size();
+        acionar(QStringLiteral("menu do veículo/%1").arg(c), [this] { abrirMenuVeiculo(); }, true);
+        if (ui.recusasMenu.size() != recusas)
+            m_falhas << QStringLiteral("menu do veículo/%1: entrada recusada").arg(c);
+    }
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// A logoff and a new login against the same central: the whole login answered again, then a
+// window that asks the central before it shows.
+void tst_demonstracao::sairEEntrarDeNovo()
+{
+    m_sessao->prompts().respostasBotao.enqueue(0);
+    m_sessao->janela()->logar();
+    QCOMPARE(m_sessao->janela()->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QVERIFY(m_sessao->relogar());
+    QTRY_COMPARE(m_sessao->janela()->tabela()->model()->rowCount(), 12);
+    conferirPedidos(QStringLiteral("novo login"));
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actGruposVeiculos"));
+    QVERIFY(a);
+    acionar(QStringLiteral("Grupos de Veículos depois do novo login"), [a] { a->trigger(); });
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_demonstracao)
+#include "tst_demonstracao.moc"
