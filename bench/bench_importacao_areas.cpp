@@ -2,10 +2,11 @@
 //
 // Timed, as the median of R runs:
 //  - reading and checking a 512 KiB file of one-character lines (262,144 layout errors);
+//  - reading and checking a 512 KiB file of one polygon line (about 23,800 distinct vertices);
 //  - checking 2,700 polygons of 10 vertices against 10,000 registered names of each kind;
 //  - filling the inconsistencies dialog with 5,000 flagged rows.
 // Beside them, the peer: the same polygons checked by scanning the registered names, with the
-// quotes stripped at each comparison. Aims: <= 0.5 s, <= 150 ms and <= 300 ms.
+// quotes stripped at each comparison. Aims: <= 0.5 s, <= 0.5 s, <= 150 ms and <= 300 ms.
 //
 //   bench_importacao_areas [R]      (default 5)
 #include "apoiobench.h"
@@ -32,6 +33,22 @@ int main(int argc, char** argv)
     const double tArquivo = apoioBench::mediana(repeticoes, [&] {
         QList<stAreaImportacao> l = importacaoAreas::ler(umCaractere);
         importacaoAreas::validar(l, [](qint32) { return QSet<QString>(); });
+    });
+
+    // One polygon line as long as the import reads, every vertex distinct: each one is looked up
+    // among all those before it.
+    QByteArray umPoligono = "\"POL\";\"Grande\";\"d\"";
+    for (int v = 0;; ++v) {
+        const QByteArray vertice = ";-25." + QByteArray::number(100000 + v) + ",-49." + QByteArray::number(900000 - v);
+        if (umPoligono.size() + vertice.size() > 524288)
+            break;
+        umPoligono += vertice;
+    }
+    int vertices = 0;
+    const double tPoligono = apoioBench::mediana(repeticoes, [&] {
+        QList<stAreaImportacao> l = importacaoAreas::ler(umPoligono);
+        importacaoAreas::validar(l, [](qint32) { return QSet<QString>(); });
+        vertices = l.value(0).coordenadas.size();
     });
 
     // 2,700 polygons of 10 vertices, and 10,000 registered names of each kind.
@@ -91,6 +108,7 @@ int main(int argc, char** argv)
 
     std::printf("median of %d runs\n", repeticoes);
     std::printf("512 KiB of one-character lines, read and checked %8.2f ms   (aim <= 500 ms)\n", tArquivo);
+    std::printf("512 KiB polygon line (%d vertices), read and checked %8.2f ms   (aim <= 500 ms)\n", vertices, tPoligono);
     std::printf("2,700 polygons vs 10,000 names per kind          %8.2f ms   (aim <= 150 ms)\n", tChecagem);
     std::printf("  peer: literal scan, quotes stripped each time  %8.2f ms\n", tPar);
     std::printf("dialog filled with 5,000 flagged rows            %8.2f ms   (aim <= 300 ms)\n", tDialogo);

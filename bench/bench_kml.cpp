@@ -1,25 +1,27 @@
 // The local KML feed: one GET over loopback, from the request to the last byte (the document
 // built from the cache and "veiculos.kml" rewritten), best and median of 10, for a cache of N
-// vehicles with clients, positions, occurrences and nearest-point names.
+// vehicles with clients, positions, occurrences and nearest-point names; and, while each GET is
+// served, the longest step of the event loop (the gap between two turns of a zero-interval
+// timer: what the live table and the map wait for at most).
 //
-// Beside it, through the same server and the same HTTP path, the plain build: every vehicle read
-// on its own, then its client, position and occurrences one query each, the document made by
-// string concatenation. Aim: the feed's median at most 30 ms for 10,000 vehicles (Release).
+// Beside it, the plain build: every vehicle read on its own, then its client, position and
+// occurrences one query each, the document made by string concatenation.
+// Aims for 10,000 vehicles (Release): the GET's median at most 30 ms, no step over 50 ms.
 //
 //   bench_kml [N]      (default 10000)
 #include "cliconf.h"
 #include "funcoes.h"
 #include "miniservidor.h"
 #include "sdebug.h"
-#include "veiculokml.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QEventLoop>
-#include <QHostAddress>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,42 +31,57 @@
 namespace {
 
 // The plain build: four cache reads per vehicle, text glued piece by piece.
-class servidorIngenuo : public miniServidor
+QByteArray documentoIngenuo(cliConf& conf)
 {
-public:
-    servidorIngenuo(cliConf* c) : miniServidor(nullptr, c), m_conf(c) {}
-
-protected:
-    QByteArray documento() override
-    {
-        QString kml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n");
-        kml += QStringLiteral("<Style id=\"estilo1\">\n<IconStyle>\n<Icon>\n<href>") + QDir::currentPath()
-               + QStringLiteral("/caminhao_laranja_24px.png</href>\n</Icon>\n</IconStyle>\n</Style>\n");
-        for (const dadosVeiculo& v : m_conf->getVeiculos()) {
-            veiculoKml linha;
-            linha.veiculo = v;
-            linha.cliente = m_conf->getCliente(v.getClioid()).getNome();
-            linha.posicao = m_conf->getVeiculo_posicao(v.getVeioid());
-            linha.ocorrencias = m_conf->getOcorrencias(v.getVeioid()).size();
-            kml += QStringLiteral("<Placemark>\n<description> <![CDATA[") + descricao(linha)
-                   + QStringLiteral("<br/>]]> </description>\n<name></name>\n<visibility>1</visibility>\n"
-                                    "<styleUrl>#estilo1</styleUrl>\n<Point>\n<altitudeMode>clampToGround</altitudeMode>"
-                                    "<coordinates>")
-                   + QString::number(linha.posicao.getLongitude(), 'g', 6) + QLatin1Char(',')
-                   + QString::number(linha.posicao.getLatitude(), 'g', 6)
-                   + QStringLiteral("</coordinates>\n</Point>\n</Placemark>\n");
-        }
-        kml += QStringLiteral("</Document>\n</kml>\n");
-        const QByteArray bytes = kml.toUtf8();
-        QFile f(QStringLiteral("veiculos.kml"));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(bytes);
-        return bytes;
+    auto e = [](const QString& t) { return t.toHtmlEscaped(); };
+    auto simNao = [](bool sim) { return sim ? QStringLiteral("Sim") : QStringLiteral("N\u00e3o"); };
+    QString kml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n");
+    kml += QStringLiteral("<Style id=\"estilo1\">\n<IconStyle>\n<Icon>\n<href>") + QDir::currentPath()
+           + QStringLiteral("/caminhao_laranja_24px.png</href>\n</Icon>\n</IconStyle>\n</Style>\n");
+    for (const dadosVeiculo& v : conf.getVeiculos()) {
+        const QString cliente = conf.getCliente(v.getClioid()).getNome();
+        const dadosVeiculo_posicao p = conf.getVeiculo_posicao(v.getVeioid());
+        const int ocorrencias = conf.getOcorrencias(v.getVeioid()).size();
+        const bool sat = p.getSatelite() == 2;
+        QString d = QStringLiteral("<body><b>Equipamento: ") + e(v.getPlaca()) + QStringLiteral("</b><br/><br/>Cliente: ")
+                    + e(cliente) + QStringLiteral("<br/>Descri\u00e7\u00e3o: ") + e(v.getDescricao())
+                    + QStringLiteral("<br/>Modelo: ") + e(v.getModeloMarca()) + QStringLiteral("<br/>Cor: ") + e(v.getCor())
+                    + QStringLiteral("<br/>Data Posi\u00e7\u00e3o: ") + e(p.getData()) + QStringLiteral("<br/>Velocidade: ")
+                    + (sat ? QStringLiteral("- -") : QString::number(p.getVelocidade()) + QStringLiteral(" Km/h"))
+                    + QStringLiteral("<br/>Igni\u00e7\u00e3o: ") + simNao(p.getIgnicao()) + QStringLiteral("<br/>Bloqueio: ")
+                    + simNao(p.getBloqueio()) + QStringLiteral("<br/>Bateria: ") + QString::number(p.getBateria())
+                    + QStringLiteral(" V<br/>Latitude: ") + e(latitudeGMS(p.getLatitude()))
+                    + QStringLiteral("<br/>Longitude: ") + e(longitudeGMS(p.getLongitude()))
+                    + QStringLiteral("<br/>Estado: ") + e(p.getEstado()) + QStringLiteral("<br/>Munic\u00edpio: ")
+                    + e(p.getMunicipio()) + QStringLiteral("<br/>Rua: ") + e(p.getRua()) + QStringLiteral("<br/>Bairro: ")
+                    + e(p.getBairro()) + QStringLiteral("<br/>N\u00famero: ") + QString::number(p.getNumero())
+                    + QStringLiteral("<br/>Sat\u00e9lite: ") + simNao(p.getSatelite()) + QStringLiteral("<br/>Mem\u00f3ria: ")
+                    + simNao(p.getMemoria()) + QStringLiteral("<br/>Opera\u00e7\u00e3o: ") + simNao(v.getOperacao())
+                    + QStringLiteral("<br/>Rota: ") + e(v.getRota()) + QStringLiteral("<br/>Nota1: ") + e(v.getNota1())
+                    + QStringLiteral("<br/>Ponto Refer\u00eancia: ") + e(p.getPorenome()) + QStringLiteral("<br/>GPS: Sim")
+                    + QStringLiteral("<br/>Alertas: ") + QString::number(ocorrencias) + QStringLiteral("<br/>Od\u00f4metro: ")
+                    + e(p.getHodometro()) + QStringLiteral(" Km<br/>Hor\u00edmetro: ") + QString::number(p.getHorimetro() / 60)
+                    + QStringLiteral(" h ") + QString::number(p.getHorimetro() % 60) + QStringLiteral(" m<br/>RPM: ")
+                    + e(p.getRpm()) + QStringLiteral("<br/>Temperatura1: ") + e(p.getTemperatura1())
+                    + QStringLiteral("<br/>Temperatura2: ") + e(p.getTemperatura2()) + QStringLiteral("<br/>Temperatura3: ")
+                    + e(p.getTemperatura3()) + QStringLiteral("<br/>Ponto Refer\u00eancia pr\u00f3ximo: ")
+                    + QStringLiteral("<br/>Nota2: ") + e(v.getNota2()) + QStringLiteral("<br/>Descri\u00e7\u00e3o1: ")
+                    + e(v.getDescr1()) + QStringLiteral("<br/>Descri\u00e7\u00e3o2: ") + e(v.getDescr2())
+                    + QStringLiteral("<br/>Frota: ") + e(v.getFrota()) + QStringLiteral("<br/>Grupo: ") + e(v.getGrupo());
+        kml += QStringLiteral("<Placemark>\n<description> <![CDATA[") + d
+               + QStringLiteral("<br/>]]> </description>\n<name></name>\n<visibility>1</visibility>\n"
+                                "<styleUrl>#estilo1</styleUrl>\n<Point>\n<altitudeMode>clampToGround</altitudeMode>"
+                                "<coordinates>")
+               + QString::number(p.getLongitude(), 'g', 6) + QLatin1Char(',') + QString::number(p.getLatitude(), 'g', 6)
+               + QStringLiteral("</coordinates>\n</Point>\n</Placemark>\n");
     }
-
-private:
-    cliConf* m_conf;
-};
+    kml += QStringLiteral("</Document>\n</kml>\n");
+    const QByteArray bytes = kml.toUtf8();
+    QFile f(QStringLiteral("veiculos.kml"));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+    return bytes;
+}
 
 void encher(cliConf& conf, int n)
 {
@@ -95,42 +112,39 @@ void encher(cliConf& conf, int n)
         conf.adicionarNomePontoReferencia(quint32(k), QStringLiteral("Ponto %1").arg(k));
 }
 
-// One GET from the request to the last byte, in ms; -1 on failure.
-double umPedido(quint16 porta, qint64* bytes)
+// One GET from the request to the last byte, in ms; -1 on failure. *passo: the longest gap
+// between two turns of the event loop meanwhile.
+double umPedido(quint16 porta, qint64* bytes, double* passo)
 {
     QElapsedTimer t;
     t.start();
     QTcpSocket s;
     QByteArray recebido;
     QEventLoop laco;
+    QElapsedTimer volta;
+    volta.start();
+    double maior = 0;
+    QTimer giro;
+    giro.setInterval(0);
+    QObject::connect(&giro, &QTimer::timeout, [&] {
+        maior = std::max(maior, volta.nsecsElapsed() / 1e6);
+        volta.restart();
+    });
+    giro.start();
     QObject::connect(&s, &QTcpSocket::readyRead, [&] { recebido += s.readAll(); });
     QObject::connect(&s, &QTcpSocket::connected, [&] { s.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); });
     QObject::connect(&s, &QTcpSocket::disconnected, &laco, &QEventLoop::quit);
     QTimer::singleShot(60000, &laco, &QEventLoop::quit);
     s.connectToHost(QHostAddress::LocalHost, porta);
     laco.exec();
+    giro.stop();
+    maior = std::max(maior, volta.nsecsElapsed() / 1e6);
     if (s.state() != QAbstractSocket::UnconnectedState)
         return -1;
     recebido += s.readAll();
     *bytes = recebido.size();
+    *passo = maior;
     return t.nsecsElapsed() / 1e6;
-}
-
-void medir(const char* nome, miniServidor& servidor)
-{
-    std::vector<double> tempos;
-    qint64 bytes = 0;
-    for (int i = 0; i < 10; ++i) {
-        const double ms = umPedido(servidor.getPorta(), &bytes);
-        if (ms < 0) {
-            std::fprintf(stderr, "%s: no answer\n", nome);
-            std::exit(1);
-        }
-        tempos.push_back(ms);
-    }
-    std::sort(tempos.begin(), tempos.end());
-    std::printf("%-14s best %8.1f ms   median %8.1f ms   answer %lld bytes\n", nome, tempos.front(),
-                (tempos[4] + tempos[5]) / 2, static_cast<long long>(bytes));
 }
 
 } // namespace
@@ -150,6 +164,7 @@ int main(int argc, char** argv)
     }
     encher(conf, n);
     std::printf("%d vehicles, 3 occurrences each (%d in the cache)\n", n, int(conf.getListaVeioid().size()));
+    miniServidor feed(nullptr, &conf);
     {
         // Where the time goes: the cache query alone, then the whole document without HTTP.
         QElapsedTimer t;
@@ -160,16 +175,38 @@ int main(int argc, char** argv)
             linhas = conf.getVeiculosKml().size();
             consulta = std::min(consulta, t.nsecsElapsed() / 1e6);
         }
-        miniServidor s(nullptr, &conf);
-        s.montarKml();
-        t.restart();
-        const int tamanho = s.montarKml().size();
-        std::printf("query %.1f ms (%d rows); document %.1f ms (%d chars)\n", consulta, linhas, t.nsecsElapsed() / 1e6,
+        feed.montarKml();
+        double documento = 1e9;
+        int tamanho = 0;
+        for (int i = 0; i < 3; ++i) {
+            t.restart();
+            tamanho = feed.montarKml().size();
+            documento = std::min(documento, t.nsecsElapsed() / 1e6);
+        }
+        std::printf("query %.1f ms (%d rows); document %.1f ms (%d chars), best of 3\n", consulta, linhas, documento,
                     tamanho);
+        t.restart();
+        const int ingenuo = documentoIngenuo(conf).size();
+        std::printf("plain build   %8.1f ms (%d bytes), once\n", t.nsecsElapsed() / 1e6, ingenuo);
     }
-    miniServidor feed(nullptr, &conf);
-    servidorIngenuo ingenuo(&conf);
-    medir("feed", feed);
-    medir("plain build", ingenuo);
+    std::vector<double> tempos;
+    std::vector<double> passos;
+    qint64 bytes = 0;
+    for (int i = 0; i < 10; ++i) {
+        double passo = 0;
+        const double ms = umPedido(feed.getPorta(), &bytes, &passo);
+        if (ms < 0) {
+            std::fprintf(stderr, "feed: no answer\n");
+            return 1;
+        }
+        tempos.push_back(ms);
+        passos.push_back(passo);
+    }
+    std::sort(tempos.begin(), tempos.end());
+    std::sort(passos.begin(), passos.end());
+    std::printf("GET           best %8.1f ms   median %8.1f ms   answer %lld bytes   (aim: median <= 30 ms)\n",
+                tempos.front(), (tempos[4] + tempos[5]) / 2, static_cast<long long>(bytes));
+    std::printf("longest event-loop step during a GET: median %.1f ms, worst %.1f ms   (aim: <= 50 ms)\n",
+                (passos[4] + passos[5]) / 2, passos.back());
     return 0;
 }

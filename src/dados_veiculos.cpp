@@ -790,25 +790,43 @@ QList<dadosVeiculo> dados::getVeiculos()
 
 QList<veiculoKml> dados::getVeiculosKml()
 {
-    // One statement for the whole fleet: the vehicle, its client's name, its last position (NULLs,
+    // One statement for the whole fleet, reading only the columns a placemark shows (the records'
+    // other members keep their defaults): the vehicle, its client's name, its last position (NULLs,
     // read as an empty record, when it has none) and how many occurrences it holds.
-    static const QString sql = QStringLiteral("select ") + listaColunas(kColunasVeiculo, "v.") + QStringLiteral(", ")
-                               + listaColunas(kColunasPosicao, "p.")
-                               + QStringLiteral(", c.clinome, (select count(*) from ocorrencia o where o.ocoveioid = v.veioid)"
-                                                " from veiculo v left join cliente c on c.clioid = v.veiclioid"
-                                                " left join veiculo_posicao p on p.veipveioid = v.veioid order by v.veiplaca");
+    static const QString sql = QStringLiteral(
+        "select v.veiplaca, v.veimodelo_marca, v.veicor, v.veidescricao, v.veioperacao, v.veirota, v.veinota1, "
+        "v.veinota2, v.veidescr1, v.veidescr2, v.veifrota, v.veigrupo, "
+        "p.veipdata, p.veipvelocidade, p.veipignicao, p.veipbloqueio, p.veipbateria, p.veiplatitude, "
+        "p.veiplongitude, p.veipestado, p.veipmunicipio, p.veiprua, p.veipbairro, p.veipnumero, p.veipsatelite, "
+        "p.veipmemoria, p.veipporenome, p.veiphodometro, p.veiphorimetro, p.veiprpm, p.veiptemperatura1, "
+        "p.veiptemperatura2, p.veiptemperatura3, p.veippontoreferencia_cod, p.veippontoreferencia_dist, "
+        "p.veippontoreferencia_graus, p.veipGps2, p.veipBateria2, "
+        "c.clinome, (select count(*) from ocorrencia o where o.ocoveioid = v.veioid) "
+        "from veiculo v left join cliente c on c.clioid = v.veiclioid "
+        "left join veiculo_posicao p on p.veipveioid = v.veioid order by v.veiplaca");
     QList<veiculoKml> lista;
     Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosKml");
     if (!r)
         return lista;
-    constexpr int kCliente = kNumColunasVeiculo + kNumColunasPosicao;
+    auto tx = [&](int i) { return r.texto(i); };
+    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(i)); };
+    auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(i)); };
+    auto i32 = [&](int i) { return dadosInteiro<qint32>(r.valor(i)); };
+    auto u32 = [&](int i) { return dadosInteiro<quint32>(r.valor(i)); };
+    const QString nada;
     while (r.next()) {
-        veiculoKml linha;
-        linha.veiculo = lerVeiculo(r, dadosInteiro<quint32>(r.valor(0)));
-        linha.posicao = lerPosicao(r, kNumColunasVeiculo);
-        linha.cliente = r.valor(kCliente).toString();
-        linha.ocorrencias = dadosInteiro<qint32>(r.valor(kCliente + 1));
-        lista.append(linha);
+        lista.append(veiculoKml());
+        veiculoKml& linha = lista.last();
+        linha.veiculo = dadosVeiculo(0, 0, tx(0), tx(1), tx(2), tx(3), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                     0, 0, 0, 0, 0, 0, 0, 0, 0, u8(4), tx(5), tx(6), tx(7), tx(8), tx(9), tx(10), tx(11), 0,
+                                     0, 0, 0, 0);
+        linha.posicao = dadosVeiculo_posicao(0, tx(12), u8(13), u8(14), u8(15), u8(16), r.valor(17).toDouble(),
+                                             r.valor(18).toDouble(), nada, tx(19), tx(20), tx(21), tx(22), u16(23), u8(24),
+                                             u8(25), tx(26), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             tx(27), i32(28), tx(29), tx(30), tx(31), tx(32), i32(33), u32(34), u16(35),
+                                             0, tx(36), tx(37));
+        linha.cliente = r.texto(38);
+        linha.ocorrencias = i32(39);
     }
     return lista;
 }

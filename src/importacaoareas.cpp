@@ -50,6 +50,22 @@ quint16 raioDe(const QString& texto)
     return valor >= 1 && valor <= 65000 ? quint16(valor) : 0;
 }
 
+// A vertex compared as numbers: -0 equals 0, and a value that is not a number equals nothing.
+struct vertice
+{
+    double latitude;
+    double longitude;
+    bool operator==(const vertice& o) const { return latitude == o.latitude && longitude == o.longitude; }
+};
+
+uint qHash(const vertice& v, uint semente = 0)
+{
+    // Zero of either sign hashes alike, as it compares.
+    const double lat = v.latitude == 0 ? 0.0 : v.latitude;
+    const double lon = v.longitude == 0 ? 0.0 : v.longitude;
+    return ::qHash(qMakePair(lat, lon), semente);
+}
+
 } // namespace
 
 QList<stAreaImportacao> ler(const QByteArray& conteudo)
@@ -184,6 +200,8 @@ bool validar(QList<stAreaImportacao>& lista, const nomesDoTipo& registrados)
 
         QList<double> lats;
         QList<double> lons;
+        // The vertices read so far, to find a repeated one without comparing it with each of them.
+        QSet<vertice> vistos;
         bool repete = false;
         for (const QString& c : a.coordenadas) {
             if (c.count(QLatin1Char(',')) != 1) {
@@ -205,9 +223,13 @@ bool validar(QList<stAreaImportacao>& lista, const nomesDoTipo& registrados)
             // Not a number in the C locale (a text that would read as 0, 0), or not one ".".
             if (!okLat || !okLon || textoLat.count(QLatin1Char('.')) != 1 || textoLon.count(QLatin1Char('.')) != 1)
                 e |= DECIMAIS;
-            for (int i = 0; i < lats.size(); ++i)
-                if (lats.at(i) == lat && lons.at(i) == lon)
+            if (a.tipo == 2 && !repete) {
+                const vertice v{lat, lon};
+                if (vistos.contains(v))
                     repete = true;
+                else
+                    vistos.insert(v);
+            }
             lats << lat;
             lons << lon;
         }

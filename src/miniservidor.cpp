@@ -9,45 +9,142 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QRunnable>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QXmlStreamWriter>
+
+#include <cstring>
 
 namespace {
 
 const char kIcone[] = "caminhao_laranja_24px.png";
-const char kNamespaceKml[] = "http://www.opengis.net/kml/2.2";
-// A connection that has been answered: what it still sends is dropped.
+// A connection whose request has been read: what it still sends is dropped.
 const char kRespondida[] = "kmlRespondida";
 
-// XML 1.0 allows tab, line feed, carriage return and the characters from U+0020 on, except the
-// surrogates (unless paired) and U+FFFE/U+FFFF: anything else would make the document unreadable.
-QString textoXmlValido(const QString& texto)
+// The document as UTF-8 bytes in one growing buffer. Texts are written once each: characters that
+// XML 1.0 does not allow (controls other than tab, line feed and carriage return, unpaired
+// surrogates, U+FFFE and U+FFFF) are dropped, and a text of the cache is HTML-escaped as it is
+// encoded.
+class escritorKml
 {
-    QString saida;
-    saida.reserve(texto.size());
-    for (int i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        const ushort u = c.unicode();
-        if (c.isHighSurrogate()) {
-            if (i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
-                saida += c;
-                saida += texto.at(++i);
-            }
-            continue;
-        }
-        if (c.isLowSurrogate() || u == 0xFFFE || u == 0xFFFF)
-            continue;
-        if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D)
-            continue;
-        saida += c;
+public:
+    explicit escritorKml(int reserva) { m_b.reserve(reserva); }
+
+    template <int N>
+    void literal(const char (&texto)[N])
+    {
+        m_b.append(texto, N - 1);
     }
-    return saida;
+    void bytes(const QByteArray& b) { m_b.append(b); }
+    void texto(const QString& t, bool escapar)
+    {
+        const int n = t.size();
+        if (n == 0)
+            return;
+        const int inicio = m_b.size();
+        // At most six bytes a unit ("&quot;"); three for any other (a pair of four is two units).
+        m_b.resize(inicio + 6 * n);
+        char* d = m_b.data() + inicio;
+        const ushort* s = reinterpret_cast<const ushort*>(t.constData());
+        for (int i = 0; i < n; ++i) {
+            const uint u = s[i];
+            if (u < 0x80) {
+                if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D)
+                    continue;
+                if (escapar) {
+                    switch (u) {
+                    case '<': std::memcpy(d, "&lt;", 4); d += 4; continue;
+                    case '>': std::memcpy(d, "&gt;", 4); d += 4; continue;
+                    case '&': std::memcpy(d, "&amp;", 5); d += 5; continue;
+                    case '"': std::memcpy(d, "&quot;", 6); d += 6; continue;
+                    default: break;
+                    }
+                }
+                *d++ = char(u);
+            } else if (u < 0x800) {
+                *d++ = char(0xC0 | (u >> 6));
+                *d++ = char(0x80 | (u & 0x3F));
+            } else if (u >= 0xD800 && u <= 0xDFFF) {
+                if (u <= 0xDBFF && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+                    const uint c = 0x10000 + ((u - 0xD800) << 10) + (s[++i] - 0xDC00);
+                    *d++ = char(0xF0 | (c >> 18));
+                    *d++ = char(0x80 | ((c >> 12) & 0x3F));
+                    *d++ = char(0x80 | ((c >> 6) & 0x3F));
+                    *d++ = char(0x80 | (c & 0x3F));
+                }
+            } else if (u != 0xFFFE && u != 0xFFFF) {
+                *d++ = char(0xE0 | (u >> 12));
+                *d++ = char(0x80 | ((u >> 6) & 0x3F));
+                *d++ = char(0x80 | (u & 0x3F));
+            }
+        }
+        m_b.resize(int(d - m_b.constData()));
+    }
+    void numero(quint64 valor)
+    {
+        char digitos[20];
+        int n = 0;
+        do {
+            digitos[n++] = char('0' + valor % 10);
+            valor /= 10;
+        } while (valor != 0);
+        const int inicio = m_b.size();
+        m_b.resize(inicio + n);
+        char* d = m_b.data() + inicio;
+        while (n > 0)
+            *d++ = digitos[--n];
+    }
+
+    int tamanho() const { return m_b.size(); }
+    // Inside a CDATA section nothing may close it: from 'inicio' on, every "]]>" is split across
+    // two sections.
+    void protegerCdata(int inicio)
+    {
+        const char* fim = m_b.constData() + m_b.size();
+        for (const char* p = m_b.constData() + inicio; p < fim; ++p) {
+            p = static_cast<const char*>(std::memchr(p, ']', size_t(fim - p)));
+            if (!p)
+                return;
+            if (fim - p >= 3 && p[1] == ']' && p[2] == '>') {
+                const QByteArray trecho = m_b.mid(inicio).replace("]]>", "]]]]><![CDATA[>");
+                m_b.truncate(inicio);
+                m_b.append(trecho);
+                return;
+            }
+        }
+    }
+    QByteArray resultado() { return std::move(m_b); }
+
+private:
+    QByteArray m_b;
+};
+
+// Rewrites the file of the document; what failed, or nothing.
+QString gravarArquivo(const QString& caminho, const QByteArray& documento)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return f.errorString();
+    // The file holds the fleet: only its owner may read it.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (f.write(documento) != documento.size())
+        return f.errorString();
+    return QString();
+}
+
+// A text as it is written into the document (tr() texts, written without escaping).
+QByteArray codificado(const QString& t)
+{
+    escritorKml e(t.size() * 3);
+    e.texto(t, false);
+    return e.resultado();
 }
 
 QByteArray textoStatus(int status)
@@ -64,6 +161,22 @@ QByteArray textoStatus(int status)
 }
 
 } // namespace
+
+struct miniServidor::foto
+{
+    QList<veiculoKml> frota;
+    // The names of nearest points the table learnt: id -> index in the names.
+    QHash<uint32_t, int> indicePontos;
+    QStringList nomesPontos;
+    // The working folder (forward slashes) and the file the document is saved to.
+    QString pasta;
+    QString arquivo;
+    // The translated texts of the descriptions, encoded.
+    QByteArray tracos, sim, nao, simTextoLivre, de;
+
+    void escreverDescricao(escritorKml& w, const veiculoKml& v) const;
+    QByteArray documento() const;
+};
 
 miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
     : QWidget(parent), conf(conf_), servidor(new QTcpServer(this)), arquivo(nullptr)
@@ -87,6 +200,13 @@ miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
         });
     }
     connect(servidor, &QTcpServer::newConnection, this, &miniServidor::tratarConexao);
+    m_trabalho.setMaxThreadCount(1);
+}
+
+miniServidor::~miniServidor()
+{
+    // A document being written posts its end to this object: it must be done first.
+    m_trabalho.waitForDone();
 }
 
 // ---------------------------------------------------------------------------
@@ -103,12 +223,14 @@ void miniServidor::tratarConexao()
         SLOG("miniServidor::tratarConexao", 8, " %s\n", " ** Cliente se conectou ao servidor");
         // Qt reads no more of the request than the longest head allowed.
         conexao->setReadBufferSize(MAXIMO_CABECALHO);
-        // The whole head must come within the time allowed; an answered connection that does not
-        // close by then is dropped too.
+        // The whole head must come within the time allowed. Once the answer is queued, the same
+        // time bounds each wait for the reader to take more of it, however long the whole lasts.
         auto* prazo = new QTimer(conexao);
         prazo->setSingleShot(true);
         connect(prazo, &QTimer::timeout, conexao, [conexao] {
-            SLOG("miniServidor::tratarConexao", SDebug::REDE, " %s\n", "conexão sem pedido completo no prazo: fechada");
+            SLOG("miniServidor::tratarConexao", SDebug::REDE, " %s\n",
+                 conexao->property(kRespondida).toBool() ? "resposta parada no prazo: conexão fechada"
+                                                          : "conexão sem pedido completo no prazo: fechada");
             conexao->abort();
             conexao->deleteLater();
         });
@@ -128,14 +250,24 @@ void miniServidor::lerPedido(QTcpSocket* conexao)
     }
     const QByteArray recebido = conexao->peek(MAXIMO_CABECALHO);
     const int fim = recebido.indexOf("\r\n\r\n");
-    if (fim < 0) {
-        if (recebido.size() >= MAXIMO_CABECALHO)
-            responder(conexao, 431, true);
+    int status = 431;
+    bool semCorpo = true;
+    if (fim >= 0)
+        status = avaliarPedido(recebido.left(fim), &semCorpo);
+    else if (recebido.size() < MAXIMO_CABECALHO)
+        return;
+    // The request has been read: what it still sends is dropped, and its deadline is over.
+    conexao->setProperty(kRespondida, true);
+    conexao->readAll();
+    if (auto* prazo = conexao->findChild<QTimer*>())
+        prazo->stop();
+    if (status != 0) {
+        responder(conexao, status, true);
         return;
     }
-    bool semCorpo = false;
-    const int status = avaliarPedido(recebido.left(fim), &semCorpo);
-    responder(conexao, status == 0 ? 200 : status, status != 0 || semCorpo);
+    m_esperando.append({conexao, semCorpo});
+    if (!m_construindo)
+        construirProximo();
 }
 
 int miniServidor::avaliarPedido(const QByteArray& cabecalho, bool* semCorpo)
@@ -205,22 +337,53 @@ QByteArray miniServidor::cabecalho(int status, qint64 tamanho, bool documento)
     return h;
 }
 
-void miniServidor::responder(QTcpSocket* conexao, int status, bool semCorpo)
+void miniServidor::responder(QTcpSocket* conexao, int status, bool semCorpo, const QByteArray& corpo)
 {
-    conexao->setProperty(kRespondida, true);
-    // What is left of the request is not read: dropping it keeps the close clean.
-    conexao->readAll();
-    QByteArray corpo;
-    if (status == 200)
-        corpo = documento();
-    QByteArray resposta = cabecalho(status, status == 200 ? corpo.size() : 0, status == 200);
-    if (!semCorpo)
-        resposta += corpo;
-    if (conexao->write(resposta) < 0)
+    bool escrito = conexao->write(cabecalho(status, corpo.size(), status == 200)) >= 0;
+    // The document is shared by every answer that gets it, not copied.
+    if (escrito && !semCorpo && !corpo.isEmpty())
+        escrito = conexao->write(corpo) >= 0;
+    if (!escrito)
         SLOG("miniServidor::tratarConexao", SDebug::ERRO | SDebug::REDE, " %s%s\n",
              "Não foi possível escrever resposta exata para o Google Earth: ", qPrintable(conexao->errorString()));
+    // A reader may take long over a large document, but it must keep taking it.
+    if (auto* prazo = conexao->findChild<QTimer*>()) {
+        connect(conexao, &QTcpSocket::bytesWritten, prazo, qOverload<>(&QTimer::start));
+        prazo->start(m_prazoCabecalho);
+    }
     // Closes once the answer is out; the socket is deleted when it is disconnected.
     conexao->disconnectFromHost();
+}
+
+void miniServidor::construirProximo()
+{
+    m_emConstrucao = std::move(m_esperando);
+    m_esperando.clear();
+    m_construindo = true;
+    std::shared_ptr<foto> f = tirarFoto();
+    m_trabalho.start(QRunnable::create([this, f] {
+        const QByteArray documento = f->documento();
+        const QString erro = gravarArquivo(f->arquivo, documento);
+        QMetaObject::invokeMethod(this, [this, documento, erro] { documentoPronto(documento, erro); },
+                                  Qt::QueuedConnection);
+    }));
+}
+
+void miniServidor::documentoPronto(const QByteArray& documento, const QString& erroArquivo)
+{
+    if (!erroArquivo.isEmpty())
+        SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ",
+             qPrintable(erroArquivo));
+    const QList<pedido> atendidos = std::move(m_emConstrucao);
+    m_emConstrucao.clear();
+    m_construindo = false;
+    for (const pedido& p : atendidos) {
+        // A reader that left meanwhile is gone.
+        if (p.conexao && p.conexao->state() == QAbstractSocket::ConnectedState)
+            responder(p.conexao, 200, p.semCorpo, documento);
+    }
+    if (!m_esperando.isEmpty())
+        construirProximo();
 }
 
 // ---------------------------------------------------------------------------
@@ -233,166 +396,211 @@ bool miniServidor::salvarIcone(const QString& pasta)
     return true;
 }
 
-QString miniServidor::descricao(const veiculoKml& linha) const
+void miniServidor::foto::escreverDescricao(escritorKml& w, const veiculoKml& linha) const
 {
     const dadosVeiculo& v = linha.veiculo;
     const dadosVeiculo_posicao& p = linha.posicao;
     const bool satelite = p.getSatelite() == 2;
-    // Translated once per document, not once per vehicle.
-    if (m_textos.tracos.isEmpty())
-        traduzirTextos();
-    const QString& tracos = m_textos.tracos;
-    auto e = [](const QString& texto) { return texto.toHtmlEscaped(); };
-    auto simNao = [this](bool sim) { return sim ? m_textos.sim : m_textos.nao; };
-    auto porSatelite = [&](const QString& valor) { return satelite ? tracos : valor; };
-
-    QString d;
-    d.reserve(1024);
-    d += QStringLiteral("<body><b>Equipamento: ") + e(v.getPlaca());
-    d += QStringLiteral("</b><br/><br/>Cliente: ") + e(linha.cliente);
-    d += QStringLiteral("<br/>Descrição: ") + e(v.getDescricao());
-    d += QStringLiteral("<br/>Modelo: ") + e(v.getModeloMarca());
-    d += QStringLiteral("<br/>Cor: ") + e(v.getCor());
-    d += QStringLiteral("<br/>Data Posição: ") + e(p.getData());
-    d += QStringLiteral("<br/>Velocidade: ") + porSatelite(QString::number(p.getVelocidade()) + QStringLiteral(" Km/h"));
-    d += QStringLiteral("<br/>Ignição: ") + porSatelite(simNao(p.getIgnicao() != 0));
-    d += QStringLiteral("<br/>Bloqueio: ") + porSatelite(simNao(p.getBloqueio() != 0));
-    d += QStringLiteral("<br/>Bateria: ");
-    if (p.getBateria2() != QLatin1String("n/d"))
-        d += porSatelite(QString::number(p.getBateria()) + QStringLiteral(" V"));
-    d += QStringLiteral("<br/>Latitude: ") + e(latitudeGMS(p.getLatitude()));
-    d += QStringLiteral("<br/>Longitude: ") + e(longitudeGMS(p.getLongitude()));
-    d += QStringLiteral("<br/>Estado: ") + e(p.getEstado());
-    d += QStringLiteral("<br/>Município: ") + e(p.getMunicipio());
-    d += QStringLiteral("<br/>Rua: ") + e(p.getRua());
-    d += QStringLiteral("<br/>Bairro: ") + e(p.getBairro());
-    d += QStringLiteral("<br/>Número: ") + QString::number(p.getNumero());
-    d += QStringLiteral("<br/>Satélite: ")
-         + (p.getSatelite() == 2 ? m_textos.simTextoLivre : simNao(p.getSatelite() != 0));
-    d += QStringLiteral("<br/>Memória: ") + porSatelite(simNao(p.getMemoria() != 0));
-    d += QStringLiteral("<br/>Operação: ") + porSatelite(simNao(v.getOperacao() != 0));
-    d += QStringLiteral("<br/>Rota: ") + e(v.getRota());
-    d += QStringLiteral("<br/>Nota1: ") + e(v.getNota1());
-    d += QStringLiteral("<br/>Ponto Referência: ") + e(p.getPorenome());
-    if (p.getGps2() == QLatin1String("n/d"))
-        d += QStringLiteral("<br/>GPS: ");
-    else if (p.getGps2() == QLatin1String("0"))
-        d += QStringLiteral("<br/>GPS: Não");
-    else
-        d += QStringLiteral("<br/>GPS: Sim");
-    d += QStringLiteral("<br/>Alertas: ") + QString::number(linha.ocorrencias);
+    auto simNao = [&](bool valor) { w.bytes(valor ? sim : nao); };
     // The dashes of the counters are the device's own text, not translated.
-    const QString semValor = QStringLiteral("- -");
-    d += QStringLiteral("<br/>Odômetro: ") + (satelite ? semValor : e(p.getHodometro()) + QStringLiteral(" Km"));
-    const quint32 horimetro = quint32(p.getHorimetro());
-    const quint32 minutos = horimetro % 60;
-    d += QStringLiteral("<br/>Horímetro: ")
-         + (satelite ? semValor
-                     : QString::number((horimetro - minutos) / 60) + QStringLiteral(" h ") + QString::number(minutos)
-                           + QStringLiteral(" m"));
-    d += QStringLiteral("<br/>RPM: ") + e(p.getRpm());
-    d += QStringLiteral("<br/>Temperatura1: ") + (satelite ? semValor : e(p.getTemperatura1()));
-    d += QStringLiteral("<br/>Temperatura2: ") + (satelite ? semValor : e(p.getTemperatura2()));
-    d += QStringLiteral("<br/>Temperatura3: ") + (satelite ? semValor : e(p.getTemperatura3()));
-    // The nearest point: its code is signed; its name comes from the names the table learnt.
-    const qint32 codigo = p.getPontoReferenciaCod();
-    if (codigo == 0) {
-        d += QStringLiteral("<br/>Ponto Referência próximo: ");
+    auto semValor = [&] { w.literal("- -"); };
+
+    w.literal("<body><b>Equipamento: ");
+    w.texto(v.getPlaca(), true);
+    w.literal("</b><br/><br/>Cliente: ");
+    w.texto(linha.cliente, true);
+    w.literal("<br/>Descrição: ");
+    w.texto(v.getDescricao(), true);
+    w.literal("<br/>Modelo: ");
+    w.texto(v.getModeloMarca(), true);
+    w.literal("<br/>Cor: ");
+    w.texto(v.getCor(), true);
+    w.literal("<br/>Data Posição: ");
+    w.texto(p.getData(), true);
+    w.literal("<br/>Velocidade: ");
+    if (satelite) {
+        w.bytes(tracos);
     } else {
-        const qint64 absoluto = codigo < 0 ? -qint64(codigo) : qint64(codigo);
-        const int indice = conf->indiceNomePontoReferencia(uint32_t(absoluto));
-        if (indice >= 0 && indice < conf->pontosReferenciaNomes.size())
-            d += QStringLiteral("<br/>Ponto Referência próximo: ")
-                 + QString::number(double(p.getPontoReferenciaDist()) / 1000.0, 'f', 2) + QStringLiteral(" km ao ")
-                 + pontoCardeal(p.getPontoReferenciaGraus()) + m_textos.de + e(conf->pontosReferenciaNomes.at(indice));
+        w.numero(p.getVelocidade());
+        w.literal(" Km/h");
     }
-    d += QStringLiteral("<br/>Nota2: ") + e(v.getNota2());
-    d += QStringLiteral("<br/>Descrição1: ") + e(v.getDescr1());
-    d += QStringLiteral("<br/>Descrição2: ") + e(v.getDescr2());
-    d += QStringLiteral("<br/>Frota: ") + e(v.getFrota());
-    d += QStringLiteral("<br/>Grupo: ") + e(v.getGrupo());
-    return d;
+    w.literal("<br/>Ignição: ");
+    satelite ? w.bytes(tracos) : simNao(p.getIgnicao() != 0);
+    w.literal("<br/>Bloqueio: ");
+    satelite ? w.bytes(tracos) : simNao(p.getBloqueio() != 0);
+    w.literal("<br/>Bateria: ");
+    if (p.getBateria2() != QLatin1String("n/d")) {
+        if (satelite) {
+            w.bytes(tracos);
+        } else {
+            w.numero(p.getBateria());
+            w.literal(" V");
+        }
+    }
+    w.literal("<br/>Latitude: ");
+    w.texto(latitudeGMS(p.getLatitude()), true);
+    w.literal("<br/>Longitude: ");
+    w.texto(longitudeGMS(p.getLongitude()), true);
+    w.literal("<br/>Estado: ");
+    w.texto(p.getEstado(), true);
+    w.literal("<br/>Município: ");
+    w.texto(p.getMunicipio(), true);
+    w.literal("<br/>Rua: ");
+    w.texto(p.getRua(), true);
+    w.literal("<br/>Bairro: ");
+    w.texto(p.getBairro(), true);
+    w.literal("<br/>Número: ");
+    w.numero(p.getNumero());
+    w.literal("<br/>Satélite: ");
+    p.getSatelite() == 2 ? w.bytes(simTextoLivre) : simNao(p.getSatelite() != 0);
+    w.literal("<br/>Memória: ");
+    satelite ? w.bytes(tracos) : simNao(p.getMemoria() != 0);
+    w.literal("<br/>Operação: ");
+    satelite ? w.bytes(tracos) : simNao(v.getOperacao() != 0);
+    w.literal("<br/>Rota: ");
+    w.texto(v.getRota(), true);
+    w.literal("<br/>Nota1: ");
+    w.texto(v.getNota1(), true);
+    w.literal("<br/>Ponto Referência: ");
+    w.texto(p.getPorenome(), true);
+    if (p.getGps2() == QLatin1String("n/d"))
+        w.literal("<br/>GPS: ");
+    else if (p.getGps2() == QLatin1String("0"))
+        w.literal("<br/>GPS: Não");
+    else
+        w.literal("<br/>GPS: Sim");
+    w.literal("<br/>Alertas: ");
+    if (linha.ocorrencias < 0) {
+        w.literal("-");
+        w.numero(quint64(-qint64(linha.ocorrencias)));
+    } else {
+        w.numero(quint64(linha.ocorrencias));
+    }
+    w.literal("<br/>Odômetro: ");
+    if (satelite) {
+        semValor();
+    } else {
+        w.texto(p.getHodometro(), true);
+        w.literal(" Km");
+    }
+    w.literal("<br/>Horímetro: ");
+    if (satelite) {
+        semValor();
+    } else {
+        const quint32 horimetro = quint32(p.getHorimetro());
+        const quint32 minutos = horimetro % 60;
+        w.numero((horimetro - minutos) / 60);
+        w.literal(" h ");
+        w.numero(minutos);
+        w.literal(" m");
+    }
+    w.literal("<br/>RPM: ");
+    w.texto(p.getRpm(), true);
+    w.literal("<br/>Temperatura1: ");
+    satelite ? semValor() : w.texto(p.getTemperatura1(), true);
+    w.literal("<br/>Temperatura2: ");
+    satelite ? semValor() : w.texto(p.getTemperatura2(), true);
+    w.literal("<br/>Temperatura3: ");
+    satelite ? semValor() : w.texto(p.getTemperatura3(), true);
+    // The nearest point: its code is signed; its name comes from the names the table learnt.
+    if (p.getPontoReferenciaCod() == 0) {
+        w.literal("<br/>Ponto Referência próximo: ");
+    } else {
+        const qint64 absoluto = p.getPontoReferenciaCod() < 0 ? -qint64(p.getPontoReferenciaCod()) : qint64(p.getPontoReferenciaCod());
+        const int indice = indicePontos.value(uint32_t(absoluto), -1);
+        if (indice >= 0 && indice < nomesPontos.size()) {
+            w.literal("<br/>Ponto Referência próximo: ");
+            w.texto(QString::number(double(p.getPontoReferenciaDist()) / 1000.0, 'f', 2), false);
+            w.literal(" km ao ");
+            w.texto(pontoCardeal(p.getPontoReferenciaGraus()), false);
+            w.bytes(de);
+            w.texto(nomesPontos.at(indice), true);
+        }
+    }
+    w.literal("<br/>Nota2: ");
+    w.texto(v.getNota2(), true);
+    w.literal("<br/>Descrição1: ");
+    w.texto(v.getDescr1(), true);
+    w.literal("<br/>Descrição2: ");
+    w.texto(v.getDescr2(), true);
+    w.literal("<br/>Frota: ");
+    w.texto(v.getFrota(), true);
+    w.literal("<br/>Grupo: ");
+    w.texto(v.getGrupo(), true);
 }
 
-void miniServidor::traduzirTextos() const
+QByteArray miniServidor::foto::documento() const
 {
-    m_textos.tracos = tr("- -");
-    m_textos.sim = tr("Sim");
-    m_textos.nao = tr("Não");
-    m_textos.simTextoLivre = tr("Sim - TEXTOLIVRE");
-    m_textos.de = tr(" de ");
+    escritorKml w(2048 + frota.size() * 1400);
+    w.literal("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+              "    <Document>\n"
+              "        <Style id=\"estilo1\">\n"
+              "            <IconStyle>\n"
+              "                <Icon>\n"
+              "                    <href>");
+    w.texto(pasta + QLatin1Char('/') + QLatin1String(kIcone), true);
+    w.literal("</href>\n"
+              "                </Icon>\n"
+              "            </IconStyle>\n"
+              "        </Style>\n");
+    for (const veiculoKml& v : frota) {
+        w.literal("        <Placemark>\n"
+                  "            <description><![CDATA[");
+        const int inicio = w.tamanho();
+        escreverDescricao(w, v);
+        w.literal("<br/>");
+        w.protegerCdata(inicio);
+        w.literal("]]></description>\n"
+                  "            <name></name>\n"
+                  "            <visibility>1</visibility>\n"
+                  "            <styleUrl>#estilo1</styleUrl>\n"
+                  "            <Point>\n"
+                  "                <altitudeMode>clampToGround</altitudeMode>\n"
+                  "                <coordinates>");
+        w.texto(QString::number(v.posicao.getLongitude(), 'g', 6), false);
+        w.literal(",");
+        w.texto(QString::number(v.posicao.getLatitude(), 'g', 6), false);
+        w.literal("</coordinates>\n"
+                  "            </Point>\n"
+                  "        </Placemark>\n");
+    }
+    w.literal("    </Document>\n"
+              "</kml>\n");
+    return w.resultado();
 }
 
-QByteArray miniServidor::documento()
+std::shared_ptr<miniServidor::foto> miniServidor::tirarFoto()
 {
     SLOG("miniServidor::montarKml", 8, " %s\n", "FUNCTION montaKml()");
-    traduzirTextos();
-    const QString pasta = QDir::fromNativeSeparators(QDir::currentPath());
+    auto f = std::make_shared<foto>();
+    f->pasta = QDir::fromNativeSeparators(QDir::currentPath());
+    f->arquivo = QFileInfo(*arquivo).absoluteFilePath();
     // Written once per run, and again when someone removed it.
-    if (!m_iconeSalvo || !QFile::exists(pasta + QLatin1Char('/') + QLatin1String(kIcone))) {
-        salvarIcone(pasta);
+    if (!m_iconeSalvo || !QFile::exists(f->pasta + QLatin1Char('/') + QLatin1String(kIcone))) {
+        salvarIcone(f->pasta);
         m_iconeSalvo = true;
     }
-
-    const QList<veiculoKml> frota = conf->getVeiculosKml();
-    QString texto;
-    texto.reserve(2048 + frota.size() * 1400);
-    {
-        // Written as text and encoded once: the writer's own encoding costs more than the document.
-        QXmlStreamWriter x(&texto);
-        x.setAutoFormatting(true);
-        x.writeStartDocument();
-        x.writeDefaultNamespace(QLatin1String(kNamespaceKml));
-        x.writeStartElement(QLatin1String(kNamespaceKml), QStringLiteral("kml"));
-        x.writeStartElement(QStringLiteral("Document"));
-        x.writeStartElement(QStringLiteral("Style"));
-        x.writeAttribute(QStringLiteral("id"), QStringLiteral("estilo1"));
-        x.writeStartElement(QStringLiteral("IconStyle"));
-        x.writeStartElement(QStringLiteral("Icon"));
-        x.writeTextElement(QStringLiteral("href"), textoXmlValido(pasta + QLatin1Char('/') + QLatin1String(kIcone)));
-        x.writeEndElement(); // Icon
-        x.writeEndElement(); // IconStyle
-        x.writeEndElement(); // Style
-        for (const veiculoKml& linha : frota) {
-            x.writeStartElement(QStringLiteral("Placemark"));
-            x.writeStartElement(QStringLiteral("description"));
-            x.writeCDATA(textoXmlValido(descricao(linha) + QStringLiteral("<br/>")));
-            x.writeEndElement();
-            x.writeTextElement(QStringLiteral("name"), QString());
-            x.writeTextElement(QStringLiteral("visibility"), QStringLiteral("1"));
-            x.writeTextElement(QStringLiteral("styleUrl"), QStringLiteral("#estilo1"));
-            x.writeStartElement(QStringLiteral("Point"));
-            x.writeTextElement(QStringLiteral("altitudeMode"), QStringLiteral("clampToGround"));
-            x.writeTextElement(QStringLiteral("coordinates"),
-                               QString::number(linha.posicao.getLongitude(), 'g', 6) + QLatin1Char(',')
-                                   + QString::number(linha.posicao.getLatitude(), 'g', 6));
-            x.writeEndElement(); // Point
-            x.writeEndElement(); // Placemark
-        }
-        x.writeEndElement(); // Document
-        x.writeEndElement(); // kml
-        x.writeEndDocument();
-    }
-    // The declaration the writer gives a text names no encoding: this one is sent as UTF-8.
-    texto.replace(0, texto.indexOf(QLatin1String("?>")) + 2, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    const QByteArray bytes = texto.toUtf8();
-
-    // The file holds the fleet: only its owner may read it.
-    arquivo->close();
-    if (arquivo->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        arquivo->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (arquivo->write(bytes) != bytes.size())
-            SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ",
-                 qPrintable(arquivo->errorString()));
-        arquivo->close();
-    } else {
-        SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ",
-             qPrintable(arquivo->errorString()));
-    }
-    return bytes;
+    // Translated once per document, not once per vehicle.
+    f->tracos = codificado(tr("- -"));
+    f->sim = codificado(tr("Sim"));
+    f->nao = codificado(tr("Não"));
+    f->simTextoLivre = codificado(tr("Sim - TEXTOLIVRE"));
+    f->de = codificado(tr(" de "));
+    f->indicePontos = conf->pontosReferenciaIndice;
+    f->nomesPontos = conf->pontosReferenciaNomes;
+    f->frota = conf->getVeiculosKml();
+    return f;
 }
 
 QString miniServidor::montarKml()
 {
-    return QString::fromUtf8(documento());
+    // The file is this document's, not that of a request still being written.
+    m_trabalho.waitForDone();
+    const std::shared_ptr<foto> f = tirarFoto();
+    const QByteArray documento = f->documento();
+    const QString erro = gravarArquivo(f->arquivo, documento);
+    if (!erro.isEmpty())
+        SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ", qPrintable(erro));
+    return QString::fromUtf8(documento);
 }

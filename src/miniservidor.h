@@ -2,42 +2,51 @@
 #define MINISERVIDOR_H
 
 #include <QByteArray>
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <QWidget>
+
+#include <memory>
 
 class cliConf;
 class QFile;
 class QTcpServer;
 class QTcpSocket;
-struct veiculoKml;
 
 // The local KML feed: a small HTTP server on 127.0.0.1 that answers a desktop globe viewer with a
 // KML document of the cached fleet (one placemark per vehicle), rebuilt for every request and also
-// written to "veiculos.kml" in the working folder. It runs on the GUI thread; the widget is never
-// shown.
+// written to "veiculos.kml" in the working folder. The widget is never shown.
 //
 // Only what a viewer on this machine asks is answered: GET (or HEAD) of "/" with a Host, when
-// given, of the loopback address. The request head is read first, capped in size and time; every
-// answer closes its connection. A failure of one connection goes to the log, never to a box.
+// given, of the loopback address. The request head is read first, capped in size and time; an
+// answer must keep moving while it is written; every answer closes its connection. A failure of
+// one connection goes to the log, never to a box.
+//
+// The GUI thread only reads the fleet from the cache, in one statement; the document is written
+// (UTF-8, every field escaped as it is written) and saved on a thread of the server's own, so the
+// live table and the map go on while a large fleet is served. Requests that come while a document
+// is being written wait for the next one, which reads the cache again.
 class miniServidor : public QWidget
 {
     Q_OBJECT
 
 public:
     miniServidor(QWidget* parent, cliConf* conf);
+    ~miniServidor() override;
 
     uint16_t getPorta() const { return porta; }
-    // The document of the cached fleet; rewrites "veiculos.kml".
+    // The document of the cached fleet, built on the calling thread; rewrites "veiculos.kml".
     QString montarKml();
     // Saves the truck icon of the placemarks as pasta + "/caminhao_laranja_24px.png".
     bool salvarIcone(const QString& pasta);
 
-    // Longest request head read (bytes) and how long a connection may take to send it (ms).
+    // Longest request head read (bytes); how long a connection may take to send it, and how long
+    // an answer may go without any byte taken by the reader (ms).
     static constexpr int MAXIMO_CABECALHO = 8192;
     void setPrazoCabecalho(int ms) { m_prazoCabecalho = ms; }
 
-    // The description of one vehicle's placemark (HTML; every cached value escaped).
-    QString descricao(const veiculoKml& v) const;
     // The head of an answer: status line, then Date (English, UTC), Server, Content-Length,
     // Connection: close and, for the document, its type.
     static QByteArray cabecalho(int status, qint64 tamanho, bool documento);
@@ -45,23 +54,31 @@ public:
 private slots:
     void tratarConexao();
 
-protected:
-    // The encoded document of one answer; rewrites "veiculos.kml".
-    virtual QByteArray documento();
-
 private:
+    // What one document is made of: a read of the cache and of the client state, taken on the GUI
+    // thread and not shared with it afterwards.
+    struct foto;
+
     // What the head of a request asks for: 0 for the document, else the error status to answer.
     static int avaliarPedido(const QByteArray& cabecalho, bool* semCorpo);
     void lerPedido(QTcpSocket* conexao);
-    void responder(QTcpSocket* conexao, int status, bool semCorpo);
+    void responder(QTcpSocket* conexao, int status, bool semCorpo, const QByteArray& corpo = QByteArray());
 
-    // The translated texts of the descriptions, taken once per document.
-    struct textos
+    // The fleet, texts and names of a document, read on the GUI thread (the icon saved beside it).
+    std::shared_ptr<foto> tirarFoto();
+    // The waiting requests get the next document: its read of the cache now, its writing on the
+    // server's thread.
+    void construirProximo();
+    void documentoPronto(const QByteArray& documento, const QString& erroArquivo);
+
+    struct pedido
     {
-        QString tracos, sim, nao, simTextoLivre, de;
+        QPointer<QTcpSocket> conexao;
+        bool semCorpo;
     };
-    mutable textos m_textos;
-    void traduzirTextos() const;
+    QList<pedido> m_esperando;
+    QList<pedido> m_emConstrucao;
+    bool m_construindo = false;
 
     uint16_t porta = 0;
     cliConf* conf;
@@ -69,6 +86,8 @@ private:
     QFile* arquivo;
     int m_prazoCabecalho = 5000;
     bool m_iconeSalvo = false;
+    // One thread: documents are written, and the file saved, in the order they were asked for.
+    QThreadPool m_trabalho;
 };
 
 #endif // MINISERVIDOR_H

@@ -98,6 +98,8 @@ void tst_importacao_areas::arquivos_data()
         {"coordenadas", "coordenadas", {}, {0, 0x0800, 0x0800, 0x0800}, true},
         {"latitudes ZPT", "zpt_latitudes", {}, {0, 0x1000}, true},
         {"poligono de uma latitude", "poligono_uma_latitude", {}, {0x2000}, true},
+        // Vertices are compared as numbers: -25.10,-49.2 repeats -25.1,-49.20, and -0.0 repeats 0.0.
+        {"poligono com vertice repetido", "poligono_vertice_repetido", {}, {0x2000, 0x2000, 0, 0x2000}, true},
         {"nomes", "nomes", {}, {0x0002, 0x0040 | 0x0200, 0}, true},
         {"nome de ZPT registrada", "duplicado", {"1:Existente"}, {0}, true},
         {"nome de circular registrada", "duplicado", {"0:Existente", "2:Existente"}, {0}, false},

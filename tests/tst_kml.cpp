@@ -132,6 +132,7 @@ private slots:
     void pedidosRuins();
     void vidaDoServidor();
     void portaOcupada();
+    void leitorLento();
 
 private:
     std::unique_ptr<QTemporaryDir> m_pasta;
@@ -378,6 +379,60 @@ void tst_kml::portaOcupada()
     QCOMPARE(caixas(), 2);
     QVERIFY(!QFile::exists(QStringLiteral("posicao_veiculos.kml")));
     s.sair();
+}
+
+void tst_kml::leitorLento()
+{
+    // A globe viewer that takes its time over the document of a large fleet: the transfer lasts
+    // well past the time a request head is given, and the whole body still arrives.
+    cliConf conf;
+    QVERIFY(conf.iniciarBd().isEmpty());
+    conf.iniciarTransacao();
+    conf.insCliente(2000, QStringLiteral("Transportes São João"), QStringLiteral("11 5555"), QStringLiteral("Rua A"));
+    for (int i = 1; i <= 10000; ++i) {
+        conf.insVeiculo(quint32(i), 2000, QStringLiteral("PLC%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Modelo"),
+                        QStringLiteral("Branco"), QStringLiteral("Caminhão %1").arg(i), 1, 2, 235, 0, 1, 2, 3, 4, 5, 6, 7, 8,
+                        9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1, QStringLiteral("rota"), QStringLiteral("nota1"),
+                        QStringLiteral("nota2"), QStringLiteral("descr1"), QStringLiteral("descr2"), QStringLiteral("frota"),
+                        QStringLiteral("grupo"), 13, 2, 5, 0, 3, false);
+        conf.insVeiculo_posicao(quint32(i), QStringLiteral("2024-03-05 14:07:09"), 60, 1, 0, 12, -23.55 + i * 1e-5,
+                                -46.63 - i * 1e-5, QStringLiteral("BR"), QStringLiteral("SP"), QStringLiteral("São Paulo"),
+                                QStringLiteral("Avenida Paulista"), QStringLiteral("Bela Vista"), 1000, 1, 0,
+                                QStringLiteral("Base"), 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 1,
+                                QStringLiteral("123456.7"), i, QStringLiteral("1800"), QStringLiteral("21"),
+                                QStringLiteral("22"), QStringLiteral("23"), 0, 0, 0, 0, QStringLiteral("1"), QStringLiteral("12"));
+    }
+    conf.finalizarTransacao();
+    miniServidor servidor(nullptr, &conf);
+    QVERIFY(servidor.getPorta() != 0);
+
+    // About 1.3 MB/s: 64 KiB every 50 ms, and no more than that held by the reader's socket.
+    constexpr int kPorVez = 64 * 1024;
+    QTcpSocket leitor;
+    leitor.setReadBufferSize(kPorVez);
+    leitor.connectToHost(QHostAddress::LocalHost, servidor.getPorta());
+    QVERIFY(QTest::qWaitFor([&] { return leitor.state() == QAbstractSocket::ConnectedState; }, 5000));
+    leitor.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kPorVez);
+    leitor.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray recebido;
+    QTimer ritmo;
+    connect(&ritmo, &QTimer::timeout, [&] { recebido += leitor.read(kPorVez); });
+    ritmo.start(50);
+    QVERIFY(QTest::qWaitFor([&] { return leitor.state() == QAbstractSocket::UnconnectedState && leitor.bytesAvailable() == 0; },
+                            60000));
+    ritmo.stop();
+    recebido += leitor.readAll();
+
+    const int fim = recebido.indexOf("\r\n\r\n");
+    QVERIFY(fim > 0);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("\r\nContent-Length: (\\d+)\r\n")).match(QString::fromLatin1(recebido.left(fim + 2)));
+    QVERIFY(m.hasMatch());
+    const qint64 tamanho = m.captured(1).toLongLong();
+    // Large enough that this pace takes well over the head's 5 s.
+    QVERIFY2(tamanho > 10 * 1000 * 1000, QByteArray::number(tamanho).constData());
+    QCOMPARE(qint64(recebido.size() - fim - 4), tamanho);
+    QVERIFY(recebido.endsWith("</Document>\n</kml>\n"));
 }
 
 QTEST_MAIN(tst_kml)
