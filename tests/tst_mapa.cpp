@@ -44,8 +44,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -77,6 +79,20 @@ QString semHifen(QString s)
 {
     return s.remove(QChar(0x00AD));
 }
+
+// The recorder, with something that happens while the next menu is open, before its choice.
+class gravadorMenus : public GravadorInterface
+{
+public:
+    std::function<void()> duranteMenu;
+
+    QAction* executarMenu(QMenu* menu, const QPoint& posicao) override
+    {
+        if (duranteMenu)
+            std::exchange(duranteMenu, nullptr)();
+        return GravadorInterface::executarMenu(menu, posicao);
+    }
+};
 
 } // namespace
 
@@ -145,13 +161,13 @@ private slots:
     void dicas();
 
 private:
-    GravadorInterface* m_prompts = nullptr;
+    gravadorMenus* m_prompts = nullptr;
 };
 
 void tst_mapa::initTestCase()
 {
     iniciarRecursos();
-    m_prompts = new GravadorInterface;
+    m_prompts = new gravadorMenus;
 }
 
 // ---- projection -----------------------------------------------------------------------------
@@ -1179,6 +1195,14 @@ void tst_mapa::menus()
     m.mapa->cena->reajustar();
     QVERIFY(!area->isVisible());
     QCOMPARE(m.mapa->lstAreas.size(), 1);
+    // The map is cleared (a logout) while the item's menu is open: "Ocultar" touches nothing.
+    area->show();
+    m_prompts->duranteMenu = [&m] { m.mapa->limpar(); };
+    m_prompts->escolhasMenu.enqueue({QString(), QVariant(0u)});
+    menuEm(m.tela(), QPoint(301, 301));
+    QCOMPARE(m_prompts->menus.last().texto, QStringLiteral("Menu da área"));
+    QVERIFY(m.mapa->lstAreas.isEmpty());
+    QVERIFY(m_prompts->escolhasMenu.isEmpty());
 
     // A vehicle icon: no menu.
     QImage img(20, 20, QImage::Format_ARGB32);
