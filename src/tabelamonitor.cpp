@@ -212,7 +212,6 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
         if (const int resto = conf->veiculosPorAnunciar())
             m_modelo->reservar(m_modelo->quantidade() + 1 + resto);
         linha = m_modelo->criar(id);
-        m_modelo->registroNaLinha(linha).mapaOculto = m_mapaOcultoPadrao;
     }
     modeloMonitor& m = *m_modelo;
     registroMonitor& r = m.registroNaLinha(linha);

@@ -637,8 +637,6 @@ private:
     QString textoFiltro;
     QList<uint32_t> listaResumoEventos;
     bool filtroTextoAtivo = false;
-    // What the map was last told of all vehicles at once: a row made later starts from it.
-    bool m_mapaOcultoPadrao = false;
     bool cargaFinalizada = false;
     int mapaColunas[NUM_COLUNAS];
     QList<QLineEdit*>* filtrosColunas;

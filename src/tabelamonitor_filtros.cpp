@@ -45,7 +45,6 @@ void tabelaMonitor::filtrar(QString texto)
 void tabelaMonitor::aplicarTextoFiltroNoMapa()
 {
     emit setVeiculoHidden(0, true);
-    m_mapaOcultoPadrao = true;
     for (int i = 0; i < m_modelo->quantidade(); ++i)
         m_modelo->registroNaLinha(i).mapaOculto = true;
     for (int i = 0; i < m_modelo->quantidade(); ++i) {
@@ -62,7 +61,6 @@ void tabelaMonitor::removerFiltro()
 {
     m_filtro->removerFiltros();
     emit setVeiculoHidden(0, false);
-    m_mapaOcultoPadrao = false;
     for (int i = 0; i < m_modelo->quantidade(); ++i)
         m_modelo->registroNaLinha(i).mapaOculto = false;
     textoFiltro.clear();

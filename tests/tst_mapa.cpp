@@ -1534,6 +1534,22 @@ void tst_mapa::iconesDeVeiculos()
     mapa->servMapa->longitude = lonDe(100);
     mapa->cena->reajustar();
     QCOMPARE(m.icone(1)->pos(), QPointF(201, 301));
+
+    // Vehicles without an icon: what the table said of them holds for the icon their first
+    // position makes; a vehicle the cache gets after a hide of all is not meant by it.
+    m.veiculo(5, QStringLiteral("EEE-0005"));
+    m.veiculo(6, QStringLiteral("FFF-0006"));
+    mapa->setVeiculoHidden(0, true);
+    mapa->setVeiculoHidden(6, false);
+    m.veiculo(7, QStringLiteral("GGG-0007"));
+    m.veiculo(8, QStringLiteral("HHH-0008"));
+    mapa->setVeiculoHidden(8, true);
+    for (uint32_t v : {5u, 6u, 7u, 8u})
+        aplicar(mapa, em(v, 20 * int(v), 0));
+    QVERIFY(!m.icone(5)->isVisible() && m.icone(5)->isOculto());
+    QVERIFY(m.icone(6)->isVisible() && !m.icone(6)->isOculto());
+    QVERIFY(m.icone(7)->isVisible());
+    QVERIFY(!m.icone(8)->isVisible() && m.icone(8)->isOculto());
 }
 
 void tst_mapa::cargaInicialNumaPassada()
