@@ -41,7 +41,7 @@ cliConf::cliConf(QObject* parent)
       somAlertaHabilitado(false),
       somMacroHabilitado(false),
       cargaConcluida(false),
-      mapaMapServerEnd(QStringLiteral("localhost")),
+      mapaMapServerEnd(QStringLiteral("127.0.0.1")),
       mapaGeoportalEnd(QStringLiteral("localhost")),
       tipoServidorMapa(0),
       tipoPortaGoogle(0),

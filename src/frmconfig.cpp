@@ -422,7 +422,10 @@ void frmConfig::aplicar()
     conf->setPorta(uint16_t(ui->spnbPorta->value()));
     conf->setVlrPortaPadraoGoogle(uint16_t(ui->spnbPortaPadrao->value()));
     conf->setEstilo(ui->cmbEstilo->currentText());
-    conf->setMapaMapServerEnd(ui->ledtMapaMapServerEnd->text());
+    // Its mask holds only a numeric address: a host name shown there would come back mangled, so
+    // the field is written back only when the operator could edit it and did.
+    if (ui->ledtMapaMapServerEnd->isEnabled() && ui->ledtMapaMapServerEnd->isModified())
+        conf->setMapaMapServerEnd(ui->ledtMapaMapServerEnd->text());
     conf->setMapaGeoportalEnd(ui->ledtMapaGeoportalEnd->text());
     conf->setCorOcorrencia(corOcorrencia);
     conf->setCorSemSinal(corSemSinal);
@@ -488,6 +491,11 @@ void frmConfig::aplicar()
 
 void frmConfig::on_btnCancelar_clicked()
 {
+    reject();
+}
+
+void frmConfig::reject()
+{
     ui->ledtServidor->clear();
     ui->spnbPorta->setValue(0);
     ui->cmbEstilo->setCurrentIndex(indiceEstilo);
@@ -501,7 +509,7 @@ void frmConfig::on_btnCancelar_clicked()
     for (QCheckBox* c : {ui->chkAnalisarAlertaItemCondicao, ui->chkAnalisarAlertaItemAcao,
                          ui->chkAnalisarAcaoItemCondicao, ui->chkAnalisarAcaoItemAcao})
         c->setChecked(true);
-    reject();
+    QDialog::reject();
 }
 
 // ---- options that act at once -----------------------------------------------------------

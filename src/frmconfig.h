@@ -95,6 +95,8 @@ public:
 
 public slots:
     int exec() override;
+    // Cancelar, Esc and the title bar's close alike: nothing is applied and nothing stays ticked.
+    void reject() override;
     void logon();
     void logoff();
     void getConfTempoExpOk(uint16_t ticketAtual, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp);

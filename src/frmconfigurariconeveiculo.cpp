@@ -14,6 +14,9 @@
 namespace {
 
 constexpr quint32 kComandoCorIcone = 274;
+// Each id takes eight bytes of the request's nested array, and one frame carries at most 65,535:
+// a large selection goes in several requests of this many ids.
+constexpr int kIdsPorPedido = 4000;
 
 const frmConfigurarIconeVeiculo::corIcone kCores[] = {
     {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Amarelo"), 10},
@@ -133,13 +136,21 @@ void frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked()
     conf->finalizarTransacao();
     reiniciar();
     carregarVeiculos();
-    emit configurarCorIconeVeiculos(this, codigo, ids);
+    m_respostasEsperadas = (int(ids.size()) + kIdsPorPedido - 1) / kIdsPorPedido;
+    for (int i = 0; i < ids.size(); i += kIdsPorPedido)
+        emit configurarCorIconeVeiculos(this, codigo, ids.mid(i, kIdsPorPedido));
 }
 
 void frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk(uint16_t ticket)
 {
     if (!apoioJanelas::ehMinhaResposta(conf, this, ticket, kComandoCorIcone))
         return;
+    // One box for the whole selection, once the server took its last request.
+    if (m_respostasEsperadas > 1) {
+        --m_respostasEsperadas;
+        return;
+    }
+    m_respostasEsperadas = 0;
     QPointer<frmConfigurarIconeVeiculo> eu(this);
     InterfaceUsuario::depoisDasLeituras(this, [eu] {
         if (eu)

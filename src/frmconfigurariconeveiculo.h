@@ -44,6 +44,8 @@ private:
     void reiniciar();
 
     cliConf* conf;
+    // Acceptances still to come for the last change sent.
+    int m_respostasEsperadas = 0;
 };
 
 #endif // FRMCONFIGURARICONEVEICULO_H

@@ -143,6 +143,9 @@ frmMain::frmMain(cliConf* conf_, QApplication* app_, QWidget* parent, Qt::Window
         SLOG("frmMain::frmMain", SDebug::TESTE, " %s%s\n", "ligação pendente: ", qPrintable(p.texto));
 
     readSettings(true);
+    // Until a login completes, the map and its tools have no one to ask.
+    if (sMapa* m = janela<sMapa>())
+        m->setEnabled(false);
     habilitar(actJanelaMapa, false);
     habilitar(actGoogleEarth, false);
     habilitar(actVinculoMotoristasGrupo, false);

@@ -197,7 +197,7 @@ static std::vector<chaveConfig> montarChaves(frmMain* j, cliConf* conf, comandos
                 dialogo->setEnviarLogConexao(v.toBool());
         },
         [conf, dialogo] { return dialogo ? dialogo->getEnviarLogConexao() : conf->getEnviarLogConexao(); });
-    cfg("mapaMapServerEnd", QStringLiteral("localhost"),
+    cfg("mapaMapServerEnd", QStringLiteral("127.0.0.1"),
         [conf](const QVariant& v) { conf->setMapaMapServerEnd(v.toString()); }, [conf] { return conf->getMapaMapServerEnd(); });
     cfg("mapaGeoportalEnd", QStringLiteral("localhost"),
         [conf](const QVariant& v) { conf->setMapaGeoportalEnd(v.toString()); }, [conf] { return conf->getMapaGeoportalEnd(); });

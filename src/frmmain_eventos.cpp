@@ -685,7 +685,16 @@ void frmMain::getUltimaImagemOk(uint16_t ticket, QString data, QPixmap pixImg)
         return;
     }
     const uint32_t veioid = conf->getVeiculo(c.parametros.toUInt()).getVeioid();
-    if (frmVeiculo* v = janela<frmVeiculo>())
+    frmVeiculo* v = janela<frmVeiculo>();
+    if (veioid == 0) {
+        // The vehicle left the cache meanwhile: nothing to show, and the next opening starts as usual.
+        SLOG("frmMain::getUltimaImagemOk", SDebug::ERRO, " %s%u\n", "imagem de veículo fora do cache: ",
+             c.parametros.toUInt());
+        if (v)
+            v->setAbrirAbaImagem(false);
+        return;
+    }
+    if (v)
         v->setAbrirAbaImagem(true);
     conf->setVeiImagem(veioid, data, pixImg);
     conf->pedirMostrarVeiculo(veioid);

@@ -57,9 +57,11 @@ void frmMain::novaJanelaMapa()
 }
 
 // The wiring rows that name the map's own windows (lists, address search) are made again for
-// this map: its windows in place of the dock map's, the map itself in place of "sMapa".
+// this map: its windows in place of the dock map's, the map itself in place of "sMapa". A row that
+// stands in both tables is made once, as the dock map's are.
 void frmMain::ligarJanelasDoMapa(sMapa* mapa)
 {
+    QSet<QByteArray> feitas;
     const auto janelaDoMapa = [mapa](const QByteArray& nome) -> QObject* {
         static const char* const kJanelas[] = {"frmCadRota", "frmCadArea", "frmCadPontoReferencia", "frmCadAreaZpt",
                                                "frmLocalizarEndereco"};
@@ -83,6 +85,10 @@ void frmMain::ligarJanelasDoMapa(sMapa* mapa)
             r = receptor == "sMapa" ? static_cast<QObject*>(mapa) : papel(receptor);
         if (!e || !r)
             return;
+        const QByteArray chave = emissor + '|' + sinal + '|' + receptor + '|' + slot;
+        if (feitas.contains(chave))
+            return;
+        feitas.insert(chave);
         int semPar = 0;
         ligarPorNome(e, sinal, r, slot, &semPar, tipo);
     };

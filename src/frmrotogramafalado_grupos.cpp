@@ -192,7 +192,7 @@ void frmRotogramaFalado::iuGrupoOk(grupoRotograma& registro)
     if (pagina >= 0) {
         // A group already shown: its title and its actions follow the record.
         const int vertices = verticesDe(grupo, pontosDisponiveis, areasDisponiveis);
-        QString titulo = tr("%1 (%2 %3)").arg(grupo.nome).arg(vertices).arg(tr("vértices"));
+        QString titulo = tr("%1 (%2 %3)").arg(grupo.nome, QString::number(vertices), tr("vértices"));
         if (grupo.acoes.regra)
             titulo += tr(" ( SENTIDO DA VIA )");
         ui->tbGrupos->setItemText(pagina, paraTitulo(titulo));
@@ -206,10 +206,8 @@ void frmRotogramaFalado::iuGrupoOk(grupoRotograma& registro)
         return;
 
     const QString titulo = tr("%1 (%2 %3) %4")
-                               .arg(grupo.nome)
-                               .arg(0)
-                               .arg(tr("vértices"))
-                               .arg(grupo.acoes.regra ? tr("( SENTIDO DA VIA )") : QString());
+                               .arg(grupo.nome, QString::number(0), tr("vértices"),
+                                    grupo.acoes.regra ? tr("( SENTIDO DA VIA )") : QString());
     QListWidget* nova = criarPagina();
     // The page goes in with its id, so that the page change it may cause finds the group.
     idsGrupos.append(grupo.id);
@@ -334,10 +332,8 @@ void frmRotogramaFalado::on_btnEditarGrupo_clicked()
             lista->addItem(item);
         lista->setUpdatesEnabled(true);
         ui->tbGrupos->setItemText(pagina, paraTitulo(tr("%1 (%2 %3) %4")
-                                                         .arg(nome)
-                                                         .arg(vertices)
-                                                         .arg(tr("vértices"))
-                                                         .arg(regra ? tr("( SENTIDO DA VIA )") : QString())));
+                                                         .arg(nome, QString::number(vertices), tr("vértices"),
+                                                              regra ? tr("( SENTIDO DA VIA )") : QString())));
         ui->btnEmbarcarLayout->setEnabled(true);
         ui->lblMensagemErro->hide();
     } else {

@@ -535,6 +535,7 @@ void sMapa::limpar()
     while (!lstAreasZpt.isEmpty())
         delete lstAreasZpt.takeFirst();
     m_icones.clear();
+    m_ocultosSemIcone.clear();
     m_posicoesPendentes.clear();
     m_ordemPendentes.clear();
     m_temporizadorPosicoes.stop();

@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -330,6 +331,9 @@ private:
 
     // Beside lstVeiculos (which keeps the arrival order): the icon of each vehicle id.
     QHash<uint32_t, graphicsImagemVeiculo*> m_icones;
+    // Vehicles the table hid while they had no icon yet (their first position may still wait for
+    // the flush): their icon is made hidden.
+    QSet<uint32_t> m_ocultosSemIcone;
     // The icon pictures by colour code (0 to 10), loaded once; other codes give an empty picture.
     QPixmap m_figurasVeiculo[11];
     QPixmap m_figuraVazia;

@@ -101,6 +101,7 @@ void sMapa::aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& 
         icone = new graphicsImagemVeiculo(figuraVeiculo(cor), cor);
         icone->veioid = veioid;
         icone->hide();
+        icone->setOculto(m_ocultosSemIcone.remove(veioid));
         cena->addItem(icone);
         lstVeiculos.append(icone);
         m_icones.insert(veioid, icone);
@@ -187,6 +188,7 @@ void sMapa::removerVeiculo(uint32_t veioid)
     // A waiting position would bring the icon back.
     if (m_posicoesPendentes.remove(veioid))
         m_ordemPendentes.removeOne(veioid);
+    m_ocultosSemIcone.remove(veioid);
     graphicsImagemVeiculo* icone = m_icones.take(veioid);
     if (!icone)
         return;
@@ -203,8 +205,18 @@ void sMapa::setVeiculoHidden(uint32_t veioid, bool hide)
     if (veioid == 0) {
         for (graphicsImagemVeiculo* icone : qAsConst(lstVeiculos))
             aplicar(icone);
+        // Every vehicle of the cache is meant, those without an icon too; one added later is not.
+        m_ocultosSemIcone.clear();
+        if (hide)
+            for (const dadosVeiculo& v : conf->getVeiculosMapa())
+                if (!m_icones.contains(v.getVeioid()))
+                    m_ocultosSemIcone.insert(v.getVeioid());
     } else if (graphicsImagemVeiculo* icone = m_icones.value(veioid)) {
         aplicar(icone);
+    } else if (hide) {
+        m_ocultosSemIcone.insert(veioid);
+    } else {
+        m_ocultosSemIcone.remove(veioid);
     }
 }
 

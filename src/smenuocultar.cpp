@@ -8,7 +8,7 @@
 
 sMenuOcultar::sMenuOcultar(const QString& titulo, QGraphicsItem* item, const QString& nomeClasse,
                            const QString& ocultar, QWidget* parent)
-    : QMenu(titulo, parent), nomeClasse(nomeClasse), m_item(item)
+    : QMenu(titulo, parent), nomeClasse(nomeClasse), m_item(item), m_cena(item ? item->scene() : nullptr)
 {
     addAction(ocultar)->setData(0u);
     connect(this, &QMenu::triggered, this, &sMenuOcultar::acaoAtivada);
@@ -24,7 +24,10 @@ void sMenuOcultar::acaoAtivada(QAction* act)
         SLOG_EM(metodo.constData(), SDebug::ENTRADA, " %s\n", "ação desconhecida");
         return;
     }
+    if (!m_cena || !m_cena->items().contains(m_item)) {
+        SLOG_EM(metodo.constData(), SDebug::ENTRADA, " %s\n", "item que já não está no mapa");
+        return;
+    }
     m_item->hide();
-    if (QGraphicsScene* cena = m_item->scene())
-        cena->advance();
+    m_cena->advance();
 }

@@ -2,9 +2,11 @@
 #define SMENUOCULTAR_H
 
 #include <QMenu>
+#include <QPointer>
 #include <QString>
 
 class QGraphicsItem;
+class QGraphicsScene;
 
 // The pop-up of an item shown on the map whose one action, "Ocultar", hides the item
 // (the map's lists, the record and the server are untouched). Each kind of item has its
@@ -28,6 +30,9 @@ private slots:
 
 private:
     QGraphicsItem* m_item;
+    // The scene the item stood in when the menu opened: an item it no longer holds (a logout
+    // cleared the map while the menu was open) is gone and is not touched.
+    QPointer<QGraphicsScene> m_cena;
 };
 
 #endif // SMENUOCULTAR_H

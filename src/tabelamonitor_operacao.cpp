@@ -269,18 +269,18 @@ void tabelaMonitor::abrirInicioOperacao(uint32_t veioid)
     const int m = vei.getEquipModelo();
     const int c = vei.getEquipClasse();
 
-    QDialog dialogo(this);
-    dialogo.setWindowTitle(v.placa + QStringLiteral(" - ") + tr("Início de operação"));
-    auto* cboRota = new QComboBox(&dialogo);
+    QPointer<QDialog> dialogo = new QDialog(this);
+    dialogo->setWindowTitle(v.placa + QStringLiteral(" - ") + tr("Início de operação"));
+    auto* cboRota = new QComboBox(dialogo);
     cboRota->setObjectName(QStringLiteral("cboRota"));
-    auto* cboSequencia = new QComboBox(&dialogo);
+    auto* cboSequencia = new QComboBox(dialogo);
     cboSequencia->setObjectName(QStringLiteral("cboSequencia"));
-    auto* cboGrupo = new QComboBox(&dialogo);
+    auto* cboGrupo = new QComboBox(dialogo);
     cboGrupo->setObjectName(QStringLiteral("cboGrupo"));
-    auto* lblRota = new QLabel(tr("Rota:"), &dialogo);
-    auto* lblSequencia = new QLabel(tr("Sequência macro:"), &dialogo);
-    auto* lblGrupo = new QLabel(tr("Grupo alvo:"), &dialogo);
-    auto* rolagem = new QScrollArea(&dialogo);
+    auto* lblRota = new QLabel(tr("Rota:"), dialogo);
+    auto* lblSequencia = new QLabel(tr("Sequência macro:"), dialogo);
+    auto* lblGrupo = new QLabel(tr("Grupo alvo:"), dialogo);
+    auto* rolagem = new QScrollArea(dialogo);
     rolagem->setObjectName(QStringLiteral("acoes"));
     rolagem->setWidgetResizable(true);
     auto* quadro = new QFrame(rolagem);
@@ -346,7 +346,7 @@ void tabelaMonitor::abrirInicioOperacao(uint32_t veioid)
         if (m_gruposAlvos.value(i) != 0)
             cboGrupo->addItem(m_gruposNomes.value(i), m_gruposIds.at(i));
 
-    auto* grade = new QGridLayout(&dialogo);
+    auto* grade = new QGridLayout(dialogo);
     grade->addWidget(lblRota, 0, 0);
     grade->addWidget(cboRota, 0, 1);
     grade->addWidget(lblSequencia, 1, 0);
@@ -355,13 +355,13 @@ void tabelaMonitor::abrirInicioOperacao(uint32_t veioid)
     grade->addWidget(cboGrupo, 2, 1);
     grade->addWidget(rolagem, 3, 0, 1, 2);
     auto* botoes = new QHBoxLayout;
-    auto* ok = new QPushButton(QIcon(kPastaImagens + QStringLiteral("ok.png")), tr("&Ok"), &dialogo);
+    auto* ok = new QPushButton(QIcon(kPastaImagens + QStringLiteral("ok.png")), tr("&Ok"), dialogo);
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
-    auto* cancelar = new QPushButton(QIcon(kPastaImagens + QStringLiteral("cancelar.png")), tr("&Cancelar"), &dialogo);
+    auto* cancelar = new QPushButton(QIcon(kPastaImagens + QStringLiteral("cancelar.png")), tr("&Cancelar"), dialogo);
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, dialogo, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, dialogo, &QDialog::reject);
     botoes->addStretch();
     botoes->addWidget(ok);
     botoes->addWidget(cancelar);
@@ -369,13 +369,9 @@ void tabelaMonitor::abrirInicioOperacao(uint32_t veioid)
     grade->addLayout(botoes, 4, 0, 1, 2);
 
     QPointer<tabelaMonitor> viva(this);
-    if (InterfaceUsuario::executar(&dialogo) != QDialog::Accepted || !viva)
+    const bool aceito = executarDialogoComando(dialogo);
+    if (!viva || !dialogo)
         return;
-    if (InterfaceUsuario::perguntaBotoes(this, tituloComando(v, tr("Envio de comando")),
-                                         tr("Tem certeza que deseja iniciar operação?"), {tr("&Sim"), tr("&Não")}, 0,
-                                         -1) != 0)
-        return;
-
     QList<linhaAcaoOperacao> itens;
     for (sFrameEventoItem* l : qAsConst(linhas))
         itens << linhaAcaoOperacao{l->cboTipo()->currentData().toString(), l->cboOperador()->currentData().toString(),
@@ -384,6 +380,13 @@ void tabelaMonitor::abrirInicioOperacao(uint32_t veioid)
     const uint32_t rotoid = cboRota->currentData().toUInt();
     const uint32_t sqmoid = cboSequencia->currentData().toUInt();
     const uint32_t grpooid = cboGrupo->currentData().toUInt();
+    delete dialogo;
+    if (!aceito)
+        return;
+    if (InterfaceUsuario::perguntaBotoes(this, tituloComando(v, tr("Envio de comando")),
+                                         tr("Tem certeza que deseja iniciar operação?"), {tr("&Sim"), tr("&Não")}, 0,
+                                         -1) != 0 || !viva)
+        return;
     if (!veiculoAindaNaTabela(v))
         return;
     pedidoInicio pedido = I_ACOES;

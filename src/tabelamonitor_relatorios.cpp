@@ -507,11 +507,12 @@ void tabelaMonitor::abrirJanRelatorio(QPointer<QAction> act, uint32_t veioid)
     }
 
     // ---- building the window
-    QDialog dialogo(this);
-    dialogo.setWindowTitle(nome);
-    dialogo.setWindowIcon(QIcon(kPastaImagens + def.at(3)));
-    auto* grade = new QGridLayout(&dialogo);
-    construcaoJanela j{this, conf, &dialogo, reloid, agoraUsuario()};
+    // On the heap: a logout rejects it as it does the command dialogs, and it may go meanwhile.
+    QPointer<QDialog> dialogo = new QDialog(this);
+    dialogo->setWindowTitle(nome);
+    dialogo->setWindowIcon(QIcon(kPastaImagens + def.at(3)));
+    auto* grade = new QGridLayout(dialogo);
+    construcaoJanela j{this, conf, dialogo, reloid, agoraUsuario()};
     m_veiculoJanela = veioid;
     m_relatorioJanela = reloid;
     m_primeiroMotorista = true;
@@ -545,9 +546,9 @@ void tabelaMonitor::abrirJanRelatorio(QPointer<QAction> act, uint32_t veioid)
     m_veiculoJanela = 0;
 
     const int r = ultimaLinha + 1;
-    auto* rotuloFormato = new QLabel(tr("Formato"), &dialogo);
+    auto* rotuloFormato = new QLabel(tr("Formato"), dialogo);
     grade->addWidget(rotuloFormato, r, 0);
-    auto* formato = new QComboBox(&dialogo);
+    auto* formato = new QComboBox(dialogo);
     formato->setObjectName(QStringLiteral("formato"));
     for (const tipoSaida& s : kTiposSaida)
         if (reltipo & s.bit)
@@ -555,8 +556,8 @@ void tabelaMonitor::abrirJanRelatorio(QPointer<QAction> act, uint32_t veioid)
     grade->addWidget(formato, r, 1);
     QComboBox* comando = nullptr;
     if (reloid == kRelatorioComandos) {
-        grade->addWidget(new QLabel(tr("Comando"), &dialogo), r, 2);
-        comando = new QComboBox(&dialogo);
+        grade->addWidget(new QLabel(tr("Comando"), dialogo), r, 2);
+        comando = new QComboBox(dialogo);
         comando->setObjectName(QStringLiteral("comando"));
         const dadosVeiculo v = veioid ? conf->getVeiculo(veioid) : dadosVeiculo();
         for (const auto& i : filtroComandos(v.getEquipModelo(), v.getEquipClasse(), v.getSatelital() != 0))
@@ -566,26 +567,29 @@ void tabelaMonitor::abrirJanRelatorio(QPointer<QAction> act, uint32_t veioid)
     }
     QCheckBox* ajustes = nullptr;
     if (reloid == kRelatorioAjustes && !conf->isGerenciadora()) {
-        ajustes = new QCheckBox(tr("Gerar com ajustes"), &dialogo);
+        ajustes = new QCheckBox(tr("Gerar com ajustes"), dialogo);
         ajustes->setObjectName(QStringLiteral("ajustes"));
         grade->addWidget(ajustes, r, 3);
     }
-    auto* ok = new QPushButton(QIcon(kPastaImagens + QStringLiteral("ok.png")), tr("&Ok"), &dialogo);
+    auto* ok = new QPushButton(QIcon(kPastaImagens + QStringLiteral("ok.png")), tr("&Ok"), dialogo);
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
-    auto* cancelar = new QPushButton(QIcon(kPastaImagens + QStringLiteral("cancelar.png")), tr("&Cancelar"), &dialogo);
+    auto* cancelar = new QPushButton(QIcon(kPastaImagens + QStringLiteral("cancelar.png")), tr("&Cancelar"), dialogo);
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     grade->addWidget(ok, r + 1, 2);
     grade->addWidget(cancelar, r + 1, 3);
-    connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, dialogo, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, dialogo, &QDialog::reject);
 
     if (seletor) {
         conf->pedirLogins(this);
         conf->pedirGrupoVeiculos(this);
     }
 
-    const bool aceito = InterfaceUsuario::executar(&dialogo) == QDialog::Accepted;
+    QPointer<tabelaMonitor> viva(this);
+    const bool aceito = executarDialogoComando(dialogo);
+    if (!viva || !dialogo)
+        return;
 
     // ---- collecting the values
     QString strV;
@@ -609,6 +613,7 @@ void tabelaMonitor::abrirJanRelatorio(QPointer<QAction> act, uint32_t veioid)
         strV += QLatin1Char('s');
     }
     const uint8_t tipoSaida = formato->count() ? uint8_t(formato->currentData().toUInt()) : uint8_t(0);
+    delete dialogo;
     if (!aceito)
         return;
 
@@ -656,9 +661,11 @@ void tabelaMonitor::pedirConexaoRelatorio()
     const int antes = conf->quantidadeComandos();
     emit report(this);
     // The handshake this request registered (the last of the table's, should another request
-    // have run meanwhile): replies to older handshakes are not this request's.
+    // have run meanwhile): replies to older handshakes are not this request's. Tickets that
+    // wrapped meanwhile started the registry again: every ticket in it is then this call's.
     const int depois = conf->quantidadeComandos();
-    for (int t = depois - 1; t >= antes && t >= 0; --t) {
+    const int primeiro = depois >= antes ? antes : 0;
+    for (int t = depois - 1; t >= primeiro; --t) {
         const stComando c = conf->getComando(quint16(t));
         if (c.codigo == 85 && c.solicitante == this) {
             m_ticketRelatorio = t;
@@ -715,17 +722,17 @@ void tabelaMonitor::rodarDialogoPeriodo(const dialogoPeriodo& d, veiculoComando 
 {
     if (!v.veioid)
         return;
-    QDialog dialogo(this);
-    dialogo.setWindowTitle(tr(d.titulo));
-    auto* quantidade = new QSpinBox(&dialogo);
+    QPointer<QDialog> dialogo = new QDialog(this);
+    dialogo->setWindowTitle(tr(d.titulo));
+    auto* quantidade = new QSpinBox(dialogo);
     quantidade->setObjectName(QStringLiteral("quantidade"));
     quantidade->setMinimum(1);
     quantidade->setValue(10);
     quantidade->setMaximum(999);
     quantidade->setToolTip(tr("Quantidade de 1 a 999"));
     const QDateTime agora = agoraUsuario();
-    auto editor = [&dialogo](const char* nome, const QDateTime& inicio) {
-        auto* e = new QDateTimeEdit(&dialogo);
+    auto editor = [dialogo](const char* nome, const QDateTime& inicio) {
+        auto* e = new QDateTimeEdit(dialogo);
         e->setObjectName(QLatin1String(nome));
         e->setCalendarPopup(true);
         e->setTimeSpec(Qt::UTC); // the user's wall-clock time
@@ -738,39 +745,44 @@ void tabelaMonitor::rodarDialogoPeriodo(const dialogoPeriodo& d, veiculoComando 
     QDateTimeEdit* fim = editor("fim", agora);
 
     auto* linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(tr("Quantidade"), &dialogo));
+    linha->addWidget(new QLabel(tr("Quantidade"), dialogo));
     linha->addWidget(quantidade);
-    linha->addWidget(new QLabel(tr("Início"), &dialogo));
+    linha->addWidget(new QLabel(tr("Início"), dialogo));
     linha->addWidget(inicio);
-    linha->addWidget(new QLabel(tr("Fim"), &dialogo));
+    linha->addWidget(new QLabel(tr("Fim"), dialogo));
     linha->addWidget(fim);
     auto* botoes = new QHBoxLayout;
-    auto* ok = new QPushButton(QIcon(kPastaImagens + QStringLiteral("ok.png")), tr("&Ok"), &dialogo);
+    auto* ok = new QPushButton(QIcon(kPastaImagens + QStringLiteral("ok.png")), tr("&Ok"), dialogo);
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
-    auto* cancelar = new QPushButton(QIcon(kPastaImagens + QStringLiteral("cancelar.png")), tr("&Cancelar"), &dialogo);
+    auto* cancelar = new QPushButton(QIcon(kPastaImagens + QStringLiteral("cancelar.png")), tr("&Cancelar"), dialogo);
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, dialogo, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, dialogo, &QDialog::reject);
     botoes->addStretch();
     botoes->addWidget(ok);
     botoes->addWidget(cancelar);
     botoes->addStretch();
-    auto* coluna = new QVBoxLayout(&dialogo);
+    auto* coluna = new QVBoxLayout(dialogo);
     coluna->addLayout(linha);
     coluna->addLayout(botoes);
 
-    if (InterfaceUsuario::executar(&dialogo) != QDialog::Accepted)
+    QPointer<tabelaMonitor> viva(this);
+    const bool aceito = executarDialogoComando(dialogo);
+    if (!viva || !dialogo)
         return;
-    if (!veiculoAindaNaTabela(v))
+    const QDateTime de = inicio->dateTime();
+    const QDateTime ate = fim->dateTime();
+    const int n = quantidade->value();
+    delete dialogo;
+    if (!aceito || !veiculoAindaNaTabela(v))
         return;
     if (d.limparPosicoes)
         conf->limparRelatorioPosicoes();
     // Minutes are the smallest unit sent; the server reads its own zone.
     const QString fmt = QStringLiteral("yyyy-MM-dd hh:mm");
-    const QString de = conf->horaUsuarioParaServidor(inicio->dateTime().toString(fmt), fmt);
-    const QString ate = conf->horaUsuarioParaServidor(fim->dateTime().toString(fmt), fmt);
-    emit(this->*d.sinal)(this, v.veioid, de, ate, uint16_t(quantidade->value()));
+    emit(this->*d.sinal)(this, v.veioid, conf->horaUsuarioParaServidor(de.toString(fmt), fmt),
+                         conf->horaUsuarioParaServidor(ate.toString(fmt), fmt), uint16_t(n));
 }
 
 void tabelaMonitor::cmdRelatorioPosicoes()

@@ -100,6 +100,9 @@ private slots:
     void okEnvia_data();
     void okEnvia();
     void cancelarEReabrir();
+    void fecharSemOk_data();
+    void fecharSemOk();
+    void enderecoMapServer();
     void modoConfiguracao();
     void edicoes();
     void estilo();
@@ -312,6 +315,81 @@ void tst_configuracoes::cancelarEReabrir()
     QCOMPARE(ui->tmedtTempoUpdateGoogle->time(), QTime(0, 7));
     QVERIFY(!ui->chkResetarConfiguracoes->isChecked());
     QCOMPARE(ui->ledtServidor->text(), QStringLiteral("127.0.0.1"));
+}
+
+void tst_configuracoes::fecharSemOk_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("fechar a janela") << false;
+}
+
+// Esc and the title bar's close do what Cancelar does: "Restaurar configurações iniciais ao sair"
+// is not stored ticked, and the style in force comes back.
+void tst_configuracoes::fecharSemOk()
+{
+    QFETCH(bool, esc);
+    const QStringList estilos = QStyleFactory::keys();
+    if (estilos.size() < 2)
+        QSKIP("one widget style only");
+    auto s = sessao();
+    QVERIFY(s->logar());
+    QVERIFY(responderTemposDaJanela(*s));
+    QVERIFY(abrirLogado(*s));
+    Ui::dlgConfig* ui = form(*s);
+    const QString estilo = ui->cmbEstilo->currentText();
+    ui->chkResetarConfiguracoes->setChecked(true);
+    ui->cmbEstilo->setCurrentIndex((ui->cmbEstilo->currentIndex() + 1) % ui->cmbEstilo->count());
+    QVERIFY(QApplication::style()->objectName().compare(estilo, Qt::CaseInsensitive) != 0);
+    if (esc)
+        QTest::keyClick(dialogo(*s), Qt::Key_Escape);
+    else
+        dialogo(*s)->close();
+    QVERIFY(!dialogo(*s)->isVisible());
+    QVERIFY(!dialogo(*s)->getResetar());
+    QCOMPARE(ui->cmbEstilo->currentText(), estilo);
+    QCOMPARE(QApplication::style()->objectName().toLower(), estilo.toLower());
+    QVERIFY(QMetaObject::invokeMethod(s->janela(), "slotWriteSettings"));
+    QScopedPointer<QSettings> st(armazenamento());
+    QCOMPARE(st->value(QStringLiteral("config/resetar")).toBool(), false);
+}
+
+// The MapServer field's mask holds a numeric address only: OK keeps the stored address unless the
+// operator could edit the field and did, and the default is one the mask holds.
+void tst_configuracoes::enderecoMapServer()
+{
+    auto s = sessao();
+    QVERIFY(s->logar());
+    QCOMPARE(s->conf().getMapaMapServerEnd(), QStringLiteral("127.0.0.1"));
+    QVERIFY(responderTemposDaJanela(*s));
+    Ui::dlgConfig* ui = form(*s);
+
+    // The built-in server chosen, the field disabled: the stored name stays.
+    s->conf().setMapaMapServerEnd(QStringLiteral("mapas.exemplo"));
+    QVERIFY(abrirLogado(*s));
+    QVERIFY(!ui->ledtMapaMapServerEnd->isEnabled());
+    ui->btnOk->click();
+    QVERIFY(!dialogo(*s)->isVisible());
+    QCOMPARE(s->conf().getMapaMapServerEnd(), QStringLiteral("mapas.exemplo"));
+
+    // MapServer chosen and the field left as shown: still the stored name.
+    QVERIFY(abrirLogado(*s));
+    ui->rbtnMapaMapServer->setChecked(true);
+    QVERIFY(ui->ledtMapaMapServerEnd->isEnabled());
+    ui->btnOk->click();
+    QCOMPARE(s->conf().getMapaMapServerEnd(), QStringLiteral("mapas.exemplo"));
+
+    // Typed by the operator: taken.
+    QVERIFY(abrirLogado(*s));
+    ui->rbtnMapaMapServer->setChecked(true);
+    ui->ledtMapaMapServerEnd->selectAll();
+    QTest::keyClicks(ui->ledtMapaMapServerEnd, QStringLiteral("10.1.2.3"));
+    ui->btnOk->click();
+    QCOMPARE(s->conf().getMapaMapServerEnd(), QStringLiteral("10.1.2.3"));
+
+    // The default shows in the field as it is.
+    ui->ledtMapaMapServerEnd->setText(QStringLiteral("127.0.0.1"));
+    QCOMPARE(ui->ledtMapaMapServerEnd->text(), QStringLiteral("127.0.0.1"));
 }
 
 void tst_configuracoes::modoConfiguracao()

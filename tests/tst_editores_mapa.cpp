@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -84,6 +85,7 @@ private slots:
 
     void pontoPeloMapa();
     void areaZptPeloMapa();
+    void pesquisaDeOutroMapa();
     void pesquisa();
 
 private:
@@ -490,6 +492,37 @@ void tst_editoresMapa::areaZptPeloMapa()
     QCOMPARE(q.parametro(5)->real(), retangulo::texto(la - meiaAltura).toDouble());
     QCOMPARE(q.parametro(6)->real(), retangulo::texto(lo + meiaLargura).toDouble());
     QVERIFY(q.parametro(3)->real() < -23.49 && q.parametro(4)->real() < -46.59);
+}
+
+// A map window of its own searches once: one 106 per search, its results in its own window only.
+void tst_editoresMapa::pesquisaDeOutroMapa()
+{
+    QMetaObject::invokeMethod(m_s->janela(), "novaJanelaMapa");
+    sMapa* outro = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* mw = qobject_cast<QMainWindow*>(w))
+            if (auto* m = qobject_cast<sMapa*>(mw->centralWidget()); m && mw->isVisible())
+                outro = m;
+    QVERIFY(outro && outro != mapa());
+    frmLocalizarEndereco* w = outro->janLocalizarEndereco;
+    QVERIFY(w && w != mapa()->janLocalizarEndereco);
+    servidorTeste& t = m_s->central().temporaria();
+    objetosMapaTeste::roteirizarEnderecos(t);
+    outro->pesquisarEndereco();
+    w->edtUf->setText(QStringLiteral("SP"));
+    w->edtCidade->setText(QStringLiteral("Campinas"));
+    cliConf& c = m_s->conf();
+    const int antes = c.quantidadeComandos();
+    w->btnPesquisar->click();
+    QVERIFY(t.aguardarQuadro('C', 106));
+    QTRY_COMPARE(w->tbwResultado->rowCount(), 3);
+    int pedidos = 0;
+    for (int i = antes; i < c.quantidadeComandos(); ++i)
+        pedidos += c.getComando(quint16(i)).codigo == 106;
+    QCOMPARE(pedidos, 1);
+    QCOMPARE(mapa()->janLocalizarEndereco->tbwResultado->rowCount(), 0);
+    outro->window()->hide();
+    t.limparRecebidos();
 }
 
 void tst_editoresMapa::pesquisa()

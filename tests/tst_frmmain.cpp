@@ -12,6 +12,7 @@
 #include "scheckcoluna.h"
 #include "sdebug.h"
 #include "sdockwidget.h"
+#include "smapa.h"
 #include "stoolbar.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
@@ -521,10 +522,21 @@ void tst_frmmain::dialogoDeLogin()
 // A cancelled dialog leaves the window logged out, with nothing sent and no progress dialog.
 void tst_frmmain::dialogoCanceladoNaoFazNada()
 {
+    // The map is disabled from its making: while the login dialog is open its tools ask nothing.
+    int mapaHabilitado = -1;
+    m_ui->respostasDialogo.enqueue([&mapaHabilitado](QDialog* d) {
+        if (sMapa* m = d->parentWidget() ? d->parentWidget()->findChild<sMapa*>() : nullptr)
+            mapaHabilitado = m->isEnabled();
+        return int(QDialog::Rejected);
+    });
     auto j = novaJanela();
+    QCOMPARE(mapaHabilitado, 0);
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(j->dialogoProgresso() == nullptr);
     QCOMPARE(j->principal()->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!j->janela<sMapa>()->isEnabled());
+    for (QAction* a : {j->actJanelaMapa, j->actGoogleEarth, j->actVinculoMotoristasGrupo, j->actLogins, j->actAlterarSenha})
+        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
 }
 
 // A wiring row may be pending only while one of its ends is a registry window that is not part

@@ -10,6 +10,7 @@
 #include "sessaoteste.h"
 
 #include <QListWidget>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -79,6 +80,7 @@ private slots:
     void cores();
     void aplicar();
     void verificacoesEFiltro();
+    void selecaoGrande();
 };
 
 void tst_iconeVeiculo::cores()
@@ -179,6 +181,48 @@ void tst_iconeVeiculo::verificacoesEFiltro()
         enviados = envio.size();
     }));
     QCOMPARE(enviados, 0);
+}
+
+// A selection too large for one frame: every id goes, in as many requests as needed, each within
+// a frame; the cache holds the colour, and the box comes once the last request is accepted.
+void tst_iconeVeiculo::selecaoGrande()
+{
+    sessaoTeste::opcoes o;
+    o.veiculos = 20000;
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    QVERIFY(executar(s, [&](frmConfigurarIconeVeiculo* d) {
+        QCOMPARE(d->lstwVeiculos->count(), 20000);
+        d->lstwVeiculos->selectAll();
+        d->cmbIcone->setCurrentIndex(d->cmbIcone->findText(QStringLiteral("Verde")));
+        s.prompts().mensagens.clear();
+        d->btnAlterarIcone->click();
+        QSet<quint64> ids;
+        QList<quadroTeste> pedidos;
+        while (ids.size() < 20000) {
+            quadroTeste q;
+            QVERIFY2(s.aguardarPedido(274, &q), qPrintable(QString::number(ids.size())));
+            QVERIFY(q.bruto.size() <= 65535);
+            QCOMPARE(q.numero(0), quint64(6));
+            QList<QList<parametroTeste>> registros;
+            QVERIFY(P::lerArray(q.parametro(1)->valor, &registros));
+            for (const auto& r : registros)
+                ids << r.first().numero();
+            pedidos << q;
+        }
+        QVERIFY(pedidos.size() > 1);
+        QVERIFY(!s.aguardarPedido(274, nullptr, 0));
+        for (const quadroTeste& q : pedidos)
+            s.responder(q, P::bloco({}));
+        QTRY_COMPARE(s.prompts().mensagens.size(), 1);
+        QCOMPARE(s.prompts().mensagens.first().texto,
+                 frmConfigurarIconeVeiculo::tr("ícone(s) alterado(s) com sucesso!"));
+    }));
+    const QList<dadosVeiculo> veiculos = s.conf().getVeiculos();
+    QCOMPARE(veiculos.size(), 20000);
+    for (const dadosVeiculo& v : veiculos)
+        QCOMPARE(v.getCorIcone(), quint8(6));
+    QCOMPARE(s.prompts().mensagens.size(), 1);
 }
 
 QTEST_MAIN(tst_iconeVeiculo)

@@ -547,6 +547,18 @@ void tst_janela_veiculo::imagemDaCamera()
     QVERIFY(nenhumPedido(131));
     QVERIFY(!w->isVisible());
     QVERIFY(s->conf().getVeiImagem(9002).isNull());
+    // The table's image of a vehicle that left the cache: no vehicle asked for, the open window
+    // stays, and its next opening starts on its own first page.
+    QVERIFY(abrir(9001));
+    w->tabWidget->setCurrentWidget(w->tabDados);
+    principal->getUltimaImagem(s->janela()->tabela(), 9999, 0);
+    QVERIFY(s->aguardarPedido(144, &q));
+    s->responder(q, P::bloco({P::latin1(0, QStringLiteral("y")), P::u32(1, quint32(imagem.size()))}), imagem);
+    QTRY_COMPARE(imagens.size(), 2);
+    QVERIFY(nenhumPedido(131));
+    QVERIFY(w->isVisible());
+    QVERIFY(abrir(9001));
+    QCOMPARE(w->tabWidget->currentWidget(), w->tabDados);
 }
 
 void tst_janela_veiculo::salvarImagem()

@@ -44,8 +44,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -77,6 +79,20 @@ QString semHifen(QString s)
 {
     return s.remove(QChar(0x00AD));
 }
+
+// The recorder, with something that happens while the next menu is open, before its choice.
+class gravadorMenus : public GravadorInterface
+{
+public:
+    std::function<void()> duranteMenu;
+
+    QAction* executarMenu(QMenu* menu, const QPoint& posicao) override
+    {
+        if (duranteMenu)
+            std::exchange(duranteMenu, nullptr)();
+        return GravadorInterface::executarMenu(menu, posicao);
+    }
+};
 
 } // namespace
 
@@ -145,13 +161,13 @@ private slots:
     void dicas();
 
 private:
-    GravadorInterface* m_prompts = nullptr;
+    gravadorMenus* m_prompts = nullptr;
 };
 
 void tst_mapa::initTestCase()
 {
     iniciarRecursos();
-    m_prompts = new GravadorInterface;
+    m_prompts = new gravadorMenus;
 }
 
 // ---- projection -----------------------------------------------------------------------------
@@ -1179,6 +1195,14 @@ void tst_mapa::menus()
     m.mapa->cena->reajustar();
     QVERIFY(!area->isVisible());
     QCOMPARE(m.mapa->lstAreas.size(), 1);
+    // The map is cleared (a logout) while the item's menu is open: "Ocultar" touches nothing.
+    area->show();
+    m_prompts->duranteMenu = [&m] { m.mapa->limpar(); };
+    m_prompts->escolhasMenu.enqueue({QString(), QVariant(0u)});
+    menuEm(m.tela(), QPoint(301, 301));
+    QCOMPARE(m_prompts->menus.last().texto, QStringLiteral("Menu da área"));
+    QVERIFY(m.mapa->lstAreas.isEmpty());
+    QVERIFY(m_prompts->escolhasMenu.isEmpty());
 
     // A vehicle icon: no menu.
     QImage img(20, 20, QImage::Format_ARGB32);
@@ -1510,6 +1534,22 @@ void tst_mapa::iconesDeVeiculos()
     mapa->servMapa->longitude = lonDe(100);
     mapa->cena->reajustar();
     QCOMPARE(m.icone(1)->pos(), QPointF(201, 301));
+
+    // Vehicles without an icon: what the table said of them holds for the icon their first
+    // position makes; a vehicle the cache gets after a hide of all is not meant by it.
+    m.veiculo(5, QStringLiteral("EEE-0005"));
+    m.veiculo(6, QStringLiteral("FFF-0006"));
+    mapa->setVeiculoHidden(0, true);
+    mapa->setVeiculoHidden(6, false);
+    m.veiculo(7, QStringLiteral("GGG-0007"));
+    m.veiculo(8, QStringLiteral("HHH-0008"));
+    mapa->setVeiculoHidden(8, true);
+    for (uint32_t v : {5u, 6u, 7u, 8u})
+        aplicar(mapa, em(v, 20 * int(v), 0));
+    QVERIFY(!m.icone(5)->isVisible() && m.icone(5)->isOculto());
+    QVERIFY(m.icone(6)->isVisible() && !m.icone(6)->isOculto());
+    QVERIFY(m.icone(7)->isVisible());
+    QVERIFY(!m.icone(8)->isVisible() && m.icone(8)->isOculto());
 }
 
 void tst_mapa::cargaInicialNumaPassada()

@@ -96,6 +96,8 @@ private slots:
     void grupoDockMapa();
     void sairLimpaEVoltaComAVista();
     void frotaNoMapa();
+    void filtroAntesDaPrimeiraPosicao_data();
+    void filtroAntesDaPrimeiraPosicao();
 };
 
 void tst_mapaSessao::imagemPeloTemporario()
@@ -452,6 +454,54 @@ void tst_mapaSessao::frotaNoMapa()
     QTRY_VERIFY(r.pedidos.size() > antes);
     QCOMPARE(r.pedidos.last().numero(2), quint64(625000));
     QTRY_COMPARE(mapa->lstVeiculos.size(), f.veiculos.size());
+}
+
+void tst_mapaSessao::filtroAntesDaPrimeiraPosicao_data()
+{
+    QTest::addColumn<bool>("porTexto");
+    QTest::newRow("texto") << true;
+    QTest::newRow("resumo") << false;
+}
+
+// Two vehicles have no position yet when a filter keeps one of them: their first positions, read
+// live, give the kept one a shown icon and the other a hidden one, until the filter goes.
+void tst_mapaSessao::filtroAntesDaPrimeiraPosicao()
+{
+    QFETCH(bool, porTexto);
+    sessaoTeste::opcoes o;
+    o.veiculos = 6;
+    QList<cargaTeste::posicao> semPosicao;
+    o.ajustarFrota = [&semPosicao](frotaTeste::frota& f) {
+        for (int i : {4, 5})
+            for (int k = 0; k < f.posicoes.size(); ++k)
+                if (f.posicoes.at(k).veioid == f.veiculos.at(i).veioid)
+                    semPosicao << f.posicoes.takeAt(k);
+    };
+    sessaoTeste s(o);
+    roteiroMapa r(s.central());
+    QVERIFY(s.logar());
+    QCOMPARE(semPosicao.size(), 2);
+    auto* mapa = s.janela<sMapa>();
+    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    const uint32_t fora = semPosicao.at(0).veioid, mantido = semPosicao.at(1).veioid;
+    QVERIFY(!mapa->iconeVeiculo(fora) && !mapa->iconeVeiculo(mantido));
+
+    tabelaMonitor* t = s.janela()->tabela();
+    if (porTexto)
+        t->filtrar(s.frota().veiculos.at(5).placa);
+    else
+        t->filtroResumoEventos({mantido});
+    quint16 ticket = 960;
+    for (const cargaTeste::posicao& p : semPosicao)
+        s.central().eventos().enviar(frotaTeste::eventoPosicao(p, ticket++));
+    QTRY_VERIFY(mapa->iconeVeiculo(fora) && mapa->iconeVeiculo(mantido));
+    QTRY_COMPARE(mapa->iconeVeiculo(mantido)->pos(),
+                 pixelDe(mapa, semPosicao.at(1).latitude, semPosicao.at(1).longitude));
+    QVERIFY(mapa->iconeVeiculo(mantido)->isVisible());
+    QVERIFY(!mapa->iconeVeiculo(fora)->isVisible());
+    QVERIFY(mapa->iconeVeiculo(fora)->isOculto());
+    t->removerFiltro();
+    QVERIFY(mapa->iconeVeiculo(fora)->isVisible());
 }
 
 QTEST_MAIN(tst_mapaSessao)

@@ -96,6 +96,7 @@ private slots:
     void inicioSemMotorista();
     void inicioComOutraLinha();
     void fimETrocaDeRota();
+    void inicioComSaida();
 
 private:
     sessaoTeste& s() { return *m_sessao; }
@@ -564,6 +565,34 @@ void tst_operacao_veiculo::fimETrocaDeRota()
     executar(YRQ, QStringLiteral("actTrocarRotaVeiculoOperacao"), "cmdTrocarRotaVeiculoOperacao");
     QVERIFY(m_acionador->quadros().isEmpty());
     ui.dialogos.clear();
+}
+
+// The login ends while the start dialog is open: the logout closes it, and its Ok then neither
+// asks nor warns nor starts anything. (Last: the session ends here.)
+void tst_operacao_veiculo::inicioComSaida()
+{
+    GravadorInterface& ui = s().prompts();
+    m_acionador->quadros();
+    ui.mensagens.clear();
+    ui.dialogos.clear();
+    int inicios = 0;
+    const auto contar = [&inicios] { ++inicios; };
+    QObject::connect(tabela(), &tabelaMonitor::iniOperacao, tabela(), contar);
+    QObject::connect(tabela(), &tabelaMonitor::iniOperacaoYrq, tabela(), contar);
+    bool fechado = false;
+    ui.respostasDialogo.enqueue([&](QDialog* d) {
+        QSignalSpy fim(d, &QDialog::finished);
+        ui.respostasBotao.enqueue(0); // the logout's question
+        s().janela()->logar();
+        fechado = s().janela()->getEstadoLogin() == frmMain::DESLOGADO && !fim.isEmpty();
+        return int(QDialog::Accepted);
+    });
+    executar(YRQ, QStringLiteral("actIniOperacao"), "cmdIniOperacao");
+    QVERIFY(responderCadeia(YRQ));
+    QTRY_COMPARE(ui.dialogos.size(), 1);
+    QVERIFY(fechado);
+    QCOMPARE(inicios, 0);
+    QCOMPARE(ui.mensagens.size(), 1);
 }
 
 QTEST_MAIN(tst_operacao_veiculo)

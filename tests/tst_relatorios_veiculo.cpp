@@ -138,6 +138,9 @@ private slots:
     void dialogosPeriodo();
     void imagensEAcoesZpt();
     void seletor();
+    void saidaComJanelaAberta_data();
+    void saidaComJanelaAberta();
+    void ticketsQueDaoAVolta();
 
 private:
     sessaoTeste& s() { return *m_sessao; }
@@ -677,6 +680,61 @@ void tst_relatorios_veiculo::seletor()
     lista->item(1)->setSelected(true);
     QCOMPARE(sel.getTipoSelecao(), QStringLiteral("VS"));
     QCOMPARE(sel.getSelecionados(), QString::number(YRQ));
+}
+
+void tst_relatorios_veiculo::saidaComJanelaAberta_data()
+{
+    QTest::addColumn<quint32>("reloid"); // 40 runs the positions dialog
+    QTest::newRow("janela de parâmetros") << quint32(43);
+    QTest::newRow("relatório de posições") << quint32(40);
+}
+
+// The login ends while the window is open: the logout closes it, and its Ok then asks nothing of
+// anyone, neither for the ended login nor for the next one.
+void tst_relatorios_veiculo::saidaComJanelaAberta()
+{
+    QFETCH(quint32, reloid);
+    GravadorInterface& ui = s().prompts();
+    QSignalSpy conexoes(tabela(), &tabelaMonitor::report);
+    QSignalSpy posicoes(tabela(), &tabelaMonitor::relatorioPosicoes);
+    ui.mensagens.clear();
+    ui.dialogos.clear();
+    bool fechada = false;
+    ui.respostasDialogo.enqueue([&](QDialog* d) {
+        QSignalSpy fim(d, &QDialog::finished);
+        ui.respostasBotao.enqueue(0); // "Deseja sair?"
+        s().janela()->logar();
+        fechada = s().janela()->getEstadoLogin() == frmMain::DESLOGADO && !fim.isEmpty();
+        d->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(escolherRelatorio(RB72, reloid));
+    QTRY_COMPARE(ui.dialogos.size(), 1);
+    QCOMPARE(s().janela()->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QVERIFY(fechada);
+    QCOMPARE(conexoes.size(), 0);
+    QCOMPARE(posicoes.size(), 0);
+    QCOMPARE(ui.mensagens.size(), 1); // the logout's question only
+
+    QVERIFY(s().relogar());
+    QTRY_COMPARE(tabela()->model()->rowCount(), 2);
+    QCOMPARE(conexoes.size(), 0);
+    ui.dialogos.clear();
+}
+
+// The handshake's ticket is the one that wraps the registry: the report still goes.
+void tst_relatorios_veiculo::ticketsQueDaoAVolta()
+{
+    s().central().temporaria().limparRecebidos();
+    QObject outro;
+    while (s().conf().quantidadeComandos() < 65535)
+        s().conf().novoComando(1, QVariant(), &outro);
+    tabela()->reportGetRelatorio(43, YRQ, QStringLiteral("s"), {QStringLiteral("volta")}, 4);
+    QVERIFY(s().conf().quantidadeComandos() < 100);
+    quadroTeste q;
+    QVERIFY(aguardarTemporaria(124, &q));
+    QCOMPARE(q.numero(0), quint64(43));
+    QCOMPARE(q.texto(3), QStringLiteral("volta"));
 }
 
 QTEST_MAIN(tst_relatorios_veiculo)

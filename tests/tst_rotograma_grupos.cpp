@@ -402,6 +402,13 @@ void tst_rotograma_grupos::registros()
     QCOMPARE(c.titulos(), QStringList{QStringLiteral("Lateral (0 vértices)")});
     QVERIFY(!c.w->todosGrupos().contains(555));
     Q_UNUSED(antes);
+
+    // Names holding "%1" or "%2" stay as they are in the titles, of a page shown or a new one.
+    grupoRotograma lateral = c.w->todosGrupos().value(201);
+    lateral.nome = QStringLiteral("Lateral %1");
+    QVERIFY(c.enviarRegistros({lateral, grupo(556, kOutro, QStringLiteral("Nova %2 %1"), {}, {}, 1)}));
+    QCOMPARE(c.titulos(), (QStringList{QStringLiteral("Lateral %1 (0 vértices)"),
+                                       QStringLiteral("Nova %2 %1 (0 vértices) ( SENTIDO DA VIA )")}));
 }
 
 // The prompt opens with the group's name; the same name sends nothing; a name of the layout is
