@@ -2,7 +2,7 @@
 // the real client state and cache after a login through the main window: best and median of 20
 // loads of its three trees, ours (one sort and one resize per load) beside the tree sorted and
 // resized after every row. Run the Release build offscreen:
-//   QT_QPA_PLATFORM=offscreen build/release/bench/bench_arvore_ocorrencias
+//   QT_QPA_PLATFORM=offscreen build/release/bench/bench_arvore_ocorrencias [--sem-par: ours alone, for profiling]
 #include "cliconf.h"
 #include "frotateste.h"
 #include "sdebug.h"
@@ -50,6 +50,8 @@ QList<cargaTeste::ocorrencia> ocorrencias(int vezes)
     return l;
 }
 
+bool g_semPar = false;
+
 void rodar(int milhares, int vezes)
 {
     sessaoTeste::opcoes op;
@@ -80,7 +82,7 @@ void rodar(int milhares, int vezes)
     });
     std::printf("%5d ocorrências, carga única:      melhor %8.2f ms, mediana %8.2f ms\n", 1000 * milhares,
                 nossa.melhor, nossa.mediana);
-    if (milhares > 1)
+    if (milhares > 1 || g_semPar)
         return;
     // The peer: one row at a time, the tree sorted and resized after each.
     const medida par = medir(vezes, [&] {
@@ -102,7 +104,9 @@ int main(int argc, char** argv)
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
+    g_semPar = argc > 1 && qstrcmp(argv[1], "--sem-par") == 0;
     rodar(1, 20);
     rodar(3, 20);
+    std::printf("aim: 1000 occurrences, one load, best <= 20 ms\n");
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -62,6 +63,42 @@ bool mostraConfiguracao(quint32 kind)
 
 const quint32 kTipoAgrupadoUnico = 4; // every occurrence of this kind shares one group
 
+// The tree's delegate. While a column is being fitted to its contents, the size of each distinct
+// text of that column is laid out once: every row of the tree holds plain texts and no other look,
+// and the view asks every row of the column with the same options, so the size depends on the
+// text alone. Laying out a text is what fitting a column costs; a load repeats the same texts
+// hundreds of times (logins, dates viewed, totals).
+class delegadoArvore : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void medir(int coluna)
+    {
+        m_coluna = coluna;
+        m_tamanhos.clear();
+    }
+    void pararDeMedir()
+    {
+        m_coluna = -1;
+        m_tamanhos.clear();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        if (m_coluna < 0 || indice.column() != m_coluna)
+            return QStyledItemDelegate::sizeHint(opcao, indice);
+        const QString texto = indice.data(Qt::DisplayRole).toString();
+        auto i = m_tamanhos.constFind(texto);
+        if (i == m_tamanhos.cend())
+            i = m_tamanhos.insert(texto, QStyledItemDelegate::sizeHint(opcao, indice));
+        return *i;
+    }
+
+private:
+    int m_coluna = -1;
+    mutable QHash<QString, QSize> m_tamanhos;
+};
+
 } // namespace
 
 // Renders alert texts in words, each distinct text once.
@@ -94,6 +131,7 @@ sFrameEvento::sFrameEvento(QWidget* parent, int tipo_, cliConf* conf_)
     layoutPrincipal = new QHBoxLayout(this);
     treeEvento = new QTreeWidget(this);
     treeEvento->setObjectName(QStringLiteral("treeEvento"));
+    treeEvento->setItemDelegate(new delegadoArvore(treeEvento));
     layoutPrincipal->addWidget(treeEvento);
 
     if (d.concluirTodos) {
@@ -223,9 +261,21 @@ QTreeWidgetItem* sFrameEvento::adicionar(const dadosOcorrencia& oco, renderizado
 void sFrameEvento::ordenarEAjustar()
 {
     treeEvento->sortItems(1, Qt::DescendingOrder);
-    for (int c = 0; c < treeEvento->columnCount(); ++c)
-        treeEvento->resizeColumnToContents(c);
+    // Column 0 takes its fixed width in the end, so it is not fitted first.
+    ajustarColunas(1);
     treeEvento->setColumnWidth(0, kLarguraColuna0);
+}
+
+void sFrameEvento::ajustarColunas(int primeira)
+{
+    auto* d = dynamic_cast<delegadoArvore*>(treeEvento->itemDelegate());
+    for (int c = primeira; c < treeEvento->columnCount(); ++c) {
+        if (d)
+            d->medir(c);
+        treeEvento->resizeColumnToContents(c);
+    }
+    if (d)
+        d->pararDeMedir();
 }
 
 void sFrameEvento::inserirOcorrencia(dadosOcorrencia oco)
@@ -282,8 +332,7 @@ void sFrameEvento::limpar()
     total = 0;
     itemRaiz->setText(1, textoTotal(0));
     itemRaiz->setExpanded(true);
-    for (int c = 0; c < treeEvento->columnCount(); ++c)
-        treeEvento->resizeColumnToContents(c);
+    ajustarColunas(0);
 }
 
 void sFrameEvento::btnConcluir_clicked()

@@ -69,6 +69,8 @@ private:
     // Adds one occurrence; the group rows met so far are found through 'grupos' when given.
     QTreeWidgetItem* adicionar(const dadosOcorrencia& oco, renderizador& r, QHash<QString, QTreeWidgetItem*>* grupos);
     void ordenarEAjustar();
+    // Fits the columns from 'primeira' on to their contents.
+    void ajustarColunas(int primeira);
     // The id behind a row (0 for the root or a row without one).
     static quint64 idDaLinha(const QTreeWidgetItem* item);
     void abrir(QTreeWidgetItem* item);

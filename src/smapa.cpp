@@ -207,6 +207,10 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     // the painter around each item nor widens the exposed rectangles for antialiasing.
     cena->setItemIndexMethod(QGraphicsScene::NoIndex);
     visao->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+    // A flush moves icons all over the view: it repaints their bounding rectangle once instead of
+    // each moved icon's two small rectangles, which with a crowded fleet cost every icon a test
+    // against a region of hundreds of rectangles and a drawing clipped to it.
+    visao->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     for (int i = 3; i < 8; ++i)
         criarBotao(kBotoes[i]);
 

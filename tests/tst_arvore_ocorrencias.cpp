@@ -153,6 +153,17 @@ void tst_arvore_ocorrencias::arvores()
     QCOMPARE(t->headerItem()->text(0), titulo);
     QCOMPARE(t->headerItem()->text(1), QStringLiteral("Horário"));
     QCOMPARE(t->columnWidth(0), 200);
+    // The columns are as wide as fitting each to its contents, then column 0 to 200, makes them.
+    {
+        QVector<int> larguras;
+        for (int c = 0; c < 4; ++c)
+            larguras << t->columnWidth(c);
+        for (int c = 0; c < 4; ++c)
+            t->resizeColumnToContents(c);
+        t->setColumnWidth(0, 200);
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(t->columnWidth(c), larguras.at(c));
+    }
 
     // Expected groups: per (kind, rendered text), kind 4 in one; created by the first in load order.
     QHash<QString, quint64> criador;
