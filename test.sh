@@ -3,8 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-orvan_instalar_pacotes ccache clang libclang-rt-14-dev
-cmake -S . -B build/test $(orvan_gerador) -DCMAKE_BUILD_TYPE=Debug -DORVAN_SANITIZE=ON -DORVAN_TESTS=ON -DORVAN_BENCH=ON -DORVAN_CORE_SHARED=ON
+# llvm brings llvm-symbolizer, which gives the sanitizers' stack traces their files and lines.
+orvan_instalar_pacotes ccache clang libclang-rt-14-dev llvm
+# Built with clang: it instruments and generates this code about three times faster than g++, and
+# the fuzzers already build with it. The program itself (run.sh) is built by the system compiler.
+cmake -S . -B build/test $(orvan_gerador) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DORVAN_SANITIZE=ON -DORVAN_TESTS=ON -DORVAN_BENCH=ON -DORVAN_CORE_SHARED=ON
 cmake --build build/test -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

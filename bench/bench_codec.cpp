@@ -35,7 +35,7 @@ double melhorTaxa(const QByteArray& dados, int quadros, F lerUm)
     double melhor = 0;
     for (int rodada = 0; rodada < 5; ++rodada) {
         fonteBytesMemoria fonte;
-        fonte.definir(dados.constData(), dados.size());
+        fonte.definir(dados.constData(), qint64(dados.size()));
         leitorQuadro leitor(&fonte);
         QElapsedTimer t;
         t.start();

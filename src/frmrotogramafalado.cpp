@@ -100,6 +100,7 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* c)
     ui->setupUi(this);
     aguarde = new EmbarqueAguarde(this);
     temporizadorCarga = new QTimer(this);
+    temporizadorCarga->setObjectName(QStringLiteral("temporizadorCarga"));
     temporizadorCarga->setSingleShot(true);
     connect(temporizadorCarga, &QTimer::timeout, this, [this] {
         if (!carregando)

@@ -470,8 +470,9 @@ const linhaObjeto kObjetos[] = {
      "pausaAutomatica getComandosPendentes getLayoutQLTRAtual getLayoutAtualAvl executarComando "
      "getLayoutAtualRb72 requisitarImagem getUltimaImagem getEventosEntidadeKRX600 bloquearGradual fusoHorarioRB72 "
      "fusoHorarioPRV8 setHorimetro setHodometro setarSenhaCoacao resetarEstadoAlarme undoEstadoAlarme "
-     "getLayoutAcaoEmbarcadaAtualKRX600 getLayoutGruposPontoAtual getMotoristasEmbarcados getEventosEntidadeYrq "
-     "getEventosEntidadePlonvatra getEventosEntidadeMotos",
+     "getLayoutAcaoEmbarcadaAtualKRX600 getLayoutGruposPontoAtual getMotoristasEmbarcados getEventosEntidadeYrq",
+     // The alert lists of the Plonvatra and Motos lines are asked by their own registers (their rows
+     // below), not by the table: the table has no such requests.
      ""},
     {G_PRINCIPAL, "frmCadRota", "getRotas getPontosRota excluirRota", "getRotasOk"},
     {G_PRINCIPAL, "sMapa",
@@ -632,14 +633,10 @@ const linhaObjeto kObjetos[] = {
 };
 
 // Members a row names that their class does not declare yet, with the work that adds them
-// (its title). A line goes when its member is built.
-constexpr const char* kNaoRegistrado = "not yet filed";
-constexpr const char* kMapaVeiculos = "Map vehicles, route chain and drawing tools, tooltips";
-
+// (its title), as {"Class::member", "title"}. A line goes when its member is built. None is owed
+// today; the last line only ends the table.
 const linhaDevida kDevidos[] = {
-    {"tabelaMonitor::getEventosEntidadePlonvatra", kNaoRegistrado},
-    {"tabelaMonitor::getEventosEntidadeMotos", kNaoRegistrado},
-    // Named by rows whose other end is a window still to come.
+    {nullptr, nullptr},
 };
 
 // clang-format on
@@ -660,6 +657,6 @@ const linhaObjeto* tabelaObjetos(int* n)
 
 const linhaDevida* tabelaDevidos(int* n)
 {
-    *n = int(sizeof(kDevidos) / sizeof(kDevidos[0]));
+    *n = int(sizeof(kDevidos) / sizeof(kDevidos[0])) - 1;
     return kDevidos;
 }

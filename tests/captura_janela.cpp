@@ -186,6 +186,20 @@
 
 namespace {
 
+// A fully opaque pixel of a picture, nearest its middle: the screen shows it as the picture has it
+// whatever the map beneath, and no premultiplied rounding touches it.
+QPoint pixelOpaco(const QPixmap& figura)
+{
+    const QImage img = figura.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint meio(img.width() / 2, img.height() / 2);
+    for (int raio = 0; raio < qMax(img.width(), img.height()); ++raio)
+        for (int y = meio.y() - raio; y <= meio.y() + raio; ++y)
+            for (int x = meio.x() - raio; x <= meio.x() + raio; ++x)
+                if (img.rect().contains(x, y) && qAlpha(img.pixel(x, y)) == 255)
+                    return QPoint(x, y);
+    return meio;
+}
+
 // What a scene works with.
 struct contextoCena
 {
@@ -1889,7 +1903,7 @@ const QList<cena>& cenas()
              graphicsImagemVeiculo* icone = m->iconeVeiculo(c.frota->veiculos.at(5).veioid);
              if (!icone || !icone->isVisible())
                  return false;
-             const QPoint dentro(8, 10);
+             const QPoint dentro = pixelOpaco(icone->QGraphicsPixmapItem::pixmap());
              const QPoint q = icone->pos().toPoint() + dentro - rolagem;
              const QColor esperada = icone->QGraphicsPixmapItem::pixmap().toImage().pixelColor(dentro);
              const bool veiculo = tela.rect().contains(q) && QColor(tela.pixel(q)) == esperada &&
@@ -1963,7 +1977,7 @@ const QList<cena>& cenas()
              graphicsImagemVeiculo* icone = m->iconeVeiculo(c.frota->veiculos.at(5).veioid);
              if (!icone || !icone->isVisible())
                  return false;
-             const QPoint dentro(8, 10);
+             const QPoint dentro = pixelOpaco(icone->QGraphicsPixmapItem::pixmap());
              const QPoint q = icone->pos().toPoint() + dentro - rolagem;
              const QColor esperada = icone->QGraphicsPixmapItem::pixmap().toImage().pixelColor(dentro);
              const bool veiculo = tela.rect().contains(q) && QColor(tela.pixel(q)) == esperada;

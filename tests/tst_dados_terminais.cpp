@@ -15,6 +15,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(std::function<bool(dados*)>)
+
 class TstDadosTerminais : public QObject
 {
     Q_OBJECT
@@ -627,8 +629,6 @@ private slots:
         QVERIFY2(erro.size() > mensagem.size(), "the database's own text follows the message");
     }
 };
-
-Q_DECLARE_METATYPE(std::function<bool(dados*)>)
 
 QTEST_GUILESS_MAIN(TstDadosTerminais)
 #include "tst_dados_terminais.moc"

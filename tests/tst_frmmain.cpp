@@ -600,7 +600,8 @@ void tst_frmmain::ligacoesPendentes()
                              .arg(soma)
                              .arg(j->pendencias().size() - soma)
                       << resumo;
-    QCOMPARE(soma + devidosUsados.size() > 0, true);
+    // Every owed member is still named by some row: a debt no row names any more is stale.
+    QCOMPARE(devidosUsados, devidos);
 }
 
 // What a person reads on the window without opening anything but its menus: menu titles and

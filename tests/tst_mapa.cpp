@@ -611,10 +611,12 @@ void tst_mapa::estruturaAcoes()
         if (l.dica)
             QCOMPARE(a->toolTip(), a->text());
         QCOMPARE(a->icon().cacheKey() != 0, true);
-        const QImage esperado(QStringLiteral(":/main/imagens/") + QLatin1String(l.icone));
-        QVERIFY2(!esperado.isNull(), l.icone);
-        QCOMPARE(a->icon().pixmap(esperado.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-                 esperado.convertToFormat(QImage::Format_ARGB32));
+        // Both sides through an icon of the file (see figura()).
+        const QIcon esperado(QStringLiteral(":/main/imagens/") + QLatin1String(l.icone));
+        const QSize tamanho = esperado.availableSizes().value(0);
+        QVERIFY2(!tamanho.isEmpty(), l.icone);
+        QCOMPARE(a->icon().pixmap(tamanho).toImage().convertToFormat(QImage::Format_ARGB32),
+                 esperado.pixmap(tamanho).toImage().convertToFormat(QImage::Format_ARGB32));
     }
     QCOMPARE(vistas.size(), 24);
     QCOMPARE(mapa.lblCidade->textFormat(), Qt::PlainText);
@@ -1311,9 +1313,12 @@ void aplicar(sMapa* mapa, const posicaoTeste& p)
     mapa->aplicarPosicoesPendentes();
 }
 
+// The picture of a colour code, read through the same path as the icon's (a pixmap, then an image):
+// a semi-transparent pixel's round trip through a premultiplied pixmap rounds by the processor's
+// own code, so an image read straight from the file may differ from it in the last bit.
 QImage figura(int codigo)
 {
-    return QImage(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(codigo)).convertToFormat(QImage::Format_ARGB32);
+    return QPixmap(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(codigo)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage figuraDe(graphicsImagemVeiculo* i)

@@ -270,8 +270,6 @@ void tst_rotograma::caixaDeEspera()
         c.areas->automatico = false;
     else
         c.rot->automatico = false;
-    if (caso == QLatin1String("prazo"))
-        c.w->prazoCarga = 200;
     QVERIFY(c.s->acionar(QStringLiteral("&Rotograma Falado")));
     quadroTeste q;
     if (caso == QLatin1String("recusa")) {
@@ -282,6 +280,13 @@ void tst_rotograma::caixaDeEspera()
         QVERIFY(c.aguardarDaJanela(394, &q));
     }
     QVERIFY(c.aguarde()->aberta());
+    // The deadline runs out now, not after a fixed time that a busy machine may pass before the
+    // box is even looked at.
+    if (caso == QLatin1String("prazo")) {
+        auto* prazo = c.w->findChild<QTimer*>(QStringLiteral("temporizadorCarga"));
+        QVERIFY(prazo && prazo->isActive());
+        prazo->start(0);
+    }
 
     if (caso == QLatin1String("recusa"))
         c.s->recusar(q, QStringLiteral("sem áreas"));

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QListWidget>
@@ -246,6 +247,35 @@ void roteirizarLoginGrande(centralTeste& central)
     central.eventos().roteiro('L', 1, {S::ack(C::blocoLogin(513))});
 }
 
+// An icon as drawn at 16 pixels, in bytes.
+QByteArray desenho(const QIcon& icone)
+{
+    const QImage img = icone.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    return QByteArray(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes()));
+}
+
+// The program's picture an icon shows, by name: both sides are drawn through the same path here,
+// so the name does not depend on how this processor rounds a semi-transparent pixel. An icon that
+// is none of the pictures shows as '?' and its digest.
+QString nomeDoIcone(const QIcon& icone)
+{
+    static const QHash<QByteArray, QString> nomes = [] {
+        QHash<QByteArray, QString> h;
+        QStringList arquivos = QDir(QStringLiteral(":/main/imagens")).entryList(QDir::Files, QDir::Name);
+        for (const QString& a : arquivos) {
+            const QByteArray d = desenho(QIcon(QStringLiteral(":/main/imagens/") + a));
+            if (!h.contains(d))
+                h.insert(d, a);
+        }
+        return h;
+    }();
+    const QByteArray d = desenho(icone);
+    const auto it = nomes.constFind(d);
+    if (it != nomes.constEnd())
+        return it.value();
+    return QStringLiteral("?") + QString::fromLatin1(QCryptographicHash::hash(d, QCryptographicHash::Md5).toHex().left(12));
+}
+
 // What a person sees of a value, on one line: '~' for no value.
 QString mostrar(const QVariant& v)
 {
@@ -255,11 +285,8 @@ QString mostrar(const QVariant& v)
         const QBrush b = v.value<QBrush>();
         return QStringLiteral("brush:%1:%2").arg(int(b.style())).arg(b.color().name(QColor::HexArgb));
     }
-    if (v.userType() == QMetaType::QIcon) {
-        const QImage img = v.value<QIcon>().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QByteArray bytes(reinterpret_cast<const char*>(img.constBits()), int(img.sizeInBytes()));
-        return QStringLiteral("icon:") + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().left(12));
-    }
+    if (v.userType() == QMetaType::QIcon)
+        return QStringLiteral("icon:") + nomeDoIcone(v.value<QIcon>());
     QString t = v.toString();
     t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\t'), QStringLiteral("\\t"));
     return t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
