@@ -6,6 +6,7 @@
 //
 // Beside it, the plain build: every vehicle read on its own, then its client, position and
 // occurrences one query each, the document made by string concatenation.
+// The cache read is also timed alone, in the feed's slices: the whole read and its longest slice.
 // Aims for 10,000 vehicles (Release): the GET's median at most 30 ms, no step over 50 ms.
 //
 //   bench_kml [N]      (default 10000)
@@ -166,14 +167,29 @@ int main(int argc, char** argv)
     std::printf("%d vehicles, 3 occurrences each (%d in the cache)\n", n, int(conf.getListaVeioid().size()));
     miniServidor feed(nullptr, &conf);
     {
-        // Where the time goes: the cache query alone, then the whole document without HTTP.
+        // Where the time goes: the cache read alone, in the feed's slices of 1,000 vehicles (the
+        // whole read, and its longest slice: one step of the event loop), then the whole document
+        // without HTTP.
         QElapsedTimer t;
+        QElapsedTimer tFatia;
         int linhas = 0;
         double consulta = 1e9;
+        double fatiaMaior = 1e9;
         for (int i = 0; i < 3; ++i) {
             t.restart();
-            linhas = conf.getVeiculosKml().size();
+            cursorVeiculoKml cursor;
+            double maior = 0;
+            linhas = 0;
+            for (;;) {
+                tFatia.restart();
+                const int lidas = conf.getVeiculosKml(cursor, 1000).size();
+                maior = std::max(maior, tFatia.nsecsElapsed() / 1e6);
+                linhas += lidas;
+                if (lidas < 1000)
+                    break;
+            }
             consulta = std::min(consulta, t.nsecsElapsed() / 1e6);
+            fatiaMaior = std::min(fatiaMaior, maior);
         }
         feed.montarKml();
         double documento = 1e9;
@@ -183,8 +199,8 @@ int main(int argc, char** argv)
             tamanho = feed.montarKml().size();
             documento = std::min(documento, t.nsecsElapsed() / 1e6);
         }
-        std::printf("query %.1f ms (%d rows); document %.1f ms (%d chars), best of 3\n", consulta, linhas, documento,
-                    tamanho);
+        std::printf("query %.1f ms (%d rows; longest slice %.1f ms); document %.1f ms (%d chars), best of 3\n",
+                    consulta, linhas, fatiaMaior, documento, tamanho);
         t.restart();
         const int ingenuo = documentoIngenuo(conf).size();
         std::printf("plain build   %8.1f ms (%d bytes), once\n", t.nsecsElapsed() / 1e6, ingenuo);

@@ -180,7 +180,8 @@
       d.getPontosReferencia(somenteEmbarcados), CLICONF_ERRO)                                                        \
     X(QList<dadosVeiculo>, getVeiculos, (), d.getVeiculos(), CLICONF_ERRO)                                           \
     X(QList<dadosVeiculo>, getVeiculosMapa, (), d.getVeiculosMapa(), CLICONF_ERRO)                                   \
-    X(QList<veiculoKml>, getVeiculosKml, (), d.getVeiculosKml(), CLICONF_ERRO)                                       \
+    X(QVector<veiculoKml>, getVeiculosKml, (cursorVeiculoKml& cursor, int quantos), d.getVeiculosKml(cursor, quantos),  \
+      CLICONF_ERRO)                                                                                                  \
     X(QList<dadosVeiculo>, getVeiculosRb72, (), d.getVeiculosRb72(), CLICONF_ERRO)                                   \
     X(QList<QStringList>, getPlacasVeiculosRb72, (), d.getPlacasVeiculosRb72(), CLICONF_ERRO)                       \
     X(QList<dadosVeiculo>, getVeiculosTovlin, (), d.getVeiculosTovlin(), CLICONF_ERRO)                               \

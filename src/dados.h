@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QList>
+#include <QVector>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -178,8 +179,10 @@ public:
     // without a vehicle is left out. A failed read leaves its error and gives what was read before it.
     using VeiculoPorId = QHash<quint32, class dadosVeiculo>;
     VeiculoPorId getVeiculosMapaPorId(const QList<quint32>& veioids);
-    // Every vehicle, by plate, with its client's name, last position and occurrence count (one query).
-    QList<struct veiculoKml> getVeiculosKml();
+    // The vehicles after 'cursor' in the order by plate (at most 'quantos'), with their clients'
+    // names, last positions and occurrence counts, each row read whole in one query; 'cursor' moves
+    // to the last one given. Fewer than 'quantos' (none on a failed read): the fleet is all read.
+    QVector<struct veiculoKml> getVeiculosKml(struct cursorVeiculoKml& cursor, int quantos);
     class dadosVeiculo getVeiculo(quint32 veioid);
     QList<class dadosVeiculo> getVeiculosRb72();
     // Id and plate of the RB72 vehicles, by plate: what a vehicle choice shows.

@@ -788,45 +788,63 @@ QList<dadosVeiculo> dados::getVeiculos()
     return lerVeiculos(r);
 }
 
-QList<veiculoKml> dados::getVeiculosKml()
+QVector<veiculoKml> dados::getVeiculosKml(cursorVeiculoKml& cursor, int quantos)
 {
-    // One statement for the whole fleet, reading only the columns a placemark shows (the records'
-    // other members keep their defaults): the vehicle, its client's name, its last position (NULLs,
-    // read as an empty record, when it has none) and how many occurrences it holds.
+    // The slice's vehicles are found by their sort key alone (plate, then row), after the cursor's;
+    // only then are their columns read: the vehicle, its client's name, its last position (NULLs,
+    // read as empty texts and zeros, when it has none) and how many occurrences it holds. Texts
+    // come first, in the order of veiculoKml::Texto; the sort key last.
     static const QString sql = QStringLiteral(
-        "select v.veiplaca, v.veimodelo_marca, v.veicor, v.veidescricao, v.veioperacao, v.veirota, v.veinota1, "
-        "v.veinota2, v.veidescr1, v.veidescr2, v.veifrota, v.veigrupo, "
-        "p.veipdata, p.veipvelocidade, p.veipignicao, p.veipbloqueio, p.veipbateria, p.veiplatitude, "
-        "p.veiplongitude, p.veipestado, p.veipmunicipio, p.veiprua, p.veipbairro, p.veipnumero, p.veipsatelite, "
-        "p.veipmemoria, p.veipporenome, p.veiphodometro, p.veiphorimetro, p.veiprpm, p.veiptemperatura1, "
-        "p.veiptemperatura2, p.veiptemperatura3, p.veippontoreferencia_cod, p.veippontoreferencia_dist, "
-        "p.veippontoreferencia_graus, p.veipGps2, p.veipBateria2, "
-        "c.clinome, (select count(*) from ocorrencia o where o.ocoveioid = v.veioid) "
-        "from veiculo v left join cliente c on c.clioid = v.veiclioid "
-        "left join veiculo_posicao p on p.veipveioid = v.veioid order by v.veiplaca");
-    QList<veiculoKml> lista;
-    Resultado r = executar(sql, {}, kErroVeiculo, "dados::getVeiculosKml");
+        "select v.veiplaca, v.veimodelo_marca, v.veicor, v.veidescricao, v.veirota, v.veinota1, v.veinota2, "
+        "v.veidescr1, v.veidescr2, v.veifrota, v.veigrupo, "
+        "p.veipdata, p.veipestado, p.veipmunicipio, p.veiprua, p.veipbairro, p.veipporenome, p.veiphodometro, "
+        "p.veiprpm, p.veiptemperatura1, p.veiptemperatura2, p.veiptemperatura3, p.veipGps2, p.veipBateria2, "
+        "c.clinome, "
+        "v.veioperacao, p.veipvelocidade, p.veipignicao, p.veipbloqueio, p.veipbateria, p.veiplatitude, "
+        "p.veiplongitude, p.veipnumero, p.veipsatelite, p.veipmemoria, p.veiphorimetro, "
+        "p.veippontoreferencia_cod, p.veippontoreferencia_dist, p.veippontoreferencia_graus, "
+        "(select count(*) from ocorrencia o where o.ocoveioid = v.veioid), k.complaca, k.placa, k.linha "
+        "from (select veiplaca is not null complaca, ifnull(veiplaca, '') placa, rowid linha from veiculo "
+        "where (veiplaca is not null, ifnull(veiplaca, ''), rowid) > (:complaca, :placa, :linha) "
+        "order by 1, 2, 3 limit :quantos) k "
+        "join veiculo v on v.rowid = k.linha "
+        "left join cliente c on c.clioid = v.veiclioid "
+        "left join veiculo_posicao p on p.veipveioid = v.veioid "
+        "order by k.complaca, k.placa, k.linha");
+    QVector<veiculoKml> lista;
+    Resultado r = executar(sql,
+                           {{":complaca", cursor.comPlaca},
+                            {":placa", cursor.placa},
+                            {":linha", cursor.linha},
+                            {":quantos", qMax(0, quantos)}},
+                           kErroVeiculo, "dados::getVeiculosKml");
     if (!r)
         return lista;
-    auto tx = [&](int i) { return r.texto(i); };
-    auto u8 = [&](int i) { return dadosInteiro<quint8>(r.valor(i)); };
-    auto u16 = [&](int i) { return dadosInteiro<quint16>(r.valor(i)); };
-    auto i32 = [&](int i) { return dadosInteiro<qint32>(r.valor(i)); };
-    auto u32 = [&](int i) { return dadosInteiro<quint32>(r.valor(i)); };
-    const QString nada;
+    lista.reserve(quantos);
+    constexpr int n = veiculoKml::NumTextos;
     while (r.next()) {
         lista.append(veiculoKml());
-        veiculoKml& linha = lista.last();
-        linha.veiculo = dadosVeiculo(0, 0, tx(0), tx(1), tx(2), tx(3), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0, 0, 0, 0, u8(4), tx(5), tx(6), tx(7), tx(8), tx(9), tx(10), tx(11), 0,
-                                     0, 0, 0, 0);
-        linha.posicao = dadosVeiculo_posicao(0, tx(12), u8(13), u8(14), u8(15), u8(16), r.valor(17).toDouble(),
-                                             r.valor(18).toDouble(), nada, tx(19), tx(20), tx(21), tx(22), u16(23), u8(24),
-                                             u8(25), tx(26), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                             tx(27), i32(28), tx(29), tx(30), tx(31), tx(32), i32(33), u32(34), u16(35),
-                                             0, tx(36), tx(37));
-        linha.cliente = r.texto(38);
-        linha.ocorrencias = i32(39);
+        veiculoKml& l = lista.last();
+        for (int i = 0; i < n; ++i)
+            l.textos[i] = r.texto(i);
+        l.operacao = dadosInteiro<quint8>(r.valor(n));
+        l.velocidade = dadosInteiro<quint8>(r.valor(n + 1));
+        l.ignicao = dadosInteiro<quint8>(r.valor(n + 2));
+        l.bloqueio = dadosInteiro<quint8>(r.valor(n + 3));
+        l.bateria = dadosInteiro<quint8>(r.valor(n + 4));
+        l.latitude = r.valor(n + 5).toDouble();
+        l.longitude = r.valor(n + 6).toDouble();
+        l.numero = dadosInteiro<quint16>(r.valor(n + 7));
+        l.satelite = dadosInteiro<quint8>(r.valor(n + 8));
+        l.memoria = dadosInteiro<quint8>(r.valor(n + 9));
+        l.horimetro = dadosInteiro<qint32>(r.valor(n + 10));
+        l.pontoReferenciaCod = dadosInteiro<qint32>(r.valor(n + 11));
+        l.pontoReferenciaDist = dadosInteiro<quint32>(r.valor(n + 12));
+        l.pontoReferenciaGraus = dadosInteiro<quint16>(r.valor(n + 13));
+        l.ocorrencias = dadosInteiro<qint32>(r.valor(n + 14));
+        cursor.comPlaca = r.valor(n + 15).toLongLong();
+        cursor.placa = r.valor(n + 16);
+        cursor.linha = r.valor(n + 17).toLongLong();
     }
     return lista;
 }

@@ -35,7 +35,9 @@ const char kRespondida[] = "kmlRespondida";
 class escritorKml
 {
 public:
+    escritorKml() = default;
     explicit escritorKml(int reserva) { m_b.reserve(reserva); }
+    void reservar(int reserva) { m_b.reserve(reserva); }
 
     template <int N>
     void literal(const char (&texto)[N])
@@ -164,7 +166,6 @@ QByteArray textoStatus(int status)
 
 struct miniServidor::foto
 {
-    QList<veiculoKml> frota;
     // The names of nearest points the table learnt: id -> index in the names.
     QHash<uint32_t, int> indicePontos;
     QStringList nomesPontos;
@@ -173,9 +174,15 @@ struct miniServidor::foto
     QString arquivo;
     // The translated texts of the descriptions, encoded.
     QByteArray tracos, sim, nao, simTextoLivre, de;
+    // Bytes reserved for the document.
+    int reserva = 0;
+    // The document, written on the server's thread only.
+    escritorKml w;
 
-    void escreverDescricao(escritorKml& w, const veiculoKml& v) const;
-    QByteArray documento() const;
+    void escreverInicio();
+    void escreverFrota(const QVector<veiculoKml>& frota);
+    void escreverDescricao(const veiculoKml& v);
+    QByteArray terminar();
 };
 
 miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
@@ -201,6 +208,10 @@ miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
     }
     connect(servidor, &QTcpServer::newConnection, this, &miniServidor::tratarConexao);
     m_trabalho.setMaxThreadCount(1);
+    m_proximaFatia = new QTimer(this);
+    m_proximaFatia->setSingleShot(true);
+    m_proximaFatia->setInterval(0);
+    connect(m_proximaFatia, &QTimer::timeout, this, &miniServidor::lerFatia);
 }
 
 miniServidor::~miniServidor()
@@ -360,9 +371,29 @@ void miniServidor::construirProximo()
     m_emConstrucao = std::move(m_esperando);
     m_esperando.clear();
     m_construindo = true;
-    std::shared_ptr<foto> f = tirarFoto();
-    m_trabalho.start(QRunnable::create([this, f] {
-        const QByteArray documento = f->documento();
+    m_lendo = tirarFoto();
+    m_cursor = cursorVeiculoKml();
+    const std::shared_ptr<foto> f = m_lendo;
+    m_trabalho.start(QRunnable::create([f] { f->escreverInicio(); }));
+    lerFatia();
+}
+
+void miniServidor::lerFatia()
+{
+    if (!m_lendo)
+        return;
+    const std::shared_ptr<foto> f = m_lendo;
+    const auto fatia = std::make_shared<const QVector<veiculoKml>>(conf->getVeiculosKml(m_cursor, VEICULOS_POR_FATIA));
+    if (fatia->size() == VEICULOS_POR_FATIA) {
+        m_trabalho.start(QRunnable::create([f, fatia] { f->escreverFrota(*fatia); }));
+        m_proximaFatia->start();
+        return;
+    }
+    // The last slice (or a failed read): the document is complete.
+    m_lendo.reset();
+    m_trabalho.start(QRunnable::create([this, f, fatia] {
+        f->escreverFrota(*fatia);
+        const QByteArray documento = f->terminar();
         const QString erro = gravarArquivo(f->arquivo, documento);
         QMetaObject::invokeMethod(this, [this, documento, erro] { documentoPronto(documento, erro); },
                                   Qt::QueuedConnection);
@@ -377,6 +408,7 @@ void miniServidor::documentoPronto(const QByteArray& documento, const QString& e
     const QList<pedido> atendidos = std::move(m_emConstrucao);
     m_emConstrucao.clear();
     m_construindo = false;
+    m_tamanhoAnterior = documento.size();
     for (const pedido& p : atendidos) {
         // A reader that left meanwhile is gone.
         if (p.conexao && p.conexao->state() == QAbstractSocket::ConnectedState)
@@ -396,98 +428,97 @@ bool miniServidor::salvarIcone(const QString& pasta)
     return true;
 }
 
-void miniServidor::foto::escreverDescricao(escritorKml& w, const veiculoKml& linha) const
+void miniServidor::foto::escreverDescricao(const veiculoKml& v)
 {
-    const dadosVeiculo& v = linha.veiculo;
-    const dadosVeiculo_posicao& p = linha.posicao;
-    const bool satelite = p.getSatelite() == 2;
+    auto t = [&](veiculoKml::Texto i) -> const QString& { return v.textos[i]; };
+    const bool satelite = v.satelite == 2;
     auto simNao = [&](bool valor) { w.bytes(valor ? sim : nao); };
     // The dashes of the counters are the device's own text, not translated.
     auto semValor = [&] { w.literal("- -"); };
 
     w.literal("<body><b>Equipamento: ");
-    w.texto(v.getPlaca(), true);
+    w.texto(t(veiculoKml::Placa), true);
     w.literal("</b><br/><br/>Cliente: ");
-    w.texto(linha.cliente, true);
+    w.texto(t(veiculoKml::Cliente), true);
     w.literal("<br/>Descrição: ");
-    w.texto(v.getDescricao(), true);
+    w.texto(t(veiculoKml::Descricao), true);
     w.literal("<br/>Modelo: ");
-    w.texto(v.getModeloMarca(), true);
+    w.texto(t(veiculoKml::ModeloMarca), true);
     w.literal("<br/>Cor: ");
-    w.texto(v.getCor(), true);
+    w.texto(t(veiculoKml::Cor), true);
     w.literal("<br/>Data Posição: ");
-    w.texto(p.getData(), true);
+    w.texto(t(veiculoKml::Data), true);
     w.literal("<br/>Velocidade: ");
     if (satelite) {
         w.bytes(tracos);
     } else {
-        w.numero(p.getVelocidade());
+        w.numero(v.velocidade);
         w.literal(" Km/h");
     }
     w.literal("<br/>Ignição: ");
-    satelite ? w.bytes(tracos) : simNao(p.getIgnicao() != 0);
+    satelite ? w.bytes(tracos) : simNao(v.ignicao != 0);
     w.literal("<br/>Bloqueio: ");
-    satelite ? w.bytes(tracos) : simNao(p.getBloqueio() != 0);
+    satelite ? w.bytes(tracos) : simNao(v.bloqueio != 0);
     w.literal("<br/>Bateria: ");
-    if (p.getBateria2() != QLatin1String("n/d")) {
+    if (t(veiculoKml::Bateria2) != QLatin1String("n/d")) {
         if (satelite) {
             w.bytes(tracos);
         } else {
-            w.numero(p.getBateria());
+            w.numero(v.bateria);
             w.literal(" V");
         }
     }
     w.literal("<br/>Latitude: ");
-    w.texto(latitudeGMS(p.getLatitude()), true);
+    w.texto(latitudeGMS(v.latitude), true);
     w.literal("<br/>Longitude: ");
-    w.texto(longitudeGMS(p.getLongitude()), true);
+    w.texto(longitudeGMS(v.longitude), true);
     w.literal("<br/>Estado: ");
-    w.texto(p.getEstado(), true);
+    w.texto(t(veiculoKml::Estado), true);
     w.literal("<br/>Município: ");
-    w.texto(p.getMunicipio(), true);
+    w.texto(t(veiculoKml::Municipio), true);
     w.literal("<br/>Rua: ");
-    w.texto(p.getRua(), true);
+    w.texto(t(veiculoKml::Rua), true);
     w.literal("<br/>Bairro: ");
-    w.texto(p.getBairro(), true);
+    w.texto(t(veiculoKml::Bairro), true);
     w.literal("<br/>Número: ");
-    w.numero(p.getNumero());
+    w.numero(v.numero);
     w.literal("<br/>Satélite: ");
-    p.getSatelite() == 2 ? w.bytes(simTextoLivre) : simNao(p.getSatelite() != 0);
+    v.satelite == 2 ? w.bytes(simTextoLivre) : simNao(v.satelite != 0);
     w.literal("<br/>Memória: ");
-    satelite ? w.bytes(tracos) : simNao(p.getMemoria() != 0);
+    satelite ? w.bytes(tracos) : simNao(v.memoria != 0);
     w.literal("<br/>Operação: ");
-    satelite ? w.bytes(tracos) : simNao(v.getOperacao() != 0);
+    satelite ? w.bytes(tracos) : simNao(v.operacao != 0);
     w.literal("<br/>Rota: ");
-    w.texto(v.getRota(), true);
+    w.texto(t(veiculoKml::Rota), true);
     w.literal("<br/>Nota1: ");
-    w.texto(v.getNota1(), true);
+    w.texto(t(veiculoKml::Nota1), true);
     w.literal("<br/>Ponto Referência: ");
-    w.texto(p.getPorenome(), true);
-    if (p.getGps2() == QLatin1String("n/d"))
+    w.texto(t(veiculoKml::Porenome), true);
+    if (t(veiculoKml::Gps2) == QLatin1String("n/d"))
         w.literal("<br/>GPS: ");
-    else if (p.getGps2() == QLatin1String("0"))
+    else if (t(veiculoKml::Gps2) == QLatin1String("0"))
         w.literal("<br/>GPS: Não");
     else
         w.literal("<br/>GPS: Sim");
     w.literal("<br/>Alertas: ");
-    if (linha.ocorrencias < 0) {
+    if (v.ocorrencias < 0) {
         w.literal("-");
-        w.numero(quint64(-qint64(linha.ocorrencias)));
+        w.numero(quint64(-qint64(v.ocorrencias)));
     } else {
-        w.numero(quint64(linha.ocorrencias));
+        w.numero(quint64(v.ocorrencias));
     }
     w.literal("<br/>Odômetro: ");
     if (satelite) {
         semValor();
     } else {
-        w.texto(p.getHodometro(), true);
+        w.texto(t(veiculoKml::Hodometro), true);
         w.literal(" Km");
     }
     w.literal("<br/>Horímetro: ");
     if (satelite) {
         semValor();
     } else {
-        const quint32 horimetro = quint32(p.getHorimetro());
+        const quint32 horimetro = quint32(v.horimetro);
         const quint32 minutos = horimetro % 60;
         w.numero((horimetro - minutos) / 60);
         w.literal(" h ");
@@ -495,43 +526,43 @@ void miniServidor::foto::escreverDescricao(escritorKml& w, const veiculoKml& lin
         w.literal(" m");
     }
     w.literal("<br/>RPM: ");
-    w.texto(p.getRpm(), true);
+    w.texto(t(veiculoKml::Rpm), true);
     w.literal("<br/>Temperatura1: ");
-    satelite ? semValor() : w.texto(p.getTemperatura1(), true);
+    satelite ? semValor() : w.texto(t(veiculoKml::Temperatura1), true);
     w.literal("<br/>Temperatura2: ");
-    satelite ? semValor() : w.texto(p.getTemperatura2(), true);
+    satelite ? semValor() : w.texto(t(veiculoKml::Temperatura2), true);
     w.literal("<br/>Temperatura3: ");
-    satelite ? semValor() : w.texto(p.getTemperatura3(), true);
+    satelite ? semValor() : w.texto(t(veiculoKml::Temperatura3), true);
     // The nearest point: its code is signed; its name comes from the names the table learnt.
-    if (p.getPontoReferenciaCod() == 0) {
+    if (v.pontoReferenciaCod == 0) {
         w.literal("<br/>Ponto Referência próximo: ");
     } else {
-        const qint64 absoluto = p.getPontoReferenciaCod() < 0 ? -qint64(p.getPontoReferenciaCod()) : qint64(p.getPontoReferenciaCod());
+        const qint64 absoluto = v.pontoReferenciaCod < 0 ? -qint64(v.pontoReferenciaCod) : qint64(v.pontoReferenciaCod);
         const int indice = indicePontos.value(uint32_t(absoluto), -1);
         if (indice >= 0 && indice < nomesPontos.size()) {
             w.literal("<br/>Ponto Referência próximo: ");
-            w.texto(QString::number(double(p.getPontoReferenciaDist()) / 1000.0, 'f', 2), false);
+            w.texto(QString::number(double(v.pontoReferenciaDist) / 1000.0, 'f', 2), false);
             w.literal(" km ao ");
-            w.texto(pontoCardeal(p.getPontoReferenciaGraus()), false);
+            w.texto(pontoCardeal(v.pontoReferenciaGraus), false);
             w.bytes(de);
             w.texto(nomesPontos.at(indice), true);
         }
     }
     w.literal("<br/>Nota2: ");
-    w.texto(v.getNota2(), true);
+    w.texto(t(veiculoKml::Nota2), true);
     w.literal("<br/>Descrição1: ");
-    w.texto(v.getDescr1(), true);
+    w.texto(t(veiculoKml::Descr1), true);
     w.literal("<br/>Descrição2: ");
-    w.texto(v.getDescr2(), true);
+    w.texto(t(veiculoKml::Descr2), true);
     w.literal("<br/>Frota: ");
-    w.texto(v.getFrota(), true);
+    w.texto(t(veiculoKml::Frota), true);
     w.literal("<br/>Grupo: ");
-    w.texto(v.getGrupo(), true);
+    w.texto(t(veiculoKml::Grupo), true);
 }
 
-QByteArray miniServidor::foto::documento() const
+void miniServidor::foto::escreverInicio()
 {
-    escritorKml w(2048 + frota.size() * 1400);
+    w.reservar(reserva);
     w.literal("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
               "    <Document>\n"
@@ -544,11 +575,15 @@ QByteArray miniServidor::foto::documento() const
               "                </Icon>\n"
               "            </IconStyle>\n"
               "        </Style>\n");
+}
+
+void miniServidor::foto::escreverFrota(const QVector<veiculoKml>& frota)
+{
     for (const veiculoKml& v : frota) {
         w.literal("        <Placemark>\n"
                   "            <description><![CDATA[");
         const int inicio = w.tamanho();
-        escreverDescricao(w, v);
+        escreverDescricao(v);
         w.literal("<br/>");
         w.protegerCdata(inicio);
         w.literal("]]></description>\n"
@@ -558,13 +593,17 @@ QByteArray miniServidor::foto::documento() const
                   "            <Point>\n"
                   "                <altitudeMode>clampToGround</altitudeMode>\n"
                   "                <coordinates>");
-        w.texto(QString::number(v.posicao.getLongitude(), 'g', 6), false);
+        w.texto(QString::number(v.longitude, 'g', 6), false);
         w.literal(",");
-        w.texto(QString::number(v.posicao.getLatitude(), 'g', 6), false);
+        w.texto(QString::number(v.latitude, 'g', 6), false);
         w.literal("</coordinates>\n"
                   "            </Point>\n"
                   "        </Placemark>\n");
     }
+}
+
+QByteArray miniServidor::foto::terminar()
+{
     w.literal("    </Document>\n"
               "</kml>\n");
     return w.resultado();
@@ -589,16 +628,27 @@ std::shared_ptr<miniServidor::foto> miniServidor::tirarFoto()
     f->de = codificado(tr(" de "));
     f->indicePontos = conf->pontosReferenciaIndice;
     f->nomesPontos = conf->pontosReferenciaNomes;
-    f->frota = conf->getVeiculosKml();
+    // About the size of the last document; grown as needed.
+    f->reserva = m_tamanhoAnterior + m_tamanhoAnterior / 8 + 4096;
     return f;
 }
 
 QString miniServidor::montarKml()
 {
-    // The file is this document's, not that of a request still being written.
+    // The file is this document's, not that of a request still being read or written.
+    while (m_lendo)
+        lerFatia();
     m_trabalho.waitForDone();
     const std::shared_ptr<foto> f = tirarFoto();
-    const QByteArray documento = f->documento();
+    f->escreverInicio();
+    cursorVeiculoKml cursor;
+    for (;;) {
+        const QVector<veiculoKml> fatia = conf->getVeiculosKml(cursor, VEICULOS_POR_FATIA);
+        f->escreverFrota(fatia);
+        if (fatia.size() < VEICULOS_POR_FATIA)
+            break;
+    }
+    const QByteArray documento = f->terminar();
     const QString erro = gravarArquivo(f->arquivo, documento);
     if (!erro.isEmpty())
         SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ", qPrintable(erro));

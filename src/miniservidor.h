@@ -8,12 +8,15 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include "veiculokml.h"
+
 #include <memory>
 
 class cliConf;
 class QFile;
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
 
 // The local KML feed: a small HTTP server on 127.0.0.1 that answers a desktop globe viewer with a
 // KML document of the cached fleet (one placemark per vehicle), rebuilt for every request and also
@@ -24,10 +27,13 @@ class QTcpSocket;
 // answer must keep moving while it is written; every answer closes its connection. A failure of
 // one connection goes to the log, never to a box.
 //
-// The GUI thread only reads the fleet from the cache, in one statement; the document is written
-// (UTF-8, every field escaped as it is written) and saved on a thread of the server's own, so the
-// live table and the map go on while a large fleet is served. Requests that come while a document
-// is being written wait for the next one, which reads the cache again.
+// The GUI thread only reads the fleet from the cache, a slice of vehicles at a time with the
+// events that came meanwhile handled between two slices; the document is written (UTF-8, every
+// field escaped as it is written) and saved on a thread of the server's own as the slices come,
+// so the live table and the map go on while a large fleet is served. Each vehicle is read whole
+// in one query; a document may join slices read at different moments (a vehicle changed meanwhile
+// shows as its slice read it). Requests that come while a document is being made wait for the
+// next one, which reads the cache again.
 class miniServidor : public QWidget
 {
     Q_OBJECT
@@ -64,11 +70,14 @@ private:
     void lerPedido(QTcpSocket* conexao);
     void responder(QTcpSocket* conexao, int status, bool semCorpo, const QByteArray& corpo = QByteArray());
 
-    // The fleet, texts and names of a document, read on the GUI thread (the icon saved beside it).
+    // The texts and names of a document, read on the GUI thread (the icon saved beside it).
     std::shared_ptr<foto> tirarFoto();
-    // The waiting requests get the next document: its read of the cache now, its writing on the
-    // server's thread.
+    // The waiting requests get the next document: its read of the cache a slice at a time, its
+    // writing on the server's thread.
     void construirProximo();
+    // Reads the next slice of the document being made and hands it to the server's thread; the
+    // slice after it comes once the events waiting meanwhile are handled.
+    void lerFatia();
     void documentoPronto(const QByteArray& documento, const QString& erroArquivo);
 
     struct pedido
@@ -79,6 +88,14 @@ private:
     QList<pedido> m_esperando;
     QList<pedido> m_emConstrucao;
     bool m_construindo = false;
+    // Vehicles read in one step of the GUI thread.
+    static constexpr int VEICULOS_POR_FATIA = 1000;
+    // The document whose fleet is being read, where its read stands and what runs its next slice.
+    std::shared_ptr<foto> m_lendo;
+    cursorVeiculoKml m_cursor;
+    QTimer* m_proximaFatia;
+    // The size of the last document: the next one is about the same.
+    int m_tamanhoAnterior = 0;
 
     uint16_t porta = 0;
     cliConf* conf;

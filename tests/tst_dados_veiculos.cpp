@@ -5,6 +5,7 @@
 #include "dadosrelatorioposicoes.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
+#include "veiculokml.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -841,6 +842,52 @@ private slots:
         QCOMPARE(linhas.at(0).at(1), QStringLiteral("P1200"));
         QCOMPARE(linhas.at(1).at(1), QStringLiteral("P1600"));
         QCOMPARE(linhas.at(2).at(1), QStringLiteral("P800"));
+        QCOMPARE(cache->ultimoErro(), QString());
+    }
+
+    void veiculosKmlEmFatias_data()
+    {
+        QTest::addColumn<int>("porFatia");
+        QTest::newRow("uma fatia maior que a frota") << 2000;
+        QTest::newRow("fatias de 100") << 100;
+        QTest::newRow("fatias de 7") << 7;
+        QTest::newRow("um a um") << 1;
+    }
+    void veiculosKmlEmFatias()
+    {
+        // The feed's fleet read in slices: every vehicle once, in plate order, also where a run of
+        // equal plates and a vehicle without a plate meet the slices' edges.
+        QFETCH(int, porFatia);
+        cache->insCliente(dadosCliente(1, "Cliente", "", ""));
+        for (quint32 v = 1; v <= 600; ++v) {
+            const QString placa = v % 3 == 0 ? QStringLiteral("IGUAL") : QStringLiteral("P%1").arg(1000 - v);
+            cache->insVeiculo(veiculo(v, 1, placa), false);
+            Posicao p;
+            p.veioid = v;
+            p.latitude = v;
+            cache->insVeiculo_posicao(p.registro());
+        }
+        sql(QStringLiteral("update veiculo set veiplaca = null where veioid = 400"));
+        QList<double> esperados;
+        QSqlQuery q(bd());
+        QVERIFY(q.exec(QStringLiteral("select p.veiplatitude from veiculo v join veiculo_posicao p on p.veipveioid = v.veioid"
+                                      " order by v.veiplaca, v.rowid")));
+        while (q.next())
+            esperados << q.value(0).toDouble();
+        QCOMPARE(esperados.size(), 600);
+        QCOMPARE(esperados.first(), 400.0);
+
+        QList<double> lidos;
+        cursorVeiculoKml cursor;
+        for (int vezes = 0; vezes <= 600; ++vezes) {
+            const QVector<veiculoKml> fatia = cache->getVeiculosKml(cursor, porFatia);
+            QVERIFY(fatia.size() <= porFatia);
+            for (const veiculoKml& v : fatia)
+                lidos << v.latitude;
+            if (fatia.size() < porFatia)
+                break;
+        }
+        QCOMPARE(lidos, esperados);
         QCOMPARE(cache->ultimoErro(), QString());
     }
 
