@@ -288,6 +288,8 @@ public slots:
     void status(QAbstractSocket::SocketState socketState);
     // Runs the own command table's entry for the code; 0 for a code above 692.
     int executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    // Whether the own command table holds a request of its own for the code.
+    static bool temComandoProprio(uint16_t comando);
 
     // Login data load, user settings and end of a login.
     void getClientes(QObject* solicitante);
