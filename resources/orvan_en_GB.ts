@@ -15802,6 +15802,10 @@ Date of the last position: %3</translation>
         <translation>The report does not exist!</translation>
     </message>
     <message>
+        <source>O relatório &quot;%1&quot; não pode ser aberto por este programa.</source>
+        <translation>This program cannot open the report &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Formato</source>
         <translation>Format</translation>
     </message>

@@ -15802,6 +15802,10 @@ Fecha de la última posición: %3</translation>
         <translation>¡Informe inexistente!</translation>
     </message>
     <message>
+        <source>O relatório &quot;%1&quot; não pode ser aberto por este programa.</source>
+        <translation>El informe &quot;%1&quot; no puede abrirse en este programa.</translation>
+    </message>
+    <message>
         <source>Formato</source>
         <translation>Formato</translation>
     </message>

@@ -15603,6 +15603,10 @@ Data da última posição: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>O relatório &quot;%1&quot; não pode ser aberto por este programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Formato</source>
         <translation type="unfinished"></translation>
     </message>

@@ -9,6 +9,8 @@
 #include <QDateTimeEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTableWidgetItem>
 
 namespace apoioJanelas
@@ -140,6 +142,18 @@ QString textoStatusEmbarque(char status, const QString& data)
         return escapado(QT_TRANSLATE_NOOP("apoioJanelas", "Pendente desde %1")).arg(dataSegura);
     default:
         return escapado(QT_TRANSLATE_NOOP("apoioJanelas", "Não há dados disponíveis sobre o status do último embarque"));
+    }
+}
+
+void alargarAosTitulos(QTableWidget* tabela)
+{
+    QHeaderView* h = tabela->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c) || (h->stretchLastSection() && h->visualIndex(c) == h->count() - 1))
+            continue;
+        const int titulo = h->sectionSizeHint(c);
+        if (h->sectionSize(c) < titulo)
+            h->resizeSection(c, titulo);
     }
 }
 

@@ -12,6 +12,7 @@ class QDateTimeEdit;
 class QListWidget;
 class QListWidgetItem;
 class QObject;
+class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
 class cliConf;
@@ -69,6 +70,10 @@ void preencherVeiculosKrx(QComboBox* combo, cliConf* conf);
 // 'P' pending, anything else unknown), as rich text for the colours alone: every text in it is
 // escaped, the server's date included.
 QString textoStatusEmbarque(char status, const QString& data);
+
+// Widens every visible column of the table that is narrower than its own title, so that no
+// language cuts a header; wider columns and a stretched last column stay as they are.
+void alargarAosTitulos(QTableWidget* tabela);
 
 } // namespace apoioJanelas
 

@@ -121,6 +121,7 @@ void definirColunas(QTableWidget* t, const coluna (&colunas)[N])
     t->setHorizontalHeaderLabels(titulos);
     for (int i = 0; i < int(N); ++i)
         t->setColumnWidth(i, colunas[i].largura);
+    apoioJanelas::alargarAosTitulos(t);
 }
 
 template <size_t N>

@@ -22,6 +22,7 @@ frmRotinasAgendadas::frmRotinasAgendadas(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(new Ui::frmRotinasAgendadas), conf(conf)
 {
     ui->setupUi(this);
+    apoioJanelas::alargarAosTitulos(ui->twRotinas);
 }
 
 frmRotinasAgendadas::~frmRotinasAgendadas()
@@ -69,6 +70,7 @@ void frmRotinasAgendadas::preencherTabela()
     t->setHorizontalHeaderItem(COL_GRUPO, new QTableWidgetItem(tr("Grupo de Motoristas")));
     t->setHorizontalHeaderItem(COL_PERIODO, new QTableWidgetItem(tr("Perí­odo") /* a soft hyphen after the í */));
     t->setHorizontalHeaderItem(COL_NOME, new QTableWidgetItem(tr("Nome Agendamento")));
+    apoioJanelas::alargarAosTitulos(t);
     t->setRowCount(rotinas.size());
     for (int i = 0; i < rotinas.size(); ++i) {
         const stRotinaAgendada& r = rotinas.at(i);

@@ -500,6 +500,14 @@ void tabelaMonitor::abrirJanRelatorio(QPointer<QAction> act, uint32_t veioid)
             emit getMotoristasEmbarcados(this, veioid);
             break;
         default:
+            // A definition bound to a request this program does not make would do nothing at all.
+            if (!tcpClient::temComandoProprio(relcomando)) {
+                SLOG("tabelaMonitor::montarJanRelatorio", 1, " relcomando %u sem operacao\n", unsigned(relcomando));
+                InterfaceUsuario::aviso(this, nome,
+                                        tr("O relatório \"%1\" não pode ser aberto por este programa.")
+                                            .arg(nome.toHtmlEscaped()));
+                break;
+            }
             emit executarComando(this, relcomando, veioid);
             break;
         }

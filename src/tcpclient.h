@@ -98,6 +98,8 @@ public:
     };
     // An operation of the connection's own command table (executarComando).
     using operacaoComando = int (tcpClient::*)(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    // Whether the own command table holds a request of its own for the code.
+    static bool temComandoProprio(uint16_t comando);
     // Results of ler_registro_array besides a count of parameters.
     static constexpr int FIM_ARRAY = leitorArray::FIM;
     static constexpr int ERRO_ARRAY = leitorArray::ERRO;

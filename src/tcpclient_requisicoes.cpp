@@ -219,6 +219,11 @@ int tcpClient::executarComando(QObject* solicitante, uint16_t comando, uint32_t 
     return (this->*tabelaComandos()[comando])(solicitante, comando, veioid);
 }
 
+bool tcpClient::temComandoProprio(uint16_t comando)
+{
+    return comando < QTD_COMANDOS && tabelaComandos()[comando] != &tcpClient::stub_comando;
+}
+
 int tcpClient::stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid)
 {
     LOGREQ(QStringLiteral("tcpClient::stub_comando"), SDebug::REDE, " %s solicitante=%u comando = %u veioid=%u\n",

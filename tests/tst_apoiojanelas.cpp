@@ -5,7 +5,9 @@
 #include "gravadorinterface.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidgetItem>
+#include <QTableWidget>
 #include <QtTest>
 
 class tst_apoiojanelas : public QObject
@@ -17,6 +19,7 @@ private slots:
     void idDoDado();
     void respostaEDireito();
     void combo();
+    void titulosInteiros();
 };
 
 void tst_apoiojanelas::idDoDado_data()
@@ -93,6 +96,26 @@ void tst_apoiojanelas::combo()
     QCOMPARE(c.count(), 3);
     QCOMPARE(c.itemText(0), QStringLiteral("filinome"));
     QCOMPARE(c.currentIndex(), 0);
+}
+
+// A column narrower than its title is widened to it; a wider one and a hidden one keep their
+// widths, and the last one still stretches.
+void tst_apoiojanelas::titulosInteiros()
+{
+    QTableWidget t(0, 4);
+    t.setHorizontalHeaderLabels({QStringLiteral("Fecha posici\u00f3n"), QStringLiteral("Id"), QStringLiteral("oculta"),
+                                 QStringLiteral("Number plate")});
+    t.horizontalHeader()->setStretchLastSection(true);
+    t.setColumnWidth(0, 20);
+    t.setColumnWidth(1, 90);
+    t.setColumnWidth(2, 10);
+    t.setColumnHidden(2, true);
+    apoioJanelas::alargarAosTitulos(&t);
+    QVERIFY(t.horizontalHeader()->sectionSizeHint(0) > 20);
+    QCOMPARE(t.columnWidth(0), t.horizontalHeader()->sectionSizeHint(0));
+    QCOMPARE(t.columnWidth(1), 90);
+    QVERIFY(t.isColumnHidden(2));
+    QVERIFY(t.horizontalHeader()->stretchLastSection());
 }
 
 QTEST_MAIN(tst_apoiojanelas)

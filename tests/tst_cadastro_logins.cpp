@@ -289,6 +289,7 @@ void tst_cadastroLogins::abrirPedeListas()
     QVERIFY(s.aguardarPedido(257, &q257));
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro de Logins"));
+    QVERIFY(!w->btnAddGrupo->icon().pixmap(16, 16).isNull());
     QCOMPARE(w->lstwLogins->count(), 0);
     s.responder(q257, respostaVeiculos(kVeiculos));
     s.responder(q62, respostaLogins(kLogins));

@@ -10,6 +10,7 @@
 #include "registrojanelas.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
+#include "smapa.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 #include "traducao.h"
@@ -37,6 +38,7 @@ private slots:
     void janelasDoRegistro();
     void relatorios();
     void menuDoVeiculo();
+    void mapaDeFerramentas();
     void sairEEntrarDeNovo();
 
 private:
@@ -342,6 +344,34 @@ void tst_demonstracao::menuDoVeiculo()
 
 // A logoff and a new login against the same central: the whole login answered again, then a
 // window that asks the central before it shows.
+// The map window of the Ferramentas menu shows the view the central draws over the temporary
+// connection, and a zoom brings the next one.
+void tst_demonstracao::mapaDeFerramentas()
+{
+    fecharJanelas();
+    auto* acao = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actJanelaMapa"));
+    QVERIFY(acao && acao->isEnabled());
+    const int antes = m_demo->mapa().pedidos.size();
+    acao->trigger();
+    sMapa* mapa = nullptr;
+    for (QWidget* w : janelasVisiveis())
+        if (auto* m = w->findChild<sMapa*>())
+            mapa = m;
+    QVERIFY(mapa);
+    QTRY_VERIFY(m_demo->mapa().pedidos.size() > antes);
+    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    const qint64 primeira = mapa->imagemMapa.cacheKey();
+    const quint64 zoom = m_demo->mapa().pedidos.last().numero(2);
+    const int pedidos = m_demo->mapa().pedidos.size();
+    mapa->zoomIn();
+    QTRY_VERIFY(m_demo->mapa().pedidos.size() > pedidos);
+    QVERIFY(m_demo->mapa().pedidos.last().numero(2) < zoom);
+    QTRY_VERIFY(mapa->imagemMapa.cacheKey() != primeira);
+    conferirPedidos(QStringLiteral("Ferramentas/Janela de mapa"));
+    mapa->window()->close();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
 void tst_demonstracao::sairEEntrarDeNovo()
 {
     m_sessao->prompts().respostasBotao.enqueue(0);

@@ -674,6 +674,10 @@ void tst_janela_veiculo::saidaETamanho()
 {
     frmVeiculo* w = janela();
     QVERIFY(abrir(9001));
+    // At its smallest the window still shows the whole plate.
+    w->resize(w->minimumSize());
+    QVERIFY(!w->ledtPlaca->text().isEmpty());
+    QTRY_VERIFY(w->ledtPlaca->width() > w->ledtPlaca->fontMetrics().horizontalAdvance(w->ledtPlaca->text()));
     // The size goes to janVeiculo/size and comes back from it.
     w->resize(w->minimumSize() + QSize(90, 70));
     s->janela()->writeSettings();

@@ -148,6 +148,7 @@ void tst_logs::entradas()
     QCOMPARE(w->form()->cmbAcaoEmbarcadaZPT->isVisible(), acao);
     QVERIFY(!w->form()->cmbLogin->isVisible());
     QVERIFY(w->form()->cmbFormato->isVisible());
+    QVERIFY(!w->form()->cmbFormato->itemIcon(0).pixmap(16, 16).isNull());
     QCOMPARE(w->form()->spbQuantidade->value(), 10);
     QCOMPARE(w->form()->dtedtDataInicial->dateTime().secsTo(w->form()->dtedtDataFinal->dateTime()), 86400);
     QCOMPARE(w->form()->cmbVeiculo->itemText(0), QStringLiteral("Todos"));

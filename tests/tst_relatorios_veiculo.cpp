@@ -312,6 +312,7 @@ void tst_relatorios_veiculo::janelaEDownload()
         Qt::TextFormat formatoRotulo = Qt::AutoText;
         bool rotuloVisivel = false;
         QStringList formatos;
+        QStringList formatosSemIcone;
     } v;
     ui.respostasDialogo.enqueue([&](QDialog* d) {
         for (QWidget* w : d->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^parametro"))))
@@ -331,8 +332,11 @@ void tst_relatorios_veiculo::janelaEDownload()
             v.datas << d->findChild<QDateTimeEdit*>(QLatin1String(n))->dateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
         v.hora = d->findChild<QTimeEdit*>(QStringLiteral("parametro8"))->time().toString();
         auto* formato = d->findChild<QComboBox*>(QStringLiteral("formato"));
-        for (int i = 0; i < formato->count(); ++i)
+        for (int i = 0; i < formato->count(); ++i) {
             v.formatos << formato->itemText(i);
+            if (formato->itemIcon(i).pixmap(16, 16).isNull())
+                v.formatosSemIcone << formato->itemText(i);
+        }
         v.posFormato = pos(formato);
         v.posOk = pos(d->findChild<QPushButton*>(QStringLiteral("btnOk")));
         v.posSeletor = pos(d->findChild<QWidget*>(QStringLiteral("parametro7")));
@@ -350,6 +354,7 @@ void tst_relatorios_veiculo::janelaEDownload()
     QCOMPARE(v.datas, (QStringList{"08/05/2024 10:30:17", "15/05/2024 10:30:17", "08/05/2024 10:30:17"}));
     QCOMPARE(v.hora, QStringLiteral("10:30:17"));
     QCOMPARE(v.formatos, (QStringList{"html", "pdf", "Posições"}));
+    QCOMPARE(v.formatosSemIcone, QStringList());
     // The last item's row is 2, though an earlier one stands on row 3.
     QCOMPARE(v.posFormato, (QList<int>{3, 1, 1, 1}));
     QCOMPARE(v.posOk, (QList<int>{4, 2, 1, 1}));
@@ -454,14 +459,19 @@ void tst_relatorios_veiculo::limiteDeDias()
 void tst_relatorios_veiculo::comandosDiretos()
 {
     GravadorInterface& ui = s().prompts();
-    // 218 and 222 for the menu's vehicle; 2 is not a direct command: nothing.
+    // 218 and 222 for the menu's vehicle; 2 has no request of its own: nothing is sent.
     m_acionador->quadros();
     QVERIFY(escolherRelatorio(RB72, 41));
     QVERIFY(s().aguardarPedido(218));
     QVERIFY(escolherRelatorio(RB72, 42));
     QVERIFY(s().aguardarPedido(222));
     // The entries run in order: once the next 218 is in, 2 would have been sent before it.
+    ui.mensagens.clear();
     QVERIFY(escolherRelatorio(RB72, 44));
+    // 2 has no request of the program's own: the entry says so instead of doing nothing.
+    QTRY_COMPARE(ui.titulos(), QStringList{QStringLiteral("Bloqueio")});
+    QCOMPARE(ui.mensagens.first().texto,
+             QStringLiteral("O relatório \"Bloqueio\" não pode ser aberto por este programa."));
     QVERIFY(escolherRelatorio(RB72, 41));
     QVERIFY(s().aguardarPedido(218));
     const QList<quadroTeste> f = m_acionador->quadros();

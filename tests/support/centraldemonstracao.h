@@ -44,6 +44,8 @@ public:
 
     // Requests that found no script so far, as "C 62 (ticket 5)".
     const QStringList& semResposta() const { return m_semResposta; }
+    // The map views the central drew over the temporary connection.
+    const roteiroMapa& mapa() const { return m_mapa; }
 
 signals:
     void pedidoSemResposta(const QString& pedido);

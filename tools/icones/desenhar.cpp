@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
         // the report viewer's toolbar and the printable reports
         {"rel_pg_ini.png","|◀",210},{"rel_pg_ant.png","◀",210},{"rel_pg_prox.png","▶",210},{"rel_pg_ult.png","▶|",210},
         {"rel_zoom_mais.png","+",160},{"rel_zoom_menos.png","−",160},{"print.png","⎙",230},
+        // the output kinds of a report, and adding vehicle groups to a login
+        {"rel_html.png","<>",25},{"rel_pdf.png","PDF",0},{"rel_csv.png","CSV",125},{"adicionar-grupo-veiculos8.png","GV+",120},
         // the camera-image report: image available or not
         {"imgok.png","▣",120},{"imgnok.png","▢",0},
         // the vehicle command menu
