@@ -605,13 +605,12 @@ tcpClient* frmMain::abrirConexaoTemporaria()
 void frmMain::report(QObject* solicitante)
 {
     tcpClient* nova = abrirConexaoTemporaria();
-    QPointer<QObject> quem(solicitante);
-    const bool comSolicitante = solicitante != nullptr;
-    // A connection replaced by a later call before it connected says nothing, and one whose
-    // requester is gone by then asks for nothing.
-    connect(nova, &QAbstractSocket::connected, this, [this, nova, quem, comSolicitante] {
-        if (conexaoTemporaria == nova && (quem || !comSolicitante))
-            nova->report(quem);
+    // The handshake's ticket is taken now: the requester looks it up as soon as it has asked.
+    nova->setProperty("ticketReport", QVariant(uint(conf->novoComando(85, QVariant(), solicitante))));
+    // A connection replaced by a later call before it connected says nothing.
+    connect(nova, &QAbstractSocket::connected, this, [this, nova] {
+        if (conexaoTemporaria == nova)
+            nova->report(nullptr);
     });
     auto falha = std::make_shared<QMetaObject::Connection>();
     *falha = connect(nova, &tcpClient::conexaoPerdida, this, [this, nova, falha] {

@@ -533,7 +533,12 @@ void tcpClient::report(QObject* solicitante)
     if (!m_conf)
         return;
     sincronizarSessao();
-    const quint16 ticket = m_conf->novoComando(85, QVariant(), solicitante);
+    // The ticket may have been taken when this connection was asked for (the requester looks it
+    // up at once, before the connection is made); otherwise a new one.
+    const QVariant reservado = property("ticketReport");
+    setProperty("ticketReport", QVariant());
+    const quint16 ticket =
+        reservado.isValid() ? quint16(reservado.toUInt()) : m_conf->novoComando(85, QVariant(), solicitante);
     const int n = montar_report(m_bufferEnvio.get(), TAMANHO_BUFFER, ticket);
     if (n > 0)
         escrever(m_bufferEnvio.get(), n);
