@@ -16053,6 +16053,10 @@ Date of the last position: %3</translation>
         <translation>Timed out waiting for data from the server</translation>
     </message>
     <message>
+        <source>Tempo esgotado ao conectar ao servidor</source>
+        <translation>Timed out connecting to the server</translation>
+    </message>
+    <message>
         <source>Quadro não reconhecido recebido do servidor (tipo %1, código %2)</source>
         <translation>Unrecognised frame received from the server (type %1, code %2)</translation>
     </message>

@@ -16053,6 +16053,10 @@ Fecha de la última posición: %3</translation>
         <translation>Tiempo agotado esperando datos del servidor</translation>
     </message>
     <message>
+        <source>Tempo esgotado ao conectar ao servidor</source>
+        <translation>Tiempo agotado al conectar con el servidor</translation>
+    </message>
+    <message>
         <source>Quadro não reconhecido recebido do servidor (tipo %1, código %2)</source>
         <translation>Trama no reconocida recibida del servidor (tipo %1, código %2)</translation>
     </message>

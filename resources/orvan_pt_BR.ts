@@ -15854,6 +15854,10 @@ Data da última posição: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tempo esgotado ao conectar ao servidor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Quadro não reconhecido recebido do servidor (tipo %1, código %2)</source>
         <translation type="unfinished"></translation>
     </message>

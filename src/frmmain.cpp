@@ -462,7 +462,7 @@ void frmMain::loginProgresso(int bytesRead, int totalBytes, QString sLabel)
     if (!sLabel.isEmpty())
         progressoLogin->setLabelText(sLabel);
     QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(tcpClient::eventosPermitidos());
 }
 
 void frmMain::iniciarSegundaConexao()

@@ -358,7 +358,8 @@ public:
     QString hostFabricante() const { return m_hostFabricante; }
     void setHostFabricante(const QString& host) { m_hostFabricante = host; }
     static QString hostFabricantePadrao();
-    bool abrirConexaoTemporaria();
+    // A new one-off connection in place of the last one, connecting without waiting.
+    tcpClient* abrirConexaoTemporaria();
     void criarArquivoLogDesconexao();
     void enviarLogDesconexao();
     // The disconnection record's file for a login, inside the working folder; empty when the

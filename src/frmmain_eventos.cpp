@@ -396,7 +396,7 @@ void frmMain::progresso(uint16_t comando, uint16_t ticket, QString texto)
     Q_UNUSED(comando);
     Q_UNUSED(ticket);
     statusBar()->showMessage(texto, 2000);
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(tcpClient::eventosPermitidos());
 }
 
 // ---- restart offer, login configuration and notices -----------------------------------------
@@ -582,7 +582,7 @@ void frmMain::telaModoAdministrador(bool status)
 
 // ---- one-off connection ---------------------------------------------------------------------
 
-bool frmMain::abrirConexaoTemporaria()
+tcpClient* frmMain::abrirConexaoTemporaria()
 {
     if (conexaoTemporaria) {
         // It may be the connection whose handler runs now: it does nothing more after the
@@ -596,24 +596,35 @@ bool frmMain::abrirConexaoTemporaria()
     auto* nova = new tcpClient(this, conf, cmd, tcpClient::TEMPORARIA);
     conexaoTemporaria = nova;
     nova->setServPorta(conf->getServidor(), conf->getPorta());
-    QPointer<tcpClient> guarda(nova);
-    const bool conectada = nova->conectar();
-    // A later call may have replaced it while it connected.
-    return conectada && guarda && conexaoTemporaria == nova;
+    // Never waited for: this is often asked from inside a reply, whose connection (and the
+    // whole window) would stand still while it connects.
+    nova->conectarSemEsperar();
+    return nova;
 }
 
 void frmMain::report(QObject* solicitante)
 {
-    const bool aberta = abrirConexaoTemporaria();
-    tcpClient* conexao = conexaoTemporaria;
-    if (aberta) {
-        conexao->report(solicitante);
-        return;
-    }
-    // A call that was replaced by a later one while it connected says nothing.
-    if (conexao && conexao->state() != QAbstractSocket::UnconnectedState)
-        return;
-    InterfaceUsuario::informacao(this, tr("Erro de conexão"), tr("Erro ao abrir conexão temporária. Tente novamente!"));
+    tcpClient* nova = abrirConexaoTemporaria();
+    // The handshake's ticket is taken now: the requester looks it up as soon as it has asked.
+    nova->setProperty("ticketReport", QVariant(uint(conf->novoComando(85, QVariant(), solicitante))));
+    // A connection replaced by a later call before it connected says nothing.
+    connect(nova, &QAbstractSocket::connected, this, [this, nova] {
+        if (conexaoTemporaria == nova)
+            nova->report(nullptr);
+    });
+    auto falha = std::make_shared<QMetaObject::Connection>();
+    *falha = connect(nova, &tcpClient::conexaoPerdida, this, [this, nova, falha] {
+        disconnect(*falha);
+        if (conexaoTemporaria != nova)
+            return;
+        // The box opens once the reply that asked for the download has been read.
+        InterfaceUsuario::depoisDasLeituras(this, [this] {
+            InterfaceUsuario::informacao(this, tr("Erro de conexão"),
+                                         tr("Erro ao abrir conexão temporária. Tente novamente!"));
+        });
+    });
+    // Only the failure to connect is this box's: a loss after connecting is the download's.
+    connect(nova, &QAbstractSocket::connected, this, [falha] { QObject::disconnect(*falha); });
 }
 
 // ---- the vehicle window ---------------------------------------------------------------------

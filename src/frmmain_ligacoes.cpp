@@ -240,15 +240,21 @@ bool frmMain::seguimentoAceito(uint16_t comando, uint16_t ticket)
     const QByteArray codigo = QByteArray::number(comando);
     int n = 0;
     const descricaoJanela* t = tabelaJanelas(&n);
+    // A follow-up may open a window or a box: it runs once the acceptance has been read, never
+    // inside the reader (whose connection could not be read while a box waits).
     auto executar = [](QObject* w, const descricaoJanela& d) {
-        for (const QByteArray& m : QByteArray(d.metodosSeguimento).split(' ')) {
-            if (m.isEmpty())
-                continue;
-            const QByteArray nome = m.left(m.indexOf('('));
-            if (!QMetaObject::invokeMethod(w, nome.constData()))
-                SLOG("frmMain::comandoAceito", SDebug::ERRO, " %s%s::%s\n", "seguimento falhou: ", d.classe,
-                     m.constData());
-        }
+        const char* classe = d.classe;
+        const QByteArray metodos(d.metodosSeguimento);
+        InterfaceUsuario::depoisDasLeituras(w, [w, classe, metodos] {
+            for (const QByteArray& m : metodos.split(' ')) {
+                if (m.isEmpty())
+                    continue;
+                const QByteArray nome = m.left(m.indexOf('('));
+                if (!QMetaObject::invokeMethod(w, nome.constData()))
+                    SLOG("frmMain::comandoAceito", SDebug::ERRO, " %s%s::%s\n", "seguimento falhou: ", classe,
+                         m.constData());
+            }
+        });
     };
     QObject* solicitante = nullptr;
     bool temProprio = false;

@@ -1,5 +1,6 @@
 #include "interfaceusuario.h"
 
+#include "sdebug.h"
 #include "tcpclient.h"
 
 #include <QCheckBox>
@@ -94,6 +95,104 @@ public:
 
 InterfaceReal g_real;
 InterfaceUsuario* g_atual = nullptr;
+std::function<void(const QString&)> g_vigia;
+
+InterfaceUsuario& implementacao()
+{
+    return g_atual ? *g_atual : static_cast<InterfaceUsuario&>(g_real);
+}
+
+// Every prompt passes here on its way to the implementation in use: a modal loop must never
+// start while a connection's reader is in the middle of a frame, for that connection could not
+// be read until the loop ends, and the loop may be waiting for its reply.
+// Counts the prompt open while it lives, so that a connection whose reader is between two frames
+// beneath it is read again from inside it.
+struct promptAberto
+{
+    promptAberto() { tcpClient::promptAberto(1); }
+    ~promptAberto() { tcpClient::promptAberto(-1); }
+    promptAberto(const promptAberto&) = delete;
+    promptAberto& operator=(const promptAberto&) = delete;
+};
+
+void verificarAbertura(const QString& titulo)
+{
+    if (tcpClient::quadrosEmCurso() == 0)
+        return;
+    SLOG("InterfaceUsuario::verificarAbertura", SDebug::ERRO, " %s%s\n",
+         "Janela modal aberta no meio de um quadro: ", titulo.toUtf8().constData());
+    if (g_vigia)
+        g_vigia(titulo);
+}
+
+QString tituloDe(const QWidget* janela)
+{
+    if (!janela)
+        return QString();
+    if (!janela->windowTitle().isEmpty())
+        return janela->windowTitle();
+    return janela->objectName().isEmpty() ? QString::fromLatin1(janela->metaObject()->className())
+                                          : janela->objectName();
+}
+
+class InterfaceVigiada : public InterfaceUsuario
+{
+public:
+    QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& m) override
+    {
+        verificarAbertura(m.titulo);
+        const promptAberto aberto;
+        return implementacao().mostrar(pai, m);
+    }
+    QMessageBox::StandardButton mostrarComOpcao(QWidget* pai, const Mensagem& m, const QString& opcao,
+                                                bool* marcada) override
+    {
+        verificarAbertura(m.titulo);
+        const promptAberto aberto;
+        return implementacao().mostrarComOpcao(pai, m, opcao, marcada);
+    }
+    int mostrarBotoes(QWidget* pai, const Mensagem& m) override
+    {
+        verificarAbertura(m.titulo);
+        const promptAberto aberto;
+        return implementacao().mostrarBotoes(pai, m);
+    }
+    QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
+                             const QString& filtro) override
+    {
+        verificarAbertura(titulo);
+        const promptAberto aberto;
+        return implementacao().arquivoParaAbrir(pai, titulo, pasta, filtro);
+    }
+    QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
+                              const QString& filtro) override
+    {
+        verificarAbertura(titulo);
+        const promptAberto aberto;
+        return implementacao().arquivoParaSalvar(pai, titulo, pasta, filtro);
+    }
+    QString lerTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
+                     bool* aceito) override
+    {
+        verificarAbertura(titulo);
+        const promptAberto aberto;
+        return implementacao().lerTexto(pai, titulo, rotulo, inicial, aceito);
+    }
+    int executarDialogo(QDialog* dialogo) override
+    {
+        verificarAbertura(tituloDe(dialogo));
+        const promptAberto aberto;
+        return implementacao().executarDialogo(dialogo);
+    }
+    QAction* executarMenu(QMenu* menu, const QPoint& posicao) override
+    {
+        verificarAbertura(menu ? menu->title() : QString());
+        const promptAberto aberto;
+        return implementacao().executarMenu(menu, posicao);
+    }
+};
+
+InterfaceVigiada g_vigiada;
 
 QMessageBox::StandardButton exibir(InterfaceUsuario::Tipo tipo, QWidget* pai, const QString& titulo,
                                     const QString& texto, QMessageBox::StandardButtons botoes,
@@ -141,7 +240,12 @@ QAction* InterfaceUsuario::executarMenu(QMenu* menu, const QPoint& posicao)
 
 InterfaceUsuario& InterfaceUsuario::atual()
 {
-    return g_atual ? *g_atual : static_cast<InterfaceUsuario&>(g_real);
+    return g_vigiada;
+}
+
+void InterfaceUsuario::vigiarAberturas(std::function<void(const QString&)> vigia)
+{
+    g_vigia = std::move(vigia);
 }
 
 void InterfaceUsuario::instalar(InterfaceUsuario* interface)
@@ -210,10 +314,12 @@ void InterfaceUsuario::depoisDasLeituras(QObject* contexto, std::function<void()
         return;
     // A reader that waits for the rest of a frame lets the event loop run: try again a little
     // later until every reader has unwound.
-    QTimer::singleShot(tcpClient::leiturasAtivas() > 0 ? 10 : 0, contexto, [dono, acao]() mutable {
+    // Readers beneath an open prompt are between two frames: what the prompt's own loop runs
+    // does not wait for them.
+    QTimer::singleShot(tcpClient::leiturasAcimaDosPrompts() > 0 ? 10 : 0, contexto, [dono, acao]() mutable {
         if (!dono)
             return;
-        if (tcpClient::leiturasAtivas() > 0)
+        if (tcpClient::leiturasAcimaDosPrompts() > 0)
             depoisDasLeituras(dono, std::move(acao));
         else
             acao();

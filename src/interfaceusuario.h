@@ -72,9 +72,13 @@ public:
     // is closed without a choice), as QMenu::exec does; the chosen action has triggered by then.
     virtual QAction* executarMenu(QMenu* menu, const QPoint& posicao);
 
-    // The implementation in use; instalar(nullptr) puts the real boxes back. Not owned.
+    // The implementation in use, behind a check that no prompt opens while a connection's
+    // reader is in the middle of a frame; instalar(nullptr) puts the real boxes back. Not owned.
     static InterfaceUsuario& atual();
     static void instalar(InterfaceUsuario* interface);
+    // Called with the prompt's title whenever one opens in the middle of a frame (besides the
+    // error in the log); the test programs fail the running test there.
+    static void vigiarAberturas(std::function<void(const QString&)> vigia);
 
     // Shorthands. Texts are shown as plain text, never as rich text: they may come from the server.
     static QMessageBox::StandardButton critica(QWidget* pai, const QString& titulo, const QString& texto,
@@ -102,9 +106,10 @@ public:
     // The tr("&Sim")/tr("&Não") question without an escape button: true on "&Sim".
     static bool perguntaSimNao(QWidget* pai, const QString& titulo, const QString& texto, bool padraoSim = true);
 
-    // Runs 'acao' from the event loop once no connection's reader is inside a frame, so that a
-    // box or dialog a reply asks for never holds a reader (which would stop that connection until
-    // the operator answers). Dropped when 'contexto' is gone by then.
+    // Runs 'acao' from the event loop once no connection's reader is running, so that a box or
+    // dialog a reply asks for never holds a reader (which would stop that connection until the
+    // operator answers). Readers beneath an open prompt wait between two frames and do not count.
+    // Dropped when 'contexto' is gone by then.
     static void depoisDasLeituras(QObject* contexto, std::function<void()> acao);
     static QAction* abrirMenu(QMenu* menu, const QPoint& posicao) { return atual().executarMenu(menu, posicao); }
     static QMessageBox::StandardButton pergunta(

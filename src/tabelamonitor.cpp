@@ -557,7 +557,24 @@ void tabelaMonitor::mousePressEvent(QMouseEvent* evento)
 {
     // Only the left button selects and drags; a right press opens a menu, which takes the release.
     m_botoesPressionados = evento->buttons() & Qt::LeftButton;
+    if (m_botoesPressionados != Qt::NoButton && m_janelaVigiada != window()) {
+        if (m_janelaVigiada)
+            m_janelaVigiada->removeEventFilter(this);
+        m_janelaVigiada = window();
+        m_janelaVigiada->installEventFilter(this);
+    }
     QTableView::mousePressEvent(evento);
+}
+
+bool tabelaMonitor::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_janelaVigiada && evento->type() == QEvent::WindowBlocked
+        && m_botoesPressionados != Qt::NoButton) {
+        m_botoesPressionados = Qt::NoButton;
+        if (m_descargaAdiada)
+            agendarDescarga();
+    }
+    return QTableView::eventFilter(objeto, evento);
 }
 
 void tabelaMonitor::mouseReleaseEvent(QMouseEvent* evento)

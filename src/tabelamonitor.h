@@ -516,6 +516,9 @@ protected:
     // re-sorts, waits for the release.
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    // A box that blocks the window takes the release (Qt drops it on the blocked window): the
+    // held button is forgotten there, or the flush would wait for a release that never comes.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     // A new translator: the column titles follow.
     void changeEvent(QEvent* evento) override;
 
@@ -661,6 +664,7 @@ private:
     bool m_redimensionarPendente = false;
     bool m_descargaAdiada = false;
     Qt::MouseButtons m_botoesPressionados = Qt::NoButton;
+    QPointer<QWidget> m_janelaVigiada; // the window whose blocking forgets the held button
     std::unique_ptr<textosPreenchimento> m_textos;
 
     // The report request between asking for a temporary connection and sending on it.

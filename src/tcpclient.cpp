@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QThread>
 #include <QHostAddress>
 #include <QLocale>
 #include <QTimer>
+#include <QVector>
 
 #include <algorithm>
 #include <cstring>
@@ -46,6 +48,8 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int tipo_, Q
       m_geracao(0),
       m_geracaoLeitura(0),
       m_lendo(false),
+      m_noQuadro(false),
+      m_nivelLeitura(0),
       m_excluirAoTerminar(false),
       m_perdaRelatada(false),
       m_geracaoPerda(0),
@@ -56,7 +60,10 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int tipo_, Q
     // Only wakes a read that waits for bytes, so that it can look at its deadline.
     m_despertador.setSingleShot(true);
 
-    connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
+    // channelReadyRead, not readyRead: the socket does not signal readyRead again while a slot
+    // of it runs, and a modal loop opened between two frames must still get this connection's
+    // replies (the reader below it is whole there).
+    connect(this, &QIODevice::channelReadyRead, this, [this](int) { receberPacote(); });
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
     if (tipo == PRINCIPAL && m_cmd)
@@ -353,8 +360,11 @@ bool tcpClient::aguardarBytes()
         return false;
     }
     m_despertador.start(int(resta));
-    // Wait for the next event (the socket's data, a timer, a user action) and handle it.
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // Wait for the next event (the socket's data, a timer, another connection) and handle it.
+    // The operator's input waits for the end of the frame: a click handled here could open a
+    // modal loop that this connection, stopped in the middle of a frame, would never end.
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
+                                    | QEventLoop::ExcludeUserInputEvents);
     return true;
 }
 
@@ -377,6 +387,31 @@ bool tcpClient::enviarPendentes(int prazoMs)
 // --- connection ------------------------------------------------------------------------
 
 int tcpClient::s_leiturasAtivas = 0;
+int tcpClient::s_quadrosEmCurso = 0;
+int tcpClient::s_promptsAbertos = 0;
+
+namespace {
+// The readers that were running when each open prompt opened, innermost last.
+QVector<int>& leiturasSobPrompts()
+{
+    static QVector<int> bases;
+    return bases;
+}
+}
+
+void tcpClient::promptAberto(int passo)
+{
+    s_promptsAbertos += passo;
+    if (passo > 0)
+        leiturasSobPrompts().append(s_leiturasAtivas);
+    else if (!leiturasSobPrompts().isEmpty())
+        leiturasSobPrompts().removeLast();
+}
+
+int tcpClient::leiturasAcimaDosPrompts()
+{
+    return s_leiturasAtivas - (leiturasSobPrompts().isEmpty() ? 0 : leiturasSobPrompts().last());
+}
 
 QList<QPointer<tcpClient>>& tcpClient::perdasPendentes()
 {
@@ -407,7 +442,7 @@ void tcpClient::setServPorta(QString servidor, uint16_t porta)
     m_porta = porta;
 }
 
-bool tcpClient::conectar()
+void tcpClient::iniciarConexao()
 {
     LOGTCP("tcpClient::conectar", SDebug::REDE, " %s\n", "conectar()");
     abort();
@@ -417,6 +452,27 @@ bool tcpClient::conectar()
     m_perdaRelatada = false;
     m_semDados.invalidate();
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+}
+
+void tcpClient::conectarSemEsperar()
+{
+    iniciarConexao();
+    // The socket's own connect has no deadline: past TEMPO_CONEXAO the attempt is dropped and
+    // announced as a time-out. A refusal or a host not found is announced by displayError.
+    const quint32 geracao = m_geracao;
+    QTimer::singleShot(TEMPO_CONEXAO, this, [this, geracao] {
+        if (geracao != m_geracao || m_perdaRelatada || state() == QAbstractSocket::ConnectedState)
+            return;
+        abort();
+        setSocketError(QAbstractSocket::SocketTimeoutError);
+        setErrorString(tr("Tempo esgotado ao conectar ao servidor"));
+        relatarPerda(QAbstractSocket::SocketTimeoutError);
+    });
+}
+
+bool tcpClient::conectar()
+{
+    iniciarConexao();
     if (waitForConnected(TEMPO_CONEXAO))
         return true;
     // Every failed attempt is announced, a time-out too; an attempt still under way is
@@ -477,7 +533,12 @@ void tcpClient::report(QObject* solicitante)
     if (!m_conf)
         return;
     sincronizarSessao();
-    const quint16 ticket = m_conf->novoComando(85, QVariant(), solicitante);
+    // The ticket may have been taken when this connection was asked for (the requester looks it
+    // up at once, before the connection is made); otherwise a new one.
+    const QVariant reservado = property("ticketReport");
+    setProperty("ticketReport", QVariant());
+    const quint16 ticket =
+        reservado.isValid() ? quint16(reservado.toUInt()) : m_conf->novoComando(85, QVariant(), solicitante);
     const int n = montar_report(m_bufferEnvio.get(), TAMANHO_BUFFER, ticket);
     if (n > 0)
         escrever(m_bufferEnvio.get(), n);
@@ -499,25 +560,45 @@ bool tcpClient::event(QEvent* e)
 void tcpClient::receberPacote()
 {
     LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", "> receberPacote()");
-    // Never twice at once for one connection: bytes that come meanwhile are read by the
-    // running loop. Without a dispatcher the frames are left to the caller.
-    if (m_lendo || !m_cmd)
+    // Never inside a frame of this same connection, nor from the running reader's own event
+    // processing: bytes that come meanwhile are read by the running loop. Between two frames
+    // the reader's state is whole, so a modal loop opened there reads this connection on its
+    // own. Without a dispatcher the frames are left to the caller.
+    const int nivel = QThread::currentThread()->loopLevel() + s_promptsAbertos;
+    if (m_noQuadro || (m_lendo && nivel <= m_nivelLeitura) || !m_cmd)
         return;
     LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", "inicio:");
     QPointer<tcpClient> eu(this);
+    const bool aninhada = m_lendo;
+    const quint32 geracaoAnterior = m_geracaoLeitura;
+    const int nivelAnterior = m_nivelLeitura;
+    m_nivelLeitura = nivel;
     m_lendo = true;
     m_geracaoLeitura = m_geracao;
     ++s_leiturasAtivas;
     while (bytesAvailable() > 0 && m_geracaoLeitura == m_geracao) {
         LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", "inicio:");
-        if (!tratarQuadro())
+        m_noQuadro = true;
+        ++s_quadrosEmCurso;
+        const bool seguir = tratarQuadro();
+        --s_quadrosEmCurso;
+        if (!eu)
             break;
-        QCoreApplication::processEvents();
+        m_noQuadro = false;
+        if (!seguir)
+            break;
+        // While another connection is in the middle of a frame beneath this reader, the
+        // operator's input waits for it too.
+        QCoreApplication::processEvents(eventosPermitidos());
         if (!eu)
             break;
     }
     --s_leiturasAtivas;
-    if (eu) {
+    if (eu && aninhada) {
+        // The reader below this one goes on with the frames that are left.
+        m_geracaoLeitura = geracaoAnterior;
+        m_nivelLeitura = nivelAnterior;
+    } else if (eu) {
         m_lendo = false;
         if (m_excluirAoTerminar) {
             m_excluirAoTerminar = false;

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QPointer>
 #include <QString>
+#include <QEventLoop>
 #include <QTcpSocket>
 #include <QTimeZone>
 #include <QTimer>
@@ -159,6 +160,9 @@ public:
     // waits at most TEMPO_CONEXAO ms. A failure (refused, not found, timed out) is always
     // announced by conexaoPerdida(), once; the caller need not report it again.
     bool conectar();
+    // The same without waiting: connected() follows, or a failure announced by conexaoPerdida(),
+    // once (past TEMPO_CONEXAO as a time-out).
+    void conectarSemEsperar();
     // Writes the login frame: the three texts, the socket's local IPv4 address, and the
     // client state's version bytes, session id and Qt version text, the default locale's
     // name and the zone's id. Returns the write's result (FALHA when it cannot be built).
@@ -168,8 +172,23 @@ public:
     // Aborts the connection and announces the loss with this error and text (a reply whose
     // end cannot be found, a stalled or unknown frame).
     void abortarConexao(QAbstractSocket::SocketError erro, const QString& texto);
-    // Readers of all connections that are in the middle of a frame now.
+    // Readers of all connections running now (a modal loop opened between two frames runs
+    // inside one), and those of them that are in the middle of a frame: no modal loop and no
+    // blocking wait may start while one is, for its connection cannot be read until it ends.
     static int leiturasAtivas() { return s_leiturasAtivas; }
+    static int quadrosEmCurso() { return s_quadrosEmCurso; }
+    // What an event processing may handle now: while a reader is in the middle of a frame, the
+    // operator's input waits for its end (a click could open a modal loop over that reader).
+    static QEventLoop::ProcessEventsFlags eventosPermitidos()
+    {
+        return s_quadrosEmCurso > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+    }
+    // The prompt seam counts the prompts it has open (a stand-in for a modal loop may answer
+    // without one): a reader between two frames beneath one is read again from inside it.
+    static void promptAberto(int passo);
+    // The readers running above the innermost open prompt: those beneath it are between two
+    // frames, whole, and what waits for the readers may run inside the prompt.
+    static int leiturasAcimaDosPrompts();
     // The log text of a socket error.
     static QString textoErroSocket(QAbstractSocket::SocketError erro, const QString& textoSocket);
 
@@ -770,6 +789,7 @@ private:
     void ligarCadeiaLogin();
     // One frame of the receive loop; false when the loop must stop.
     bool tratarQuadro();
+    void iniciarConexao();
     void relatarPerda(QAbstractSocket::SocketError erro);
     static void entregarPerdasPendentes();
     void sincronizarSessao();
@@ -777,6 +797,8 @@ private:
     // Readers of every connection that are in the middle of a frame, and the losses
     // waiting for them to unwind.
     static int s_leiturasAtivas;
+    static int s_quadrosEmCurso;
+    static int s_promptsAbertos;
     static QList<QPointer<tcpClient>>& perdasPendentes();
 
     std::unique_ptr<quint8[]> m_bufferEnvio;
@@ -817,6 +839,8 @@ private:
     quint32 m_geracao;         // counts connection attempts
     quint32 m_geracaoLeitura;  // the attempt that the running reader reads from
     bool m_lendo;
+    bool m_noQuadro;     // the running reader is in the middle of a frame
+    int m_nivelLeitura;  // the event-loop and prompt level that the running reader was started from
     bool m_excluirAoTerminar;
     bool m_perdaRelatada;
     quint32 m_geracaoPerda;

@@ -4,9 +4,11 @@
 // names and camera controls, and the search picker in its four modes.
 #include "acoesembarcadasteste.h"
 #include "cliconf.h"
+#include "comandos.h"
 #include "frmbuscar.h"
 #include "frmcadacaoembarcadadetalhekrx600.h"
 #include "frmcadacaoembarcadakrx600.h"
+#include "frmmain.h"
 #include "gravadorinterface.h"
 #include "interfaceroteiro.h"
 #include "macrosrb72teste.h"
@@ -266,6 +268,7 @@ private slots:
     void aberturaDoEditor();
     void listasDeMacros();
     void nomesDosGrupos();
+    void editorAbertoDentroDeResposta();
     void cameras();
     void buscar_data();
     void buscar();
@@ -773,6 +776,37 @@ void tst_acoesEmbarcadasLista::nomesDosGrupos()
         QCOMPARE(ui.leiturasNaAbertura.last(), 0);
         QCOMPARE(e->gruposPontos(), grupos);
     }
+    s.sair();
+}
+
+// The editor opened by a click that comes while a reply is being read (the click is handled
+// between that reply's frames) still gets its 182 reply while it is open.
+void tst_acoesEmbarcadasLista::editorAbertoDentroDeResposta()
+{
+    sessao a = abrir();
+    QVERIFY(a.w);
+    sessaoTeste& s = *a.s;
+    GravadorInterface& ui = s.prompts();
+    frmCadAcaoEmbarcadaDetalheKRX600* e = a.e;
+    int gruposNoEditor = -1;
+    ui.respostasDialogo.enqueue(noEditor([&](QDialog*) {
+        QVERIFY(responderNomes(s, T::nomesGrupos()));
+        QTest::qWaitFor([e] { return e->gruposPontos().size() == 15; }, 5000);
+        gruposNoEditor = e->gruposPontos().size();
+    }));
+    bool lendo = false;
+    auto ligacao = std::make_shared<QMetaObject::Connection>();
+    *ligacao = connect(s.janela()->dispatcher(), &comandos::getAcaoEmbarcadaKRX600Ok, a.w, [&, ligacao] {
+        disconnect(*ligacao);
+        lendo = tcpClient::leiturasAtivas() > 0;
+        QMetaObject::invokeMethod(filho<QPushButton>(a.w, "btnAdicionar"), "click", Qt::QueuedConnection);
+    });
+    QMetaObject::invokeMethod(a.w, "show");
+    QList<quadroTeste> q;
+    QVERIFY(responderAbertura(s, kAcoes, &q));
+    s.responder(q.first(), q.first().payload);
+    QTRY_COMPARE(gruposNoEditor, 15);
+    QVERIFY(lendo);
     s.sair();
 }
 

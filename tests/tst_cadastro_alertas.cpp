@@ -2,6 +2,8 @@
 // a save sends, and the own-reply rule of the association list.
 #include "cachealertas.h"
 #include "cliconf.h"
+#include "comandos.h"
+#include "embarqueaguarde.h"
 #include "frmcadevento.h"
 #include "frmcadeventomotos.h"
 #include "frmcadeventomoviracaminhoneiro.h"
@@ -9,11 +11,13 @@
 #include "frmcadeventoquenzillight.h"
 #include "frmcadeventokrx600.h"
 #include "frmcadeventoyrq.h"
+#include "frmmain.h"
 #include "gravadorinterface.h"
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "sframeeventoitem.h"
+#include "tcpclient.h"
 
 
 #include <QComboBox>
@@ -628,13 +632,17 @@ void tst_cadastroAlertas::tecladoPrv8()
 void tst_cadastroAlertas::esperaYrq_data()
 {
     QTest::addColumn<bool>("recusar");
-    QTest::newRow("resposta") << false;
-    QTest::newRow("recusa") << true;
+    QTest::addColumn<bool>("dentroDeResposta");
+    QTest::newRow("resposta") << false << false;
+    QTest::newRow("recusa") << true << false;
+    QTest::newRow("clique durante a leitura do 280, resposta") << false << true;
+    QTest::newRow("clique durante a leitura do 280, recusa") << true << true;
 }
 
 void tst_cadastroAlertas::esperaYrq()
 {
     QFETCH(bool, recusar);
+    QFETCH(bool, dentroDeResposta);
     sessaoTeste s;
     QVERIFY(s.logar());
     semear(s);
@@ -642,6 +650,7 @@ void tst_cadastroAlertas::esperaYrq()
     QVERIFY(w);
     w->lstEventos()->setCurrentRow(0);
     bool fechou = false;
+    bool respondida = false;
     s.prompts().respostasDialogo.enqueue([&](QDialog* d) {
         auto* caixa = qobject_cast<EmbarqueAguarde*>(d);
         quadroTeste q;
@@ -652,9 +661,29 @@ void tst_cadastroAlertas::esperaYrq()
         else
             s.responder(q, lista({}));
         fechou = QTest::qWaitFor([caixa] { return !caixa->aberta(); });
+        respondida = true;
         return 0;
     });
-    QMetaObject::invokeMethod(w, "associarEvento_veiculos");
+    if (!dentroDeResposta) {
+        QMetaObject::invokeMethod(w, "associarEvento_veiculos");
+    } else {
+        // The click comes while the reply of an earlier association list is being read.
+        auto* yrq = qobject_cast<frmCadEventoYrq*>(w);
+        QVERIFY(yrq);
+        bool lendo = false;
+        auto ligacao = std::make_shared<QMetaObject::Connection>();
+        *ligacao = connect(s.janela()->dispatcher(), &comandos::getAssociacaoEventoVeiculoYrqOk, w, [&, ligacao] {
+            disconnect(*ligacao);
+            lendo = tcpClient::leiturasAtivas() > 0;
+            QMetaObject::invokeMethod(w, "associarEvento_veiculos", Qt::QueuedConnection);
+        });
+        emit yrq->getAssociacaoEventoVeiculoYrq(yrq);
+        quadroTeste q;
+        QVERIFY(s.aguardarPedido(280, &q));
+        s.responder(q, lista({}));
+        QTRY_VERIFY_WITH_TIMEOUT(respondida, 15000);
+        QVERIFY(lendo);
+    }
     QVERIFY(fechou);
 }
 

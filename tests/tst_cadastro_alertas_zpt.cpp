@@ -3,14 +3,17 @@
 // "A&tualizar", through the main window against the scripted central.
 #include "cachealertas.h"
 #include "cliconf.h"
+#include "comandos.h"
 #include "dados.h"
 #include "embarqueaguarde.h"
 #include "frmcadeventokrx600.h"
+#include "frmmain.h"
 #include "gravadorinterface.h"
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "sframeeventoitemabstract.h"
+#include "tcpclient.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -475,17 +478,22 @@ void tst_cadastroAlertasZpt::excluirECancelar()
 void tst_cadastroAlertasZpt::espera_data()
 {
     QTest::addColumn<QString>("fim");
-    QTest::newRow("resposta") << "resposta";
-    QTest::newRow("recusa do 152") << "recusa";
-    QTest::newRow("conexão de eventos perdida") << "eventos";
+    QTest::addColumn<bool>("dentroDeResposta");
+    QTest::newRow("resposta") << "resposta" << false;
+    QTest::newRow("recusa do 152") << "recusa" << false;
+    QTest::newRow("conexão de eventos perdida") << "eventos" << false;
+    QTest::newRow("clique durante a leitura do 152, resposta") << "resposta" << true;
+    QTest::newRow("clique durante a leitura do 152, recusa") << "recusa" << true;
 }
 
 // "A&tualizar" sends 150 and the seven lists and waits in the frameless box until the association
-// list comes, is refused, or the events connection drops. The box's handler gives up after its
-// wait, so a box that never closes fails the test instead of hanging it.
+// list comes, is refused, or the events connection drops; so too when the click comes while the
+// reply of an earlier association list is being read. The box's handler gives up after its wait,
+// so a box that never closes fails the test instead of hanging it.
 void tst_cadastroAlertasZpt::espera()
 {
     QFETCH(QString, fim);
+    QFETCH(bool, dentroDeResposta);
     sessaoTeste s;
     QVERIFY(s.logar());
     cacheAlertas::semear(s);
@@ -494,6 +502,7 @@ void tst_cadastroAlertasZpt::espera()
     w->lstEventos()->setCurrentRow(0);
     bool semMoldura = false;
     bool fechou = false;
+    bool respondida = false;
     s.prompts().respostasDialogo.enqueue([&](QDialog* d) {
         auto* caixa = qobject_cast<EmbarqueAguarde*>(d);
         quadroTeste a, q;
@@ -509,9 +518,26 @@ void tst_cadastroAlertasZpt::espera()
         fechou = QTest::qWaitFor([caixa] { return !caixa->aberta(); });
         if (!fechou)
             caixa->fechar(); // the watchdog
+        respondida = true;
         return 0;
     });
-    QMetaObject::invokeMethod(w, "associarEvento_veiculos");
+    if (!dentroDeResposta) {
+        QMetaObject::invokeMethod(w, "associarEvento_veiculos");
+    } else {
+        bool lendo = false;
+        auto ligacao = std::make_shared<QMetaObject::Connection>();
+        *ligacao = connect(s.janela()->dispatcher(), &comandos::getAssociacaoEventoVeiculoKRX600Ok, w, [&, ligacao] {
+            disconnect(*ligacao);
+            lendo = tcpClient::leiturasAtivas() > 0;
+            QMetaObject::invokeMethod(w, "associarEvento_veiculos", Qt::QueuedConnection);
+        });
+        emit w->getAssociacaoEventoVeiculoKRX600(w);
+        quadroTeste q;
+        QVERIFY(s.aguardarPedido(152, &q));
+        s.responder(q, lista({}));
+        QTRY_VERIFY_WITH_TIMEOUT(respondida, 15000);
+        QVERIFY(lendo);
+    }
     QVERIFY(semMoldura);
     QVERIFY(fechou);
 }

@@ -922,7 +922,7 @@ void tst_frmmain_ciclo::conexaoTemporaria()
 
     m_conf.setPortaTexto(QString::number(portaFechada()));
     j->report(j.get());
-    QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Erro de conexão")});
+    QTRY_COMPARE(ui.titulos(), QStringList{QStringLiteral("Erro de conexão")});
     QCOMPARE(ui.mensagens.at(0).texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
 }
 

@@ -1043,8 +1043,13 @@ void tst_motoristas_cadastro::senha()
         // Without the right by the time it is accepted.
         QVERIFY(pedir(&q));
         s.conf().setPermVisualizacao(~0ULL & ~DIREITO);
+        const int promptsAntes = g.leiturasNaAbertura.size();
         s.responder(q, P::bloco({}));
         QTRY_COMPARE(caixas(g, QStringLiteral("Restrição de acesso")), 1);
+        // The follow-up, and so its box, runs once the acceptance's reader has unwound.
+        QVERIFY(g.leiturasNaAbertura.size() > promptsAntes);
+        for (int i = promptsAntes; i < g.leiturasNaAbertura.size(); ++i)
+            QCOMPARE(g.leiturasNaAbertura.at(i), 0);
         s.conf().setPermVisualizacao(~0ULL);
         // Its own: one box naming the driver and the password.
         QVERIFY(pedir(&q));

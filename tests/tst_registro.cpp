@@ -12,16 +12,26 @@
 #include "sessaoteste.h"
 
 #include "frotateste.h"
+#include "gravadorinterface.h"
 #include "interfaceroteiro.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +58,43 @@ QByteArray detalheMotoristaSemFoto(const QByteArray& foto)
     return P::bloco(p) + foto;
 }
 
+// A listener on 127.0.0.1 whose accept queue is full (a backlog of 0 and one connection waiting
+// in it): a new connect to it is neither accepted nor refused, it just waits.
+struct servidorSemAceite
+{
+    int fd = -1;
+    quint16 porta = 0;
+    QTcpSocket fila;
+
+    bool iniciar()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 0) != 0
+            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return false;
+        porta = ntohs(a.sin_port);
+        fila.connectToHost(QHostAddress::LocalHost, porta);
+        return fila.waitForConnected(5000);
+    }
+    ~servidorSemAceite()
+    {
+        fila.abort();
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+quint16 portaFechada()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost);
+    return s.serverPort(); // closed when s goes
+}
+
 } // namespace
 
 class tst_registro : public QObject
@@ -63,6 +110,8 @@ private slots:
     void caixasDepoisDasLeituras_data();
     void caixasDepoisDasLeituras();
     void posicoesComCaixaAberta();
+    void conexaoTemporariaSemResposta_data();
+    void conexaoTemporariaSemResposta();
     void recusaDeRequisicaoGrande();
     void retransmissoesDoEstadoCliente();
 
@@ -320,6 +369,93 @@ void tst_registro::posicoesComCaixaAberta()
     QTRY_VERIFY(!ui.mensagens.isEmpty());
     QVERIFY(ui.esperou);
     QVERIFY(chegou);
+}
+
+void tst_registro::conexaoTemporariaSemResposta_data()
+{
+    QTest::addColumn<bool>("semAceite");
+    QTest::newRow("porta fechada") << false;
+    QTest::newRow("servidor que não aceita") << true;
+}
+
+// A download asked for while a reader is in the middle of a frame, to a central that refuses or
+// never answers: the window never stands still while it connects, positions keep reaching the
+// table, and the failure box opens once, after the readers.
+void tst_registro::conexaoTemporariaSemResposta()
+{
+    QFETCH(bool, semAceite);
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmMain* j = s.janela();
+    GravadorInterface& ui = s.prompts();
+    servidorSemAceite cheio;
+    if (semAceite) {
+        QVERIFY(cheio.iniciar());
+        s.conf().setPortaTexto(QString::number(cheio.porta));
+    } else {
+        s.conf().setPortaTexto(QString::number(portaFechada()));
+    }
+    tabelaMonitor* t = j->tabela();
+    QTRY_VERIFY(t->model()->rowCount() > 0);
+    const int caixasAntes = ui.mensagens.size();
+    const int promptsAntes = ui.leiturasNaAbertura.size();
+
+    // The largest gap between two turns of a 1 ms timer.
+    QElapsedTimer relogio;
+    qint64 ultimo = -1;
+    qint64 maiorIntervalo = 0;
+    QTimer pulso;
+    connect(&pulso, &QTimer::timeout, this, [&] {
+        const qint64 agora = relogio.elapsed();
+        if (ultimo >= 0)
+            maiorIntervalo = qMax(maiorIntervalo, agora - ultimo);
+        ultimo = agora;
+    });
+    relogio.start();
+    pulso.start(1);
+
+    // Asked for from inside the handler of an accepted command, as the map and the vehicle
+    // window ask for theirs.
+    QObject outro;
+    const quint16 ticket = s.conf().novoComando(216, QVariant(7u), &outro);
+    bool pedido = false;
+    bool dentroDoQuadro = false;
+    auto ligacao = std::make_shared<QMetaObject::Connection>();
+    *ligacao = connect(j->dispatcher(), &comandos::comandoAceito, this, [&, ligacao] {
+        disconnect(*ligacao);
+        dentroDoQuadro = tcpClient::quadrosEmCurso() > 0;
+        pedido = true;
+        j->report(j);
+    });
+    s.principal().enviarQuadro('A', 216, ticket, P::bloco({}));
+    QTRY_VERIFY(pedido);
+    QVERIFY(dentroDoQuadro);
+    // The request goes out without waiting for the connection: the loop never stood still.
+    QTRY_COMPARE(tcpClient::leiturasAtivas(), 0);
+    pulso.stop();
+    QVERIFY2(maiorIntervalo < 100, qPrintable(QString::number(maiorIntervalo)));
+
+    // The live feed goes on while the download's connection is still being made.
+    const cargaTeste::posicao p = frotaTeste::mover(s.frota().posicoes.at(0), 50);
+    const QString velocidade = QStringLiteral("%1 km/h").arg(p.velocidade);
+    s.central().eventos().enviar(frotaTeste::eventoPosicao(p, 4));
+    QTRY_VERIFY([&] {
+        for (int r = 0; r < t->model()->rowCount(); ++r)
+            if (t->model()->index(r, 5).data().toString() == velocidade)
+                return true;
+        return false;
+    }());
+    if (semAceite) {
+        QVERIFY(j->temporaria());
+        QCOMPARE(j->temporaria()->state(), QAbstractSocket::ConnectingState);
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(ui.mensagens.size() > caixasAntes, 20000);
+    QTest::qWait(50);
+    QCOMPARE(ui.mensagens.size(), caixasAntes + 1);
+    QCOMPARE(ui.mensagens.last().titulo, QStringLiteral("Erro de conexão"));
+    for (int i = promptsAntes; i < ui.leiturasNaAbertura.size(); ++i)
+        QCOMPARE(ui.leiturasNaAbertura.at(i), 0);
 }
 
 // A request from the table too large to send: nothing goes out, and one refusal box says so.

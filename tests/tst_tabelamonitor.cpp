@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTimeZone>
+#include <QMessageBox>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -267,6 +269,7 @@ private slots:
     void ordemPorValor();
     void selecaoSegueVeiculoReordenado();
     void botaoPressionadoAdiaReordenacao();
+    void caixaComBotaoPressionado();
     void sons_data();
     void sons();
     void semSom_data();
@@ -1345,6 +1348,47 @@ void tst_tabelaMonitor::botaoPressionadoAdiaReordenacao()
     QTest::mouseRelease(b.t->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
     QTRY_COMPARE(b.visiveis(), (QList<uint32_t>{11, 12, 10}));
     QCOMPARE(b.t->getVeioidSelecionado(), 10u);
+}
+
+// A modal box that opens while the button is held takes its release (the blocked window never
+// gets it): the rows do not wait for that release, the next position re-sorts them.
+void tst_tabelaMonitor::caixaComBotaoPressionado()
+{
+    bancada b;
+    for (uint32_t v : {10u, 11u, 12u}) {
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+        posicao p;
+        p.veioid = v;
+        p.velocidade = uint8_t(v);
+        b.aoVivo(p);
+    }
+    b.t->sortByColumn(5, Qt::AscendingOrder);
+    b.j->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.j.get()));
+    QWindow* janela = b.j->windowHandle();
+    QVERIFY(janela);
+    const QPoint ponto = b.t->viewport()->mapTo(b.j.get(), b.t->visualRect(b.t->model()->index(0, 1)).center());
+    QTest::mousePress(janela, Qt::LeftButton, Qt::NoModifier, ponto);
+    posicao p;
+    p.veioid = 10;
+    p.velocidade = 90;
+    b.aoVivo(p);
+    QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11, 12}));
+    QCOMPARE(b.texto(10, 5), QStringLiteral("90 km/h"));
+
+    QMessageBox caixa(QMessageBox::Information, QStringLiteral("Aviso"), QStringLiteral("texto"), QMessageBox::Ok,
+                      b.j.get());
+    caixa.setWindowModality(Qt::ApplicationModal);
+    caixa.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&caixa));
+    QTest::mouseRelease(janela, Qt::LeftButton, Qt::NoModifier, ponto);
+    caixa.close();
+    QTRY_VERIFY(!caixa.isVisible());
+
+    p.velocidade = 95;
+    b.aoVivo(p);
+    QTRY_COMPARE(b.texto(10, 5), QStringLiteral("95 km/h"));
+    QTRY_COMPARE(b.visiveis(), (QList<uint32_t>{11, 12, 10}));
 }
 
 void tst_tabelaMonitor::sons_data()
