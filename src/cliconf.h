@@ -112,6 +112,10 @@ public:
     QString getSenha() const { return senha; }
     QTimeZone getTimeZone() const { return timeZone; }
     void setTimeZone(const QTimeZone& fuso) { timeZone = fuso; }
+    // The regional-settings feature: the time-zone choices of the settings dialog, and the user's
+    // zone as the default. On unless the main window turns it off.
+    bool getFlagConfiguracoesRegionais() const { return regiaoIdiomaHabilitada; }
+    void setFlagConfiguracoesRegionais(bool ligada) { regiaoIdiomaHabilitada = ligada; }
     QString getServidor() const { return servidor; }
     void setServidor(const QString& s) { servidor = s; }
     uint16_t getPorta() const { return porta; }

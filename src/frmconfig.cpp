@@ -293,6 +293,10 @@ int frmConfig::exec()
 
     habilitarAba(ui->tabRestringirIP, false);
     carregarRegiaoIdioma();
+    const bool regional = conf->getFlagConfiguracoesRegionais();
+    for (QWidget* w : {static_cast<QWidget*>(ui->grbFusoHorario), static_cast<QWidget*>(ui->cmbTz),
+                       static_cast<QWidget*>(ui->rbTzDiferente)})
+        w->setVisible(regional);
 
     if (!logado)
         return InterfaceUsuario::executar(this);

@@ -376,4 +376,5 @@ void frmMain::lerFeatureToggles()
     QScopedPointer<QSettings> s(abrirConfiguracoes());
     s->beginGroup(QStringLiteral("featureToggles"));
     s->endGroup();
+    conf->setFlagConfiguracoesRegionais(true);
 }

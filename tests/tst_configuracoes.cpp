@@ -499,6 +499,11 @@ void tst_configuracoes::regiaoEIdioma()
     Ui::dlgConfig* ui = d->form();
     s->conf().insIdioma(stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
     QVERIFY(abrirLogado(*s));
+    // The main window turns the regional settings on at start-up: the zone choices show.
+    QVERIFY(s->conf().getFlagConfiguracoesRegionais());
+    for (QWidget* w : {static_cast<QWidget*>(ui->grbFusoHorario), static_cast<QWidget*>(ui->cmbTz),
+                       static_cast<QWidget*>(ui->rbTzDiferente)})
+        QVERIFY2(w->isVisibleTo(d), qPrintable(w->objectName()));
 
     // Zones by standard offset; equal offsets in the cache's order.
     auto* modelo = ui->cmbTz->model();
@@ -557,8 +562,15 @@ void tst_configuracoes::regiaoEIdioma()
     QCOMPARE(s->janela()->getEstadoLogin(), frmMain::DESLOGADO);
     enviar.clear();
     reiniciar.clear();
-    s->prompts().respostasDialogo.enqueue([](QDialog* dlg) {
+    // With the regional settings off, the zone choices are hidden.
+    s->conf().setFlagConfiguracoesRegionais(false);
+    QStringList visiveis;
+    s->prompts().respostasDialogo.enqueue([&visiveis](QDialog* dlg) {
         auto* u = qobject_cast<frmConfig*>(dlg)->form();
+        for (QWidget* w : {static_cast<QWidget*>(u->grbFusoHorario), static_cast<QWidget*>(u->cmbTz),
+                           static_cast<QWidget*>(u->rbTzDiferente)})
+            if (w->isVisibleTo(dlg))
+                visiveis << w->objectName();
         u->btnOk->click();
         return dlg->result();
     });
@@ -570,6 +582,8 @@ void tst_configuracoes::regiaoEIdioma()
     QVERIFY(s->prompts().mensagens.isEmpty());
     QCOMPARE(enviar.size(), 0);
     QCOMPARE(reiniciar.size(), 0);
+    QCOMPARE(visiveis, QStringList());
+    s->conf().setFlagConfiguracoesRegionais(true);
     r->setIdioma(idiomaAntes);
     r->setFusoHorario(fusoAntes);
 }
