@@ -499,11 +499,12 @@ void tst_configuracoes::regiaoEIdioma()
     Ui::dlgConfig* ui = d->form();
     s->conf().insIdioma(stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
     QVERIFY(abrirLogado(*s));
-    // The main window turns the regional settings on at start-up: the zone choices show.
+    // The main window turns the regional settings on at start-up: the zone choices show (not
+    // hidden themselves; their tab may not be the current one).
     QVERIFY(s->conf().getFlagConfiguracoesRegionais());
     for (QWidget* w : {static_cast<QWidget*>(ui->grbFusoHorario), static_cast<QWidget*>(ui->cmbTz),
                        static_cast<QWidget*>(ui->rbTzDiferente)})
-        QVERIFY2(w->isVisibleTo(d), qPrintable(w->objectName()));
+        QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
 
     // Zones by standard offset; equal offsets in the cache's order.
     auto* modelo = ui->cmbTz->model();
@@ -569,7 +570,7 @@ void tst_configuracoes::regiaoEIdioma()
         auto* u = qobject_cast<frmConfig*>(dlg)->form();
         for (QWidget* w : {static_cast<QWidget*>(u->grbFusoHorario), static_cast<QWidget*>(u->cmbTz),
                            static_cast<QWidget*>(u->rbTzDiferente)})
-            if (w->isVisibleTo(dlg))
+            if (!w->isHidden())
                 visiveis << w->objectName();
         u->btnOk->click();
         return dlg->result();
