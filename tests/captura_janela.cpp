@@ -9,6 +9,7 @@
 // --cena NAME (only that scene after the main window), --saida (no pictures: once logged in, log
 // off and close the window, answering "&Sim"; prints "janela fechada" when the close is asked,
 // so a caller can time the end of the process), --saida-logado (the same without the logoff).
+#include "amostrasteste.h"
 #include "cachealertas.h"
 #include "cargateste.h"
 #include "frmcadeventokrx600.h"
@@ -1014,41 +1015,12 @@ QByteArray blocoMotoristas()
     return cargaTeste::blocoArrays(registros);
 }
 
-QByteArray fotoMotorista()
-{
-    QImage img(160, 200, QImage::Format_RGB32);
-    img.fill(QColor(200, 215, 230));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(90, 110, 140));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPoint(80, 75), 38, 45);
-    p.drawRoundedRect(QRect(25, 130, 110, 80), 40, 40);
-    p.end();
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "JPEG");
-    return bytes;
-}
-
 void roteirizarMotoristas(contextoCena& c)
 {
-    using P = protocoloTeste;
     c.central->principal().roteiro('C', 316, {servidorTeste::ack(blocoMotoristas())});
-    const QByteArray foto = fotoMotorista();
     c.central->principal().roteiro(
         'C', 315,
-        {servidorTeste::ack(P::bloco({P::latin1(0, QStringLiteral("João da Silva")), P::latin1(1, QStringLiteral("F")),
-                                      P::latin1(2, QStringLiteral("2019-03-11")), P::latin1(3, QStringLiteral("C")),
-                                      P::latin1(4, QStringLiteral("04512345678")), P::latin1(5, QStringLiteral("AB")),
-                                      P::latin1(6, QStringLiteral("2029-08-30")),
-                                      P::latin1(7, QStringLiteral("(11) 3333-4444")),
-                                      P::latin1(8, QStringLiteral("(11) 99876-5432")), P::u32(9, 0), P::u32(10, 0),
-                                      P::u64(11, 0x1a2b3c), P::u32(12, 4321), P::u32(13, 1234),
-                                      P::u32(14, quint32(foto.size())), P::u8(15, 0), P::u32(16, 1),
-                                      P::latin1(17, QString())}),
-                             foto)});
+        {servidorTeste::ack(amostrasTeste::detalheMotorista(QStringLiteral("João da Silva"), amostrasTeste::fotoMotorista()))});
 }
 
 QPointer<QDialog> g_editorMotorista;
@@ -1056,14 +1028,10 @@ QPointer<QDialog> g_editorMotorista;
 // The monthly driving-time jobs: two driver groups, a holiday table and four jobs.
 void roteirizarRotinas(contextoCena& c)
 {
-    using P = protocoloTeste;
     servidorTeste& s = c.central->principal();
     s.roteiro('C', 207,
-              {servidorTeste::ack(cargaTeste::blocoArrays(
-                  {P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("Noturno")), P::u32(2, 3), P::u32(3, 0)}),
-                   P::bloco({P::u32(0, 8), P::latin1(1, QStringLiteral("Rodoviário Sul")), P::u32(2, 3), P::u32(3, 0)})}))});
-    s.roteiro('C', 347,
-              {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Nacionais"))})}))});
+              {servidorTeste::ack(amostrasTeste::blocoGruposMotoristas({{7, "Noturno", 3, 0}, {8, "Rodoviário Sul", 3, 0}}))});
+    s.roteiro('C', 347, {servidorTeste::ack(amostrasTeste::blocoNomes({QStringLiteral("Nacionais")}, 4))});
     QList<stRotinaAgendada> rotinas;
     const struct
     {
@@ -1075,17 +1043,8 @@ void roteirizarRotinas(contextoCena& c)
     } linhas[] = {{1, "Fechamento mensal", 0, 1, 31}, {2, "Noturno quinzena", 7, 16, 15},
                   {3, "Sul jornada", 8, 21, 20}, {4, "Consolidado geral", 0, 21, 20}};
     for (const auto& l : linhas) {
-        stRotinaAgendada r = frmRotinasAgendadas::rotinaNova();
-        r.id = l.id;
-        r.nome = QString::fromUtf8(l.nome);
-        r.grupoMotoristas = l.grupo;
-        r.diaInicial = l.inicio;
-        r.diaFinal = l.fim;
-        r.diaProcessamento = 5;
-        r.tabelaFeriados = 4;
-        r.consolidadoPdf = 1;
+        stRotinaAgendada r = amostrasTeste::rotina(l.id, l.nome, l.grupo, l.inicio, l.fim);
         r.analiticoCsv = l.id % 2;
-        r.eventoPdf = 1;
         r.eventoPorMotorista = 1;
         r.jornada[5] = 4 * 3600;
         rotinas << r;
@@ -1179,37 +1138,23 @@ bool tabelaPontoCheia(const char* nome, int linhas)
 // The driving-time justifications: four names.
 void roteirizarJustificativas(contextoCena& c)
 {
-    using P = protocoloTeste;
-    QList<QByteArray> registros;
-    const char* const nomes[] = {"Abastecimento", "Consulta medica", "Fiscalizacao rodoviaria", "Manutencao do veiculo"};
-    quint32 id = 1;
-    for (const char* n : nomes)
-        registros << P::bloco({P::u32(0, id++), P::latin1(1, QString::fromUtf8(n))});
-    c.central->principal().roteiro('C', 425, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+    c.central->principal().roteiro(
+        'C', 425,
+        {servidorTeste::ack(amostrasTeste::blocoNomes({QStringLiteral("Abastecimento"), QStringLiteral("Consulta medica"),
+                                                       QStringLiteral("Fiscalizacao rodoviaria"),
+                                                       QStringLiteral("Manutencao do veiculo")}))});
 }
 
 // Two holiday tables; the first holds five holidays.
 void roteirizarFeriados(contextoCena& c)
 {
-    using P = protocoloTeste;
     servidorTeste& s = c.central->principal();
-    s.roteiro('C', 347, {servidorTeste::ack(cargaTeste::blocoArrays(
-                            {P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Nacionais 2024"))}),
-                             P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Municipais Campinas"))})}))});
-    const struct
-    {
-        quint32 id;
-        quint32 grupo;
-        const char* nome;
-        const char* data;
-    } feriados[] = {{1, 4, "Confraternização Universal", "01/01/2024"}, {2, 4, "Tiradentes", "21/04/2024"},
-                    {3, 4, "Dia do Trabalho", "01/05/2024"},           {4, 4, "Independência do Brasil", "07/09/2024"},
-                    {5, 4, "Natal", "25/12/2024"},                     {6, 5, "Nossa Senhora da Conceição", "08/12/2024"}};
-    QList<QByteArray> registros;
-    for (const auto& f : feriados)
-        registros << P::bloco({P::u32(0, f.id), P::latin1(1, QString::fromUtf8(f.nome)), P::u32(2, f.grupo),
-                               P::latin1(3, QString::fromLatin1(f.data))});
-    s.roteiro('C', 348, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+    s.roteiro('C', 347, {servidorTeste::ack(amostrasTeste::blocoNomes(
+                            {QStringLiteral("Nacionais 2024"), QStringLiteral("Municipais Campinas")}, 4))});
+    s.roteiro('C', 348, {servidorTeste::ack(amostrasTeste::blocoFeriados(
+                            {{1, 4, "Confraternização Universal", "01/01/2024"}, {2, 4, "Tiradentes", "21/04/2024"},
+                             {3, 4, "Dia do Trabalho", "01/05/2024"},           {4, 4, "Independência do Brasil", "07/09/2024"},
+                             {5, 4, "Natal", "25/12/2024"},                     {6, 5, "Nossa Senhora da Conceição", "08/12/2024"}}))});
 }
 
 QPointer<QDialog> g_editorFeriados;
@@ -1217,33 +1162,16 @@ QPointer<QDialog> g_editorFeriados;
 // The generated reports: links and plain rows, one on a deleted group.
 void roteirizarRelatoriosTD(contextoCena& c)
 {
-    using P = protocoloTeste;
     servidorTeste& s = c.central->principal();
     s.roteiro('C', 207,
-              {servidorTeste::ack(cargaTeste::blocoArrays(
-                  {P::bloco({P::u32(0, 7), P::latin1(1, QStringLiteral("Noturno")), P::u32(2, 3), P::u32(3, 0)}),
-                   P::bloco({P::u32(0, 8), P::latin1(1, QStringLiteral("Rodoviário Sul")), P::u32(2, 3), P::u32(3, 1)})}))});
-    const struct
-    {
-        quint32 id;
-        const char* nome;
-        quint32 grupo;
-        char status;
-        const char* inicio;
-        const char* fim;
-        const char* processamento;
-    } relatorios[] = {{11, "Fechamento mensal - janeiro", 0, 'G', "01/01/2024", "31/01/2024", "05/02/2024"},
-                      {12, "Noturno quinzena", 7, 'G', "16/01/2024", "15/02/2024", "20/02/2024"},
-                      {13, "Sul jornada", 8, 'S', "21/01/2024", "20/02/2024", "25/02/2024"},
-                      {14, "Consolidado geral", 0, 'E', "21/01/2024", "20/02/2024", "25/02/2024"},
-                      {15, "Fechamento mensal - fevereiro", 0, 'A', "01/02/2024", "29/02/2024", "05/03/2024"}};
-    QList<QByteArray> registros;
-    for (const auto& r : relatorios)
-        registros << P::bloco({P::u32(0, r.id), P::latin1(1, QString::fromUtf8(r.nome)), P::u32(2, r.grupo),
-                               P::u8(3, quint8(r.status)), P::latin1(4, QString::fromLatin1(r.inicio)),
-                               P::latin1(5, QString::fromLatin1(r.fim)), P::latin1(6, QString::fromLatin1(r.processamento)),
-                               P::latin1(7, QStringLiteral("https://relatorios.example/td/%1.pdf").arg(r.id))});
-    s.roteiro('C', 350, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+              {servidorTeste::ack(amostrasTeste::blocoGruposMotoristas({{7, "Noturno", 3, 0}, {8, "Rodoviário Sul", 3, 1}}))});
+    s.roteiro('C', 350, {servidorTeste::ack(amostrasTeste::blocoRelatoriosGerados(
+                            {{11, "Fechamento mensal - janeiro", 0, 'G', "01/01/2024", "31/01/2024", "05/02/2024"},
+                             {12, "Noturno quinzena", 7, 'G', "16/01/2024", "15/02/2024", "20/02/2024"},
+                             {13, "Sul jornada", 8, 'S', "21/01/2024", "20/02/2024", "25/02/2024"},
+                             {14, "Consolidado geral", 0, 'E', "21/01/2024", "20/02/2024", "25/02/2024"},
+                             {15, "Fechamento mensal - fevereiro", 0, 'A', "01/02/2024", "29/02/2024", "05/03/2024"}},
+                            QStringLiteral("https://relatorios.example/td/")))});
 }
 
 
@@ -1254,22 +1182,8 @@ void roteirizarRegras(contextoCena& c)
     const char* const nomes[] = {"Padrão", "Lei 13.103 - longa distância", "Urbano diurno", "Urbano noturno"};
     quint32 id = 0;
     for (const char* n : nomes) {
-        stTempoDirecaoRegra r;
-        r.id = id;
-        r.nome = QString::fromUtf8(n);
-        r.jornada = 480 + int(id) * 30;
-        r.conducaoDiaria = 600;
-        r.conducaoContinua = 330;
-        r.descansoAnterior = 660;
-        r.paradas = 30;
-        r.jornadasSemana = 6;
-        r.descansoSemana = 2100;
-        r.trocaJornada = 120;
-        r.almoco = 60;
-        r.hrsTrabSemana = 2640;
-        r.hrsDirSemana = 3360;
+        stTempoDirecaoRegra r = amostrasTeste::regra(id, n);
         r.limJornada = id == 5 ? 360 : 0;
-        r.hrExPermTbt = 120;
         r.ativa = id == 5;
         regras << r;
         id += id == 0 ? 5 : 1;
@@ -1288,7 +1202,6 @@ QPointer<QDialog> g_editorRegra;
 // Binding groups to rules: three rules, the groups of "Todos" on the left and of one rule on the right.
 void roteirizarRegrasGrupos(contextoCena& c)
 {
-    using P = protocoloTeste;
     QList<stTempoDirecaoRegra> regras;
     const char* const nomes[] = {"Padrão", "Lei 13.103 - longa distância", "Urbano diurno"};
     quint32 id = 0;
@@ -1300,13 +1213,7 @@ void roteirizarRegrasGrupos(contextoCena& c)
     }
     servidorTeste& s = c.central->principal();
     s.roteiro('C', 442, {servidorTeste::ack(cargaTeste::blocoRegras(regras, true))});
-    const auto grupos = [](const QStringList& nomes) {
-        QList<QByteArray> r;
-        quint32 g = 20;
-        for (const QString& n : nomes)
-            r << P::bloco({P::u32(0, g++), P::latin1(1, n)});
-        return cargaTeste::blocoArrays(r);
-    };
+    const auto grupos = [](const QStringList& nomes) { return amostrasTeste::blocoNomes(nomes, 20); };
     s.roteiro('C', 443, {servidorTeste::ack(grupos({QStringLiteral("Carreteiros Sul"), QStringLiteral("Distribuição"),
                                                      QStringLiteral("Noturno"), QStringLiteral("Rodoviário Norte")}))});
     s.roteiro('C', 444, {servidorTeste::ack(grupos({QStringLiteral("Distribuição"), QStringLiteral("Noturno")}))});
@@ -1315,13 +1222,8 @@ void roteirizarRegrasGrupos(contextoCena& c)
 // The RB72 macros with their driving-time types.
 void roteirizarTiposMacro(contextoCena& c)
 {
-    using P = protocoloTeste;
     servidorTeste& s = c.central->principal();
-    s.roteiro('C', 362,
-              {servidorTeste::ack(cargaTeste::blocoArrays(
-                  {P::bloco({P::latin1(0, QStringLiteral("1")), P::latin1(1, QStringLiteral("Direção"))}),
-                   P::bloco({P::latin1(0, QStringLiteral("2")), P::latin1(1, QStringLiteral("Espera"))}),
-                   P::bloco({P::latin1(0, QStringLiteral("3")), P::latin1(1, QStringLiteral("Refeição"))})}))});
+    s.roteiro('C', 362, {servidorTeste::ack(amostrasTeste::blocoTiposMacro())});
     QList<macrosRb72Teste::macro> macros;
     const char* const nomes[] = {"Início de jornada", "Início de direção", "Parada para refeição", "Espera carga",
                                  "Fim de jornada"};
@@ -1467,15 +1369,15 @@ void abrirAssociarMotoristas(contextoCena& c)
         quint32 grupo;
     } kMotoristas[] = {{41, "Ana Souza", 5}, {42, "Bruno Lima", 5}, {43, "Carla Dias", 6}, {44, "Davi Rocha", 0},
                        {45, "Elisa Prado", 5}, {46, "Fábio Nunes", 6}};
-    QList<QByteArray> grupos, motoristas, membros;
-    grupos << P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Norte - Turno A")), P::u32(2, 1), P::u32(3, 0)})
-           << P::bloco({P::u32(0, 6), P::latin1(1, QStringLiteral("Sul - Turno B")), P::u32(2, 1), P::u32(3, 0)});
+    QList<QByteArray> motoristas, membros;
     for (const auto& m : kMotoristas) {
         motoristas << P::bloco({P::u32(0, m.id), P::latin1(1, QString::fromUtf8(m.nome)), P::latin1(2, QString()),
                                 P::u32(3, 0)});
         membros << P::bloco({P::u32(0, m.id), P::u32(1, m.grupo)});
     }
-    c.central->principal().roteiro('C', 207, {servidorTeste::ack(cargaTeste::blocoArrays(grupos))});
+    c.central->principal().roteiro(
+        'C', 207,
+        {servidorTeste::ack(amostrasTeste::blocoGruposMotoristas({{5, "Norte - Turno A", 1, 0}, {6, "Sul - Turno B", 1, 0}}))});
     c.central->principal().roteiro('C', 316, {servidorTeste::ack(cargaTeste::blocoArrays(motoristas))});
     c.central->principal().roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
     int n = 0;
@@ -1665,23 +1567,12 @@ bool alertaEmEdicao(contextoCena& c, const char* classe)
 // The pending commands of the first vehicle, three of them, the last one's id above 32 bits.
 void abrirCancelarComando(contextoCena& c)
 {
-    using P = protocoloTeste;
-    QList<QByteArray> r;
-    const struct
-    {
-        quint64 comoid;
-        const char* login;
-        const char* comando;
-        const char* parametros;
-        const char* envio;
-    } pendentes[] = {{7, "ana", "Bloqueio", "Progressivo", "2026-01-15 12:00:00"},
-                     {8, "bruno", "Sirene", "Ligar", "2026-01-15 12:05:30"},
-                     {0x100000005ULL, "carla", "Tempo de envio de posições", "60 s", "2026-01-15 12:10:00"}};
-    for (const auto& p : pendentes)
-        r << P::bloco({P::u64(0, p.comoid), P::u32(1, 3), P::latin1(2, QString::fromLatin1(p.login)),
-                       P::latin1(3, QString::fromUtf8(p.comando)),
-                       P::latin1(4, QString::fromLatin1(p.envio)), P::latin1(5, QString::fromLatin1(p.parametros))});
-    c.central->principal().roteiro('C', 71, {servidorTeste::ack(P::bloco({P::bytes(0, P::array(r))}))});
+    c.central->principal().roteiro(
+        'C', 71,
+        {servidorTeste::ack(amostrasTeste::blocoPendentes(
+            {{7, "ana", "Bloqueio", "Progressivo", "2026-01-15 12:00:00"},
+             {8, "bruno", "Sirene", "Ligar", "2026-01-15 12:05:30"},
+             {0x100000005ULL, "carla", "Tempo de envio de posições", "60 s", "2026-01-15 12:10:00"}}))});
     c.janela->janela<frmCancelarComando>()->resize(620, 220);
     c.janela->principal()->getComandosPendentes(c.janela->tabela(), c.frota->veiculos.first().veioid);
 }

@@ -17,7 +17,6 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "sframeeventoitem.h"
-#include "tcpclient.h"
 
 
 #include <QComboBox>
@@ -671,12 +670,7 @@ void tst_cadastroAlertas::esperaYrq()
         auto* yrq = qobject_cast<frmCadEventoYrq*>(w);
         QVERIFY(yrq);
         bool lendo = false;
-        auto ligacao = std::make_shared<QMetaObject::Connection>();
-        *ligacao = connect(s.janela()->dispatcher(), &comandos::getAssociacaoEventoVeiculoYrqOk, w, [&, ligacao] {
-            disconnect(*ligacao);
-            lendo = tcpClient::leiturasAtivas() > 0;
-            QMetaObject::invokeMethod(w, "associarEvento_veiculos", Qt::QueuedConnection);
-        });
+        cacheAlertas::clicarDuranteLeitura(s, &comandos::getAssociacaoEventoVeiculoYrqOk, w, lendo);
         emit yrq->getAssociacaoEventoVeiculoYrq(yrq);
         quadroTeste q;
         QVERIFY(s.aguardarPedido(280, &q));

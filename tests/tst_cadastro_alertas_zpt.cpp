@@ -13,7 +13,6 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "sframeeventoitemabstract.h"
-#include "tcpclient.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -525,12 +524,7 @@ void tst_cadastroAlertasZpt::espera()
         QMetaObject::invokeMethod(w, "associarEvento_veiculos");
     } else {
         bool lendo = false;
-        auto ligacao = std::make_shared<QMetaObject::Connection>();
-        *ligacao = connect(s.janela()->dispatcher(), &comandos::getAssociacaoEventoVeiculoKRX600Ok, w, [&, ligacao] {
-            disconnect(*ligacao);
-            lendo = tcpClient::leiturasAtivas() > 0;
-            QMetaObject::invokeMethod(w, "associarEvento_veiculos", Qt::QueuedConnection);
-        });
+        cacheAlertas::clicarDuranteLeitura(s, &comandos::getAssociacaoEventoVeiculoKRX600Ok, w, lendo);
         emit w->getAssociacaoEventoVeiculoKRX600(w);
         quadroTeste q;
         QVERIFY(s.aguardarPedido(152, &q));

@@ -80,6 +80,19 @@ QByteArray blocoDetalhe(const detalhe& d, int tamanhoFoto)
                      P::u8(15, d.generico ? 1 : 0), P::u32(16, d.pais), P::latin1(17, d.invalidacao)});
 }
 
+// Waits for the request of a driver's details and answers it with the sample record and the photo
+// given; false when none came. The request is left in *pedido.
+bool responderDetalhe(sessaoTeste& s, const QByteArray& foto = QByteArray(), quadroTeste* pedido = nullptr)
+{
+    quadroTeste q;
+    if (!s.aguardarPedido(315, &q))
+        return false;
+    s.responder(q, blocoDetalhe(detalhe(), foto.size()), foto);
+    if (pedido)
+        *pedido = q;
+    return true;
+}
+
 QByteArray imagem(int largura, int altura, const char* formato)
 {
     QImage img(largura, altura, QImage::Format_RGB32);
@@ -401,9 +414,8 @@ void tst_motoristas_cadastro::editarDuplicarExcluir()
     QVERIFY(selecionar(w, QStringLiteral("João da Silva")));
     campo<QPushButton>(w, "btnEditar")->click();
     quadroTeste q;
-    QVERIFY(s.aguardarPedido(315, &q));
+    QVERIFY(responderDetalhe(s, foto, &q));
     QCOMPARE(q.numero(0), 7u);
-    s.responder(q, blocoDetalhe(detalhe(), foto.size()), foto);
     quadroTeste salvo;
     QVERIFY(s.aguardarPedido(314, &salvo));
     QVERIFY(carregado);
@@ -441,8 +453,7 @@ void tst_motoristas_cadastro::editarDuplicarExcluir()
         return d->result();
     });
     campo<QPushButton>(w, "btnEditar")->click();
-    QVERIFY(s.aguardarPedido(315, &q));
-    s.responder(q, blocoDetalhe(detalhe(), enviada.size()), enviada);
+    QVERIFY(responderDetalhe(s, enviada));
     QVERIFY(s.aguardarPedido(314, &salvo));
     QCOMPARE(QImage::fromData(salvo.parametro(16)->valor, "JPEG").size(), QSize(8, 6));
 
@@ -458,9 +469,8 @@ void tst_motoristas_cadastro::editarDuplicarExcluir()
         return d->result();
     });
     campo<QPushButton>(w, "btnDuplicar")->click();
-    QVERIFY(s.aguardarPedido(315, &q));
+    QVERIFY(responderDetalhe(s, QByteArray(), &q));
     QCOMPARE(q.numero(0), 7u);
-    s.responder(q, blocoDetalhe(detalhe(), 0));
     QVERIFY(s.aguardarPedido(314, &salvo));
     QVERIFY(copia);
     QCOMPARE(salvo.numero(0), 0u);
@@ -470,8 +480,7 @@ void tst_motoristas_cadastro::editarDuplicarExcluir()
     // Cancel sends nothing.
     g.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     campo<QPushButton>(w, "btnEditar")->click();
-    QVERIFY(s.aguardarPedido(315, &q));
-    s.responder(q, blocoDetalhe(detalhe(), 0));
+    QVERIFY(responderDetalhe(s));
     QTRY_COMPARE(g.dialogos.size(), 4);
 
     // Delete: "&Não" sends nothing, "&Sim" sends 205 then 316.
@@ -845,19 +854,14 @@ void tst_motoristas_cadastro::fotoDaResposta()
     int n = 0;
     for (const QByteArray& foto : {imagem(8, 6, "PNG"), imagem(5000, 10, "JPEG")}) {
         campo<QPushButton>(w, "btnEditar")->click();
-        quadroTeste q;
-        QVERIFY(s.aguardarPedido(315, &q));
-        s.responder(q, blocoDetalhe(detalhe(), foto.size()), foto);
+        QVERIFY(responderDetalhe(s, foto));
         ++n;
         QTRY_COMPARE(caixas(s.prompts(), QStringLiteral("Imagem Motorista")), n);
     }
     // A good one afterwards opens the editor: the two before opened none.
     s.prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     campo<QPushButton>(w, "btnEditar")->click();
-    quadroTeste q;
-    QVERIFY(s.aguardarPedido(315, &q));
-    const QByteArray foto = imagem(8, 6, "JPEG");
-    s.responder(q, blocoDetalhe(detalhe(), foto.size()), foto);
+    QVERIFY(responderDetalhe(s, imagem(8, 6, "JPEG")));
     QTRY_COMPARE(s.prompts().dialogos.size(), 1);
 }
 
@@ -883,9 +887,7 @@ void tst_motoristas_cadastro::fotoGrande()
         });
         QVERIFY(selecionar(w, QStringLiteral("João da Silva")));
         campo<QPushButton>(w, "btnEditar")->click();
-        quadroTeste q;
-        QVERIFY(s.aguardarPedido(315, &q));
-        s.responder(q, blocoDetalhe(detalhe(), foto.size()), foto);
+        QVERIFY(responderDetalhe(s, foto));
         quadroTeste salvo;
         QVERIFY(s.aguardarPedido(314, &salvo));
         const QSize reduzida = QSize(800, 600).scaled(320, 200, Qt::KeepAspectRatio);
@@ -1025,11 +1027,7 @@ void tst_motoristas_cadastro::senha()
                 return d->result();
             });
             campo<QPushButton>(w, "btnEditar")->click();
-            quadroTeste q;
-            if (!s.aguardarPedido(315, &q))
-                return false;
-            s.responder(q, blocoDetalhe(detalhe(), 0));
-            return s.aguardarPedido(216, q216) && q216->numero(0) == 7;
+            return responderDetalhe(s) && s.aguardarPedido(216, q216) && q216->numero(0) == 7;
         };
         quadroTeste q;
         // Another requester's accepted 216.
@@ -1068,8 +1066,7 @@ void tst_motoristas_cadastro::senha()
             return d->result();
         });
         campo<QPushButton>(w, "btnEditar")->click();
-        QVERIFY(s.aguardarPedido(315, &q));
-        s.responder(q, blocoDetalhe(detalhe(), 0));
+        QVERIFY(responderDetalhe(s));
         QVERIFY(s.aguardarPedido(314, &q));
         QCOMPARE(q.numero(14), 54321u);
         s.sair();

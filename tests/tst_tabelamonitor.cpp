@@ -138,6 +138,23 @@ struct bancada
         dadosVeiculo_posicao r = p.registro();
         emit conf.insVeiculo_posicao(r);
     }
+    // A live position of the vehicle at the speed given.
+    void aoVivo(uint32_t veioid, uint8_t velocidade)
+    {
+        posicao p;
+        p.veioid = veioid;
+        p.velocidade = velocidade;
+        aoVivo(p);
+    }
+    // Vehicles 10, 11 and 12, each at its number in km/h, the table sorted by speed.
+    void ordenadosPorVelocidade()
+    {
+        for (uint32_t v : {10u, 11u, 12u}) {
+            veiculo(v, QStringLiteral("PLC-%1").arg(v));
+            aoVivo(v, uint8_t(v));
+        }
+        t->sortByColumn(5, Qt::AscendingOrder);
+    }
     // A new occurrence in the cache, announced.
     void ocorrencia(uint32_t veioid, uint32_t tipo = 70)
     {
@@ -1326,23 +1343,13 @@ void tst_tabelaMonitor::selecaoSegueVeiculoReordenado()
 void tst_tabelaMonitor::botaoPressionadoAdiaReordenacao()
 {
     bancada b;
-    for (uint32_t v : {10u, 11u, 12u}) {
-        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
-        posicao p;
-        p.veioid = v;
-        p.velocidade = uint8_t(v);
-        b.aoVivo(p);
-    }
-    b.t->sortByColumn(5, Qt::AscendingOrder);
+    b.ordenadosPorVelocidade();
     QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11, 12}));
     b.j->show();
     QVERIFY(QTest::qWaitForWindowExposed(b.j.get()));
     const QRect celula = b.t->visualRect(b.t->model()->index(0, 1));
     QTest::mousePress(b.t->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
-    posicao p;
-    p.veioid = 10;
-    p.velocidade = 90;
-    b.aoVivo(p);
+    b.aoVivo(10, 90);
     QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11, 12}));
     QCOMPARE(b.texto(10, 5), QStringLiteral("90 km/h"));
     QTest::mouseRelease(b.t->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
@@ -1355,24 +1362,14 @@ void tst_tabelaMonitor::botaoPressionadoAdiaReordenacao()
 void tst_tabelaMonitor::caixaComBotaoPressionado()
 {
     bancada b;
-    for (uint32_t v : {10u, 11u, 12u}) {
-        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
-        posicao p;
-        p.veioid = v;
-        p.velocidade = uint8_t(v);
-        b.aoVivo(p);
-    }
-    b.t->sortByColumn(5, Qt::AscendingOrder);
+    b.ordenadosPorVelocidade();
     b.j->show();
     QVERIFY(QTest::qWaitForWindowExposed(b.j.get()));
     QWindow* janela = b.j->windowHandle();
     QVERIFY(janela);
     const QPoint ponto = b.t->viewport()->mapTo(b.j.get(), b.t->visualRect(b.t->model()->index(0, 1)).center());
     QTest::mousePress(janela, Qt::LeftButton, Qt::NoModifier, ponto);
-    posicao p;
-    p.veioid = 10;
-    p.velocidade = 90;
-    b.aoVivo(p);
+    b.aoVivo(10, 90);
     QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11, 12}));
     QCOMPARE(b.texto(10, 5), QStringLiteral("90 km/h"));
 
@@ -1385,8 +1382,7 @@ void tst_tabelaMonitor::caixaComBotaoPressionado()
     caixa.close();
     QTRY_VERIFY(!caixa.isVisible());
 
-    p.velocidade = 95;
-    b.aoVivo(p);
+    b.aoVivo(10, 95);
     QTRY_COMPARE(b.texto(10, 5), QStringLiteral("95 km/h"));
     QTRY_COMPARE(b.visiveis(), (QList<uint32_t>{11, 12, 10}));
 }

@@ -1,14 +1,19 @@
 #include "cachealertas.h"
 
 #include "cliconf.h"
+#include "comandos.h"
 #include "dados.h"
+#include "frmmain.h"
 #include "protocoloteste.h"
 #include "sessaoteste.h"
+#include "tcpclient.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <QComboBox>
+
+#include <memory>
 
 namespace cacheAlertas {
 
@@ -107,6 +112,16 @@ QByteArray alerta(quint32 eveoid, const QString& evento, const QString& acao)
     using P = protocoloTeste;
     return P::bloco({P::u32(0, eveoid), P::latin1(1, evento), P::latin1(2, acao), P::latin1(3, QStringLiteral("ana")),
                      P::latin1(4, QStringLiteral("America/Sao_Paulo"))});
+}
+
+void clicarDuranteLeitura(sessaoTeste& s, void (comandos::*lida)(uint16_t), QObject* janela, bool& lendo)
+{
+    auto ligacao = std::make_shared<QMetaObject::Connection>();
+    *ligacao = QObject::connect(s.janela()->dispatcher(), lida, janela, [janela, &lendo, ligacao] {
+        QObject::disconnect(*ligacao);
+        lendo = tcpClient::leiturasAtivas() > 0;
+        QMetaObject::invokeMethod(janela, "associarEvento_veiculos", Qt::QueuedConnection);
+    });
 }
 
 } // namespace cacheAlertas

@@ -4,8 +4,12 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+
 class QByteArray;
 class QComboBox;
+class QObject;
+class comandos;
 class cliConf;
 class sessaoTeste;
 
@@ -45,6 +49,11 @@ void semear(sessaoTeste& s);
 // association list in one nested array, and one alert record (author "ana", zone of Sao Paulo).
 QByteArray lista(const QList<QByteArray>& registros);
 QByteArray alerta(quint32 eveoid, const QString& evento, const QString& acao);
+
+// "A&tualizar" of an alert register clicked while the reply of its association list is read: when
+// the dispatcher's signal `lida` says the list was read, the window's associarEvento_veiculos is
+// queued, and `lendo` tells whether a reader was still inside its frame at that moment.
+void clicarDuranteLeitura(sessaoTeste& s, void (comandos::*lida)(uint16_t), QObject* janela, bool& lendo);
 
 } // namespace cacheAlertas
 

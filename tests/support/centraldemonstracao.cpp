@@ -1,11 +1,11 @@
 #include "centraldemonstracao.h"
 
 #include "acoesembarcadasteste.h"
+#include "amostrasteste.h"
 #include "cachealertas.h"
 #include "centralteste.h"
 #include "comandos.h"
 #include "estruturas.h"
-#include "frmrotinasagendadas.h"
 #include "imagensteste.h"
 #include "layoutspontosteste.h"
 #include "layoutstecladoteste.h"
@@ -14,10 +14,6 @@
 #include "qltrteste.h"
 #include "servidorteste.h"
 
-#include <QBuffer>
-#include <QColor>
-#include <QImage>
-#include <QPainter>
 #include <QSet>
 #include <QTcpSocket>
 
@@ -286,53 +282,20 @@ const struct
     const char* nome;
 } kLogins[] = {{5, "ana", "Ana Souza"}, {6, "bruno", "Bruno Lima"}, {7, "carla", "Carla Dias"}, {8, "daniel", "Daniel Rocha"}};
 
-QByteArray fotoMotorista()
-{
-    QImage img(160, 200, QImage::Format_RGB32);
-    img.fill(QColor(200, 215, 230));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(90, 110, 140));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPoint(80, 75), 38, 45);
-    p.drawRoundedRect(QRect(25, 130, 110, 80), 40, 40);
-    p.end();
-    QByteArray bytes;
-    QBuffer b(&bytes);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "JPEG");
-    return bytes;
-}
-
 QByteArray gruposMotoristas()
 {
-    QList<QByteArray> r;
+    QList<amostrasTeste::grupoMotoristas> r;
     for (const auto& g : kGruposMotoristas)
-        r << P::bloco({P::u32(0, g.id), P::latin1(1, QString::fromUtf8(g.nome)), P::u32(2, 1), P::u32(3, 0)});
-    return cargaTeste::blocoArrays(r);
+        r << amostrasTeste::grupoMotoristas{g.id, g.nome, 1, 0};
+    return amostrasTeste::blocoGruposMotoristas(r);
 }
 
 QList<stTempoDirecaoRegra> regras()
 {
     QList<stTempoDirecaoRegra> r;
-    const char* const nomes[] = {"Padrão", "Lei 13.103 - longa distância", "Urbano diurno"};
     quint32 id = 0;
-    for (const char* n : nomes) {
-        stTempoDirecaoRegra g;
-        g.id = id;
-        g.nome = QString::fromUtf8(n);
-        g.jornada = 480 + int(id) * 30;
-        g.conducaoDiaria = 600;
-        g.conducaoContinua = 330;
-        g.descansoAnterior = 660;
-        g.paradas = 30;
-        g.jornadasSemana = 6;
-        g.descansoSemana = 2100;
-        g.trocaJornada = 120;
-        g.almoco = 60;
-        g.hrsTrabSemana = 2640;
-        g.hrsDirSemana = 3360;
-        g.hrExPermTbt = 120;
+    for (const char* n : {"Padrão", "Lei 13.103 - longa distância", "Urbano diurno"}) {
+        stTempoDirecaoRegra g = amostrasTeste::regra(id, n);
         g.ativa = id == 1;
         r << g;
         ++id;
@@ -359,7 +322,7 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 317, {servidorTeste::ack(acoesEmbarcadasTeste::blocoMotoristas(motoristas))});
     s.roteiro('C', 207, {servidorTeste::ack(gruposMotoristas())});
     s.roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
-    const QByteArray foto = fotoMotorista();
+    const QByteArray foto = amostrasTeste::fotoMotorista();
     connect(&s, &servidorTeste::quadroRecebido, this, [&s, foto](const quadroTeste& q) {
         if (q.tipo != 'C' || q.codigo != 315)
             return;
@@ -367,15 +330,7 @@ void centralDemonstracao::roteirizarCadastros()
         for (const motorista& m : kMotoristas)
             if (m.id == quint32(q.numero(0)))
                 nome = QString::fromUtf8(m.nome);
-        s.enviarQuadro('A', 315, q.ticket,
-                       P::bloco({P::latin1(0, nome), P::latin1(1, QStringLiteral("F")),
-                                 P::latin1(2, QStringLiteral("2019-03-11")), P::latin1(3, QStringLiteral("C")),
-                                 P::latin1(4, QStringLiteral("04512345678")), P::latin1(5, QStringLiteral("AB")),
-                                 P::latin1(6, QStringLiteral("2029-08-30")), P::latin1(7, QStringLiteral("(11) 3333-4444")),
-                                 P::latin1(8, QStringLiteral("(11) 99876-5432")), P::u32(9, 0), P::u32(10, 0),
-                                 P::u64(11, 0x1a2b3c), P::u32(12, 4321), P::u32(13, 1234),
-                                 P::u32(14, quint32(foto.size())), P::u8(15, 0), P::u32(16, 1), P::latin1(17, QString())}) +
-                           foto);
+        s.enviarQuadro('A', 315, q.ticket, amostrasTeste::detalheMotorista(nome, foto));
     });
     // Logins with their rights, the fleet's vehicles they may be given, the first ones given.
     QList<QByteArray> logins, veiculos, vinculos;
@@ -412,31 +367,15 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 125, {servidorTeste::ack(P::bloco({P::u32(0, 60), P::u32(1, 1440), P::u8(2, 1)}))});
     // Driving time: holidays, justifications, jobs, generated reports, rules and the groups
     // bound to them, the RB72 macro types.
-    s.roteiro('C', 347, {servidorTeste::ack(cargaTeste::blocoArrays(
-                            {P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Nacionais"))}),
-                             P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Municipais Campinas"))})}))});
-    {
-        const struct
-        {
-            quint32 id, grupo;
-            const char* nome;
-            const char* data;
-        } feriados[] = {{1, 4, "Confraternização Universal", "01/01/2024"}, {2, 4, "Tiradentes", "21/04/2024"},
-                        {3, 4, "Dia do Trabalho", "01/05/2024"},           {4, 4, "Natal", "25/12/2024"},
-                        {5, 5, "Nossa Senhora da Conceição", "08/12/2024"}};
-        QList<QByteArray> r;
-        for (const auto& f : feriados)
-            r << P::bloco({P::u32(0, f.id), P::latin1(1, QString::fromUtf8(f.nome)), P::u32(2, f.grupo),
-                           P::latin1(3, QString::fromLatin1(f.data))});
-        s.roteiro('C', 348, {servidorTeste::ack(cargaTeste::blocoArrays(r))});
-    }
-    {
-        QList<QByteArray> r;
-        quint32 id = 1;
-        for (const char* n : {"Abastecimento", "Consulta médica", "Fiscalização rodoviária", "Manutenção do veículo"})
-            r << P::bloco({P::u32(0, id++), P::latin1(1, QString::fromUtf8(n))});
-        s.roteiro('C', 425, {servidorTeste::ack(cargaTeste::blocoArrays(r))});
-    }
+    s.roteiro('C', 347, {servidorTeste::ack(amostrasTeste::blocoNomes(
+                            {QStringLiteral("Nacionais"), QStringLiteral("Municipais Campinas")}, 4))});
+    s.roteiro('C', 348, {servidorTeste::ack(amostrasTeste::blocoFeriados(
+                            {{1, 4, "Confraternização Universal", "01/01/2024"}, {2, 4, "Tiradentes", "21/04/2024"},
+                             {3, 4, "Dia do Trabalho", "01/05/2024"},           {4, 4, "Natal", "25/12/2024"},
+                             {5, 5, "Nossa Senhora da Conceição", "08/12/2024"}}))});
+    s.roteiro('C', 425, {servidorTeste::ack(amostrasTeste::blocoNomes(
+                            {QStringLiteral("Abastecimento"), QStringLiteral("Consulta médica"),
+                             QStringLiteral("Fiscalização rodoviária"), QStringLiteral("Manutenção do veículo")}))});
     {
         QList<stRotinaAgendada> rotinas;
         const struct
@@ -445,42 +384,15 @@ void centralDemonstracao::roteirizarCadastros()
             const char* nome;
             qint32 grupo, inicio, fim;
         } linhas[] = {{1, "Fechamento mensal", 0, 1, 31}, {2, "Norte quinzena", 5, 16, 15}, {3, "Sul jornada", 6, 21, 20}};
-        for (const auto& l : linhas) {
-            stRotinaAgendada r = frmRotinasAgendadas::rotinaNova();
-            r.id = l.id;
-            r.nome = QString::fromUtf8(l.nome);
-            r.grupoMotoristas = l.grupo;
-            r.diaInicial = l.inicio;
-            r.diaFinal = l.fim;
-            r.diaProcessamento = 5;
-            r.tabelaFeriados = 4;
-            r.consolidadoPdf = 1;
-            r.eventoPdf = 1;
-            rotinas << r;
-        }
+        for (const auto& l : linhas)
+            rotinas << amostrasTeste::rotina(l.id, l.nome, l.grupo, l.inicio, l.fim);
         s.roteiro('C', 367, {servidorTeste::ack(cargaTeste::blocoRotinas(rotinas))});
     }
-    {
-        const struct
-        {
-            quint32 id;
-            const char* nome;
-            quint32 grupo;
-            char status;
-            const char* inicio;
-            const char* fim;
-            const char* processamento;
-        } relatorios[] = {{11, "Fechamento mensal - janeiro", 0, 'G', "01/01/2024", "31/01/2024", "05/02/2024"},
-                          {12, "Norte quinzena", 5, 'G', "16/01/2024", "15/02/2024", "20/02/2024"},
-                          {13, "Sul jornada", 6, 'S', "21/01/2024", "20/02/2024", "25/02/2024"}};
-        QList<QByteArray> r;
-        for (const auto& l : relatorios)
-            r << P::bloco({P::u32(0, l.id), P::latin1(1, QString::fromUtf8(l.nome)), P::u32(2, l.grupo),
-                           P::u8(3, quint8(l.status)), P::latin1(4, QString::fromLatin1(l.inicio)),
-                           P::latin1(5, QString::fromLatin1(l.fim)), P::latin1(6, QString::fromLatin1(l.processamento)),
-                           P::latin1(7, QStringLiteral("http://127.0.0.1/td/%1.pdf").arg(l.id))});
-        s.roteiro('C', 350, {servidorTeste::ack(cargaTeste::blocoArrays(r))});
-    }
+    s.roteiro('C', 350, {servidorTeste::ack(amostrasTeste::blocoRelatoriosGerados(
+                            {{11, "Fechamento mensal - janeiro", 0, 'G', "01/01/2024", "31/01/2024", "05/02/2024"},
+                             {12, "Norte quinzena", 5, 'G', "16/01/2024", "15/02/2024", "20/02/2024"},
+                             {13, "Sul jornada", 6, 'S', "21/01/2024", "20/02/2024", "25/02/2024"}},
+                            QStringLiteral("http://127.0.0.1/td/")))});
     s.roteiro('C', 420, {servidorTeste::ack(cargaTeste::blocoRegras(regras()))});
     s.roteiro('C', 442, {servidorTeste::ack(cargaTeste::blocoRegras(regras(), true))});
     {
@@ -493,10 +405,7 @@ void centralDemonstracao::roteirizarCadastros()
         s.roteiro('C', 443, {servidorTeste::ack(cargaTeste::blocoArrays(todos))});
         s.roteiro('C', 444, {servidorTeste::ack(cargaTeste::blocoArrays(daRegra))});
     }
-    s.roteiro('C', 362, {servidorTeste::ack(cargaTeste::blocoArrays(
-                            {P::bloco({P::latin1(0, QStringLiteral("1")), P::latin1(1, QStringLiteral("Direção"))}),
-                             P::bloco({P::latin1(0, QStringLiteral("2")), P::latin1(1, QStringLiteral("Espera"))}),
-                             P::bloco({P::latin1(0, QStringLiteral("3")), P::latin1(1, QStringLiteral("Refeição"))})}))});
+    s.roteiro('C', 362, {servidorTeste::ack(amostrasTeste::blocoTiposMacro())});
     // The alert registers of every device line: one alert each, over devices the fleet's
     // device list types for it; no vehicle associated yet.
     const struct
@@ -581,23 +490,9 @@ void centralDemonstracao::roteirizarCadastros()
         s.enviarQuadro('A', 404, q.ticket, cargaTeste::blocoArrays(r));
     });
     // The commands still pending for a vehicle, that may be cancelled.
-    {
-        QList<QByteArray> r;
-        const struct
-        {
-            quint64 comoid;
-            const char* login;
-            const char* comando;
-            const char* parametros;
-            const char* envio;
-        } pendentes[] = {{7, "ana", "Bloqueio", "Progressivo", "2026-01-15 12:00:00"},
-                         {8, "bruno", "Sirene", "Ligar", "2026-01-15 12:05:30"}};
-        for (const auto& p : pendentes)
-            r << P::bloco({P::u64(0, p.comoid), P::u32(1, 3), P::latin1(2, QString::fromLatin1(p.login)),
-                           P::latin1(3, QString::fromUtf8(p.comando)), P::latin1(4, QString::fromLatin1(p.envio)),
-                           P::latin1(5, QString::fromLatin1(p.parametros))});
-        s.roteiro('C', 71, {servidorTeste::ack(P::bloco({P::bytes(0, P::array(r))}))});
-    }
+    s.roteiro('C', 71, {servidorTeste::ack(amostrasTeste::blocoPendentes(
+                           {{7, "ana", "Bloqueio", "Progressivo", "2026-01-15 12:00:00"},
+                            {8, "bruno", "Sirene", "Ligar", "2026-01-15 12:05:30"}}))});
     // The panic test asked for a vehicle is taken.
     s.roteiro('C', 337, {servidorTeste::ack(P::bloco({P::u32(0, 0)}))});
     s.roteiro('C', 175, {servidorTeste::ack(macrosRb72Teste::blocoLayouts(
