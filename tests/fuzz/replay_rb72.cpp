@@ -6,6 +6,7 @@
 #include "reproducao.h"
 #include "dadosmacrorb72.h"
 #include "frmenviarformulariorb72.h"
+#include "gravadorinterface.h"
 #include "sdebug.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ void formulario(const QByteArray& entrada)
 {
     if (entrada.isEmpty() || entrada.at(0) % 2 == 0)
         return;
+    // A form beyond what a terminal holds says so in a box: answered here, never left waiting.
+    GravadorInterface caixas;
     frmEnviarFormularioRB72 f(nullptr, nullptr);
     f.setMacro(dadosMacroRb72(1, QStringLiteral("x"), QString(), QString::fromUtf8(entrada.mid(1)), 0));
     f.criarMensagem();
