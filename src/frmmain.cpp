@@ -255,6 +255,31 @@ bool frmMain::confirmar(const QString& texto)
     return InterfaceUsuario::perguntaSimNao(this, windowTitle(), texto);
 }
 
+namespace {
+
+// Connects without waiting (the events connection is asked for inside the login's reply, where
+// nothing could be read while it waited) and runs 'aoConectar' once connected. A newer attempt on
+// the same connection drops the older one's wait; a failure is announced by conexaoPerdida.
+void conectarEDepois(tcpClient* conexao, std::function<void()> aoConectar)
+{
+    const QString nome = QStringLiteral("esperaConexao");
+    delete conexao->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly);
+    auto* espera = new QObject(conexao);
+    espera->setObjectName(nome);
+    auto encerrar = [conexao, espera] {
+        QObject::disconnect(conexao, nullptr, espera, nullptr);
+        espera->deleteLater();
+    };
+    QObject::connect(conexao, &QAbstractSocket::connected, espera, [encerrar, aoConectar] {
+        encerrar();
+        aoConectar();
+    });
+    QObject::connect(conexao, &tcpClient::conexaoPerdida, espera, encerrar);
+    conexao->conectarSemEsperar();
+}
+
+} // namespace
+
 void frmMain::logar()
 {
     SLOG("frmMain::logar", SDebug::TESTE, " %s\n", "logar()");
@@ -300,12 +325,14 @@ void frmMain::iniciarLogin(int logar)
     tcpClientPrincipal->setServPorta(conf->getServidor(), conf->getPorta());
     conf->setPid(0);
     connect(progressoLogin, &QProgressDialog::canceled, this, qOverload<>(&frmMain::cancelarLogin));
-    // A failed connect is announced by the connection's conexaoPerdida.
+    // A failed connect is announced by the connection's conexaoPerdida. This wait is outside every
+    // reader: a login starts logged out, when neither connection of the session is open.
     if (tcpClientPrincipal->conectar()) {
         tcpClientPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
         conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
     }
 }
+
 
 void frmMain::loginAceito(uint16_t pid, QString mensagem)
 {
@@ -471,10 +498,11 @@ void frmMain::iniciarSegundaConexao()
     if (loginCancelado)
         return;
     tcpClientEventos->setServPorta(conf->getServidor(), conf->getPorta());
-    // A failed connect is announced by the connection's conexaoPerdida.
-    if (!tcpClientEventos->conectar())
-        return;
-    tcpClientEventos->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
+    // Asked inside the login's reply: the connect does not wait there.
+    conectarEDepois(tcpClientEventos, [this] {
+        if (!loginCancelado)
+            tcpClientEventos->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
+    });
 }
 
 void frmMain::enviarRequisicoesConclusao()

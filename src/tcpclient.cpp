@@ -372,6 +372,16 @@ bool tcpClient::enviarPendentes(int prazoMs)
 {
     QElapsedTimer relogio;
     relogio.start();
+    // Inside a reader nothing may wait: the server could be waiting for us to read before it
+    // takes more. What the socket takes now goes; the rest is logged as not sent.
+    if (s_leiturasAtivas > 0) {
+        if (state() == QAbstractSocket::ConnectedState)
+            flush();
+        if (bytesToWrite() > 0)
+            LOGTCP("tcpClient::enviarPendentes", SDebug::ERRO | SDebug::REDE, " %s%lld%s\n",
+                   "dentro de uma leitura: ", static_cast<long long>(bytesToWrite()), " bytes não enviados");
+        return bytesToWrite() == 0;
+    }
     while (state() == QAbstractSocket::ConnectedState && bytesToWrite() > 0) {
         flush();
         const qint64 resta = qint64(prazoMs) - relogio.elapsed();
