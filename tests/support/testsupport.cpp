@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QtGlobal>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -8,5 +9,15 @@ QString caminhoTemporario(const QString& nome)
 {
     static QTemporaryDir pasta;
     return QDir(pasta.path()).filePath(nome);
+}
+
+int prazoEspera()
+{
+    static const int prazo = [] {
+        bool ok = false;
+        const double escala = qEnvironmentVariable("ORVAN_TESTE_ESCALA").toDouble(&ok);
+        return int(60000 * (ok && escala > 0 ? escala : 1.0));
+    }();
+    return prazo;
 }
 }

@@ -11,6 +11,11 @@ namespace testsupport {
 // A fresh temporary file path inside the test's own temporary folder.
 QString caminhoTemporario(const QString& nome);
 
+// The one bound of every wait on a condition in the tests (ms): generous, since it costs time only
+// when a test fails, so a busy machine never turns a slow pass into a failure. 60 s, multiplied by
+// the environment variable ORVAN_TESTE_ESCALA (a positive number) when it is set.
+int prazoEspera();
+
 // Deletes a test's cache and removes its database connection, as the client state does at logout,
 // so the next test starts from an empty database.
 template <typename Cache>
@@ -23,5 +28,9 @@ void fecharCache(std::unique_ptr<Cache>& cache)
     QSqlDatabase::removeDatabase(nome);
 }
 }
+
+// Waits until the condition holds, under the shared bound; fails the test otherwise.
+#define ESPERAR_VERDADE(condicao) QTRY_VERIFY_WITH_TIMEOUT((condicao), testsupport::prazoEspera())
+#define ESPERAR_IGUAL(valor, esperado) QTRY_COMPARE_WITH_TIMEOUT((valor), (esperado), testsupport::prazoEspera())
 
 #endif
