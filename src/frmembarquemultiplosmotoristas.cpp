@@ -157,6 +157,7 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     ui->tbwPlaca->setColumnHidden(0, true);
     ui->label_alert->setTextFormat(Qt::RichText);
     ui->label_alert->setText(QString());
+    m_prazoLista.setObjectName(QStringLiteral("prazoLista"));
     m_prazoLista.setSingleShot(true);
     m_prazoLista.setInterval(PRAZO_LISTA_MS);
     connect(&m_prazoLista, &QTimer::timeout, this, &frmEmbarqueMultiplosMotoristas::prazoListaEsgotado);
@@ -228,7 +229,10 @@ void frmEmbarqueMultiplosMotoristas::prazoListaEsgotado()
     if (!m_aguarde.aberta())
         return;
     fecharAguarde();
-    InterfaceUsuario::critica(this, tr("Embarque de Motoristas"), tr("Lista de motoristas não recebida."));
+    // The timer may fire while a reader waits in the middle of a frame: the box waits for it.
+    InterfaceUsuario::depoisDasLeituras(this, [this] {
+        InterfaceUsuario::critica(this, tr("Embarque de Motoristas"), tr("Lista de motoristas não recebida."));
+    });
 }
 
 void frmEmbarqueMultiplosMotoristas::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString)

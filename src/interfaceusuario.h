@@ -107,9 +107,11 @@ public:
     static bool perguntaSimNao(QWidget* pai, const QString& titulo, const QString& texto, bool padraoSim = true);
 
     // Runs 'acao' from the event loop once no connection's reader is running, so that a box or
-    // dialog a reply asks for never holds a reader (which would stop that connection until the
-    // operator answers). Readers beneath an open prompt wait between two frames and do not count.
-    // Dropped when 'contexto' is gone by then.
+    // dialog a reply, a timer or a queued call asks for never holds a reader (which would stop
+    // that connection until the operator answers). Readers beneath an open prompt wait between
+    // two frames and do not count, unless the prompt opened over a reader in the middle of a
+    // frame (tcpClient::leiturasAcimaDosPrompts). Lost connections are announced under the same
+    // rule. Dropped when 'contexto' is gone by then.
     static void depoisDasLeituras(QObject* contexto, std::function<void()> acao);
     static QAction* abrirMenu(QMenu* menu, const QPoint& posicao) { return atual().executarMenu(menu, posicao); }
     static QMessageBox::StandardButton pergunta(

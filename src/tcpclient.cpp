@@ -4,6 +4,9 @@
 #include "comandos.h"
 #include "sdebug.h"
 
+#include "interfaceusuario.h"
+
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -51,9 +54,7 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int tipo_, Q
       m_noQuadro(false),
       m_nivelLeitura(0),
       m_excluirAoTerminar(false),
-      m_perdaRelatada(false),
-      m_geracaoPerda(0),
-      m_erroPerda(QAbstractSocket::UnknownSocketError)
+      m_perdaRelatada(false)
 {
     setObjectName(nome);
     LOGTCP("tcpClient::tcpClient", SDebug::REDE, " %s\n", "> Criando objeto");
@@ -412,21 +413,20 @@ QVector<int>& leiturasSobPrompts()
 void tcpClient::promptAberto(int passo)
 {
     s_promptsAbertos += passo;
-    if (passo > 0)
-        leiturasSobPrompts().append(s_leiturasAtivas);
-    else if (!leiturasSobPrompts().isEmpty())
+    if (passo > 0) {
+        // Only readers that are whole, between two frames, may be left beneath a prompt. One
+        // opened over a reader in the middle of a frame (a fault, which the test build reports)
+        // takes none of them: what waits for the readers goes on waiting inside it.
+        const int base = leiturasSobPrompts().isEmpty() ? 0 : leiturasSobPrompts().last();
+        leiturasSobPrompts().append(s_quadrosEmCurso > 0 ? base : s_leiturasAtivas);
+    } else if (!leiturasSobPrompts().isEmpty()) {
         leiturasSobPrompts().removeLast();
+    }
 }
 
 int tcpClient::leiturasAcimaDosPrompts()
 {
     return s_leiturasAtivas - (leiturasSobPrompts().isEmpty() ? 0 : leiturasSobPrompts().last());
-}
-
-QList<QPointer<tcpClient>>& tcpClient::perdasPendentes()
-{
-    static QList<QPointer<tcpClient>> lista;
-    return lista;
 }
 
 void tcpClient::ligarCadeiaLogin()
@@ -591,7 +591,8 @@ void tcpClient::receberPacote()
         m_noQuadro = true;
         ++s_quadrosEmCurso;
         const bool seguir = tratarQuadro();
-        --s_quadrosEmCurso;
+        if (--s_quadrosEmCurso == 0)
+            liberarEntrada();
         if (!eu)
             break;
         m_noQuadro = false;
@@ -619,8 +620,15 @@ void tcpClient::receberPacote()
             QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
         }
     }
-    if (s_leiturasAtivas == 0)
-        entregarPerdasPendentes();
+}
+
+void tcpClient::liberarEntrada()
+{
+    // The operator's input skipped inside the frame stays in the window system's queue, and
+    // with the default dispatcher on X11 nothing wakes the event loop for it: a click or a key
+    // would wait for the next mouse move. Wake it now that input may be handled.
+    if (QAbstractEventDispatcher* despachante = QAbstractEventDispatcher::instance())
+        despachante->wakeUp();
 }
 
 bool tcpClient::tratarQuadro()
@@ -706,26 +714,20 @@ void tcpClient::relatarPerda(QAbstractSocket::SocketError erro)
     if (m_perdaRelatada)
         return;
     m_perdaRelatada = true;
-    m_erroPerda = erro;
-    m_geracaoPerda = m_geracao;
-    if (s_leiturasAtivas > 0) {
-        // Some connection is in the middle of a frame: the session must not be torn down
-        // under its handler.
+    if (leiturasAcimaDosPrompts() > 0) {
+        // The session must not be torn down under a handler: the loss is announced under the
+        // rule of every after-reader action, as soon as each running reader has unwound or
+        // waits, whole, beneath an open prompt. Dropped when the connection is gone or has been
+        // connected again by then.
         LOGTCP("tcpClient::relatarPerda", SDebug::REDE, " %s\n", "Perda da conexão adiada até o fim da leitura.");
-        perdasPendentes().append(QPointer<tcpClient>(this));
+        const quint32 geracao = m_geracao;
+        InterfaceUsuario::depoisDasLeituras(this, [this, geracao, erro] {
+            if (geracao == m_geracao)
+                emit conexaoPerdida(erro);
+        });
         return;
     }
     emit conexaoPerdida(erro);
-}
-
-void tcpClient::entregarPerdasPendentes()
-{
-    while (!perdasPendentes().isEmpty() && s_leiturasAtivas == 0) {
-        const QPointer<tcpClient> c = perdasPendentes().takeFirst();
-        // Dropped when the connection is gone or has been connected again since.
-        if (c && c->m_geracaoPerda == c->m_geracao)
-            emit c->conexaoPerdida(c->m_erroPerda);
-    }
 }
 
 QString tcpClient::textoErroSocket(QAbstractSocket::SocketError erro, const QString& textoSocket)

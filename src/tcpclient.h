@@ -58,9 +58,11 @@ class comandos;
 //
 // Lost connection: every loss (a socket error, a frame that cannot be recognised, a
 // frame that stalls past the read deadline) is announced once per connection attempt
-// by conexaoPerdida(). A loss that happens while any connection is in the middle of a
-// frame is announced only after that reader has unwound, so that whoever tears down the
-// session never does so under a running reply handler. The main window wires
+// by conexaoPerdida(). A loss is announced under the rule of the after-reader actions
+// (InterfaceUsuario::depoisDasLeituras): at once when no reader runs above the innermost
+// open prompt, else as soon as none does, so that whoever tears down the session never does
+// so under a running reply handler, and a prompt opened between two frames does not hold
+// the announcement for its whole life. The main window wires
 // conexaoPerdida (not the socket's raw error signals) to its connection-failure slots.
 //
 // Deleting: use deleteLater(). A connection asked to go while its own reader waits in
@@ -187,7 +189,10 @@ public:
     // without one): a reader between two frames beneath one is read again from inside it.
     static void promptAberto(int passo);
     // The readers running above the innermost open prompt: those beneath it are between two
-    // frames, whole, and what waits for the readers may run inside the prompt.
+    // frames, whole, and what waits for the readers may run inside the prompt. A prompt opened
+    // over a reader in the middle of a frame leaves every reader above it. The one rule of
+    // what waits for the readers (after-reader actions, lost connections): it runs while
+    // this is 0.
     static int leiturasAcimaDosPrompts();
     // The log text of a socket error.
     static QString textoErroSocket(QAbstractSocket::SocketError erro, const QString& textoSocket);
@@ -791,15 +796,15 @@ private:
     bool tratarQuadro();
     void iniciarConexao();
     void relatarPerda(QAbstractSocket::SocketError erro);
-    static void entregarPerdasPendentes();
+    // The end of the last frame in progress: the operator's input may be handled again.
+    static void liberarEntrada();
     void sincronizarSessao();
 
-    // Readers of every connection that are in the middle of a frame, and the losses
-    // waiting for them to unwind.
+    // Readers of every connection that are running, those in the middle of a frame, and the
+    // prompts open.
     static int s_leiturasAtivas;
     static int s_quadrosEmCurso;
     static int s_promptsAbertos;
-    static QList<QPointer<tcpClient>>& perdasPendentes();
 
     std::unique_ptr<quint8[]> m_bufferEnvio;
     std::unique_ptr<quint8[]> m_payload;
@@ -843,8 +848,6 @@ private:
     int m_nivelLeitura;  // the event-loop and prompt level that the running reader was started from
     bool m_excluirAoTerminar;
     bool m_perdaRelatada;
-    quint32 m_geracaoPerda;
-    QAbstractSocket::SocketError m_erroPerda;
 };
 
 #endif // TCPCLIENT_H
