@@ -145,7 +145,7 @@ QList<uint32_t> ordenada(QList<uint32_t> l)
 } // namespace
 
 frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, cliConf* conf_)
-    : QDialog(parent), ui(new Ui::frmEmbarqueMultiplosMotoristas), conf(conf_)
+    : QDialog(parent), ui(new Ui::frmEmbarqueMultiplosMotoristas), conf(conf_), m_prazoLista(this)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);

@@ -10,6 +10,8 @@
 #include "macrosrb72teste.h"
 #include "protocoloteste.h"
 #include "sessaoteste.h"
+#include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -155,6 +157,8 @@ private slots:
     void operacoesPorTicket();
     void resultados();
     void naoEnviado();
+    void prazoNoMeioDeUmQuadro();
+    void perdaSobAEspera();
     void saida();
 };
 
@@ -579,9 +583,91 @@ void tst_embarque_motoristas::naoEnviado()
     QCOMPARE(contar(180), 0);
 }
 
+void tst_embarque_motoristas::prazoNoMeioDeUmQuadro()
+{
+    // The list's deadline runs out while the request connection waits for the rest of a frame:
+    // its box opens once that frame has ended, never over the half-read reply.
+    s->principal().limparRecebidos();
+    s->prompts().mensagens.clear();
+    QVERIFY(s->acionar(QStringLiteral("Embarque de Motoristas")));
+    quadroTeste q;
+    QVERIFY(s->aguardarPedido(317, &q));
+    QVERIFY(j->aguardandoLista());
+    auto* prazo = j->findChild<QTimer*>(QStringLiteral("prazoLista"));
+    QVERIFY(prazo && prazo->isActive());
+    const int intervalo = prazo->interval();
+    const QByteArray resposta = P::quadro('A', 317, q.ticket, blocoMotoristas());
+    bool disparado = false;
+    bool fimEnviado = false;
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, this, [&] {
+        if (!disparado && tcpClient::quadrosEmCurso() > 0) {
+            disparado = true;
+            prazo->start(0);
+        } else if (disparado && !fimEnviado && !j->aguardandoLista()) {
+            fimEnviado = true;
+            s->principal().enviar(resposta.mid(8));
+        }
+    });
+    s->principal().enviar(resposta.left(8));
+    passo.start(1);
+    ESPERAR_VERDADE(fimEnviado && tcpClient::leiturasAtivas() == 0 && !s->prompts().mensagens.isEmpty());
+    passo.stop();
+    j->setPrazoLista(intervalo);
+    QCOMPARE(s->prompts().titulos(), QStringList{QStringLiteral("Embarque de Motoristas")});
+    QCOMPARE(s->prompts().mensagens.last().texto, QStringLiteral("Lista de motoristas não recebida."));
+    QCOMPARE(s->prompts().leiturasNaAbertura.last(), 0);
+}
+
+void tst_embarque_motoristas::perdaSobAEspera()
+{
+    // The window is opened between two frames of the events connection (as a click handled
+    // there opens it) and the request connection is lost at once: the loss is announced while
+    // the wait box is still up, and closes it; the list's deadline never runs out.
+    s->principal().limparRecebidos();
+    s->prompts().mensagens.clear();
+    auto* principal = s->janela()->findChild<tcpClient*>(QStringLiteral("tcpClientPrincipal"));
+    QVERIFY(principal);
+    bool naEspera = false;
+    bool perdaNaEspera = false;
+    QObject escuta;
+    connect(principal, &tcpClient::conexaoPerdida, &escuta, [&] { perdaNaEspera = naEspera; });
+    // The wait box as the operator sees it: open until its owner closes it.
+    s->prompts().respostasDialogo.enqueue([&](QDialog*) {
+        naEspera = true;
+        s->principal().fechar();
+        QTest::qWaitFor([&] { return !j->aguardandoLista(); }, testsupport::prazoEspera());
+        naEspera = false;
+        return int(QDialog::Rejected);
+    });
+    QList<QByteArray> posicoes;
+    cargaTeste::posicao p = s->frota().posicoes.at(0);
+    for (int i = 0; i < 20; ++i)
+        posicoes << frotaTeste::eventoPosicao(p = frotaTeste::mover(p, 10), quint16(i + 1));
+    bool acionado = false;
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, this, [&] {
+        if (tcpClient::leiturasAtivas() > 0 && tcpClient::quadrosEmCurso() == 0) {
+            passo.stop();
+            acionado = s->acionar(QStringLiteral("Embarque de Motoristas"));
+        } else if (tcpClient::leiturasAtivas() == 0 && s->central().eventos().ocioso()) {
+            s->central().eventos().enviarAgrupado(posicoes);
+        }
+    });
+    passo.start(1);
+    ESPERAR_VERDADE(acionado && !j->aguardandoLista() && !naEspera);
+    passo.stop();
+    QVERIFY(perdaNaEspera);
+    QVERIFY(s->prompts().titulos().contains(QStringLiteral("Falha na conexão")));
+    QVERIFY(!s->prompts().titulos().contains(QStringLiteral("Embarque de Motoristas")));
+    QCOMPARE(s->janela()->getEstadoLogin(), frmMain::DESLOGADO);
+}
+
 void tst_embarque_motoristas::saida()
 {
     // Logout clears the window and releases a wait box still open.
+    if (s->janela()->getEstadoLogin() != frmMain::LOGADO)
+        QVERIFY(s->relogar());
     s->principal().limparRecebidos();
     QVERIFY(s->acionar(QStringLiteral("Embarque de Motoristas")));
     QVERIFY(s->aguardarPedido(317));
