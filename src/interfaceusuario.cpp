@@ -243,9 +243,10 @@ InterfaceUsuario& InterfaceUsuario::atual()
     return g_vigiada;
 }
 
-void InterfaceUsuario::vigiarAberturas(std::function<void(const QString&)> vigia)
+std::function<void(const QString&)> InterfaceUsuario::vigiarAberturas(std::function<void(const QString&)> vigia)
 {
-    g_vigia = std::move(vigia);
+    std::swap(g_vigia, vigia);
+    return vigia;
 }
 
 void InterfaceUsuario::instalar(InterfaceUsuario* interface)

@@ -77,8 +77,9 @@ public:
     static InterfaceUsuario& atual();
     static void instalar(InterfaceUsuario* interface);
     // Called with the prompt's title whenever one opens in the middle of a frame (besides the
-    // error in the log); the test programs fail the running test there.
-    static void vigiarAberturas(std::function<void(const QString&)> vigia);
+    // error in the log); the test programs fail the running test there. Returns the one it
+    // replaces.
+    static std::function<void(const QString&)> vigiarAberturas(std::function<void(const QString&)> vigia);
 
     // Shorthands. Texts are shown as plain text, never as rich text: they may come from the server.
     static QMessageBox::StandardButton critica(QWidget* pai, const QString& titulo, const QString& texto,

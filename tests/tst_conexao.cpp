@@ -5,6 +5,7 @@
 #include "cliconf.h"
 #include "comandos.h"
 #include "gravadorinterface.h"
+#include "interfaceroteiro.h"
 #include "protocoloteste.h"
 #include "regiaoidioma.h"
 #include "sdebug.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTimeZone>
@@ -89,6 +91,8 @@ private slots:
     void respostaComFalhaGeraPopup();
     void quadroParadoAbortaNoPrazo();
     void perdaAdiadaAteFimDaLeitura();
+    void umaRegraSobUmPrompt_data();
+    void umaRegraSobUmPrompt();
     void excluirDuranteLeitura();
     void reconectarDuranteLeitura();
     void textosDeErro_data();
@@ -597,6 +601,88 @@ void tst_conexao::perdaAdiadaAteFimDaLeitura()
     QCOMPARE(perdaPrincipal.count(), 0);
     QCOMPARE(principal.c->state(), QAbstractSocket::ConnectedState);
     QCOMPARE(principal.c->bytesAvailable(), qint64(0));
+}
+
+void tst_conexao::umaRegraSobUmPrompt_data()
+{
+    QTest::addColumn<bool>("noMeioDoQuadro");
+    QTest::newRow("aberto entre dois quadros") << false;
+    QTest::newRow("aberto no meio de um quadro") << true;
+}
+
+// A prompt opens while the request connection's reader runs, and inside it the events
+// connection is lost and an after-reader action is asked for. One rule judges both: they run
+// inside the prompt when the reader beneath it is between two frames, and both wait for the
+// end of the frame when the prompt opened in the middle of one.
+void tst_conexao::umaRegraSobUmPrompt()
+{
+    QFETCH(bool, noMeioDoQuadro);
+    sessao principal;
+    QVERIFY(principal.abrir());
+    sessao eventos;
+    QVERIFY(eventos.abrir(tcpClient::EVENTOS));
+    // A prompt opened in the middle of a frame is a fault, which the test build reports: here it
+    // is made on purpose, and counted.
+    int abertasNoQuadro = 0;
+    auto vigia = InterfaceUsuario::vigiarAberturas([&](const QString&) { ++abertasNoQuadro; });
+    const auto devolver = qScopeGuard([&vigia] { InterfaceUsuario::vigiarAberturas(vigia); });
+
+    struct momento
+    {
+        bool ocorreu = false;
+        bool naCaixa = false;
+        int quadros = -1;
+    } perda, acao;
+    bool naCaixa = false;
+    auto marcar = [&](momento& m) {
+        m.ocorreu = true;
+        m.naCaixa = naCaixa;
+        m.quadros = tcpClient::quadrosEmCurso();
+    };
+    connect(eventos.c.get(), &tcpClient::conexaoPerdida, this, [&] { marcar(perda); });
+    QObject contexto;
+    InterfaceRoteiro ui;
+    int voltas = 0;
+    ui.durante = [&] {
+        eventos.servidor.fechar();
+        InterfaceUsuario::depoisDasLeituras(&contexto, [&] { marcar(acao); });
+    };
+    // Until both ran, or the loop has turned a while after the close was seen without them.
+    ui.ate = [&] {
+        return (perda.ocorreu && acao.ocorreu)
+               || (eventos.c->state() != QAbstractSocket::ConnectedState && ++voltas > 20);
+    };
+
+    const QByteArray k = P::quadro('K', 0, 0, P::deHex("00"));
+    bool aberta = false;
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, this, [&] {
+        const bool podeAbrir = noMeioDoQuadro ? tcpClient::quadrosEmCurso() > 0
+                                              : tcpClient::leiturasAtivas() > 0 && tcpClient::quadrosEmCurso() == 0;
+        if (podeAbrir) {
+            passo.stop();
+            aberta = true;
+            naCaixa = true;
+            InterfaceUsuario::informacao(nullptr, QStringLiteral("Caixa"), QStringLiteral("aberta"));
+            naCaixa = false;
+            if (noMeioDoQuadro)
+                principal.servidor.enviar(k.mid(5));
+        } else if (tcpClient::leiturasAtivas() == 0 && principal.servidor.ocioso()) {
+            if (noMeioDoQuadro)
+                principal.servidor.enviar(k.left(5));
+            else
+                principal.servidor.enviarAgrupado(QList<QByteArray>() << k << k << k << k << k << k << k << k);
+        }
+    });
+    passo.start(1);
+    ESPERAR_VERDADE(aberta && perda.ocorreu && acao.ocorreu && tcpClient::leiturasAtivas() == 0);
+    passo.stop();
+    QCOMPARE(abertasNoQuadro, noMeioDoQuadro ? 1 : 0);
+    QCOMPARE(perda.naCaixa, !noMeioDoQuadro);
+    QCOMPARE(acao.naCaixa, !noMeioDoQuadro);
+    QCOMPARE(perda.quadros, 0);
+    QCOMPARE(acao.quadros, 0);
+    QCOMPARE(principal.c->state(), QAbstractSocket::ConnectedState);
 }
 
 // deleteLater() while the connection's reader waits: the object goes after the reader.
