@@ -4,7 +4,6 @@
 
 #include "dados.h"
 #include "interfaceusuario.h"
-#include "tcpclient.h"
 #include "sdebug.h"
 
 #include <QCoreApplication>
@@ -251,10 +250,7 @@ void cliConf::liberarErrosAgrupados()
                                   mostrados.join(QLatin1Char('\n')));
     };
     // At the end of a dispatch the reader is still inside its frame: the box waits for it.
-    if (tcpClient::leiturasAtivas() > 0)
-        InterfaceUsuario::depoisDasLeituras(this, mostrar);
-    else
-        mostrar();
+    InterfaceUsuario::agoraOuDepoisDasLeituras(this, mostrar);
 }
 
 void cliConf::insVeiculo(uint32_t veioid, uint32_t veiclioid, const QString& veiplaca, const QString& veimodelo_marca,

@@ -226,15 +226,19 @@ void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
 void frmMain::mostrarPopup()
 {
     timerPopup->stop();
-    // A box opened while a connection waits in the middle of a frame would hold that reader.
-    while (!popupTitulos.isEmpty() && tcpClient::leiturasAtivas() == 0) {
-        SLOG("frmMain::mostrarPopup", SDebug::TESTE, " %s\n", "mostrarPopup()");
-        InterfaceUsuario::atual().mostrar(this, {InterfaceUsuario::Tipo::Informacao, popupTitulos.first(),
-                                                 popupTextos.first(), QMessageBox::Ok, QMessageBox::NoButton, true});
-        popupTitulos.removeFirst();
-        popupTextos.removeFirst();
-    }
-    timerPopup->start(1000);
+    // A box opened while a connection waits in the middle of a frame would hold that reader: the
+    // boxes open under the rule of the after-reader actions, and the timer goes on after them.
+    InterfaceUsuario::agoraOuDepoisDasLeituras(this, [this] {
+        while (!popupTitulos.isEmpty()) {
+            SLOG("frmMain::mostrarPopup", SDebug::TESTE, " %s\n", "mostrarPopup()");
+            InterfaceUsuario::atual().mostrar(this, {InterfaceUsuario::Tipo::Informacao, popupTitulos.first(),
+                                                     popupTextos.first(), QMessageBox::Ok, QMessageBox::NoButton,
+                                                     true});
+            popupTitulos.removeFirst();
+            popupTextos.removeFirst();
+        }
+        timerPopup->start(1000);
+    });
 }
 
 void frmMain::atualizarOcorrencia(dadosOcorrencia&)

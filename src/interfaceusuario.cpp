@@ -326,3 +326,11 @@ void InterfaceUsuario::depoisDasLeituras(QObject* contexto, std::function<void()
             acao();
     });
 }
+
+void InterfaceUsuario::agoraOuDepoisDasLeituras(QObject* contexto, std::function<void()> acao)
+{
+    if (tcpClient::leiturasAcimaDosPrompts() > 0)
+        depoisDasLeituras(contexto, std::move(acao));
+    else
+        acao();
+}

@@ -114,6 +114,10 @@ public:
     // frame (tcpClient::leiturasAcimaDosPrompts). Lost connections are announced under the same
     // rule. Dropped when 'contexto' is gone by then.
     static void depoisDasLeituras(QObject* contexto, std::function<void()> acao);
+    // Runs 'acao' at once when the rule of depoisDasLeituras lets it run now, else through it: for
+    // what a timer, a queued call or a socket's signal does, which may come while a reader waits
+    // in the middle of a frame.
+    static void agoraOuDepoisDasLeituras(QObject* contexto, std::function<void()> acao);
     static QAction* abrirMenu(QMenu* menu, const QPoint& posicao) { return atual().executarMenu(menu, posicao); }
     static QMessageBox::StandardButton pergunta(
         QWidget* pai, const QString& titulo, const QString& texto,

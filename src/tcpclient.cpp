@@ -714,20 +714,17 @@ void tcpClient::relatarPerda(QAbstractSocket::SocketError erro)
     if (m_perdaRelatada)
         return;
     m_perdaRelatada = true;
-    if (leiturasAcimaDosPrompts() > 0) {
-        // The session must not be torn down under a handler: the loss is announced under the
-        // rule of every after-reader action, as soon as each running reader has unwound or
-        // waits, whole, beneath an open prompt. Dropped when the connection is gone or has been
-        // connected again by then.
+    // The session must not be torn down under a handler: the loss is announced under the rule
+    // of every after-reader action, once each running reader has unwound or waits, whole,
+    // beneath an open prompt. Dropped when the connection is gone or has been connected again
+    // by then.
+    if (leiturasAcimaDosPrompts() > 0)
         LOGTCP("tcpClient::relatarPerda", SDebug::REDE, " %s\n", "Perda da conexão adiada até o fim da leitura.");
-        const quint32 geracao = m_geracao;
-        InterfaceUsuario::depoisDasLeituras(this, [this, geracao, erro] {
-            if (geracao == m_geracao)
-                emit conexaoPerdida(erro);
-        });
-        return;
-    }
-    emit conexaoPerdida(erro);
+    const quint32 geracao = m_geracao;
+    InterfaceUsuario::agoraOuDepoisDasLeituras(this, [this, geracao, erro] {
+        if (geracao == m_geracao)
+            emit conexaoPerdida(erro);
+    });
 }
 
 QString tcpClient::textoErroSocket(QAbstractSocket::SocketError erro, const QString& textoSocket)

@@ -636,7 +636,7 @@ void tst_embarque_motoristas::perdaSobAEspera()
     s->prompts().respostasDialogo.enqueue([&](QDialog*) {
         naEspera = true;
         s->principal().fechar();
-        QTest::qWaitFor([&] { return !j->aguardandoLista(); }, testsupport::prazoEspera());
+        static_cast<void>(QTest::qWaitFor([&] { return !j->aguardandoLista(); }, testsupport::prazoEspera()));
         naEspera = false;
         return int(QDialog::Rejected);
     });
