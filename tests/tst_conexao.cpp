@@ -4,6 +4,7 @@
 // errors, and how a lost connection is announced.
 #include "cliconf.h"
 #include "comandos.h"
+#include "dados.h"
 #include "gravadorinterface.h"
 #include "interfaceroteiro.h"
 #include "protocoloteste.h"
@@ -19,6 +20,8 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTimeZone>
 #include <QtTest>
@@ -93,6 +96,7 @@ private slots:
     void perdaAdiadaAteFimDaLeitura();
     void umaRegraSobUmPrompt_data();
     void umaRegraSobUmPrompt();
+    void erroDoCacheNoMeioDeUmQuadro();
     void excluirDuranteLeitura();
     void reconectarDuranteLeitura();
     void textosDeErro_data();
@@ -683,6 +687,34 @@ void tst_conexao::umaRegraSobUmPrompt()
     QCOMPARE(perda.quadros, 0);
     QCOMPARE(acao.quadros, 0);
     QCOMPARE(principal.c->state(), QAbstractSocket::ConnectedState);
+}
+
+// A cache read of a timer fails while the connection waits in the middle of a frame: its error
+// box opens once the frame has ended, never over it.
+void tst_conexao::erroDoCacheNoMeioDeUmQuadro()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    QCOMPARE(s.conf.iniciarBd(), QString());
+    QVERIFY(QSqlQuery(QSqlDatabase::database(s.conf.bd()->nomeConexao())).exec(QStringLiteral("drop table rota")));
+    GravadorInterface ui;
+    const QByteArray k = P::quadro('K', 0, 0, P::deHex("00"));
+    bool lido = false;
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, this, [&] {
+        if (tcpClient::quadrosEmCurso() > 0) {
+            passo.stop();
+            lido = true;
+            s.conf.getRotas();
+            s.servidor.enviar(k.mid(5));
+        }
+    });
+    s.servidor.enviar(k.left(5));
+    passo.start(1);
+    ESPERAR_VERDADE(lido && !ui.mensagens.isEmpty());
+    QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Erro")});
+    QCOMPARE(ui.leiturasNaAbertura, QList<int>{0});
+    s.conf.finalizarBd();
 }
 
 // deleteLater() while the connection's reader waits: the object goes after the reader.
