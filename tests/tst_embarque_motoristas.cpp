@@ -640,23 +640,10 @@ void tst_embarque_motoristas::perdaSobAEspera()
         naEspera = false;
         return int(QDialog::Rejected);
     });
-    QList<QByteArray> posicoes;
-    cargaTeste::posicao p = s->frota().posicoes.at(0);
-    for (int i = 0; i < 20; ++i)
-        posicoes << frotaTeste::eventoPosicao(p = frotaTeste::mover(p, 10), quint16(i + 1));
     bool acionado = false;
-    QTimer passo;
-    connect(&passo, &QTimer::timeout, this, [&] {
-        if (tcpClient::leiturasAtivas() > 0 && tcpClient::quadrosEmCurso() == 0) {
-            passo.stop();
-            acionado = s->acionar(QStringLiteral("Embarque de Motoristas"));
-        } else if (tcpClient::leiturasAtivas() == 0 && s->central().eventos().ocioso()) {
-            s->central().eventos().enviarAgrupado(posicoes);
-        }
-    });
-    passo.start(1);
-    ESPERAR_VERDADE(acionado && !j->aguardandoLista() && !naEspera);
-    passo.stop();
+    QVERIFY(s->entreQuadrosDosEventos([&] { acionado = s->acionar(QStringLiteral("Embarque de Motoristas")); }));
+    QVERIFY(acionado);
+    QVERIFY(!j->aguardandoLista());
     QVERIFY(perdaNaEspera);
     QVERIFY(s->prompts().titulos().contains(QStringLiteral("Falha na conexão")));
     QVERIFY(!s->prompts().titulos().contains(QStringLiteral("Embarque de Motoristas")));

@@ -32,6 +32,7 @@
 #include <zlib.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -110,6 +111,7 @@ private slots:
     void caixasDepoisDasLeituras_data();
     void caixasDepoisDasLeituras();
     void posicoesComCaixaAberta();
+    void popupDentroDeUmaCaixa();
     void conexaoTemporariaSemResposta_data();
     void conexaoTemporariaSemResposta();
     void recusaDeRequisicaoGrande();
@@ -369,6 +371,46 @@ void tst_registro::posicoesComCaixaAberta()
     QTRY_VERIFY(!ui.mensagens.isEmpty());
     QVERIFY(ui.esperou);
     QVERIFY(chegou);
+}
+
+namespace {
+
+// The recorder with one box that stays open, as an operator who has not answered yet: the box of
+// this title runs 'enquantoAberta' before it is answered.
+struct caixaDoOperador : GravadorInterface
+{
+    QString titulo;
+    std::function<void()> enquantoAberta;
+    QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& m) override
+    {
+        if (m.titulo == titulo && enquantoAberta)
+            std::exchange(enquantoAberta, nullptr)();
+        return GravadorInterface::mostrar(pai, m);
+    }
+};
+
+} // namespace
+
+// A pop-up falls due while a box opened between two frames of the events connection is up: it
+// opens inside that box, under the rule of every after-reader action, not after it.
+void tst_registro::popupDentroDeUmaCaixa()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmMain* j = s.janela();
+    caixaDoOperador ui;
+    ui.titulo = QStringLiteral("Caixa do operador");
+    int popupsNaCaixa = -1;
+    ui.enquantoAberta = [&] {
+        j->novoEvento(8, {QStringLiteral("Aviso do servidor"), QStringLiteral("texto")});
+        j->mostrarPopup(); // as its timer does
+        popupsNaCaixa = j->popupsPendentes().size();
+    };
+    QVERIFY(s.entreQuadrosDosEventos(
+        [] { InterfaceUsuario::informacao(nullptr, QStringLiteral("Caixa do operador"), QStringLiteral("aberta")); }));
+    InterfaceUsuario::instalar(&s.prompts());
+    QCOMPARE(popupsNaCaixa, 0);
+    QCOMPARE(ui.titulos(), (QStringList{QStringLiteral("Aviso do servidor"), QStringLiteral("Caixa do operador")}));
 }
 
 void tst_registro::conexaoTemporariaSemResposta_data()

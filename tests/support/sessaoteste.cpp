@@ -6,6 +6,8 @@
 #include "frmlogin.h"
 #include "interfaceroteiro.h"
 #include "protocoloteste.h"
+#include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -141,6 +145,28 @@ void sessaoTeste::responder(const quadroTeste& q, const QByteArray& bloco, const
 void sessaoTeste::recusar(const quadroTeste& q, const QString& texto)
 {
     principal().enviarRecusa(q.codigo, q.ticket, texto);
+}
+
+bool sessaoTeste::entreQuadrosDosEventos(const std::function<void()>& acao)
+{
+    QList<QByteArray> posicoes;
+    cargaTeste::posicao p = m_frota.posicoes.at(0);
+    for (int i = 0; i < 20; ++i)
+        posicoes << frotaTeste::eventoPosicao(p = frotaTeste::mover(p, 10), quint16(i + 1));
+    bool feito = false;
+    QTimer passo;
+    QObject::connect(&passo, &QTimer::timeout, [&] {
+        if (tcpClient::leiturasAtivas() > 0 && tcpClient::quadrosEmCurso() == 0) {
+            passo.stop();
+            acao();
+            feito = true;
+        } else if (tcpClient::leiturasAtivas() == 0 && m_central->eventos().ocioso()) {
+            m_central->eventos().enviarAgrupado(posicoes);
+        }
+    });
+    // Not 0: a timer of 0 ms would keep the sockets from being read.
+    passo.start(1);
+    return QTest::qWaitFor([&] { return feito; }, testsupport::prazoEspera());
 }
 
 void sessaoTeste::sair()

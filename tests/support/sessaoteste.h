@@ -82,6 +82,11 @@ public:
     void responder(const quadroTeste& q, const QByteArray& bloco, const QByteArray& payload = QByteArray());
     void recusar(const quadroTeste& q, const QString& texto);
 
+    // Runs 'acao' once, from the event processing that the events connection's reader does
+    // between two frames (as an operator's click held during a frame is handled there): the
+    // central sends batches of positions until it comes. False when it never came.
+    bool entreQuadrosDosEventos(const std::function<void()>& acao);
+
     // Logs off (answering the question) and deletes the window.
     void sair();
 
