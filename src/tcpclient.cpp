@@ -2,9 +2,8 @@
 
 #include "cliconf.h"
 #include "comandos.h"
-#include "sdebug.h"
-
 #include "interfaceusuario.h"
+#include "sdebug.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
