@@ -9464,6 +9464,10 @@ WARNING: For vehicle </translation>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>icon(s) changed successfully!</translation>
     </message>
+    <message>
+        <source>A alteração de ícone de %1 veículo(s) não foi confirmada pela central e foi desfeita.</source>
+        <translation>The icon change of %1 vehicle(s) was not confirmed by the central and has been undone.</translation>
+    </message>
 </context>
 <context>
     <name>frmEditarGrupoRotograma</name>

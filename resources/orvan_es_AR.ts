@@ -9464,6 +9464,10 @@ ATENCIÓN: Para el vehículo </translation>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>¡ícono(s) cambiado(s) con éxito!</translation>
     </message>
+    <message>
+        <source>A alteração de ícone de %1 veículo(s) não foi confirmada pela central e foi desfeita.</source>
+        <translation>El cambio de ícono de %1 vehículo(s) no fue confirmado por la central y se deshizo.</translation>
+    </message>
 </context>
 <context>
     <name>frmEditarGrupoRotograma</name>

@@ -9288,6 +9288,10 @@ ATENÇÃO: Para o veículo </source>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A alteração de ícone de %1 veículo(s) não foi confirmada pela central e foi desfeita.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmEditarGrupoRotograma</name>
