@@ -6729,6 +6729,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>enderecoExterno</name>
+    <message>
+        <source>Nenhum programa deste computador abriu o arquivo:
+%1</source>
+        <translation>No program on this computer opened the file:
+%1</translation>
+    </message>
+    <message>
+        <source>Nenhum navegador deste computador abriu o endereço:
+%1</source>
+        <translation>No web browser on this computer opened the address:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmAreaZpt</name>
     <message>
         <source>Nova area ZPT</source>

@@ -6729,6 +6729,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>enderecoExterno</name>
+    <message>
+        <source>Nenhum programa deste computador abriu o arquivo:
+%1</source>
+        <translation>Ningún programa de esta computadora abrió el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Nenhum navegador deste computador abriu o endereço:
+%1</source>
+        <translation>Ningún navegador de esta computadora abrió la dirección:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmAreaZpt</name>
     <message>
         <source>Nova area ZPT</source>

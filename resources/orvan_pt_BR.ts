@@ -6555,6 +6555,19 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>enderecoExterno</name>
+    <message>
+        <source>Nenhum programa deste computador abriu o arquivo:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum navegador deste computador abriu o endereço:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAreaZpt</name>
     <message>
         <source>Nova area ZPT</source>
