@@ -162,8 +162,7 @@ void frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked()
         // this part reaches the central.
         SLOG("frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked", SDebug::ERRO, " %s%d\n",
              "pedido de cor de icone nao enviado, veiculos: ", int(parte.size()));
-        for (uint32_t id : parte)
-            desfazer(numero, id);
+        desfazer(numero, parte);
     }
     concluirSeRespondida(numero);
 }
@@ -205,13 +204,18 @@ void frmConfigurarIconeVeiculo::desfazer(quint32 numero, uint32_t veioid)
     mostrarCor(veioid, anterior.cor);
 }
 
-void frmConfigurarIconeVeiculo::pedidoFalhou(quint32 numero, quint16 ticket)
+void frmConfigurarIconeVeiculo::desfazer(quint32 numero, const QList<uint32_t>& veiculos)
 {
-    const QList<uint32_t> ids = m_mudancas[numero].pendentes.take(ticket);
+    // One load for the whole part, as when it was applied.
     conf->iniciarTransacao();
-    for (uint32_t id : ids)
+    for (uint32_t id : veiculos)
         desfazer(numero, id);
     conf->finalizarTransacao();
+}
+
+void frmConfigurarIconeVeiculo::pedidoFalhou(quint32 numero, quint16 ticket)
+{
+    desfazer(numero, m_mudancas[numero].pendentes.take(ticket));
     concluirSeRespondida(numero);
 }
 

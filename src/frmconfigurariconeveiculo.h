@@ -14,6 +14,9 @@ class cliConf;
 
 // Gives one of eleven icon colours to any set of the client's vehicles: the cache takes the
 // colour at once (the table and the map redraw the icon), then the change goes to the server.
+// Each change is followed on its own: its box comes once the central accepted all of it, and a
+// part the central refused, that was not sent or that is unanswered when the session ends puts
+// its vehicles' former colours back, with a notice.
 class frmConfigurarIconeVeiculo : public QDialog, public Ui::dlgConfigurarIconeVeiculo
 {
     Q_OBJECT
@@ -71,6 +74,7 @@ private:
     // Puts a vehicle back to the colour it had before change 'numero' (unless a later change set it
     // since, which then inherits that colour as its own former one).
     void desfazer(quint32 numero, uint32_t veioid);
+    void desfazer(quint32 numero, const QList<uint32_t>& veiculos);
     // Tells the operator how the change ended once its last request is answered.
     void concluirSeRespondida(quint32 numero);
     void mostrarCor(uint32_t veioid, uint8_t cor);

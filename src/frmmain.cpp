@@ -420,7 +420,8 @@ void frmMain::chamarGoogleEarth()
     }
     arquivo.close();
     // An absolute file URL: a relative one names no file to the desktop.
-    enderecoExterno::abrir(this, actGoogleEarth->iconText(), QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
+    enderecoExterno::abrir(this, actGoogleEarth->iconText(),
+                           QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
 }
 
 void frmMain::loginRecusado(QString msg)

@@ -592,7 +592,9 @@ void tst_cadastroAlertas::recargaNavegando()
                            l.familia, QString());
     QMetaObject::invokeMethod(w, "carregaEventos");
     QListWidget* alertas = w->lstEventos();
-    auto idAtual = [alertas] { return alertas->currentItem() ? alertas->currentItem()->data(Qt::UserRole).toUInt() : 0u; };
+    auto idAtual = [alertas] {
+        return alertas->currentItem() ? alertas->currentItem()->data(Qt::UserRole).toUInt() : 0u;
+    };
     QCOMPARE(alertas->count(), 3);
 
     // The first alert deleted: the next one becomes current, and a vehicle is moved into it.

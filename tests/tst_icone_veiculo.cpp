@@ -303,8 +303,8 @@ void tst_iconeVeiculo::falhas()
     for (const QString& c : caixas)
         esperadas << (c == QLatin1String("ok")
                           ? c
-                          : frmConfigurarIconeVeiculo::tr("A alteração de ícone de %1 veículo(s) não foi confirmada "
-                                                          "pela central e foi desfeita.")
+                          : frmConfigurarIconeVeiculo::tr("A alteração de ícone de %1 veículo(s) não foi "
+                                                          "confirmada pela central e foi desfeita.")
                                 .arg(c));
     // Boxes of different answers may open in either order.
     std::sort(obtidas.begin(), obtidas.end());
