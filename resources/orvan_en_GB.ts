@@ -6729,6 +6729,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>enderecoExterno</name>
+    <message>
+        <source>Nenhum programa deste computador abriu o arquivo:
+%1</source>
+        <translation>No program on this computer opened the file:
+%1</translation>
+    </message>
+    <message>
+        <source>Nenhum navegador deste computador abriu o endereço:
+%1</source>
+        <translation>No web browser on this computer opened the address:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmAreaZpt</name>
     <message>
         <source>Nova area ZPT</source>
@@ -9463,6 +9478,10 @@ WARNING: For vehicle </translation>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>icon(s) changed successfully!</translation>
+    </message>
+    <message>
+        <source>A alteração de ícone de %1 veículo(s) não foi confirmada pela central e foi desfeita.</source>
+        <translation>The icon change of %1 vehicle(s) was not confirmed by the central and has been undone.</translation>
     </message>
 </context>
 <context>

@@ -6729,6 +6729,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>enderecoExterno</name>
+    <message>
+        <source>Nenhum programa deste computador abriu o arquivo:
+%1</source>
+        <translation>Ningún programa de esta computadora abrió el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Nenhum navegador deste computador abriu o endereço:
+%1</source>
+        <translation>Ningún navegador de esta computadora abrió la dirección:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmAreaZpt</name>
     <message>
         <source>Nova area ZPT</source>
@@ -9463,6 +9478,10 @@ ATENCIÓN: Para el vehículo </translation>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
         <translation>¡ícono(s) cambiado(s) con éxito!</translation>
+    </message>
+    <message>
+        <source>A alteração de ícone de %1 veículo(s) não foi confirmada pela central e foi desfeita.</source>
+        <translation>El cambio de ícono de %1 vehículo(s) no fue confirmado por la central y se deshizo.</translation>
     </message>
 </context>
 <context>

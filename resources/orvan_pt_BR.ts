@@ -6555,6 +6555,19 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>enderecoExterno</name>
+    <message>
+        <source>Nenhum programa deste computador abriu o arquivo:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhum navegador deste computador abriu o endereço:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAreaZpt</name>
     <message>
         <source>Nova area ZPT</source>
@@ -9286,6 +9299,10 @@ ATENÇÃO: Para o veículo </source>
     </message>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A alteração de ícone de %1 veículo(s) não foi confirmada pela central e foi desfeita.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

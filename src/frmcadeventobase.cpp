@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -174,7 +175,7 @@ bool frmCadEventoBase::associacaoRecebida(quint16 ticket, const char* funcao)
         registrar(funcao, "resposta de outro pedido: ignorada");
         return false;
     }
-    carregaEventos();
+    recarregarEventos(false);
     // An alert being added or edited stays in the editor: only a browsing register starts over.
     if (m_estado == estado::navegando) {
         m_lstFora->clear();
@@ -220,7 +221,15 @@ void frmCadEventoBase::comandoNaoEnviado(QObject* solicitante, uint16_t, QString
 
 void frmCadEventoBase::carregaEventos()
 {
+    recarregarEventos(true);
+}
+
+void frmCadEventoBase::recarregarEventos(bool manterSelecao)
+{
     registrar("carregaEventos", "carregaEventos()");
+    const uint32_t selecionado = manterSelecao && m_estado == estado::navegando ? eventoAtual() : 0;
+    // The alert put back is the one the vehicle lists already show: they are not read again.
+    QSignalBlocker bloqueio(selecionado ? m_lstEventos : nullptr);
     m_lstEventos->clear();
     const cliConf::loteTextosAlerta lote(*m_conf);
     const QList<QStringList> eventos = m_conf->getEventos(m_linha.familia);
@@ -233,6 +242,13 @@ void frmCadEventoBase::carregaEventos()
                               + QStringLiteral(" _>>_ ") + m_conf->montarTextoAlerta(e.value(2), true, false);
         auto* item = new QListWidgetItem(texto, m_lstEventos);
         item->setData(Qt::UserRole, e.value(0).toUInt());
+        if (selecionado && item->data(Qt::UserRole).toUInt() == selecionado)
+            m_lstEventos->setCurrentItem(item);
+    }
+    bloqueio.unblock();
+    if (selecionado && !m_lstEventos->currentItem()) {
+        m_lstFora->clear();
+        m_lstDentro->clear();
     }
     remarcarEdicao();
 }
@@ -522,7 +538,7 @@ void frmCadEventoBase::excluir()
         const uint32_t editado = m_eventoEditado;
         limpar();
         if (editando) {
-            carregaEventos();
+            recarregarEventos(false);
             for (int i = 0; i < m_lstEventos->count(); ++i)
                 if (m_lstEventos->item(i)->data(Qt::UserRole).toUInt() == editado)
                     m_lstEventos->setCurrentRow(i);

@@ -167,6 +167,10 @@ private:
     static QList<sFrameEventoItemAbstract*> linhas(QVBoxLayout* vblo);
     QString texto(const QList<sFrameEventoItemAbstract*>& linhas, textoAlerta::forma f, bool acao, bool* ok);
     uint32_t eventoAtual() const;
+    // Reads the list again. 'manterSelecao': while browsing, the alert that was current stays
+    // current (found by its id) and the vehicle lists stay as they stand, an association being
+    // composed included; when it is gone, no alert is current and both vehicle lists are emptied.
+    void recarregarEventos(bool manterSelecao);
     // After a reload while adding or editing: the "*novo" item, or the edited alert's "*" mark, back
     // and current.
     void remarcarEdicao();

@@ -1,12 +1,12 @@
 #include "frmchatlogin.h"
 
 #include "cliconf.h"
+#include "enderecoexterno.h"
 #include "sdebug.h"
 
 #include "ui_dlgchatlogin.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QUrl>
@@ -107,7 +107,7 @@ void frmChatLogin::on_btnOk_clicked()
     const QUrl url(endereco, QUrl::TolerantMode);
     // Only web addresses go to the desktop.
     if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
-        QDesktopServices::openUrl(url);
+        enderecoExterno::abrir(this, windowTitle(), url);
     else
         SLOG("frmChatLogin::on_btnOk_clicked", SDebug::ERRO, "%s\n", "endereço do chat recusado");
     close();

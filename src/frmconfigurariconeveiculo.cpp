@@ -17,6 +17,8 @@ constexpr quint32 kComandoCorIcone = 274;
 // Each id takes eight bytes of the request's nested array, and one frame carries at most 65,535:
 // a large selection goes in several requests of this many ids.
 constexpr int kIdsPorPedido = 4000;
+// The item's data role that keeps the colour code its icon shows.
+constexpr int kPapelCor = Qt::UserRole + 1;
 
 const frmConfigurarIconeVeiculo::corIcone kCores[] = {
     {QT_TRANSLATE_NOOP("frmConfigurarIconeVeiculo", "Amarelo"), 10},
@@ -93,6 +95,7 @@ void frmConfigurarIconeVeiculo::carregarVeiculos()
                                          v.getPlaca() + QStringLiteral(" - ") + c.value() + QStringLiteral(" - ") +
                                              v.getCor());
         item->setData(Qt::UserRole, uint(v.getVeioid()));
+        item->setData(kPapelCor, uint(v.getCorIcone()));
         lstwVeiculos->addItem(item);
     }
     lstwVeiculos->setSortingEnabled(true);
@@ -125,10 +128,18 @@ void frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked()
         return;
     }
     const uint8_t codigo = uint8_t(cmbIcone->currentData().toUInt());
+    const quint32 numero = m_proximaMudanca++;
+    mudanca& m = m_mudancas[numero];
     QList<uint32_t> ids;
     ids.reserve(selecionados.size());
-    for (const QListWidgetItem* item : selecionados)
-        ids << apoioJanelas::idDoItem(item);
+    for (const QListWidgetItem* item : selecionados) {
+        const uint32_t id = apoioJanelas::idDoItem(item);
+        if (m.anteriores.contains(id))
+            continue;
+        ids << id;
+        m.anteriores.insert(id, {uint8_t(item->data(kPapelCor).toUInt()), m_ultimaMudanca.value(id)});
+        m_ultimaMudanca.insert(id, numero);
+    }
     // One load for the whole set: the cache's errors are reported once at its end.
     conf->iniciarTransacao();
     for (uint32_t id : ids)
@@ -136,24 +147,138 @@ void frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked()
     conf->finalizarTransacao();
     reiniciar();
     carregarVeiculos();
-    m_respostasEsperadas = (int(ids.size()) + kIdsPorPedido - 1) / kIdsPorPedido;
-    for (int i = 0; i < ids.size(); i += kIdsPorPedido)
-        emit configurarCorIconeVeiculos(this, codigo, ids.mid(i, kIdsPorPedido));
+    for (int i = 0; i < ids.size(); i += kIdsPorPedido) {
+        const QList<uint32_t> parte = ids.mid(i, kIdsPorPedido);
+        // The sender takes the next ticket of the registry for a request it writes.
+        const int antes = conf->quantidadeComandos();
+        emit configurarCorIconeVeiculos(this, codigo, parte);
+        const int depois = conf->quantidadeComandos();
+        const quint16 ticket = quint16(depois - 1);
+        if (depois != antes && depois > 0 && apoioJanelas::ehMinhaResposta(conf, this, ticket, kComandoCorIcone)) {
+            m_mudancas[numero].pendentes.insert(ticket, parte);
+            continue;
+        }
+        // Not sent (no connection to write to, no right, a request the sender refused): nothing of
+        // this part reaches the central.
+        SLOG("frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked", SDebug::ERRO, " %s%d\n",
+             "pedido de cor de icone nao enviado, veiculos: ", int(parte.size()));
+        desfazer(numero, parte);
+    }
+    concluirSeRespondida(numero);
+}
+
+void frmConfigurarIconeVeiculo::mostrarCor(uint32_t veioid, uint8_t cor)
+{
+    for (int i = 0; i < lstwVeiculos->count(); ++i) {
+        QListWidgetItem* item = lstwVeiculos->item(i);
+        if (apoioJanelas::idDoItem(item) != veioid)
+            continue;
+        item->setIcon(QIcon(imagemDaCor(cor)));
+        item->setData(kPapelCor, uint(cor));
+        return;
+    }
+}
+
+void frmConfigurarIconeVeiculo::desfazer(quint32 numero, uint32_t veioid)
+{
+    mudanca& m = m_mudancas[numero];
+    const corAnterior anterior = m.anteriores.value(veioid);
+    ++m.desfeitos;
+    if (m_ultimaMudanca.value(veioid) != numero) {
+        // A later change set this vehicle since: the cache keeps its colour, and should that one
+        // fail too, the vehicle goes back to what it had before this one.
+        for (auto i = m_mudancas.upperBound(numero); i != m_mudancas.end(); ++i) {
+            auto a = i->anteriores.find(veioid);
+            if (a != i->anteriores.end() && a->mudanca == numero) {
+                *a = anterior;
+                break;
+            }
+        }
+        return;
+    }
+    if (anterior.mudanca)
+        m_ultimaMudanca.insert(veioid, anterior.mudanca);
+    else
+        m_ultimaMudanca.remove(veioid);
+    conf->atuCorIconeVeiculo(anterior.cor, veioid);
+    mostrarCor(veioid, anterior.cor);
+}
+
+void frmConfigurarIconeVeiculo::desfazer(quint32 numero, const QList<uint32_t>& veiculos)
+{
+    // One load for the whole part, as when it was applied.
+    conf->iniciarTransacao();
+    for (uint32_t id : veiculos)
+        desfazer(numero, id);
+    conf->finalizarTransacao();
+}
+
+void frmConfigurarIconeVeiculo::pedidoFalhou(quint32 numero, quint16 ticket)
+{
+    desfazer(numero, m_mudancas[numero].pendentes.take(ticket));
+    concluirSeRespondida(numero);
+}
+
+void frmConfigurarIconeVeiculo::concluirSeRespondida(quint32 numero)
+{
+    mudanca& m = m_mudancas[numero];
+    if (!m.pendentes.isEmpty() || m.concluida)
+        return;
+    m.concluida = true;
+    const int desfeitos = m.desfeitos;
+    // Once no change waits for an answer, none can fail any more: the record starts over.
+    bool todas = true;
+    for (const mudanca& outra : qAsConst(m_mudancas))
+        todas = todas && outra.concluida;
+    if (todas) {
+        m_mudancas.clear();
+        m_ultimaMudanca.clear();
+    }
+    QPointer<frmConfigurarIconeVeiculo> eu(this);
+    InterfaceUsuario::depoisDasLeituras(this, [eu, desfeitos] {
+        if (!eu)
+            return;
+        if (desfeitos == 0)
+            InterfaceUsuario::informacao(eu, eu->windowTitle(), tr("ícone(s) alterado(s) com sucesso!"));
+        else
+            InterfaceUsuario::aviso(eu, eu->windowTitle(),
+                                    tr("A alteração de ícone de %1 veículo(s) não foi confirmada pela central "
+                                       "e foi desfeita.")
+                                        .arg(desfeitos));
+    });
 }
 
 void frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk(uint16_t ticket)
 {
     if (!apoioJanelas::ehMinhaResposta(conf, this, ticket, kComandoCorIcone))
         return;
-    // One box for the whole selection, once the server took its last request.
-    if (m_respostasEsperadas > 1) {
-        --m_respostasEsperadas;
+    for (auto i = m_mudancas.begin(); i != m_mudancas.end(); ++i)
+        if (i->pendentes.remove(ticket)) {
+            concluirSeRespondida(i.key());
+            return;
+        }
+}
+
+void frmConfigurarIconeVeiculo::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro)
+{
+    Q_UNUSED(erro); // the main window shows the server's text
+    if (nrComando != kComandoCorIcone || !apoioJanelas::ehMinhaResposta(conf, this, nrTicket, kComandoCorIcone))
         return;
+    for (auto i = m_mudancas.begin(); i != m_mudancas.end(); ++i)
+        if (i->pendentes.contains(nrTicket)) {
+            pedidoFalhou(i.key(), nrTicket);
+            return;
+        }
+}
+
+void frmConfigurarIconeVeiculo::encerrarPendentes()
+{
+    const QList<quint32> numeros = m_mudancas.keys();
+    for (quint32 numero : numeros) {
+        if (!m_mudancas.contains(numero))
+            continue; // the record started over
+        const QList<quint16> tickets = m_mudancas[numero].pendentes.keys();
+        for (quint16 ticket : tickets)
+            pedidoFalhou(numero, ticket);
     }
-    m_respostasEsperadas = 0;
-    QPointer<frmConfigurarIconeVeiculo> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu] {
-        if (eu)
-            InterfaceUsuario::informacao(eu, eu->windowTitle(), tr("ícone(s) alterado(s) com sucesso!"));
-    });
 }

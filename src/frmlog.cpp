@@ -95,6 +95,12 @@ void frmLog::mostrar(QAction* act)
     }
     setWindowTitle(tr(d->titulo));
     setMinimumWidth(770);
+    // Fitted to the rows this log shows, whatever the previous one showed: the layouts are read
+    // again now (not at the event loop's next pass), and the least height the previous rows
+    // asked for goes with them, so no gap is left and the Ok button stands right under the rows.
+    ui->grbFiltros->layout()->invalidate();
+    ui->grbFiltros->updateGeometry();
+    layout()->activate();
     adjustSize();
     show();
 }

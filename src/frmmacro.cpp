@@ -152,7 +152,6 @@ void frmMacro::trataMacro()
         if (nome != m_nomeAceito) {
             const QSignalBlocker bloqueio(ui.ledtNome);
             ui.ledtNome->setText(m_nomeAceito);
-            m_ultimoNome = m_nomeAceito;
         }
         texto = m_ultimoTexto;
         nome = m_nomeAceito;
@@ -178,12 +177,18 @@ void frmMacro::avisarLimite()
 
 void frmMacro::on_ledtNome_textEdited(QString text)
 {
-    if (m_contagem + 1 > macroQltr::kMaxCaracteres) {
-        ui.ledtNome->setText(m_ultimoNome.left(qMax(0, int(text.size()) - 1)));
-        avisarLimite();
+    // Only an edit that takes the count past the limit is refused, and it goes back to the name
+    // as it stood before it (a stored name cut at opening included). An edit that shortens the
+    // name is taken like any other, even while the count stands at the limit.
+    if (ui.ledtNome->text() != text)
+        return; // already put back by the count
+    const int contagem = macroQltr::contar(text, ui.txtMacroEnt->toPlainText());
+    if (contagem <= macroQltr::kMaxCaracteres || contagem <= m_contagem)
         return;
-    }
-    m_ultimoNome = text;
+    const int cursor = ui.ledtNome->cursorPosition() - (int(text.size()) - int(m_nomeAceito.size()));
+    ui.ledtNome->setText(m_nomeAceito);
+    ui.ledtNome->setCursorPosition(qBound(0, cursor, int(m_nomeAceito.size())));
+    avisarLimite();
 }
 
 bool frmMacro::verificaMacro()

@@ -48,7 +48,6 @@ private:
     int m_tecla;
     QString m_ultimoTexto;
     int m_cursorAceito = 0;
-    QString m_ultimoNome;
     QString m_nomeAceito; // the name of the last accepted count
     bool m_carregando = false;
     int m_contagem = 0;

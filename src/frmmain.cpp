@@ -5,6 +5,7 @@
 
 #include "cliconf.h"
 #include "comandos.h"
+#include "enderecoexterno.h"
 #include "filteredtablewidget.h"
 #include "frmchatlogin.h"
 #include "frmconfig.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -420,7 +420,8 @@ void frmMain::chamarGoogleEarth()
     }
     arquivo.close();
     // An absolute file URL: a relative one names no file to the desktop.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
+    enderecoExterno::abrir(this, actGoogleEarth->iconText(),
+                           QUrl::fromLocalFile(QFileInfo(arquivo).absoluteFilePath()));
 }
 
 void frmMain::loginRecusado(QString msg)

@@ -2,10 +2,10 @@
 #include "ui_frmrelatoriostdgerados.h"
 
 #include "cliconf.h"
+#include "enderecoexterno.h"
 #include "sdebug.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QHash>
 #include <QHeaderView>
 #include <QEvent>
@@ -211,7 +211,7 @@ void frmRelatoriosTDgerados::abrirLink(const QString& link)
         SLOG("frmRelatoriosTDgerados::abrirLink", SDebug::ERRO, " %s\n", "link recusado: esquema nao permitido");
         return;
     }
-    QDesktopServices::openUrl(QUrl(link, QUrl::StrictMode));
+    enderecoExterno::abrir(this, windowTitle(), QUrl(link, QUrl::StrictMode));
 }
 
 void frmRelatoriosTDgerados::on_twRelatorios_currentCellChanged(int currentRow, int currentColumn, int previousRow,

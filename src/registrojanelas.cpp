@@ -266,7 +266,7 @@ const descricaoJanela kJanelas[] = {
         "actLogAssociacaoGruposVeiculos actLogAssociacaoVeiculos actLogErroAcaoEmbarcadaZpt "
         "actLogExpiracaoComando actLogRestricaoAlerta"},
     {"frmConfigurarIconeVeiculo", 41, PASSO_ROSTER_A, &fabricar<frmConfigurarIconeVeiculo>,
-        "janConfigurarIconeVeiculo", 300, 200, 39, L::NENHUMA, true, nullptr,
+        "janConfigurarIconeVeiculo", 300, 200, 39, L::NENHUMA, true, "<encerrarPendentes()",
         nullptr, nullptr, "exec()", "actIconeVeiculo"},
     {"frmCadEventoYrq", 42, PASSO_ROSTER_A, &fabricar<frmCadEventoYrq>,
         "janCadEventoYrq", 300, 200, 17, L::LIMPAR, true, nullptr,

@@ -69,6 +69,8 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadGrupoVeiculos", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadGrupoFeriado", nullptr},
     {G_PRINCIPAL, "comandos", "comandoRecusado", "frmEmbarqueMultiplosMotoristas", nullptr},
+    // A refused colour change puts its vehicles' former colour back.
+    {G_PRINCIPAL, "comandos", "comandoRecusado", "frmConfigurarIconeVeiculo", nullptr},
     // comandoAceito: with the shared replies below.
     {G_PRINCIPAL, "comandos", "novoEvento", "janela", nullptr},
     {G_PRINCIPAL, "eventos", "novoEvento", "janela", nullptr},

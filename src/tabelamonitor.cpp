@@ -212,6 +212,8 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
         if (const int resto = conf->veiculosPorAnunciar())
             m_modelo->reservar(m_modelo->quantidade() + 1 + resto);
         linha = m_modelo->criar(id);
+        if (m_filtro->temFiltroMapa())
+            m_mapaPorAvisar.insert(id);
     }
     modeloMonitor& m = *m_modelo;
     registroMonitor& r = m.registroNaLinha(linha);
@@ -320,6 +322,7 @@ void tabelaMonitor::limpar()
     m_gruposIds.clear();
     m_gruposNomes.clear();
     m_gruposAlvos.clear();
+    m_mapaPorAvisar.clear();
     listaResumoEventos.clear();
     m_filtro->setFiltros(textoFiltro, listaResumoEventos);
     conf->limparNomesPontosReferencia();

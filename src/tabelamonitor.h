@@ -15,6 +15,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
@@ -640,6 +641,10 @@ private:
     QString textoFiltro;
     QList<uint32_t> listaResumoEventos;
     bool filtroTextoAtivo = false;
+    // Rows made while a filter hides vehicles on the map: the map's state of such a vehicle is not
+    // known (the filter's "hide every vehicle" may or may not have reached it), so the next
+    // reapplication tells the map its state whatever the row's mark says.
+    QSet<uint32_t> m_mapaPorAvisar;
     bool cargaFinalizada = false;
     int mapaColunas[NUM_COLUNAS];
     QList<QLineEdit*>* filtrosColunas;

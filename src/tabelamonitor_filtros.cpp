@@ -44,6 +44,7 @@ void tabelaMonitor::filtrar(QString texto)
 
 void tabelaMonitor::aplicarTextoFiltroNoMapa()
 {
+    m_mapaPorAvisar.clear();
     emit setVeiculoHidden(0, true);
     for (int i = 0; i < m_modelo->quantidade(); ++i)
         m_modelo->registroNaLinha(i).mapaOculto = true;
@@ -60,6 +61,7 @@ void tabelaMonitor::aplicarTextoFiltroNoMapa()
 void tabelaMonitor::removerFiltro()
 {
     m_filtro->removerFiltros();
+    m_mapaPorAvisar.clear();
     emit setVeiculoHidden(0, false);
     for (int i = 0; i < m_modelo->quantidade(); ++i)
         m_modelo->registroNaLinha(i).mapaOculto = false;
@@ -76,6 +78,7 @@ void tabelaMonitor::filtroResumoEventos(QList<uint32_t> lstui)
     listaResumoEventos = lstui;
     textoFiltro.clear();
     m_filtro->setFiltros(textoFiltro, listaResumoEventos);
+    m_mapaPorAvisar.clear();
     for (int i = 0; i < m_modelo->quantidade(); ++i) {
         registroMonitor& r = m_modelo->registroNaLinha(i);
         r.mapaOculto = m_filtro->ocultoNoMapa(r);
@@ -85,14 +88,16 @@ void tabelaMonitor::filtroResumoEventos(QList<uint32_t> lstui)
 
 void tabelaMonitor::reaplicarMapa(const QVector<uint32_t>& veiculos)
 {
-    if (!m_filtro->temFiltroMapa())
+    if (!m_filtro->temFiltroMapa()) {
+        m_mapaPorAvisar.clear();
         return;
+    }
     for (uint32_t veioid : veiculos) {
         registroMonitor* r = m_modelo->registro(veioid);
         if (!r)
             continue;
         const bool oculto = m_filtro->ocultoNoMapa(*r);
-        if (oculto == r->mapaOculto)
+        if (!m_mapaPorAvisar.remove(veioid) && oculto == r->mapaOculto)
             continue;
         r->mapaOculto = oculto;
         emit setVeiculoHidden(veioid, oculto);

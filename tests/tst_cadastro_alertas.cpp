@@ -17,6 +17,7 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "sframeeventoitem.h"
+#include "testsupport.h"
 
 
 #include <QComboBox>
@@ -130,6 +131,8 @@ private slots:
     void salvarPelaCentral();
     void associacao_data();
     void associacao();
+    void recargaNavegando_data();
+    void recargaNavegando();
     void tecladoPrv8();
     void esperaYrq_data();
     void esperaYrq();
@@ -550,6 +553,91 @@ void tst_cadastroAlertas::associacao()
     QVERIFY(protocoloTeste::lerArray(q.parametro(1)->valor, &registros));
     QCOMPARE(registros.size(), dentro.size());
     QCOMPARE(registros.at(0).at(0).numero(), s.frota().veiculos.at(0).veioid);
+}
+
+void tst_cadastroAlertas::recargaNavegando_data()
+{
+    QTest::addColumn<int>("linha");
+    for (int i = 0; i < linhasCentral().size(); ++i)
+        QTest::newRow(linhasCentral().at(i).classe) << i;
+}
+
+// While browsing, the reload that an accepted delete brings keeps the selected alert by its id and
+// the association being composed: "A&tualizar" sends it. An alert gone from the list leaves none
+// selected and both vehicle lists empty.
+void tst_cadastroAlertas::recargaNavegando()
+{
+    QFETCH(int, linha);
+    const linhaCentral& l = linhasCentral().at(linha);
+    m_conf.reset();
+    sessaoTeste::opcoes o;
+    o.permEspecial = 3; // no equipment check: any vehicle of the line takes the alert
+    // A device model and class of the line's family.
+    static const QHash<int, QPair<int, int>> kEquipamento = {
+        {1, {0, 1}}, {4, {3, 41}}, {7, {0, 103}}, {8, {0, 106}}, {9, {15, 107}}, {10, {10, 1}}};
+    o.ajustarFrota = [&l](frotaTeste::frota& f) {
+        for (auto& v : f.veiculos) {
+            v.modelo = quint8(kEquipamento.value(l.familia).first);
+            v.classe = quint8(kEquipamento.value(l.familia).second);
+        }
+    };
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    semear(s);
+    const quint32 excluido = 70 + l.familia;
+    frmCadEventoBase* w = abrir(s, l, excluido);
+    QVERIFY(w);
+    for (quint32 id : {61u, 60u})
+        s.conf().insEvento(id, QString::fromLatin1(l.condicao), QString::fromLatin1(l.acao), QStringLiteral("bia"),
+                           l.familia, QString());
+    QMetaObject::invokeMethod(w, "carregaEventos");
+    QListWidget* alertas = w->lstEventos();
+    auto idAtual = [alertas] {
+        return alertas->currentItem() ? alertas->currentItem()->data(Qt::UserRole).toUInt() : 0u;
+    };
+    QCOMPARE(alertas->count(), 3);
+
+    // The first alert deleted: the next one becomes current, and a vehicle is moved into it.
+    alertas->setCurrentRow(0);
+    QCOMPARE(idAtual(), excluido);
+    s.prompts().respostasBotao.enqueue(0);
+    w->btnExcluir()->click();
+    quadroTeste exclusao;
+    QVERIFY(s.aguardarPedido(l.excluir, &exclusao));
+    QCOMPARE(idAtual(), 61u);
+    QVERIFY(w->lstVeiculosFora()->count() > 0);
+    const quint32 veiculo = w->lstVeiculosFora()->item(0)->data(Qt::UserRole).toUInt();
+    w->lstVeiculosFora()->item(0)->setSelected(true);
+    w->btnFora2Dentro()->click();
+    QCOMPARE(w->lstVeiculosDentro()->count(), 1);
+    const int fora = w->lstVeiculosFora()->count();
+
+    // The central accepts the delete: the list is read again.
+    QSignalSpy recargas(&s.conf(), &cliConf::carregaEventos);
+    s.responder(exclusao, protocoloTeste::bloco({}));
+    ESPERAR_IGUAL(recargas.size(), 1);
+    QCOMPARE(alertas->count(), 2);
+    QCOMPARE(idAtual(), 61u);
+    QVERIFY(alertas->currentItem()->isSelected());
+    QCOMPARE(w->lstVeiculosDentro()->count(), 1);
+    QCOMPARE(w->lstVeiculosFora()->count(), fora);
+    w->btnAtualizar()->click();
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(l.associar, &q));
+    QCOMPARE(q.numero(0), 61u);
+    QList<QList<parametroTeste>> registros;
+    QVERIFY(protocoloTeste::lerArray(q.parametro(1)->valor, &registros));
+    QCOMPARE(registros.size(), 1);
+    QCOMPARE(registros.at(0).at(0).numero(), quint64(veiculo));
+
+    // The selected alert itself goes (another register's delete): none stays selected, and the
+    // vehicle lists, which were its own, are emptied.
+    s.conf().remEvento(61);
+    emit s.conf().carregaEventos();
+    QCOMPARE(alertas->count(), 1);
+    QCOMPARE(idAtual(), 0u);
+    QCOMPARE(w->lstVeiculosDentro()->count(), 0);
+    QCOMPARE(w->lstVeiculosFora()->count(), 0);
 }
 
 // A new alert sends the insert with its texts, then the two lists; an edit sends its id; a

@@ -8,6 +8,7 @@
 #include "protocoloteste.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QListWidget>
 #include <QSet>
@@ -81,6 +82,9 @@ private slots:
     void aplicar();
     void verificacoesEFiltro();
     void selecaoGrande();
+    void falhas_data();
+    void falhas();
+    void respostasPorMudanca();
 };
 
 void tst_iconeVeiculo::cores()
@@ -223,6 +227,148 @@ void tst_iconeVeiculo::selecaoGrande()
     for (const dadosVeiculo& v : veiculos)
         QCOMPARE(v.getCorIcone(), quint8(6));
     QCOMPARE(s.prompts().mensagens.size(), 1);
+}
+
+void tst_iconeVeiculo::falhas_data()
+{
+    QTest::addColumn<QString>("mudancas");  // one per click, ';' between: "vehicles=colour", e.g. "0,1=10"
+    QTest::addColumn<QString>("respostas"); // "r1 a0": refuse change 1, accept change 0; "queda": the central drops
+    QTest::addColumn<QList<int>>("cores");  // the colour of vehicles 0.. after; -1 the one it had; empty: not read
+    QTest::addColumn<QStringList>("caixas"); // this dialog's boxes: "ok", or how many vehicles were undone
+    QTest::newRow("recusada") << "0,1=10"
+                              << "r0" << QList<int>{-1, -1, -1} << QStringList{"2"};
+    QTest::newRow("uma de duas recusada") << "0,1=10;2=8"
+                                          << "r0 a1" << QList<int>{-1, -1, 8} << QStringList{"2", "ok"};
+    QTest::newRow("sobrepostas, a primeira recusada") << "0=10;0,1=8"
+                                                      << "r0 a1" << QList<int>{8, 8, -1} << QStringList{"1", "ok"};
+    QTest::newRow("sobrepostas, a segunda recusada") << "0=10;0,1=8"
+                                                     << "a0 r1" << QList<int>{10, -1, -1} << QStringList{"ok", "2"};
+    QTest::newRow("sobrepostas, ambas recusadas") << "0=10;0=8"
+                                                  << "r0 r1" << QList<int>{-1, -1, -1} << QStringList{"1", "1"};
+    QTest::newRow("sobrepostas, recusadas ao contrário") << "0=10;0=8"
+                                                         << "r1 r0" << QList<int>{-1, -1, -1} << QStringList{"1", "1"};
+    QTest::newRow("conexão perdida") << "0,2=10"
+                                     << "queda" << QList<int>() << QStringList{"2"};
+}
+
+// A change that the central refuses, or that is still unanswered when the connection is lost, is
+// undone in the cache and told once; each change gets its own box, whatever the other changes do.
+void tst_iconeVeiculo::falhas()
+{
+    QFETCH(QString, mudancas);
+    QFETCH(QString, respostas);
+    QFETCH(QList<int>, cores);
+    QFETCH(QStringList, caixas);
+    sessaoTeste s(frota());
+    QVERIFY(s.logar());
+    QList<quint32> ids;
+    QList<int> antes;
+    for (const auto& v : s.frota().veiculos) {
+        ids << v.veioid;
+        antes << s.conf().getVeiculo(v.veioid).getCorIcone();
+    }
+    QStringList obtidas;
+    QVERIFY(executar(s, [&](frmConfigurarIconeVeiculo* d) {
+        const QString titulo = d->windowTitle();
+        QList<quadroTeste> pedidos;
+        for (const QString& m : mudancas.split(QLatin1Char(';'))) {
+            for (const QString& i : m.section(QLatin1Char('='), 0, 0).split(QLatin1Char(',')))
+                itemDa(d->lstwVeiculos, kPlacas.at(i.toInt()))->setSelected(true);
+            d->cmbIcone->setCurrentIndex(d->cmbIcone->findData(m.section(QLatin1Char('='), 1).toUInt()));
+            d->btnAlterarIcone->click();
+            quadroTeste q;
+            QVERIFY(s.aguardarPedido(274, &q));
+            pedidos << q;
+        }
+        for (const QString& r : respostas.split(QLatin1Char(' '))) {
+            if (r == QLatin1String("queda"))
+                s.principal().fechar();
+            else if (r.startsWith(QLatin1Char('r')))
+                s.recusar(pedidos.at(r.mid(1).toInt()), QStringLiteral("Veiculo inexistente"));
+            else
+                s.responder(pedidos.at(r.mid(1).toInt()), P::bloco({}));
+        }
+        auto dasCaixas = [&] {
+            obtidas.clear();
+            for (const auto& m : s.prompts().mensagens)
+                if (m.titulo == titulo)
+                    obtidas << (m.texto == frmConfigurarIconeVeiculo::tr("ícone(s) alterado(s) com sucesso!")
+                                    ? QStringLiteral("ok")
+                                    : m.texto);
+            return obtidas.size();
+        };
+        ESPERAR_VERDADE(dasCaixas() >= caixas.size());
+    }));
+    QStringList esperadas;
+    for (const QString& c : caixas)
+        esperadas << (c == QLatin1String("ok")
+                          ? c
+                          : frmConfigurarIconeVeiculo::tr("A alteração de ícone de %1 veículo(s) não foi "
+                                                          "confirmada pela central e foi desfeita.")
+                                .arg(c));
+    // Boxes of different answers may open in either order.
+    std::sort(obtidas.begin(), obtidas.end());
+    std::sort(esperadas.begin(), esperadas.end());
+    QCOMPARE(obtidas, esperadas);
+    for (int i = 0; i < cores.size(); ++i)
+        QCOMPARE(int(s.conf().getVeiculo(ids.at(i)).getCorIcone()), cores.at(i) < 0 ? antes.at(i) : cores.at(i));
+}
+
+// Changes at once, the first in two requests: each change's box comes once, after its own last
+// answer; an answer repeated for a ticket already answered shows nothing.
+void tst_iconeVeiculo::respostasPorMudanca()
+{
+    sessaoTeste::opcoes o;
+    o.veiculos = 4001;
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    QStringList caixas;
+    QVERIFY(executar(s, [&](frmConfigurarIconeVeiculo* d) {
+        auto mudar = [&](bool todos, uint cor) {
+            if (todos)
+                d->lstwVeiculos->selectAll();
+            else
+                d->lstwVeiculos->item(0)->setSelected(true);
+            d->cmbIcone->setCurrentIndex(d->cmbIcone->findData(cor));
+            d->btnAlterarIcone->click();
+        };
+        quadroTeste a1, a2, b, c;
+        mudar(true, 10);
+        QVERIFY(s.aguardarPedido(274, &a1));
+        QVERIFY(s.aguardarPedido(274, &a2));
+        mudar(false, 8);
+        QVERIFY(s.aguardarPedido(274, &b));
+        mudar(false, 6);
+        QVERIFY(s.aguardarPedido(274, &c));
+        const int antes = s.prompts().mensagens.size();
+        s.responder(a1, P::bloco({}));
+        s.responder(b, P::bloco({}));
+        s.responder(a2, P::bloco({}));
+        s.responder(b, P::bloco({}));
+        s.responder(a1, P::bloco({}));
+        s.recusar(c, QStringLiteral("Veiculo inexistente"));
+        const QString titulo = d->windowTitle();
+        const QString desfeita = frmConfigurarIconeVeiculo::tr("A alteração de ícone de %1 veículo(s) não foi "
+                                                               "confirmada pela central e foi desfeita.")
+                                     .arg(1);
+        // The refusal's notice is of the last answer; the boxes of different answers may open in
+        // either order.
+        ESPERAR_VERDADE([&] {
+            caixas.clear();
+            for (const auto& m : s.prompts().mensagens.mid(antes))
+                if (m.titulo == titulo)
+                    caixas << m.texto;
+            return caixas.size() >= 3 && caixas.contains(desfeita);
+        }());
+        std::sort(caixas.begin(), caixas.end());
+    }));
+    QStringList esperadas = {frmConfigurarIconeVeiculo::tr("ícone(s) alterado(s) com sucesso!"),
+                             frmConfigurarIconeVeiculo::tr("ícone(s) alterado(s) com sucesso!"),
+                             frmConfigurarIconeVeiculo::tr("A alteração de ícone de %1 veículo(s) não foi "
+                                                           "confirmada pela central e foi desfeita.")
+                                 .arg(1)};
+    std::sort(esperadas.begin(), esperadas.end());
+    QCOMPARE(caixas, esperadas);
 }
 
 QTEST_MAIN(tst_iconeVeiculo)

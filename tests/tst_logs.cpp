@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -92,6 +93,7 @@ private slots:
     void datasEQuantidade();
     void listasDeOutro();
     void respostaTardia();
+    void tamanhoPorEntrada();
 
 private:
     sessaoTeste* sessao();
@@ -301,6 +303,43 @@ void tst_logs::respostaTardia()
     quadroTeste q;
     QVERIFY(s->central().temporaria().aguardarQuadro('C', 124, &q));
     QCOMPARE(q.numero(0), 30u);
+}
+
+// Each opening fits the dialog to the rows it shows: after an entry with more rows, an entry
+// with fewer leaves no gap, and every entry opens with the size and the Ok button's place of its
+// first opening; entries with the same rows open alike.
+void tst_logs::tamanhoPorEntrada()
+{
+    sessaoTeste* s = sessao();
+    QVERIFY(s);
+    struct forma
+    {
+        QSize tamanho;
+        QPoint ok;
+    };
+    QHash<quint32, forma> primeiras;
+    for (quint32 codigo : {29u, 28u, 29u, 27u, 28u, 30u, 46u, 29u}) {
+        frmLog* w = abrir(*s, codigo);
+        QVERIFY(w);
+        QCoreApplication::processEvents(); // the layout's own pass, as the event loop runs it
+        const forma f{w->size(), w->form()->btnOk->mapTo(w, QPoint(0, 0))};
+        const QString caso = QStringLiteral("%1: %2x%3, Ok em %4,%5")
+                                 .arg(codigo)
+                                 .arg(f.tamanho.width())
+                                 .arg(f.tamanho.height())
+                                 .arg(f.ok.x())
+                                 .arg(f.ok.y());
+        QVERIFY2(f.tamanho.height() == w->sizeHint().height(), qPrintable(caso));
+        if (!primeiras.contains(codigo))
+            primeiras.insert(codigo, f);
+        QVERIFY2(f.tamanho == primeiras.value(codigo).tamanho && f.ok == primeiras.value(codigo).ok, qPrintable(caso));
+        w->reject();
+    }
+    QCOMPARE(primeiras.value(29).tamanho, primeiras.value(30).tamanho);
+    QCOMPARE(primeiras.value(27).tamanho, primeiras.value(46).tamanho);
+    QVERIFY(primeiras.value(28).tamanho.height() > primeiras.value(27).tamanho.height());
+    QVERIFY(primeiras.value(27).tamanho.height() > primeiras.value(29).tamanho.height());
+    QVERIFY(primeiras.value(27).ok.y() > primeiras.value(29).ok.y());
 }
 
 QTEST_MAIN(tst_logs)

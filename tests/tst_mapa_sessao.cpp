@@ -15,6 +15,7 @@
 #include "smapa.h"
 #include "smapaservidor.h"
 #include "tabelamonitor.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -98,6 +99,7 @@ private slots:
     void frotaNoMapa();
     void filtroAntesDaPrimeiraPosicao_data();
     void filtroAntesDaPrimeiraPosicao();
+    void linhaDepoisDoFiltro();
 };
 
 void tst_mapaSessao::imagemPeloTemporario()
@@ -500,6 +502,46 @@ void tst_mapaSessao::filtroAntesDaPrimeiraPosicao()
     QVERIFY(mapa->iconeVeiculo(mantido)->isVisible());
     QVERIFY(!mapa->iconeVeiculo(fora)->isVisible());
     QVERIFY(mapa->iconeVeiculo(fora)->isOculto());
+    t->removerFiltro();
+    QVERIFY(mapa->iconeVeiculo(fora)->isVisible());
+}
+
+// Two vehicles have an icon (their positions came first) but no table row yet when the text filter
+// hides every icon; their records come next: the one whose row passes the filter shows its icon,
+// the other stays hidden, until the filter goes.
+void tst_mapaSessao::linhaDepoisDoFiltro()
+{
+    sessaoTeste s;
+    roteiroMapa r(s.central());
+    QVERIFY(s.logar());
+    auto* mapa = s.janela<sMapa>();
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
+    const frotaTeste::frota& f = s.frota();
+    QList<cargaTeste::veiculo> novos;
+    quint16 ticket = 970;
+    for (const char* placa : {"NOV-0001", "OUT-0002"}) {
+        cargaTeste::veiculo v = f.veiculos.first();
+        v.veioid = 9000 + novos.size();
+        v.placa = QString::fromLatin1(placa);
+        novos << v;
+        cargaTeste::posicao p = f.posicoes.first();
+        p.veioid = v.veioid;
+        s.central().eventos().enviar(frotaTeste::eventoPosicao(p, ticket++));
+    }
+    const uint32_t mantido = novos.at(0).veioid, fora = novos.at(1).veioid;
+    ESPERAR_VERDADE(mapa->iconeVeiculo(mantido) && mapa->iconeVeiculo(fora));
+
+    tabelaMonitor* t = s.janela()->tabela();
+    t->filtrar(QStringLiteral("NOV-0001"));
+    QVERIFY(!mapa->iconeVeiculo(mantido)->isVisible() && !mapa->iconeVeiculo(fora)->isVisible());
+    for (const cargaTeste::veiculo& v : novos)
+        s.central().eventos().enviarEvento(2, ticket++, cargaTeste::registroVeiculo(v));
+    ESPERAR_VERDADE(mapa->iconeVeiculo(mantido)->isVisible());
+    QVERIFY(!mapa->iconeVeiculo(mantido)->isOculto());
+    QVERIFY(!mapa->iconeVeiculo(fora)->isVisible());
+    QVERIFY(mapa->iconeVeiculo(fora)->isOculto());
+    for (const auto& v : f.veiculos)
+        QVERIFY(!mapa->iconeVeiculo(v.veioid)->isVisible());
     t->removerFiltro();
     QVERIFY(mapa->iconeVeiculo(fora)->isVisible());
 }

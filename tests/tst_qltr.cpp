@@ -89,6 +89,8 @@ private slots:
     void dialogoLimite();
     void nomeAlemDoLimite_data();
     void nomeAlemDoLimite();
+    void nomeNoLimite_data();
+    void nomeNoLimite();
     void registro();
     void registroSalvarEmbarcar();
     void noVeiculo();
@@ -292,14 +294,78 @@ void tst_qltr::dialogoLimite()
     QCOMPARE(caixas.mensagens.last().texto, QStringLiteral("Limite de 174 caracteres excedido!"));
     QCOMPARE(texto(d), aceito);
     QCOMPARE(d.contagem(), 174);
-    // A name edit with no accepted one before leaves the name empty.
+    // A name edit that passes the limit, with no name edit accepted before: the name it had.
     const int antes = caixas.mensagens.size();
     auto* nome = filho<QLineEdit>(&d, "ledtNome");
     nome->setFocus();
     nome->end(false);
     QTest::keyClick(nome, Qt::Key_X);
     QCOMPARE(caixas.mensagens.size(), antes + 1);
-    QVERIFY(nome->text().isEmpty());
+    QCOMPARE(nome->text(), QStringLiteral("M1"));
+    QCOMPARE(d.contagem(), 174);
+}
+
+void tst_qltr::nomeNoLimite_data()
+{
+    QTest::addColumn<QString>("armazenada"); // empty: a new macro named "M1" with 'texto' typed
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("teclas"); // "<" a Backspace, "=" the last character selected, else typed
+    QTest::addColumn<QString>("nome");   // after the keys
+    QTest::addColumn<int>("caixas");     // "Limite de 174 caracteres excedido!" boxes
+    // "M1" and a field of 172 characters: 174.
+    QString campos;
+    for (int i = 0; i < 4; ++i)
+        campos += QLatin1Char('[') + QString(38, QLatin1Char('C')) + QStringLiteral("]\n");
+    campos += QLatin1Char('[') + QString(20, QLatin1Char('C')) + QLatin1Char(']');
+    const QString cortado(174, QLatin1Char('a'));
+    const QString guardado = QStringLiteral("010101:") + QString(180, QLatin1Char('a')) + QStringLiteral(":Texto|[0000C000]");
+    QTest::newRow("backspace no nome cortado ao abrir") << guardado << QString() << QStringLiteral("<")
+                                                        << cortado.left(173) << 0;
+    QTest::newRow("dois backspaces no nome cortado") << guardado << QString() << QStringLiteral("<<")
+                                                     << cortado.left(172) << 0;
+    QTest::newRow("letra no nome cortado") << guardado << QString() << QStringLiteral("x") << cortado << 1;
+    QTest::newRow("backspace e duas letras no nome cortado")
+        << guardado << QString() << QStringLiteral("<xy") << cortado.left(173) + QLatin1Char('x') << 1;
+    QTest::newRow("backspace com os campos no limite") << QString() << campos << QStringLiteral("<")
+                                                       << QStringLiteral("M") << 0;
+    QTest::newRow("letra trocada com os campos no limite") << QString() << campos << QStringLiteral("=z")
+                                                           << QStringLiteral("Mz") << 0;
+}
+
+// At the limit an edit that shortens the name is taken; one that passes it goes back to the name
+// as it stood before that edit, with the box. The name is never emptied or cut by an edit.
+void tst_qltr::nomeNoLimite()
+{
+    QFETCH(QString, armazenada);
+    QFETCH(QString, texto);
+    QFETCH(QString, teclas);
+    QFETCH(QString, nome);
+    QFETCH(int, caixas);
+    GravadorInterface gravador; // a stored name past the limit opens cut, with its own notice
+    frmMacro d(armazenada, QStringLiteral("M1"), 1, 1);
+    if (!texto.isEmpty())
+        digitar(d, texto);
+    QCOMPARE(d.contagem(), Q::kMaxCaracteres);
+    const QString textoAntes = ::texto(d);
+    const int antes = int(gravador.mensagens.size());
+    auto* edt = filho<QLineEdit>(&d, "ledtNome");
+    edt->setFocus();
+    edt->end(false);
+    for (const QChar c : teclas) {
+        if (c == QLatin1Char('<'))
+            QTest::keyClick(edt, Qt::Key_Backspace);
+        else if (c == QLatin1Char('='))
+            edt->cursorBackward(true);
+        else
+            QTest::keyClicks(edt, QString(c));
+    }
+    QCOMPARE(d.nome(), nome);
+    QCOMPARE(gravador.mensagens.size() - antes, caixas);
+    for (const auto& m : gravador.mensagens.mid(antes))
+        QCOMPARE(m.texto, QStringLiteral("Limite de 174 caracteres excedido!"));
+    QCOMPARE(::texto(d), textoAntes);
+    QCOMPARE(d.contagem(), Q::contar(nome, textoAntes));
+    QVERIFY(d.macroArmazenada().contains(QLatin1Char(':') + nome + QLatin1Char(':')));
 }
 
 void tst_qltr::nomeAlemDoLimite_data()

@@ -811,7 +811,7 @@ void tst_tabelaMonitor::filtroResumoEventosEMapa()
 }
 
 // After a write the map hears only about vehicles whose visibility under the active filter
-// changed, and ends where a whole pass would leave it.
+// changed, and about rows made under it, and ends where a whole pass would leave it.
 void tst_tabelaMonitor::reaplicacaoAvisaSoMudancas()
 {
     bancada b;
@@ -828,7 +828,9 @@ void tst_tabelaMonitor::reaplicacaoAvisaSoMudancas()
     b.veiculo(12, QStringLiteral("GHI-0000"));
     b.veiculo(13, QStringLiteral("RAPIDO-1"));
     QCOMPARE(b.visiveis(), (QList<uint32_t>{11, 13}));
-    QCOMPARE(b.mapa, (QList<QPair<uint32_t, bool>>{{11, false}, {12, true}}));
+    // A row made under the filter is told either way: the map's hiding of every vehicle may have
+    // reached it before its row came.
+    QCOMPARE(b.mapa, (QList<QPair<uint32_t, bool>>{{11, false}, {12, true}, {13, false}}));
     b.mapa.clear();
     b.veiculo(11, QStringLiteral("DEF-5678"), 0, QStringLiteral("lento"));
     QCOMPARE(b.visiveis(), QList<uint32_t>{13});
