@@ -7,6 +7,7 @@
 #include "centralteste.h"
 #include "comandos.h"
 #include "frmmain.h"
+#include "frmrelatorio.h"
 #include "registrojanelas.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
@@ -265,7 +266,8 @@ void tst_demonstracao::relatorios()
     // The pages the central sends come to the viewer's factory.
     QStringList paginas;
     m_sessao->janela()->dispatcher()->setFabricaRelatorio([&paginas](const QByteArray& p, QWidget*, cliConf*) -> QWidget* {
-        paginas << QString::fromUtf8(p);
+        // Read as the viewer reads it: the first page, in the protocol's Latin-1.
+        paginas << frmRelatorio::textoPagina(p, 0);
         return nullptr;
     });
     int pedidos = 0;

@@ -14,9 +14,11 @@
 #include "qltrteste.h"
 #include "servidorteste.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -27,6 +29,8 @@ using P = protocoloTeste;
 constexpr quint16 kCodigoRecusado = 157;
 // A report asked over the temporary connection.
 constexpr quint16 kCodigoRelatorio = 124;
+// The fleet raises an occurrence now and then: a command's answer stays in sight meanwhile.
+constexpr quint32 kSegundosOcorrencia = 90;
 
 // --- saves and deletions --------------------------------------------------------------------
 // Every save or deletion a window sends is answered as the central answers it and changes the
@@ -336,7 +340,18 @@ void centralDemonstracao::roteirizar()
 {
     servidorTeste& s = m_central.principal();
     objetosMapaTeste::roteirizar(s);
-    objetosMapaTeste::roteirizarEnderecos(m_central.temporaria());
+    // The address search: the sample's places that match what was typed.
+    m_central.temporaria().roteiro('C', 106, {});
+    connect(&m_central.temporaria(), &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 106)
+            return;
+        // The fields come in UTF-8.
+        QStringList campos;
+        for (int i = 0; i < 3; ++i)
+            campos << (q.parametro(i) ? q.parametro(i)->utf8() : QString());
+        m_central.temporaria().enviarQuadro(
+            'A', 106, q.ticket, objetosMapaTeste::respostaEnderecos(enderecos(campos.at(0), campos.at(1), campos.at(2))));
+    });
     // The languages a user may choose, and the user's own: the program's own language (1) and
     // the fleet's zone.
     s.roteiro('C', 421, {servidorTeste::ack(cargaTeste::blocoArrays(
@@ -696,6 +711,47 @@ void centralDemonstracao::roteirizarCadastros()
                             {{5, QStringLiteral("Frota urbana")}, {6, QStringLiteral("Rodovia")}}))});
 }
 
+namespace {
+
+// A text compared as a person types it: without accents or case.
+QString semAcentos(const QString& texto)
+{
+    QString r;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c.toLower();
+    return r.simplified();
+}
+
+} // namespace
+
+QList<objetosMapaTeste::enderecoTeste> centralDemonstracao::enderecos(const QString& uf, const QString& cidade,
+                                                                       const QString& rua)
+{
+    static const QList<objetosMapaTeste::enderecoTeste> lugares = {
+        {QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Avenida Paulista"), -23.5613, -46.6565},
+        {QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Rua Augusta"), -23.5534, -46.6581},
+        {QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Avenida Brigadeiro Faria Lima"), -23.5781, -46.6867},
+        {QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Rua da Consolação"), -23.5517, -46.6506},
+        {QStringLiteral("SP"), QStringLiteral("Campinas"), QStringLiteral("Rua Barão de Jaguara"), -22.9056, -47.0608},
+        {QStringLiteral("SP"), QStringLiteral("Campinas"), QStringLiteral("Avenida Norte-Sul"), -22.8920, -47.0530},
+        {QStringLiteral("SP"), QStringLiteral("Santos"), QStringLiteral("Avenida Ana Costa"), -23.9647, -46.3322},
+        {QStringLiteral("PR"), QStringLiteral("Curitiba"), QStringLiteral("Rua XV de Novembro"), -25.4296, -49.2713},
+        {QStringLiteral("PR"), QStringLiteral("Curitiba"), QStringLiteral("Avenida Sete de Setembro"), -25.4380, -49.2790},
+        {QStringLiteral("PR"), QStringLiteral("Londrina"), QStringLiteral("Avenida Higienópolis"), -23.3120, -51.1610},
+        {QStringLiteral("RJ"), QStringLiteral("Rio de Janeiro"), QStringLiteral("Avenida Rio Branco"), -22.9035, -43.1770},
+        {QStringLiteral("RJ"), QStringLiteral("Niterói"), QStringLiteral("Rua da Conceição"), -22.8950, -43.1240},
+        {QStringLiteral("MG"), QStringLiteral("Belo Horizonte"), QStringLiteral("Avenida Afonso Pena"), -19.9245, -43.9352},
+        {QStringLiteral("RS"), QStringLiteral("Porto Alegre"), QStringLiteral("Rua dos Andradas"), -30.0290, -51.2300},
+    };
+    QList<objetosMapaTeste::enderecoTeste> r;
+    for (const objetosMapaTeste::enderecoTeste& e : lugares)
+        if (semAcentos(e.uf).contains(semAcentos(uf)) && semAcentos(e.cidade).contains(semAcentos(cidade)) &&
+            semAcentos(e.rua).contains(semAcentos(rua)))
+            r << e;
+    return r;
+}
+
 QList<quint16> centralDemonstracao::gravacoes()
 {
     QList<quint16> r;
@@ -872,31 +928,159 @@ QByteArray centralDemonstracao::detalhe(quint16 codigo, quint32 id, const QByteA
     return P::bloco(campos) + payload;
 }
 
+namespace {
+
+// A report as the central lays it out: its title, its columns and its rows.
+struct tabelaRelatorio
+{
+    QString titulo;
+    QStringList colunas;
+    QList<QStringList> linhas;
+};
+
+// Rows of an HTML report page; a longer report takes more pages.
+constexpr int kLinhasPagina = 40;
+
+// The logs of the Logs menu, by their report id.
+QString tituloLog(quint32 reloid)
+{
+    switch (reloid) {
+    case 27: return QStringLiteral("Log de associação de veículos");
+    case 28: return QStringLiteral("Log de erro ao embarcar ação embarcada ZPT");
+    case 29: return QStringLiteral("Log de tempo de expiração de comando GPRS e satelital");
+    case 30: return QStringLiteral("Log de configuração de restrição de condição e ação de alerta e ação embarcada");
+    case 46: return QStringLiteral("Log de associação de Grupos de veículos");
+    default: return QString();
+    }
+}
+
+// The period a report asks for (its first two values, in the central's zone); a period that
+// cannot be read is the sample's day.
+QPair<QDateTime, QDateTime> periodo(const quadroTeste& q)
+{
+    const QString fmt = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    QDateTime de = QDateTime::fromString(q.texto(3), fmt);
+    QDateTime ate = QDateTime::fromString(q.texto(4), fmt);
+    if (!de.isValid())
+        de = QDateTime(QDate(2024, 3, 5), QTime(6, 0));
+    if (!ate.isValid() || ate <= de)
+        ate = de.addSecs(12 * 3600);
+    return qMakePair(de, ate);
+}
+
+} // namespace
+
 void centralDemonstracao::responderRelatorio(const quadroTeste& q)
 {
     const quint32 reloid = quint32(q.numero(0));
-    QString nome = QStringLiteral("Relatório %1").arg(reloid);
+    const quint32 veioid = quint32(q.numero(1));
+    tabelaRelatorio t;
+    t.titulo = QStringLiteral("Relatório %1").arg(reloid);
     for (const cargaTeste::relatorio& r : m_frota.relatorios)
         if (r.reloid == reloid)
-            nome = r.nome;
-    QString texto;
-    if (q.numero(2) == 4) {
-        texto = QStringLiteral("placa;data;velocidade\n");
-        for (int i = 0; i < m_frota.posicoes.size() && i < 20; ++i)
-            texto += QStringLiteral("%1;%2;%3\n")
-                         .arg(m_frota.veiculos.at(i).placa, m_frota.posicoes.at(i).data)
-                         .arg(m_frota.posicoes.at(i).velocidade);
-    } else {
-        texto = QStringLiteral("<html><body><h2>%1</h2><table border=\"1\"><tr><th>Placa</th><th>Data</th>"
-                               "<th>Velocidade</th></tr>")
-                    .arg(nome.toHtmlEscaped());
-        for (int i = 0; i < m_frota.posicoes.size() && i < 20; ++i)
-            texto += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3 km/h</td></tr>")
-                         .arg(m_frota.veiculos.at(i).placa.toHtmlEscaped(), m_frota.posicoes.at(i).data)
-                         .arg(m_frota.posicoes.at(i).velocidade);
-        texto += QStringLiteral("</table></body></html>");
+            t.titulo = r.nome;
+    if (!tituloLog(reloid).isEmpty())
+        t.titulo = tituloLog(reloid);
+    int indice = 0; // the vehicle asked for, else the first
+    for (int i = 0; i < m_frota.veiculos.size(); ++i)
+        if (m_frota.veiculos.at(i).veioid == veioid)
+            indice = i;
+    const int frota = qMin(m_frota.veiculos.size(), m_frota.posicoes.size());
+    const QString fmt = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    const QPair<QDateTime, QDateTime> p = periodo(q);
+    const QStringList logins{QStringLiteral("ana"), QStringLiteral("bruno"), QStringLiteral("carla")};
+    const QStringList rotas{QStringLiteral("Entregas Sul"), QStringLiteral("Coleta"), QStringLiteral("Transferência")};
+    switch (reloid) {
+    case 5: // the last position of every vehicle
+        t.colunas = QStringList{QStringLiteral("Placa"), QStringLiteral("Data"), QStringLiteral("Velocidade"),
+                                QStringLiteral("Município"), QStringLiteral("Rua")};
+        for (int i = 0; i < frota && i < 120; ++i) {
+            const cargaTeste::posicao& x = m_frota.posicoes.at(i);
+            t.linhas << QStringList{m_frota.veiculos.at(i).placa, x.data, QStringLiteral("%1 km/h").arg(x.velocidade),
+                                    x.municipio, x.rua};
+        }
+        break;
+    case 7: { // the keypad messages of the fleet
+        const QStringList mensagens{QStringLiteral("Início de jornada"), QStringLiteral("Chegada ao cliente"),
+                                    QStringLiteral("Aguardando descarga"), QStringLiteral("Parada para refeição"),
+                                    QStringLiteral("Fim de jornada")};
+        t.colunas = QStringList{QStringLiteral("Placa"), QStringLiteral("Data"), QStringLiteral("Mensagem"),
+                                QStringLiteral("Origem")};
+        for (int i = 0; i < 60 && frota > 0; ++i)
+            t.linhas << QStringList{m_frota.veiculos.at(i % frota).placa, p.first.addSecs(i * 600).toString(fmt),
+                                    mensagens.at(i % mensagens.size()),
+                                    i % 3 ? QStringLiteral("Teclado") : QStringLiteral("Central")};
+        break;
     }
-    const QByteArray dados = texto.toUtf8() + '\0';
+    case 9: // the operations started and ended
+        t.colunas = QStringList{QStringLiteral("Placa"), QStringLiteral("Início"), QStringLiteral("Login de início"),
+                                QStringLiteral("Fim"), QStringLiteral("Login de fim"), QStringLiteral("Rota")};
+        for (int i = 0; i < 30 && frota > 0; ++i)
+            t.linhas << QStringList{m_frota.veiculos.at(i % frota).placa, p.first.addSecs(i * 1800).toString(fmt),
+                                    logins.at(i % 3), p.first.addSecs(i * 1800 + 5400).toString(fmt),
+                                    logins.at((i + 1) % 3), rotas.at(i % 3)};
+        break;
+    case 11: // the route of the vehicle asked for: a position every five minutes of the period
+        t.titulo = QStringLiteral("%1 - %2").arg(t.titulo, m_frota.veiculos.value(indice).placa);
+        t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Latitude"), QStringLiteral("Longitude"),
+                                QStringLiteral("Velocidade"), QStringLiteral("Ignição")};
+        if (indice < frota) {
+            cargaTeste::posicao x = m_frota.posicoes.at(indice);
+            quint32 passo = 1;
+            for (QDateTime d = p.first; d <= p.second && t.linhas.size() < 150; d = d.addSecs(300), ++passo) {
+                x = frotaTeste::mover(x, passo);
+                t.linhas << QStringList{d.toString(fmt), QString::number(x.latitude, 'f', 5),
+                                        QString::number(x.longitude, 'f', 5), QStringLiteral("%1 km/h").arg(x.velocidade),
+                                        x.velocidade ? QStringLiteral("Ligada") : QStringLiteral("Desligada")};
+            }
+        }
+        break;
+    case 12: // the stops of the vehicle asked for
+        t.titulo = QStringLiteral("%1 - %2").arg(t.titulo, m_frota.veiculos.value(indice).placa);
+        t.colunas = QStringList{QStringLiteral("Início"), QStringLiteral("Fim"), QStringLiteral("Duração"),
+                                QStringLiteral("Local")};
+        for (QDateTime d = p.first.addSecs(3600); d < p.second && t.linhas.size() < 20; d = d.addSecs(3 * 3600))
+            t.linhas << QStringList{d.toString(fmt), d.addSecs(1200).toString(fmt), QStringLiteral("00:20:00"),
+                                    rotas.at(t.linhas.size() % 3) + QStringLiteral(" - pátio")};
+        break;
+    default: // a log: who did what, when
+        t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Login"), QStringLiteral("Placa"),
+                                QStringLiteral("Descrição")};
+        for (int i = 0; i < 25 && frota > 0; ++i)
+            t.linhas << QStringList{p.first.addSecs(i * 900).toString(fmt), logins.at(i % 3),
+                                    m_frota.veiculos.at(i % frota).placa,
+                                    i % 2 ? QStringLiteral("Associação incluída") : QStringLiteral("Configuração alterada")};
+        break;
+    }
+    // The pages travel in Latin-1, each ended by a zero byte; a table in CSV is one text.
+    QByteArray dados;
+    if (q.numero(2) == 4) {
+        QString texto = t.colunas.join(QLatin1Char(';')) + QLatin1Char('\n');
+        for (const QStringList& l : t.linhas)
+            texto += l.join(QLatin1Char(';')) + QLatin1Char('\n');
+        dados = texto.toLatin1() + '\0';
+    } else {
+        const int paginas = qMax(1, int((t.linhas.size() + kLinhasPagina - 1) / kLinhasPagina));
+        for (int k = 0; k < paginas; ++k) {
+            QString pagina = QStringLiteral("<html><body><h2>%1</h2><p>Página %2 de %3</p><table border=\"1\"><tr>")
+                                 .arg(t.titulo.toHtmlEscaped())
+                                 .arg(k + 1)
+                                 .arg(paginas);
+            for (const QString& c : t.colunas)
+                pagina += QStringLiteral("<th>%1</th>").arg(c.toHtmlEscaped());
+            pagina += QStringLiteral("</tr>");
+            for (const QStringList& l : t.linhas.mid(k * kLinhasPagina, kLinhasPagina)) {
+                pagina += QStringLiteral("<tr>");
+                for (const QString& c : l)
+                    pagina += QStringLiteral("<td>%1</td>").arg(c.toHtmlEscaped());
+                pagina += QStringLiteral("</tr>");
+            }
+            if (t.linhas.isEmpty())
+                pagina += QStringLiteral("<tr><td colspan=\"%1\">Nenhum registro no período.</td></tr>").arg(t.colunas.size());
+            pagina += QStringLiteral("</table></body></html>");
+            dados += pagina.toLatin1() + '\0';
+        }
+    }
     const QByteArray z = qCompress(dados).mid(4); // zlib's stream, without Qt's length prefix
     m_central.temporaria().enviarQuadro(
         'A', kCodigoRelatorio, q.ticket, P::bloco({P::u32(0, quint32(dados.size())), P::u32(1, quint32(z.size()))}) + z);
@@ -923,7 +1107,7 @@ void centralDemonstracao::passo()
         m_frota.posicoes[k] = frotaTeste::mover(m_frota.posicoes.at(k), m_passo);
         quadros << frotaTeste::eventoPosicao(m_frota.posicoes.at(k), m_ticket++);
     }
-    if (m_passo % 5 == 0) {
+    if (m_passo % kSegundosOcorrencia == 0) {
         cargaTeste::ocorrencia o = cargaTeste::ocorrenciaN(int(m_passo));
         o.ocooid = m_proximaOcorrencia++;
         o.veioid = m_frota.veiculos.at(int(m_passo * 13 % quint32(n))).veioid;

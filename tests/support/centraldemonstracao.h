@@ -2,6 +2,7 @@
 #define CENTRALDEMONSTRACAO_H
 
 #include "frotateste.h"
+#include "objetosmapateste.h"
 #include "paginaareasteste.h"
 #include "protocoloteste.h"
 #include "roteiroareas.h"
@@ -41,7 +42,7 @@ public:
     ~centralDemonstracao() override;
 
     // Moves a tenth of the fleet each second (but the parked vehicles) and raises an occurrence
-    // every fifth second.
+    // now and then.
     void moverFrota(const QList<int>& parados);
 
     // Requests that found no script so far, as "C 62 (ticket 5)".
@@ -50,6 +51,10 @@ public:
     const roteiroMapa& mapa() const { return m_mapa; }
     // The records a kept list answers now (each one's parameters), after the saves so far.
     QList<QList<parametroTeste>> registros(quint16 lista) const { return m_listas.value(lista); }
+    // The sample's places whose state, city and street hold what was typed (accents and case
+    // aside); an empty field matches every place.
+    static QList<objetosMapaTeste::enderecoTeste> enderecos(const QString& uf, const QString& cidade,
+                                                           const QString& rua);
     // Every request whose save or deletion the central keeps in one of its lists.
     static QList<quint16> gravacoes();
 
