@@ -6,6 +6,7 @@
 #include "centraldemonstracao.h"
 #include "centralteste.h"
 #include "comandos.h"
+#include "frmcadeventobase.h"
 #include "frmmain.h"
 #include "frmrelatorio.h"
 #include "registrojanelas.h"
@@ -14,9 +15,12 @@
 #include "smapa.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 #include "traducao.h"
 
 #include <QAbstractItemView>
+#include <QListWidget>
+#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -40,6 +44,8 @@ private slots:
     void relatorios();
     void menuDoVeiculo();
     void mapaDeFerramentas();
+    void veiculosDosAlertas_data();
+    void veiculosDosAlertas();
     void sairEEntrarDeNovo();
 
 private:
@@ -371,6 +377,42 @@ void tst_demonstracao::mapaDeFerramentas()
     QTRY_VERIFY(mapa->imagemMapa.cacheKey() != primeira);
     conferirPedidos(QStringLiteral("Ferramentas/Janela de mapa"));
     mapa->window()->close();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// Every alert register offers the fleet's vehicles of its device line for its first alert: the
+// sample holds vehicles of each line, so neither list may stay empty, also after Atualizar.
+void tst_demonstracao::veiculosDosAlertas_data()
+{
+    QTest::addColumn<QString>("acao");
+    for (const char* a : {"actAlertas", "actAlertasZpt", "actAlertasYrq", "actAlertasMotos", "actAlertasPlonvatra",
+                          "actAlertasQuenzilLight", "actAlertasMoviraDadevorizeri"})
+        QTest::newRow(a) << QString::fromLatin1(a);
+}
+
+void tst_demonstracao::veiculosDosAlertas()
+{
+    QFETCH(QString, acao);
+    fecharJanelas();
+    auto* a = m_sessao->janela()->findChild<QAction*>(acao);
+    QVERIFY(a);
+    if (!a->isVisible() || !a->isEnabled())
+        QSKIP("the fleet of the sample has no vehicle of this line");
+    a->trigger();
+    frmCadEventoBase* janela = nullptr;
+    ESPERAR_VERDADE([&] {
+        for (QWidget* w : janelasVisiveis())
+            if (auto* j = qobject_cast<frmCadEventoBase*>(w))
+                janela = j;
+        return janela != nullptr;
+    }());
+    auto veiculos = [janela] { return janela->lstVeiculosFora()->count() + janela->lstVeiculosDentro()->count(); };
+    ESPERAR_VERDADE(janela->isEnabled() && janela->lstEventos()->count() > 0 && veiculos() > 0);
+    // Atualizar sends the links of the alert shown and reads the lists again.
+    janela->btnAtualizar()->click();
+    ESPERAR_VERDADE(janela->isEnabled() && veiculos() > 0);
+    conferirPedidos(acao);
+    fecharJanelas();
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
