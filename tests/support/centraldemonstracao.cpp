@@ -152,7 +152,11 @@ const QList<gravacao>& tabelaGravacoes()
             r << g;
         }
         r << salvar(426, 425, 0, R::VAZIO, {{1, 1}}) << excluir(427, 425, 0);
-        r << salvar(366, 367, 1, R::NADA, faixa(2, 23, 1));
+        {
+            gravacao g = salvar(366, 367, 1, R::NADA, faixa(2, 23, 1));
+            g.acao = 0;
+            r << g;
+        }
         for (quint16 lista : {420, 442})
             r << salvar(418, lista, 1, R::NADA, faixa(2, 11, 1)) << salvar(436, lista, 1, R::NADA, faixa(2, 11, 1))
               << excluir(419, lista, 1);
