@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -388,6 +389,21 @@ void tst_demonstracao::mapaDeFerramentas()
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
+namespace {
+
+// An entry a menu offers (the Cadastro menu holds the registers of the fleet's device lines only).
+bool oferecida(const QAction* a)
+{
+    if (!a->isVisible() || !a->isEnabled())
+        return false;
+    for (QWidget* w : a->associatedWidgets())
+        if (qobject_cast<QMenu*>(w))
+            return true;
+    return false;
+}
+
+} // namespace
+
 // Every alert register offers the fleet's vehicles of its device line for its first alert: the
 // sample holds vehicles of each line, so neither list may stay empty, also after Atualizar.
 void tst_demonstracao::veiculosDosAlertas_data()
@@ -404,8 +420,8 @@ void tst_demonstracao::veiculosDosAlertas()
     fecharJanelas();
     auto* a = m_sessao->janela()->findChild<QAction*>(acao);
     QVERIFY(a);
-    if (!a->isVisible() || !a->isEnabled())
-        QSKIP("the fleet of the sample has no vehicle of this line");
+    if (!oferecida(a))
+        QSKIP("the fleet of the sample has no vehicle of this line: the menu does not offer the register");
     a->trigger();
     frmCadEventoBase* janela = nullptr;
     ESPERAR_VERDADE([&] {
@@ -418,9 +434,16 @@ void tst_demonstracao::veiculosDosAlertas()
     ESPERAR_VERDADE(janela->isEnabled());
     ESPERAR_VERDADE(janela->lstEventos()->count() > 0);
     ESPERAR_VERDADE(veiculos() > 0);
-    // Atualizar sends the links of the alert shown and reads the lists again.
+    // Atualizar sends the links of the alert shown; a register that waits for them in a box reads
+    // its lists again, with the alert list in focus as under a person's hand.
+    QApplication::setActiveWindow(janela);
+    janela->lstEventos()->setFocus();
+    QSignalSpy relida(janela->lstEventos()->model(), &QAbstractItemModel::modelReset);
     janela->btnAtualizar()->click();
-    ESPERAR_VERDADE(janela->isEnabled() && veiculos() > 0);
+    if (!janela->linha().codigosEspera.isEmpty())
+        ESPERAR_VERDADE(relida.count() > 0 && janela->isEnabled());
+    QCOMPARE(janela->lstEventos()->currentRow(), 0);
+    QVERIFY(veiculos() > 0);
     conferirPedidos(acao);
     fecharJanelas();
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
@@ -610,8 +633,8 @@ void tst_demonstracao::cadastrosGuardam()
     fecharJanelas();
     auto* a = m_sessao->janela()->findChild<QAction*>(QString::fromLatin1(g.acao));
     QVERIFY(a);
-    if (!a->isVisible() || !a->isEnabled())
-        QSKIP("the sample's fleet has no vehicle of this register");
+    if (!oferecida(a))
+        QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
     const int recusas = m_sessao->prompts().mensagens.size();
     g.gravar(m_sessao->janela()->principal(), m_sessao->janela());
     conferirPedidos(QString::fromLatin1(g.nome));

@@ -256,10 +256,12 @@ QList<int> centralDemonstracao::prepararFrota(frotaTeste::frota& f)
         r.comando = 0;
     }
     struct unidade { quint8 modelo, classe, serial0, serial1; };
-    // The last one is a plain KRX unit: the alert register of its line offers vehicles of model 0
-    // that are not of class 24, and the generated fleet has no other model 0.
-    const unidade unidades[] = {{1, 50, 224, 0},  {10, 41, 203, 0}, {3, 41, 235, 0},  {3, 106, 236, 0}, {15, 0, 202, 0},
-                                {22, 0, 224, 0}, {0, 24, 0, 0},    {5, 0, 235, 224}, {8, 107, 0, 0}, {0, 41, 0, 0}};
+    // The last three give the alert registers of the plain KRX, the motorcycle and the Movira
+    // Dadevorizeri lines vehicles to offer: model 0 not of class 24, class 103, class 116 (the
+    // generated fleet has none of them).
+    const unidade unidades[] = {{1, 50, 224, 0}, {10, 41, 203, 0}, {3, 41, 235, 0}, {3, 106, 236, 0},
+                                {15, 0, 202, 0}, {22, 0, 224, 0},  {0, 24, 0, 0},   {5, 0, 235, 224},
+                                {8, 107, 0, 0},  {0, 41, 0, 0},    {3, 103, 0, 0},  {15, 116, 0, 0}};
     for (int i = 0; i < int(std::size(unidades)) && i < f.veiculos.size(); ++i) {
         cargaTeste::veiculo& v = f.veiculos[i];
         v.modelo = unidades[i].modelo;
