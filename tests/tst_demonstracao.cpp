@@ -9,6 +9,7 @@
 #include "comandos.h"
 #include "estruturas.h"
 #include "frmcadeventobase.h"
+#include "frmlocalizarendereco.h"
 #include "frmmain.h"
 #include "frmrelatorio.h"
 #include "registrojanelas.h"
@@ -54,6 +55,8 @@ private slots:
     void cadastrosGuardam_data();
     void cadastrosGuardam();
     void relatorioEmLatin1();
+    void enderecosPorBusca_data();
+    void enderecosPorBusca();
     void veiculosDosAlertas();
     void sairEEntrarDeNovo();
 
@@ -701,6 +704,52 @@ void tst_demonstracao::relatorioEmLatin1()
     QCOMPARE(relatorio->getPaginaAtual(), 1);
     QVERIFY(texto->toPlainText().contains(QStringLiteral("Página 2 de 2")));
     relatorio->close();
+}
+
+// The map's address search shows the sample's places that hold what was typed, accents and case
+// aside.
+void tst_demonstracao::enderecosPorBusca_data()
+{
+    QTest::addColumn<QString>("uf");
+    QTest::addColumn<QString>("cidade");
+    QTest::addColumn<QString>("rua");
+    QTest::addColumn<QStringList>("ruas");
+    QTest::newRow("part of a street") << QStringLiteral("SP") << QStringLiteral("São Paulo") << QStringLiteral("paulista")
+                                      << QStringList{QStringLiteral("Avenida Paulista")};
+    QTest::newRow("every street of a city typed without accents")
+        << QStringLiteral("rj") << QStringLiteral("niteroi") << QString() << QStringList{QStringLiteral("Rua da Conceição")};
+    QTest::newRow("part of a city") << QStringLiteral("PR") << QStringLiteral("curi") << QStringLiteral("avenida")
+                                    << QStringList{QStringLiteral("Avenida Sete de Setembro")};
+    QTest::newRow("a street the city does not have")
+        << QStringLiteral("SP") << QStringLiteral("Campinas") << QStringLiteral("Paulista") << QStringList();
+}
+
+void tst_demonstracao::enderecosPorBusca()
+{
+    QFETCH(QString, uf);
+    QFETCH(QString, cidade);
+    QFETCH(QString, rua);
+    QFETCH(QStringList, ruas);
+    fecharJanelas();
+    sMapa* mapa = m_sessao->janela()->findChild<sMapa*>();
+    QVERIFY(mapa);
+    mapa->pesquisarEndereco();
+    frmLocalizarEndereco* w = mapa->janLocalizarEndereco;
+    QVERIFY(w && w->isVisible());
+    w->tbwResultado->setRowCount(0);
+    w->tbwResultado->setRowCount(1); // a row the answer replaces
+    w->edtUf->setText(uf);
+    w->edtCidade->setText(cidade);
+    w->edtRua->setText(rua);
+    const int pedidos = m_sessao->central().temporaria().recebidos().size();
+    w->btnPesquisar->click();
+    ESPERAR_VERDADE(m_sessao->central().temporaria().recebidos().size() > pedidos);
+    ESPERAR_IGUAL(w->tbwResultado->rowCount(), ruas.size());
+    QStringList achadas;
+    for (int l = 0; l < w->tbwResultado->rowCount(); ++l)
+        achadas << w->tbwResultado->item(l, 2)->text();
+    QCOMPARE(achadas, ruas);
+    fecharJanelas();
 }
 
 void tst_demonstracao::sairEEntrarDeNovo()
