@@ -3,28 +3,40 @@
 // Relatórios entries) and every entry of one vehicle's menu triggered in turn, each dialog
 // answered through the prompt seam. Fails naming the entry when a request it sends finds no
 // script on the central or when no window shows. ORVAN_TESTE_IDIOMA=es_AR runs it in Spanish.
+#include "amostrasteste.h"
 #include "centraldemonstracao.h"
 #include "centralteste.h"
 #include "comandos.h"
+#include "estruturas.h"
+#include "frmcadeventobase.h"
+#include "frmlocalizarendereco.h"
 #include "frmmain.h"
+#include "frmrelatorio.h"
 #include "registrojanelas.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
 #include "smapa.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 #include "traducao.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTextEdit>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 class tst_demonstracao : public QObject
@@ -39,6 +51,13 @@ private slots:
     void relatorios();
     void menuDoVeiculo();
     void mapaDeFerramentas();
+    void veiculosDosAlertas_data();
+    void cadastrosGuardam_data();
+    void cadastrosGuardam();
+    void relatorioEmLatin1();
+    void enderecosPorBusca_data();
+    void enderecosPorBusca();
+    void veiculosDosAlertas();
     void sairEEntrarDeNovo();
 
 private:
@@ -265,7 +284,8 @@ void tst_demonstracao::relatorios()
     // The pages the central sends come to the viewer's factory.
     QStringList paginas;
     m_sessao->janela()->dispatcher()->setFabricaRelatorio([&paginas](const QByteArray& p, QWidget*, cliConf*) -> QWidget* {
-        paginas << QString::fromUtf8(p);
+        // Read as the viewer reads it: the first page, in the protocol's Latin-1.
+        paginas << frmRelatorio::textoPagina(p, 0);
         return nullptr;
     });
     int pedidos = 0;
@@ -370,6 +390,366 @@ void tst_demonstracao::mapaDeFerramentas()
     conferirPedidos(QStringLiteral("Ferramentas/Janela de mapa"));
     mapa->window()->close();
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// An entry a menu offers (the Cadastro menu holds the registers of the fleet's device lines only).
+bool oferecida(const QAction* a)
+{
+    if (!a->isVisible() || !a->isEnabled())
+        return false;
+    for (QWidget* w : a->associatedWidgets())
+        if (qobject_cast<QMenu*>(w))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Every alert register offers the fleet's vehicles of its device line for its first alert: the
+// sample holds vehicles of each line, so neither list may stay empty, also after Atualizar.
+void tst_demonstracao::veiculosDosAlertas_data()
+{
+    QTest::addColumn<QString>("acao");
+    for (const char* a : {"actAlertas", "actAlertasZpt", "actAlertasYrq", "actAlertasMotos", "actAlertasPlonvatra",
+                          "actAlertasQuenzilLight", "actAlertasMoviraDadevorizeri"})
+        QTest::newRow(a) << QString::fromLatin1(a);
+}
+
+void tst_demonstracao::veiculosDosAlertas()
+{
+    QFETCH(QString, acao);
+    fecharJanelas();
+    auto* a = m_sessao->janela()->findChild<QAction*>(acao);
+    QVERIFY(a);
+    if (!oferecida(a))
+        QSKIP("the fleet of the sample has no vehicle of this line: the menu does not offer the register");
+    a->trigger();
+    frmCadEventoBase* janela = nullptr;
+    ESPERAR_VERDADE([&] {
+        for (QWidget* w : janelasVisiveis())
+            if (auto* j = qobject_cast<frmCadEventoBase*>(w))
+                janela = j;
+        return janela != nullptr;
+    }());
+    auto veiculos = [janela] { return janela->lstVeiculosFora()->count() + janela->lstVeiculosDentro()->count(); };
+    ESPERAR_VERDADE(janela->isEnabled());
+    ESPERAR_VERDADE(janela->lstEventos()->count() > 0);
+    ESPERAR_VERDADE(veiculos() > 0);
+    // Atualizar sends the links of the alert shown; a register that waits for them in a box reads
+    // its lists again, with the alert list in focus as under a person's hand.
+    QApplication::setActiveWindow(janela);
+    janela->lstEventos()->setFocus();
+    QSignalSpy relida(janela->lstEventos()->model(), &QAbstractItemModel::modelReset);
+    janela->btnAtualizar()->click();
+    if (!janela->linha().codigosEspera.isEmpty())
+        ESPERAR_VERDADE(relida.count() > 0 && janela->isEnabled());
+    QCOMPARE(janela->lstEventos()->currentRow(), 0);
+    QVERIFY(veiculos() > 0);
+    conferirPedidos(acao);
+    fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// One save a register sends, and where its record shows after the register reads its list again.
+struct gravacaoCadastro
+{
+    const char* nome;
+    const char* acao;   // the entry that opens the register
+    quint16 lista;      // the central's list the record goes to
+    QString texto;      // what the register shows of the record
+    std::function<void(tcpClient*, QObject*)> gravar;
+    bool porId = false; // the register shows a text of its own: the record's id is looked for
+};
+
+QList<gravacaoCadastro> gravacoesCadastro()
+{
+    QList<gravacaoCadastro> r;
+    // The alert registers of every line: a new alert, then an edited one.
+    const struct
+    {
+        const char* acao;
+        quint16 lista;
+        void (tcpClient::*inserir)(QObject*, QString, QString);
+        void (tcpClient::*atualizar)(QObject*, uint32_t, QString, QString);
+        quint32 existente;
+    } alertas[] = {{"actAlertas", 21, &tcpClient::inserirEvento, &tcpClient::atualizarEvento, 41},
+                   {"actAlertasZpt", 151, &tcpClient::inserirEventoKRX600, &tcpClient::atualizarEventoKRX600, 42},
+                   {"actAlertasYrq", 279, &tcpClient::inserirEventoYrq, &tcpClient::atualizarEventoYrq, 43},
+                   {"actAlertasMotos", 285, &tcpClient::inserirEventoMotos, &tcpClient::atualizarEventoMotos, 44},
+                   {"actAlertasPlonvatra", 328, &tcpClient::inserirEventoPlonvatra, &tcpClient::atualizarEventoPlonvatra, 45},
+                   {"actAlertasQuenzilLight", 334, &tcpClient::inserirEventoQuenzilLight,
+                    &tcpClient::atualizarEventoQuenzilLight, 46},
+                   {"actAlertasMoviraDadevorizeri", 343, &tcpClient::inserirEventoMoviraDadevorizeri,
+                    &tcpClient::atualizarEventoMoviraDadevorizeri, 47}};
+    for (const auto& a : alertas) {
+        const auto inserir = a.inserir;
+        const auto atualizar = a.atualizar;
+        const quint32 existente = a.existente;
+        r << gravacaoCadastro{"novo alerta", a.acao, a.lista, QStringLiteral("505 < 77"),
+                              [inserir](tcpClient* t, QObject* j) { (t->*inserir)(j, QStringLiteral("505 < 77"), QStringLiteral("22 O 1")); },
+                              true}
+          << gravacaoCadastro{"alerta editado", a.acao, a.lista, QStringLiteral("505 < 33"),
+                              [atualizar, existente](tcpClient* t, QObject* j) {
+                                  (t->*atualizar)(j, existente, QStringLiteral("505 < 33"), QStringLiteral("22 O 1"));
+                              },
+                              true};
+    }
+    r << gravacaoCadastro{"novo motorista", "actMotorista", 316, QStringLiteral("Mário Conceição"),
+                          [](tcpClient* t, QObject* j) {
+                              t->inserirAtualizarMotorista(j, 0, QStringLiteral("Mário Conceição"), 1,
+                                                           QStringLiteral("2020-01-02"), 1, QStringLiteral("123"),
+                                                           QStringLiteral("E"), QStringLiteral("2030-01-02"),
+                                                           QStringLiteral("(11) 3333-0000"), QString(), 1, 5, 0, 77,
+                                                           1234, 0, QByteArray(), 0, 1, 0);
+                          }}
+      << gravacaoCadastro{"motorista editado", "actMotorista", 316, QStringLiteral("Bruno Lima Júnior"),
+                          [](tcpClient* t, QObject* j) {
+                              t->inserirAtualizarMotorista(j, 2, QStringLiteral("Bruno Lima Júnior"), 1,
+                                                           QStringLiteral("2020-01-02"), 1, QStringLiteral("123"),
+                                                           QStringLiteral("E"), QStringLiteral("2030-01-02"),
+                                                           QString(), QString(), 1, 5, 0, 78, 1234, 0, QByteArray(), 0,
+                                                           1, 0);
+                          }}
+      << gravacaoCadastro{"novo grupo de motoristas", "actGrupoMotoristas", 207, QStringLiteral("Leste - Turno C"),
+                          [](tcpClient* t, QObject* j) {
+                              t->salvarEditarGrupoMotorista(j, 1, 0, QStringLiteral("Leste - Turno C"), QDateTime());
+                          }}
+      << gravacaoCadastro{"novo login", "actLogins", 62, QStringLiteral("Márcia Antunes"),
+                          [](tcpClient* t, QObject* j) {
+                              t->inserirLogin(j, QStringLiteral("marcia"), QStringLiteral("Márcia Antunes"),
+                                              QStringLiteral("marcia@transportes.com"), QStringLiteral("senha"),
+                                              0x1F0000E1ull, 0x8C3, 0);
+                          }}
+      << gravacaoCadastro{"login editado", "actLogins", 62, QStringLiteral("Carla Dias Moura"),
+                          [](tcpClient* t, QObject* j) {
+                              t->atualizarLogin(j, 7, QStringLiteral("Carla Dias Moura"),
+                                                QStringLiteral("carla@transportes.com"), QStringLiteral("senha"),
+                                                0x1F0000E1ull, 0x8C3, 0);
+                          }}
+      << gravacaoCadastro{"novo grupo de veículos", "actGruposVeiculos", 388, QStringLiteral("CARGA SECA"),
+                          [](tcpClient* t, QObject* j) { t->inserirGrupoVeiculos(j, QStringLiteral("CARGA SECA"), 1); }}
+      << gravacaoCadastro{"grupo de veículos editado", "actGruposVeiculos", 388, QStringLiteral("LATICÍNIOS"),
+                          [](tcpClient* t, QObject* j) { t->atualizarGrupoVeiculos(j, QStringLiteral("LATICÍNIOS"), 70); }}
+      << gravacaoCadastro{"nova tabela de feriados", "actCadastroFeriados", 347, QStringLiteral("Estaduais São Paulo"),
+                          [](tcpClient* t, QObject* j) {
+                              QList<stFeriado> feriados{{0, QStringLiteral("Revolução Constitucionalista"), QDate(2024, 7, 9)}};
+                              t->insereAtualizaGrupoFeriado(j, 1, 0, QStringLiteral("Estaduais São Paulo"), &feriados);
+                          }}
+      << gravacaoCadastro{"nova justificativa", "actJustificativas", 425, QStringLiteral("Pneu furado"),
+                          [](tcpClient* t, QObject* j) { t->atualizaJustificativas(j, 0, QStringLiteral("Pneu furado")); }}
+      << gravacaoCadastro{"novo agendamento", "actAgendamentoMensal", 367, QStringLiteral("Quinzena de férias"),
+                          [](tcpClient* t, QObject* j) {
+                              stRotinaAgendada rotina = amostrasTeste::rotina(0, "Quinzena de férias", 0, 1, 15);
+                              t->inserirAtualizaRotinaAgendada(j, 1, &rotina);
+                          }}
+      << gravacaoCadastro{"nova regra", "actRegras", 420, QStringLiteral("Noturno rodoviário"),
+                          [](tcpClient* t, QObject* j) {
+                              stTempoDirecaoRegra regra = amostrasTeste::regra(0, "Noturno rodoviário");
+                              t->insereRegraTempoDirecao(j, 1, &regra);
+                          }}
+      << gravacaoCadastro{"nova ação embarcada", "actAcaoEmbarcada", 88, QStringLiteral("Trava do baú"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insAcaoEmbarcada(j, 0, QStringLiteral("Trava do baú"), 30, QStringLiteral("5 E 1"),
+                                                  QStringLiteral("516 O 1"), 255, QString(), QStringLiteral(" E 0"), 1,
+                                                  QString(), QStringLiteral(" E 0"), 1, QString(), QStringLiteral(" E 0"));
+                          }}
+      << gravacaoCadastro{"novo grupo de comandos", "actGrupoComandos", 129, QStringLiteral("Parada segura"),
+                          [](tcpClient* t, QObject* j) {
+                              t->inserirGrupoComando(j, 0, QStringLiteral("Parada segura"), QStringLiteral("5 S 1"));
+                          }}
+      << gravacaoCadastro{"nova ação embarcada ZPT", "actAcaoEmbarcadaZpt", 168, QStringLiteral("Aviso de pátio"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insAcaoEmbarcadaKRX600(j, 0, QStringLiteral("Aviso de pátio"), 30,
+                                                        QStringLiteral("502 < 90"), QStringLiteral("21 O 1"));
+                          }}
+      << gravacaoCadastro{"novo layout de ação embarcada ZPT", "actLayoutAcaoEmbarcadaZpt", 175,
+                          QStringLiteral("Madrugada"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutAcaoEmbarcadaKRX600(j, 0, QStringLiteral("Madrugada"), QStringLiteral("31"));
+                          }}
+      << gravacaoCadastro{"novo layout QLTR", "actLayoutMacroQltr", 99, QStringLiteral("Coleta noturna"),
+                          [](tcpClient* t, QObject* j) { t->insLayoutMacro(j, 0, QStringLiteral("Coleta noturna"), QString()); }}
+      << gravacaoCadastro{"novo layout AVL", "actLayoutAvl", 117, QStringLiteral("Coleta noturna"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutAvl(j, 0, QStringLiteral("Coleta noturna"), {QStringLiteral("Início")});
+                          }}
+      << gravacaoCadastro{"novo layout RB64", "actLayoutTecladoRb64", 54, QStringLiteral("Coleta noturna"),
+                          [](tcpClient* t, QObject* j) {
+                              const QStringList vazias = QVector<QString>(15).toList();
+                              t->atualizarLayoutTeclado(j, 0, QStringLiteral("Coleta noturna"), vazias, vazias,
+                                                        vazias.mid(0, 5));
+                          }}
+      << gravacaoCadastro{"novo layout PRV8", "actLayoutMacroPrv8", 353, QStringLiteral("Coleta noturna"),
+                          [](tcpClient* t, QObject* j) {
+                              t->atualizarTecladoPRV8(j, 0, QStringLiteral("Coleta noturna"), QString());
+                          }};
+    return r;
+}
+
+// Whether a window shows this text in one of its lists, tables, trees or choices, or, by id, an
+// entry whose data is this id.
+bool mostra(QWidget* janela, const QString& texto, quint32 id)
+{
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* m = v->model();
+        if (!m)
+            continue;
+        QList<QModelIndex> pais{QModelIndex()};
+        while (!pais.isEmpty()) {
+            const QModelIndex pai = pais.takeFirst();
+            for (int l = 0; l < m->rowCount(pai); ++l)
+                for (int c = 0; c < m->columnCount(pai); ++c) {
+                    const QModelIndex i = m->index(l, c, pai);
+                    if (id ? i.data(Qt::UserRole).toUInt() == id : i.data().toString().contains(texto))
+                        return true;
+                    if (c == 0 && m->hasChildren(i))
+                        pais << i;
+                }
+        }
+    }
+    for (QComboBox* c : janela->findChildren<QComboBox*>())
+        if (!id && c->findText(texto, Qt::MatchContains) >= 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A save of each register reaches the central, which answers it and keeps the record: the
+// register opened again reads its list and shows the new or edited record.
+void tst_demonstracao::cadastrosGuardam_data()
+{
+    QTest::addColumn<int>("indice");
+    const QList<gravacaoCadastro> t = gravacoesCadastro();
+    for (int i = 0; i < t.size(); ++i)
+        QTest::addRow("%s: %s", t.at(i).acao, t.at(i).nome) << i;
+}
+
+void tst_demonstracao::cadastrosGuardam()
+{
+    QFETCH(int, indice);
+    const gravacaoCadastro g = gravacoesCadastro().at(indice);
+    fecharJanelas();
+    auto* a = m_sessao->janela()->findChild<QAction*>(QString::fromLatin1(g.acao));
+    QVERIFY(a);
+    if (!oferecida(a))
+        QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
+    const int recusas = m_sessao->prompts().mensagens.size();
+    g.gravar(m_sessao->janela()->principal(), m_sessao->janela());
+    conferirPedidos(QString::fromLatin1(g.nome));
+    // The central kept the record: its id, for a register that shows a text of its own.
+    quint32 id = 0;
+    for (const QList<parametroTeste>& r : m_demo->registros(g.lista))
+        for (const parametroTeste& p : r)
+            if (p.id == 1 && p.latin1() == g.texto)
+                id = quint32(r.first().numero());
+    QVERIFY2(!g.porId || id, "the central did not keep the record");
+    a->trigger();
+    QWidget* janela = nullptr;
+    ESPERAR_VERDADE([&] {
+        for (QWidget* w : janelasVisiveis())
+            if (mostra(w, g.texto, g.porId ? id : 0))
+                janela = w;
+        return janela != nullptr;
+    }());
+    for (int i = recusas; i < m_sessao->prompts().mensagens.size(); ++i)
+        QVERIFY2(m_sessao->prompts().mensagens.at(i).icone != QMessageBox::Critical,
+                 qPrintable(m_sessao->prompts().mensagens.at(i).texto));
+    conferirPedidos(QString::fromLatin1(g.acao));
+    fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// A long report comes in Latin-1 pages: the real viewer shows its accented heading and turns to
+// its next page.
+void tst_demonstracao::relatorioEmLatin1()
+{
+    fecharJanelas();
+    QMenu* menu = nullptr;
+    const QString titulo = GravadorInterface::textoExibido(QCoreApplication::translate("frmMain", "&Relatórios"));
+    for (QAction* a : m_sessao->janela()->menuBar()->actions())
+        if (a->menu() && GravadorInterface::textoExibido(a->menu()->title()) == titulo)
+            menu = a->menu();
+    QVERIFY(menu);
+    QAction* mensagens = nullptr;
+    for (QAction* a : menu->actions())
+        if (GravadorInterface::textoExibido(a->text()) == QStringLiteral("Mensagens"))
+            mensagens = a;
+    QVERIFY(mensagens);
+    // The viewer the main window makes (an earlier test may have put its own factory there).
+    m_sessao->janela()->dispatcher()->setFabricaRelatorio(
+        [](const QByteArray& p, QWidget* pai, cliConf* c) -> QWidget* { return new frmRelatorio(p, pai, c); });
+    m_sessao->prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Accepted); });
+    emit menu->triggered(mensagens);
+    frmRelatorio* relatorio = nullptr;
+    ESPERAR_VERDADE([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<frmRelatorio*>(w))
+                if (r->isVisible())
+                    relatorio = r;
+        return relatorio != nullptr;
+    }());
+    auto* texto = relatorio->findChild<QTextEdit*>();
+    QVERIFY(texto);
+    QVERIFY2(texto->toPlainText().contains(QStringLiteral("Início de jornada")), qPrintable(texto->toPlainText().left(200)));
+    QVERIFY(texto->toPlainText().contains(QStringLiteral("Página 1 de 2")));
+    QCOMPARE(relatorio->getTotalPaginas(), 2);
+    auto* proxima = relatorio->findChild<QAction*>(QStringLiteral("actPgProx"));
+    QVERIFY(proxima);
+    proxima->trigger();
+    QCOMPARE(relatorio->getPaginaAtual(), 1);
+    QVERIFY(texto->toPlainText().contains(QStringLiteral("Página 2 de 2")));
+    relatorio->close();
+}
+
+// The map's address search shows the sample's places that hold what was typed, accents and case
+// aside.
+void tst_demonstracao::enderecosPorBusca_data()
+{
+    QTest::addColumn<QString>("uf");
+    QTest::addColumn<QString>("cidade");
+    QTest::addColumn<QString>("rua");
+    QTest::addColumn<QStringList>("ruas");
+    QTest::newRow("part of a street") << QStringLiteral("SP") << QStringLiteral("São Paulo") << QStringLiteral("paulista")
+                                      << QStringList{QStringLiteral("Avenida Paulista")};
+    QTest::newRow("every street of a city typed without accents")
+        << QStringLiteral("rj") << QStringLiteral("niteroi") << QString() << QStringList{QStringLiteral("Rua da Conceição")};
+    QTest::newRow("part of a city") << QStringLiteral("PR") << QStringLiteral("curi") << QStringLiteral("avenida")
+                                    << QStringList{QStringLiteral("Avenida Sete de Setembro")};
+    QTest::newRow("a street the city does not have")
+        << QStringLiteral("SP") << QStringLiteral("Campinas") << QStringLiteral("Paulista") << QStringList();
+}
+
+void tst_demonstracao::enderecosPorBusca()
+{
+    QFETCH(QString, uf);
+    QFETCH(QString, cidade);
+    QFETCH(QString, rua);
+    QFETCH(QStringList, ruas);
+    fecharJanelas();
+    sMapa* mapa = m_sessao->janela()->findChild<sMapa*>();
+    QVERIFY(mapa);
+    mapa->pesquisarEndereco();
+    frmLocalizarEndereco* w = mapa->janLocalizarEndereco;
+    QVERIFY(w && w->isVisible());
+    w->tbwResultado->setRowCount(0);
+    w->tbwResultado->setRowCount(1); // a row the answer replaces
+    w->edtUf->setText(uf);
+    w->edtCidade->setText(cidade);
+    w->edtRua->setText(rua);
+    const int pedidos = m_sessao->central().temporaria().recebidos().size();
+    w->btnPesquisar->click();
+    ESPERAR_VERDADE(m_sessao->central().temporaria().recebidos().size() > pedidos);
+    ESPERAR_IGUAL(w->tbwResultado->rowCount(), ruas.size());
+    QStringList achadas;
+    for (int l = 0; l < w->tbwResultado->rowCount(); ++l)
+        achadas << w->tbwResultado->item(l, 2)->text();
+    QCOMPARE(achadas, ruas);
+    fecharJanelas();
 }
 
 void tst_demonstracao::sairEEntrarDeNovo()

@@ -14,9 +14,11 @@
 #include "qltrteste.h"
 #include "servidorteste.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -27,6 +29,207 @@ using P = protocoloTeste;
 constexpr quint16 kCodigoRecusado = 157;
 // A report asked over the temporary connection.
 constexpr quint16 kCodigoRelatorio = 124;
+// The fleet raises an occurrence now and then: a command's answer stays in sight meanwhile.
+constexpr quint32 kSegundosOcorrencia = 90;
+
+// --- saves and deletions --------------------------------------------------------------------
+// Every save or deletion a window sends is answered as the central answers it and changes the
+// list it belongs to, so that the list asked again shows the change. One row per request:
+// the list it changes, where the record's id travels and which request values become which
+// fields of the record (a new record takes the other fields of the list's first one).
+
+// A value of the request kept as a field of the record: copied as it came, or read as Latin-1
+// and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d').
+struct campoGravado
+{
+    int pedido;
+    int registro;
+    char conversao = 0;
+};
+using camposGravados = QList<campoGravado>;
+
+// The request values pedido..ate kept from the record's field 'registro' on.
+camposGravados faixa(int pedido, int ate, int registro)
+{
+    camposGravados r;
+    for (int i = pedido; i <= ate; ++i)
+        r << campoGravado{i, registro + i - pedido};
+    return r;
+}
+
+// What the central answers a save: the record's id, the id and the flag that announces a new
+// driver, an empty block, or the header alone.
+enum class respostaGravacao { ID, ID_ANUNCIADO, VAZIO, NADA };
+
+struct gravacao
+{
+    quint16 codigo = 0;
+    quint16 lista = 0;   // the list whose record it saves or deletes (0: only the children below)
+    bool exclusao = false;
+    int id = -1;         // the request's value with the record's id (-1: always a new record)
+    respostaGravacao resposta = respostaGravacao::VAZIO;
+    camposGravados campos;
+    int acao = -1;       // a request value that, when 3, makes the request a deletion
+    // An array of the request that replaces the record's children in another list (the
+    // vehicles of an alert, the holidays of a table): the child's field holding the parent,
+    // and the fields of each array record kept (a child whose id field 0 is 0 takes a new id).
+    int filhos = -1;
+    quint16 listaFilhos = 0;
+    int pai = 0;
+    camposGravados camposFilhos;
+    // The detail request of one record, answered from then on with these saved values.
+    quint16 detalhe = 0;
+    camposGravados camposDetalhe;
+};
+
+gravacao salvar(quint16 codigo, quint16 lista, int id, respostaGravacao resposta, const camposGravados& campos)
+{
+    gravacao g;
+    g.codigo = codigo;
+    g.lista = lista;
+    g.id = id;
+    g.resposta = resposta;
+    g.campos = campos;
+    return g;
+}
+
+gravacao excluir(quint16 codigo, quint16 lista, int id)
+{
+    gravacao g = salvar(codigo, lista, id, respostaGravacao::VAZIO, {});
+    g.exclusao = true;
+    return g;
+}
+
+gravacao comFilhos(gravacao g, int filhos, quint16 lista, int pai, const camposGravados& campos)
+{
+    g.filhos = filhos;
+    g.listaFilhos = lista;
+    g.pai = pai;
+    g.camposFilhos = campos;
+    return g;
+}
+
+gravacao comDetalhe(gravacao g, quint16 detalhe, const camposGravados& campos)
+{
+    g.detalhe = detalhe;
+    g.camposDetalhe = campos;
+    return g;
+}
+
+const QList<gravacao>& tabelaGravacoes()
+{
+    using R = respostaGravacao;
+    static const QList<gravacao> t = [] {
+        QList<gravacao> r;
+        // The alert registers of every device line: insert, delete, update and the vehicles
+        // of an alert, and the two lists they change.
+        const struct
+        {
+            quint16 inserir, excluir, atualizar, associar, lista, associacoes;
+        } linhas[] = {{17, 18, 19, 20, 21, 22},       {147, 148, 149, 150, 151, 152}, {275, 276, 277, 278, 279, 280},
+                      {281, 282, 283, 284, 285, 286}, {324, 325, 326, 327, 328, 329}, {330, 331, 332, 333, 334, 335},
+                      {339, 340, 341, 342, 343, 344}};
+        for (const auto& l : linhas) {
+            r << salvar(l.inserir, l.lista, -1, R::ID, {{0, 1}, {1, 2}})
+              << salvar(l.atualizar, l.lista, 0, R::VAZIO, {{1, 1}, {2, 2}}) << excluir(l.excluir, l.lista, 0)
+              << comFilhos(salvar(l.associar, 0, 0, R::VAZIO, {}), 1, l.associacoes, 0, {{0, 1}});
+        }
+        // Drivers (the detail keeps what the editor sent), driver groups, logins, vehicle groups.
+        r << comDetalhe(salvar(314, 316, 0, R::ID_ANUNCIADO, {{1, 1}}), 315,
+                        {{1, 0}, {3, 2}, {5, 4}, {6, 5}, {7, 6}, {8, 7}, {9, 8}, {10, 9}, {11, 10}, {12, 11},
+                         {13, 12}, {14, 13}, {17, 15}, {18, 16}})
+          << excluir(205, 316, 0);
+        r << salvar(437, 207, 1, R::VAZIO, {{2, 1}, {0, 2}}) << excluir(438, 207, 1);
+        r << salvar(59, 62, -1, R::ID, faixa(0, 6, 1)) << salvar(66, 62, 0, R::VAZIO, faixa(1, 6, 2))
+          << excluir(61, 62, 0);
+        r << salvar(387, 388, -1, R::VAZIO, {{0, 1, 'u'}}) << salvar(400, 388, 1, R::VAZIO, {{0, 1, 'u'}})
+          << excluir(392, 388, 0);
+        // Driving time: holiday tables with their holidays, justifications, monthly jobs, rules
+        // (in both lists of rules).
+        {
+            gravacao g = comFilhos(salvar(349, 347, 1, R::NADA, {{2, 1}}), 3, 348, 2, {{0, 0}, {1, 1}, {2, 3, 'd'}});
+            g.acao = 0;
+            r << g;
+        }
+        r << salvar(426, 425, 0, R::VAZIO, {{1, 1}}) << excluir(427, 425, 0);
+        {
+            gravacao g = salvar(366, 367, 1, R::NADA, faixa(2, 23, 1));
+            g.acao = 0;
+            r << g;
+        }
+        for (quint16 lista : {420, 442})
+            r << salvar(418, lista, 1, R::NADA, faixa(2, 11, 1)) << salvar(436, lista, 1, R::NADA, faixa(2, 11, 1))
+              << excluir(419, lista, 1);
+        // Embedded actions (their detail is the request's values), command groups, KRX600
+        // embedded actions and their layouts.
+        r << comDetalhe(salvar(86, 88, 0, R::ID, {{1, 1}}), 89, faixa(1, 13, 0)) << excluir(87, 88, 0);
+        r << salvar(127, 129, 0, R::ID, {{1, 1}, {2, 2}}) << excluir(128, 129, 0);
+        r << salvar(166, 168, 0, R::ID, {{1, 1}}) << excluir(167, 168, 0);
+        r << salvar(173, 175, 0, R::VAZIO, {{1, 1}}) << excluir(174, 175, 0);
+        // Keypad layouts of the QLTR, AVL, RB64, PRV8 and RB72 terminals.
+        r << salvar(97, 99, 0, R::ID, {{1, 1}}) << excluir(98, 99, 0);
+        r << salvar(115, 117, 0, R::ID, {{1, 1}}) << excluir(116, 117, 0);
+        r << salvar(52, 54, 0, R::ID, {{1, 1}}) << excluir(53, 54, 0);
+        r << salvar(352, 353, 0, R::ID, {{1, 1}}) << excluir(355, 353, 0);
+        r << salvar(136, 138, 0, R::ID, {{1, 1}}) << excluir(137, 138, 0);
+        // Reference points.
+        r << salvar(38, 41, -1, R::ID, faixa(0, 7, 2)) << salvar(39, 41, 0, R::VAZIO, faixa(1, 8, 2))
+          << excluir(40, 41, 0);
+        return r;
+    }();
+    return t;
+}
+
+// A request value as the field of a record keeps it.
+parametroTeste convertido(const parametroTeste& valor, int id, char conversao)
+{
+    switch (conversao) {
+    case 'u':
+        return P::utf8(id, valor.latin1());
+    case 'd': {
+        const QDate d = QDate::fromString(valor.latin1(), QStringLiteral("yyyy-MM-dd"));
+        return P::latin1(id, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : valor.latin1());
+    }
+    default:
+        parametroTeste p = valor;
+        p.id = quint8(id);
+        return p;
+    }
+}
+
+// Sets the field of this id in the record (in its place, or at the end).
+void definir(QList<parametroTeste>& registro, const parametroTeste& campo)
+{
+    for (parametroTeste& p : registro)
+        if (p.id == campo.id) {
+            p = campo;
+            return;
+        }
+    registro << campo;
+}
+
+quint64 campoNumerico(const QList<parametroTeste>& registro, int id)
+{
+    for (const parametroTeste& p : registro)
+        if (p.id == id)
+            return p.numero();
+    return 0;
+}
+
+// The records of every array the block carries.
+QList<QList<parametroTeste>> registrosDoBloco(const QByteArray& bloco)
+{
+    QList<parametroTeste> externos;
+    QList<QList<parametroTeste>> r;
+    if (P::lerBloco(bloco, 0, &externos) < 0)
+        return r;
+    for (const parametroTeste& e : externos) {
+        QList<QList<parametroTeste>> registros;
+        if (P::lerArray(e.valor, &registros))
+            r << registros;
+    }
+    return r;
+}
 
 } // namespace
 
@@ -53,8 +256,12 @@ QList<int> centralDemonstracao::prepararFrota(frotaTeste::frota& f)
         r.comando = 0;
     }
     struct unidade { quint8 modelo, classe, serial0, serial1; };
-    const unidade unidades[] = {{1, 50, 224, 0},  {10, 41, 203, 0}, {3, 41, 235, 0},  {3, 106, 236, 0}, {15, 0, 202, 0},
-                                {22, 0, 224, 0}, {0, 24, 0, 0},    {5, 0, 235, 224}, {8, 107, 0, 0}};
+    // The last three give the alert registers of the plain KRX, the motorcycle and the Movira
+    // Dadevorizeri lines vehicles to offer: model 0 not of class 24, class 103, class 116 (the
+    // generated fleet has none of them).
+    const unidade unidades[] = {{1, 50, 224, 0}, {10, 41, 203, 0}, {3, 41, 235, 0}, {3, 106, 236, 0},
+                                {15, 0, 202, 0}, {22, 0, 224, 0},  {0, 24, 0, 0},   {5, 0, 235, 224},
+                                {8, 107, 0, 0},  {0, 41, 0, 0},    {3, 103, 0, 0},  {15, 116, 0, 0}};
     for (int i = 0; i < int(std::size(unidades)) && i < f.veiculos.size(); ++i) {
         cargaTeste::veiculo& v = f.veiculos[i];
         v.modelo = unidades[i].modelo;
@@ -141,7 +348,18 @@ void centralDemonstracao::roteirizar()
 {
     servidorTeste& s = m_central.principal();
     objetosMapaTeste::roteirizar(s);
-    objetosMapaTeste::roteirizarEnderecos(m_central.temporaria());
+    // The address search: the sample's places that match what was typed.
+    m_central.temporaria().roteiro('C', 106, {});
+    connect(&m_central.temporaria(), &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 106)
+            return;
+        // The fields come in UTF-8.
+        QStringList campos;
+        for (int i = 0; i < 3; ++i)
+            campos << (q.parametro(i) ? q.parametro(i)->utf8() : QString());
+        m_central.temporaria().enviarQuadro(
+            'A', 106, q.ticket, objetosMapaTeste::respostaEnderecos(enderecos(campos.at(0), campos.at(1), campos.at(2))));
+    });
     // The languages a user may choose, and the user's own: the program's own language (1) and
     // the fleet's zone.
     s.roteiro('C', 421, {servidorTeste::ack(cargaTeste::blocoArrays(
@@ -257,6 +475,7 @@ void centralDemonstracao::roteirizar()
                                           {{1, QStringLiteral("Sequência de entregas")}, {2, QStringLiteral("Coleta")}},
                                           veiculosRb72);
     roteirizarCadastros();
+    roteirizarGravacoes();
 }
 
 namespace {
@@ -323,14 +542,15 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 207, {servidorTeste::ack(gruposMotoristas())});
     s.roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
     const QByteArray foto = amostrasTeste::fotoMotorista();
-    connect(&s, &servidorTeste::quadroRecebido, this, [&s, foto](const quadroTeste& q) {
+    // A driver's details: the sample's, with what the editor saved since.
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s, foto](const quadroTeste& q) {
         if (q.tipo != 'C' || q.codigo != 315)
             return;
         QString nome = QStringLiteral("Ana Souza");
         for (const motorista& m : kMotoristas)
             if (m.id == quint32(q.numero(0)))
                 nome = QString::fromUtf8(m.nome);
-        s.enviarQuadro('A', 315, q.ticket, amostrasTeste::detalheMotorista(nome, foto));
+        s.enviarQuadro('A', 315, q.ticket, detalhe(315, quint32(q.numero(0)), amostrasTeste::detalheMotorista(nome, foto)));
     });
     // Logins with their rights, the fleet's vehicles they may be given, the first ones given.
     QList<QByteArray> logins, veiculos, vinculos;
@@ -499,31 +719,376 @@ void centralDemonstracao::roteirizarCadastros()
                             {{5, QStringLiteral("Frota urbana")}, {6, QStringLiteral("Rodovia")}}))});
 }
 
+namespace {
+
+// A text compared as a person types it: without accents or case.
+QString semAcentos(const QString& texto)
+{
+    QString r;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c.toLower();
+    return r.simplified();
+}
+
+} // namespace
+
+QList<objetosMapaTeste::enderecoTeste> centralDemonstracao::enderecos(const QString& uf, const QString& cidade,
+                                                                       const QString& rua)
+{
+    static const QList<objetosMapaTeste::enderecoTeste> lugares = {
+        {QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Avenida Paulista"), -23.5613, -46.6565},
+        {QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Rua Augusta"), -23.5534, -46.6581},
+        {QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Avenida Brigadeiro Faria Lima"), -23.5781, -46.6867},
+        {QStringLiteral("SP"), QStringLiteral("São Paulo"), QStringLiteral("Rua da Consolação"), -23.5517, -46.6506},
+        {QStringLiteral("SP"), QStringLiteral("Campinas"), QStringLiteral("Rua Barão de Jaguara"), -22.9056, -47.0608},
+        {QStringLiteral("SP"), QStringLiteral("Campinas"), QStringLiteral("Avenida Norte-Sul"), -22.8920, -47.0530},
+        {QStringLiteral("SP"), QStringLiteral("Santos"), QStringLiteral("Avenida Ana Costa"), -23.9647, -46.3322},
+        {QStringLiteral("PR"), QStringLiteral("Curitiba"), QStringLiteral("Rua XV de Novembro"), -25.4296, -49.2713},
+        {QStringLiteral("PR"), QStringLiteral("Curitiba"), QStringLiteral("Avenida Sete de Setembro"), -25.4380, -49.2790},
+        {QStringLiteral("PR"), QStringLiteral("Londrina"), QStringLiteral("Avenida Higienópolis"), -23.3120, -51.1610},
+        {QStringLiteral("RJ"), QStringLiteral("Rio de Janeiro"), QStringLiteral("Avenida Rio Branco"), -22.9035, -43.1770},
+        {QStringLiteral("RJ"), QStringLiteral("Niterói"), QStringLiteral("Rua da Conceição"), -22.8950, -43.1240},
+        {QStringLiteral("MG"), QStringLiteral("Belo Horizonte"), QStringLiteral("Avenida Afonso Pena"), -19.9245, -43.9352},
+        {QStringLiteral("RS"), QStringLiteral("Porto Alegre"), QStringLiteral("Rua dos Andradas"), -30.0290, -51.2300},
+    };
+    QList<objetosMapaTeste::enderecoTeste> r;
+    for (const objetosMapaTeste::enderecoTeste& e : lugares)
+        if (semAcentos(e.uf).contains(semAcentos(uf)) && semAcentos(e.cidade).contains(semAcentos(cidade)) &&
+            semAcentos(e.rua).contains(semAcentos(rua)))
+            r << e;
+    return r;
+}
+
+QList<quint16> centralDemonstracao::gravacoes()
+{
+    QList<quint16> r;
+    for (const gravacao& g : tabelaGravacoes())
+        if (!r.contains(g.codigo))
+            r << g.codigo;
+    return r;
+}
+
+void centralDemonstracao::manterLista(quint16 lista)
+{
+    if (lista == 0 || m_listas.contains(lista))
+        return;
+    const QList<servidorTeste::resposta> respostas = m_central.principal().respostas('C', lista);
+    m_listas.insert(lista, respostas.isEmpty() ? QList<QList<parametroTeste>>() : registrosDoBloco(respostas.first().corpo));
+}
+
+void centralDemonstracao::publicarLista(quint16 lista)
+{
+    QList<QByteArray> registros;
+    for (const QList<parametroTeste>& r : m_listas.value(lista))
+        registros << P::bloco(r);
+    m_central.principal().roteiro('C', lista, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+}
+
+void centralDemonstracao::roteirizarGravacoes()
+{
+    servidorTeste& s = m_central.principal();
+    QSet<quint16> detalhes;
+    for (const gravacao& g : tabelaGravacoes()) {
+        manterLista(g.lista);
+        manterLista(g.listaFilhos);
+        // The request is answered here: its script, if a part above gave it one, answers nothing.
+        s.roteiro('C', g.codigo, {});
+        if (g.detalhe)
+            detalhes.insert(g.detalhe);
+    }
+    // A detail with a script of its own keeps it for the records not saved since.
+    for (quint16 codigo : detalhes) {
+        const QList<servidorTeste::resposta> base = s.respostas('C', codigo);
+        if (base.isEmpty())
+            continue;
+        s.roteiro('C', codigo, {});
+        const QByteArray corpo = base.first().corpo;
+        connect(&s, &servidorTeste::quadroRecebido, this, [this, &s, codigo, corpo](const quadroTeste& q) {
+            if (q.tipo == 'C' && q.codigo == codigo)
+                s.enviarQuadro('A', codigo, q.ticket, detalhe(codigo, quint32(q.numero(0)), corpo));
+        });
+    }
+    connect(&s, &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
+        if (q.tipo == 'C')
+            gravar(q);
+    });
+}
+
+void centralDemonstracao::gravar(const quadroTeste& q)
+{
+    QList<const gravacao*> linhas;
+    for (const gravacao& g : tabelaGravacoes())
+        if (g.codigo == q.codigo)
+            linhas << &g;
+    if (linhas.isEmpty())
+        return;
+    // One id for the new record in every list the request changes.
+    quint32 novo = 0;
+    for (const gravacao* g : linhas)
+        for (quint16 lista : {g->lista, g->listaFilhos})
+            for (const QList<parametroTeste>& r : m_listas.value(lista))
+                novo = qMax(novo, quint32(campoNumerico(r, 0)));
+    ++novo;
+    quint32 id = 0;
+    for (const gravacao* g : linhas) {
+        id = g->id >= 0 && q.numero(g->id) ? quint32(q.numero(g->id)) : novo;
+        const bool exclusao = g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3);
+        if (g->lista) {
+            QList<QList<parametroTeste>>& lista = m_listas[g->lista];
+            int i = 0;
+            while (i < lista.size() && campoNumerico(lista.at(i), 0) != id)
+                ++i;
+            if (exclusao) {
+                if (i < lista.size())
+                    lista.removeAt(i);
+            } else {
+                if (i == lista.size()) {
+                    QList<parametroTeste> modelo = lista.isEmpty() ? QList<parametroTeste>() : lista.first();
+                    lista << modelo;
+                }
+                QList<parametroTeste>& registro = lista[i];
+                const parametroTeste& idAtual = registro.isEmpty() ? P::u32(0, id) : registro.first();
+                definir(registro, idAtual.valor.size() == 8 ? P::u64(0, id) : P::u32(0, id));
+                for (const campoGravado& c : g->campos)
+                    if (const parametroTeste* v = q.parametro(c.pedido))
+                        definir(registro, convertido(*v, c.registro, c.conversao));
+            }
+            publicarLista(g->lista);
+        }
+        if (g->listaFilhos) {
+            QList<QList<parametroTeste>>& filhos = m_listas[g->listaFilhos];
+            for (int i = filhos.size() - 1; i >= 0; --i)
+                if (campoNumerico(filhos.at(i), g->pai) == id)
+                    filhos.removeAt(i);
+            QList<QList<parametroTeste>> novos;
+            const parametroTeste* array = exclusao ? nullptr : q.parametro(g->filhos);
+            if (array)
+                P::lerArray(array->valor, &novos);
+            quint32 proximo = 0;
+            for (const QList<parametroTeste>& f : filhos)
+                proximo = qMax(proximo, quint32(campoNumerico(f, 0)));
+            for (const QList<parametroTeste>& n : novos) {
+                QList<parametroTeste> filho{P::u32(g->pai, id)};
+                for (const campoGravado& c : g->camposFilhos)
+                    for (const parametroTeste& v : n)
+                        if (v.id == c.pedido)
+                            definir(filho, convertido(v, c.registro, c.conversao));
+                if (campoNumerico(filho, 0) == 0)
+                    definir(filho, P::u32(0, ++proximo));
+                std::sort(filho.begin(), filho.end(),
+                          [](const parametroTeste& a, const parametroTeste& b) { return a.id < b.id; });
+                filhos << filho;
+            }
+            publicarLista(g->listaFilhos);
+        }
+        if (g->detalhe) {
+            const QPair<quint16, quint32> chave(g->detalhe, id);
+            if (exclusao) {
+                m_detalhes.remove(chave);
+            } else {
+                QList<parametroTeste> d;
+                for (const campoGravado& c : g->camposDetalhe)
+                    if (const parametroTeste* v = q.parametro(c.pedido))
+                        d << convertido(*v, c.registro, c.conversao);
+                // A driver's photo travels as the detail's payload, its size in field 14.
+                if (g->codigo == 314 && q.parametro(16) && !q.parametro(16)->valor.isEmpty())
+                    d << P::bytes(200, q.parametro(16)->valor);
+                m_detalhes.insert(chave, d);
+            }
+        }
+    }
+    servidorTeste& s = m_central.principal();
+    switch (linhas.first()->resposta) {
+    case respostaGravacao::ID:
+        s.enviarQuadro('A', q.codigo, q.ticket, P::bloco({P::u32(0, id)}));
+        break;
+    case respostaGravacao::ID_ANUNCIADO:
+        s.enviarQuadro('A', q.codigo, q.ticket, P::bloco({P::u32(0, id), P::u8(1, 1)}));
+        break;
+    case respostaGravacao::VAZIO:
+        s.enviarQuadro('A', q.codigo, q.ticket, P::bloco({}));
+        break;
+    case respostaGravacao::NADA:
+        s.enviarQuadro('A', q.codigo, q.ticket);
+        break;
+    }
+}
+
+QByteArray centralDemonstracao::detalhe(quint16 codigo, quint32 id, const QByteArray& base) const
+{
+    const auto kept = m_detalhes.constFind(qMakePair(codigo, id));
+    if (kept == m_detalhes.constEnd())
+        return base;
+    QList<parametroTeste> campos;
+    const int tamanho = P::lerBloco(base, 0, &campos);
+    if (tamanho < 0)
+        return base;
+    QByteArray payload = base.mid(tamanho);
+    for (const parametroTeste& p : *kept) {
+        if (p.id == 200) {
+            payload = p.valor;
+            definir(campos, P::u32(14, quint32(payload.size())));
+        } else {
+            definir(campos, p);
+        }
+    }
+    return P::bloco(campos) + payload;
+}
+
+namespace {
+
+// A report as the central lays it out: its title, its columns and its rows.
+struct tabelaRelatorio
+{
+    QString titulo;
+    QStringList colunas;
+    QList<QStringList> linhas;
+};
+
+// Rows of an HTML report page; a longer report takes more pages.
+constexpr int kLinhasPagina = 40;
+
+// The logs of the Logs menu, by their report id.
+QString tituloLog(quint32 reloid)
+{
+    switch (reloid) {
+    case 27: return QStringLiteral("Log de associação de veículos");
+    case 28: return QStringLiteral("Log de erro ao embarcar ação embarcada ZPT");
+    case 29: return QStringLiteral("Log de tempo de expiração de comando GPRS e satelital");
+    case 30: return QStringLiteral("Log de configuração de restrição de condição e ação de alerta e ação embarcada");
+    case 46: return QStringLiteral("Log de associação de Grupos de veículos");
+    default: return QString();
+    }
+}
+
+// The period a report asks for (its first two values, in the central's zone); a period that
+// cannot be read is the sample's day.
+QPair<QDateTime, QDateTime> periodo(const quadroTeste& q)
+{
+    const QString fmt = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    QDateTime de = QDateTime::fromString(q.texto(3), fmt);
+    QDateTime ate = QDateTime::fromString(q.texto(4), fmt);
+    if (!de.isValid())
+        de = QDateTime(QDate(2024, 3, 5), QTime(6, 0));
+    if (!ate.isValid() || ate <= de)
+        ate = de.addSecs(12 * 3600);
+    return qMakePair(de, ate);
+}
+
+} // namespace
+
 void centralDemonstracao::responderRelatorio(const quadroTeste& q)
 {
     const quint32 reloid = quint32(q.numero(0));
-    QString nome = QStringLiteral("Relatório %1").arg(reloid);
+    const quint32 veioid = quint32(q.numero(1));
+    tabelaRelatorio t;
+    t.titulo = QStringLiteral("Relatório %1").arg(reloid);
     for (const cargaTeste::relatorio& r : m_frota.relatorios)
         if (r.reloid == reloid)
-            nome = r.nome;
-    QString texto;
-    if (q.numero(2) == 4) {
-        texto = QStringLiteral("placa;data;velocidade\n");
-        for (int i = 0; i < m_frota.posicoes.size() && i < 20; ++i)
-            texto += QStringLiteral("%1;%2;%3\n")
-                         .arg(m_frota.veiculos.at(i).placa, m_frota.posicoes.at(i).data)
-                         .arg(m_frota.posicoes.at(i).velocidade);
-    } else {
-        texto = QStringLiteral("<html><body><h2>%1</h2><table border=\"1\"><tr><th>Placa</th><th>Data</th>"
-                               "<th>Velocidade</th></tr>")
-                    .arg(nome.toHtmlEscaped());
-        for (int i = 0; i < m_frota.posicoes.size() && i < 20; ++i)
-            texto += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3 km/h</td></tr>")
-                         .arg(m_frota.veiculos.at(i).placa.toHtmlEscaped(), m_frota.posicoes.at(i).data)
-                         .arg(m_frota.posicoes.at(i).velocidade);
-        texto += QStringLiteral("</table></body></html>");
+            t.titulo = r.nome;
+    if (!tituloLog(reloid).isEmpty())
+        t.titulo = tituloLog(reloid);
+    int indice = 0; // the vehicle asked for, else the first
+    for (int i = 0; i < m_frota.veiculos.size(); ++i)
+        if (m_frota.veiculos.at(i).veioid == veioid)
+            indice = i;
+    const int frota = qMin(m_frota.veiculos.size(), m_frota.posicoes.size());
+    const QString fmt = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    const QPair<QDateTime, QDateTime> p = periodo(q);
+    const QStringList logins{QStringLiteral("ana"), QStringLiteral("bruno"), QStringLiteral("carla")};
+    const QStringList rotas{QStringLiteral("Entregas Sul"), QStringLiteral("Coleta"), QStringLiteral("Transferência")};
+    switch (reloid) {
+    case 5: // the last position of every vehicle
+        t.colunas = QStringList{QStringLiteral("Placa"), QStringLiteral("Data"), QStringLiteral("Velocidade"),
+                                QStringLiteral("Município"), QStringLiteral("Rua")};
+        for (int i = 0; i < frota && i < 120; ++i) {
+            const cargaTeste::posicao& x = m_frota.posicoes.at(i);
+            t.linhas << QStringList{m_frota.veiculos.at(i).placa, x.data, QStringLiteral("%1 km/h").arg(x.velocidade),
+                                    x.municipio, x.rua};
+        }
+        break;
+    case 7: { // the keypad messages of the fleet
+        const QStringList mensagens{QStringLiteral("Início de jornada"), QStringLiteral("Chegada ao cliente"),
+                                    QStringLiteral("Aguardando descarga"), QStringLiteral("Parada para refeição"),
+                                    QStringLiteral("Fim de jornada")};
+        t.colunas = QStringList{QStringLiteral("Placa"), QStringLiteral("Data"), QStringLiteral("Mensagem"),
+                                QStringLiteral("Origem")};
+        for (int i = 0; i < 60 && frota > 0; ++i)
+            t.linhas << QStringList{m_frota.veiculos.at(i % frota).placa, p.first.addSecs(i * 600).toString(fmt),
+                                    mensagens.at(i % mensagens.size()),
+                                    i % 3 ? QStringLiteral("Teclado") : QStringLiteral("Central")};
+        break;
     }
-    const QByteArray dados = texto.toUtf8() + '\0';
+    case 9: // the operations started and ended
+        t.colunas = QStringList{QStringLiteral("Placa"), QStringLiteral("Início"), QStringLiteral("Login de início"),
+                                QStringLiteral("Fim"), QStringLiteral("Login de fim"), QStringLiteral("Rota")};
+        for (int i = 0; i < 30 && frota > 0; ++i)
+            t.linhas << QStringList{m_frota.veiculos.at(i % frota).placa, p.first.addSecs(i * 1800).toString(fmt),
+                                    logins.at(i % 3), p.first.addSecs(i * 1800 + 5400).toString(fmt),
+                                    logins.at((i + 1) % 3), rotas.at(i % 3)};
+        break;
+    case 11: // the route of the vehicle asked for: a position every five minutes of the period
+        t.titulo = QStringLiteral("%1 - %2").arg(t.titulo, m_frota.veiculos.value(indice).placa);
+        t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Latitude"), QStringLiteral("Longitude"),
+                                QStringLiteral("Velocidade"), QStringLiteral("Ignição")};
+        if (indice < frota) {
+            cargaTeste::posicao x = m_frota.posicoes.at(indice);
+            quint32 passo = 1;
+            for (QDateTime d = p.first; d <= p.second && t.linhas.size() < 150; d = d.addSecs(300), ++passo) {
+                x = frotaTeste::mover(x, passo);
+                t.linhas << QStringList{d.toString(fmt), QString::number(x.latitude, 'f', 5),
+                                        QString::number(x.longitude, 'f', 5), QStringLiteral("%1 km/h").arg(x.velocidade),
+                                        x.velocidade ? QStringLiteral("Ligada") : QStringLiteral("Desligada")};
+            }
+        }
+        break;
+    case 12: // the stops of the vehicle asked for
+        t.titulo = QStringLiteral("%1 - %2").arg(t.titulo, m_frota.veiculos.value(indice).placa);
+        t.colunas = QStringList{QStringLiteral("Início"), QStringLiteral("Fim"), QStringLiteral("Duração"),
+                                QStringLiteral("Local")};
+        for (QDateTime d = p.first.addSecs(3600); d < p.second && t.linhas.size() < 20; d = d.addSecs(3 * 3600))
+            t.linhas << QStringList{d.toString(fmt), d.addSecs(1200).toString(fmt), QStringLiteral("00:20:00"),
+                                    rotas.at(t.linhas.size() % 3) + QStringLiteral(" - pátio")};
+        break;
+    default: // a log: who did what, when
+        t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Login"), QStringLiteral("Placa"),
+                                QStringLiteral("Descrição")};
+        for (int i = 0; i < 25 && frota > 0; ++i)
+            t.linhas << QStringList{p.first.addSecs(i * 900).toString(fmt), logins.at(i % 3),
+                                    m_frota.veiculos.at(i % frota).placa,
+                                    i % 2 ? QStringLiteral("Associação incluída") : QStringLiteral("Configuração alterada")};
+        break;
+    }
+    // The pages travel in Latin-1, each ended by a zero byte; a table in CSV is one text.
+    QByteArray dados;
+    if (q.numero(2) == 4) {
+        QString texto = t.colunas.join(QLatin1Char(';')) + QLatin1Char('\n');
+        for (const QStringList& l : t.linhas)
+            texto += l.join(QLatin1Char(';')) + QLatin1Char('\n');
+        dados = texto.toLatin1() + '\0';
+    } else {
+        const int paginas = qMax(1, int((t.linhas.size() + kLinhasPagina - 1) / kLinhasPagina));
+        for (int k = 0; k < paginas; ++k) {
+            QString pagina = QStringLiteral("<html><body><h2>%1</h2><p>Página %2 de %3</p><table border=\"1\"><tr>")
+                                 .arg(t.titulo.toHtmlEscaped())
+                                 .arg(k + 1)
+                                 .arg(paginas);
+            for (const QString& c : t.colunas)
+                pagina += QStringLiteral("<th>%1</th>").arg(c.toHtmlEscaped());
+            pagina += QStringLiteral("</tr>");
+            for (const QStringList& l : t.linhas.mid(k * kLinhasPagina, kLinhasPagina)) {
+                pagina += QStringLiteral("<tr>");
+                for (const QString& c : l)
+                    pagina += QStringLiteral("<td>%1</td>").arg(c.toHtmlEscaped());
+                pagina += QStringLiteral("</tr>");
+            }
+            if (t.linhas.isEmpty())
+                pagina += QStringLiteral("<tr><td colspan=\"%1\">Nenhum registro no período.</td></tr>").arg(t.colunas.size());
+            pagina += QStringLiteral("</table></body></html>");
+            dados += pagina.toLatin1() + '\0';
+        }
+    }
     const QByteArray z = qCompress(dados).mid(4); // zlib's stream, without Qt's length prefix
     m_central.temporaria().enviarQuadro(
         'A', kCodigoRelatorio, q.ticket, P::bloco({P::u32(0, quint32(dados.size())), P::u32(1, quint32(z.size()))}) + z);
@@ -550,7 +1115,7 @@ void centralDemonstracao::passo()
         m_frota.posicoes[k] = frotaTeste::mover(m_frota.posicoes.at(k), m_passo);
         quadros << frotaTeste::eventoPosicao(m_frota.posicoes.at(k), m_ticket++);
     }
-    if (m_passo % 5 == 0) {
+    if (m_passo % kSegundosOcorrencia == 0) {
         cargaTeste::ocorrencia o = cargaTeste::ocorrenciaN(int(m_passo));
         o.ocooid = m_proximaOcorrencia++;
         o.veioid = m_frota.veiculos.at(int(m_passo * 13 % quint32(n))).veioid;

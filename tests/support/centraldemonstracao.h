@@ -2,6 +2,7 @@
 #define CENTRALDEMONSTRACAO_H
 
 #include "frotateste.h"
+#include "objetosmapateste.h"
 #include "paginaareasteste.h"
 #include "protocoloteste.h"
 #include "roteiroareas.h"
@@ -11,7 +12,9 @@
 #include "roteirorotograma.h"
 #include "roteirosetas.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QStringList>
 #include <QTimer>
 
@@ -39,13 +42,21 @@ public:
     ~centralDemonstracao() override;
 
     // Moves a tenth of the fleet each second (but the parked vehicles) and raises an occurrence
-    // every fifth second.
+    // now and then.
     void moverFrota(const QList<int>& parados);
 
     // Requests that found no script so far, as "C 62 (ticket 5)".
     const QStringList& semResposta() const { return m_semResposta; }
     // The map views the central drew over the temporary connection.
     const roteiroMapa& mapa() const { return m_mapa; }
+    // The records a kept list answers now (each one's parameters), after the saves so far.
+    QList<QList<parametroTeste>> registros(quint16 lista) const { return m_listas.value(lista); }
+    // The sample's places whose state, city and street hold what was typed (accents and case
+    // aside); an empty field matches every place.
+    static QList<objetosMapaTeste::enderecoTeste> enderecos(const QString& uf, const QString& cidade,
+                                                           const QString& rua);
+    // Every request whose save or deletion the central keeps in one of its lists.
+    static QList<quint16> gravacoes();
 
 signals:
     void pedidoSemResposta(const QString& pedido);
@@ -54,6 +65,13 @@ private:
     void roteirizar();
     void roteirizarCadastros();
     void responderRelatorio(const quadroTeste& q);
+    // Saves and deletions: the lists they change are read from their scripts once and
+    // answered from the records kept here from then on.
+    void roteirizarGravacoes();
+    void gravar(const quadroTeste& q);
+    void manterLista(quint16 lista);
+    void publicarLista(quint16 lista);
+    QByteArray detalhe(quint16 codigo, quint32 id, const QByteArray& base) const;
     void passo();
 
     centralTeste& m_central;
@@ -67,6 +85,9 @@ private:
     roteiroSetas m_setas;
     roteiroGruposRotograma m_gruposRotograma;
     QStringList m_semResposta;
+    QHash<quint16, QList<QList<parametroTeste>>> m_listas;
+    // The fields of a saved record that its detail request answers, by detail code and id.
+    QHash<QPair<quint16, quint32>, QList<parametroTeste>> m_detalhes;
     QTimer m_relogio;
     quint32 m_passo = 0;
     quint16 m_ticket = 1;

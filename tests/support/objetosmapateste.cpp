@@ -83,7 +83,8 @@ void roteirizar(servidorTeste& s)
                    P::bloco({P::u32(0, 6), P::latin1(1, QStringLiteral("Transferencia")), P::u32(2, 500),
                              P::u16(3, 0), P::u16(4, 2), P::latin1(5, QStringLiteral("supervisor"))})}))});
     QObject::connect(&s, &servidorTeste::quadroRecebido, &s, [&s](const quadroTeste& q) {
-        if (q.tipo != 'C')
+        // A code given a script of its own later is answered by that script.
+        if (q.tipo != 'C' || s.temRoteiro(q.tipo, q.codigo))
             return;
         static quint32 novoId = 1000;
         switch (q.codigo) {

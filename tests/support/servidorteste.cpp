@@ -207,6 +207,11 @@ bool servidorTeste::temRoteiro(char tipo, quint16 codigo) const
     return m_roteiros.contains(chave(tipo, codigo));
 }
 
+QList<servidorTeste::resposta> servidorTeste::respostas(char tipo, quint16 codigo) const
+{
+    return m_roteiros.value(chave(tipo, codigo));
+}
+
 void servidorTeste::esperarPayload(quint16 codigo, int idTamanho)
 {
     m_payloads.insert(codigo, idTamanho);

@@ -68,6 +68,8 @@ public:
     // --- scripts ---
     void roteiro(char tipo, quint16 codigo, const QList<resposta>& respostas);
     bool temRoteiro(char tipo, quint16 codigo) const;
+    // The answers scripted for this type and code (none when it has no script).
+    QList<resposta> respostas(char tipo, quint16 codigo) const;
     // Client frames of this code carry a raw payload after their block, sized by the
     // parameter with this id.
     void esperarPayload(quint16 codigo, int idTamanho);
