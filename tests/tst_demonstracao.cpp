@@ -13,6 +13,7 @@
 #include "smapa.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 #include "traducao.h"
 
 #include <QAbstractItemView>
@@ -89,7 +90,7 @@ void tst_demonstracao::initTestCase()
     QVERIFY(m_sessao->logar());
     // The login asks nothing: no box (a restart offer, an error).
     QVERIFY2(m_sessao->prompts().mensagens.isEmpty(), qPrintable(m_sessao->prompts().titulos().join(QLatin1Char(','))));
-    QTRY_COMPARE(m_sessao->janela()->tabela()->model()->rowCount(), 12);
+    ESPERAR_IGUAL(m_sessao->janela()->tabela()->model()->rowCount(), 12);
     m_sessao->prompts().dialogos.clear();
     conferirPedidos(QStringLiteral("login"));
 }
@@ -113,7 +114,7 @@ void tst_demonstracao::barreira()
 {
     servidorTeste& p = m_sessao->principal();
     m_sessao->janela()->principal()->keepAlive(nullptr);
-    QVERIFY(p.aguardarQuadro('K', 0, nullptr, 5000));
+    QVERIFY(p.aguardarQuadro('K', 0, nullptr));
     QCoreApplication::processEvents();
 }
 
@@ -160,12 +161,11 @@ void tst_demonstracao::acionar(const QString& entrada, const std::function<void(
     acao();
     // A window, a dialog or a box shows; a command sent without one counts where the entry is a
     // command (the barrier below finds it when the central has no answer for it).
-    const bool mostrou = QTest::qWaitFor(
+    const bool mostrou = testsupport::esperarAte(
         [&] {
             return ui.dialogos.size() > dialogos || ui.mensagens.size() > caixas || janelasVisiveis() != antes ||
                    (pedidoBasta && m_sessao->principal().recebidos().size() > pedidos);
-        },
-        5000);
+        });
     if (!mostrou)
         m_falhas << QStringLiteral("%1: nenhuma janela").arg(entrada);
     for (int i = caixas; i < ui.mensagens.size(); ++i)
@@ -177,9 +177,9 @@ void tst_demonstracao::acionar(const QString& entrada, const std::function<void(
     for (QWidget* w : janelasVisiveis()) {
         if (antes.contains(w))
             continue;
-        if (!QTest::qWaitFor([w] { return w->isEnabled(); }, 2000))
+        if (!testsupport::esperarAte([w] { return w->isEnabled(); }))
             m_falhas << QStringLiteral("%1: janela desabilitada").arg(entrada);
-        if (!QTest::qWaitFor([w] { return listasCheias(w) >= 0; }, 2000))
+        if (!testsupport::esperarAte([w] { return listasCheias(w) >= 0; }))
             m_falhas << QStringLiteral("%1: listas vazias").arg(entrada);
     }
     fecharJanelas();
@@ -281,7 +281,7 @@ void tst_demonstracao::relatorios()
         m_sessao->prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Accepted); });
         acionar(entrada, [menu, a] { emit menu->triggered(a); });
         ++pedidos;
-        if (!QTest::qWaitFor([&] { return paginas.size() == pedidos; }, 5000))
+        if (!testsupport::esperarAte([&] { return paginas.size() == pedidos; }))
             m_falhas << entrada + QStringLiteral(": nenhuma página do relatório");
         else if (!paginas.last().contains(GravadorInterface::textoExibido(a->text()).toHtmlEscaped()))
             m_falhas << entrada + QStringLiteral(": página de outro relatório");
@@ -358,15 +358,15 @@ void tst_demonstracao::mapaDeFerramentas()
         if (auto* m = w->findChild<sMapa*>())
             mapa = m;
     QVERIFY(mapa);
-    QTRY_VERIFY(m_demo->mapa().pedidos.size() > antes);
-    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    ESPERAR_VERDADE(m_demo->mapa().pedidos.size() > antes);
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
     const qint64 primeira = mapa->imagemMapa.cacheKey();
     const quint64 zoom = m_demo->mapa().pedidos.last().numero(2);
     const int pedidos = m_demo->mapa().pedidos.size();
     mapa->zoomIn();
-    QTRY_VERIFY(m_demo->mapa().pedidos.size() > pedidos);
+    ESPERAR_VERDADE(m_demo->mapa().pedidos.size() > pedidos);
     QVERIFY(m_demo->mapa().pedidos.last().numero(2) < zoom);
-    QTRY_VERIFY(mapa->imagemMapa.cacheKey() != primeira);
+    ESPERAR_VERDADE(mapa->imagemMapa.cacheKey() != primeira);
     conferirPedidos(QStringLiteral("Ferramentas/Janela de mapa"));
     mapa->window()->close();
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
@@ -378,7 +378,7 @@ void tst_demonstracao::sairEEntrarDeNovo()
     m_sessao->janela()->logar();
     QCOMPARE(m_sessao->janela()->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(m_sessao->relogar());
-    QTRY_COMPARE(m_sessao->janela()->tabela()->model()->rowCount(), 12);
+    ESPERAR_IGUAL(m_sessao->janela()->tabela()->model()->rowCount(), 12);
     conferirPedidos(QStringLiteral("novo login"));
     QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actGruposVeiculos"));
     QVERIFY(a);

@@ -16,6 +16,7 @@
 #include "interfaceroteiro.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -78,7 +79,7 @@ struct servidorSemAceite
             return false;
         porta = ntohs(a.sin_port);
         fila.connectToHost(QHostAddress::LocalHost, porta);
-        return fila.waitForConnected(5000);
+        return fila.waitForConnected(testsupport::prazoEspera());
     }
     ~servidorSemAceite()
     {
@@ -182,7 +183,7 @@ void tst_registro::janelaDeUmaLinha()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(316, &q));
     s.responder(q, cargaTeste::blocoArrays({}));
-    QTRY_COMPARE(w->tickets, QList<uint16_t>{q.ticket});
+    ESPERAR_IGUAL(w->tickets, QList<uint16_t>{q.ticket});
     QCOMPARE(s.conf().getComando(q.ticket).solicitante.data(), w);
 
     // The follow-up of an accepted 216 runs for its own requester only.
@@ -192,7 +193,7 @@ void tst_registro::janelaDeUmaLinha()
     emit w->exibirSenhaMotorista(w, 5);
     QVERIFY(s.aguardarPedido(216, &q));
     s.responder(q, protocoloTeste::bloco({}));
-    QTRY_COMPARE(w->senhas, 1);
+    ESPERAR_IGUAL(w->senhas, 1);
 
     // The logout row closes it (this row does not clear); the store keeps its last size.
     w->resize(500, 350);
@@ -287,7 +288,7 @@ void tst_registro::caixasDepoisDasLeituras()
             assentado = true;
     });
     s.principal().enviarQuadro('A', 28, 7, P::bloco({}));
-    QTRY_VERIFY(assentado);
+    ESPERAR_VERDADE(assentado);
     disconnect(sentinela);
 
     quint16 ticket = 1;
@@ -339,7 +340,7 @@ void tst_registro::caixasDepoisDasLeituras()
         }
     });
     relogio.start(20);
-    QTRY_VERIFY_WITH_TIMEOUT(ui.leiturasNaAbertura.size() > antes, 15000);
+    ESPERAR_VERDADE(ui.leiturasNaAbertura.size() > antes);
     QVERIFY2(voltas >= 5, qPrintable(ui.titulos().join(QLatin1Char('|'))));
     for (int i = antes; i < ui.leiturasNaAbertura.size(); ++i)
         QCOMPARE(ui.leiturasNaAbertura.at(i), 0);
@@ -366,7 +367,7 @@ void tst_registro::posicoesComCaixaAberta()
         return chegou;
     };
     s.principal().enviarQuadro('A', 59, 1, P::bloco({}));
-    QTRY_VERIFY(!ui.mensagens.isEmpty());
+    ESPERAR_VERDADE(!ui.mensagens.isEmpty());
     QVERIFY(ui.esperou);
     QVERIFY(chegou);
 }
@@ -396,7 +397,7 @@ void tst_registro::conexaoTemporariaSemResposta()
         s.conf().setPortaTexto(QString::number(portaFechada()));
     }
     tabelaMonitor* t = j->tabela();
-    QTRY_VERIFY(t->model()->rowCount() > 0);
+    ESPERAR_VERDADE(t->model()->rowCount() > 0);
     const int caixasAntes = ui.mensagens.size();
     const int promptsAntes = ui.leiturasNaAbertura.size();
 
@@ -428,10 +429,10 @@ void tst_registro::conexaoTemporariaSemResposta()
         j->report(j);
     });
     s.principal().enviarQuadro('A', 216, ticket, P::bloco({}));
-    QTRY_VERIFY(pedido);
+    ESPERAR_VERDADE(pedido);
     QVERIFY(dentroDoQuadro);
     // The request goes out without waiting for the connection: the loop never stood still.
-    QTRY_COMPARE(tcpClient::leiturasAtivas(), 0);
+    ESPERAR_IGUAL(tcpClient::leiturasAtivas(), 0);
     pulso.stop();
     QVERIFY2(maiorIntervalo < 100, qPrintable(QString::number(maiorIntervalo)));
 
@@ -439,7 +440,7 @@ void tst_registro::conexaoTemporariaSemResposta()
     const cargaTeste::posicao p = frotaTeste::mover(s.frota().posicoes.at(0), 50);
     const QString velocidade = QStringLiteral("%1 km/h").arg(p.velocidade);
     s.central().eventos().enviar(frotaTeste::eventoPosicao(p, 4));
-    QTRY_VERIFY([&] {
+    ESPERAR_VERDADE([&] {
         for (int r = 0; r < t->model()->rowCount(); ++r)
             if (t->model()->index(r, 5).data().toString() == velocidade)
                 return true;
@@ -450,7 +451,7 @@ void tst_registro::conexaoTemporariaSemResposta()
         QCOMPARE(j->temporaria()->state(), QAbstractSocket::ConnectingState);
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(ui.mensagens.size() > caixasAntes, 20000);
+    ESPERAR_VERDADE(ui.mensagens.size() > caixasAntes);
     QTest::qWait(50);
     QCOMPARE(ui.mensagens.size(), caixasAntes + 1);
     QCOMPARE(ui.mensagens.last().titulo, QStringLiteral("Erro de conexão"));
@@ -468,7 +469,7 @@ void tst_registro::recusaDeRequisicaoGrande()
     for (int i = 0; i < 9000; ++i)
         veiculos << uint32_t(100 + i);
     s.janela()->principal()->configurarCorIconeVeiculos(s.janela()->tabela(), 1, veiculos);
-    QTRY_COMPARE(s.prompts().mensagens.size(), antes + 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), antes + 1);
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Comando recusado"));
     QCOMPARE(s.prompts().mensagens.last().tipo, InterfaceUsuario::Tipo::Critico);
     for (const quadroTeste& q : s.principal().recebidos())
@@ -487,7 +488,7 @@ void tst_registro::retransmissoesDoEstadoCliente()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(446, &q));
     s.responder(q, cargaTeste::blocoArrays({}));
-    QTRY_COMPARE(frases.size(), 1);
+    ESPERAR_IGUAL(frases.size(), 1);
     QCOMPARE(frases.at(0).at(0).value<uint16_t>(), q.ticket);
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QtGlobal>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace testsupport {
 QString caminhoTemporario(const QString& nome)
@@ -19,5 +20,10 @@ int prazoEspera()
         return int(60000 * (ok && escala > 0 ? escala : 1.0));
     }();
     return prazo;
+}
+
+bool esperarAte(const std::function<bool()>& condicao, int ms)
+{
+    return QTest::qWaitFor(condicao, ms);
 }
 }
