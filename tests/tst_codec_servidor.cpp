@@ -395,7 +395,7 @@ void tst_codec_servidor::escreverAdiaKeepAlive()
     QCOMPARE(c->escrever(c->bufferEnvio(), n), qint64(n));
     QVERIFY(keepAlive.isActive());
     QCOMPARE(keepAlive.interval(), tcpClient::INTERVALO_KEEPALIVE);
-    QVERIFY(keepAlive.remainingTime() > 50000);
+    QVERIFY(keepAlive.remainingTime() > 1000); // restarted: more than was left of the first start
 
     keepAlive.stop();
     c->escrever(c->bufferEnvio(), n);

@@ -67,7 +67,7 @@ struct respostaHttp
 };
 
 // Sends raw bytes and collects what comes back until the server closes (or 'ms' pass).
-respostaHttp pedirBruto(quint16 porta, const QByteArray& pedido, int ms = 10000)
+respostaHttp pedirBruto(quint16 porta, const QByteArray& pedido, int ms = testsupport::prazoEspera())
 {
     respostaHttp r;
     QTcpSocket s;

@@ -19,7 +19,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -849,14 +848,16 @@ void tst_layoutsAcoesEmbarcadas::visorSemRecursos()
         return int(QDialog::Rejected);
     });
     const int dialogosAntes = ui.dialogos.size();
-    QElapsedTimer relogio;
-    relogio.start();
+    const qint64 lidosAntes = testsupport::bytesLidos();
     clicar(r, "btnOk");
     quadroTeste q;
     QVERIFY(s.aguardarPedido(170, &q));
     s.responder(q, P::bloco({P::latin1(0, html)}));
     ESPERAR_IGUAL(ui.dialogos.size(), dialogosAntes + 1);
-    QVERIFY2(relogio.elapsed() < 1000, qPrintable(QString::number(relogio.elapsed())));
+    // Nothing was read: a viewer that reads the pipe never opens, one that reads the device runs
+    // through memory (bench_espera_conexao times a viewer's opening).
+    const qint64 lidos = testsupport::bytesLidos() - lidosAntes;
+    QVERIFY2(lidos < 16 * 1024 * 1024, qPrintable(QString::number(lidos)));
     QCOMPARE(ui.leiturasNaAbertura.last(), 0);
     QVERIFY(somenteLeitura);
     QVERIFY2(semImagem.isEmpty(), qPrintable(semImagem));

@@ -282,15 +282,17 @@ void tst_relatorio_visor::nadaCarregado()
                                    .toLatin1();
     const QByteArray pagina2 =
         QStringLiteral("<p>rede</p><img src=\"http://127.0.0.1:%1/x.png\">").arg(http.serverPort()).toLatin1();
-    QElapsedTimer relogio;
-    relogio.start();
+    const qint64 lidosAntes = testsupport::bytesLidos();
     frmRelatorio* v = abrir(pagina1 + '\0' + pagina2 + '\0');
     QVERIFY(v);
     ESPERAR_VERDADE(v->isVisible());
     acionar(v, "actPgProx");
     QCOMPARE(visao(v)->toPlainText().left(4), QStringLiteral("rede"));
     QCoreApplication::processEvents();
-    QVERIFY2(relogio.elapsed() < 3000, qPrintable(QString::number(relogio.elapsed())));
+    // A viewer that waits on the pipe or the network never shows its pages; what it read or
+    // reached shows here and below (bench_espera_conexao times the opening).
+    const qint64 lidos = testsupport::bytesLidos() - lidosAntes;
+    QVERIFY2(lidos < 16 * 1024 * 1024, qPrintable(QString::number(lidos)));
     auto* doc = qobject_cast<documentoSemRecursos*>(visao(v)->document());
     QVERIFY(doc);
     // No reader holds the pipe open: a writer that does not wait finds nobody.

@@ -16,7 +16,6 @@
 #include "validadorarquivomcx.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -487,12 +486,11 @@ void tst_sequenciasRb72::envio()
             }
             const int antes = ui.mensagens.size();
             ui.arquivos.enqueue(c.caminho);
-            QElapsedTimer relogio;
-            relogio.start();
+            const qint64 lidosAntes = testsupport::bytesLidos();
             escolher->click();
             // Refused at once, never read: a pipe or a huge file does not hold the dialog.
-            if (relogio.elapsed() > 3000)
-                mostrada = QStringLiteral("lento");
+            if (testsupport::bytesLidos() - lidosAntes > 16 * 1024 * 1024)
+                mostrada = QStringLiteral("lido");
             else if (ui.mensagens.size() > antes)
                 mostrada = ui.mensagens.last().texto;
             campo = filho<QLineEdit>(d, "ledtArquivo")->text();

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtGlobal>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,5 +26,16 @@ int prazoEspera()
 bool esperarAte(const std::function<bool()>& condicao, int ms)
 {
     return QTest::qWaitFor(condicao, ms);
+}
+
+qint64 bytesLidos()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linha : io.readAll().split('\n'))
+        if (linha.startsWith("rchar:"))
+            return linha.mid(6).trimmed().toLongLong();
+    return -1;
 }
 }

@@ -20,6 +20,10 @@ int prazoEspera();
 // never held. For waits outside a test function's own macros (fixtures, helpers returning bool).
 bool esperarAte(const std::function<bool()>& condicao, int ms = prazoEspera());
 
+// Bytes this process has passed through read calls so far (files, pipes, devices, sockets; Linux's
+// /proc/self/io), -1 when unknown: a file that must not be read shows here, whatever the time.
+qint64 bytesLidos();
+
 // Deletes a test's cache and removes its database connection, as the client state does at logout,
 // so the next test starts from an empty database.
 template <typename Cache>
