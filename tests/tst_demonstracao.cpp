@@ -169,10 +169,13 @@ const QHash<QString, QString>& listasVaziasEsperadas()
 }
 
 // Entries whose whole answer is a warning or an information box, by key (the action's object
-// name, a menu path's names, as the failure shows it) with the reason. None yet.
+// name, a menu path's names, as the failure shows it) with the reason.
 const QHash<QString, QString>& soCaixaEsperada()
 {
-    static const QHash<QString, QString> k;
+    static const QHash<QString, QString> k = {
+        {QStringLiteral("actBloqueioOn"),
+         QStringLiteral("the first row's vehicle is moving and has a dry block: no block command for it, by rule")},
+    };
     return k;
 }
 
@@ -249,20 +252,22 @@ void tst_demonstracao::acionar(const QString& entrada, const QString& chave, con
     if (!mostrou)
         m_falhas << QStringLiteral("%1: nenhuma janela").arg(entrada);
     for (int i = caixas; i < ui.mensagens.size(); ++i)
-        if (ui.mensagens.at(i).icone == QMessageBox::Critical)
+        if (ui.mensagens.at(i).tipo == InterfaceUsuario::Tipo::Critico)
             m_falhas << QStringLiteral("%1: caixa de erro \"%2\"").arg(entrada, ui.mensagens.at(i).texto);
     conferirPedidos(entrada);
     const QSet<QWidget*> novas = janelasVisiveis() - antes;
     for (QWidget* w : novas)
         julgar(entrada, w, QStringLiteral("janela"));
-    // A question is the entry's own step; a warning or an information with nothing else is what
-    // a person sees instead of the window.
-    const bool outraCoisa = !novas.isEmpty() || ui.dialogos.size() > dialogos
-                            || (pedidoBasta && m_sessao->principal().recebidos().size() > pedidos);
-    if (mostrou && !outraCoisa && !soCaixaEsperada().contains(chave)) {
+    // A question is the entry's own step; a warning or an information with no window, dialog or
+    // question is all a person sees of the entry (a request sent shows nothing).
+    bool outraCoisa = !novas.isEmpty() || ui.dialogos.size() > dialogos;
+    for (int i = caixas; i < ui.mensagens.size(); ++i)
+        outraCoisa = outraCoisa || ui.mensagens.at(i).tipo == InterfaceUsuario::Tipo::Pergunta
+                     || !ui.mensagens.at(i).botoesTexto.isEmpty();
+    if (!outraCoisa && !soCaixaEsperada().contains(chave)) {
         for (int i = caixas; i < ui.mensagens.size(); ++i) {
-            const QMessageBox::Icon icone = ui.mensagens.at(i).icone;
-            if (icone == QMessageBox::Warning || icone == QMessageBox::Information)
+            const InterfaceUsuario::Tipo tipo = ui.mensagens.at(i).tipo;
+            if (tipo == InterfaceUsuario::Tipo::Aviso || tipo == InterfaceUsuario::Tipo::Informacao)
                 m_falhas << QStringLiteral("%1 [%2]: só a caixa \"%3\"").arg(entrada, chave, ui.mensagens.at(i).texto);
         }
     }
