@@ -12,6 +12,7 @@
 //
 //   bench_espera_conexao [rounds]      (default 3)
 #include "comandos.h"
+#include "conexoesteste.h"
 #include "frmmain.h"
 #include "frmrelatorio.h"
 #include "protocoloteste.h"
@@ -26,7 +27,6 @@
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -36,52 +36,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 using P = protocoloTeste;
-
-// A listener whose accept queue is full (a backlog of 0 and one connection waiting in it): a new
-// connect to it is neither accepted nor refused.
-struct servidorSemAceite
-{
-    int fd = -1;
-    quint16 porta = 0;
-    QTcpSocket fila;
-
-    bool iniciar()
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 0) != 0
-            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
-            return false;
-        porta = ntohs(a.sin_port);
-        fila.connectToHost(QHostAddress::LocalHost, porta);
-        return fila.waitForConnected(testsupport::prazoEspera());
-    }
-    ~servidorSemAceite()
-    {
-        fila.abort();
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-quint16 portaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort(); // closed when s goes
-}
 
 struct medida
 {

@@ -4,6 +4,7 @@
 // factory null, all of that is off and its rows are pending.
 #include "cargateste.h"
 #include "comandos.h"
+#include "conexoesteste.h"
 #include "frmmain.h"
 #include "janelasubstituta.h"
 #include "protocoloteste.h"
@@ -21,15 +22,9 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <memory>
@@ -57,43 +52,6 @@ QByteArray detalheMotoristaSemFoto(const QByteArray& foto)
     p << P::u32(9, 1) << P::u32(10, 1) << P::u64(11, 1) << P::u32(12, 1) << P::u32(13, 1)
       << P::u32(14, quint32(foto.size())) << P::u8(15, 0) << P::u32(16, 1) << P::latin1(17, QString());
     return P::bloco(p) + foto;
-}
-
-// A listener on 127.0.0.1 whose accept queue is full (a backlog of 0 and one connection waiting
-// in it): a new connect to it is neither accepted nor refused, it just waits.
-struct servidorSemAceite
-{
-    int fd = -1;
-    quint16 porta = 0;
-    QTcpSocket fila;
-
-    bool iniciar()
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 0) != 0
-            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
-            return false;
-        porta = ntohs(a.sin_port);
-        fila.connectToHost(QHostAddress::LocalHost, porta);
-        return fila.waitForConnected(testsupport::prazoEspera());
-    }
-    ~servidorSemAceite()
-    {
-        fila.abort();
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-quint16 portaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort(); // closed when s goes
 }
 
 } // namespace
