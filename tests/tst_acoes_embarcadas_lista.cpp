@@ -201,10 +201,15 @@ sessao abrir(sessaoTeste::opcoes o = {}, const QList<A>& acoes = kAcoes)
     s.responder(q.first(), q.first().payload);
     if (!testsupport::esperarAte([w] { return w->isVisible(); }))
         return r;
-    // Shown, the list takes the focus and its first row becomes current: that detail request is
-    // taken here.
-    if (QTest::qWaitFor([&] { return contar(s, 169, r.inicio) > 0; }, 1000))
-        s.aguardarPedido(169);
+    // Shown, the list's first row becomes current (with the focus, or here when the focus has
+    // not come yet): that detail request is taken here.
+    auto* lista = filho<QListWidget>(w, "lstwAcoes");
+    if (lista->count() > 0) {
+        if (lista->currentRow() < 0)
+            lista->setCurrentRow(0);
+        if (!s.aguardarPedido(169))
+            return r;
+    }
     r.w = w;
     r.e = s.janela<frmCadAcaoEmbarcadaDetalheKRX600>();
     return r;

@@ -392,7 +392,8 @@ void tst_conexao::direitoDeComando()
 // connection postpones it by a whole interval.
 void tst_conexao::keepAliveAposOcioso()
 {
-    const int intervalo = 400;
+    // A whole interval no busy machine runs out between two steps; the timer is fired by hand.
+    const int intervalo = tcpClient::INTERVALO_KEEPALIVE;
     QTimer timer;
     sessao s;
     QVERIFY(s.abrir(tcpClient::PRINCIPAL, &timer));
@@ -404,30 +405,34 @@ void tst_conexao::keepAliveAposOcioso()
         s.c->keepAlive(&janela);
         timer.start(intervalo);
     });
-    QElapsedTimer relogio;
-    relogio.start();
-    timer.start(intervalo);
 
-    // Traffic every 100 ms for three intervals: no keep-alive.
-    while (relogio.elapsed() < 3 * intervalo) {
+    // Traffic: each frame written puts the next keep-alive a whole interval away, however near
+    // it was; none goes out.
+    for (int i = 0; i < 6; ++i) {
+        timer.start(intervalo);
+        timer.setInterval(1);
         s.c->getRelatorios2(&janela);
-        rodar(100);
+        QCOMPARE(timer.interval(), intervalo);
+        QVERIFY2(timer.remainingTime() > intervalo / 2, qPrintable(QString::number(timer.remainingTime())));
     }
-    const int requisicoes = s.servidor.recebidos().size();
-    QVERIFY(requisicoes >= 6);
+    QVERIFY(s.servidor.aguardarQuantidade(6));
+    rodar(100);
+    QCOMPARE(s.servidor.recebidos().size(), 6);
     for (const quadroTeste& q : s.servidor.recebidos())
         QCOMPARE(q.tipo, 'C');
 
-    // Idle: the keep-alive comes one interval after the last frame.
-    relogio.restart();
+    // Idle: the keep-alive goes out when the interval runs out.
+    timer.start(0);
     quadroTeste k;
     QVERIFY(s.servidor.aguardarQuadro('K', 0, &k));
-    QVERIFY2(relogio.elapsed() >= intervalo - 150, qPrintable(QString::number(relogio.elapsed())));
     QCOMPARE(P::hex(k.bruto), P::hex(P::quadro('K', 0, k.ticket, P::deHex("01 00 00 00"))));
     const stComando registrado = s.conf.getComando(k.ticket);
     QCOMPARE(registrado.codigo, quint32(0));
     QCOMPARE(registrado.solicitante.data(), &janela);
     // ... and again one interval later.
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), intervalo);
+    timer.start(0);
     QVERIFY(s.servidor.aguardarQuadro('K', 0, nullptr));
 }
 
