@@ -184,16 +184,15 @@ const QHash<QString, QString>& soCaixaEsperada()
 QStringList listasVazias(QWidget* w)
 {
     QStringList r;
-    for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
+    const QList<QAbstractItemView*> vistas = w->findChildren<QAbstractItemView*>();
+    for (int i = 0; i < vistas.size(); ++i) {
+        QAbstractItemView* v = vistas.at(i);
         if (!v->isVisible() || !v->model() || qobject_cast<QHeaderView*>(v) || v->model()->rowCount() > 0)
             continue;
-        // An unnamed list (built in code) by its class and its nearest named container.
-        QWidget* dono = v->parentWidget();
-        while (dono != w && dono->objectName().isEmpty())
-            dono = dono->parentWidget();
-        const QString lista = !v->objectName().isEmpty() ? v->objectName()
-                              : QStringLiteral("%1 em %2").arg(QLatin1String(v->metaObject()->className()),
-                                                               dono->objectName());
+        // An unnamed list (built in code) by its class and its place among the window's views.
+        const QString lista = !v->objectName().isEmpty()
+                                  ? v->objectName()
+                                  : QStringLiteral("%1#%2").arg(QLatin1String(v->metaObject()->className())).arg(i);
         const QString nome = QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), lista);
         if (!listasVaziasEsperadas().contains(nome))
             r << nome;
