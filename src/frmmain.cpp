@@ -578,8 +578,8 @@ void frmMain::loginFinalizado(bool error)
     habilitarChat(!conf->getLoginAdministrador());
     if (progressoLogin)
         progressoLogin->hide();
-    SLOG("frmMain::loginFinalizado", SDebug::TESTE, " %s\n",
-         "***************** logado com sucesso ********************");
+    SLOG("frmMain::loginFinalizado", SDebug::TESTE, " %s%d%s\n", "***************** logado com sucesso: ",
+         tbMonitor->model()->rowCount(), " linhas na tabela ********************");
     mensagemNova(tr("Logado com sucesso"), true);
     lblFusoHorario->setText(textoFuso());
     lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ") +

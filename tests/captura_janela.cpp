@@ -24,6 +24,7 @@
 #include "frmrotogramafalado.h"
 #include <QLineEdit>
 #include "tcpclient.h"
+#include "testsupport.h"
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -619,7 +620,7 @@ void abrirEditorLogin(contextoCena& c)
         d->show();
         QElapsedTimer limite;
         limite.start();
-        while (d->isVisible() && limite.elapsed() < 20000)
+        while (d->isVisible() && limite.elapsed() < testsupport::prazoEspera())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         return int(QDialog::Rejected);
     };
@@ -3321,7 +3322,7 @@ void rodarCena(int i)
     QObject::connect(espera, &QTimer::timeout, [espera, inicio, i] {
         const cena& c = cenas().at(i);
         const bool pronto = !c.pronto || c.pronto(g_contexto);
-        if (!pronto && inicio->elapsed() < 20000)
+        if (!pronto && inicio->elapsed() < testsupport::prazoEspera())
             return;
         espera->deleteLater();
         bool ok = pronto;

@@ -12,6 +12,7 @@
 #include "sframeeventoitemabstract.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -149,7 +150,7 @@ void tst_acaoEmbarcada::abrir()
     QVERIFY(oferecidos.contains(frota.at(0).veioid));
 
     m_s->responder(m_lista, acoes({acao(4, "Rota Sul", "ana"), acao(9, "Patio", "bia")}));
-    QTRY_COMPARE(m_w->lista()->count(), 2);
+    ESPERAR_IGUAL(m_w->lista()->count(), 2);
     QCOMPARE(m_w->lista()->item(0)->text(), QStringLiteral("ana: Rota Sul"));
     QCOMPARE(m_w->lista()->item(1)->data(Qt::UserRole).toUInt(), 9u);
     QVERIFY(!m_w->abas()->isEnabled());
@@ -219,9 +220,9 @@ void tst_acaoEmbarcada::salvar()
     m_s->principal().limparRecebidos();
     m_s->responder(q, P::bloco({P::u32(0, 21)}));
     QVERIFY(m_s->aguardarPedido(88, &m_lista));
-    QTRY_VERIFY(salvarBotao->isEnabled());
+    ESPERAR_VERDADE(salvarBotao->isEnabled());
     m_s->responder(m_lista, acoes({acao(4, "Rota Sul", "ana"), acao(9, "Patio", "bia"), acao(21, "Rota Norte", "ana")}));
-    QTRY_VERIFY(m_w->lista()->count() == 3 && m_w->lista()->item(2)->data(Qt::UserRole).toUInt() == 21u);
+    ESPERAR_VERDADE(m_w->lista()->count() == 3 && m_w->lista()->item(2)->data(Qt::UserRole).toUInt() == 21u);
 }
 
 void tst_acaoEmbarcada::validar_data()
@@ -280,7 +281,7 @@ void tst_acaoEmbarcada::detalhes()
               {QStringLiteral("10 E"), QStringLiteral("10 E 1 31"), QStringLiteral("10 E 1 31 N 0"), QString()},
               {QStringLiteral("21 O 1"), QString(), QString(), QString()}};
     m_s->responder(q, blocoDetalhe(d));
-    QTRY_COMPARE(m_w->nome()->text(), QStringLiteral("Rota Sul"));
+    ESPERAR_IGUAL(m_w->nome()->text(), QStringLiteral("Rota Sul"));
     QCOMPARE(m_w->macro(0).spnTempo->value(), 10);
     QCOMPARE(linhasDe(m_w->macro(0).vbloEvento).size(), 1);
     QCOMPARE(linhasDe(m_w->macro(0).vbloEvento).first()->cboTipo()->currentIndex(), 0);
@@ -302,14 +303,14 @@ void tst_acaoEmbarcada::detalhes()
     quadroTeste q2;
     QVERIFY(m_s->aguardarPedido(89, &q2));
     m_s->responder(q2, blocoDetalhe(d));
-    QTRY_COMPARE(m_w->nome()->text(), QStringLiteral("Rota Sul"));
+    ESPERAR_IGUAL(m_w->nome()->text(), QStringLiteral("Rota Sul"));
     m_s->responder(q, blocoDetalhe({QStringLiteral("Patio"), {1, 1, 1, 1}, {}, {}}));
     m_s->janela()->principal()->getComandosPendentes(m_s->janela()->tabela(), m_s->frota().veiculos.first().veioid);
     quadroTeste marca;
     QVERIFY(m_s->aguardarPedido(71, &marca));
     m_s->responder(marca, acoes({}));
     auto* pendentes = m_s->janela()->janela("frmCancelarComando");
-    QTRY_VERIFY(pendentes && qobject_cast<QWidget*>(pendentes)->isVisible());
+    ESPERAR_VERDADE(pendentes && qobject_cast<QWidget*>(pendentes)->isVisible());
     QCOMPARE(m_w->nome()->text(), QStringLiteral("Rota Sul"));
     QVERIFY(m_w->macro(2).chkDesativar->isChecked());
 }
@@ -328,7 +329,7 @@ void tst_acaoEmbarcada::excluir()
     QCOMPARE(q.numero(0), 4u);
     m_w->lista()->setCurrentRow(1);
     m_s->responder(q, P::bloco({}));
-    QTRY_COMPARE(m_w->lista()->count(), antes - 1);
+    ESPERAR_IGUAL(m_w->lista()->count(), antes - 1);
     QCOMPARE(m_w->lista()->item(0)->data(Qt::UserRole).toUInt(), 9u);
     QCOMPARE(m_w->lista()->item(1)->data(Qt::UserRole).toUInt(), 21u);
     QCOMPARE(m_w->lista()->currentItem()->data(Qt::UserRole).toUInt(), 9u);
@@ -410,7 +411,7 @@ void tst_acaoEmbarcada::sair()
     QVERIFY(!m_w->nome()->text().isEmpty());
     m_s->prompts().respostasBotao.enqueue(0);
     m_s->janela()->logar();
-    QTRY_VERIFY(!m_w->isVisible());
+    ESPERAR_VERDADE(!m_w->isVisible());
     QCOMPARE(m_w->nome()->text(), QString());
     QCOMPARE(linhasDe(m_w->macro(0).vbloEvento).size(), 0);
 }

@@ -17,6 +17,7 @@
 #include "sessaoteste.h"
 #include "sframeeventoitemacaozpt.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -198,12 +199,17 @@ sessao abrir(sessaoTeste::opcoes o = {}, const QList<A>& acoes = kAcoes)
     if (w->isVisible())
         return r; // hidden until the list arrives
     s.responder(q.first(), q.first().payload);
-    if (!QTest::qWaitFor([w] { return w->isVisible(); }))
+    if (!testsupport::esperarAte([w] { return w->isVisible(); }))
         return r;
-    // Shown, the list takes the focus and its first row becomes current: that detail request is
-    // taken here.
-    if (QTest::qWaitFor([&] { return contar(s, 169, r.inicio) > 0; }, 1000))
-        s.aguardarPedido(169);
+    // Shown, the list's first row becomes current (with the focus, or here when the focus has
+    // not come yet): that detail request is taken here.
+    auto* lista = filho<QListWidget>(w, "lstwAcoes");
+    if (lista->count() > 0) {
+        if (lista->currentRow() < 0)
+            lista->setCurrentRow(0);
+        if (!s.aguardarPedido(169))
+            return r;
+    }
     r.w = w;
     r.e = s.janela<frmCadAcaoEmbarcadaDetalheKRX600>();
     return r;
@@ -217,7 +223,7 @@ bool reabrir(sessaoTeste& s, frmCadAcaoEmbarcadaKRX600* w, const QList<A>& acoes
     if (!responderAbertura(s, acoes, &q))
         return false;
     s.responder(q.first(), q.first().payload);
-    return QTest::qWaitFor([&] { return w->isVisible() && filho<QListWidget>(w, "lstwAcoes")->count() == acoes.size(); });
+    return testsupport::esperarAte([&] { return w->isVisible() && filho<QListWidget>(w, "lstwAcoes")->count() == acoes.size(); });
 }
 
 // The editor's answerer: runs 'passos' while the editor is open, then closes it.
@@ -352,14 +358,14 @@ void tst_acoesEmbarcadasLista::aberturaELista()
     s.janela()->principal()->getAcaoEmbarcadaKRX600(&outro);
     QVERIFY(s.aguardarPedido(168, &q));
     s.responder(q, T::blocoAcoes({{40, QStringLiteral("Outra")}}));
-    QTRY_COMPARE(s.conf().getAcaoEmbarcadaKRX600().size(), 1);
+    ESPERAR_IGUAL(s.conf().getAcaoEmbarcadaKRX600().size(), 1);
     QCOMPARE(ids(lista), (QList<quint32>{31, 32, 33}));
 
     // Short and uneven replies: a driver record of 12 texts is skipped; uneven layout lists are
     // stored up to the shorter one.
     const int desde = s.principal().recebidos().size();
     QMetaObject::invokeMethod(a.w, "show");
-    QTRY_COMPARE(pedidos(s, desde), kPedidos);
+    ESPERAR_IGUAL(pedidos(s, desde), kPedidos);
     QVERIFY(lista->count() == 0);
     QList<quadroTeste> quadros;
     for (quint16 c : kPedidos) {
@@ -375,7 +381,7 @@ void tst_acoesEmbarcadasLista::aberturaELista()
     QCOMPARE(s.conf().getLayoutGrupoPonto().size(), 1);
     QCOMPARE(s.conf().getLayoutGrupoPonto().first().value(1), QStringLiteral("A"));
     s.responder(quadros.at(0), T::blocoAcoes({{50, QStringLiteral("Nova")}}));
-    QTRY_COMPARE(ids(lista), QList<quint32>{50});
+    ESPERAR_IGUAL(ids(lista), QList<quint32>{50});
     s.sair();
 }
 
@@ -691,7 +697,7 @@ void tst_acoesEmbarcadasLista::listasDeMacros()
         QVERIFY(s.aguardarPedido(139, &q));
         QCOMPARE(q.numero(0), 5u);
         s.responder(q, macrosRb72Teste::blocoEntradas(kEntradas5));
-        QTRY_COMPARE(textos(itemMacro), (QStringList{"Selecione...", "Parada", "Fim de jornada"}));
+        ESPERAR_IGUAL(textos(itemMacro), (QStringList{"Selecione...", "Parada", "Fim de jornada"}));
         QCOMPARE(itemMacro->itemData(2).toUInt(), 14u);
         QCOMPARE(contar(s, 139, desde), 1);
         QCOMPARE(textos(acaoMacro), QStringList{"Selecione..."});
@@ -702,7 +708,7 @@ void tst_acoesEmbarcadasLista::listasDeMacros()
         QVERIFY(s.aguardarPedido(139, &q));
         QCOMPARE(q.numero(0), 6u);
         s.responder(q, macrosRb72Teste::blocoEntradas(kEntradas6));
-        QTRY_COMPARE(textos(acaoMacro), (QStringList{"Selecione...", "Abastecimento"}));
+        ESPERAR_IGUAL(textos(acaoMacro), (QStringList{"Selecione...", "Abastecimento"}));
         QCOMPARE(itemMacro->currentText(), QStringLiteral("Fim de jornada"));
         QCOMPARE(itemMacro->count(), 3);
 
@@ -719,7 +725,7 @@ void tst_acoesEmbarcadasLista::listasDeMacros()
         itemLayout->setCurrentIndex(2);
         QVERIFY(s.aguardarPedido(139, &q));
         s.responder(q, macrosRb72Teste::blocoEntradas(kEntradas6));
-        QTRY_COMPARE(textos(itemMacro), (QStringList{"Selecione...", "Abastecimento"}));
+        ESPERAR_IGUAL(textos(itemMacro), (QStringList{"Selecione...", "Abastecimento"}));
         QCOMPARE(acaoMacro->currentText(), QStringLiteral("Abastecimento"));
 
         // Left waiting at the close: the item macro to reselect and the action layout 5.
@@ -738,7 +744,7 @@ void tst_acoesEmbarcadasLista::listasDeMacros()
         QVERIFY(s.aguardarPedido(139, &q));
         QCOMPARE(q.numero(0), 6u);
         s.responder(q, macrosRb72Teste::blocoEntradas(kEntradas6));
-        QTRY_COMPARE(itemMacro->count(), 2);
+        ESPERAR_IGUAL(itemMacro->count(), 2);
         QCOMPARE(itemMacro->currentIndex(), 0);
         QCOMPARE(textos(acaoMacro), QStringList{"Selecione..."});
     }));
@@ -757,7 +763,7 @@ void tst_acoesEmbarcadasLista::nomesDosGrupos()
     frmCadAcaoEmbarcadaDetalheKRX600* e = a.e;
     ui.respostasDialogo.enqueue(noEditor([&](QDialog*) { QVERIFY(responderNomes(s, T::nomesGrupos())); }));
     filho<QPushButton>(a.w, "btnAdicionar")->click();
-    QTRY_COMPARE(e->gruposPontos().size(), 15);
+    ESPERAR_IGUAL(e->gruposPontos().size(), 15);
     const QList<QStringList> grupos = e->gruposPontos();
     QCOMPARE(grupos.at(3), (QStringList{"3", "Grupo 3"}));
     for (int n : {14, 16}) {
@@ -767,7 +773,7 @@ void tst_acoesEmbarcadasLista::nomesDosGrupos()
             while (nomes.size() < n)
                 nomes << QStringLiteral("x");
             QVERIFY(responderNomes(s, nomes));
-            QTRY_COMPARE(ui.mensagens.size(), caixas + 1);
+            ESPERAR_IGUAL(ui.mensagens.size(), caixas + 1);
         }));
         filho<QPushButton>(a.w, "btnAdicionar")->click();
         QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Erro na recepção dos nomes dos grupos!"));
@@ -791,7 +797,7 @@ void tst_acoesEmbarcadasLista::editorAbertoDentroDeResposta()
     int gruposNoEditor = -1;
     ui.respostasDialogo.enqueue(noEditor([&](QDialog*) {
         QVERIFY(responderNomes(s, T::nomesGrupos()));
-        QTest::qWaitFor([e] { return e->gruposPontos().size() == 15; }, 5000);
+        testsupport::esperarAte([e] { return e->gruposPontos().size() == 15; });
         gruposNoEditor = e->gruposPontos().size();
     }));
     bool lendo = false;
@@ -805,7 +811,7 @@ void tst_acoesEmbarcadasLista::editorAbertoDentroDeResposta()
     QList<quadroTeste> q;
     QVERIFY(responderAbertura(s, kAcoes, &q));
     s.responder(q.first(), q.first().payload);
-    QTRY_COMPARE(gruposNoEditor, 15);
+    ESPERAR_IGUAL(gruposNoEditor, 15);
     QVERIFY(lendo);
     s.sair();
 }
@@ -1034,7 +1040,7 @@ void tst_acoesEmbarcadasLista::escolhasNoEditor()
         QCOMPARE(filho<QLineEdit>(e, "ledtItemArea")->text(), QStringLiteral("ABC Central"));
         QCOMPARE(e->areaEscolhida(), 10u);
         // Group 0 under layout "Coletas"; the next pick opens on that layout with its groups.
-        QTRY_COMPARE(e->gruposPontos().size(), 15);
+        ESPERAR_IGUAL(e->gruposPontos().size(), 15);
         ui.respostasDialogo.enqueue(escolherLinha(QString(), "Coletas"));
         filho<QToolButton>(e, "tbtnItemGrupoPontos")->click();
         QCOMPARE(filho<QLineEdit>(e, "ledtItemGrupoPontos")->text(), e->gruposPontos().at(0).at(1));
@@ -1051,7 +1057,7 @@ void tst_acoesEmbarcadasLista::escolhasNoEditor()
     QCOMPARE(layoutNaAbertura, 8);
     QCOMPARE(gruposNaAbertura, 15);
     // Pickers are made per use and gone afterwards.
-    QTRY_VERIFY(e->findChildren<frmBuscar*>().isEmpty());
+    ESPERAR_VERDADE(e->findChildren<frmBuscar*>().isEmpty());
     // The next opening sets the point-group layout back to 0; the chosen ids stay.
     ui.respostasDialogo.enqueue(noEditor([&](QDialog*) {
         QCOMPARE(e->layoutGrupoPontos(), 0);
@@ -1097,7 +1103,7 @@ bool responderDetalhe(sessaoTeste& s, const A& a)
     if (!s.aguardarPedido(169, &q) || q.numero(0) != a.id)
         return false;
     s.responder(q, T::blocoDetalhe({a}));
-    return QTest::qWaitFor([&] { return s.conf().getAcaoEmbarcadaKRX600(a.id).value(3) == a.condicao; });
+    return testsupport::esperarAte([&] { return s.conf().getAcaoEmbarcadaKRX600(a.id).value(3) == a.condicao; });
 }
 
 // The 166 frame's block, as the list sends it.
@@ -1118,7 +1124,7 @@ void editarLinha(sessao& x, int linha, const A& a, std::function<void(frmCadAcao
     frmCadAcaoEmbarcadaDetalheKRX600* e = x.e;
     s.prompts().respostasDialogo.enqueue([&s, e, passos](QDialog* d) {
         if (responderNomes(s, T::nomesGrupos())
-            && QTest::qWaitFor([e] { return e->linhasModulos()->count() > 0 && e->linhasAtuacao()->count() > 0; }))
+            && testsupport::esperarAte([e] { return e->linhasModulos()->count() > 0 && e->linhasAtuacao()->count() > 0; }))
             passos(e);
         return d->result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
@@ -1167,7 +1173,7 @@ void tst_acoesEmbarcadasLista::edicaoSalva()
     // Accepted: the list asks for itself again.
     const int antes = contar(s, 168, desde);
     s.responder(q, P::bloco({P::u32(0, 31)}));
-    QTRY_COMPARE(contar(s, 168, desde), antes + 1);
+    ESPERAR_IGUAL(contar(s, 168, desde), antes + 1);
     s.sair();
 }
 
@@ -1181,7 +1187,7 @@ void tst_acoesEmbarcadasLista::validacao()
     const int desde = s.principal().recebidos().size();
     ui.respostasDialogo.enqueue(noEditor([&](QDialog* d) {
         QVERIFY(responderNomes(s, T::nomesGrupos()));
-        QTRY_COMPARE(x.e->linhasModulos()->count(), 1);
+        ESPERAR_IGUAL(x.e->linhasModulos()->count(), 1);
         d->show();
         auto* nome = filho<QLineEdit>(d, "ledtNome");
         auto* tbwAcoes = filho<QTabWidget>(d, "tbwAcoes");
@@ -1262,7 +1268,7 @@ void tst_acoesEmbarcadasLista::linhasEItens()
     sessaoTeste& s = *x.s;
     const int desde = s.principal().recebidos().size();
     s.prompts().respostasDialogo.enqueue([&](QDialog* d) {
-        if (!responderNomes(s, T::nomesGrupos()) || !QTest::qWaitFor([&] { return x.e->linhasModulos()->count() == 1; }))
+        if (!responderNomes(s, T::nomesGrupos()) || !testsupport::esperarAte([&] { return x.e->linhasModulos()->count() == 1; }))
             return int(QDialog::Rejected);
         frmCadAcaoEmbarcadaDetalheKRX600* e = x.e;
         QList<L*> m = linhasDe(e->linhasModulos());
@@ -1357,7 +1363,7 @@ void tst_acoesEmbarcadasLista::reuso()
     bool limpo = false;
     ui.respostasDialogo.enqueue(noEditor([&](QDialog* d) {
         QVERIFY(responderNomes(s, T::nomesGrupos()));
-        QTRY_COMPARE(x.e->linhasModulos()->count(), 1);
+        ESPERAR_IGUAL(x.e->linhasModulos()->count(), 1);
         QCOMPARE(x.e->linhasAtuacao()->count(), 1);
         QCOMPARE(linhasDe(x.e->linhasModulos()).at(0)->cboTipo()->currentIndex(), 0);
         QVERIFY(filho<QLineEdit>(d, "ledtNome")->text().isEmpty());
@@ -1374,7 +1380,7 @@ void tst_acoesEmbarcadasLista::reuso()
     int resultado = -1;
     ui.respostasDialogo.enqueue([&](QDialog* d) {
         responderNomes(s, T::nomesGrupos());
-        QTest::qWaitFor([&] { return ui.mensagens.size() > caixas; });
+        testsupport::esperarAte([&] { return ui.mensagens.size() > caixas; });
         resultado = d->result();
         return d->result();
     });

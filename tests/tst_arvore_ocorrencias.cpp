@@ -8,6 +8,7 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "sframeevento.h"
+#include "testsupport.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -74,7 +75,7 @@ void tst_arvore_ocorrencias::initTestCase()
     };
     s.reset(new sessaoTeste(o));
     QVERIFY(s->logar());
-    QTRY_COMPARE(s->conf().getOcorrencias(veioid).size(), 1000);
+    ESPERAR_IGUAL(s->conf().getOcorrencias(veioid).size(), 1000);
     todas = s->conf().getOcorrencias(veioid);
 }
 

@@ -10,6 +10,7 @@
 #include "registrojanelas.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -257,7 +258,7 @@ void tst_ausencias::lista()
             s.responder(alheio, blocoAusencias({{900, QStringLiteral("Alheia"), "2024-01-01", "2024-01-02"}}));
             s.responder(q, blocoAusencias({{7, QStringLiteral("Ferias"), "2024-03-10", "2024-03-12"},
                                            {5, QStringLiteral("Atestado <i>"), "2024-03-02", "2024-03-02"}}));
-            QTRY_COMPARE(t->rowCount(), 2);
+            ESPERAR_IGUAL(t->rowCount(), 2);
             QCOMPARE(linhas(t), (QStringList{"Ferias|10/03/2024|12/03/2024", "Atestado <i>|02/03/2024|02/03/2024"}));
             QCOMPARE(t->item(1, 2)->data(Qt::UserRole).toInt(), 5);
             QVERIFY(!(t->item(0, 0)->flags() & Qt::ItemIsEditable));
@@ -286,7 +287,7 @@ void tst_ausencias::lista()
             QVERIFY(s.aguardarPedido(433));
             QVERIFY(s.aguardarPedido(435, &q));
             s.responder(q, blocoAusencias({{7, QStringLiteral("Ferias"), "2024-03-10", "2024-03-12"}}));
-            QTRY_COMPARE(t->rowCount(), 1);
+            ESPERAR_IGUAL(t->rowCount(), 1);
 
             // Edit: mode 2 with the record's dates and its justification chosen by name; 434 with its id.
             t->selectRow(0);
@@ -299,7 +300,7 @@ void tst_ausencias::lista()
                     return -1;
                 s.responder(j, blocoJustificativas({{1, QStringLiteral("Atestado")}, {3, QStringLiteral("Ferias")}}));
                 auto* cb = campo<QComboBox>(e, "cbAusencia");
-                if (!QTest::qWaitFor([cb] { return cb->count() == 3; }))
+                if (!testsupport::esperarAte([cb] { return cb->count() == 3; }))
                     return -1;
                 visto << cb->currentText();
                 campo<QPushButton>(e, "btnOK")->click();
@@ -325,7 +326,7 @@ void tst_ausencias::lista()
                     return -1;
                 s.responder(j, blocoJustificativas({{3, QStringLiteral("Ferias")}}));
                 auto* cb = campo<QComboBox>(e, "cbAusencia");
-                if (!QTest::qWaitFor([cb] { return cb->count() == 2; }))
+                if (!testsupport::esperarAte([cb] { return cb->count() == 2; }))
                     return -1;
                 visto << QString::number(campo<QDateTimeEdit>(e, "dtInicial")->isEnabled())
                       << QString::number(campo<QDateTimeEdit>(e, "dtFinal")->isEnabled()) << QString::number(cb->isEnabled());
@@ -364,14 +365,14 @@ void tst_ausencias::editor()
     s.responder(alheio, blocoJustificativas({{9, QStringLiteral("Alheia")}}));
     s.responder(q, blocoJustificativas({{1, QStringLiteral("Atestado")}, {3, QStringLiteral("Ferias")}}));
     auto* cb = campo<QComboBox>(&e, "cbAusencia");
-    QTRY_COMPARE(cb->count(), 3);
+    ESPERAR_IGUAL(cb->count(), 3);
     QCOMPARE(textos(cb), (QStringList{"Selecione...", "Atestado", "Ferias"}));
     QVERIFY(!cb->itemData(0).isValid());
     // A second reply of its own: still one "Selecione...".
     emit e.getJustificativasAusencia(&e);
     QVERIFY(s.aguardarPedido(433, &q));
     s.responder(q, blocoJustificativas({{1, QStringLiteral("Atestado")}, {3, QStringLiteral("Ferias")}, {4, QStringLiteral("Luto")}}));
-    QTRY_COMPARE(cb->count(), 4);
+    ESPERAR_IGUAL(cb->count(), 4);
     QCOMPARE(textos(cb), (QStringList{"Selecione...", "Atestado", "Ferias", "Luto"}));
 
     // The absence's justification ("Removida") is no longer listed: refused until one is chosen.
@@ -404,7 +405,7 @@ void tst_ausencias::editor()
     QVERIFY(s.aguardarPedido(433, &q));
     s.responder(q, blocoJustificativas({{1, QStringLiteral("Atestado")}}));
     auto* cn = campo<QComboBox>(&n, "cbAusencia");
-    QTRY_COMPARE(cn->count(), 2);
+    ESPERAR_IGUAL(cn->count(), 2);
     QCOMPARE(cn->currentIndex(), 0);
     cn->setCurrentIndex(1);
     campo<QPushButton>(&n, "btnOK")->click();

@@ -98,7 +98,7 @@ frmCadEventoBase* abrir(sessaoTeste& s, const linhaCentral& l, quint32 eveoid = 
                                          QString::fromLatin1(l.acao))}));
     }
     s.responder(q, lista({}));
-    if (!QTest::qWaitFor([w] { return w->isVisible(); }))
+    if (!testsupport::esperarAte([w] { return w->isVisible(); }))
         return nullptr;
     return w;
 }
@@ -524,7 +524,7 @@ void tst_cadastroAlertas::associacao()
     w->lstEventos()->setCurrentRow(0);
     const QString comSirene = s.frota().veiculos.at(0).placa;
     const QString semSirene = s.frota().veiculos.at(1).placa;
-    QTRY_VERIFY(w->lstVeiculosFora()->count() >= 2);
+    ESPERAR_VERDADE(w->lstVeiculosFora()->count() >= 2);
     for (int i = 0; i < w->lstVeiculosFora()->count(); ++i) {
         QListWidgetItem* item = w->lstVeiculosFora()->item(i);
         item->setSelected(item->text().startsWith(comSirene) || item->text().startsWith(semSirene));
@@ -747,7 +747,7 @@ void tst_cadastroAlertas::esperaYrq()
             s.recusar(q, QStringLiteral("falhou"));
         else
             s.responder(q, lista({}));
-        fechou = QTest::qWaitFor([caixa] { return !caixa->aberta(); });
+        fechou = testsupport::esperarAte([caixa] { return !caixa->aberta(); });
         respondida = true;
         return 0;
     });
@@ -763,7 +763,7 @@ void tst_cadastroAlertas::esperaYrq()
         quadroTeste q;
         QVERIFY(s.aguardarPedido(280, &q));
         s.responder(q, lista({}));
-        QTRY_VERIFY_WITH_TIMEOUT(respondida, 15000);
+        ESPERAR_VERDADE(respondida);
         QVERIFY(lendo);
     }
     QVERIFY(fechou);

@@ -13,6 +13,7 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "sframeeventoitemabstract.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -106,7 +107,7 @@ frmCadEventoKRX600* abrir(sessaoTeste& s, const QList<QByteArray>& alertas)
     if (w->isVisible())
         return nullptr; // shown only by the association list
     s.responder(a, lista({}));
-    return QTest::qWaitFor([w] { return w->isVisible(); }) ? w : nullptr;
+    return testsupport::esperarAte([w] { return w->isVisible(); }) ? w : nullptr;
 }
 
 } // namespace
@@ -382,7 +383,7 @@ void tst_cadastroAlertasZpt::abrirPelaCentral()
     s.principal().limparRecebidos();
     s.prompts().respostasBotao.enqueue(0);
     s.janela()->logar();
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
     QVERIFY(w->linhasCondicao().isEmpty());
     for (quint16 codigo : kAoAbrir)
         QVERIFY(!s.aguardarPedido(codigo, nullptr, 0));
@@ -514,7 +515,7 @@ void tst_cadastroAlertasZpt::espera()
             s.recusar(q, QStringLiteral("falhou"));
         else
             s.central().eventos().fechar();
-        fechou = QTest::qWaitFor([caixa] { return !caixa->aberta(); });
+        fechou = testsupport::esperarAte([caixa] { return !caixa->aberta(); });
         if (!fechou)
             caixa->fechar(); // the watchdog
         respondida = true;
@@ -529,7 +530,7 @@ void tst_cadastroAlertasZpt::espera()
         quadroTeste q;
         QVERIFY(s.aguardarPedido(152, &q));
         s.responder(q, lista({}));
-        QTRY_VERIFY_WITH_TIMEOUT(respondida, 15000);
+        ESPERAR_VERDADE(respondida);
         QVERIFY(lendo);
     }
     QVERIFY(semMoldura);

@@ -17,6 +17,7 @@
 #include "frmrotogramafalado.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,12 +102,12 @@ class tst_cadastro_areas : public QObject
             j->exibir();
         else if (!s->acionar(QStringLiteral("Desenhar Área Online")))
             return false;
-        return QTest::qWaitFor([&] { return contar(411) > antes && !j->janelaAguarde()->isVisible(); }, 5000);
+        return testsupport::esperarAte([&] { return contar(411) > antes && !j->janelaAguarde()->isVisible(); });
     }
     // Waits until the reload after an action has ended.
     bool aguardarRecarga(int antes411)
     {
-        return QTest::qWaitFor([&] { return contar(411) > antes411 && !j->janelaAguarde()->isVisible(); }, 5000);
+        return testsupport::esperarAte([&] { return contar(411) > antes411 && !j->janelaAguarde()->isVisible(); });
     }
     // The next request of this code made by the register (others, of the map's windows, pass).
     bool aguardarDoCadastro(quint16 codigo, quadroTeste* q)
@@ -125,7 +126,7 @@ class tst_cadastro_areas : public QObject
                 return false;
             r->responder(q);
         }
-        return QTest::qWaitFor([&] { return !j->janelaAguarde()->isVisible(); }, 5000);
+        return testsupport::esperarAte([&] { return !j->janelaAguarde()->isVisible(); });
     }
     int linhaDe(const QString& nome) const { return coluna(tabela(), 1).indexOf(nome); }
     void selecionar(const QStringList& nomes)
@@ -408,7 +409,7 @@ void tst_cadastro_areas::cadeiaDeCarga()
     r->automatico = false;
     r->pedidos.clear();
     QVERIFY(s->acionar(QStringLiteral("Desenhar Área Online")));
-    QTRY_VERIFY(j->isVisible());
+    ESPERAR_VERDADE(j->isVisible());
     QVERIFY(j->janelaAguarde()->isVisible());
     quadroTeste q;
     QVERIFY(aguardarDoCadastro(190, &q));
@@ -428,7 +429,7 @@ void tst_cadastro_areas::cadeiaDeCarga()
     QVERIFY(j->janelaAguarde()->isVisible());
     s->responder(q, r->blocoCirculares());
     // The load ends once the route-sheet window has reloaded.
-    QTRY_VERIFY(!j->janelaAguarde()->isVisible());
+    ESPERAR_VERDADE(!j->janelaAguarde()->isVisible());
     QCOMPARE(tabela()->rowCount(), 6);
     // The rule rows first; unsigned ids kept.
     const QString regra = QStringLiteral("(Sentido da Via)");
@@ -446,10 +447,10 @@ void tst_cadastro_areas::caixaDeEspera()
     const int antes = contar(410);
     const int antes410 = antes;
     j->exibir();
-    QTRY_VERIFY(contar(410) > antes);
-    QTRY_VERIFY(!j->janelaAguarde()->isVisible());
+    ESPERAR_VERDADE(contar(410) > antes);
+    ESPERAR_VERDADE(!j->janelaAguarde()->isVisible());
     QCOMPARE(tabela()->rowCount(), 2);
-    QTRY_VERIFY(!s->prompts().mensagens.isEmpty()); // the main window's refusal box
+    ESPERAR_VERDADE(!s->prompts().mensagens.isEmpty()); // the main window's refusal box
 
     // A reopened box ignores Escape and its close button.
     s->principal().limparRecebidos();
@@ -518,7 +519,7 @@ void tst_cadastro_areas::adicionarEditarExcluir()
     QVERIFY(j->estaAdicionando());
     // A refused 413 lets "Adicionar" work again.
     s->recusar(q, QStringLiteral("sem mapa"));
-    QTRY_VERIFY(!j->estaAdicionando());
+    ESPERAR_VERDADE(!j->estaAdicionando());
     r->automatico = true;
 
     // Editing two areas, one with the rule: the warning, no request.
@@ -583,9 +584,9 @@ void tst_cadastro_areas::mapa()
     antes411 = contar(411);
     const int antes190 = contar(190);
     botao("btnAdicionar")->click();
-    QTRY_COMPARE(g_mapas.size(), 1);
+    ESPERAR_IGUAL(g_mapas.size(), 1);
     QVERIFY(logout);
-    QTRY_VERIFY(!j->mapaAberto());
+    ESPERAR_VERDADE(!j->mapaAberto());
     QVERIFY(!j->estaAdicionando());
     // The next request shows nothing was reloaded meanwhile.
     QVERIFY(carregar());
@@ -604,7 +605,7 @@ void tst_cadastro_areas::enderecosInvalidosELog()
         s->prompts().mensagens.clear();
         const int antes = contar(413);
         botao("btnAdicionar")->click();
-        QTRY_COMPARE(s->prompts().mensagens.size(), 1);
+        ESPERAR_IGUAL(s->prompts().mensagens.size(), 1);
         QCOMPARE(contar(413), antes + 1);
         QCOMPARE(s->prompts().mensagens.first().texto, QStringLiteral("Endereço do mapa de áreas inválido."));
         QVERIFY(g_mapas.isEmpty());
@@ -651,7 +652,7 @@ void tst_cadastro_areas::copia()
     QCOMPARE(q.texto(2), QStringLiteral("centro"));
     QCOMPARE(q.numero(5), 150u);
     QCOMPARE(q.numero(6), 0u);
-    QTRY_COMPARE(g_mapas.size(), 1);
+    ESPERAR_IGUAL(g_mapas.size(), 1);
     const quint32 novo = r->circulares.last().id;
     QCOMPARE(g_mapas.first().areas, QList<A>({{novo, "CIRCULAR"}}));
     QVERIFY(aguardarRecarga(antes411 + 1));
@@ -669,7 +670,7 @@ void tst_cadastro_areas::copia()
     QCOMPARE(q.parametro(3)->real(), -25.1);
     QCOMPARE(q.parametro(6)->real(), -49.2);
     QCOMPARE(q.numero(7), 0u);
-    QTRY_COMPARE(g_mapas.size(), 1);
+    ESPERAR_IGUAL(g_mapas.size(), 1);
     QCOMPARE(g_mapas.first().areas, QList<A>({{r->zpts.last().id, "AREA ZPT"}}));
     QVERIFY(aguardarRecarga(antes411 + 1));
 
@@ -732,7 +733,7 @@ void tst_cadastro_areas::copiaDePoligono()
     QVERIFY(responderCadeia());
     QVERIFY(aguardarDoCadastro(413, &q));
     r->responder(q);
-    QTRY_COMPARE(g_mapas.size(), 1);
+    ESPERAR_IGUAL(g_mapas.size(), 1);
     QCOMPARE(g_mapas.first().areas, QList<A>({{r->poligonos.last().id, "AREA"}}));
     QVERIFY(responderCadeia());
     r->automatico = true;
@@ -747,7 +748,7 @@ void tst_cadastro_areas::copiaDePoligono()
         return d->result();
     });
     botao("btnCopiar")->click();
-    QTRY_VERIFY(j->copiaPendente().isEmpty());
+    ESPERAR_VERDADE(j->copiaPendente().isEmpty());
     QCOMPARE(contar(416), 1);
 }
 
@@ -859,7 +860,7 @@ void tst_cadastro_areas::importacaoDoExemplo()
     QVERIFY(barra);
     QCOMPARE(barra->maximum(), 3);
     QVERIFY(aguardarRecarga(antes411));
-    QTRY_COMPARE(g_mapas.size(), 1);
+    ESPERAR_IGUAL(g_mapas.size(), 1);
     QCOMPARE(barra->value(), 3);
     QList<quint16> codigos;
     for (int i = inicio; i < r->pedidos.size(); ++i)
@@ -969,7 +970,7 @@ void tst_cadastro_areas::modeloSalvo()
             return int(QDialog::Rejected);
         });
         botao("btnImportarArea")->click();
-        QTRY_VERIFY(!s->prompts().mensagens.isEmpty());
+        ESPERAR_VERDADE(!s->prompts().mensagens.isEmpty());
         const InterfaceUsuario::Mensagem m = s->prompts().mensagens.last();
         QCOMPARE(m.titulo, QStringLiteral("Arquivo salvo"));
         QVERIFY(m.rico);
@@ -990,7 +991,7 @@ void tst_cadastro_areas::modeloSalvo()
     });
     botao("btnImportarArea")->click();
     QCOMPARE(lerArquivo(maiuscula + QStringLiteral(".txt")).size(), 302);
-    QTRY_COMPARE(s->prompts().mensagens.size(), 1);
+    ESPERAR_IGUAL(s->prompts().mensagens.size(), 1);
 }
 
 void tst_cadastro_areas::poligonoGrandeDemais()
@@ -1017,7 +1018,7 @@ void tst_cadastro_areas::poligonoGrandeDemais()
         codigos << r->pedidos.at(i).codigo;
     QCOMPARE(codigos.mid(0, 3), QList<quint16>({417, 191, 190}));
     QStringList recusas;
-    QTRY_VERIFY(!(recusas = [&] {
+    ESPERAR_VERDADE(!(recusas = [&] {
                       QStringList l;
                       for (const InterfaceUsuario::Mensagem& m : s->prompts().mensagens)
                           if (m.texto.contains(QStringLiteral("Enorme")))
@@ -1027,7 +1028,7 @@ void tst_cadastro_areas::poligonoGrandeDemais()
                      .isEmpty());
     QCOMPARE(recusas.size(), 1);
     QCOMPARE(s->prompts().leiturasNaAbertura.last(), 0);
-    QTRY_COMPARE(j->janelaAguarde()->findChild<QProgressBar*>()->value(), 2);
+    ESPERAR_IGUAL(j->janelaAguarde()->findChild<QProgressBar*>()->value(), 2);
 }
 
 void tst_cadastro_areas::dialogoDeInconsistencias()
@@ -1063,7 +1064,7 @@ void tst_cadastro_areas::dialogoDeInconsistencias()
     QCOMPARE(r->pedidos.at(inicio).codigo, quint16(417));
     QCOMPARE(r->pedidos.at(inicio + 1).codigo, quint16(191));
     QCOMPARE(r->pedidos.at(inicio + 1).numero(0), 7u); // the registered area is updated
-    QTRY_COMPARE(g_mapas.size(), 1);
+    ESPERAR_IGUAL(g_mapas.size(), 1);
     QVERIFY(aguardarRecarga(contar(411) - 1));
 }
 

@@ -11,6 +11,7 @@
 #include "sdebug.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 #include "ui_dlgcadlogindetalhe.h"
 
 #include <QCheckBox>
@@ -115,7 +116,7 @@ quint32 responderVinculos(sessaoTeste& s)
     const quint32 logoid = quint32(q.numero(0));
     s.responder(q, respostaVinculos(kVinculos.value(logoid)));
     auto* w = s.janela<frmCadLogin>();
-    if (!QTest::qWaitFor([w, logoid] { return w->logoidDosVeiculos() == logoid; }))
+    if (!testsupport::esperarAte([w, logoid] { return w->logoidDosVeiculos() == logoid; }))
         return 0;
     return logoid;
 }
@@ -129,7 +130,7 @@ frmCadLogin* abrir(sessaoTeste& s, const QList<loginTeste>& logins = kLogins)
         return nullptr;
     s.responder(q257, respostaVeiculos(kVeiculos));
     s.responder(q62, respostaLogins(logins));
-    if (w->lstwLogins->count() == 0 && !QTest::qWaitFor([w] { return w->lstwLogins->count() > 0; }))
+    if (w->lstwLogins->count() == 0 && !testsupport::esperarAte([w] { return w->lstwLogins->count() > 0; }))
         return w;
     return responderVinculos(s) ? w : nullptr;
 }
@@ -148,7 +149,7 @@ bool relogar(sessaoTeste& s, quint64 permVisualizacao)
     s.responderLogin();
     QSignalSpy fim(s.janela()->dispatcher(), &comandos::loginFinalizado);
     s.janela()->logar();
-    return (s.janela()->getEstadoLogin() == frmMain::LOGADO || fim.wait(10000)) &&
+    return (s.janela()->getEstadoLogin() == frmMain::LOGADO || fim.wait(testsupport::prazoEspera())) &&
            s.janela()->getEstadoLogin() == frmMain::LOGADO;
 }
 
@@ -213,7 +214,7 @@ bool responderFilhos(sessaoTeste& s, const quadroTeste& q, const QStringList& ve
 {
     QSignalSpy recebido(s.janela()->dispatcher(), &comandos::carregarFilhosGruposVeiculosOk);
     s.responder(q, respostaFilhos(veiculos, index == UINT32_MAX ? quint32(q.numero(1)) : index, quint32(q.numero(2))));
-    return recebido.wait();
+    return recebido.wait(testsupport::prazoEspera());
 }
 
 // Opens the register with these groups and answers every children request.
@@ -229,7 +230,7 @@ frmCadLogin* abrirComGrupos(sessaoTeste& s, const QList<grupoTeste>& naoPerm, co
     for (int i = 0; i < filhos.size(); ++i)
         if (!responderFilhos(s, filhos.at(i), todos.at(i).veiculos))
             return nullptr;
-    return QTest::qWaitFor([w] { return !w->carregandoGrupos(); }) ? w : nullptr;
+    return testsupport::esperarAte([w] { return !w->carregandoGrupos(); }) ? w : nullptr;
 }
 
 } // namespace
@@ -305,7 +306,7 @@ void tst_cadastroLogins::abrirPedeListas()
     QCOMPARE(g2.numero(0), 5u);
     QVERIFY(g1.ticket > q.ticket && g2.ticket > g1.ticket);
     s.responder(q, respostaVinculos(kVinculos.value(5)));
-    QTRY_COMPARE(w->logoidDosVeiculos(), 5u);
+    ESPERAR_IGUAL(w->logoidDosVeiculos(), 5u);
     QCOMPARE(textos(w->lstwVeicNaoPerm), (QStringList{"ABC1A23 - Alfa", "abc2b34 - Alfa", "QWE3C45 - Beta"}));
     QCOMPARE(textos(w->lstwVeicPerm), (QStringList{"ABC4D56 - Beta", "ZZZ5E67 - Gama"}));
     QVERIFY(w->btnAtualizar->isEnabled());
@@ -410,7 +411,7 @@ void tst_cadastroLogins::salvarEExcluir()
     QCOMPARE(q.numero(6), 0u);
     QCOMPARE(e->form()->ledtSenha->text(), QString()); // nothing left in the editor
     s.responder(q, P::bloco({P::u32(0, 9)}));
-    QTRY_COMPARE(w->lstwLogins->count(), 5);
+    ESPERAR_IGUAL(w->lstwLogins->count(), 5);
     QVERIFY(textos(w->lstwLogins).contains(QStringLiteral("novo: Novo Nome, n@x")));
     QCOMPARE(responderVinculos(s), 8u); // the reload selects row 0 again
 
@@ -433,7 +434,7 @@ void tst_cadastroLogins::salvarEExcluir()
     QCOMPARE(q.numero(5), 1u);
     QCOMPARE(q.numero(6), 9u);
     s.responder(q, P::bloco({}));
-    QTRY_VERIFY(textos(w->lstwLogins).contains(QStringLiteral("ana: Ana Maria, a@x")));
+    ESPERAR_VERDADE(textos(w->lstwLogins).contains(QStringLiteral("ana: Ana Maria, a@x")));
     QCOMPARE(responderVinculos(s), 8u);
 
     // Delete: "&Não" sends nothing; "*admin" asks nothing; "&Sim" sends 61 and the ack reloads.
@@ -457,7 +458,7 @@ void tst_cadastroLogins::salvarEExcluir()
     QCOMPARE(excluir.count(), 1);
     QCOMPARE(w->lstwVeicNaoPerm->count(), 0);
     s.responder(q, P::bloco({P::u8(3, 1)}));
-    QTRY_COMPARE(w->lstwLogins->count(), 4);
+    ESPERAR_IGUAL(w->lstwLogins->count(), 4);
     QVERIFY(!textos(w->lstwLogins).contains(QStringLiteral("bia: Bia, b@x")));
 
     // No password reached the log: neither the typed one (59), nor the stored one (62 rows, 66).
@@ -520,7 +521,7 @@ void tst_cadastroLogins::filtrosEMovimentos()
     QCOMPARE(textos(w->lstwVeicPerm), (QStringList{"ABC4D56 - Beta", "ABC1A23 - Alfa"}));
     QCOMPARE(textos(w->lstwVeicNaoPerm), (QStringList{"abc2b34 - Alfa", "QWE3C45 - Beta", "ZZZ5E67 - Gama"}));
     QCOMPARE(w->lstwVeicNaoPerm->item(2)->data(Qt::UserRole).toUInt(), 104u);
-    QTRY_COMPARE_WITH_TIMEOUT(w->btnAtualizar->text(), QStringLiteral("Atualizar"), 10000);
+    ESPERAR_IGUAL(w->btnAtualizar->text(), QStringLiteral("Atualizar"));
     QVERIFY(w->btnAtualizar->isEnabled());
 }
 
@@ -547,13 +548,13 @@ void tst_cadastroLogins::vinculosDeOutroLogin()
     QVERIFY(s.aguardarPedido(68, &qAna));
     s.responder(qBia, respostaVinculos(kVinculos.value(6)));
     QSignalSpy vinculos(s.janela()->dispatcher(), &comandos::getAssociacaoLoginVeiculoOk);
-    QVERIFY(vinculos.wait());
+    QVERIFY(vinculos.wait(testsupport::prazoEspera()));
     QCOMPARE(w->lstwVeicPerm->count(), 0);
     QCOMPARE(w->logoidDosVeiculos(), 0u);
     s.responder(qAna, respostaVinculos(kVinculos.value(5)));
-    QTRY_COMPARE(w->logoidDosVeiculos(), 5u);
+    ESPERAR_IGUAL(w->logoidDosVeiculos(), 5u);
     QCOMPARE(textos(w->lstwVeicPerm), (QStringList{"ABC4D56 - Beta", "ZZZ5E67 - Gama"}));
-    QTRY_VERIFY_WITH_TIMEOUT(w->btnAtualizar->isEnabled(), 10000);
+    ESPERAR_VERDADE(w->btnAtualizar->isEnabled());
     w->btnAtualizar->click();
     quadroTeste q;
     QVERIFY(s.aguardarPedido(67, &q));
@@ -575,21 +576,21 @@ void tst_cadastroLogins::excessoDeVeiculos()
     s.responder(q257, respostaVeiculos({}));
     QSignalSpy veiculos(s.janela()->dispatcher(), &comandos::getLoginsOk);
     s.responder(q62, respostaLogins(kLogins));
-    QVERIFY(veiculos.wait());
+    QVERIFY(veiculos.wait(testsupport::prazoEspera()));
     s.conf().iniciarTransacao();
     for (quint32 i = 0; i < 12000; ++i)
         s.conf().insVeiculoGerenciadora(1000 + i, QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')),
                                         QStringLiteral("Cliente"));
     s.conf().finalizarTransacao();
     QCOMPARE(responderVinculos(s), 5u);
-    QTRY_COMPARE(w->lstwVeicNaoPerm->count(), 12000);
+    ESPERAR_IGUAL(w->lstwVeicNaoPerm->count(), 12000);
     w->lstwVeicNaoPerm->selectAll();
     w->btnSelecionar->click();
     QCOMPARE(w->lstwVeicPerm->count(), 12000);
-    QTRY_VERIFY_WITH_TIMEOUT(w->btnAtualizar->isEnabled(), 10000);
+    ESPERAR_VERDADE(w->btnAtualizar->isEnabled());
     const int mensagens = s.prompts().mensagens.size();
     w->btnAtualizar->click();
-    QTRY_COMPARE(s.prompts().mensagens.size(), mensagens + 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), mensagens + 1);
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Comando recusado"));
     QVERIFY(s.prompts().mensagens.last().texto.contains(QStringLiteral("tamanho máximo")));
     QCOMPARE(w->lstwVeicPerm->count(), 12000);
@@ -622,7 +623,7 @@ void tst_cadastroLogins::idsRepetidos()
     for (int i = 0; i < 800; ++i)
         vinculos << 103;
     s.responder(q68, respostaVinculos(vinculos));
-    QTRY_COMPARE(w->logoidDosVeiculos(), 5u);
+    ESPERAR_IGUAL(w->logoidDosVeiculos(), 5u);
     QCOMPARE(textos(w->lstwVeicPerm), QStringList{"NOV0103 - Beta"});
     QCOMPARE(textos(w->lstwVeicNaoPerm),
              (QStringList{"ABC1A23 - Alfa", "abc2b34 - Alfa", "QWE3C45 - Beta", "ZZZ5E67 - Gama"}));
@@ -665,7 +666,7 @@ void tst_cadastroLogins::logout()
     QVERIFY(s.aguardarPedido(257, &q257));
     s.responder(q257, respostaVeiculos(kVeiculos));
     s.responder(q62, respostaLogins(kLogins));
-    QTRY_COMPARE(textos(w->lstwLogins), QStringList{"OP1: Operador, o@x"});
+    ESPERAR_IGUAL(textos(w->lstwLogins), QStringList{"OP1: Operador, o@x"});
     QCOMPARE(responderVinculos(s), 7u);
     QObject::disconnect(vigia);
     QVERIFY(!alheio);
@@ -849,11 +850,11 @@ void tst_cadastroLogins::cargaDeGrupos()
     QCOMPARE(q401.numero(0), 5u);
     QCOMPARE(q402.numero(0), 5u);
     s.responder(q401, respostaGrupos(nao));
-    QTRY_VERIFY(w->carregandoGrupos());
+    ESPERAR_VERDADE(w->carregandoGrupos());
     QVERIFY(!w->lstwLogins->isEnabled() && !w->btnAtualizar->isEnabled() && !w->btnGrpSelecionar->isEnabled());
     QVERIFY(w->btnAdicionar->isEnabled() && w->ledtTextoGrpVeicPerm->isEnabled());
     s.responder(q402, respostaGrupos(sim));
-    QTRY_COMPARE(w->lstGrpVeicPerm->topLevelItemCount(), permitidos);
+    ESPERAR_IGUAL(w->lstGrpVeicPerm->topLevelItemCount(), permitidos);
     QList<quadroTeste> filhos;
     for (int i = 0; i < naoPermitidos + permitidos; ++i) {
         quadroTeste q;
@@ -870,7 +871,7 @@ void tst_cadastroLogins::cargaDeGrupos()
         const grupoTeste& g = i >= naoPermitidos ? sim.at(i - naoPermitidos) : nao.at(i);
         QVERIFY(responderFilhos(s, filhos.at(i), g.veiculos));
     }
-    QTRY_VERIFY(!w->carregandoGrupos());
+    ESPERAR_VERDADE(!w->carregandoGrupos());
     for (QWidget* c : std::initializer_list<QWidget*>{w->lstwLogins, w->btnAtualizar, w->btnSelecionar, w->btnGrpSelecionar,
                                                       w->btnAddGrupo, w->lstGrpVeicPerm})
         QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
@@ -930,7 +931,7 @@ void tst_cadastroLogins::movimentosDeGrupos()
     w->ledtTextoGrpVeicPerm->setText(QStringLiteral("gam"));
     w->btnGrpFiltrarVeicPerm->click();
     QCOMPARE(textosArvore(w->lstGrpVeicPerm), QStringList{"GAMA"});
-    QTRY_VERIFY_WITH_TIMEOUT(w->btnAtualizar->isEnabled(), 10000);
+    ESPERAR_VERDADE(w->btnAtualizar->isEnabled());
     w->btnAtualizar->click();
     quadroTeste q67, q403;
     QVERIFY(s.aguardarPedido(67, &q67));
@@ -960,7 +961,7 @@ void tst_cadastroLogins::respostasDeGruposForaDaCarga()
     const QList<quadroTeste> deBia =
         responderGrupos(s, {{21, QStringLiteral("G21"), {}}, {22, QStringLiteral("G22"), {}}}, {});
     QCOMPARE(deBia.size(), 2);
-    QTRY_COMPARE(w->lstGrpVeicNaoPerm->topLevelItemCount(), 2);
+    ESPERAR_IGUAL(w->lstGrpVeicNaoPerm->topLevelItemCount(), 2);
     QVERIFY(responderFilhos(s, deAna.first(), {"AAA|Alfa"}));
     QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), (QStringList{"G21", "G22"}));
     QVERIFY(w->carregandoGrupos());
@@ -979,7 +980,7 @@ void tst_cadastroLogins::respostasDeGruposForaDaCarga()
     QVERIFY(responderFilhos(s, deBia.at(0), {"BBB|Beta"}));
     QVERIFY(w->carregandoGrupos());
     QVERIFY(responderFilhos(s, deBia.at(1), {"CCC|Gama"}, 99));
-    QTRY_VERIFY(!w->carregandoGrupos());
+    ESPERAR_VERDADE(!w->carregandoGrupos());
     QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), QStringList{"G22 [CCC - Gama]"});
     emit w->getVeiculosGerenciadora(w);
     QVERIFY(s.aguardarPedido(257));
@@ -997,13 +998,13 @@ void tst_cadastroLogins::nomesEConfirmacaoDeGrupos()
     QVERIFY(w);
     QCOMPARE(textosArvore(w->lstGrpVeicNaoPerm), QStringList{"Caminhões [ÔNIBUS 1 - Frota São Paulo]"});
     QCOMPARE(textosArvore(w->lstGrpVeicPerm), QStringList{"<b>x</b>"});
-    QTRY_VERIFY_WITH_TIMEOUT(w->btnAtualizar->isEnabled(), 10000);
+    ESPERAR_VERDADE(w->btnAtualizar->isEnabled());
     const int mensagens = s.prompts().mensagens.size();
     w->btnAtualizar->click();
     quadroTeste q;
     QVERIFY(s.aguardarPedido(403, &q));
     s.responder(q, P::bloco({}));
-    QTRY_COMPARE(s.prompts().mensagens.size(), mensagens + 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), mensagens + 1);
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Associar Grupos de Veiculos com o Login"));
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Erro ao fazer a associacao."));
     QCOMPARE(textosArvore(w->lstGrpVeicPerm), QStringList{"<b>x</b>"});

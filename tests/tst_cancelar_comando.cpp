@@ -10,6 +10,7 @@
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -99,7 +100,7 @@ void tst_cancelarComando::cancelarOrdenado()
                            {{7, 3, "ana", "Bloqueio", "2026-01-15 12:00:00"},
                             {8, 4, "bia", "Sirene", "2026-01-15 11:00:00"},
                             {0x100000005ULL, 5, "caio", "Desbloqueio", "2026-01-15 10:00:00"}}));
-    QTRY_VERIFY(m_w->isVisible());
+    ESPERAR_VERDADE(m_w->isVisible());
     QCOMPARE(m_w->windowTitle(), QStringLiteral("Cancelar Comando - ") + v.placa);
     QTableWidget* t = m_w->tabela();
     QCOMPARE(t->rowCount(), 3);
@@ -118,13 +119,13 @@ void tst_cancelarComando::cancelarOrdenado()
     QCOMPARE(q.numero(1), 5u);
     QCOMPARE(q.numero(2), quint64(v.veioid));
     m_s->responder(q, P::bloco({}));
-    QTRY_COMPARE(t->rowCount(), 2);
+    ESPERAR_IGUAL(t->rowCount(), 2);
     QCOMPARE(colunaLogin(t), (QStringList{QStringLiteral("bia"), QStringLiteral("ana")}));
 
     // A second reply, of another vehicle, replaces everything.
     const cargaTeste::veiculo& outro = m_s->frota().veiculos.at(1);
     QVERIFY(pedirPendentes(*m_s, outro.veioid, {{9, 3, "davi", "Bloqueio", "2026-01-15 09:00:00"}}));
-    QTRY_COMPARE(m_w->windowTitle(), QStringLiteral("Cancelar Comando - ") + outro.placa);
+    ESPERAR_IGUAL(m_w->windowTitle(), QStringLiteral("Cancelar Comando - ") + outro.placa);
     QCOMPARE(colunaLogin(t), QStringList{QStringLiteral("davi")});
     m_w->btnCancelar()->click();
     QVERIFY(m_s->aguardarPedido(70, &q));
@@ -136,7 +137,7 @@ void tst_cancelarComando::semComandos()
 {
     const cargaTeste::veiculo& v = m_s->frota().veiculos.at(2);
     QVERIFY(pedirPendentes(*m_s, v.veioid, {}));
-    QTRY_COMPARE(m_w->windowTitle(), QStringLiteral("Cancelar Comando - ") + v.placa);
+    ESPERAR_IGUAL(m_w->windowTitle(), QStringLiteral("Cancelar Comando - ") + v.placa);
     QTableWidget* t = m_w->tabela();
     QCOMPARE(t->rowCount(), 0);
     QCOMPARE(t->columnCount(), 4);
@@ -165,10 +166,10 @@ void tst_cancelarComando::outroPedido()
 void tst_cancelarComando::sair()
 {
     QVERIFY(pedirPendentes(*m_s, m_s->frota().veiculos.first().veioid, {{7, 3, "ana", "Bloqueio", "2026-01-15 12:00:00"}}));
-    QTRY_VERIFY(m_w->isVisible() && m_w->tabela()->rowCount() == 1);
+    ESPERAR_VERDADE(m_w->isVisible() && m_w->tabela()->rowCount() == 1);
     m_s->prompts().respostasBotao.enqueue(0);
     m_s->janela()->logar();
-    QTRY_VERIFY(!m_w->isVisible());
+    ESPERAR_VERDADE(!m_w->isVisible());
     QCOMPARE(m_w->tabela()->rowCount(), 0);
     QCOMPARE(m_w->tabela()->columnCount(), 4);
 }

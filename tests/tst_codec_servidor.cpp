@@ -6,6 +6,7 @@
 #include "sequenciacodec.h"
 #include "servidorteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QHostAddress>
 #include <QTimer>
@@ -21,7 +22,7 @@ std::unique_ptr<tcpClient> conectar(servidorTeste& servidor, int tipo = tcpClien
 {
     std::unique_ptr<tcpClient> c(new tcpClient(nullptr, nullptr, nullptr, tipo, keepAlive));
     c->connectToHost(QHostAddress::LocalHost, servidor.porta());
-    if (!c->waitForConnected(5000) || !servidor.aguardarCliente())
+    if (!c->waitForConnected(testsupport::prazoEspera()) || !servidor.aguardarCliente())
         return nullptr;
     return c;
 }
@@ -394,7 +395,7 @@ void tst_codec_servidor::escreverAdiaKeepAlive()
     QCOMPARE(c->escrever(c->bufferEnvio(), n), qint64(n));
     QVERIFY(keepAlive.isActive());
     QCOMPARE(keepAlive.interval(), tcpClient::INTERVALO_KEEPALIVE);
-    QVERIFY(keepAlive.remainingTime() > 50000);
+    QVERIFY(keepAlive.remainingTime() > 1000); // restarted: more than was left of the first start
 
     keepAlive.stop();
     c->escrever(c->bufferEnvio(), n);

@@ -13,6 +13,7 @@
 #include "protocoloteste.h"
 #include "servidorteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QHostAddress>
 #include <QSignalSpy>
@@ -938,8 +939,8 @@ void tst_comandos::cargaAninhadaEntreConexoes()
     tcpClient eventos(nullptr, &conf, &cmd, tcpClient::EVENTOS);
     principal.connectToHost(QHostAddress::LocalHost, servidorPrincipal.porta());
     eventos.connectToHost(QHostAddress::LocalHost, servidorEventos.porta());
-    QVERIFY(principal.waitForConnected(5000) && servidorPrincipal.aguardarCliente());
-    QVERIFY(eventos.waitForConnected(5000) && servidorEventos.aguardarCliente());
+    QVERIFY(principal.waitForConnected(testsupport::prazoEspera()) && servidorPrincipal.aguardarCliente());
+    QVERIFY(eventos.waitForConnected(testsupport::prazoEspera()) && servidorEventos.aguardarCliente());
 
     sqlite3* bd = *static_cast<sqlite3* const*>(
         QSqlDatabase::database(conf.bd()->nomeConexao()).driver()->handle().data());
@@ -967,7 +968,7 @@ void tst_comandos::cargaAninhadaEntreConexoes()
     QSignalSpy veiculosOk(&cmd, &comandos::loginVeiculosOk);
     servidorPrincipal.setFatia(1);
     servidorPrincipal.enviar(ack(5, 1, blocoArrays({P::array({registroVeiculo(0), registroVeiculo(1)})})));
-    QVERIFY(veiculosOk.wait(20000));
+    QVERIFY(veiculosOk.wait(testsupport::prazoEspera()));
 
     QCOMPARE(linhaDoTempo, (QStringList{QStringLiteral("interna durante a externa"), QStringLiteral("veiculo 1000"),
                                         QStringLiteral("veiculo 1001"), QStringLiteral("ocorrencia 7")}));

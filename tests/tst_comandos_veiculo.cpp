@@ -16,6 +16,7 @@
 #include "sessaoteste.h"
 #include "smenudefuncoes.h"
 #include "tabelamonitor.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -504,7 +505,7 @@ void tst_comandos_veiculo::bloqueio()
     p.data = data;
     p.velocidade = quint8(velocidade);
     s().central().eventos().enviarEvento(5, 21, C::registroPosicao(p));
-    QTRY_VERIFY(s().conf().getVeiculo(V1).getMpba() == mpba && s().conf().getVeiculo_posicao(V1).getData() == data
+    ESPERAR_VERDADE(s().conf().getVeiculo(V1).getMpba() == mpba && s().conf().getVeiculo_posicao(V1).getData() == data
                 && s().conf().getVeiculo_posicao(V1).getVelocidade() == velocidade);
     quadros(); // what the client asks on its own for a new position
 
@@ -557,7 +558,7 @@ void tst_comandos_veiculo::bloqueioGradualEDesbloqueio()
     p.data = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     p.velocidade = 80;
     s().central().eventos().enviarEvento(5, 23, C::registroPosicao(p));
-    QTRY_COMPARE(s().conf().getVeiculo_posicao(V1).getVelocidade(), quint8(80));
+    ESPERAR_IGUAL(s().conf().getVeiculo_posicao(V1).getVelocidade(), quint8(80));
     quadros();
     ui().respostasBotao.enqueue(0);
     QVERIFY(escolher(V1, QStringLiteral("actBloqueioGradualOn")));

@@ -342,7 +342,7 @@ void tst_conexao::requisicaoAlemDoLimiteNaoSai()
                        QStringLiteral("2024-01-01 10:00"), 0, QString());
     QCOMPARE(naoEnviados.count(), 0); // after the slot has returned, as a reply would come
     QCOMPARE(s.conf.quantidadeComandos(), registrados);
-    QVERIFY(naoEnviados.wait(2000));
+    QVERIFY(naoEnviados.wait(testsupport::prazoEspera()));
     rodar(50);
     QCOMPARE(naoEnviados.count(), 1);
     QCOMPARE(naoEnviados.at(0).at(0).value<QObject*>(), &solicitante);
@@ -400,7 +400,8 @@ void tst_conexao::direitoDeComando()
 // connection postpones it by a whole interval.
 void tst_conexao::keepAliveAposOcioso()
 {
-    const int intervalo = 400;
+    // A whole interval no busy machine runs out between two steps; the timer is fired by hand.
+    const int intervalo = tcpClient::INTERVALO_KEEPALIVE;
     QTimer timer;
     sessao s;
     QVERIFY(s.abrir(tcpClient::PRINCIPAL, &timer));
@@ -412,31 +413,35 @@ void tst_conexao::keepAliveAposOcioso()
         s.c->keepAlive(&janela);
         timer.start(intervalo);
     });
-    QElapsedTimer relogio;
-    relogio.start();
-    timer.start(intervalo);
 
-    // Traffic every 100 ms for three intervals: no keep-alive.
-    while (relogio.elapsed() < 3 * intervalo) {
+    // Traffic: each frame written puts the next keep-alive a whole interval away, however near
+    // it was; none goes out.
+    for (int i = 0; i < 6; ++i) {
+        timer.start(intervalo);
+        timer.setInterval(1);
         s.c->getRelatorios2(&janela);
-        rodar(100);
+        QCOMPARE(timer.interval(), intervalo);
+        QVERIFY2(timer.remainingTime() > intervalo / 2, qPrintable(QString::number(timer.remainingTime())));
     }
-    const int requisicoes = s.servidor.recebidos().size();
-    QVERIFY(requisicoes >= 6);
+    QVERIFY(s.servidor.aguardarQuantidade(6));
+    rodar(100);
+    QCOMPARE(s.servidor.recebidos().size(), 6);
     for (const quadroTeste& q : s.servidor.recebidos())
         QCOMPARE(q.tipo, 'C');
 
-    // Idle: the keep-alive comes one interval after the last frame.
-    relogio.restart();
+    // Idle: the keep-alive goes out when the interval runs out.
+    timer.start(0);
     quadroTeste k;
-    QVERIFY(s.servidor.aguardarQuadro('K', 0, &k, 5000));
-    QVERIFY2(relogio.elapsed() >= intervalo - 150, qPrintable(QString::number(relogio.elapsed())));
+    QVERIFY(s.servidor.aguardarQuadro('K', 0, &k));
     QCOMPARE(P::hex(k.bruto), P::hex(P::quadro('K', 0, k.ticket, P::deHex("01 00 00 00"))));
     const stComando registrado = s.conf.getComando(k.ticket);
     QCOMPARE(registrado.codigo, quint32(0));
     QCOMPARE(registrado.solicitante.data(), &janela);
     // ... and again one interval later.
-    QVERIFY(s.servidor.aguardarQuadro('K', 0, nullptr, 5000));
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), intervalo);
+    timer.start(0);
+    QVERIFY(s.servidor.aguardarQuadro('K', 0, nullptr));
 }
 
 void tst_conexao::quadroReport()
@@ -503,7 +508,7 @@ void tst_conexao::quadroDesconhecidoAborta()
     QSignalSpy perdas(s.c.get(), &tcpClient::conexaoPerdida);
     QSignalSpy janelas(s.c.get(), &tcpClient::fecharJanelaAguardeYRQ);
     s.servidor.enviar(quadro + P::quadro('K', 0, 0, P::deHex("00")));
-    QVERIFY(perdas.wait(3000));
+    QVERIFY(perdas.wait(testsupport::prazoEspera()));
     rodar(100);
     QCOMPARE(perdas.count(), 1);
     QCOMPARE(perdas.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::UnknownSocketError);
@@ -538,7 +543,7 @@ void tst_conexao::respostaComFalhaGeraPopup()
     QSignalSpy perdas(s.c.get(), &tcpClient::conexaoPerdida);
     // A reply with code 0 reaches the stub, which reads nothing and fails.
     s.servidor.enviar(P::quadro('A', 0, 5, P::bloco({})) + P::quadro('K', 0, 0, P::deHex("00")));
-    QVERIFY(eventos.wait(3000));
+    QVERIFY(eventos.wait(testsupport::prazoEspera()));
     QCOMPARE(eventos.at(0).at(0).value<uint16_t>(), uint16_t(8));
     const QVariantList lista = eventos.at(0).at(1).toList();
     QCOMPARE(lista.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
@@ -564,7 +569,7 @@ void tst_conexao::quadroParadoAbortaNoPrazo()
     QElapsedTimer relogio;
     relogio.start();
     s.servidor.enviarCortado(P::quadro('K', 0, 0, P::deHex("00")), 3, 5000);
-    QVERIFY(perdas.wait(3000));
+    QVERIFY(perdas.wait(testsupport::prazoEspera()));
     QVERIFY2(relogio.elapsed() >= 280, qPrintable(QString::number(relogio.elapsed())));
     rodar(200);
     QCOMPARE(perdas.count(), 1);
@@ -596,7 +601,7 @@ void tst_conexao::perdaAdiadaAteFimDaLeitura()
     // Header of the server's keep-alive, then its last byte 600 ms later.
     principal.servidor.enviarCortado(P::quadro('K', 0, 0, P::deHex("00")), 5, 600);
     QTimer::singleShot(100, &eventos.servidor, [&] { eventos.servidor.fechar(); });
-    QVERIFY(perdaEventos.wait(5000));
+    QVERIFY(perdaEventos.wait(testsupport::prazoEspera()));
     QCOMPARE(perdaEventos.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
     QCOMPARE(leiturasNoAnuncio, 0);
     QVERIFY2(momentoDoAnuncio >= 550, qPrintable(QString::number(momentoDoAnuncio)));
@@ -733,7 +738,7 @@ void tst_conexao::excluirDuranteLeitura()
         QVERIFY(tcpClient::leiturasAtivas() == 1);
         c->deleteLater();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(c.isNull(), 5000);
+    ESPERAR_VERDADE(c.isNull());
     QCOMPARE(tcpClient::leiturasAtivas(), 0);
 }
 
@@ -754,10 +759,10 @@ void tst_conexao::reconectarDuranteLeitura()
         s.c->setServPorta(QStringLiteral("127.0.0.1"), segundo.porta());
         reconectou = s.c->conectar();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(reconectou, 5000);
+    ESPERAR_VERDADE(reconectou);
     QVERIFY(segundo.aguardarCliente());
     segundo.enviar(P::quadro('A', 0, 9, P::bloco({})));
-    QVERIFY(eventos.wait(3000)); // the stub's pop-up: the new frame was read whole
+    QVERIFY(eventos.wait(testsupport::prazoEspera())); // the stub's pop-up: the new frame was read whole
     rodar(100);
     QCOMPARE(eventos.count(), 1);
     QCOMPARE(perdas.count(), 0);
@@ -806,7 +811,7 @@ void tst_conexao::errosReaisDoSocket()
     QSignalSpy zpt(&c, &tcpClient::fecharJanelaAguardeZPT);
     c.setServPorta(QStringLiteral("127.0.0.1"), porta);
     QVERIFY(!c.conectar());
-    QTRY_COMPARE(perdas.count(), 1);
+    ESPERAR_IGUAL(perdas.count(), 1);
     QCOMPARE(perdas.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::ConnectionRefusedError);
     QCOMPARE(zpt.count(), 1);
 
@@ -817,7 +822,7 @@ void tst_conexao::errosReaisDoSocket()
     QVERIFY(c.conectar());
     QVERIFY(servidor.aguardarCliente());
     servidor.fechar();
-    QTRY_COMPARE(perdas.count(), 2);
+    ESPERAR_IGUAL(perdas.count(), 2);
     QCOMPARE(perdas.at(1).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
     rodar(100);
     QCOMPARE(perdas.count(), 2);

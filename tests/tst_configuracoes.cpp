@@ -9,6 +9,7 @@
 #include "servidorteste.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 #include "ui_dlgconfig.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ bool abrirLogado(sessaoTeste& s, quint32 gprs = 60, quint32 satelital = 1440)
     if (dialogo(s)->isVisible())
         return false; // shown before the reply
     s.responder(q, tempos(gprs, satelital, 0));
-    return QTest::qWaitFor([&] { return dialogo(s)->isVisible(); }, 5000);
+    return testsupport::esperarAte([&] { return dialogo(s)->isVisible(); });
 }
 
 QStringList rotulosDasAbas(Ui::dlgConfig* ui)
@@ -123,7 +124,7 @@ void tst_configuracoes::aberturas()
     QVERIFY(responderTemposDaJanela(*s));
     Ui::dlgConfig* ui = form(*s);
     // The main window's reply only fills the widgets: 90 minutes is "48 horas".
-    QTRY_COMPARE(ui->cmbTempoExpGprs->currentIndex(), 6);
+    ESPERAR_IGUAL(ui->cmbTempoExpGprs->currentIndex(), 6);
     QCOMPARE(ui->cmbTempoExpSatelital->currentIndex(), 0);
     QVERIFY(s->conf().getGerarPopUp());
     QVERIFY(!dialogo(*s)->isVisible());
@@ -446,7 +447,7 @@ void tst_configuracoes::edicoes()
     quadroTeste q;
     QVERIFY(s->aguardarPedido(450, &q));
     s->responder(q, P::bloco({P::u32(0, 4)}));
-    QTRY_VERIFY(!ui->grbMudancaLayout->isHidden());
+    ESPERAR_VERDADE(!ui->grbMudancaLayout->isHidden());
     QVERIFY(!ui->rbMovira->isChecked());
     QVERIFY(!ui->rbKestrevane->isChecked());
 

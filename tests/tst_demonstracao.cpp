@@ -2,7 +2,9 @@
 // central (centralDemonstracao), every action that opens a window (the registry's rows and the
 // Relatórios entries) and every entry of one vehicle's menu triggered in turn, each dialog
 // answered through the prompt seam. Fails naming the entry when a request it sends finds no
-// script on the central or when no window shows. ORVAN_TESTE_IDIOMA=es_AR runs it in Spanish.
+// script on the central, when no window shows, when a window or dialog stays disabled or with an
+// empty list, or when all it shows is a warning or an information box (unless that is listed as
+// expected). ORVAN_TESTE_IDIOMA=es_AR runs it in Spanish.
 #include "amostrasteste.h"
 #include "centraldemonstracao.h"
 #include "centralteste.h"
@@ -27,15 +29,18 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -45,7 +50,17 @@ class tst_demonstracao : public QObject
 
 private slots:
     void initTestCase();
-    void init() { m_falhas.clear(); }
+    void init()
+    {
+        m_falhas.clear();
+        m_esgotado = false;
+    }
+    // The failure message is cut short: each failure once more, whole, on its own line.
+    void cleanup()
+    {
+        for (const QString& f : qAsConst(m_falhas))
+            qWarning("%s", qPrintable(f));
+    }
     void cleanupTestCase();
     void janelasDoRegistro();
     void relatorios();
@@ -64,9 +79,18 @@ private:
     // The windows shown besides the main window.
     QSet<QWidget*> janelasVisiveis() const;
     // Triggers one entry and checks that something shows and that every request it sent was
-    // answered; the failures go to m_falhas.
+    // answered; the failures go to m_falhas. 'chave' names the entry in every language (an
+    // action's object name, a menu path's object names). Each dialog it opens is judged as a
+    // window is, then answered with 'resultadoDialogo'.
     // A command entry may send its request without a window: that counts when 'pedidoBasta'.
-    void acionar(const QString& entrada, const std::function<void()>& acao, bool pedidoBasta = false);
+    void acionar(const QString& entrada, const QString& chave, const std::function<void()>& acao,
+                 bool pedidoBasta = false, int resultadoDialogo = QDialog::Rejected);
+    // Waits until the window or dialog is enabled and its lists hold rows; failures to m_falhas.
+    void julgar(const QString& entrada, QWidget* w, const QString& tipo);
+    // The bound of a wait for an entry: the shared one, and a twentieth of it once a wait of the
+    // same test function has run it out, so that every entry of a broken demo gets named within
+    // the function's time-out.
+    bool esperar(const std::function<bool()>& condicao);
     // Every request sent so far on the request connection has reached the central.
     void barreira();
     void fecharJanelas();
@@ -79,6 +103,7 @@ private:
     QString m_idioma;
     int m_vistos = 0;
     QStringList m_falhas;
+    bool m_esgotado = false;
 };
 
 void tst_demonstracao::initTestCase()
@@ -108,7 +133,7 @@ void tst_demonstracao::initTestCase()
     QVERIFY(m_sessao->logar());
     // The login asks nothing: no box (a restart offer, an error).
     QVERIFY2(m_sessao->prompts().mensagens.isEmpty(), qPrintable(m_sessao->prompts().titulos().join(QLatin1Char(','))));
-    QTRY_COMPARE(m_sessao->janela()->tabela()->model()->rowCount(), 12);
+    ESPERAR_IGUAL(m_sessao->janela()->tabela()->model()->rowCount(), 12);
     m_sessao->prompts().dialogos.clear();
     conferirPedidos(QStringLiteral("login"));
 }
@@ -132,7 +157,7 @@ void tst_demonstracao::barreira()
 {
     servidorTeste& p = m_sessao->principal();
     m_sessao->janela()->principal()->keepAlive(nullptr);
-    QVERIFY(p.aguardarQuadro('K', 0, nullptr, 5000));
+    QVERIFY(p.aguardarQuadro('K', 0, nullptr));
     QCoreApplication::processEvents();
 }
 
@@ -153,54 +178,117 @@ void tst_demonstracao::fecharJanelas()
 
 namespace {
 
-// -1 when every list the window shows is empty, 1 when one holds rows, 0 when it shows none.
-int listasCheias(QWidget* w)
+// Lists a window shows empty by design, "class/list" (as the failure names it) with the reason:
+// {"frmX/lstwY", "why a person sees it empty"}. None yet: the demo fills every list.
+const QHash<QString, QString>& listasVaziasEsperadas()
 {
-    int r = 0;
-    for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
-        if (!v->isVisible() || !v->model())
+    static const QHash<QString, QString> k;
+    return k;
+}
+
+// Entries whose whole answer is a warning or an information box, by key (the action's object
+// name, a menu path's names, as the failure shows it) with the reason.
+const QHash<QString, QString>& soCaixaEsperada()
+{
+    static const QHash<QString, QString> k = {
+        {QStringLiteral("actBloqueioOn"),
+         QStringLiteral("the first row's vehicle is moving and has a dry block: no block command for it, by rule")},
+    };
+    return k;
+}
+
+// The visible lists and tables of a window (their headers aside) that hold no row, as
+// "class/list", less the ones expected empty.
+QStringList listasVazias(QWidget* w)
+{
+    QStringList r;
+    const QList<QAbstractItemView*> vistas = w->findChildren<QAbstractItemView*>();
+    for (int i = 0; i < vistas.size(); ++i) {
+        QAbstractItemView* v = vistas.at(i);
+        if (!v->isVisible() || !v->model() || qobject_cast<QHeaderView*>(v) || v->model()->rowCount() > 0)
             continue;
-        if (v->model()->rowCount() > 0)
-            return 1;
-        r = -1;
+        // An unnamed list (built in code) by its class and its place among the window's views.
+        const QString lista = !v->objectName().isEmpty()
+                                  ? v->objectName()
+                                  : QStringLiteral("%1#%2").arg(QLatin1String(v->metaObject()->className())).arg(i);
+        const QString nome = QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), lista);
+        if (!listasVaziasEsperadas().contains(nome))
+            r << nome;
     }
     return r;
 }
 
 } // namespace
 
-void tst_demonstracao::acionar(const QString& entrada, const std::function<void()>& acao, bool pedidoBasta)
+bool tst_demonstracao::esperar(const std::function<bool()>& condicao)
+{
+    const bool ok = testsupport::esperarAte(condicao, testsupport::prazoEspera() / (m_esgotado ? 20 : 1));
+    m_esgotado = m_esgotado || !ok;
+    return ok;
+}
+
+void tst_demonstracao::julgar(const QString& entrada, QWidget* w, const QString& tipo)
+{
+    // A window that waits for the central's answer stays disabled until it comes; every list it
+    // shows then holds the sample.
+    QPointer<QWidget> p(w);
+    QStringList vazias;
+    if (esperar([&] { return !p || (p->isEnabled() && (vazias = listasVazias(p)).isEmpty()); }) || !p)
+        return;
+    if (!p->isEnabled())
+        m_falhas << QStringLiteral("%1: %2 desabilitado").arg(entrada, tipo);
+    else
+        m_falhas << QStringLiteral("%1: %2 com listas vazias %3").arg(entrada, tipo, vazias.join(QLatin1Char(',')));
+}
+
+void tst_demonstracao::acionar(const QString& entrada, const QString& chave, const std::function<void()>& acao,
+                               bool pedidoBasta, int resultadoDialogo)
 {
     GravadorInterface& ui = m_sessao->prompts();
     const int dialogos = ui.dialogos.size();
     const int caixas = ui.mensagens.size();
     const QSet<QWidget*> antes = janelasVisiveis();
     const int pedidos = m_sessao->principal().recebidos().size();
+    // Each dialog shows while it is judged, then ends; the next one of the entry is judged too.
+    std::function<int(QDialog*)> juiz = [&](QDialog* d) {
+        ui.respostasDialogo.enqueue(juiz);
+        d->show();
+        julgar(entrada, d, QStringLiteral("diálogo"));
+        return resultadoDialogo;
+    };
+    ui.respostasDialogo.clear();
+    ui.respostasDialogo.enqueue(juiz);
     acao();
     // A window, a dialog or a box shows; a command sent without one counts where the entry is a
     // command (the barrier below finds it when the central has no answer for it).
-    const bool mostrou = QTest::qWaitFor(
+    const bool mostrou = esperar(
         [&] {
             return ui.dialogos.size() > dialogos || ui.mensagens.size() > caixas || janelasVisiveis() != antes ||
                    (pedidoBasta && m_sessao->principal().recebidos().size() > pedidos);
-        },
-        5000);
+        });
     if (!mostrou)
         m_falhas << QStringLiteral("%1: nenhuma janela").arg(entrada);
     for (int i = caixas; i < ui.mensagens.size(); ++i)
-        if (ui.mensagens.at(i).icone == QMessageBox::Critical)
+        if (ui.mensagens.at(i).tipo == InterfaceUsuario::Tipo::Critico)
             m_falhas << QStringLiteral("%1: caixa de erro \"%2\"").arg(entrada, ui.mensagens.at(i).texto);
     conferirPedidos(entrada);
-    // A window that waits for the central's answer stays disabled until it comes; a window with
-    // lists shows the sample in one of them at least.
-    for (QWidget* w : janelasVisiveis()) {
-        if (antes.contains(w))
-            continue;
-        if (!QTest::qWaitFor([w] { return w->isEnabled(); }, 2000))
-            m_falhas << QStringLiteral("%1: janela desabilitada").arg(entrada);
-        if (!QTest::qWaitFor([w] { return listasCheias(w) >= 0; }, 2000))
-            m_falhas << QStringLiteral("%1: listas vazias").arg(entrada);
+    const QSet<QWidget*> novas = janelasVisiveis() - antes;
+    for (QWidget* w : novas)
+        julgar(entrada, w, QStringLiteral("janela"));
+    // A question is the entry's own step; a warning or an information with no window, dialog or
+    // question is all a person sees of the entry (a request sent shows nothing).
+    bool outraCoisa = !novas.isEmpty() || ui.dialogos.size() > dialogos;
+    for (int i = caixas; i < ui.mensagens.size(); ++i)
+        outraCoisa = outraCoisa || ui.mensagens.at(i).tipo == InterfaceUsuario::Tipo::Pergunta
+                     || !ui.mensagens.at(i).botoesTexto.isEmpty();
+    if (!outraCoisa && !soCaixaEsperada().contains(chave)) {
+        for (int i = caixas; i < ui.mensagens.size(); ++i) {
+            const InterfaceUsuario::Tipo tipo = ui.mensagens.at(i).tipo;
+            if (tipo == InterfaceUsuario::Tipo::Aviso || tipo == InterfaceUsuario::Tipo::Informacao)
+                m_falhas << QStringLiteral("%1 [%2]: só a caixa \"%3\"").arg(entrada, chave, ui.mensagens.at(i).texto);
+        }
     }
+    ui.respostasDialogo.clear();
     fecharJanelas();
 }
 
@@ -245,7 +333,7 @@ void tst_demonstracao::janelasDoRegistro()
                 continue;
             }
             acionadas << a->objectName();
-            acionar(entrada, [a] { a->trigger(); });
+            acionar(entrada, a->objectName(), [a] { a->trigger(); });
         }
     }
     // The other entries of the menus that open windows: Ferramentas, Cadastro and Logs. The
@@ -267,7 +355,7 @@ void tst_demonstracao::janelasDoRegistro()
             continue;
         }
         acionadas << a->objectName();
-        acionar(entrada, [a] { a->trigger(); });
+        acionar(entrada, a->objectName(), [a] { a->trigger(); });
     }
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
@@ -298,10 +386,9 @@ void tst_demonstracao::relatorios()
             continue;
         }
         // The period as offered; the report comes as a page.
-        m_sessao->prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Accepted); });
-        acionar(entrada, [menu, a] { emit menu->triggered(a); });
+        acionar(entrada, a->objectName(), [menu, a] { emit menu->triggered(a); }, false, QDialog::Accepted);
         ++pedidos;
-        if (!QTest::qWaitFor([&] { return paginas.size() == pedidos; }, 5000))
+        if (!esperar([&] { return paginas.size() == pedidos; }))
             m_falhas << entrada + QStringLiteral(": nenhuma página do relatório");
         else if (!paginas.last().contains(GravadorInterface::textoExibido(a->text()).toHtmlEscaped()))
             m_falhas << entrada + QStringLiteral(": página de outro relatório");
@@ -321,18 +408,22 @@ void tst_demonstracao::abrirMenuVeiculo()
 
 namespace {
 
-// The paths of the enabled, visible entries under an entry of the menu.
-void folhas(const GravadorInterface::itemMenu& m, const QString& prefixo, QStringList* r)
+// The paths of the enabled, visible entries under an entry of the menu: of shown texts, and of
+// object names (the same in every language; an unnamed entry by its data).
+void folhas(const GravadorInterface::itemMenu& m, const QString& prefixo, const QString& prefixoNomes,
+            QList<QPair<QString, QString>>* r)
 {
     for (const GravadorInterface::itemMenu& i : m.itens) {
         if (i.separador || !i.habilitado || !i.visivel)
             continue;
         const QString caminho = prefixo.isEmpty() ? GravadorInterface::textoExibido(i.texto)
                                                   : prefixo + QLatin1Char('/') + GravadorInterface::textoExibido(i.texto);
+        const QString nome = i.nome.isEmpty() ? i.dado.toString() : i.nome;
+        const QString nomes = prefixoNomes.isEmpty() ? nome : prefixoNomes + QLatin1Char('/') + nome;
         if (i.submenu)
-            folhas(i, caminho, r);
+            folhas(i, caminho, nomes, r);
         else
-            *r << caminho;
+            *r << qMakePair(caminho, nomes);
     }
 }
 
@@ -344,18 +435,19 @@ void tst_demonstracao::menuDoVeiculo()
     ui.menus.clear();
     abrirMenuVeiculo();
     QCOMPARE(ui.menus.size(), 1);
-    QStringList caminhos;
-    folhas(ui.menus.first(), QString(), &caminhos);
+    QList<QPair<QString, QString>> caminhos;
+    folhas(ui.menus.first(), QString(), QString(), &caminhos);
     // The header, the vehicle's plate, is an entry that does nothing.
-    caminhos.removeAll(GravadorInterface::textoExibido(ui.menus.first().texto));
+    const QString cabecalho = GravadorInterface::textoExibido(ui.menus.first().texto);
+    caminhos.erase(std::remove_if(caminhos.begin(), caminhos.end(), [&](const auto& c) { return c.first == cabecalho; }),
+                   caminhos.end());
     QVERIFY(!caminhos.isEmpty());
-    for (const QString& c : caminhos) {
+    for (const auto& [c, nomes] : caminhos) {
         ui.escolhasMenu.enqueue({c, QVariant()});
         // The command's dialog sent as it opens, with the values it offers.
-        ui.respostasDialogo.clear();
-        ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Accepted); });
         const int recusas = ui.recusasMenu.size();
-        acionar(QStringLiteral("menu do veículo/%1").arg(c), [this] { abrirMenuVeiculo(); }, true);
+        acionar(QStringLiteral("menu do veículo/%1").arg(c), nomes, [this] { abrirMenuVeiculo(); }, true,
+                QDialog::Accepted);
         if (ui.recusasMenu.size() != recusas)
             m_falhas << QStringLiteral("menu do veículo/%1: entrada recusada").arg(c);
     }
@@ -378,15 +470,15 @@ void tst_demonstracao::mapaDeFerramentas()
         if (auto* m = w->findChild<sMapa*>())
             mapa = m;
     QVERIFY(mapa);
-    QTRY_VERIFY(m_demo->mapa().pedidos.size() > antes);
-    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    ESPERAR_VERDADE(m_demo->mapa().pedidos.size() > antes);
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
     const qint64 primeira = mapa->imagemMapa.cacheKey();
     const quint64 zoom = m_demo->mapa().pedidos.last().numero(2);
     const int pedidos = m_demo->mapa().pedidos.size();
     mapa->zoomIn();
-    QTRY_VERIFY(m_demo->mapa().pedidos.size() > pedidos);
+    ESPERAR_VERDADE(m_demo->mapa().pedidos.size() > pedidos);
     QVERIFY(m_demo->mapa().pedidos.last().numero(2) < zoom);
-    QTRY_VERIFY(mapa->imagemMapa.cacheKey() != primeira);
+    ESPERAR_VERDADE(mapa->imagemMapa.cacheKey() != primeira);
     conferirPedidos(QStringLiteral("Ferramentas/Janela de mapa"));
     mapa->window()->close();
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
@@ -758,11 +850,11 @@ void tst_demonstracao::sairEEntrarDeNovo()
     m_sessao->janela()->logar();
     QCOMPARE(m_sessao->janela()->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(m_sessao->relogar());
-    QTRY_COMPARE(m_sessao->janela()->tabela()->model()->rowCount(), 12);
+    ESPERAR_IGUAL(m_sessao->janela()->tabela()->model()->rowCount(), 12);
     conferirPedidos(QStringLiteral("novo login"));
     QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actGruposVeiculos"));
     QVERIFY(a);
-    acionar(QStringLiteral("Grupos de Veículos depois do novo login"), [a] { a->trigger(); });
+    acionar(QStringLiteral("Grupos de Veículos depois do novo login"), a->objectName(), [a] { a->trigger(); });
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 

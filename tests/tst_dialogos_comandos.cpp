@@ -16,6 +16,7 @@
 #include "servidorteste.h"
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -493,7 +494,7 @@ void tst_dialogos_comandos::verMapa()
     p.latitude = -23.5;
     p.longitude = -46.625;
     s().central().eventos().enviarEvento(5, 30, C::registroPosicao(p));
-    QTRY_COMPARE(s().conf().getVeiculo_posicao(LMU).getLatitude(), -23.5);
+    ESPERAR_IGUAL(s().conf().getVeiculo_posicao(LMU).getLatitude(), -23.5);
     QSignalSpy mapa(tabela(), &tabelaMonitor::verMapa);
     QVERIFY(rodar(LMU, QStringLiteral("actVerMapa")));
     QCOMPARE(mapa.size(), 1);
@@ -604,7 +605,7 @@ void tst_dialogos_comandos::veiculoRemovidoComDialogoAberto()
     limpar();
     QVERIFY(rodar(M10, QStringLiteral("actTempoParado"), [&](QDialog* d) {
         s().central().eventos().enviarEvento(4, 31, P::bloco({P::u32(0, M10), P::u32(1, 0)}));
-        const bool saiu = QTest::qWaitFor([&] { return tabela()->modelo().linhaDe(M10) < 0; });
+        const bool saiu = testsupport::esperarAte([&] { return tabela()->modelo().linhaDe(M10) < 0; });
         return saiu ? preencherEAceitar(d, 30, -1, false) : int(QDialog::Rejected);
     }));
     QCOMPARE(m_acionador->quadros().size(), 0);
@@ -645,7 +646,7 @@ void tst_dialogos_comandos::loginPerdidoComSenhaAberta()
         QTest::keyClicks(e, QStringLiteral("777"));
         QSignalSpy fim(d, &QDialog::finished);
         s().principal().fechar();
-        fechou = QTest::qWaitFor([&] { return !fim.isEmpty(); });
+        fechou = testsupport::esperarAte([&] { return !fim.isEmpty(); });
         restou = e->text();
         ui().respostasBotao.enqueue(0);
         d->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();

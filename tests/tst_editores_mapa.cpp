@@ -17,6 +17,7 @@
 #include "sframeeventoitem.h"
 #include "smapa.h"
 #include "smapaservidor.h"
+#include "testsupport.h"
 #include "ui_dlgareazpt.h"
 #include "ui_dlgpontoreferencia.h"
 
@@ -515,7 +516,7 @@ void tst_editoresMapa::pesquisaDeOutroMapa()
     const int antes = c.quantidadeComandos();
     w->btnPesquisar->click();
     QVERIFY(t.aguardarQuadro('C', 106));
-    QTRY_COMPARE(w->tbwResultado->rowCount(), 3);
+    ESPERAR_IGUAL(w->tbwResultado->rowCount(), 3);
     int pedidos = 0;
     for (int i = antes; i < c.quantidadeComandos(); ++i)
         pedidos += c.getComando(quint16(i)).codigo == 106;
@@ -565,7 +566,7 @@ void tst_editoresMapa::pesquisa()
     QCOMPARE(q.numero(3), quint64(0));
     QCOMPARE(q.texto(4), m_s->conf().getIdioma());
     QCOMPARE(m_s->conf().getComando(q.ticket).solicitante.data(), static_cast<QObject*>(w));
-    QTRY_COMPARE(w->tbwResultado->rowCount(), 3);
+    ESPERAR_IGUAL(w->tbwResultado->rowCount(), 3);
     QCOMPARE(w->tbwResultado->item(0, 1)->text(), QStringLiteral("São Paulo"));
     QCOMPARE(w->tbwResultado->item(0, 3)->text(), longitudeGMS(-46.6565));
 
@@ -604,16 +605,16 @@ void tst_editoresMapa::pesquisa()
     w->edtUf->setText(QStringLiteral("PR"));
     w->edtCidade->setText(QStringLiteral("Curitiba"));
     w->btnPesquisar->click();
-    QTRY_COMPARE(w->tbwResultado->rowCount(), 1);
+    ESPERAR_IGUAL(w->tbwResultado->rowCount(), 1);
     QCOMPARE(w->tbwResultado->item(0, 1)->text(), QStringLiteral("Curitiba"));
     t.roteiro('C', 106, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     w->btnPesquisar->click();
-    QTRY_COMPARE(w->tbwResultado->rowCount(), 0);
+    ESPERAR_IGUAL(w->tbwResultado->rowCount(), 0);
 
     // Reopening clears the results and keeps the texts.
     objetosMapaTeste::roteirizarEnderecos(t);
     w->btnPesquisar->click();
-    QTRY_COMPARE(w->tbwResultado->rowCount(), 3);
+    ESPERAR_IGUAL(w->tbwResultado->rowCount(), 3);
     w->close();
     m->pesquisarEndereco();
     QCOMPARE(w->tbwResultado->rowCount(), 0);
@@ -624,7 +625,7 @@ void tst_editoresMapa::pesquisa()
     QCOMPARE(m->janAreaZpt->getNome(), QStringLiteral("Patio sul"));
     m_s->prompts().respostasBotao.enqueue(0);
     m_s->janela()->logar();
-    QTRY_COMPARE(m_s->janela()->getEstadoLogin(), frmMain::DESLOGADO);
+    ESPERAR_IGUAL(m_s->janela()->getEstadoLogin(), frmMain::DESLOGADO);
     QVERIFY(!w->isVisible());
     QCOMPARE(m->janPontoReferencia->getNome(), QStringLiteral("novo"));
     QCOMPARE(m->janAreaZpt->getNome(), QStringLiteral("Nova area ZPT"));

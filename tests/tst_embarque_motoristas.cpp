@@ -214,7 +214,7 @@ bool tst_embarque_motoristas::abrir()
     if (!s->aguardarPedido(317, &q))
         return false;
     s->responder(q, blocoMotoristas());
-    return QTest::qWaitFor([this] { return !j->aguardandoLista(); }) && motoristas()->rowCount() == 4;
+    return testsupport::esperarAte([this] { return !j->aguardandoLista(); }) && motoristas()->rowCount() == 4;
 }
 
 void tst_embarque_motoristas::abertura()
@@ -263,14 +263,14 @@ void tst_embarque_motoristas::esperaPelaLista()
     QVERIFY(j->aguardandoLista());
     s->principal().enviarQuadro('A', 317, quint16(q.ticket + 100), blocoMotoristas());
     s->recusar(q, QStringLiteral("ocupado"));
-    QTRY_VERIFY(!j->aguardandoLista());
+    ESPERAR_VERDADE(!j->aguardandoLista());
 
     // The deadline gives up with its box.
     s->prompts().mensagens.clear();
     j->setPrazoLista(50);
     QVERIFY(s->acionar(QStringLiteral("Embarque de Motoristas")));
     QVERIFY(s->aguardarPedido(317, &q));
-    QTRY_VERIFY(!j->aguardandoLista());
+    ESPERAR_VERDADE(!j->aguardandoLista());
     QCOMPARE(s->prompts().mensagens.last().texto, QStringLiteral("Lista de motoristas não recebida."));
     j->setPrazoLista(30000);
 }
@@ -528,14 +528,14 @@ void tst_embarque_motoristas::resultados()
     QVERIFY(s->aguardarPedido(180, &a));
     QVERIFY(s->aguardarPedido(180, &b));
     s->responder(a, P::bloco({P::u32(0, 0)}));
-    QTRY_VERIFY(rotulo().contains(kM0));
+    ESPERAR_VERDADE(rotulo().contains(kM0));
     s->responder(a, P::bloco({P::u32(0, 1)}));
-    QTRY_VERIFY(rotulo().contains(kM1));
+    ESPERAR_VERDADE(rotulo().contains(kM1));
     s->responder(a, P::bloco({P::u32(0, 0)}));
     // Another requester's failure changes nothing.
     s->principal().enviarQuadro('A', 180, quint16(b.ticket + 300), P::bloco({P::u32(0, 2)}));
     s->responder(b, P::bloco({P::u32(0, 2)}));
-    QTRY_VERIFY(rotulo().contains(kM2));
+    ESPERAR_VERDADE(rotulo().contains(kM2));
     QCOMPARE(rotulo().count(kM0), 1);
     QCOMPARE(rotulo().count(kM1), 1);
     QCOMPARE(rotulo().count(kM2), 1);
@@ -578,7 +578,7 @@ void tst_embarque_motoristas::naoEnviado()
         muitos << i;
     s->prompts().mensagens.clear();
     emit j->associarMotoristasVeiculo(j, 201, muitos);
-    QTRY_COMPARE(s->prompts().mensagens.size(), 1);
+    ESPERAR_IGUAL(s->prompts().mensagens.size(), 1);
     QCOMPARE(s->prompts().mensagens.first().titulo, QStringLiteral("Embarque de Motoristas"));
     QCOMPARE(contar(180), 0);
 }

@@ -10,6 +10,7 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,7 +146,7 @@ bool abrirRegistro(sessaoTeste& s, QTableWidget** tabela)
                                      {30, 2, QStringLiteral("Ano Novo"), QStringLiteral("01/01/2024")},
                                      {40, 9, QStringLiteral("Outro"), QStringLiteral("01/05/2024")}}));
     *tabela = campo<QTableWidget>(s.janela<frmCadGrupoFeriado>(), "twGrupos");
-    return QTest::qWaitFor([&] { return (*tabela)->rowCount() == 3; });
+    return testsupport::esperarAte([&] { return (*tabela)->rowCount() == 3; });
 }
 } // namespace
 
@@ -351,7 +352,7 @@ void tst_feriados::lista()
     // No tables: the only header is "Tabela de Feriados".
     s.responder(q347, blocoGrupos({}));
     s.responder(q348, blocoFeriados({}));
-    QTRY_COMPARE(t->horizontalHeaderItem(0)->text(), QStringLiteral("Tabela de Feriados"));
+    ESPERAR_IGUAL(t->horizontalHeaderItem(0)->text(), QStringLiteral("Tabela de Feriados"));
     QCOMPARE(t->rowCount(), 0);
     QCOMPARE(t->columnCount(), 1);
     // Edit and delete without a row: nothing.
@@ -368,7 +369,7 @@ void tst_feriados::lista()
     s.janela()->principal()->getFeriados(s.janela());
     QVERIFY(s.aguardarPedido(348, &q348));
     s.responder(q348, blocoFeriados({}));
-    QTRY_COMPARE(t->rowCount(), 3);
+    ESPERAR_IGUAL(t->rowCount(), 3);
     QStringList l;
     for (int i = 0; i < 3; ++i)
         l << t->item(i, 0)->text() + QLatin1Char('#') + QString::number(t->item(i, 0)->data(Qt::UserRole).toInt());
@@ -412,7 +413,7 @@ void tst_feriados::adicionarEditar()
     const int desde = s.principal().recebidos().size();
     s.responder(alheio, QByteArray());
     s.responder(q349, QByteArray());
-    QTRY_COMPARE(s.prompts().mensagens.size(), 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), 1);
     QCOMPARE(s.prompts().mensagens.last().tipo, InterfaceUsuario::Tipo::Informacao);
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("OK"));
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Tabela de Feriados \"Salva\" com Sucesso!"));
@@ -446,7 +447,7 @@ void tst_feriados::adicionarEditar()
     campo<QPushButton>(w, "btnEditar")->click();
     QCOMPARE(mostrado, (QStringList{"01/01/2024|Ano Novo", "25/12/2024|Natal"}));
     s.responder(q349, QByteArray());
-    QTRY_COMPARE(s.prompts().mensagens.size(), 2);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), 2);
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Tabela de Feriados \"Salva\" com Sucesso!"));
     QCOMPARE(contarCodigo(s.principal(), 349), 3);
 }
@@ -477,7 +478,7 @@ void tst_feriados::excluir()
     QCOMPARE(q349.texto(2), QString());
     QCOMPARE(feriadosDoQuadro(q349), QStringList());
     s.responder(q349, QByteArray());
-    QTRY_COMPARE(s.prompts().mensagens.size(), 3);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), 3);
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Tabela de Feriados \"Excluída\" com Sucesso!"));
     QVERIFY(s.aguardarPedido(347));
     QVERIFY(s.aguardarPedido(348));
@@ -508,7 +509,7 @@ void tst_feriados::fecharComEditor()
     });
     campo<QPushButton>(w, "btnAdicionar")->click();
     QCOMPARE(resultado, 0);
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
     QCOMPARE(contarCodigo(s.principal(), 349), 0);
 }
 
@@ -532,7 +533,7 @@ void tst_feriados::tabelaGrandeDemais()
     });
     campo<QPushButton>(w, "btnEditar")->click();
     QCOMPARE(linhasEditor, 1000);
-    QTRY_COMPARE(s.prompts().mensagens.size(), 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), 1);
     QCOMPARE(s.prompts().mensagens.last().tipo, InterfaceUsuario::Tipo::Critico);
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Tabelas de Feriados"));
     QVERIFY(s.prompts().mensagens.last().texto.contains(QStringLiteral("não foi enviado")));

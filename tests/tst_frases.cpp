@@ -8,6 +8,7 @@
 #include "protocoloteste.h"
 #include "roteirofrases.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -74,7 +75,7 @@ struct sessaoFrases
         marca = s->principal().recebidos().size();
         if (!s->acionar(QStringLiteral("&Frases Personalizadas")) || !s->aguardarPedido(446))
             return false;
-        return QTest::qWaitFor([this] { return janela()->isVisible(); }, 5000);
+        return testsupport::esperarAte([this] { return janela()->isVisible(); });
     }
 
     // The phrase requests received since the last mark, each as "code:param|param...".
@@ -180,7 +181,7 @@ void tst_frases::abertura()
     QVERIFY(f.filtro()->text().isEmpty());
     QVERIFY(!f.janela()->isVisible());
     f.s->responder(q, roteiroFrases::resposta(f.roteiro->listar(QStringLiteral("A"))));
-    QTRY_VERIFY(f.janela()->isVisible());
+    ESPERAR_VERDADE(f.janela()->isVisible());
     QCOMPARE(f.titulos(), QStringList({"Abc", "xAB", "xaby"}));
     QCOMPARE(f.lista()->findItems(QStringLiteral("xAB"), Qt::MatchExactly).first()->data(Qt::UserRole).toInt(), 14);
     QCOMPARE(f.janela()->titulosPreDefinidosAtuais(), QStringList({"Escola"}));
@@ -190,7 +191,7 @@ void tst_frases::abertura()
     QVERIFY(f.s->acionar(QStringLiteral("&Frases Personalizadas")));
     QVERIFY(f.s->aguardarPedido(446, &q));
     f.s->responder(q, roteiroFrases::resposta({kFrases.at(3), {2, QStringLiteral("P"), QStringLiteral("Ponte"), {}}}));
-    QTRY_VERIFY(f.janela()->isVisible());
+    ESPERAR_VERDADE(f.janela()->isVisible());
     QVERIFY(f.titulos(true).isEmpty());
     QVERIFY(f.janela()->listaFrases().isEmpty());
     f.marcar();
@@ -229,13 +230,13 @@ void tst_frases::respostaDeOutro()
     QVERIFY(f.s->aguardarPedido(446, &recarga));
     f.s->principal().enviarQuadro('A', 446, apagar.ticket,
                                   roteiroFrases::resposta({{92, QStringLiteral("A"), QStringLiteral("Errada"), {}}}));
-    QTRY_COMPARE(respostas.count(), 2);
+    ESPERAR_IGUAL(respostas.count(), 2);
     QCOMPARE(f.titulos(true), antes);
     QCOMPARE(f.janela()->listaFrases().size(), 3);
     QCOMPARE(f.janela()->titulosPreDefinidosAtuais(), QStringList({"Escola"}));
     // Its own reload lands.
     f.s->responder(recarga, roteiroFrases::resposta({{93, QStringLiteral("A"), QStringLiteral("Certa"), {}}}));
-    QTRY_COMPARE(f.titulos(), QStringList({"Certa"}));
+    ESPERAR_IGUAL(f.titulos(), QStringList({"Certa"}));
     QCOMPARE(f.janela()->titulosPreDefinidosAtuais(), QStringList());
 }
 
@@ -266,10 +267,10 @@ void tst_frases::filtro()
     f.filtro()->setText(QStringLiteral("ab"));
     f.marcar();
     f.clicar("rdbInativos");
-    QTRY_COMPARE(f.titulos(), QStringList({"Obras", "Parada"}));
+    ESPERAR_IGUAL(f.titulos(), QStringList({"Obras", "Parada"}));
     QCOMPARE(f.filtro()->text(), QStringLiteral("ab"));
     f.clicar("rdbAtivos");
-    QTRY_COMPARE(f.titulos(), QStringList({"Abc", "xAB", "xaby"}));
+    ESPERAR_IGUAL(f.titulos(), QStringList({"Abc", "xAB", "xaby"}));
     QCOMPARE(f.pedidos(), QStringList({"446:I", "446:A"}));
     f.filtro()->setText(QStringLiteral("aB"));
     QCOMPARE(f.titulos(), QStringList({"Abc", "xAB"}));
@@ -287,9 +288,9 @@ void tst_frases::mudancas()
     f.marcar();
     f.responderEditor(QStringLiteral("Nova"), QStringLiteral("linha 1\nlinha 2"));
     f.clicar("btnAdicionar");
-    QTRY_COMPARE(f.pedidos(), QStringList({"447:0|A|Nova|linha 1\nlinha 2", "446:A"}));
+    ESPERAR_IGUAL(f.pedidos(), QStringList({"447:0|A|Nova|linha 1\nlinha 2", "446:A"}));
     QVERIFY(f.filtro()->text().isEmpty());
-    QTRY_VERIFY(f.titulos().contains(QStringLiteral("Nova")));
+    ESPERAR_VERDADE(f.titulos().contains(QStringLiteral("Nova")));
 
     // Cancelled (the recorder rejects an editor it has no answer for).
     f.filtro()->setText(QStringLiteral("x"));
@@ -306,15 +307,15 @@ void tst_frases::mudancas()
 
     // An inactive phrase opens ticked; saved unticked it goes out active, and "I" is reloaded.
     f.clicar("rdbInativos");
-    QTRY_COMPARE(f.titulos(true), QStringList({"Obras", "Parada"}));
+    ESPERAR_IGUAL(f.titulos(true), QStringList({"Obras", "Parada"}));
     f.selecionar(QStringLiteral("Parada"));
     bool inativaVista = false;
     f.marcar();
     f.responderEditor(QStringLiteral("Parada"), QStringLiteral("nova fala"), 0, &inativaVista);
     f.clicar("btnEditar");
     QVERIFY(inativaVista);
-    QTRY_COMPARE(f.pedidos(), QStringList({"447:13|A|Parada|nova fala", "446:I"}));
-    QTRY_COMPARE(f.titulos(), QStringList({"Obras"}));
+    ESPERAR_IGUAL(f.pedidos(), QStringList({"447:13|A|Parada|nova fala", "446:I"}));
+    ESPERAR_IGUAL(f.titulos(), QStringList({"Obras"}));
     QVERIFY(f.filtro()->text().isEmpty());
 }
 
@@ -341,8 +342,8 @@ void tst_frases::excluir()
 
     f.s->prompts().respostasBotao.enqueue(0);
     f.clicar("btnExcluir");
-    QTRY_COMPARE(f.pedidos(), QStringList({"448:14", "446:A"}));
-    QTRY_COMPARE(f.titulos(true), QStringList({"Abc", "xaby"}));
+    ESPERAR_IGUAL(f.pedidos(), QStringList({"448:14", "446:A"}));
+    ESPERAR_IGUAL(f.titulos(true), QStringList({"Abc", "xaby"}));
     // The filter text stays; the reloaded items all show until it changes.
     QCOMPARE(f.filtro()->text(), QStringLiteral("ab"));
     QCOMPARE(f.titulos(), QStringList({"Abc", "xaby"}));
@@ -496,7 +497,7 @@ void tst_frases::textoSimples()
     const int caixas = f.s->prompts().mensagens.size();
     f.roteiro->frases.clear();
     f.clicar("rdbAtivos");
-    QTRY_VERIFY(f.titulos(true).isEmpty());
+    ESPERAR_VERDADE(f.titulos(true).isEmpty());
     QCOMPARE(f.s->prompts().mensagens.size(), caixas);
 }
 

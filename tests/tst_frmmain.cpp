@@ -17,6 +17,7 @@
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 #include "comandos.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -679,7 +680,7 @@ void tst_frmmain::textosTraduzidos()
                 l << texto;
         return l.join(QStringLiteral(" | "));
     };
-    QTRY_COMPARE(portugues(), QString());
+    ESPERAR_IGUAL(portugues(), QString());
 }
 
 // How the window and its login dialog lay out in each language: the login fields show whole
@@ -704,7 +705,7 @@ void tst_frmmain::disposicao()
     // The login fields: characters of the dialog's font that fit each text area.
     QDialog* login = j->dialogoLogin();
     login->show();
-    QVERIFY(QTest::qWaitForWindowExposed(login));
+    QVERIFY(QTest::qWaitForWindowExposed(login, testsupport::prazoEspera()));
     struct campo { const char* nome; int minimo; } kCampos[] = {{"ledtUsuario", 16}, {"ledtLogin", 16}, {"ledtSenha", 12}};
     for (const campo& c : kCampos) {
         auto* e = login->findChild<QLineEdit*>(QLatin1String(c.nome));
@@ -724,7 +725,7 @@ void tst_frmmain::disposicao()
     tabelaMonitor* t = j->tabela();
     j->actBarraFiltroColunas->trigger();
     j->show();
-    QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(j.get(), testsupport::prazoEspera()));
     QVERIFY(j->linhaFiltrosColunas->isVisible());
     QVERIFY(j->linhaFiltrosColunas->mapTo(j.get(), QPoint()).y() >= t->mapTo(j.get(), QPoint(0, t->height())).y());
     QHeaderView* h = t->horizontalHeader();
@@ -746,13 +747,13 @@ void tst_frmmain::disposicao()
         }
         return erros.join(QStringLiteral("; "));
     };
-    QTRY_COMPARE(alinhados(), QString());
+    ESPERAR_IGUAL(alinhados(), QString());
     h->resizeSection(1, h->sectionSize(1) + 57);
-    QTRY_COMPARE(alinhados(), QString());
+    ESPERAR_IGUAL(alinhados(), QString());
     h->moveSection(h->visualIndex(5), 0);
-    QTRY_COMPARE(alinhados(), QString());
+    ESPERAR_IGUAL(alinhados(), QString());
     j->lstCheckColunas.at(2)->setChecked(false);
-    QTRY_COMPARE(alinhados(), QString());
+    ESPERAR_IGUAL(alinhados(), QString());
     // A thousand rows widen the row header: the columns move right, the edits with them.
     const int cabecalhoLinhas = t->verticalHeader()->width();
     for (uint32_t v = 1; v <= 1000; ++v)
@@ -760,8 +761,8 @@ void tst_frmmain::disposicao()
                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), QString(), QString(),
                           QString(), QString(), QString(), QString(), 1, 0, 0, 0, 0, true);
     t->descarregar();
-    QTRY_VERIFY(t->verticalHeader()->width() > cabecalhoLinhas);
-    QTRY_COMPARE(alinhados(), QString());
+    ESPERAR_VERDADE(t->verticalHeader()->width() > cabecalhoLinhas);
+    ESPERAR_IGUAL(alinhados(), QString());
 
     // Row numbers 1..N in the order shown, after a sort.
     t->sortByColumn(1, Qt::DescendingOrder);
@@ -777,12 +778,12 @@ void tst_frmmain::progressoInteiro()
     auto j = novaJanela();
     frmProgresso p(j.get(), &m_conf);
     p.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    QVERIFY(QTest::qWaitForWindowExposed(&p, testsupport::prazoEspera()));
     QVERIFY(p.width() >= p.fontMetrics().horizontalAdvance(p.windowTitle()));
     p.setLabelText(QStringLiteral("Carregando as posições dos veículos do cliente Transportes Rodoviários Ávila"));
     auto* rotulo = p.findChild<QLabel*>();
     QVERIFY(rotulo);
-    QTRY_VERIFY(rotulo->width() >= rotulo->sizeHint().width());
+    ESPERAR_VERDADE(rotulo->width() >= rotulo->sizeHint().width());
 }
 
 QTEST_MAIN(tst_frmmain)

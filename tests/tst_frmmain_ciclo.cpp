@@ -20,6 +20,7 @@
 #include "servidorteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -244,7 +245,7 @@ std::unique_ptr<frmMain> tst_frmmain_ciclo::abrir(GravadorInterface& ui, bool es
         antes(j.get());
     if (esperar && j->getEstadoLogin() == frmMain::EM_LOGIN) {
         QSignalSpy fim(j->dispatcher(), &comandos::loginFinalizado);
-        fim.wait(10000);
+        fim.wait(testsupport::prazoEspera());
     }
     return j;
 }
@@ -255,7 +256,7 @@ bool tst_frmmain_ciclo::relogar(frmMain* j, GravadorInterface& ui)
     ui.respostasDialogo.enqueue(preencherLogin());
     QSignalSpy fim(j->dispatcher(), &comandos::loginFinalizado);
     j->logar();
-    return (j->getEstadoLogin() == frmMain::LOGADO || fim.wait(10000)) && j->getEstadoLogin() == frmMain::LOGADO;
+    return (j->getEstadoLogin() == frmMain::LOGADO || fim.wait(testsupport::prazoEspera())) && j->getEstadoLogin() == frmMain::LOGADO;
 }
 
 // After the events login the nine requests go out in order, 129 with the highest command group
@@ -291,15 +292,14 @@ void tst_frmmain_ciclo::conclusaoDoLogin()
     }
     // The table's own requests of the completed load (audio messages, alert lists) go out too.
     QList<int> daConclusao;
-    QTRY_VERIFY_WITH_TIMEOUT(
+    ESPERAR_VERDADE(
         (daConclusao.clear(),
          [&] {
              for (int c : codigos(m_central->principal(), 'C'))
                  if (esperados.contains(c))
                      daConclusao << c;
          }(),
-         daConclusao.size() >= presentes.size()),
-        5000);
+         daConclusao.size() >= presentes.size()));
     QCOMPARE(daConclusao, presentes);
     for (const quadroTeste& q : m_central->principal().recebidos()) {
         if (q.codigo == 129)
@@ -357,13 +357,13 @@ void tst_frmmain_ciclo::keepAlive()
     GravadorInterface ui;
     auto j = abrir(ui, true, [](frmMain* janela) { janela->principal()->setIntervaloKeepAlive(300); });
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
-    QVERIFY(m_central->principal().aguardarQuadro('K', 0, nullptr, 3000));
+    QVERIFY(m_central->principal().aguardarQuadro('K', 0, nullptr));
     // Traffic restarts the interval: a request right now pushes the next 'K' at least 300 ms away.
     m_central->principal().limparRecebidos();
     QElapsedTimer t;
     t.start();
     j->principal()->getPontosReferencia(j.get());
-    QVERIFY(m_central->principal().aguardarQuadro('K', 0, nullptr, 3000));
+    QVERIFY(m_central->principal().aguardarQuadro('K', 0, nullptr));
     QVERIFY(t.elapsed() >= 250);
 
     ui.respostasBotao.enqueue(0);
@@ -397,16 +397,16 @@ void tst_frmmain_ciclo::perdaNoMeioDosVeiculos()
     auto j = abrir(ui, corte < 0);
     if (corte >= 0) {
         quadroTeste pedido;
-        QVERIFY(p.aguardarQuadro('C', 5, &pedido, 10000));
+        QVERIFY(p.aguardarQuadro('C', 5, &pedido));
         p.enviarCortado(P::quadro('A', 5, pedido.ticket, blocoVeiculos(m_frota)), corte);
     } else {
         QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
         m_conf.insOcorrencia(1, m_frota.veiculos.at(0).veioid, QStringLiteral("A B C"), QString(), QString(),
                              QStringLiteral("2026-01-01 10:00:00"), QString(), QString(), 2, QString());
-        QTRY_COMPARE(lista(j.get(), "dockMensagens")->count(), 1);
+        ESPERAR_IGUAL(lista(j.get(), "dockMensagens")->count(), 1);
         p.fechar();
     }
-    QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), int(frmMain::DESLOGADO), 10000);
+    ESPERAR_IGUAL(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QTest::qWait(100);
     QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Falha na conexão")});
     const QStringList l = linhasDoca(j.get());
@@ -435,7 +435,7 @@ void tst_frmmain_ciclo::perdaDaConexaoDeEventos()
     auto j = abrir(ui);
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     m_central->eventos().fechar();
-    QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), int(frmMain::DESLOGADO), 5000);
+    ESPERAR_IGUAL(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QTest::qWait(100);
     QVERIFY(ui.mensagens.isEmpty());
     QVERIFY(linhasDoca(j.get()).contains(QStringLiteral("Falha na segunda conexão.")));
@@ -454,12 +454,12 @@ void tst_frmmain_ciclo::novaTentativa()
     configuracoes().setValue(QStringLiteral("janConfig/porta"), int(portaFechada()));
     GravadorInterface ui;
     auto j = abrir(ui, false);
-    QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), int(frmMain::DESLOGADO), 12000);
+    ESPERAR_IGUAL(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Falha na conexão")});
     QVERIFY(!j->dialogoProgresso()->isVisible());
     ui.respostasDialogo.enqueue(preencherLogin());
     j->logar();
-    QTRY_COMPARE_WITH_TIMEOUT(j->getEstadoLogin(), int(frmMain::DESLOGADO), 12000);
+    ESPERAR_IGUAL(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(ui.titulos(), (QStringList{QStringLiteral("Falha na conexão"), QStringLiteral("Falha na conexão")}));
     QVERIFY(!j->dialogoProgresso()->isVisible());
     m_conf.setPortaTexto(QString::number(m_central->porta()));
@@ -474,7 +474,7 @@ void tst_frmmain_ciclo::loginRecusado()
     m_central->principal().roteiro('L', 1, {S::nack(texto)});
     GravadorInterface ui;
     auto j = abrir(ui, false);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.mensagens.isEmpty(), 10000);
+    ESPERAR_VERDADE(!ui.mensagens.isEmpty());
     QCOMPARE(ui.mensagens.at(0).tipo, InterfaceUsuario::Tipo::Aviso);
     QCOMPARE(ui.mensagens.at(0).texto, texto);
     QVERIFY(linhasDoca(j.get()).contains(QStringLiteral("Login recusado")));
@@ -494,7 +494,7 @@ void tst_frmmain_ciclo::recusaDuranteLeituraDeOutraConexao()
     GravadorInterface ui;
     auto j = abrir(ui, false);
     quadroTeste pedido;
-    QVERIFY(p.aguardarQuadro('C', 5, &pedido, 10000));
+    QVERIFY(p.aguardarQuadro('C', 5, &pedido));
     p.setFatia(1, 0);
     p.enviar(P::quadro('A', 5, pedido.ticket, blocoVeiculos(grande)));
     // Once the reader is in the middle of the frame, the events connection logs in and is refused.
@@ -508,7 +508,7 @@ void tst_frmmain_ciclo::recusaDuranteLeituraDeOutraConexao()
         }
     });
     vigia.start(5);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.mensagens.isEmpty(), 20000);
+    ESPERAR_VERDADE(!ui.mensagens.isEmpty());
     QVERIFY(disparado);
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(ui.mensagens.at(0).texto, QStringLiteral("recusado"));
@@ -588,7 +588,7 @@ void tst_frmmain_ciclo::caixasDasRespostas()
         return codigos(m_central->eventos(), 'A').contains(5);
     };
     j->principal()->getPontosReferencia(j.get());
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.mensagens.isEmpty(), 5000);
+    ESPERAR_VERDADE(!ui.mensagens.isEmpty());
     QVERIFY(ui.esperou);
     QCOMPARE(ui.mensagens.at(0).titulo, QStringLiteral("Comando recusado"));
     QCOMPARE(ui.mensagens.size(), 1);
@@ -606,7 +606,7 @@ void tst_frmmain_ciclo::ofertaDeReinicioDuranteACarga()
     ui.ate = [this] { return m_conf.getCargaConcluida(); };
     ui.respostasBotao.enqueue(1);
     auto j = abrir(ui);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.mensagens.isEmpty(), 5000);
+    ESPERAR_VERDADE(!ui.mensagens.isEmpty());
     QVERIFY(ui.esperou);
     QVERIFY(ui.mensagens.at(0).texto.contains(QStringLiteral("configuração de idioma,")));
     QVERIFY(ui.mensagens.at(0).texto.endsWith(QStringLiteral("\r\nGostaria de reinicializar agora?")));
@@ -678,10 +678,10 @@ void tst_frmmain_ciclo::resumosENotificacoes()
     nova.veioid = m_frota.veiculos.at(2).veioid;
     nova.eveoid = 6;
     m_central->eventos().enviar(frotaTeste::eventoOcorrencia(nova, 9));
-    QTRY_VERIFY_WITH_TIMEOUT(linhasDoca(j.get()).contains(QStringLiteral("Novo Alerta:")), 5000);
+    ESPERAR_VERDADE(linhasDoca(j.get()).contains(QStringLiteral("Novo Alerta:")));
     QCOMPARE(linhasDoca(j.get()).at(1),
              QStringLiteral("Nova Ocorrência: ") + m_frota.veiculos.at(2).placa);
-    QTRY_COMPARE(lista(j.get(), "dockAlertas")->count(), 1);
+    ESPERAR_IGUAL(lista(j.get(), "dockAlertas")->count(), 1);
     m_conf.limparOcorrencias();
     const QString agora = QStringLiteral("2026-01-01 10:00:00");
     auto ocorrencia = [&](quint64 id, quint32 veioid, const QString& conf, quint32 tipo, bool vista = false) {
@@ -697,7 +697,7 @@ void tst_frmmain_ciclo::resumosENotificacoes()
     QListWidget* macros = lista(j.get(), "dockMacros");
     QListWidget* alertas = lista(j.get(), "dockAlertas");
     // One rebuild for the notifications of a turn of the event loop.
-    QTRY_COMPARE(macros->count(), 3);
+    ESPERAR_IGUAL(macros->count(), 3);
     QCOMPARE(mensagens->count(), 1);
     QVERIFY(mensagens->item(0)->text().endsWith(QStringLiteral(" (2)")));
     QCOMPARE(acao(j.get(), QStringLiteral("&Resumo de Mensagens"))->iconText(), QStringLiteral("2"));
@@ -768,7 +768,7 @@ void tst_frmmain_ciclo::resultadosDeComando()
     j->comandoAceito(692, 1);
     QCOMPARE(linhasDoca(j.get()).at(1), QStringLiteral("Resposta de comando não definida"));
     j->comandoRecusado(41, 1, QStringLiteral("negado"));
-    QTRY_COMPARE(ui.mensagens.size(), 1);
+    ESPERAR_IGUAL(ui.mensagens.size(), 1);
     QCOMPARE(ui.mensagens.at(0).titulo, QStringLiteral("Comando recusado"));
     QCOMPARE(ui.mensagens.at(0).texto, QStringLiteral("negado"));
     QCOMPARE(linhasDoca(j.get()).mid(0, 3),
@@ -854,7 +854,7 @@ void tst_frmmain_ciclo::avisoDeAparencia()
     const int antes = ui.mensagens.size();
     // The server's context reply with edition 4 brings the notice.
     m_central->principal().enviarQuadro('A', 450, 77, protocoloTeste::bloco({protocoloTeste::u32(0, 4)}));
-    QTRY_COMPARE(ui.mensagens.size(), antes + 1);
+    ESPERAR_IGUAL(ui.mensagens.size(), antes + 1);
     QCOMPARE(ui.textosOpcao, QStringList{QStringLiteral("Não exibir novamente")});
     QVERIFY(!m_conf.getNotificaLf());
     j->writeSettings();
@@ -892,7 +892,7 @@ void tst_frmmain_ciclo::conexaoTemporaria()
     QSignalSpy ok(j->dispatcher(), &comandos::reportOk);
     j->report(j.get());
     QVERIFY(m_central->temporaria().aguardarQuadro('R', 85));
-    QVERIFY(ok.wait(5000));
+    QVERIFY(ok.wait(testsupport::prazoEspera()));
     QCOMPARE(ok.last().at(1).value<tcpClient*>(), j->temporaria());
 
     ok.clear();
@@ -901,7 +901,7 @@ void tst_frmmain_ciclo::conexaoTemporaria()
     primeira = j->temporaria();
     j->report(j.get());
     QVERIFY(primeira != j->temporaria());
-    QVERIFY(ok.wait(5000));
+    QVERIFY(ok.wait(testsupport::prazoEspera()));
     QTest::qWait(200);
     QCOMPARE(ok.size(), 1);
     QCOMPARE(ok.last().at(1).value<tcpClient*>(), j->temporaria());
@@ -917,12 +917,12 @@ void tst_frmmain_ciclo::conexaoTemporaria()
         }
     });
     j->report(j.get());
-    QTRY_COMPARE_WITH_TIMEOUT(ok.size(), 2, 5000);
+    ESPERAR_IGUAL(ok.size(), 2);
     disconnect(ligacao);
 
     m_conf.setPortaTexto(QString::number(portaFechada()));
     j->report(j.get());
-    QTRY_COMPARE(ui.titulos(), QStringList{QStringLiteral("Erro de conexão")});
+    ESPERAR_IGUAL(ui.titulos(), QStringList{QStringLiteral("Erro de conexão")});
     QCOMPARE(ui.mensagens.at(0).texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
 }
 
@@ -1020,7 +1020,7 @@ void tst_frmmain_ciclo::segredos()
         m_central->principal().roteiro('L', 1, {S::nack(QStringLiteral("recusado"))});
         ui.respostasDialogo.enqueue(preencherLogin());
         j->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(ui.mensagens.size(), 2, 10000);
+        ESPERAR_IGUAL(ui.mensagens.size(), 2);
         QVERIFY(m_conf.getSenha().isEmpty());
         QCOMPARE(m_conf.getSessao(), QByteArray(16, '\0'));
     }

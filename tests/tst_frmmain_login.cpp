@@ -16,6 +16,7 @@
 #include "servidorteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QEventLoop>
 #include <QLineEdit>
@@ -138,7 +139,7 @@ std::unique_ptr<frmMain> tst_frmmain_login::logar(bool esperarFim, const std::fu
         antes(j.get());
     if (esperarFim && j->getEstadoLogin() != frmMain::LOGADO) {
         QSignalSpy fim(j->dispatcher(), &comandos::loginFinalizado);
-        fim.wait(10000);
+        fim.wait(testsupport::prazoEspera());
     }
     return j;
 }
@@ -188,7 +189,7 @@ void tst_frmmain_login::cancelarDuranteCarga()
     ui.respostasDialogo.enqueue(preencherLogin());
     QSignalSpy fim(j->dispatcher(), &comandos::loginFinalizado);
     j->logar();
-    QVERIFY(fim.wait(10000));
+    QVERIFY(fim.wait(testsupport::prazoEspera()));
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     QVERIFY(j->dialogoProgresso() != p);
     QCOMPARE(j->tabela()->model()->rowCount(), 3);
@@ -218,11 +219,11 @@ void tst_frmmain_login::caixaDaMensagemAposOTratador()
     ui.ate = [this] { return m_conf.getCargaConcluida() && linhas(m_conf, "veiculo") == 3; };
 
     auto j = logar();
-    QTRY_VERIFY(ui.mensagens.size() >= 1);
+    ESPERAR_VERDADE(ui.mensagens.size() >= 1);
     QVERIFY(ui.esperou);
     QCOMPARE(ui.mensagens.at(0).titulo, QStringLiteral("Aviso"));
     QCOMPARE(ui.mensagens.at(0).imagemIcone, imagem);
-    QTRY_COMPARE(ui.mensagens.size(), 2);
+    ESPERAR_IGUAL(ui.mensagens.size(), 2);
     QVERIFY(ui.mensagens.at(1).imagemIcone.isEmpty());
     // The server's text is plain text in the dock too.
     QVERIFY(j->findChild<QTextBrowser*>()->toHtml().contains(QStringLiteral("&lt;b&gt;operador")));

@@ -353,9 +353,9 @@ void tst_funcoes::dataHoraAtualFusoEMsAtual()
 
     QCOMPARE(agoraKolkata.timeZone(), kolkata);
     // The wall time of the zone, attached to the zone: the same moment as now.
-    QVERIFY(qAbs(agoraKolkata.toMSecsSinceEpoch() - antes) < 5000);
+    QVERIFY(agoraKolkata.toMSecsSinceEpoch() >= antes && agoraKolkata.toMSecsSinceEpoch() <= depois);
     QCOMPARE(agoraSistema.timeZone(), QTimeZone::systemTimeZone());
-    QVERIFY(qAbs(agoraSistema.toMSecsSinceEpoch() - antes) < 5000);
+    QVERIFY(agoraSistema.toMSecsSinceEpoch() >= antes && agoraSistema.toMSecsSinceEpoch() <= depois);
     QVERIFY(ms >= antes && ms <= depois);
 }
 

@@ -10,6 +10,7 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "sframeeventoitemabstract.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -126,7 +127,7 @@ void tst_grupoComando::abrir()
     QVERIFY(m_w->isVisible());
     QVERIFY(!m_w->isEnabled());
     m_s->recusar(q, QStringLiteral("falhou"));
-    QTRY_VERIFY(m_w->isEnabled());
+    ESPERAR_VERDADE(m_w->isEnabled());
 
     a->trigger();
     QVERIFY(m_s->aguardarPedido(129, &q));
@@ -135,7 +136,7 @@ void tst_grupoComando::abrir()
     m_w->getGrupoComandoOk(m_s->conf().novoComando(129, QVariant(), &outro));
     QVERIFY(!m_w->isEnabled());
     m_s->responder(q, grupos({grupo(3, "Entrega", "533 y 0 515 I 120"), grupo(17, "Grupo 17", "533 y 1 ")}));
-    QTRY_VERIFY(m_w->isEnabled());
+    ESPERAR_VERDADE(m_w->isEnabled());
     QCOMPARE(m_w->lista()->count(), 2);
     QCOMPARE(m_w->lista()->item(0)->text(), QStringLiteral("Entrega"));
     QVERIFY(!m_w->lista()->currentItem());
@@ -180,7 +181,7 @@ void tst_grupoComando::padrao()
     m_s->responder(q, P::bloco({P::u32(0, 40)}));
     QVERIFY(m_s->aguardarPedido(129, &q));
     m_s->responder(q, grupos({grupo(3, "Entrega", "533 y 0 515 I 120"), grupo(17, "Grupo 17", "533 y 1 ")}));
-    QTRY_COMPARE(m_w->lista()->count(), 2);
+    ESPERAR_IGUAL(m_w->lista()->count(), 2);
 }
 
 void tst_grupoComando::carregar_data()
@@ -326,7 +327,7 @@ void tst_grupoComando::sair()
     QVERIFY(!m_w->linhas().isEmpty());
     m_s->prompts().respostasBotao.enqueue(0);
     m_s->janela()->logar();
-    QTRY_VERIFY(!m_w->isVisible());
+    ESPERAR_VERDADE(!m_w->isVisible());
     QVERIFY(m_w->linhas().isEmpty());
     QCOMPARE(m_w->nome()->text(), QString());
 }

@@ -9,6 +9,7 @@
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 #include "ui_dlgconfiggrupoareaszpt.h"
 #include "ui_dlglayoutareaszpt.h"
 
@@ -144,7 +145,7 @@ aberta abrir(sessaoTeste::opcoes o = opcoesFrota(), const QList<Par>& layouts = 
             return {};
         s.responder(q, LP::blocoDetalhe(detalhe));
     }
-    if (!QTest::qWaitFor([&] { return a.ui->lstwLayoutsAreasZpt->count() == layouts.size(); }))
+    if (!testsupport::esperarAte([&] { return a.ui->lstwLayoutsAreasZpt->count() == layouts.size(); }))
         a.w = nullptr;
     return a;
 }
@@ -202,11 +203,11 @@ void tst_gruposAreasZpt::nomes()
     QStringList deOutro = nomesZpt();
     deOutro[5] = QStringLiteral("do outro");
     s.responder(outro, LP::blocoNomes(deOutro));
-    QTRY_COMPARE(a.ui->tab6to10->itemText(0), QStringLiteral("do outro"));
+    ESPERAR_IGUAL(a.ui->tab6to10->itemText(0), QStringLiteral("do outro"));
     QCOMPARE(w->edicao(6)->text(), QStringLiteral("GrupoAreasZpt06"));
     QVERIFY(antes != QStringLiteral("do outro"));
     s.responder(q, LP::blocoNomes(nomesZpt()));
-    QTRY_VERIFY(w->isVisible());
+    ESPERAR_VERDADE(w->isVisible());
     QCOMPARE(a.ui->tab6to10->itemText(0), QStringLiteral("do outro"));
     QCOMPARE(w->edicao(1)->text(), QStringLiteral("ÁREA DE RISCO"));
     QCOMPARE(w->edicao(2)->text(), QStringLiteral("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"));
@@ -238,7 +239,7 @@ void tst_gruposAreasZpt::nomes()
     QVERIFY(s.acionar(kAcaoNomes));
     QVERIFY(s.aguardarPedido(226, &q));
     s.responder(q, LP::blocoNomes(nomesZpt()));
-    QTRY_VERIFY(w->isVisible());
+    ESPERAR_VERDADE(w->isVisible());
     w->ui->btnCancelar->click();
     QVERIFY(!w->isVisible());
     QVERIFY(!s.aguardarPedido(227, nullptr, 300));
@@ -268,7 +269,7 @@ void tst_gruposAreasZpt::nomesMalformados()
     QVERIFY(s.aguardarPedido(226, &q));
     const int antes = s.prompts().mensagens.size();
     s.responder(q, LP::blocoNomes(nomes));
-    QTRY_COMPARE(s.prompts().mensagens.size(), antes + 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), antes + 1);
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Erro na recepção dos nomes dos grupos de áreas!"));
     QVERIFY(w->isVisible());
     QCOMPARE(w->edicao(6)->text(), QStringLiteral("GrupoAreasZpt06"));
@@ -313,7 +314,7 @@ void tst_gruposAreasZpt::abertura()
     QCOMPARE(a.ui->tab1to5->itemText(0), QStringLiteral("x1"));
     QCOMPARE(a.ui->tab11to15->itemText(4), QStringLiteral("z15"));
     // The first layout read-only.
-    QTRY_COMPARE(textos(a.ui->lstwAreasZpt1_02), QStringList{QStringLiteral("Doca#701")});
+    ESPERAR_IGUAL(textos(a.ui->lstwAreasZpt1_02), QStringList{QStringLiteral("Doca#701")});
     QCOMPARE(textos(a.ui->lstwAreasZpt3_01), QStringList{QStringLiteral("Rampa#704")});
     QVERIFY(!a.ui->lstwAreasZpt1_02->isEnabled());
     // Models 1, 8, 13, 15, 18 and 22, by plate.
@@ -389,14 +390,14 @@ void tst_gruposAreasZpt::copia()
     p.respostasBotao.enqueue(1); // 702 in group 7: move
     const int antes = p.mensagens.size();
     s.responder(q1, LP::blocoAreasZptGrupo({{701, QStringLiteral("Doca")}, {702, QStringLiteral("Pátio")}}));
-    QTRY_COMPARE(textos(ui->lstwAreasZpt1_03), QStringList{QStringLiteral("Pátio#702")});
+    ESPERAR_IGUAL(textos(ui->lstwAreasZpt1_03), QStringList{QStringLiteral("Pátio#702")});
     QCOMPARE(p.mensagens.at(antes).texto, QStringLiteral("A área zpt Doca já foi encontrada na lista 7!\n"
                                                          " Você deseja manter a área zpt no grupo ou mover para um novo grupo?"));
     QCOMPARE(textos(ui->lstwAreasZpt2_02), QStringList{QStringLiteral("Doca#701")});
     // Within its own group: "Mover" puts it at the end.
     p.respostasBotao.enqueue(1);
     s.responder(q2, LP::blocoAreasZptGrupo({{704, QStringLiteral("Rampa")}, {702, QStringLiteral("Pátio")}}));
-    QTRY_COMPARE(textos(ui->lstwAreasZpt1_03), (QStringList{QStringLiteral("Rampa#704"), QStringLiteral("Pátio#702")}));
+    ESPERAR_IGUAL(textos(ui->lstwAreasZpt1_03), (QStringList{QStringLiteral("Rampa#704"), QStringLiteral("Pátio#702")}));
     QCOMPARE(p.mensagens.size(), antes + 3);
     s.sair();
 }
@@ -465,7 +466,7 @@ void tst_gruposAreasZpt::respostasSobrepostas()
                                                  {704, QStringLiteral("Rampa"), 16}, {701, QStringLiteral("Doca"), 15}});
     s.responder(q, detalhe);
     s.responder(q2, detalhe);
-    QTRY_COMPARE(textos(ui->lstwAreasZpt1_05), QStringList{QStringLiteral("Pátio#702")});
+    ESPERAR_IGUAL(textos(ui->lstwAreasZpt1_05), QStringList{QStringLiteral("Pátio#702")});
     QCOMPARE(textos(ui->lstwAreasZpt3_05), QStringList{QStringLiteral("Doca#701")});
     QVERIFY(!a.w->areaEmAlgumGrupo(703) && !a.w->areaEmAlgumGrupo(704));
     QCOMPARE(a.w->grupoDaArea(701), 15);
@@ -474,7 +475,7 @@ void tst_gruposAreasZpt::respostasSobrepostas()
     a.w->getLayoutsGrupoAreasZpt(a.w);
     QVERIFY(s.aguardarPedido(228, &q));
     s.responder(q, LP::blocoLayouts({kLayouts.at(1), {43, QStringLiteral("Outro")}}));
-    QTRY_VERIFY(ui->lstwLayoutsAreasZpt->count() == 2 && ui->lstwLayoutsAreasZpt->item(1)->text() == QStringLiteral("Outro"));
+    ESPERAR_VERDADE(ui->lstwLayoutsAreasZpt->count() == 2 && ui->lstwLayoutsAreasZpt->item(1)->text() == QStringLiteral("Outro"));
     QCOMPARE(ui->lstwLayoutsAreasZpt->currentRow(), 0);
     QCOMPARE(textos(ui->lstwAreasZpt1_05), QStringList{QStringLiteral("Pátio#702")});
     QVERIFY(!s.aguardarPedido(229, nullptr, 200));

@@ -13,6 +13,7 @@
 #include "registrojanelas.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -125,7 +126,7 @@ class tst_grupos_motoristas : public QObject
         if (!s->aguardarPedido(207, &q))
             return false;
         s->responder(q, blocoGrupos());
-        return QTest::qWaitFor([this] { return grupos()->count() == 3; });
+        return testsupport::esperarAte([this] { return grupos()->count() == 3; });
     }
     // Runs the editor of the list's row 'linha' (or "Adicionar" for -1) through 'agir'.
     void editar(const char* botao, int linha, std::function<int(frmCadGrupoEdit*)> agir)
@@ -211,7 +212,7 @@ void tst_grupos_motoristas::listaEEdicao()
     // A group-list reply of another requester refreshes the list as well.
     grupos()->clear();
     s->principal().enviarQuadro('A', 207, 60000, blocoGrupos());
-    QTRY_COMPARE(grupos()->count(), 3);
+    ESPERAR_IGUAL(grupos()->count(), 3);
 }
 
 void tst_grupos_motoristas::exclusao()
@@ -318,7 +319,7 @@ void tst_grupos_motoristas::moverMotoristas()
             // Another requester's memberships change nothing.
             s->principal().enviarQuadro('A', 440, quint16(m.ticket + 500), blocoMembros());
             s->responder(m, blocoMembros());
-            QTRY_COMPARE(listaDireita->count(), 5);
+            ESPERAR_IGUAL(listaDireita->count(), 5);
             QCOMPARE(listaEsquerda->count(), 5);
             QVERIFY(listaEsquerda->findItems(QStringLiteral("Sem nome"), Qt::MatchExactly).size() == 1);
             // Names after the last " - "; "Todos" on both sides: both buttons off, everybody shown.
@@ -371,7 +372,7 @@ void tst_grupos_motoristas::moverMotoristas()
             escolher(esquerda, QStringLiteral("Turno A"));
             s->responder(a, P::bloco({P::u32(0, quint32(a.numero(0))), P::u32(1, 6)}));
             const QString movido = a.numero(0) == 41 ? QStringLiteral("Ana") : QStringLiteral("Davi");
-            QTRY_VERIFY(visiveis(listaDireita).contains(movido));
+            ESPERAR_VERDADE(visiveis(listaDireita).contains(movido));
             QCOMPARE(visiveis(listaEsquerda).contains(QStringLiteral("Bruno")), true);
             QCOMPARE(visiveis(listaEsquerda).contains(QStringLiteral("Ana")), movido != QStringLiteral("Ana"));
             QCOMPARE(listaEsquerda->selectedItems().size(), 0);

@@ -10,6 +10,7 @@
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 #include "ui_dlgcadgrupoareaszpt.h"
 
 #include <QCheckBox>
@@ -118,7 +119,7 @@ telas abrir(sessaoTeste& s, const janela& j, int n = 6)
     const QList<Par> grupos{{61, QStringLiteral("Sul")}, {62, QStringLiteral("Norte")}};
     s.responder(q, j.bit == 3 ? LP::blocoGrupos(grupos) : LP::blocoGruposAreasZpt(grupos));
     telas t = de(s, j);
-    return QTest::qWaitFor([&] { return t.grupos->count() == 2; }) ? t : telas{};
+    return testsupport::esperarAte([&] { return t.grupos->count() == 2; }) ? t : telas{};
 }
 
 QByteArray membros(const janela& j, const QList<quint32>& lista)
@@ -221,7 +222,7 @@ void tst_gruposPontos::membrosEResposta()
     // 61: 5, 3 (not embedded for points), 99 (not cached), 1, in reply order.
     s.responder(q61, membros(j, {5, 3, 99, 1}));
     const QList<quint32> dentro = j.bit == 3 ? QList<quint32>{5, 1} : QList<quint32>{5, 3, 1};
-    QTRY_COMPARE(ids(t.dentro), dentro);
+    ESPERAR_IGUAL(ids(t.dentro), dentro);
     QCOMPARE(ids(t.fora), j.bit == 3 ? (QList<quint32>{2, 4, 6}) : (QList<quint32>{2, 4, 6}));
     QCOMPARE(t.nome->text(), QStringLiteral("Sul"));
 
@@ -241,7 +242,7 @@ void tst_gruposPontos::membrosEResposta()
     const QByteArray bloco = j.bit == 3 ? LP::blocoGrupos(tres) : LP::blocoGruposAreasZpt(tres);
     s.responder(a, bloco);
     s.responder(b, bloco);
-    QTRY_COMPARE(t.grupos->count(), 3);
+    ESPERAR_IGUAL(t.grupos->count(), 3);
     QTest::qWait(50);
     QCOMPARE(t.grupos->count(), 3);
     s.sair();
@@ -311,7 +312,7 @@ void tst_gruposPontos::salvar()
     // The acceptance reloads the group list.
     s.responder(q, P::bloco({P::u32(0, 77)}));
     QVERIFY(s.aguardarPedido(j.pedidoGrupos));
-    QTRY_COMPARE(t.grupos->count(), 0);
+    ESPERAR_IGUAL(t.grupos->count(), 0);
     s.sair();
 }
 
@@ -380,7 +381,7 @@ void tst_gruposPontos::embarquePontos()
     // The server's text shows as plain text, after the readers.
     const int antes = p.mensagens.size();
     s.responder(q, P::bloco({P::latin1(0, QStringLiteral("<b>x</b>"))}));
-    QTRY_COMPARE(p.mensagens.size(), antes + 1);
+    ESPERAR_IGUAL(p.mensagens.size(), antes + 1);
     QCOMPARE(p.mensagens.last().texto, QStringLiteral("<b>x</b>"));
     QVERIFY(!p.mensagens.last().rico);
     QCOMPARE(p.leiturasNaAbertura.last(), 0);

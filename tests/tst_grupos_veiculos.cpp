@@ -8,6 +8,7 @@
 #include "frmmain.h"
 #include "protocoloteste.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -118,7 +119,7 @@ class tst_grupos_veiculos : public QObject
             return false;
         s->responder(a, blocoVeiculos(disp));
         s->responder(b, blocoVeiculos(vinc));
-        return QTest::qWaitFor([this] { return w<QPushButton>("btnAtualizar")->isEnabled(); });
+        return testsupport::esperarAte([this] { return w<QPushButton>("btnAtualizar")->isEnabled(); });
     }
     bool abrir(const QList<veiculoGrupo>& disp = kDisponiveis, const QList<veiculoGrupo>& vinc = kVinculados)
     {
@@ -191,10 +192,10 @@ void tst_grupos_veiculos::aberturaECarga()
         QVERIFY2(w<QWidget>(nome)->isEnabled() == (qstrcmp(nome, "btnExcluirGrupo") == 0 || qstrcmp(nome, "btnEditarGrupo") == 0), nome);
     QVERIFY(w<QPushButton>("btnAdicionarGrupo")->isEnabled());
     s->responder(a, blocoVeiculos(kDisponiveis));
-    QTRY_COMPARE(disponiveis()->count(), 3);
+    ESPERAR_IGUAL(disponiveis()->count(), 3);
     QVERIFY(!w<QWidget>("btnAtualizar")->isEnabled());
     s->responder(b, blocoVeiculos(kVinculados));
-    QTRY_VERIFY(w<QWidget>("btnAtualizar")->isEnabled());
+    ESPERAR_VERDADE(w<QWidget>("btnAtualizar")->isEnabled());
     for (const char* nome : kDozeControles)
         QVERIFY2(w<QWidget>(nome)->isEnabled(), nome);
     QCOMPARE(textos(w<QListWidget>("tabListaGrupos")), QStringList({"LEITE", "GRÃOS"}));
@@ -208,7 +209,7 @@ void tst_grupos_veiculos::aberturaECarga()
     QVERIFY(s->acionar(QStringLiteral("&Grupos de Veículos")));
     QVERIFY(s->aguardarPedido(388, &q));
     s->responder(q, blocoGrupos({}));
-    QTRY_VERIFY(!w<QWidget>("btnExcluirGrupo")->isEnabled());
+    ESPERAR_VERDADE(!w<QWidget>("btnExcluirGrupo")->isEnabled());
     for (const char* nome : {"btnEditarGrupo", "btnAddVeiculoGrupo", "btnRemoveVeiculoGrupo", "btnAtualizar"})
         QVERIFY2(!w<QWidget>(nome)->isEnabled(), nome);
     QCOMPARE(disponiveis()->count() + vinculados()->count(), 0);
@@ -299,12 +300,12 @@ void tst_grupos_veiculos::exclusao()
             g.respostasBotao.clear();
             g.respostasBotao.enqueue(1);
             s->responder(q, P::bloco({P::u32(0, 2)}));
-            QTRY_COMPARE(g.mensagens.size(), 1);
+            ESPERAR_IGUAL(g.mensagens.size(), 1);
             QCOMPARE(g.mensagens.first().texto, QStringLiteral("Tem certeza que deseja excluir esse grupo?"));
             QCOMPARE(contar(392), 0);
             continue;
         }
-        QTRY_COMPARE(g.mensagens.size(), 1);
+        ESPERAR_IGUAL(g.mensagens.size(), 1);
         QCOMPARE(g.mensagens.first().texto, QString::fromUtf8(r.pergunta));
         QVERIFY(s->aguardarPedido(392, &q));
         QCOMPARE(q.numero(0), 7u);
@@ -320,7 +321,7 @@ void tst_grupos_veiculos::exclusao()
     QVERIFY(carregarGrupo({}, {}));
     g.respostasBotao.enqueue(1); // "&Não" sends nothing
     s->responder(q, P::bloco({P::u32(0, 2)}));
-    QTRY_COMPARE(g.mensagens.size(), 1);
+    ESPERAR_IGUAL(g.mensagens.size(), 1);
     QCOMPARE(contar(392), 0);
     w<QPushButton>("btnExcluirGrupo")->click();
     QVERIFY(s->aguardarPedido(393, &q));
@@ -419,7 +420,7 @@ void tst_grupos_veiculos::respostasAtrasadas()
     s->responder(b8, blocoVeiculos(kVinculados));
     s->responder(a7, blocoVeiculos({{31, "XYZ0001", "só do 7"}}));
     s->responder(b7, blocoVeiculos({}));
-    QTRY_VERIFY(w<QWidget>("btnAtualizar")->isEnabled());
+    ESPERAR_VERDADE(w<QWidget>("btnAtualizar")->isEnabled());
     QCOMPARE(textos(disponiveis()), QStringList({"XYZ0001 - só do 7"}));
     QCOMPARE(vinculados()->count(), 0);
 
@@ -433,7 +434,7 @@ void tst_grupos_veiculos::respostasAtrasadas()
     s->responder(q1, blocoGrupos(kGrupos));
     s->responder(q2, blocoGrupos(kGrupos));
     QVERIFY(s->aguardarPedido(389));
-    QTRY_COMPARE(contar(389), 2);
+    ESPERAR_IGUAL(contar(389), 2);
     QCOMPARE(textos(w<QListWidget>("tabListaGrupos")), QStringList({"LEITE", "GRÃOS"}));
 }
 
@@ -454,7 +455,7 @@ void tst_grupos_veiculos::grupoGrandeDemais()
             QCOMPARE(idsDoArray(q).size(), n);
             QCOMPARE(s->prompts().mensagens.size(), 0);
         } else {
-            QTRY_COMPARE(s->prompts().mensagens.size(), 1);
+            ESPERAR_IGUAL(s->prompts().mensagens.size(), 1);
             QCOMPARE(s->prompts().mensagens.first().titulo, j->windowTitle());
             QCOMPARE(contar(390), 0);
             QCOMPARE(vinculados()->count(), n); // nothing is cut

@@ -140,7 +140,7 @@ void tst_iconeVeiculo::aplicar()
         s.prompts().mensagens.clear();
         s.principal().enviarQuadro('A', 274, quint16(q.ticket + 1000), P::bloco({}));
         s.responder(q, P::bloco({}));
-        QTRY_COMPARE(s.prompts().mensagens.size(), 1);
+        ESPERAR_IGUAL(s.prompts().mensagens.size(), 1);
         QCOMPARE(s.prompts().mensagens.first().texto,
                  frmConfigurarIconeVeiculo::tr("ícone(s) alterado(s) com sucesso!"));
 
@@ -218,7 +218,7 @@ void tst_iconeVeiculo::selecaoGrande()
         QVERIFY(!s.aguardarPedido(274, nullptr, 0));
         for (const quadroTeste& q : pedidos)
             s.responder(q, P::bloco({}));
-        QTRY_COMPARE(s.prompts().mensagens.size(), 1);
+        ESPERAR_IGUAL(s.prompts().mensagens.size(), 1);
         QCOMPARE(s.prompts().mensagens.first().texto,
                  frmConfigurarIconeVeiculo::tr("ícone(s) alterado(s) com sucesso!"));
     }));

@@ -12,6 +12,7 @@
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -221,7 +222,7 @@ bool tst_janela_veiculo::abrir(quint32 veioid, const QList<quint32>& inibidos, s
     for (quint32 id : inibidos)
         registros << P::bloco({P::u32(0, id)});
     s->responder(q, C::blocoArrays(registros));
-    return QTest::qWaitFor([&] { return janela()->isVisible() && janela()->getVeioid() == veioid; }, 5000);
+    return testsupport::esperarAte([&] { return janela()->isVisible() && janela()->getVeioid() == veioid; });
 }
 
 bool tst_janela_veiculo::nenhumPedido(quint16 codigo)
@@ -239,7 +240,7 @@ bool tst_janela_veiculo::nenhumPedido(quint16 codigo)
 void tst_janela_veiculo::enviarPosicao(const C::posicao& p)
 {
     s->central().eventos().enviar(frotaTeste::eventoPosicao(p, 0));
-    QTRY_COMPARE(s->conf().getVeiculo_posicao(p.veioid).getVelocidade(), p.velocidade);
+    ESPERAR_IGUAL(s->conf().getVeiculo_posicao(p.veioid).getVelocidade(), p.velocidade);
 }
 
 // ---- pages ------------------------------------------------------------------------------------
@@ -286,7 +287,7 @@ void tst_janela_veiculo::paginasPorUnidade()
         QCOMPARE(q.numero(1), quint64(posicaoDe(veioid).motorista));
         QCOMPARE(w->ledtMotorista->text(), QStringLiteral("Não logado"));
         s->responder(q, P::bloco({P::latin1(0, QStringLiteral("João <b>Silva</b>"))}));
-        QTRY_COMPARE(w->ledtMotorista->text(), QStringLiteral("João <b>Silva</b>"));
+        ESPERAR_IGUAL(w->ledtMotorista->text(), QStringLiteral("João <b>Silva</b>"));
     } else {
         QVERIFY(!s->aguardarPedido(217, &q, 0)); // it would have gone before the 336
     }
@@ -334,7 +335,7 @@ void tst_janela_veiculo::atualizacao()
     QVERIFY(s->aguardarPedido(131, &q));
     QCOMPARE(q.numero(0), quint64(9001));
     s->responder(q, C::blocoArrays({}));
-    QTRY_COMPARE(w->ledtVelocidade->text(), QStringLiteral("77 km/h"));
+    ESPERAR_IGUAL(w->ledtVelocidade->text(), QStringLiteral("77 km/h"));
     QCOMPARE(w->tabWidget->currentWidget(), w->tabMacros);
     QVERIFY(abrir(9001));
     QCOMPARE(w->tabWidget->currentWidget(), w->tabDados); // the flag went with the refresh
@@ -466,7 +467,7 @@ void tst_janela_veiculo::respostasDeOutroVeiculo()
     QSignalSpy inibidos(s->janela()->dispatcher(), &comandos::getDispositivosInibidosOk);
     s->responder(motoristaA, P::bloco({P::latin1(0, QStringLiteral("Outro"))}));
     s->responder(inibidosA, C::blocoArrays({}));
-    QTRY_VERIFY(nomes.size() == 1 && inibidos.size() == 1);
+    ESPERAR_VERDADE(nomes.size() == 1 && inibidos.size() == 1);
     QVERIFY(nenhumPedido(131)); // the loop turned: a queued refill would have run
     QCOMPARE(w->getVeioid(), 9002u);
     QCOMPARE(w->windowTitle(), QStringLiteral("VEI9002"));
@@ -543,7 +544,7 @@ void tst_janela_veiculo::imagemDaCamera()
     QVERIFY(s->aguardarPedido(144, &q));
     QSignalSpy imagens(s->janela()->dispatcher(), &comandos::getUltimaImagemOk);
     s->responder(q, P::bloco({P::latin1(0, QStringLiteral("x")), P::u32(1, quint32(imagem.size()))}), imagem);
-    QTRY_COMPARE(imagens.size(), 1);
+    ESPERAR_IGUAL(imagens.size(), 1);
     QVERIFY(nenhumPedido(131));
     QVERIFY(!w->isVisible());
     QVERIFY(s->conf().getVeiImagem(9002).isNull());
@@ -554,7 +555,7 @@ void tst_janela_veiculo::imagemDaCamera()
     principal->getUltimaImagem(s->janela()->tabela(), 9999, 0);
     QVERIFY(s->aguardarPedido(144, &q));
     s->responder(q, P::bloco({P::latin1(0, QStringLiteral("y")), P::u32(1, quint32(imagem.size()))}), imagem);
-    QTRY_COMPARE(imagens.size(), 2);
+    ESPERAR_IGUAL(imagens.size(), 2);
     QVERIFY(nenhumPedido(131));
     QVERIFY(w->isVisible());
     QVERIFY(abrir(9001));
@@ -620,7 +621,7 @@ void tst_janela_veiculo::mapaDaSenha()
                        P::bloco({P::latin1(0, QStringLiteral("Curitiba")), P::latin1(1, QStringLiteral("PR")),
                                  P::u32(2, quint32(mapa.size()))}))
              + mapa);
-    QTRY_COMPARE(w->edtMunicipioPosicao->text(), QStringLiteral("Curitiba"));
+    ESPERAR_IGUAL(w->edtMunicipioPosicao->text(), QStringLiteral("Curitiba"));
     QCOMPARE(w->edtUfPosicao->text(), QStringLiteral("PR"));
     QCOMPARE(w->ledtMunicipioTOVLIN->text(), QStringLiteral("Curitiba"));
     QCOMPARE(w->ledtUFTOVLIN->text(), QStringLiteral("PR"));
@@ -637,7 +638,7 @@ void tst_janela_veiculo::mapaDaSenha()
                        P::bloco({P::latin1(0, QStringLiteral("Outra")), P::latin1(1, QStringLiteral("SC")),
                                  P::u32(2, quint32(mapa.size()))}))
              + mapa);
-    QTRY_COMPARE(mapas.size(), 1);
+    ESPERAR_IGUAL(mapas.size(), 1);
     QVERIFY(w->edtMunicipioPosicao->text().isEmpty());
 }
 
@@ -677,7 +678,7 @@ void tst_janela_veiculo::saidaETamanho()
     // At its smallest the window still shows the whole plate.
     w->resize(w->minimumSize());
     QVERIFY(!w->ledtPlaca->text().isEmpty());
-    QTRY_VERIFY(w->ledtPlaca->width() > w->ledtPlaca->fontMetrics().horizontalAdvance(w->ledtPlaca->text()));
+    ESPERAR_VERDADE(w->ledtPlaca->width() > w->ledtPlaca->fontMetrics().horizontalAdvance(w->ledtPlaca->text()));
     // The size goes to janVeiculo/size and comes back from it.
     w->resize(w->minimumSize() + QSize(90, 70));
     s->janela()->writeSettings();
@@ -691,7 +692,7 @@ void tst_janela_veiculo::saidaETamanho()
     // The logout closes it.
     s->prompts().respostasBotao.enqueue(0);
     s->janela()->logar();
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
 }
 
 bool tst_janela_veiculo::eventFilter(QObject* o, QEvent* e)

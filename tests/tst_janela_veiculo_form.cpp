@@ -2,6 +2,7 @@
 // every widget's name, class, caption and kind, the pages, the initial states, the tab order,
 // and the input rules of the password fields.
 #include "ui_dlgveiculo.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -229,9 +230,9 @@ void tst_janela_veiculo_form::ordemTab()
     ui.tabWidget->setCurrentIndex(0);
     dlg->show();
     QApplication::setActiveWindow(dlg.get());
-    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get(), testsupport::prazoEspera()));
     ui.tabWidget->tabBar()->setFocus();
-    QTRY_VERIFY(ui.tabWidget->tabBar()->hasFocus());
+    ESPERAR_VERDADE(ui.tabWidget->tabBar()->hasFocus());
     QStringList visitados{QStringLiteral("tabWidget")};
     for (int i = 0; i < 200 && QApplication::focusWidget() != ui.btnOk; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -13,6 +13,7 @@
 #include "sessaoteste.h"
 #include "sframeevento.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -130,7 +131,7 @@ void tst_janela_veiculo_ocorrencias::initTestCase()
     };
     s.reset(new sessaoTeste(o));
     QVERIFY(s->logar());
-    QTRY_COMPARE(s->conf().getOcorrencias(veioid).size(), 1000);
+    ESPERAR_IGUAL(s->conf().getOcorrencias(veioid).size(), 1000);
 }
 
 void tst_janela_veiculo_ocorrencias::cleanupTestCase()
@@ -156,7 +157,7 @@ bool tst_janela_veiculo_ocorrencias::abrir(quint32 id)
             return false;
     while (q.numero(0) != id);
     s->responder(q, C::blocoArrays({}));
-    return QTest::qWaitFor([&] { return janela()->isVisible() && janela()->getVeioid() == id; }, 5000);
+    return testsupport::esperarAte([&] { return janela()->isVisible() && janela()->getVeioid() == id; });
 }
 
 QList<QPair<quint64, char>> tst_janela_veiculo_ocorrencias::statusEnviados()
@@ -195,9 +196,9 @@ void tst_janela_veiculo_ocorrencias::atualizar(quint64 ocooid, char situacao, qu
                                                       P::latin1(4, QStringLiteral("2024-03-06 11:12:13")),
                                                       P::u32(5, tipo)})));
     if (situacao == 'V')
-        QTRY_COMPARE(s->conf().getOcorrencia(ocooid).getLoginVisualizador(), login);
+        ESPERAR_IGUAL(s->conf().getOcorrencia(ocooid).getLoginVisualizador(), login);
     else
-        QTRY_COMPARE(s->conf().getOcorrencia(ocooid).getOcooid(), quint64(0));
+        ESPERAR_IGUAL(s->conf().getOcorrencia(ocooid).getOcooid(), quint64(0));
 }
 
 int tst_janela_veiculo_ocorrencias::alertasNoCache() const
@@ -257,7 +258,7 @@ void tst_janela_veiculo_ocorrencias::eventosDoServidor()
             alertas << o;
     const dadosOcorrencia alvo = alertas.first();
     atualizar(alvo.getOcooid(), 'V', alvo.getEveoid(), QStringLiteral("op9"));
-    QTRY_VERIFY(!w->findChildren<QTreeWidget*>().isEmpty());
+    ESPERAR_VERDADE(!w->findChildren<QTreeWidget*>().isEmpty());
     QTreeWidget* arvoreAlertas = nullptr;
     for (sFrameEvento* f : w->findChildren<sFrameEvento*>())
         if (f->getTipo() == 2)
@@ -276,14 +277,14 @@ void tst_janela_veiculo_ocorrencias::eventosDoServidor()
     for (const dadosOcorrencia& o : s->conf().getOcorrencias(veioid))
         mesmoAlerta += o.getLoginVisualizador() == QLatin1String("op9");
     QVERIFY(mesmoAlerta >= 1);
-    QTRY_COMPARE(linhasCom(QStringLiteral("op9")), mesmoAlerta);
+    ESPERAR_IGUAL(linhasCom(QStringLiteral("op9")), mesmoAlerta);
 
     // Kind-7 'C': the alert and its earlier rows go, and the count with them.
     const int antes = alertasNoCache();
     atualizar(alvo.getOcooid(), 'C', alvo.getEveoid());
     const int depois = alertasNoCache();
     QVERIFY(depois < antes);
-    QTRY_COMPARE(titulo(w, w->tabAlertas), QStringLiteral("Alertas (%1)").arg(depois));
+    ESPERAR_IGUAL(titulo(w, w->tabAlertas), QStringLiteral("Alertas (%1)").arg(depois));
     // On kind 4, every kind-4 row.
     for (const dadosOcorrencia& o : s->conf().getOcorrencias(veioid))
         if (o.getEveoid() == 4) {
@@ -292,14 +293,14 @@ void tst_janela_veiculo_ocorrencias::eventosDoServidor()
         }
     for (const dadosOcorrencia& o : s->conf().getOcorrencias(veioid))
         QVERIFY(o.getEveoid() != 4);
-    QTRY_COMPARE(titulo(w, w->tabAlertas), QStringLiteral("Alertas (%1)").arg(alertasNoCache()));
+    ESPERAR_IGUAL(titulo(w, w->tabAlertas), QStringLiteral("Alertas (%1)").arg(alertasNoCache()));
     // 'O' on a free text removes that one.
     for (const dadosOcorrencia& o : s->conf().getOcorrencias(veioid))
         if (o.getEveoid() == 2) {
             atualizar(o.getOcooid(), 'O', 2);
             break;
         }
-    QTRY_COMPARE(titulo(w, w->tabTextoLivre), QStringLiteral("Texto livre (149)"));
+    ESPERAR_IGUAL(titulo(w, w->tabTextoLivre), QStringLiteral("Texto livre (149)"));
     QVERIFY(statusEnviados().isEmpty());
 
     // A new alert (event 6): its 'V' goes out, the trees are not reloaded.
@@ -310,7 +311,7 @@ void tst_janela_veiculo_ocorrencias::eventosDoServidor()
     nova.eveoid = 77;
     nova.configuracao = QStringLiteral("NOVO ALERTA");
     s->central().eventos().enviar(frotaTeste::eventoOcorrencia(nova, ticketEvento++));
-    QTRY_COMPARE(s->conf().getOcorrencia(nova.ocooid).getOcooid(), nova.ocooid);
+    ESPERAR_IGUAL(s->conf().getOcorrencia(nova.ocooid).getOcooid(), nova.ocooid);
     const QList<QPair<quint64, char>> enviados = statusEnviados();
     QVERIFY(enviados.contains(qMakePair(nova.ocooid, 'V')));
     QCOMPARE(titulo(w, w->tabAlertas), alertasAntes);
@@ -329,12 +330,12 @@ void tst_janela_veiculo_ocorrencias::semDireitoOuOculta()
     nova.eveoid = 78;
     nova.configuracao = QStringLiteral("OUTRO ALERTA");
     s->central().eventos().enviar(frotaTeste::eventoOcorrencia(nova, ticketEvento++));
-    QTRY_COMPARE(s->conf().getOcorrencia(nova.ocooid).getOcooid(), nova.ocooid);
+    ESPERAR_IGUAL(s->conf().getOcorrencia(nova.ocooid).getOcooid(), nova.ocooid);
     QVERIFY(statusEnviados().isEmpty());
     const int alertas = alertasNoCache();
     QVERIFY(titulo(w, w->tabAlertas) != QStringLiteral("Alertas (%1)").arg(alertas));
     emit s->janela()->dispatcher()->requestUpdateOccurrences();
-    QTRY_COMPARE(titulo(w, w->tabAlertas), QStringLiteral("Alertas (%1)").arg(alertas));
+    ESPERAR_IGUAL(titulo(w, w->tabAlertas), QStringLiteral("Alertas (%1)").arg(alertas));
     QVERIFY(statusEnviados().isEmpty());
 
     // Without window right 5: the trees are emptied and no mark goes out.
@@ -422,7 +423,7 @@ void tst_janela_veiculo_ocorrencias::status()
 
     // Once the central removed the notice, the alert is the only one loaded: its conclusion asks for more.
     atualizar(aviso.getOcooid(), 'C', 4);
-    QTRY_COMPARE(titulo(w, w->tabAlertas), QStringLiteral("Alertas (1)"));
+    ESPERAR_IGUAL(titulo(w, w->tabAlertas), QStringLiteral("Alertas (1)"));
     emit arvores[2]->concluirOcorrencia(alerta);
     QVERIFY(frame37(alerta.getOcooid(), 7, 'C', QStringLiteral("UNICA 7")));
     QVERIFY(pedido405());
@@ -579,7 +580,7 @@ void tst_janela_veiculo_ocorrencias::panicoTeste()
         QVERIFY(s->aguardarPedido(336, &q));
     while (q.numero(0) != 9201);
     s->responder(q, P::bloco({P::u32(0, 9201), P::u8(1, 1)}));
-    QTRY_COMPARE(w->lblPixmapPanicoTeste->pixmap(Qt::ReturnByValue).toImage(), icone("ativado.png"));
+    ESPERAR_IGUAL(w->lblPixmapPanicoTeste->pixmap(Qt::ReturnByValue).toImage(), icone("ativado.png"));
     // Another vehicle's state leaves it alone; 2 is off.
     QSignalSpy estados(s->janela()->dispatcher(), &comandos::sig_estadoVeiculoPanicoTeste);
     s->janela()->principal()->atuPanicoTeste(this, 9202);
@@ -587,14 +588,14 @@ void tst_janela_veiculo_ocorrencias::panicoTeste()
         QVERIFY(s->aguardarPedido(336, &q));
     while (q.numero(0) != 9202);
     s->responder(q, P::bloco({P::u32(0, 9202), P::u8(1, 0)}));
-    QTRY_COMPARE(estados.size(), 1);
+    ESPERAR_IGUAL(estados.size(), 1);
     QCOMPARE(w->lblPixmapPanicoTeste->pixmap(Qt::ReturnByValue).toImage(), icone("ativado.png"));
     s->janela()->principal()->atuPanicoTeste(this, 9201);
     do
         QVERIFY(s->aguardarPedido(336, &q));
     while (q.numero(0) != 9201);
     s->responder(q, P::bloco({P::u32(0, 9201), P::u8(1, 2)}));
-    QTRY_COMPARE(w->lblPixmapPanicoTeste->pixmap(Qt::ReturnByValue).toImage(), icone("desativado.png"));
+    ESPERAR_IGUAL(w->lblPixmapPanicoTeste->pixmap(Qt::ReturnByValue).toImage(), icone("desativado.png"));
 }
 
 QTEST_MAIN(tst_janela_veiculo_ocorrencias)

@@ -193,7 +193,7 @@ bool tst_janela_veiculo_senhas::abrir(quint32 veioid)
     if (!pedido(131, &q, veioid))
         return false;
     s->responder(q, C::blocoArrays({}));
-    return QTest::qWaitFor([&] { return janela()->isVisible() && janela()->getVeioid() == veioid; }, 5000);
+    return testsupport::esperarAte([&] { return janela()->isVisible() && janela()->getVeioid() == veioid; });
 }
 
 bool tst_janela_veiculo_senhas::pedido(quint16 codigo, quadroTeste* q, quint32 veioid)
@@ -228,7 +228,7 @@ bool tst_janela_veiculo_senhas::responderMapa(const QString& cidade)
     t.enviar(P::quadro('A', 386, q.ticket,
                        P::bloco({P::latin1(0, cidade), P::latin1(1, QStringLiteral("SP")), P::u32(2, quint32(mapa.size()))}))
              + mapa);
-    return QTest::qWaitFor([&] { return janela()->edtMunicipioPosicao->text() == cidade; }, 5000);
+    return testsupport::esperarAte([&] { return janela()->edtMunicipioPosicao->text() == cidade; });
 }
 
 std::unique_ptr<frmVeiculo> tst_janela_veiculo_senhas::outraJanela()
@@ -353,7 +353,7 @@ void tst_janela_veiculo_senhas::ferramentas()
     QVERIFY(pedido(146, &q, 9110));
     QCOMPARE(q.texto(1), QStringLiteral("12"));
     s->responder(q, textoResposta(kContraSenha + QStringLiteral("146")));
-    QTRY_COMPARE(w->ledtContraSenha->text(), kContraSenha + QStringLiteral("146"));
+    ESPERAR_IGUAL(w->ledtContraSenha->text(), kContraSenha + QStringLiteral("146"));
     QCOMPARE(w->ledtContraSenha->cursorPosition(), 0);
 
     // 360 on model 10: the counter-password and the output's name and picture.
@@ -369,7 +369,7 @@ void tst_janela_veiculo_senhas::ferramentas()
         QVERIFY(pedido(360, &q, 9102));
         QCOMPARE(q.texto(1), kSenha);
         s->responder(q, resposta360(c.saida));
-        QTRY_COMPARE(w->ContraSenhaH4V->text(), kContraSenha + QStringLiteral("360"));
+        ESPERAR_IGUAL(w->ContraSenhaH4V->text(), kContraSenha + QStringLiteral("360"));
         QCOMPARE(w->lbNomeSaida->text(), QString::fromUtf8(c.nome));
         QCOMPARE(w->lblImagemSaida->isHidden(), c.saida == 9);
         QCOMPARE(w->edtDataPosicao->text(), QStringLiteral("Dia: 12, Hora: 08:15"));
@@ -385,7 +385,7 @@ void tst_janela_veiculo_senhas::ferramentas()
     QVERIFY(pedido(201, &q, 9101));
     QCOMPARE(q.texto(1), kSenha);
     s->responder(q, resposta201(0));
-    QTRY_VERIFY(!w->grpGeraContraSenhaKRX600->isHidden());
+    ESPERAR_VERDADE(!w->grpGeraContraSenhaKRX600->isHidden());
     QVERIFY(!w->chkSegEntrada->isHidden() && w->rbtnUndoAlarme->isHidden());
     QVERIFY(responderMapa(QStringLiteral("São Paulo")));
     w->chkSegEntrada->setChecked(true);
@@ -395,14 +395,14 @@ void tst_janela_veiculo_senhas::ferramentas()
     QCOMPARE(QList<quint64>({q.numero(1), q.numero(2), q.numero(3)}), QList<quint64>({1, 0, 1}));
     QCOMPARE(q.texto(4), kSenha);
     s->responder(q, textoResposta(kContraSenha + QStringLiteral("200")));
-    QTRY_COMPARE(w->ledtContraSenha600->text(), kContraSenha + QStringLiteral("200"));
+    ESPERAR_IGUAL(w->ledtContraSenha600->text(), kContraSenha + QStringLiteral("200"));
     QVERIFY(!w->grpMotoristaPadrao->isHidden()); // keypad 224
 
     // 200 with the radio buttons after a decoding of a macro sequence.
     w->btnValidarSenha600->click();
     QVERIFY(pedido(201, &q, 9101));
     s->responder(q, resposta201(1));
-    QTRY_VERIFY(!w->rbtnUndoAlarme->isHidden());
+    ESPERAR_VERDADE(!w->rbtnUndoAlarme->isHidden());
     QVERIFY(w->chkSegEntrada->isHidden());
     QVERIFY(!w->rbtnResetAlarme->isChecked() && !w->rbtnUndoAlarme->isChecked());
     QVERIFY(responderMapa(QStringLiteral("Santos")));
@@ -419,13 +419,13 @@ void tst_janela_veiculo_senhas::ferramentas()
     for (quint32 senha : {918273u, 2u, 3u, 4u, 5u})
         registros << P::bloco({P::u32(0, 4711), P::u32(1, senha)});
     s->responder(q, C::blocoArrays(registros));
-    QTRY_COMPARE(w->edtLoginMotoristaPadrao->text(), QStringLiteral("4711"));
+    ESPERAR_IGUAL(w->edtLoginMotoristaPadrao->text(), QStringLiteral("4711"));
     QCOMPARE(w->edtSenhaMotoristaPadrao->toPlainText(), QStringLiteral("918273\n2\n3"));
     QVERIFY(w->edtSenhaMotoristaPadrao->toHtml().contains(QStringLiteral("font-weight:600;\">918273")));
     w->btnMostrarSenhaMotoPadrao->click();
     QVERIFY(pedido(319, &q, 9101));
     s->responder(q, C::blocoArrays({}));
-    QTRY_COMPARE(w->edtLoginMotoristaPadrao->text(), QStringLiteral("não há registros"));
+    ESPERAR_IGUAL(w->edtLoginMotoristaPadrao->text(), QStringLiteral("não há registros"));
     QCOMPARE(w->edtSenhaMotoristaPadrao->toPlainText(), QStringLiteral("não há registros"));
     QVERIFY(s->prompts().mensagens.isEmpty());
 }
@@ -441,7 +441,7 @@ void tst_janela_veiculo_senhas::decodificacaoEMapa()
     quadroTeste q;
     QVERIFY(pedido(201, &q, 9101));
     s->responder(q, resposta201(0, 'S', 240));
-    QTRY_COMPARE(w->edtLatitudePosicao->text(), QStringLiteral("-23.55"));
+    ESPERAR_IGUAL(w->edtLatitudePosicao->text(), QStringLiteral("-23.55"));
     QCOMPARE(w->edtLongitudePosicao->text(), QStringLiteral("-46.63"));
     QCOMPARE(w->edtDataPosicao->text(), QStringLiteral("Dia: 7, Hora: 07:00 (UTC-03)"));
     QCOMPARE(w->lblTextOp01->text(), QStringLiteral("Buzzer"));
@@ -457,7 +457,7 @@ void tst_janela_veiculo_senhas::decodificacaoEMapa()
     w->btnValidarSenha600->click();
     QVERIFY(pedido(201, &q, 9101));
     s->responder(q, resposta201(0, 'X', 240));
-    QTRY_COMPARE(w->edtLatitudePosicao->text(), QStringLiteral("-23.55"));
+    ESPERAR_IGUAL(w->edtLatitudePosicao->text(), QStringLiteral("-23.55"));
     QVERIFY(w->lblTextOp01->text().isEmpty());
     QVERIFY(responderMapa(QStringLiteral("Osasco")));
     w->setRelogio([] { return QDateTime::currentDateTimeUtc(); });
@@ -481,7 +481,7 @@ void tst_janela_veiculo_senhas::tovlin()
         QCOMPARE(q.texto(1), kSenha);
         // Release mode: -7 unticked, 0 hidden, 9 ticked; outputs 5 and -240.
         s->responder(q, respostaTovlin(0, {-7, 0, 9}, {5, 0, 0, 0, -240}));
-        QTRY_VERIFY(!w->gbContraSenhaTovlin->isHidden());
+        ESPERAR_VERDADE(!w->gbContraSenhaTovlin->isHidden());
         QCOMPARE(w->ledtDataTOVLIN->text(), QStringLiteral("Dia: 3 Hora: 23:59  (hora tablet)"));
         QCOMPARE(w->ledtLatitudeTOVLIN->text(), QStringLiteral("-23.5505"));
         QCOMPARE(w->ledtLongitudeTOVLIN->text(), QStringLiteral("-46.6333"));
@@ -504,7 +504,7 @@ void tst_janela_veiculo_senhas::tovlin()
             valores << q.numero(i);
         QCOMPARE(valores, QList<quint64>({0, 7, 0, 9, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0}));
         s->responder(q, textoResposta(kContraSenha + QStringLiteral("370")));
-        QTRY_COMPARE(w->ledtContraSenhaTOVLIN->text(), kContraSenha + QStringLiteral("370"));
+        ESPERAR_IGUAL(w->ledtContraSenhaTOVLIN->text(), kContraSenha + QStringLiteral("370"));
         // Nothing ticked: zeros and alarm 0.
         for (QCheckBox* b : w->findChildren<QCheckBox*>())
             b->setChecked(false);
@@ -521,7 +521,7 @@ void tst_janela_veiculo_senhas::tovlin()
         QCOMPARE(w->ledtDataTOVLIN->text(), QStringLiteral("Dia: 3 Hora: 23:59  (hora tablet)"));
         QVERIFY(pedido(c.decodifica, &q, c.veioid));
         s->responder(q, respostaTovlin(1, {-7, 0, 9}, {5}));
-        QTRY_VERIFY(!w->gbAlarmeTOVLIN->isHidden());
+        ESPERAR_VERDADE(!w->gbAlarmeTOVLIN->isHidden());
         QVERIFY(w->gbLiberarSegurancaTOVLIN->isHidden());
         QVERIFY(responderMapa(QStringLiteral("Barueri")));
         w->chkAlarmeEntrada01->setChecked(true);
@@ -676,7 +676,7 @@ void tst_janela_veiculo_senhas::soParaQuemPediu()
         if (!s->aguardarPedido(217, &marco))
             return false;
         s->responder(marco, textoResposta(QStringLiteral("x")));
-        return QTest::qWaitFor([&] { return marcos.size() == 1; }, 5000);
+        return testsupport::esperarAte([&] { return marcos.size() == 1; });
     };
 
     // Another window's request shows in that window only.
@@ -747,7 +747,7 @@ void tst_janela_veiculo_senhas::mapaDeOutroVeiculo()
                        P::bloco({P::latin1(0, QStringLiteral("Tarde")), P::latin1(1, QStringLiteral("SP")),
                                  P::u32(2, quint32(mapa.size()))}))
              + mapa);
-    QTRY_COMPARE(mapas.size(), 1);
+    ESPERAR_IGUAL(mapas.size(), 1);
     QVERIFY(w->edtMunicipioPosicao->text().isEmpty());
     QVERIFY(w->lblImagemMapa->pixmap(Qt::ReturnByValue).isNull());
 }

@@ -12,6 +12,7 @@
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -183,7 +184,7 @@ void tst_janelas_relatorio::cleanupTestCase()
 
 void tst_janelas_relatorio::init()
 {
-    QTRY_VERIFY(ui().respostasDialogo.isEmpty());
+    ESPERAR_VERDADE(ui().respostasDialogo.isEmpty());
     ui().respostasDialogo.clear();
 }
 
@@ -242,7 +243,7 @@ void tst_janelas_relatorio::notas()
           registros({{P::latin1(0, "primeira"), P::latin1(1, "01/02/2024 10:00:00"), P::latin1(2, "ana")},
                      {P::latin1(0, "segunda"), P::latin1(1, "02/02/2024 10:00:00"), P::latin1(2, "bia")},
                      {P::latin1(0, "terceira"), P::latin1(1, "03/02/2024 10:00:00"), P::latin1(2, "caio")}}));
-    QTRY_VERIFY(l.lida);
+    ESPERAR_VERDADE(l.lida);
     QCOMPARE(l.celulas.size(), 4);
     QCOMPARE(l.celulas.at(0), (QStringList{"Data", "Login", "Nota"}));
     QCOMPARE(l.celulas.at(3), (QStringList{"03/02/2024 10:00:00", "caio", "terceira"}));
@@ -262,13 +263,13 @@ void tst_janelas_relatorio::panico()
         p.data = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600 + 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         p.municipio = QStringLiteral("Relatório aberto");
         s().central().eventos().enviarEvento(5, 41, cargaTeste::registroPosicao(p));
-        posicaoChegou = QTest::qWaitFor(
+        posicaoChegou = testsupport::esperarAte(
             [&] { return tabela()->modelo().texto(m_terceiro, 13) == QStringLiteral("Relatório aberto"); });
     }));
     pedir(346, [&] { principal()->listVeiculosPanicoTeste(tabela(), 0, 0); },
           registros({{P::u32(0, m_maior), P::u8(1, 1)}, {P::u32(0, m_terceiro), P::u8(1, 0)},
                      {P::u32(0, m_menor), P::u8(1, 1)}}));
-    QTRY_VERIFY(l.lida);
+    ESPERAR_VERDADE(l.lida);
     QVERIFY(posicaoChegou);
     QCOMPARE(l.titulo, QStringLiteral("Relatório De Veículos em Teste de Pânico"));
     QVERIFY(l.temPai);
@@ -294,7 +295,7 @@ void tst_janelas_relatorio::panicoVazio()
     ui().respostasDialogo.enqueue(ler(&l));
     pedir(346, [&] { principal()->listVeiculosPanicoTeste(tabela(), 0, 0); },
           registros({{P::u32(0, m_maior), P::u8(1, 0)}}));
-    QTRY_VERIFY(l.lida);
+    ESPERAR_VERDADE(l.lida);
     QCOMPARE(l.celulas.size(), 2);
     QCOMPARE(l.celulas.at(1).at(0), QStringLiteral("Não há nenhum veículo em teste de pânico."));
 }
@@ -309,7 +310,7 @@ void tst_janelas_relatorio::loginOnline()
     leitura primeira;
     ui().respostasDialogo.enqueue(ler(&primeira, QSize(420, 260)));
     pedir(81, [&] { principal()->relatorioLoginOnline(tabela()); }, resposta);
-    QTRY_VERIFY(primeira.lida);
+    ESPERAR_VERDADE(primeira.lida);
     QCOMPARE(primeira.titulo, QStringLiteral("Relatório de login online"));
     QCOMPARE(primeira.tamanho, QSize(300, 200));
     QCOMPARE(primeira.celulas.value(0), (QStringList{"Login", "Ip local", "Ip da conexão", "Data da conexão"}));
@@ -319,7 +320,7 @@ void tst_janelas_relatorio::loginOnline()
     leitura segunda;
     ui().respostasDialogo.enqueue(ler(&segunda));
     pedir(81, [&] { principal()->relatorioLoginOnline(tabela()); }, resposta);
-    QTRY_VERIFY(segunda.lida);
+    ESPERAR_VERDADE(segunda.lida);
     QCOMPARE(segunda.tamanho, QSize(420, 260));
     QCOMPARE(s().conf().getTamanhoJanRelLoginOnline(), QSize(420, 260));
 }
@@ -365,7 +366,7 @@ void tst_janelas_relatorio::outroSolicitante()
         return int(QDialog::Rejected);
     });
     pedir(codigo, [&] { enviar(tabela()); }, resposta);
-    QTRY_COMPARE(vistos, 1);
+    ESPERAR_IGUAL(vistos, 1);
     QCOMPARE(ui().dialogos.size(), antes + 1);
 }
 
@@ -410,7 +411,7 @@ void tst_janelas_relatorio::entradasEstranhas()
         leitura l;
         ui().respostasDialogo.enqueue(ler(&l));
         c.responder();
-        QTRY_VERIFY2(l.lida, c.nome);
+        ESPERAR_VERDADE2(l.lida, c.nome);
         QCOMPARE(l.celulas.mid(1), c.celulas);
     }
     // The unknown vehicle brought no box.
@@ -453,7 +454,7 @@ void tst_janelas_relatorio::avl()
     QVERIFY(s().aguardarPedido(122, &q));
     QCOMPARE(q.numero(0), quint64(m_menor));
     QCOMPARE(q.numero(1), 3u);
-    QTRY_COMPARE(vezes, 3);
+    ESPERAR_IGUAL(vezes, 3);
     QCOMPARE(titulo, kPlacaMenor + QStringLiteral(" - Rota <AVL>"));
     QCOMPARE(rotulo, QStringLiteral("Layout embarcado: Rota <AVL>"));
     QCOMPARE(botao, QStringLiteral("&Enviar ao veículo"));
@@ -471,7 +472,7 @@ void tst_janelas_relatorio::avlRecusado()
     const int dialogos = ui().dialogos.size();
     const int caixas = ui().mensagens.size();
     pedir(121, [&] { principal()->getLayoutAtualAvl(tabela(), m_maior); }, respostaAvl(0, QString(), entradasAvl()));
-    QTRY_COMPARE(ui().mensagens.size(), caixas + 1);
+    ESPERAR_IGUAL(ui().mensagens.size(), caixas + 1);
     QCOMPARE(ui().mensagens.last().titulo, QStringLiteral("Layout AVL"));
     QCOMPARE(ui().mensagens.last().texto, QStringLiteral("Nenhum layout AVL embarcado no veículo %1.").arg(kPlacaMaior));
 
@@ -487,7 +488,7 @@ void tst_janelas_relatorio::avlRecusado()
     });
     pedir(81, [&] { principal()->relatorioLoginOnline(tabela()); },
           registros({{P::u32(0, 1), P::latin1(1, "a"), P::latin1(2, "b"), P::latin1(3, "c"), P::latin1(4, "x")}}));
-    QTRY_COMPARE(ui().dialogos.size(), dialogos + 1);
+    ESPERAR_IGUAL(ui().dialogos.size(), dialogos + 1);
     QCOMPARE(vistos, 1);
     QCOMPARE(ui().mensagens.size(), caixas + 1);
 }

@@ -8,6 +8,7 @@
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,7 +162,7 @@ void tst_justificativas_td::lista()
     // The own reply, answered after the other, shows the window with its own list only.
     s.responder(proprio, blocoJustificativas({{3, QStringLiteral("Zeta")}, {1, QStringLiteral("Alfa")},
                                               {2, QStringLiteral("Beta <b>")}}));
-    QTRY_VERIFY(w->isVisible());
+    ESPERAR_VERDADE(w->isVisible());
     QCOMPARE(textos(l), (QStringList{"Alfa", "Beta <b>", "Zeta"}));
     QCOMPARE(l->item(1)->data(Qt::UserRole).toInt(), 2);
     QVERIFY(w->existeJustificativa(QStringLiteral("Zeta")));
@@ -174,7 +175,7 @@ void tst_justificativas_td::lista()
     w->mostra_janela();
     QVERIFY(s.aguardarPedido(425, &proprio));
     s.responder(proprio, blocoJustificativas({}));
-    QTRY_VERIFY(w->isVisible());
+    ESPERAR_VERDADE(w->isVisible());
     QCOMPARE(l->count(), 0);
 }
 
@@ -190,7 +191,7 @@ void tst_justificativas_td::alteracoes()
     QVERIFY(s.aguardarPedido(425, &q));
     s.responder(q, blocoJustificativas({{7, QStringLiteral("Folga")}, {8, QStringLiteral("Medico")}}));
     auto* l = campo<QListWidget>(w, "lstJornada");
-    QTRY_COMPARE(l->count(), 2);
+    ESPERAR_IGUAL(l->count(), 2);
 
     // Nothing selected: the boxes, nothing sent.
     campo<QPushButton>(w, "btnEditar")->click();
@@ -220,7 +221,7 @@ void tst_justificativas_td::alteracoes()
     QCOMPARE(codigosDesde(s.principal(), desde, {425, 426, 427}), (QList<quint16>{426, 425}));
     s.responder(q, blocoJustificativas({{7, QStringLiteral("Folga")}, {8, QStringLiteral("Medico")},
                                         {9, QStringLiteral("Nova_1")}}));
-    QTRY_COMPARE(l->count(), 3);
+    ESPERAR_IGUAL(l->count(), 3);
 
     // Rename "Medico": its own name unchanged is refused; the same in capitals goes with its id.
     l->item(1)->setSelected(true);

@@ -7,6 +7,7 @@
 #include "gravadorinterface.h"
 #include "miniservidor.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -66,13 +67,13 @@ struct respostaHttp
 };
 
 // Sends raw bytes and collects what comes back until the server closes (or 'ms' pass).
-respostaHttp pedirBruto(quint16 porta, const QByteArray& pedido, int ms = 10000)
+respostaHttp pedirBruto(quint16 porta, const QByteArray& pedido, int ms = testsupport::prazoEspera())
 {
     respostaHttp r;
     QTcpSocket s;
     QObject::connect(&s, &QTcpSocket::readyRead, [&] { r.bruto += s.readAll(); });
     s.connectToHost(QHostAddress::LocalHost, porta);
-    if (!QTest::qWaitFor([&] { return s.state() == QAbstractSocket::ConnectedState; }, 5000))
+    if (!testsupport::esperarAte([&] { return s.state() == QAbstractSocket::ConnectedState; }))
         return r;
     s.write(pedido);
     r.fechada = QTest::qWaitFor([&] { return s.state() == QAbstractSocket::UnconnectedState; }, ms);
@@ -173,7 +174,7 @@ void tst_kml::documentoPorHttp()
     QNetworkAccessManager rede;
     std::unique_ptr<QNetworkReply> resposta(
         rede.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/?x=1").arg(servidor->getPorta())))));
-    QTRY_VERIFY_WITH_TIMEOUT(resposta->isFinished(), 10000);
+    ESPERAR_VERDADE(resposta->isFinished());
     QCOMPARE(resposta->error(), QNetworkReply::NoError);
     QCOMPARE(resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     const QByteArray corpo = resposta->readAll();
@@ -308,11 +309,11 @@ void tst_kml::vidaDoServidor()
 
     // Logged off and in again: the same server on the same port.
     s.janela()->logar();
-    QTRY_COMPARE(s.janela()->getEstadoLogin(), frmMain::DESLOGADO);
+    ESPERAR_IGUAL(s.janela()->getEstadoLogin(), frmMain::DESLOGADO);
     frotaTeste::roteirizarLogin(s.central(), s.frota());
     s.responderLogin();
     s.janela()->logar();
-    QTRY_COMPARE_WITH_TIMEOUT(s.janela()->getEstadoLogin(), frmMain::LOGADO, 10000);
+    ESPERAR_IGUAL(s.janela()->getEstadoLogin(), frmMain::LOGADO);
     QCOMPARE(s.janela()->findChildren<miniServidor*>().size(), 1);
     QCOMPARE(s.janela()->findChild<miniServidor*>(), servidor);
     QCOMPARE(servidor->getPorta(), porta);
@@ -369,7 +370,7 @@ void tst_kml::portaOcupada()
             n += m.texto == texto;
         return n;
     };
-    QTRY_COMPARE(caixas(), 1);
+    ESPERAR_IGUAL(caixas(), 1);
     // The entry says so again instead of writing a link to no port.
     abridorTeste abridor;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abrir");
@@ -411,15 +412,14 @@ void tst_kml::leitorLento()
     QTcpSocket leitor;
     leitor.setReadBufferSize(kPorVez);
     leitor.connectToHost(QHostAddress::LocalHost, servidor.getPorta());
-    QVERIFY(QTest::qWaitFor([&] { return leitor.state() == QAbstractSocket::ConnectedState; }, 5000));
+    QVERIFY(testsupport::esperarAte([&] { return leitor.state() == QAbstractSocket::ConnectedState; }));
     leitor.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kPorVez);
     leitor.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     QByteArray recebido;
     QTimer ritmo;
     connect(&ritmo, &QTimer::timeout, [&] { recebido += leitor.read(kPorVez); });
     ritmo.start(50);
-    QVERIFY(QTest::qWaitFor([&] { return leitor.state() == QAbstractSocket::UnconnectedState && leitor.bytesAvailable() == 0; },
-                            60000));
+    QVERIFY(testsupport::esperarAte([&] { return leitor.state() == QAbstractSocket::UnconnectedState && leitor.bytesAvailable() == 0; }));
     ritmo.stop();
     recebido += leitor.readAll();
 

@@ -10,6 +10,7 @@
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 #include "ui_dlgconfiggrupoponto.h"
 #include "ui_dlglayoutponto.h"
 
@@ -139,7 +140,7 @@ aberta abrir(sessaoTeste::opcoes o = opcoesFrota(), const QList<Par>& layouts = 
             return {};
         s.responder(q, LP::blocoDetalhe(detalhe));
     }
-    if (!QTest::qWaitFor([&] { return a.ui->lstwLayouts->count() == layouts.size(); }))
+    if (!testsupport::esperarAte([&] { return a.ui->lstwLayouts->count() == layouts.size(); }))
         a.w = nullptr;
     return a;
 }
@@ -247,7 +248,7 @@ void tst_layoutPontos::nomes()
     recebidos[3] = QStringLiteral("x4");
     recebidos[14] = QStringLiteral("Fim çã");
     s.responder(q, LP::blocoNomes(recebidos));
-    QTRY_VERIFY(w->isVisible());
+    ESPERAR_VERDADE(w->isVisible());
     const QString parada = en.translate("frmConfigGrupoPonto", "PONTO PARADA NO CLIENTE");
     QVERIFY(!parada.isEmpty() && parada != QStringLiteral("PONTO PARADA NO CLIENTE"));
     QCOMPARE(w->edicao(1)->text(), parada);
@@ -298,20 +299,20 @@ void tst_layoutPontos::nomesMalformados()
     QVERIFY(s.acionar(kAcaoNomes));
     QVERIFY(s.aguardarPedido(182, &q));
     s.responder(q, LP::blocoNomes(LP::nomesExemplo()));
-    QTRY_VERIFY(w->isVisible() && w->ui->btnSalvar->isEnabled());
+    ESPERAR_VERDADE(w->isVisible() && w->ui->btnSalvar->isEnabled());
 
     // Logout clears the window; the next login's malformed reply leaves nothing to save.
     s.prompts().respostasBotao.enqueue(0);
     s.janela()->logar();
-    QTRY_VERIFY(!w->isVisible());
-    QTRY_COMPARE(w->edicao(6)->text(), QString());
+    ESPERAR_VERDADE(!w->isVisible());
+    ESPERAR_IGUAL(w->edicao(6)->text(), QString());
     QVERIFY(!w->ui->btnSalvar->isEnabled());
     QVERIFY(s.relogar());
     const int antes = s.prompts().mensagens.size();
     QVERIFY(s.acionar(kAcaoNomes));
     QVERIFY(s.aguardarPedido(182, &q));
     s.responder(q, bloco);
-    QTRY_COMPARE(s.prompts().mensagens.size(), antes + 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), antes + 1);
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Erro na recepção dos nomes dos grupos!"));
     QVERIFY(w->isVisible());
     QVERIFY(!w->ui->btnSalvar->isEnabled());
@@ -349,7 +350,7 @@ void tst_layoutPontos::abertura()
     QStringList nomes = LP::nomesExemplo();
     nomes[2] = QStringLiteral("PONTO DE CHECAGEM <i>");
     s.responder(q, LP::blocoNomes(nomes));
-    QTRY_VERIFY(w->isVisible());
+    ESPERAR_VERDADE(w->isVisible());
     QVERIFY(s.aguardarPedido(184));
     QCOMPARE(w->ui->tb15->itemText(0), QStringLiteral("PONTO PARADA NO CLIENTE"));
     QCOMPARE(w->ui->tb15->itemText(2), QStringLiteral("PONTO DE CHECAGEM <i>"));
@@ -387,7 +388,7 @@ void tst_layoutPontos::detalhe()
     s.responder(q, LP::blocoDetalhe({{502, QStringLiteral("Bia"), 3}}));
     s.responder(q31, LP::blocoDetalhe({{501, QStringLiteral("Ana"), 15}, {503, QStringLiteral("Ana"), 16},
                                        {504, QStringLiteral("Caio"), 0}}));
-    QTRY_COMPARE(textos(ui->lstwPontos3_05), QStringList{QStringLiteral("Ana#501")});
+    ESPERAR_IGUAL(textos(ui->lstwPontos3_05), QStringList{QStringLiteral("Ana#501")});
     QVERIFY(a.w->existePonto(501));
     QVERIFY(!a.w->existePonto(502) && !a.w->existePonto(503) && !a.w->existePonto(504));
     QCOMPARE(a.w->grupoDoPonto(501), 15);
@@ -450,7 +451,7 @@ void tst_layoutPontos::composicao()
     s.responder(q, LP::blocoLayouts(kLayouts));
     QVERIFY(s.aguardarPedido(186, &q));
     s.responder(q, LP::blocoDetalhe({{502, QStringLiteral("Bia"), 2}}));
-    QTRY_COMPARE(ui->lstwPontos1_02->count(), 1);
+    ESPERAR_IGUAL(ui->lstwPontos1_02->count(), 1);
     ui->lstwLayouts->setCurrentRow(1);
     QVERIFY(s.aguardarPedido(186, &q));
     s.responder(q, LP::blocoDetalhe({}));
@@ -459,12 +460,12 @@ void tst_layoutPontos::composicao()
     QVERIFY(s.aguardarPedido(186, &q));
     QCOMPARE(q.numero(0), 32u);
     s.responder(q, LP::blocoDetalhe({{504, QStringLiteral("Caio"), 7}}));
-    QTRY_COMPARE(textos(ui->lstwPontos2_02), QStringList{QStringLiteral("Caio#504")});
+    ESPERAR_IGUAL(textos(ui->lstwPontos2_02), QStringList{QStringLiteral("Caio#504")});
     QVERIFY(ui->lstwPontos2_02->isEnabled());
     a.w->getLayoutsGrupoPonto(a.w);
     QVERIFY(s.aguardarPedido(184, &q));
     s.responder(q, LP::blocoLayouts({{30, QStringLiteral("Novo")}, kLayouts.at(0), kLayouts.at(1)}));
-    QTRY_COMPARE(ui->lstwLayouts->count(), 3);
+    ESPERAR_IGUAL(ui->lstwLayouts->count(), 3);
     QCOMPARE(ui->lstwLayouts->currentRow(), 2);
     ui->btnSalvar->click();
     QVERIFY(s.aguardarPedido(185, &q));
@@ -510,7 +511,7 @@ void tst_layoutPontos::copia()
     p.respostasBotao.enqueue(0);
     int antes = p.mensagens.size();
     s.responder(q, LP::blocoPontosGrupo({{501, QStringLiteral("Ana")}, {504, QStringLiteral("Caio")}}));
-    QTRY_COMPARE(textos(ui->lstwPontos2_04), QStringList{QStringLiteral("Caio#504")});
+    ESPERAR_IGUAL(textos(ui->lstwPontos2_04), QStringList{QStringLiteral("Caio#504")});
     QCOMPARE(p.mensagens.size(), antes + 1);
     QCOMPARE(p.mensagens.last().texto, QStringLiteral("O ponto Ana já foi encontrado na lista 4!\n"
                                                       "Você deseja manter o ponto no grupo ou mover para o novo grupo?"));
@@ -532,7 +533,7 @@ void tst_layoutPontos::copia()
     antes = p.mensagens.size();
     s.responder(q1, LP::blocoPontosGrupo({{502, QStringLiteral("Bia")}, {504, QStringLiteral("Caio")}}));
     s.responder(q2, LP::blocoPontosGrupo({{502, QStringLiteral("Bia")}, {503, QStringLiteral("Ana")}}));
-    QTRY_COMPARE(textos(ui->lstwPontos2_04),
+    ESPERAR_IGUAL(textos(ui->lstwPontos2_04),
                  (QStringList{QStringLiteral("Bia#502"), QStringLiteral("Caio#504"), QStringLiteral("Ana#503")}));
     QCOMPARE(p.mensagens.size(), antes + 3);
     QVERIFY(p.mensagens.at(antes + 2).texto.contains(QStringLiteral("lista 9!")));
@@ -559,7 +560,7 @@ void tst_layoutPontos::remocao()
     QVERIFY(s.aguardarPedido(186, &q));
     s.responder(q, LP::blocoDetalhe({{501, QStringLiteral("Ana"), 1}, {503, QStringLiteral("Ana"), 1},
                                      {502, QStringLiteral("Bia"), 1}}));
-    QTRY_COMPARE(ui->lstwPontos1_01->count(), 3);
+    ESPERAR_IGUAL(ui->lstwPontos1_01->count(), 3);
     ui->lstwPontos1_01->item(1)->setSelected(true);
     ui->btnExcluirPonto->click();
     QCOMPARE(textos(ui->lstwPontos1_01), (QStringList{QStringLiteral("Ana#501"), QStringLiteral("Bia#502")}));

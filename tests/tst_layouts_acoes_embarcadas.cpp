@@ -15,10 +15,10 @@
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,7 +156,7 @@ sessao abrir(sessaoTeste::opcoes o = {})
         return r;
     s.responder(q, blocoDetalhe(5, {{7, QStringLiteral("Bravo")}}));
     auto* w = s.janela<frmCadLayoutAcaoEmbarcadaKRX600>();
-    if (!QTest::qWaitFor([w] { return filho<QListWidget>(w, "lstwAcoes")->count() == 4; }))
+    if (!testsupport::esperarAte([w] { return filho<QListWidget>(w, "lstwAcoes")->count() == 4; }))
         return r;
     r.w = w;
     return r;
@@ -174,7 +174,7 @@ bool sentinela(sessaoTeste& s)
     if (!s.aguardarPedido(175, &q))
         return false;
     s.responder(q, blocoNomes(kLayouts + QList<QPair<quint32, QString>>{{id, QStringLiteral("Sentinela")}}));
-    return QTest::qWaitFor([&] {
+    return testsupport::esperarAte([&] {
         for (const QStringList& l : s.conf().getLayoutAcaoEmbarcadaKRX600())
             if (l.value(0).toUInt() == id)
                 return true;
@@ -308,12 +308,12 @@ void tst_layoutsAcoesEmbarcadas::abertura()
     s.responder(q, blocoDetalhe(5, {{7, QStringLiteral("Bravo")}, {11, QStringLiteral("Delta")}}));
     auto* dentro = filho<QListWidget>(w, "lstwAcoesEmbarcadas");
     auto* fora = filho<QListWidget>(w, "lstwAcoes");
-    QTRY_COMPARE(textos(dentro), (QStringList{"Bravo", "Delta"}));
+    ESPERAR_IGUAL(textos(dentro), (QStringList{"Bravo", "Delta"}));
     QCOMPARE(textos(fora), (QStringList{"Alfa", "Charlie", "Echo"}));
     // Logout clears the window and closes it.
     s.prompts().respostasBotao.enqueue(0);
     s.janela()->logar();
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
     QCOMPARE(lista->count() + dentro->count() + fora->count(), 0);
     QVERIFY(filho<QLineEdit>(w, "ledtNome")->text().isEmpty());
 }
@@ -363,11 +363,11 @@ void tst_layoutsAcoesEmbarcadas::edicaoESalvar()
     QCOMPARE(contar(s, 173), 1); // "&Não" sent nothing
     QVERIFY(s.aguardarPedido(175, &q));
     s.responder(q, blocoNomes({{5, QStringLiteral("Rota Sul 2")}, {6, QStringLiteral("Rota Norte")}}));
-    QTRY_COMPARE(filho<QListWidget>(w, "lstwLayouts")->item(0)->text(), QStringLiteral("Rota Sul 2"));
+    ESPERAR_IGUAL(filho<QListWidget>(w, "lstwLayouts")->item(0)->text(), QStringLiteral("Rota Sul 2"));
     QVERIFY(s.aguardarPedido(177, &q));
     QCOMPARE(q.numero(0), quint64(5));
     s.responder(q, blocoDetalhe(5, {{3, QStringLiteral("Alfa")}, {7, QStringLiteral("Bravo")}}));
-    QTRY_COMPARE(textos(dentro), (QStringList{"Alfa", "Bravo"}));
+    ESPERAR_IGUAL(textos(dentro), (QStringList{"Alfa", "Bravo"}));
 
     // A layout emptied by "<<" is saved with the empty text.
     selecionar(dentro, {"Alfa", "Bravo"});
@@ -413,7 +413,7 @@ void tst_layoutsAcoesEmbarcadas::detalheDaLinhaAtual()
     // The stale reply (layout 6) leaves the lists empty; the current one fills them.
     s.responder(antigo, blocoDetalhe(6, {{3, QStringLiteral("Alfa")}}));
     s.responder(atual, blocoDetalhe(5, {{9, QStringLiteral("Charlie")}}));
-    QTRY_COMPARE(textos(dentro), (QStringList{"Charlie"}));
+    ESPERAR_IGUAL(textos(dentro), (QStringList{"Charlie"}));
     QCOMPARE(textos(fora), (QStringList{"Alfa", "Bravo", "Delta", "Echo"}));
     // A second reply for the same layout changes nothing either.
     s.janela()->principal()->getLayoutAcaoEmbarcadaDetalheKRX600(w, 5);
@@ -568,7 +568,7 @@ void tst_layoutsAcoesEmbarcadas::embarque()
         QVERIFY(s.aguardarPedido(222, &q));
         QCOMPARE(q.numero(0), quint64(c.veioid));
         s.responder(q, macrosRb72Teste::blocoMotoristas(c.motoristas));
-        QTRY_COMPARE(ui.mensagens.size(), antes + 1);
+        ESPERAR_IGUAL(ui.mensagens.size(), antes + 1);
         QCOMPARE(ui.mensagens.last().texto, c.caixa);
         // The box opened after the reader had unwound.
         QCOMPARE(ui.leiturasNaAbertura.last(), 0);
@@ -614,7 +614,7 @@ void tst_layoutsAcoesEmbarcadas::embarque()
     filho<QListWidget>(w, "lstwLayouts")->setCurrentRow(1);
     QVERIFY(s.aguardarPedido(177, &q));
     s.responder(q, blocoDetalhe(6, {}));
-    QTRY_COMPARE(filho<QListWidget>(w, "lstwAcoes")->count(), kAcoes.size());
+    ESPERAR_IGUAL(filho<QListWidget>(w, "lstwAcoes")->count(), kAcoes.size());
     veiculos->setCurrentIndex(1);
     const int pedidos = contar(s, 222);
     clicar(w, "btnEmbarcar");
@@ -640,7 +640,7 @@ void tst_layoutsAcoesEmbarcadas::embarqueDuranteRecarga()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(177, &q));
     s.responder(q, blocoDetalhe(6, {{3, QStringLiteral("Alfa")}}));
-    QTRY_COMPARE(textos(filho<QListWidget>(w, "lstwAcoesEmbarcadas")), QStringList{"Alfa"});
+    ESPERAR_IGUAL(textos(filho<QListWidget>(w, "lstwAcoesEmbarcadas")), QStringList{"Alfa"});
     veiculos->setCurrentIndex(veiculos->findData(sem224));
     clicar(w, "btnEmbarcar");
     QVERIFY(s.aguardarPedido(222, &q));
@@ -693,7 +693,7 @@ void tst_layoutsAcoesEmbarcadas::relatorio()
     QCOMPARE(s.janela()->tabela()->getVeioidSelecionado(), v1);
     s.responder(q, blocoAtual('E', QStringLiteral("01/02/2026"),
                               {{21, QStringLiteral("Porta aberta")}, {22, QStringLiteral("Velocidade")}}));
-    QTRY_VERIFY(r->isVisible());
+    ESPERAR_VERDADE(r->isVisible());
     auto* lista = filho<QListWidget>(r, "lstwAcoesEmbarcadas");
     QCOMPARE(textos(lista), (QStringList{"Porta aberta", "Velocidade"}));
     QCOMPARE(lista->item(0)->data(Qt::UserRole).toString(), QStringLiteral("21"));
@@ -717,7 +717,7 @@ void tst_layoutsAcoesEmbarcadas::relatorio()
     const int dialogos = ui.dialogos.size();
     s.prompts().respostas.enqueue(QMessageBox::Ok);
     s.recusar(q, QStringLiteral("sem dados"));
-    QTRY_COMPARE(ui.mensagens.last().texto, QStringLiteral("sem dados"));
+    ESPERAR_IGUAL(ui.mensagens.last().texto, QStringLiteral("sem dados"));
     QCOMPARE(ui.dialogos.size(), dialogos);
 
     // Two viewers one after the other: the size of the last one closed is kept and written.
@@ -737,7 +737,7 @@ void tst_layoutsAcoesEmbarcadas::relatorio()
     QVERIFY(s.aguardarPedido(170, &q2));
     s.responder(q1, P::bloco({P::latin1(0, QStringLiteral("<p>um</p>"))}));
     s.responder(q2, P::bloco({P::latin1(0, QStringLiteral("<p>dois</p>"))}));
-    QTRY_COMPARE(ui.dialogos.size(), dialogos + 2);
+    ESPERAR_IGUAL(ui.dialogos.size(), dialogos + 2);
     QCOMPARE(inicial, QSize(300, 200));
     QCOMPARE(s.conf().getTamanhoJanRelUltimosComandos(), QSize(520, 420));
     s.janela()->writeSettings();
@@ -848,14 +848,16 @@ void tst_layoutsAcoesEmbarcadas::visorSemRecursos()
         return int(QDialog::Rejected);
     });
     const int dialogosAntes = ui.dialogos.size();
-    QElapsedTimer relogio;
-    relogio.start();
+    const qint64 lidosAntes = testsupport::bytesLidos();
     clicar(r, "btnOk");
     quadroTeste q;
     QVERIFY(s.aguardarPedido(170, &q));
     s.responder(q, P::bloco({P::latin1(0, html)}));
-    QTRY_COMPARE(ui.dialogos.size(), dialogosAntes + 1);
-    QVERIFY2(relogio.elapsed() < 1000, qPrintable(QString::number(relogio.elapsed())));
+    ESPERAR_IGUAL(ui.dialogos.size(), dialogosAntes + 1);
+    // Nothing was read: a viewer that reads the pipe never opens, one that reads the device runs
+    // through memory (bench_espera_conexao times a viewer's opening).
+    const qint64 lidos = testsupport::bytesLidos() - lidosAntes;
+    QVERIFY2(lidos < 16 * 1024 * 1024, qPrintable(QString::number(lidos)));
     QCOMPARE(ui.leiturasNaAbertura.last(), 0);
     QVERIFY(somenteLeitura);
     QVERIFY2(semImagem.isEmpty(), qPrintable(semImagem));

@@ -12,6 +12,7 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,7 +148,7 @@ sessao abrir(sessaoTeste::opcoes o = {})
         return r;
     s.responder(q, macrosRb72Teste::blocoEntradas(kEntradas5));
     auto* w = s.janela<frmCadLayoutMacroRb72>();
-    if (!QTest::qWaitFor([w] { return filho<QListWidget>(w, "lstwRaizes")->count() == 1; }))
+    if (!testsupport::esperarAte([w] { return filho<QListWidget>(w, "lstwRaizes")->count() == 1; }))
         return r;
     r.w = w;
     return r;
@@ -356,7 +357,7 @@ void tst_layoutsRb72::edicao()
     // Logout clears the editor and closes it.
     s.prompts().respostasBotao.enqueue(0);
     s.janela()->logar();
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
     QVERIFY(filho<QLineEdit>(w, "ledtNome")->text().isEmpty());
     QCOMPARE(raizes->count(), 0);
 }
@@ -419,7 +420,7 @@ void tst_layoutsRb72::salvarExcluir()
     QVERIFY(s.aguardarPedido(139, &q));
     QCOMPARE(q.numero(0), quint64(6));
     s.responder(q, macrosRb72Teste::blocoEntradas(kEntradas6));
-    QTRY_COMPARE(filho<QLineEdit>(w, "ledtAtalho")->text(), QStringLiteral("300"));
+    ESPERAR_IGUAL(filho<QLineEdit>(w, "ledtAtalho")->text(), QStringLiteral("300"));
     clicar(w, "btnSalvar");
     QCOMPARE(ui.mensagens.last().titulo, QStringLiteral("Erro"));
     QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Atalho inválido. Escolha entre 0 e 255."));
@@ -468,7 +469,7 @@ void tst_layoutsRb72::embarque()
     QVERIFY(s.aguardarPedido(222, &q));
     QCOMPARE(q.numero(0), quint64(com224));
     s.responder(q, macrosRb72Teste::blocoMotoristas({}));
-    QTRY_COMPARE(ui.mensagens.last().titulo, QStringLiteral("Atenção"));
+    ESPERAR_IGUAL(ui.mensagens.last().titulo, QStringLiteral("Atenção"));
     QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Para Embarque de Layout de Macros é necessário embarcar motorista."));
 
     // Changed before the reply: nothing. A 222 kept for another requester: nothing.
@@ -484,7 +485,7 @@ void tst_layoutsRb72::embarque()
     QVERIFY(s.aguardarPedido(222, &q));
     s.responder(q, macrosRb72Teste::blocoMotoristas({3}));
     // Both replies handled before the vehicle changes back: a late one would meet "sem224" again.
-    QTRY_COMPARE(respostas.count(), 2);
+    ESPERAR_IGUAL(respostas.count(), 2);
 
     // Without 224: the question, then 140 (vehicle, layout).
     veiculos->setCurrentIndex(veiculos->findData(sem224));
@@ -522,12 +523,12 @@ void tst_layoutsRb72::primeiroLayout()
     QVERIFY(s.aguardarPedido(363, &q));
     s.responder(q, macrosRb72Teste::blocoMacros(macrosRb72Teste::exemplos()));
     // The window offers what is cached: the macros must be in before it opens.
-    QTRY_VERIFY(!s.conf().getMacroRb72().isEmpty());
+    ESPERAR_VERDADE(!s.conf().getMacroRb72().isEmpty());
     QVERIFY(s.acionar(QStringLiteral("&Layout Macro RB72")));
     QVERIFY(s.aguardarPedido(138, &q));
     s.responder(q, macrosRb72Teste::blocoLayouts({}));
     auto* w = s.janela<frmCadLayoutMacroRb72>();
-    QTRY_VERIFY(w->isVisible());
+    ESPERAR_VERDADE(w->isVisible());
     clicar(w, "btnAdicionar");
     QList<quint32> oferecidas;
     s.prompts().respostasDialogo.enqueue(escolher(12, "A&B", &oferecidas));

@@ -15,6 +15,7 @@
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -119,7 +120,7 @@ cadastroLayoutBase* abrirRegistro(sessaoTeste& s, const registro& r)
     if (!s.acionar(QString::fromLatin1(r.acao)))
         return nullptr;
     auto* w = qobject_cast<cadastroLayoutBase*>(s.janela()->janela(r.classe));
-    if (!w || !QTest::qWaitFor([w] { return w->isVisible() && w->listaLayouts()->count() == 2; }))
+    if (!w || !testsupport::esperarAte([w] { return w->isVisible() && w->listaLayouts()->count() == 2; }))
         return nullptr;
     return w;
 }
@@ -237,7 +238,7 @@ void tst_layoutsTeclado::semDireitoEModoConfiguracao()
     }
     QVERIFY(s.acionar(QStringLiteral("&Layout Macro PRV8")));
     auto* p = s.janela<frmCadTecladoPRV8>();
-    QTRY_VERIFY(p->isEnabled() && p->isVisible());
+    ESPERAR_VERDADE(p->isEnabled() && p->isVisible());
     for (const char* n : {"comboBox", "Embarcar", "Desembarcar"})
         QVERIFY2(filho<QWidget>(p, QString::fromLatin1(n))->isHidden(), n);
     s.sair();
@@ -302,7 +303,7 @@ void tst_layoutsTeclado::registros()
     }
     // The accepted save reloads the list, none current.
     QVERIFY(s.aguardarPedido(r.listar));
-    QTRY_COMPARE(lista->count(), 2);
+    ESPERAR_IGUAL(lista->count(), 2);
 
     // A saved layout's detail; a server text longer than the field shows cut.
     const QString longo(100, QLatin1Char('L'));
@@ -325,7 +326,7 @@ void tst_layoutsTeclado::registros()
                               : static_cast<frmCadLayoutTeclado*>(w)->campoMensagem(1);
     QLineEdit* segundo = avl ? static_cast<frmCadLayoutAvl*>(w)->campoMacro(2)
                              : static_cast<frmCadLayoutTeclado*>(w)->campoMensagem(2);
-    QTRY_COMPARE(segundo->text(), longo.left(corte));
+    ESPERAR_IGUAL(segundo->text(), longo.left(corte));
     // AVL trims what it shows and saves; RB64 keeps the blanks.
     QCOMPARE(primeiro->text(), avl ? QStringLiteral("m1") : QStringLiteral(" x "));
     primeiro->setText(QStringLiteral(" y  z "));
@@ -343,7 +344,7 @@ void tst_layoutsTeclado::registros()
         QCOMPARE(q.texto(2), QStringLiteral(" y  z "));
     }
     QVERIFY(s.aguardarPedido(r.listar));
-    QTRY_COMPARE(lista->count(), 2);
+    ESPERAR_IGUAL(lista->count(), 2);
 
     // A detail with other than 64 (15) texts fills no field, the name still shown.
     if (avl)
@@ -351,7 +352,7 @@ void tst_layoutsTeclado::registros()
     lista->setCurrentRow(1);
     QVERIFY(s.aguardarPedido(r.detalhe));
     if (avl) {
-        QTRY_COMPARE(w->campoNome()->text(), QStringLiteral("Curto"));
+        ESPERAR_IGUAL(w->campoNome()->text(), QStringLiteral("Curto"));
         QVERIFY(primeiro->text().isEmpty());
     }
 
@@ -399,8 +400,8 @@ void tst_layoutsTeclado::registros()
     QVERIFY(!w->isVisible());
     if (avl) {
         s.janela()->principal()->getLayoutAvl(w);
-        QTRY_VERIFY(w->isVisible());
-        QTRY_COMPARE(lista->count(), 2);
+        ESPERAR_VERDADE(w->isVisible());
+        ESPERAR_IGUAL(lista->count(), 2);
     }
     s.sair();
 }
@@ -418,7 +419,7 @@ void tst_layoutsTeclado::prv8()
     auto* nome = filho<QLineEdit>(w, QStringLiteral("Nome"));
     auto* combo = filho<QComboBox>(w, QStringLiteral("comboBox"));
     auto slot = [w](int tecla, int macro) { return filho<QLineEdit>(w, QStringLiteral("F%1_%2").arg(tecla).arg(macro)); };
-    QTRY_VERIFY(w->isEnabled());
+    ESPERAR_VERDADE(w->isEnabled());
     QCOMPARE(itens(lista), (QStringList{"ana: Entregas", "a:b: Coleta"}));
     QCOMPARE(textosCombo(combo), (QStringList{"Selecione...", s.conf().getVeiculo(1003).getPlaca()}));
 
@@ -427,10 +428,10 @@ void tst_layoutsTeclado::prv8()
     lista->setCurrentRow(0);
     QCOMPARE(nome->text(), QStringLiteral("Entregas"));
     QVERIFY(s.aguardarPedido(354));
-    QTRY_COMPARE(slot(0, 2)->text(), QStringLiteral("Em viagem"));
+    ESPERAR_IGUAL(slot(0, 2)->text(), QStringLiteral("Em viagem"));
     QCOMPARE(slot(0, 1)->text(), QStringLiteral("Sim"));
     QCOMPARE(slot(2, 1)->text(), QStringLiteral("Parada longa"));
-    QTRY_COMPARE(s.conf().getDetalheMacroPRV8(7).size(), 3);
+    ESPERAR_IGUAL(s.conf().getDetalheMacroPRV8(7).size(), 3);
 
     // Saving a stored layout asks where it is boarded first: 23 plates in lines of 10, 10, 3.
     QStringList placas;
@@ -463,7 +464,7 @@ void tst_layoutsTeclado::prv8()
     QCOMPARE(linhas.at(3), QStringLiteral("P20 P21 P22 "));
     QCOMPARE(linhas.last(), QStringLiteral("Tem certeza que deseja salvar o layout?"));
     QVERIFY(s.aguardarPedido(353));
-    QTRY_VERIFY(w->isEnabled());
+    ESPERAR_VERDADE(w->isEnabled());
 
     // A new layout skips the boarded-vehicles request; twenty empty slots give the warning.
     s.principal().roteiro('C', 356, {servidorTeste::ack(T::blocoEmbarcados({}, {}))});
@@ -499,7 +500,7 @@ void tst_layoutsTeclado::prv8()
     s.janela()->principal()->buscarVeiculosEmbarcadosPRV8(&outro, 4);
     for (quint16 c : {quint16(352), quint16(355), quint16(356)})
         QVERIFY(s.aguardarPedido(c));
-    QTRY_COMPARE(embarcados, 1);
+    ESPERAR_IGUAL(embarcados, 1);
     QCOMPARE(contar(s, 353), listas);
     QCOMPARE(ui.mensagens.size(), mensagens);
     QVERIFY(w->isEnabled());
@@ -509,7 +510,7 @@ void tst_layoutsTeclado::prv8()
     s.principal().roteiro('C', 354, {servidorTeste::ack(T::blocoTexto(QStringLiteral("30 2 1 Fora")))});
     s.janela()->principal()->getLayoutPRV8(&outro);
     s.janela()->principal()->getDetalhesLayoutPRV8(&outro, 30, QStringLiteral("Outro"));
-    QTRY_COMPARE(s.conf().getDetalheMacroPRV8(30).size(), 1);
+    ESPERAR_IGUAL(s.conf().getDetalheMacroPRV8(30).size(), 1);
     QCOMPARE(s.conf().getLayoutMacroPRV8().value(0).value(1), QStringLiteral("Outro"));
     QCOMPARE(lista->count(), 3);
     QCOMPARE(slot(1, 1)->text(), QStringLiteral("x"));
@@ -540,7 +541,7 @@ void tst_layoutsTeclado::prv8()
     QCOMPARE(q.numero(0), 4u);
     QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Tem certeza que deseja excluir este Layout?"));
     QVERIFY(s.aguardarPedido(353));
-    QTRY_VERIFY(w->isEnabled());
+    ESPERAR_VERDADE(w->isEnabled());
     QCOMPARE(lista->count(), 2);
     s.sair();
 }
@@ -566,7 +567,7 @@ void tst_layoutsTeclado::visor()
     });
     const int dialogos = ui.dialogos.size();
     s.janela()->principal()->getLayoutAtualPRV8(tabela, 1003);
-    QTRY_COMPARE(ui.dialogos.size(), dialogos + 1);
+    ESPERAR_IGUAL(ui.dialogos.size(), dialogos + 1);
     QCOMPARE(nome, QStringLiteral("Rota Sul"));
     QCOMPARE(linhas, (QStringList{"F0|Macro 1|Sim", "F0|Macro 2|Em viagem", "F2|Macro 1|Parada longa"}));
     for (int n : ui.leiturasNaAbertura)
@@ -577,13 +578,13 @@ void tst_layoutsTeclado::visor()
     int respostas = 0;
     QObject::connect(s.janela()->dispatcher(), &comandos::getLayoutAtualPRV8Ok, &outro, [&respostas] { ++respostas; });
     s.janela()->principal()->getLayoutAtualPRV8(&outro, 1003);
-    QTRY_COMPARE(respostas, 1);
+    ESPERAR_IGUAL(respostas, 1);
     QCOMPARE(ui.dialogos.size(), dialogos + 1);
 
     // The name line alone: the popup, no viewer.
     s.principal().roteiro('C', 361, {servidorTeste::ack(T::blocoTexto(QStringLiteral("Rota^Sul")))});
     s.janela()->principal()->getLayoutAtualPRV8(tabela, 1003);
-    QTRY_VERIFY(std::any_of(ui.mensagens.cbegin(), ui.mensagens.cend(), [](const InterfaceUsuario::Mensagem& m) {
+    ESPERAR_VERDADE(std::any_of(ui.mensagens.cbegin(), ui.mensagens.cend(), [](const InterfaceUsuario::Mensagem& m) {
         return m.texto.contains(QStringLiteral("Nenhum layout de teclado embarcado."));
     }));
     QCOMPARE(ui.dialogos.size(), dialogos + 1);

@@ -21,6 +21,7 @@
 #include "slistamapa.h"
 #include "smapa.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -298,7 +299,7 @@ void tst_listasMapa::carregar(const casoLista& c)
     QVERIFY(m_s->aguardarPedido(c.codigoLista, &q));
     m_s->responder(q, c.resposta(kTres));
     sListaMapa* l = lista(c);
-    QTRY_VERIFY(l->isEnabled());
+    ESPERAR_VERDADE(l->isEnabled());
     QCOMPARE(l->lista()->count(), 3);
 }
 
@@ -342,7 +343,7 @@ void tst_listasMapa::direitoPedidoEResposta()
     QVERIFY(l->isVisible());
     QVERIFY(!l->isEnabled());
     m_s->responder(q1, c.resposta(kTres));
-    QTRY_VERIFY(l->isEnabled());
+    ESPERAR_VERDADE(l->isEnabled());
     QCOMPARE(l->lista()->count(), 3);
     QCOMPARE(l->lista()->item(0)->text(), QStringLiteral("op1: CENTRO NORTE") + QLatin1String(c.sufixo));
     QCOMPARE(sListaMapa::idDe(l->lista()->item(0)), 21u);
@@ -368,13 +369,13 @@ void tst_listasMapa::direitoPedidoEResposta()
     QVERIFY(m_s->aguardarPedido(c.codigoLista, &q2));
     QCOMPARE(m_s->conf().getComando(q2.ticket).solicitante.data(), static_cast<QObject*>(l2));
     m_s->responder(q2, c.resposta(kOutra));
-    QTRY_VERIFY(l2->isEnabled());
+    ESPERAR_VERDADE(l2->isEnabled());
     QCOMPARE(l2->lista()->count(), 1);
     QCOMPARE(l2->lista()->item(0)->text(), QStringLiteral("op9: Outra") + QLatin1String(c.sufixo));
     QVERIFY(!l->isEnabled());
     QCOMPARE(l->lista()->count(), 3);
     m_s->responder(q1, c.resposta(kTres));
-    QTRY_VERIFY(l->isEnabled());
+    ESPERAR_VERDADE(l->isEnabled());
     QCOMPARE(l->lista()->count(), 3);
     QCOMPARE(l2->lista()->count(), 1);
     segundo->window()->hide();
@@ -547,7 +548,7 @@ void tst_listasMapa::rotaAtual()
         m_s->responder(q, cargaTeste::blocoArrays({P::bloco({P::u16(0, 1), P::latin1(1, QStringLiteral("P1")),
                                                              P::u32(2, 300), P::real(3, -23.6),
                                                              P::real(4, -46.6)})}));
-        QTRY_VERIFY(!m_s->conf().getPontosRota().isEmpty());
+        ESPERAR_VERDADE(!m_s->conf().getPontosRota().isEmpty());
     }
 
     // "E&xcluir": 25 with the current id, the row gone at once.
@@ -605,7 +606,7 @@ void tst_listasMapa::seguimentos()
     quadroTeste q;
     QVERIFY(m_s->aguardarPedido(38, &q));
     m_s->responder(q, P::bloco({P::u32(0, 501)}));
-    QTRY_VERIFY(pontos->isVisible());
+    ESPERAR_VERDADE(pontos->isVisible());
     QVERIFY(m_s->aguardarPedido(41));
     QCOMPARE(contar(41), antes41 + 1);
 
@@ -619,7 +620,7 @@ void tst_listasMapa::seguimentos()
         QVERIFY(m_s->aguardarPedido(191, &q));
         m_s->responder(q, P::bloco({P::u32(0, 9), P::u8(1, 1)}));
     }
-    QTRY_VERIFY(zpt->isVisible());
+    ESPERAR_VERDADE(zpt->isVisible());
     QVERIFY(m_s->aguardarPedido(190));
     QCOMPARE(contar(190), antes190 + 1);
 }
@@ -889,7 +890,7 @@ void tst_listasMapa::sairEConfiguracoes()
 
     m_s->prompts().respostasBotao.enqueue(0);
     m_s->janela()->logar();
-    QTRY_COMPARE(m_s->janela()->getEstadoLogin(), frmMain::DESLOGADO);
+    ESPERAR_IGUAL(m_s->janela()->getEstadoLogin(), frmMain::DESLOGADO);
     // Every list empty; the ZPT list stays open, the others are closed; the map drops its route.
     for (int i = 0; i < 4; ++i) {
         sListaMapa* l = lista(kCasos[i]);

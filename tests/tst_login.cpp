@@ -16,6 +16,7 @@
 #include "servidorteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -245,7 +246,7 @@ struct cenario
     {
         QSignalSpy fim(j->dispatcher(), &comandos::loginFinalizado);
         iniciarLogin();
-        return fim.wait(10000) && j->getEstadoLogin() == frmMain::LOGADO;
+        return fim.wait(testsupport::prazoEspera()) && j->getEstadoLogin() == frmMain::LOGADO;
     }
 
     // The operator confirms the logoff.
@@ -511,7 +512,7 @@ void tst_login::loginCompleto()
     QCOMPARE(fim.at(0).at(0).toBool(), false);
     QVERIFY(conf.getCargaConcluida());
     // The login's two connections, and the one-off connection of the dock map's first image.
-    QTRY_COMPARE(c.central.conexoesAceitas(), 3);
+    ESPERAR_IGUAL(c.central.conexoesAceitas(), 3);
 
     // Nothing went wrong on the way: no box (configuration mode's notice aside), no pop-up, no
     // lost connection.
@@ -542,7 +543,7 @@ void tst_login::eventoNaSessao()
     QVERIFY(c.central.eventos().aguardarQuadro('A', 5, &resposta));
     QCOMPARE(resposta.ticket, quint16(4321));
     QCOMPARE(resposta.bruto.size(), 5);
-    QTRY_COMPARE(c.a.posicoes, QList<quint32>{nova.veioid});
+    ESPERAR_IGUAL(c.a.posicoes, QList<quint32>{nova.veioid});
 
     const dadosVeiculo_posicao pc = c.conf.getVeiculo_posicao(nova.veioid);
     QCOMPARE(pc.getLatitude(), nova.latitude);
@@ -569,7 +570,7 @@ void tst_login::conexaoTemporaria()
     QSignalSpy relatorio(c.j->dispatcher(), &comandos::reportOk);
     QObject solicitante;
     c.j->report(&solicitante);
-    QVERIFY(relatorio.wait(5000));
+    QVERIFY(relatorio.wait(testsupport::prazoEspera()));
 
     quadroTeste r;
     QVERIFY(c.central.temporaria().aguardarQuadro('R', 85, &r));
@@ -585,9 +586,9 @@ void tst_login::conexaoTemporaria()
 
     QPointer<tcpClient> primeira = c.j->temporaria();
     c.j->report(&solicitante);
-    QVERIFY(relatorio.wait(5000));
+    QVERIFY(relatorio.wait(testsupport::prazoEspera()));
     QCOMPARE(relatorio.at(1).at(1).value<tcpClient*>(), c.j->temporaria());
-    QTRY_VERIFY(primeira.isNull());
+    ESPERAR_VERDADE(primeira.isNull());
     // The session's own connections are untouched.
     QCOMPARE(c.j->principal()->state(), QAbstractSocket::ConnectedState);
     QCOMPARE(c.j->eventos()->state(), QAbstractSocket::ConnectedState);
@@ -667,9 +668,9 @@ void tst_login::perdaNoMeioDosVeiculos()
 
     c.iniciarLogin();
     quadroTeste pedido;
-    QVERIFY(p.aguardarQuadro('C', 5, &pedido, 10000));
+    QVERIFY(p.aguardarQuadro('C', 5, &pedido));
     p.enviarCortado(P::quadro('A', 5, pedido.ticket, cenario::blocoVeiculos()), corte);
-    QVERIFY(perdas.wait(10000));
+    QVERIFY(perdas.wait(testsupport::prazoEspera()));
     QTest::qWait(100);
 
     QVERIFY(observado);
@@ -721,7 +722,7 @@ void tst_login::perdaDaConexaoDeEventos()
     QSignalSpy perdasEventos(c.j->eventos(), &tcpClient::conexaoPerdida);
     const int linhasAntes = c.mensagens().size();
     c.central.eventos().fechar();
-    QVERIFY(perdasEventos.wait(5000));
+    QVERIFY(perdasEventos.wait(testsupport::prazoEspera()));
     QTest::qWait(100);
     QCOMPARE(perdasEventos.count(), 1);
     QCOMPARE(perdas.count(), 0);
@@ -748,7 +749,7 @@ void tst_login::cancelamentoDuranteCarga()
     QSignalSpy veiculosOk(c.j->dispatcher(), &comandos::loginVeiculosOk);
     c.iniciarLogin();
     quadroTeste pedido;
-    QVERIFY(p.aguardarQuadro('C', 5, &pedido, 10000));
+    QVERIFY(p.aguardarQuadro('C', 5, &pedido));
     const QByteArray resposta = P::quadro('A', 5, pedido.ticket, cenario::blocoVeiculos());
     // The first array and part of the second; the rest never comes. The cancel comes as a user
     // action does, from the event loop that the waiting read runs.
@@ -758,9 +759,9 @@ void tst_login::cancelamentoDuranteCarga()
         c.j->cancelarLogin(false);
     });
     p.enviar(resposta.left(resposta.size() - 30));
-    QTRY_COMPARE_WITH_TIMEOUT(c.j->getEstadoLogin(), int(frmMain::DESLOGADO), 5000);
+    ESPERAR_IGUAL(c.j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(lendoNoCancelamento);
-    QTRY_COMPARE_WITH_TIMEOUT(tcpClient::leiturasAtivas(), 0, 5000);
+    ESPERAR_IGUAL(tcpClient::leiturasAtivas(), 0);
     QTest::qWait(100);
 
     QCOMPARE(perdas.count(), 0);
@@ -793,7 +794,7 @@ void tst_login::loginRecusadoPeloServidor()
     QSignalSpy recusado(c.j->dispatcher(), &comandos::loginRecusado);
     QSignalSpy perdas(c.j->principal(), &tcpClient::conexaoPerdida);
     c.iniciarLogin();
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(testsupport::prazoEspera()));
     QTest::qWait(100);
     QCOMPARE(c.j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(c.ui.mensagens.size(), 1);
@@ -898,10 +899,10 @@ void tst_login::loginSemSucessoLimpaSegredos()
     QSignalSpy fim(c.j->dispatcher(), &comandos::loginFinalizado);
     QSignalSpy aceite(c.j->dispatcher(), &comandos::loginAceito);
     c.iniciarLogin();
-    QTRY_VERIFY_WITH_TIMEOUT(recusado.count() + fim.count() + aceite.count() > 0, 5000);
+    ESPERAR_VERDADE(recusado.count() + fim.count() + aceite.count() > 0);
     // An unsuccessful login ends once the reply's handler has returned.
     if (!aceito)
-        QTRY_COMPARE_WITH_TIMEOUT(c.j->getEstadoLogin(), int(frmMain::DESLOGADO), 5000);
+        ESPERAR_IGUAL(c.j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(c.conf.getSenha().isEmpty(), !aceito);
     QCOMPARE(c.conf.getSessao() == QByteArray(16, '\0'), !aceito);
 }
@@ -931,7 +932,7 @@ void tst_login::respostaSemTratadorNaSessao()
                                                        P::bytes(2, QByteArray(3000, 'z'))}));
     c.central.principal().enviar(semTratador + P::quadro('A', 338, 901, P::bloco({P::u32(0, 0)}))
                                  + P::quadro('A', 2, 902, P::bloco({})));
-    QVERIFY(aceitos.wait(5000));
+    QVERIFY(aceitos.wait(testsupport::prazoEspera()));
 
     QCOMPARE(aceitos.count(), 1);
     QCOMPARE(aceitos.at(0).at(1).value<uint16_t>(), uint16_t(902));

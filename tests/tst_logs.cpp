@@ -10,6 +10,7 @@
 #include "servidorteste.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 #include "ui_dlglog.h"
 
 #include <QAction>
@@ -198,11 +199,11 @@ void tst_logs::pedido()
     if (codigo == 28) {
         QVERIFY(s->aguardarPedido(168, &q));
         s->responder(q, cargaTeste::blocoArrays({P::bloco({P::u32(0, 12), P::latin1(1, QStringLiteral("Acao doze"))})}));
-        QTRY_COMPARE(w->form()->cmbAcaoEmbarcadaZPT->count(), 2);
+        ESPERAR_IGUAL(w->form()->cmbAcaoEmbarcadaZPT->count(), 2);
         w->form()->cmbAcaoEmbarcadaZPT->setCurrentIndex(1);
     }
     if (listas)
-        QTRY_COMPARE(w->form()->cmbLogin->count(), 2);
+        ESPERAR_IGUAL(w->form()->cmbLogin->count(), 2);
     const QString inicio = w->form()->dtedtDataInicial->dateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     const QString fim = w->form()->dtedtDataFinal->dateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     w->form()->btnOk->click();
@@ -212,13 +213,13 @@ void tst_logs::pedido()
     QCOMPARE(q.numero(1), 0u);
     QCOMPARE(q.numero(2), 1u);
     QCOMPARE(valores(q), (QStringList{inicio, fim} + meio + QStringList{"10"}));
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
     QCOMPARE(w->codigoRelatorio(), 0u);
     const QByteArray html = QByteArray("<p>log</p>") + '\0';
     s->central().temporaria().enviarQuadro('A', 124, q.ticket,
                                           P::bloco({P::u32(0, quint32(html.size())), P::u32(1, quint32(comprimir(html).size()))}) +
                                               comprimir(html));
-    QTRY_COMPARE(paginas.size(), 1);
+    ESPERAR_IGUAL(paginas.size(), 1);
     QCOMPARE(paginas.first(), html);
 }
 
@@ -277,7 +278,7 @@ void tst_logs::listasDeOutro()
     quadroTeste q;
     QVERIFY(s->central().temporaria().aguardarQuadro('C', 124, &q));
     QCOMPARE(q.numero(0), 28u);
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
 }
 
 // Cancel before the connection is ready: its answer sends nothing.

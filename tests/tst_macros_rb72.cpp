@@ -12,6 +12,7 @@
 #include "sessaoteste.h"
 #include "sintaxerb72.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -511,7 +512,7 @@ void tst_macrosRb72::cadastro()
     s.responder(q, macrosRb72Teste::blocoMacros(macros));
     QListWidget* lista = filho<QListWidget>(w, "lstwLista");
     // The macro of a macro sequence (15, sequence 5) is not listed.
-    QTRY_COMPARE(lista->count(), 4);
+    ESPERAR_IGUAL(lista->count(), 4);
     QVERIFY(w->isVisible());
     QCOMPARE(lista->currentRow(), 0);
     QCOMPARE(lista->item(3)->text(), QStringLiteral("Fim de jornada"));
@@ -588,7 +589,7 @@ void tst_macrosRb72::cadastro()
         return int(QDialog::Rejected);
     });
     s.responder(q, macrosRb72Teste::blocoCampos({{1, 39, 1, 7, 0}, {2, 39, 2, 11, 1}, {3, 37, 0, 20, 0}}));
-    QTRY_COMPARE(ui.dialogos.size(), abertos + 1);
+    ESPERAR_IGUAL(ui.dialogos.size(), abertos + 1);
     QCOMPARE(nome, QStringLiteral("Parada"));
     QCOMPARE(texto, QStringLiteral("Motivo [r] [R]\nHora [hh:hh]"));
     QCOMPARE(linhasDe(s.conf().getMacroRb72(12)), (QList<L>{{39, 1, 7, 0}, {39, 2, 11, 1}, {37, 0, 20, 0}}));
@@ -611,7 +612,7 @@ void tst_macrosRb72::cadastro()
     QVERIFY(s.aguardarPedido(133, &q));
     QCOMPARE(q.numero(0), quint64(13));
     s.responder(q, P::bloco({}));
-    QTRY_COMPARE(lista->count(), 4);
+    ESPERAR_IGUAL(lista->count(), 4);
     QCOMPARE(lista->item(0)->text(), QStringLiteral("Entrega"));
     QCOMPARE(lista->item(2)->text(), QStringLiteral("Fim de jornada"));
     QCOMPARE(ui.titulos().filter(QStringLiteral("Excluir macro")).size(), 3);

@@ -11,6 +11,7 @@
 #include "registrojanelas.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -478,7 +479,7 @@ void tst_manutencao_ponto::manutencao()
         t->setRowCount(0);
         s.responder(m, blocoMacros(kMacros));
         s.responder(a, blocoAusencias({{"7", "Ferias", "2024-03-05", "2024-03-06"}}));
-        return QTest::qWaitFor([t, linhas] { return t->rowCount() == linhas; });
+        return testsupport::esperarAte([t, linhas] { return t->rowCount() == linhas; });
     };
 
     bool rodou = false;
@@ -514,8 +515,8 @@ void tst_manutencao_ponto::manutencao()
             QCOMPARE(q428.texto(2), QStringLiteral("2024-03-10 17:45:59"));
             s.responder(q428, blocoMacros(kMacros));
             s.responder(q435, blocoAusencias({{"7", "Ferias", "2024-03-05", "2024-03-06"}, {"8", "Atestado", "2024-03-08", "2024-03-08"}}));
-            QTRY_COMPARE(t->rowCount(), 7);
-            QTRY_COMPARE(ta->rowCount(), 2);
+            ESPERAR_IGUAL(t->rowCount(), 7);
+            ESPERAR_IGUAL(ta->rowCount(), 2);
             QCOMPARE(coluna(t, 1), (QStringList{"Inicio de jornada", "Refeicao <b>", "", "Espera", "Direcao", "Fim de jornada", ""}));
             QCOMPARE(coluna(t, 2), (QStringList{"Folga", "", "", "Medico novo", "", "", ""}));
             QCOMPARE(t->item(0, 0)->text(), QLocale::system().toString(dh("2024-03-02 07:00:00"), QLocale::ShortFormat));
@@ -565,7 +566,7 @@ void tst_manutencao_ponto::manutencao()
                 s.responder(tipos, blocoTipos(kTipos));
                 auto* tipo = campo<QComboBox>(e, "cbTipoEvento");
                 auto* just = campo<QComboBox>(e, "cbJustificativa");
-                if (!QTest::qWaitFor([tipo, just] { return tipo->count() == 4 && just->count() == 4; }))
+                if (!testsupport::esperarAte([tipo, just] { return tipo->count() == 4 && just->count() == 4; }))
                     return -1;
                 tipo->setCurrentIndex(3); // Direcao, 5
                 just->setCurrentIndex(1); // Folga, 1
@@ -607,10 +608,10 @@ void tst_manutencao_ponto::manutencao()
                 auto* tipo = campo<QComboBox>(e, "cbTipoEvento");
                 auto* just = campo<QComboBox>(e, "cbJustificativa");
                 s.responder(justificativas, blocoJustificativas(kJustificativas));
-                if (!QTest::qWaitFor([just] { return just->count() == 4; }))
+                if (!testsupport::esperarAte([just] { return just->count() == 4; }))
                     return -1;
                 s.responder(tipos, blocoTipos(kTipos));
-                if (!QTest::qWaitFor([tipo] { return tipo->count() == 4; }))
+                if (!testsupport::esperarAte([tipo] { return tipo->count() == 4; }))
                     return -1;
                 visto << tipo->currentText();
                 just->setCurrentIndex(2);
@@ -643,7 +644,7 @@ void tst_manutencao_ponto::manutencao()
                 s.responder(tipos, blocoTipos(kTipos));
                 s.responder(justificativas, blocoJustificativas(kJustificativas));
                 auto* just = campo<QComboBox>(e, "cbJustificativa");
-                if (!QTest::qWaitFor([just] { return just->count() == 4; }))
+                if (!testsupport::esperarAte([just] { return just->count() == 4; }))
                     return -1;
                 just->setCurrentIndex(1);
                 campo<QPushButton>(e, "btnSalvar")->click();

@@ -25,6 +25,7 @@
 #include "smenuarea.h"
 #include "smenumapa.h"
 #include "stoolbar.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -64,7 +65,7 @@ struct mapaSolto
         mapa.reset(new sMapa(nullptr, &conf));
         mapa->visao->setFixedSize(visao);
         mapa->show();
-        QVERIFY(QTest::qWaitForWindowExposed(mapa.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(mapa.get(), testsupport::prazoEspera()));
         pedidos.reset(new QSignalSpy(mapa.get(), &sMapa::report));
     }
     sMapaServidor& v() { return *mapa->servMapa; }
@@ -1445,7 +1446,7 @@ void tst_mapa::posicoesAgrupadas()
     // A removed vehicle's waiting position does not bring its icon back.
     mapa->removerVeiculo(3);
     // At the flush: the last position of each, new icons in the order their vehicles came.
-    QTRY_VERIFY(m.icone(2));
+    ESPERAR_VERDADE(m.icone(2));
     QCOMPARE(m.icone(1)->pos(), QPointF(340, 340));
     QCOMPARE(m.icone(2)->pos(), QPointF(320, 320));
     QVERIFY(!m.icone(3));

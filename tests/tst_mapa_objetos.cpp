@@ -21,6 +21,7 @@
 #include "smapa.h"
 #include "smapaservidor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -119,10 +120,10 @@ void tst_mapaObjetos::initTestCase()
     p.esperarPayload(267, 3);
     p.esperarPayload(32, 2);
     // The minimum area comes after the second image: 20000.
-    QTRY_COMPARE(m_roteiro->pedidosAreaMinima, 1);
-    QTRY_VERIFY(!mapa()->imagemMapa.isNull());
+    ESPERAR_IGUAL(m_roteiro->pedidosAreaMinima, 1);
+    ESPERAR_VERDADE(!mapa()->imagemMapa.isNull());
     mapa()->zoomIn();
-    QTRY_COMPARE(mapa()->areaMinima, 20000u);
+    ESPERAR_IGUAL(mapa()->areaMinima, 20000u);
     cliConf& c = m_s->conf();
     c.insPontoReferencia(11, 0, QStringLiteral("Posto"), QStringLiteral("posto da BR"), -25.40, -49.30, -25.41, -49.29,
                          QStringLiteral("1 2 3 4 5 6 7"), 1, QStringLiteral("op"), 0);
@@ -201,7 +202,7 @@ void tst_mapaObjetos::pontosEAreasZptNoMapa()
     QVERIFY(m->lstAreasZpt.isEmpty());
     m_s->conf().setLoginEmail(false);
     m->removerPontoReferencia({});
-    QTRY_COMPARE(pedidos(449).size(), 3);
+    ESPERAR_IGUAL(pedidos(449).size(), 3);
     const QList<quadroTeste> q = pedidos(449);
     QCOMPARE(q.at(0).numero(0), quint64(102));
     QCOMPARE(q.at(0).texto(1), QStringLiteral("REMOVER DO MAPA"));
@@ -229,11 +230,11 @@ void tst_mapaObjetos::areasPorVertices()
     const QByteArray sete = vertices({{-49.10, -25.30}, {-49.09, -25.30}, {-49.09, -25.31}});
     const QByteArray cinco = vertices({{-49.20, -25.40}, {-49.19, -25.40}, {-49.19, -25.41}, {-49.20, -25.41}});
     m_s->responder(b, P::bloco({P::u32(0, quint32(sete.size()))}), sete);
-    QTRY_COMPARE(m->lstAreas.size(), 1);
+    ESPERAR_IGUAL(m->lstAreas.size(), 1);
     QCOMPARE(m->servMapa->longitude, -49.10);
     QCOMPARE(m->servMapa->latitude, -25.30);
     m_s->responder(a, P::bloco({P::u32(0, quint32(cinco.size()))}), cinco);
-    QTRY_COMPARE(m->lstAreas.size(), 2);
+    ESPERAR_IGUAL(m->lstAreas.size(), 2);
     QCOMPARE(m->servMapa->longitude, -49.10);
     QCOMPARE(m->qtdAreasRecebidas, 2);
     graphicsImagemArea* area5 = m->lstAreas.at(1);
@@ -251,7 +252,7 @@ void tst_mapaObjetos::areasPorVertices()
     m->removerArea({5, 7});
     QVERIFY(m->lstAreas.isEmpty());
     QTest::qWait(0);
-    QTRY_VERIFY(m->qtdAreasRecebidas == 3);
+    ESPERAR_VERDADE(m->qtdAreasRecebidas == 3);
     QVERIFY(m->lstAreas.isEmpty());
 }
 
@@ -276,7 +277,7 @@ void tst_mapaObjetos::rotaSalva()
     quadroTeste q;
     QVERIFY(m_s->aguardarPedido(27, &q));
     m_s->responder(q, cargaTeste::blocoArrays({}));
-    QTRY_VERIFY(m->ultimoPontoRota);
+    ESPERAR_VERDADE(m->ultimoPontoRota);
     // The cache's order: the highest index first, so the chain ends at point 1.
     QList<QPointF> cadeia;
     for (graphicsPontoLinhas* p = m->ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
@@ -568,7 +569,7 @@ void tst_mapaObjetos::confirmacoes()
     quadroTeste q;
     QVERIFY(m_s->aguardarPedido(38, &q));
     m_s->responder(q, P::bloco({P::u32(0, 501)}));
-    QTRY_COMPARE(pontos.count(), 1);
+    ESPERAR_IGUAL(pontos.count(), 1);
     QVERIFY(m->actDesenharPontoReferencia->isChecked());
     // The map's own insert ends it.
     m_s->prompts().respostasDialogo << aceitar;
@@ -576,7 +577,7 @@ void tst_mapaObjetos::confirmacoes()
     QVERIFY(m_s->aguardarPedido(38, &q));
     QVERIFY(m->actDesenharPontoReferencia->isChecked());
     m_s->responder(q, P::bloco({P::u32(0, 502)}));
-    QTRY_VERIFY(!m->actDesenharPontoReferencia->isChecked());
+    ESPERAR_VERDADE(!m->actDesenharPontoReferencia->isChecked());
     QVERIFY(!m->desenhoPontoReferencia);
 
     // A ZPT area saved in a second map does not end the dock map's tool; the second map's does.
@@ -595,13 +596,13 @@ void tst_mapaObjetos::confirmacoes()
     segundo->actSalvar->trigger();
     QVERIFY(m_s->aguardarPedido(191, &q));
     m_s->responder(q, P::bloco({P::u32(0, 77), P::u8(1, 1)}));
-    QTRY_VERIFY(!segundo->actDesenharAreaZpt->isChecked());
+    ESPERAR_VERDADE(!segundo->actDesenharAreaZpt->isChecked());
     QVERIFY(m->actDesenharAreaZpt->isChecked());
     m_s->prompts().respostasDialogo << aceitar;
     m->actSalvar->trigger();
     QVERIFY(m_s->aguardarPedido(191, &q));
     m_s->responder(q, P::bloco({P::u32(0, 78), P::u8(1, 1)}));
-    QTRY_VERIFY(!m->actDesenharAreaZpt->isChecked());
+    ESPERAR_VERDADE(!m->actDesenharAreaZpt->isChecked());
 
     // The area confirmation of this map's insert ends its tool too.
     m->adicionarArea();
@@ -612,7 +613,7 @@ void tst_mapaObjetos::confirmacoes()
     QVERIFY(m_s->aguardarPedido(32, &q));
     QVERIFY(m->actDesenharArea->isChecked());
     m_s->responder(q, P::bloco({P::u32(0, 90)}));
-    QTRY_VERIFY(!m->actDesenharArea->isChecked());
+    ESPERAR_VERDADE(!m->actDesenharArea->isChecked());
 }
 
 QTEST_MAIN(tst_mapaObjetos)

@@ -122,7 +122,7 @@ void tst_mapaSessao::imagemPeloTemporario()
                   P::latin1(5, s.conf().getUsuario())}));
     QCOMPARE(P::hex(pedido.bruto), P::hex(esperado));
     QCOMPARE(s.conf().getComando(pedido.ticket).solicitante.data(), static_cast<QObject*>(mapa));
-    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
     QCOMPARE(mapa->lblCidade->text(), QStringLiteral("Curitiba-PR"));
     QCOMPARE(mapa->imagemMapa.size(), QSize(600, 600));
     // The grid line where the projection puts it, on screen.
@@ -134,15 +134,15 @@ void tst_mapaSessao::imagemPeloTemporario()
     QCOMPARE(QColor(tela.pixel(x, 450)), roteiroMapa::kCorGrade);
     QVERIFY(QColor(tela.pixel(x + 3, 450)) != roteiroMapa::kCorGrade);
     // The minimum area follows each image until it is not 0: 0 first, then 20000, then no more.
-    QTRY_COMPARE(r.pedidosAreaMinima, 1);
+    ESPERAR_IGUAL(r.pedidosAreaMinima, 1);
     QCOMPARE(mapa->areaMinima, 0u);
     mapa->zoomIn();
-    QTRY_COMPARE(r.pedidosImagem, 2);
-    QTRY_COMPARE(r.pedidosAreaMinima, 2);
-    QTRY_COMPARE(mapa->areaMinima, 20000u);
+    ESPERAR_IGUAL(r.pedidosImagem, 2);
+    ESPERAR_IGUAL(r.pedidosAreaMinima, 2);
+    ESPERAR_IGUAL(mapa->areaMinima, 20000u);
     mapa->zoomIn();
-    QTRY_COMPARE(r.pedidosImagem, 3);
-    QTRY_COMPARE(mapa->barraStatus->currentMessage(), QStringLiteral("Imagem recebida."));
+    ESPERAR_IGUAL(r.pedidosImagem, 3);
+    ESPERAR_IGUAL(mapa->barraStatus->currentMessage(), QStringLiteral("Imagem recebida."));
     QCOMPARE(r.pedidosAreaMinima, 2);
 }
 
@@ -154,12 +154,12 @@ void tst_mapaSessao::textosCortados()
     r.uf = QString(20, QLatin1Char('u'));
     QVERIFY(s.logar());
     auto* mapa = s.janela<sMapa>();
-    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
     QCOMPARE(mapa->lblCidade->text(), QString(48, QLatin1Char('c')) + "-" + QString(16, QLatin1Char('u')));
     // Server text is never taken as markup.
     r.cidade = "<b>x</b>";
     mapa->getMapaImagem();
-    QTRY_COMPARE(mapa->lblCidade->text(), QStringLiteral("<b>x</b>-") + QString(16, QLatin1Char('u')));
+    ESPERAR_IGUAL(mapa->lblCidade->text(), QStringLiteral("<b>x</b>-") + QString(16, QLatin1Char('u')));
     QCOMPARE(mapa->lblCidade->textFormat(), Qt::PlainText);
 }
 
@@ -169,7 +169,7 @@ void tst_mapaSessao::soASegundaImagemAparece()
     roteiroMapa r(s.central());
     QVERIFY(s.logar());
     auto* mapa = s.janela<sMapa>();
-    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
     r.automatico = false;
     r.imagem = [](const quadroTeste& q) {
         return roteiroMapa::desenhar(q.parametro(0)->real(), q.parametro(1)->real(), q.numero(2), 600, 600);
@@ -179,12 +179,12 @@ void tst_mapaSessao::soASegundaImagemAparece()
     mapa->btnL->click();
     const double latFinal = mapa->servMapa->latitude;
     const double lonFinal = mapa->servMapa->longitude;
-    QTRY_VERIFY(!r.pendentes.isEmpty() && r.pendentes.last().parametro(1)->real() == lonFinal);
+    ESPERAR_VERDADE(!r.pendentes.isEmpty() && r.pendentes.last().parametro(1)->real() == lonFinal);
     // The first request's connection was dropped for the second: only the second is answered.
     QVERIFY(r.pedidosImagem - antes <= 2);
     r.cidade = "Segunda";
     r.responder(r.pendentes.last());
-    QTRY_COMPARE(mapa->lblCidade->text(), QStringLiteral("Segunda-PR"));
+    ESPERAR_IGUAL(mapa->lblCidade->text(), QStringLiteral("Segunda-PR"));
     QCOMPARE(r.pendentes.last().parametro(0)->real(), latFinal);
 }
 
@@ -194,7 +194,7 @@ void tst_mapaSessao::outroMapaIgnoraOsTicketsDoPrimeiro()
     roteiroMapa r(s.central());
     QVERIFY(s.logar());
     auto* doca = s.janela<sMapa>();
-    QTRY_VERIFY(!doca->imagemMapa.isNull());
+    ESPERAR_VERDADE(!doca->imagemMapa.isNull());
     const qint64 chave = doca->imagemMapa.cacheKey();
     r.cidade = "Outra";
     QVERIFY(s.acionar("& Janela de mapa"));
@@ -208,13 +208,13 @@ void tst_mapaSessao::outroMapaIgnoraOsTicketsDoPrimeiro()
     QCOMPARE(janela->windowTitle(), QStringLiteral("Mapa"));
     QVERIFY(janela->isVisible());
     QVERIFY(outro->isEnabled());
-    QTRY_COMPARE(outro->lblCidade->text(), QStringLiteral("Outra-PR"));
+    ESPERAR_IGUAL(outro->lblCidade->text(), QStringLiteral("Outra-PR"));
     QCOMPARE(doca->lblCidade->text(), QStringLiteral("Curitiba-PR"));
     QCOMPARE(doca->imagemMapa.cacheKey(), chave);
     // Its own windows go with the logout.
     QPointer<QMainWindow> guarda(janela);
     s.sair();
-    QTRY_VERIFY(!guarda);
+    ESPERAR_VERDADE(!guarda);
 }
 
 void tst_mapaSessao::imagemRuimNaoMudaOMapa_data()
@@ -239,12 +239,12 @@ void tst_mapaSessao::imagemRuimNaoMudaOMapa()
     roteiroMapa r(s.central());
     QVERIFY(s.logar());
     auto* mapa = s.janela<sMapa>();
-    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
     const qint64 chave = mapa->imagemMapa.cacheKey();
     const int caixas = s.prompts().mensagens.size();
     r.imagem = [bytes](const quadroTeste&) { return bytes; };
     mapa->getMapaImagem();
-    QTRY_COMPARE(s.prompts().mensagens.size(), caixas + 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), caixas + 1);
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Imagem do mapa"));
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Erro ao obter imagem do mapa."));
     QCOMPARE(mapa->imagemMapa.cacheKey(), chave);
@@ -252,7 +252,7 @@ void tst_mapaSessao::imagemRuimNaoMudaOMapa()
     r.imagem = nullptr;
     r.cidade = "Depois";
     mapa->getMapaImagem();
-    QTRY_COMPARE(mapa->lblCidade->text(), QStringLiteral("Depois-PR"));
+    ESPERAR_IGUAL(mapa->lblCidade->text(), QStringLiteral("Depois-PR"));
     QVERIFY(mapa->imagemMapa.cacheKey() != chave);
     QCOMPARE(s.prompts().mensagens.size(), caixas + 1);
 }
@@ -290,7 +290,7 @@ void tst_mapaSessao::sairLimpaEVoltaComAVista()
     roteiroMapa r(s.central());
     QVERIFY(s.logar());
     auto* mapa = s.janela<sMapa>();
-    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
     mapa->visao->setFixedSize(602, 602);
     mapa->actDistancia->setChecked(true);
     for (QPoint p : {QPoint(100, 100), QPoint(200, 200)}) {
@@ -301,12 +301,12 @@ void tst_mapaSessao::sairLimpaEVoltaComAVista()
     mapa->actCentralizar->setChecked(true);
     mapa->setZoom(4);
     mapa->btnN->click();
-    QTRY_COMPARE(r.pedidos.last().numero(2), quint64(39062));
+    ESPERAR_IGUAL(r.pedidos.last().numero(2), quint64(39062));
     const double lat = mapa->servMapa->latitude, lon = mapa->servMapa->longitude;
 
     s.prompts().respostasBotao.enqueue(0);
     s.janela()->logar();
-    QTRY_COMPARE(s.janela()->getEstadoLogin(), frmMain::DESLOGADO);
+    ESPERAR_IGUAL(s.janela()->getEstadoLogin(), frmMain::DESLOGADO);
     QVERIFY(!mapa->isEnabled());
     // No measurement is left for the next login, perhaps of another company.
     for (QGraphicsItem* i : mapa->cena->items())
@@ -316,8 +316,8 @@ void tst_mapaSessao::sairLimpaEVoltaComAVista()
     const int antes = r.pedidos.size();
     s.responderLogin();
     s.janela()->logar();
-    QTRY_COMPARE_WITH_TIMEOUT(s.janela()->getEstadoLogin(), frmMain::LOGADO, 10000);
-    QTRY_VERIFY(r.pedidos.size() > antes);
+    ESPERAR_IGUAL(s.janela()->getEstadoLogin(), frmMain::LOGADO);
+    ESPERAR_VERDADE(r.pedidos.size() > antes);
     // The view kept from before.
     QCOMPARE(r.pedidos.last().parametro(0)->real(), lat);
     QCOMPARE(r.pedidos.last().parametro(1)->real(), lon);
@@ -333,7 +333,7 @@ void tst_mapaSessao::frotaNoMapa()
     roteiroMapa r(s.central());
     QVERIFY(s.logar());
     auto* mapa = s.janela<sMapa>();
-    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
     const frotaTeste::frota& f = s.frota();
     auto conferir = [&] {
         QCOMPARE(mapa->lstVeiculos.size(), f.posicoes.size());
@@ -349,8 +349,8 @@ void tst_mapaSessao::frotaNoMapa()
              f.veiculos.at(3).placa);
     // A new view re-places them from their coordinates.
     mapa->verMapa(-23.55, -46.63, false, 39062);
-    QTRY_COMPARE(r.pedidos.last().numero(2), quint64(39062));
-    QTRY_COMPARE(mapa->iconeVeiculo(f.posicoes.first().veioid)->pos(),
+    ESPERAR_IGUAL(r.pedidos.last().numero(2), quint64(39062));
+    ESPERAR_IGUAL(mapa->iconeVeiculo(f.posicoes.first().veioid)->pos(),
                  pixelDe(mapa, f.posicoes.first().latitude, f.posicoes.first().longitude));
     conferir();
 
@@ -361,7 +361,7 @@ void tst_mapaSessao::frotaNoMapa()
         s.central().eventos().enviar(frotaTeste::eventoPosicao(novas.last(), quint16(900 + k)));
     }
     for (const cargaTeste::posicao& p : novas)
-        QTRY_COMPARE(mapa->iconeVeiculo(p.veioid)->pos(), pixelDe(mapa, p.latitude, p.longitude));
+        ESPERAR_IGUAL(mapa->iconeVeiculo(p.veioid)->pos(), pixelDe(mapa, p.latitude, p.longitude));
 
     // The table's text filter hides the others; the layer action hides them all.
     auto visiveis = [&] {
@@ -373,15 +373,15 @@ void tst_mapaSessao::frotaNoMapa()
     };
     tabelaMonitor* t = s.janela()->tabela();
     t->filtrar(f.veiculos.at(5).placa);
-    QTRY_COMPARE(visiveis(), QList<uint32_t>{f.veiculos.at(5).veioid});
+    ESPERAR_IGUAL(visiveis(), QList<uint32_t>{f.veiculos.at(5).veioid});
     // A hidden vehicle that moves stays hidden.
     novas << frotaTeste::mover(f.posicoes.at(6), 2);
     s.central().eventos().enviar(frotaTeste::eventoPosicao(novas.last(), 950));
-    QTRY_COMPARE(mapa->iconeVeiculo(novas.last().veioid)->pos(),
+    ESPERAR_IGUAL(mapa->iconeVeiculo(novas.last().veioid)->pos(),
                  pixelDe(mapa, novas.last().latitude, novas.last().longitude));
     QCOMPARE(visiveis(), QList<uint32_t>{f.veiculos.at(5).veioid});
     t->removerFiltro();
-    QTRY_COMPARE(visiveis().size(), f.veiculos.size());
+    ESPERAR_IGUAL(visiveis().size(), f.veiculos.size());
     mapa->actVisVeiculos->trigger();
     QVERIFY(visiveis().isEmpty());
     mapa->actVisVeiculos->trigger();
@@ -390,7 +390,7 @@ void tst_mapaSessao::frotaNoMapa()
     // A removed vehicle's icon goes.
     const uint32_t removido = f.veiculos.at(2).veioid;
     s.central().eventos().enviarEvento(4, 951, P::bloco({P::u32(0, removido), P::u32(1, 0)}));
-    QTRY_VERIFY(!mapa->iconeVeiculo(removido));
+    ESPERAR_VERDADE(!mapa->iconeVeiculo(removido));
     QCOMPARE(mapa->lstVeiculos.size(), f.veiculos.size() - 1);
 
     // A positions report draws its trail, the view on its last position at "Estado".
@@ -401,7 +401,7 @@ void tst_mapaSessao::frotaNoMapa()
     const QVariantList pedido{11, 22, QStringLiteral("U"), QStringList{QStringLiteral("1")}, 16};
     quint16 ticket = s.conf().novoComando(124, pedido, s.janela());
     s.principal().enviarQuadro('A', 124, ticket, servidorTeste::ack(relatorioPosicoes(pontos)).corpo);
-    QTRY_VERIFY(mapa->ultimoPontoRelatorio);
+    ESPERAR_VERDADE(mapa->ultimoPontoRelatorio);
     QList<graphicsPontoLinhas*> trilha;
     for (graphicsPontoLinhas* p = mapa->ultimoPontoRelatorio; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
         trilha.prepend(p);
@@ -409,7 +409,7 @@ void tst_mapaSessao::frotaNoMapa()
     QCOMPARE(trilha.first()->descricao, QStringLiteral("02-01-2026 03:00:00"));
     QCOMPARE(trilha.last()->latitude, pontos.last().y());
     QCOMPARE(trilha.last()->brush().color(), QColor(Qt::blue));
-    QTRY_VERIFY(r.pedidosImagem > pedidos);
+    ESPERAR_VERDADE(r.pedidosImagem > pedidos);
     QCOMPARE(r.pedidos.last().numero(2), quint64(625000));
     QCOMPARE(r.pedidos.last().parametro(0)->real(), pontos.last().y());
     for (const GravadorInterface::Mensagem& m : s.prompts().mensagens)
@@ -419,7 +419,7 @@ void tst_mapaSessao::frotaNoMapa()
     dock->hide();
     ticket = s.conf().novoComando(124, pedido, s.janela());
     s.principal().enviarQuadro('A', 124, ticket, servidorTeste::ack(relatorioPosicoes(pontos.mid(0, 3))).corpo);
-    QTRY_VERIFY(!s.prompts().mensagens.isEmpty() && s.prompts().mensagens.last().titulo == QStringLiteral("Alerta"));
+    ESPERAR_VERDADE(!s.prompts().mensagens.isEmpty() && s.prompts().mensagens.last().titulo == QStringLiteral("Alerta"));
     QCOMPARE(s.prompts().mensagens.last().texto,
              QStringLiteral("O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o "
                             "relatório de posições no mapa"));
@@ -437,7 +437,7 @@ void tst_mapaSessao::frotaNoMapa()
     QCOMPARE(mapa->visao->lstLinhasDistancia.size(), 1);
     s.prompts().respostasBotao.enqueue(0);
     s.janela()->logar();
-    QTRY_COMPARE(s.janela()->getEstadoLogin(), frmMain::DESLOGADO);
+    ESPERAR_IGUAL(s.janela()->getEstadoLogin(), frmMain::DESLOGADO);
     QVERIFY(mapa->lstVeiculos.isEmpty());
     QVERIFY(!mapa->ultimoPontoRota && !mapa->ultimoPontoRelatorio);
     for (QGraphicsItem* i : mapa->cena->items())
@@ -452,10 +452,10 @@ void tst_mapaSessao::frotaNoMapa()
     });
     const int antes = r.pedidos.size();
     s.janela()->logar();
-    QTRY_COMPARE_WITH_TIMEOUT(s.janela()->getEstadoLogin(), frmMain::LOGADO, 10000);
-    QTRY_VERIFY(r.pedidos.size() > antes);
+    ESPERAR_IGUAL(s.janela()->getEstadoLogin(), frmMain::LOGADO);
+    ESPERAR_VERDADE(r.pedidos.size() > antes);
     QCOMPARE(r.pedidos.last().numero(2), quint64(625000));
-    QTRY_COMPARE(mapa->lstVeiculos.size(), f.veiculos.size());
+    ESPERAR_IGUAL(mapa->lstVeiculos.size(), f.veiculos.size());
 }
 
 void tst_mapaSessao::filtroAntesDaPrimeiraPosicao_data()
@@ -484,7 +484,7 @@ void tst_mapaSessao::filtroAntesDaPrimeiraPosicao()
     QVERIFY(s.logar());
     QCOMPARE(semPosicao.size(), 2);
     auto* mapa = s.janela<sMapa>();
-    QTRY_VERIFY(!mapa->imagemMapa.isNull());
+    ESPERAR_VERDADE(!mapa->imagemMapa.isNull());
     const uint32_t fora = semPosicao.at(0).veioid, mantido = semPosicao.at(1).veioid;
     QVERIFY(!mapa->iconeVeiculo(fora) && !mapa->iconeVeiculo(mantido));
 
@@ -496,8 +496,8 @@ void tst_mapaSessao::filtroAntesDaPrimeiraPosicao()
     quint16 ticket = 960;
     for (const cargaTeste::posicao& p : semPosicao)
         s.central().eventos().enviar(frotaTeste::eventoPosicao(p, ticket++));
-    QTRY_VERIFY(mapa->iconeVeiculo(fora) && mapa->iconeVeiculo(mantido));
-    QTRY_COMPARE(mapa->iconeVeiculo(mantido)->pos(),
+    ESPERAR_VERDADE(mapa->iconeVeiculo(fora) && mapa->iconeVeiculo(mantido));
+    ESPERAR_IGUAL(mapa->iconeVeiculo(mantido)->pos(),
                  pixelDe(mapa, semPosicao.at(1).latitude, semPosicao.at(1).longitude));
     QVERIFY(mapa->iconeVeiculo(mantido)->isVisible());
     QVERIFY(!mapa->iconeVeiculo(fora)->isVisible());

@@ -16,6 +16,7 @@
 #include "sessaoteste.h"
 #include "substitutastempodirecao.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -134,7 +135,7 @@ bool deslogar(sessaoTeste& s)
 {
     s.prompts().respostasBotao.enqueue(0);
     s.janela()->logar();
-    return QTest::qWaitFor([&] { return s.janela()->getEstadoLogin() == frmMain::DESLOGADO; });
+    return testsupport::esperarAte([&] { return s.janela()->getEstadoLogin() == frmMain::DESLOGADO; });
 }
 
 // Logs in again with this user name in the login dialog.
@@ -152,7 +153,7 @@ bool logarComo(sessaoTeste& s, const QString& usuario)
         return int(QDialog::Accepted);
     });
     s.janela()->logar();
-    return QTest::qWaitFor([&] { return s.janela()->getEstadoLogin() == frmMain::LOGADO; }, 10000);
+    return testsupport::esperarAte([&] { return s.janela()->getEstadoLogin() == frmMain::LOGADO; });
 }
 
 } // namespace
@@ -418,7 +419,7 @@ void tst_menus_login::entradasTempoDirecao()
     emit regras->updateRegraTempoDirecao(regras, 2, &r);
     QVERIFY(s->aguardarPedido(436, &q));
     s->responder(q, QByteArray());
-    QTRY_COMPARE(regras->alteracoes.size(), 1);
+    ESPERAR_IGUAL(regras->alteracoes.size(), 1);
     QCOMPARE(regras->regras.size(), 1);
     QCOMPARE(regras->insercoes.size(), 1);
 
@@ -431,7 +432,7 @@ void tst_menus_login::entradasTempoDirecao()
     QVERIFY(a.ticket != b.ticket);
     s->responder(a, cargaTeste::blocoRegras({}, true));
     s->responder(b, cargaTeste::blocoRegras({}, true));
-    QTRY_COMPARE(vinculo->regras.size(), 2);
+    ESPERAR_IGUAL(vinculo->regras.size(), 2);
     QCOMPARE(vinculo->regras, (QList<uint16_t>{a.ticket, b.ticket}));
     QCOMPARE(vinculo->mostrada, 2);
 
@@ -444,7 +445,7 @@ void tst_menus_login::entradasTempoDirecao()
         quadroTeste p;
         if (s->aguardarPedido(440, &p)) {
             s->responder(p, cargaTeste::blocoArrays({P::bloco({P::u32(0, 41), P::u32(1, 5)})}));
-            respondido = QTest::qWaitFor([] { return associarSubstituta::respostas.size() == 1; });
+            respondido = testsupport::esperarAte([] { return associarSubstituta::respostas.size() == 1; });
         }
         return int(QDialog::Rejected);
     });

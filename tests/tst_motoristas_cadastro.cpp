@@ -11,6 +11,7 @@
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -200,7 +201,7 @@ frmCadMotorista* abrir(sessaoTeste& s, const QList<linhaLista>& linhas)
     if (!s.aguardarPedido(316, &q))
         return nullptr;
     s.responder(q, blocoLista(linhas));
-    if (!QTest::qWaitFor([w] { return w->isVisible(); }, 5000) || !s.aguardarPedido(317))
+    if (!testsupport::esperarAte([w] { return w->isVisible(); }) || !s.aguardarPedido(317))
         return nullptr;
     return w;
 }
@@ -325,7 +326,7 @@ void tst_motoristas_cadastro::abertura()
     const int antes = contar(s.principal(), 317);
     s.principal().enviarQuadro('A', 316, alheio, blocoLista({{9, QStringLiteral("Alheio"), {}, 0}}));
     s.responder(q, blocoLista({{1, QStringLiteral("Ana"), {}, 0}}));
-    QTRY_VERIFY(w->isVisible());
+    ESPERAR_VERDADE(w->isVisible());
     QVERIFY(s.aguardarPedido(317));
     emit w->getFiliais(w);
     QVERIFY(s.aguardarPedido(206));
@@ -380,7 +381,7 @@ void tst_motoristas_cadastro::lista()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(316, &q));
     s.responder(q, blocoLista(linhas));
-    QTRY_COMPARE(visiveis(l), QStringList{QStringLiteral("Zé Inativo")});
+    ESPERAR_IGUAL(visiveis(l), QStringList{QStringLiteral("Zé Inativo")});
     QCOMPARE(filtro->text(), QStringLiteral("SILVA"));
 }
 
@@ -481,7 +482,7 @@ void tst_motoristas_cadastro::editarDuplicarExcluir()
     g.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     campo<QPushButton>(w, "btnEditar")->click();
     QVERIFY(responderDetalhe(s));
-    QTRY_COMPARE(g.dialogos.size(), 4);
+    ESPERAR_IGUAL(g.dialogos.size(), 4);
 
     // Delete: "&Não" sends nothing, "&Sim" sends 205 then 316.
     g.respostasBotao.enqueue(1);
@@ -856,13 +857,13 @@ void tst_motoristas_cadastro::fotoDaResposta()
         campo<QPushButton>(w, "btnEditar")->click();
         QVERIFY(responderDetalhe(s, foto));
         ++n;
-        QTRY_COMPARE(caixas(s.prompts(), QStringLiteral("Imagem Motorista")), n);
+        ESPERAR_IGUAL(caixas(s.prompts(), QStringLiteral("Imagem Motorista")), n);
     }
     // A good one afterwards opens the editor: the two before opened none.
     s.prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     campo<QPushButton>(w, "btnEditar")->click();
     QVERIFY(responderDetalhe(s, imagem(8, 6, "JPEG")));
-    QTRY_COMPARE(s.prompts().dialogos.size(), 1);
+    ESPERAR_IGUAL(s.prompts().dialogos.size(), 1);
 }
 
 // A photo larger than a file may be: one from the central is shown, and saved, within 320 x 200;
@@ -1037,13 +1038,13 @@ void tst_motoristas_cadastro::senha()
         // Refused.
         QVERIFY(pedir(&q));
         s.recusar(q, QStringLiteral("não"));
-        QTRY_COMPARE(caixas(g, QStringLiteral("Comando recusado")), 1);
+        ESPERAR_IGUAL(caixas(g, QStringLiteral("Comando recusado")), 1);
         // Without the right by the time it is accepted.
         QVERIFY(pedir(&q));
         s.conf().setPermVisualizacao(~0ULL & ~DIREITO);
         const int promptsAntes = g.leiturasNaAbertura.size();
         s.responder(q, P::bloco({}));
-        QTRY_COMPARE(caixas(g, QStringLiteral("Restrição de acesso")), 1);
+        ESPERAR_IGUAL(caixas(g, QStringLiteral("Restrição de acesso")), 1);
         // The follow-up, and so its box, runs once the acceptance's reader has unwound.
         QVERIFY(g.leiturasNaAbertura.size() > promptsAntes);
         for (int i = promptsAntes; i < g.leiturasNaAbertura.size(); ++i)
@@ -1052,14 +1053,14 @@ void tst_motoristas_cadastro::senha()
         // Its own: one box naming the driver and the password.
         QVERIFY(pedir(&q));
         s.responder(q, P::bloco({}));
-        QTRY_COMPARE(caixas(g, titulo), 1);
+        ESPERAR_IGUAL(caixas(g, titulo), 1);
         QCOMPARE(g.mensagens.last().texto, QStringLiteral("O motorista João da Silva possui a senha 54321"));
         QVERIFY(!g.mensagens.last().rico);
 
         // The follow-up opened the list again.
         QVERIFY(s.aguardarPedido(316, &q));
         s.responder(q, blocoLista({{7, QStringLiteral("João da Silva"), {}, 0}}));
-        QTRY_VERIFY(selecionar(w, QStringLiteral("João da Silva")));
+        ESPERAR_VERDADE(selecionar(w, QStringLiteral("João da Silva")));
         // Saved with that password, it still never reaches the log.
         g.respostasDialogo.enqueue([](QDialog* d) {
             campo<QPushButton>(d, "btnSalvar")->click();

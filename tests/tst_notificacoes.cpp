@@ -9,6 +9,7 @@
 #include "servidorteste.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -116,7 +117,7 @@ private:
         if (!m_s->aguardarPedido(377, &q))
             return false;
         m_s->responder(q, lista(avisos));
-        return QTest::qWaitFor([&] {
+        return testsupport::esperarAte([&] {
             int n = 0;
             for (int g = 0; g < historicoArvore()->topLevelItemCount(); ++g)
                 n += historicoArvore()->topLevelItem(g)->childCount();
@@ -139,7 +140,7 @@ void tst_notificacoes::init()
                                                         {21, 2, "Manutenção", "Troca de óleo", "BBB-0021"}}))});
     QVERIFY(m_s->logar());
     QVERIFY(dialogo());
-    QTRY_COMPARE(emblema(), QStringLiteral("2"));
+    ESPERAR_IGUAL(emblema(), QStringLiteral("2"));
     marcar();
 }
 
@@ -155,7 +156,7 @@ void tst_notificacoes::chegadasERemocoes()
 {
     QCOMPARE(arvore(atuais()), QStringList({"Sinal Direcionado:Total=1:11", "Manutenção:Total=1:21"}));
     evento(QStringLiteral("12|1|Sinal Direcionado|Outro sinal|AAA-0012|10-01-2026 12:01:00"));
-    QTRY_COMPARE(arvore(atuais()), QStringList({"Sinal Direcionado:Total=2:11,12", "Manutenção:Total=1:21"}));
+    ESPERAR_IGUAL(arvore(atuais()), QStringList({"Sinal Direcionado:Total=2:11,12", "Manutenção:Total=1:21"}));
     QCOMPARE(emblema(), QStringLiteral("3"));
     const QTreeWidgetItem* linha = atuais()->topLevelItem(0)->child(1);
     QCOMPARE(linha->text(1), QStringLiteral("AAA-0012"));
@@ -166,13 +167,13 @@ void tst_notificacoes::chegadasERemocoes()
     evento(QStringLiteral("21|2|Manutenção|Troca de óleo|BBB-0021|10-01-2026 12:02:00"));
     evento(QStringLiteral("-99|1|||"));
     evento(QStringLiteral("-12|1|||"));
-    QTRY_COMPARE(arvore(atuais()), QStringList({"Sinal Direcionado:Total=1:11", "Manutenção:Total=1:21"}));
+    ESPERAR_IGUAL(arvore(atuais()), QStringList({"Sinal Direcionado:Total=1:11", "Manutenção:Total=1:21"}));
     QCOMPARE(emblema(), QStringLiteral("2"));
     evento(QStringLiteral("-11|1|||"));
-    QTRY_COMPARE(arvore(atuais()), QStringList({"Manutenção:Total=1:21"}));
+    ESPERAR_IGUAL(arvore(atuais()), QStringList({"Manutenção:Total=1:21"}));
     QCOMPARE(emblema(), QStringLiteral("1"));
     evento(QStringLiteral("-21|2|||"));
-    QTRY_VERIFY(arvore(atuais()).isEmpty());
+    ESPERAR_VERDADE(arvore(atuais()).isEmpty());
     QCOMPARE(emblema(), QStringLiteral("0"));
 }
 
@@ -188,7 +189,7 @@ void tst_notificacoes::textosDoServidor()
     QVERIFY(es.load(QStringLiteral(":/translations/orvan_es_AR.qm")));
     QCoreApplication::installTranslator(&es);
     evento(QStringLiteral("30|3|DIRECIONADO|<b>x</b>|CCC-0030|10-01-2026 12:03:00"));
-    QTRY_COMPARE(atuais()->topLevelItemCount(), 3);
+    ESPERAR_IGUAL(atuais()->topLevelItemCount(), 3);
     QCoreApplication::removeTranslator(&es);
     const QString traduzido = es.translate("FrameNotificacaoMovira", "DIRECIONADO");
     QVERIFY(!traduzido.isEmpty() && traduzido != QLatin1String("DIRECIONADO"));
@@ -209,7 +210,7 @@ void tst_notificacoes::textosDoServidor()
 void tst_notificacoes::concluir()
 {
     evento(QStringLiteral("12|1|Sinal Direcionado|Outro|AAA-0012|"));
-    QTRY_COMPARE(emblema(), QStringLiteral("3"));
+    ESPERAR_IGUAL(emblema(), QStringLiteral("3"));
     auto* todos = dialogo()->atuais()->findChild<QPushButton*>(QStringLiteral("btnConcluirTodos"));
     auto* um = dialogo()->atuais()->findChild<QPushButton*>(QStringLiteral("btnConcluir"));
 
@@ -240,7 +241,7 @@ void tst_notificacoes::concluir()
     auto* principal = m_s->janela()->findChild<tcpClient*>(QStringLiteral("tcpClientPrincipal"));
     QVERIFY(principal);
     QMetaObject::invokeMethod(principal, "getNotificacaoMoviraNaoConcluidas", Q_ARG(QObject*, m_s->janela()));
-    QTRY_COMPARE(atuais()->topLevelItem(1)->childCount(), 2);
+    ESPERAR_IGUAL(atuais()->topLevelItem(1)->childCount(), 2);
     atuais()->setCurrentItem(atuais()->topLevelItem(1)->child(1));
     um->click();
     sincronizar();
@@ -320,7 +321,7 @@ void tst_notificacoes::historico()
     // Records of any search go in as they come.
     m_s->responder(q, lista({{50, 5, "RETIRADO", "r", "AAA-0011"}, {51, 5, "RETIRADO", "r", "AAA-0011"},
                              {52, 6, "DIRECIONADO", "d", "AAA-0011"}}));
-    QTRY_COMPARE(arvore(historicoArvore()), QStringList({"RETIRADO:Total=2:50,51", "DIRECIONADO:Total=1:52"}));
+    ESPERAR_IGUAL(arvore(historicoArvore()), QStringList({"RETIRADO:Total=2:50,51", "DIRECIONADO:Total=1:52"}));
     QCOMPARE(historicoArvore()->columnCount(), 5);
     QCOMPARE(historicoArvore()->topLevelItem(0)->child(0)->text(3), QStringLiteral("op1"));
     QCOMPARE(emblema(), QStringLiteral("2"));
@@ -342,7 +343,7 @@ void tst_notificacoes::saida()
     QVERIFY(historicoCom({{40, 4, "RETIRADO", "", ""}}));
     m_s->prompts().respostasBotao.enqueue(0);
     m_s->janela()->logar();
-    QTRY_COMPARE(m_s->janela()->getEstadoLogin(), int(frmMain::DESLOGADO));
+    ESPERAR_IGUAL(m_s->janela()->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(atuais()->topLevelItemCount(), 0);
     QCOMPARE(historicoArvore()->topLevelItemCount(), 0);
     QCOMPARE(emblema(), QStringLiteral("0"));

@@ -13,6 +13,7 @@
 #include "sessaoteste.h"
 #include "sframeeventoitem.h"
 #include "tabelamonitor.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -121,7 +122,7 @@ void tst_operacao_veiculo::initTestCase()
     QVERIFY(s().logar());
     m_acionador = std::make_unique<acionadorComandos>(*m_sessao);
     tabela()->setRelogio(agoraFixo);
-    QTRY_COMPARE(tabela()->model()->rowCount(), 12);
+    ESPERAR_IGUAL(tabela()->model()->rowCount(), 12);
     s().prompts().dialogos.clear();
 }
 
@@ -290,7 +291,7 @@ void tst_operacao_veiculo::janelas()
         s().responder(q, registros({P::bloco({P::u32(0, 9), P::latin1(1, QStringLiteral("Layout %1").arg(i)),
                                               P::u32(2, 31), P::latin1(3, QStringLiteral("Ponto A")),
                                               P::latin1(4, QStringLiteral("PONTO DE CHECAGEM"))})}));
-        QTRY_COMPARE(tabela()->findChildren<frmRelatorioGrupoPontosAtual*>().size(), i + 1);
+        ESPERAR_IGUAL(tabela()->findChildren<frmRelatorioGrupoPontosAtual*>().size(), i + 1);
     }
     auto* g = tabela()->findChildren<frmRelatorioGrupoPontosAtual*>().last();
     auto* t = g->findChild<QTableWidget*>(QStringLiteral("tblwGrupoPontosAtual"));
@@ -307,7 +308,7 @@ void tst_operacao_veiculo::janelas()
     s().responder(q, registros({P::bloco({P::u32(0, 'P'), P::latin1(1, QStringLiteral("2024-05-15 10:00"))}),
                                 P::bloco({P::u32(0, 5), P::u32(1, 77), P::latin1(2, QStringLiteral("Ana")),
                                           P::latin1(3, QStringLiteral("Cliente A")), P::latin1(4, QString())})}));
-    QTRY_COMPARE(tabela()->findChildren<frmRelatorioMotoristasEmbarcados*>().size(), 1);
+    ESPERAR_IGUAL(tabela()->findChildren<frmRelatorioMotoristasEmbarcados*>().size(), 1);
     auto* m = tabela()->findChildren<frmRelatorioMotoristasEmbarcados*>().first();
     QCOMPARE(m->lblMotoristas->text(), QStringLiteral("Motoristas embarcados no veículo VEI0003:"));
     QCOMPARE(m->lblStatusEmbarque->text(), QStringLiteral("Pendente desde 2024-05-15 10:00"));
@@ -322,7 +323,7 @@ void tst_operacao_veiculo::janelas()
     emit tabela()->getLayoutGruposPontoAtual(tabela(), QLTR1); // a later reply, to know the first was read
     QVERIFY(s().aguardarPedido(218, &q));
     s().responder(q, registros({}));
-    QTRY_COMPARE(tabela()->findChildren<frmRelatorioGrupoPontosAtual*>().size(), 3);
+    ESPERAR_IGUAL(tabela()->findChildren<frmRelatorioGrupoPontosAtual*>().size(), 3);
     QCOMPARE(tabela()->findChildren<frmRelatorioMotoristasEmbarcados*>().size(), 1);
     for (QDialog* d : tabela()->findChildren<QDialog*>())
         if (qobject_cast<frmRelatorioGrupoPontosAtual*>(d) || qobject_cast<frmRelatorioMotoristasEmbarcados*>(d))
@@ -460,7 +461,7 @@ void tst_operacao_veiculo::inicioSemConfirmar()
             ui.respostasBotao.enqueue(1);
         executar(YRQ, QStringLiteral("actIniOperacao"), "cmdIniOperacao");
         QVERIFY(responderCadeia(YRQ));
-        QTRY_COMPARE(ui.dialogos.size(), 1);
+        ESPERAR_IGUAL(ui.dialogos.size(), 1);
         for (const quadroTeste& q : m_acionador->quadros())
             QVERIFY(q.codigo != 50 && q.codigo != 269);
         ui.dialogos.clear();
@@ -474,7 +475,7 @@ void tst_operacao_veiculo::inicioSemMotorista()
     ui.mensagens.clear();
     executar(RB72, QStringLiteral("actIniOperacao"), "cmdIniOperacao");
     QVERIFY(responderCadeia(RB72, true));
-    QTRY_COMPARE(ui.mensagens.size(), 1);
+    ESPERAR_IGUAL(ui.mensagens.size(), 1);
     QCOMPARE(ui.mensagens.first().titulo, QStringLiteral("Atenção!"));
     QCOMPARE(ui.mensagens.first().texto, QStringLiteral("Para Início de Operação é necessário embarcar motorista."));
     for (const quadroTeste& q : m_acionador->quadros())
@@ -484,7 +485,7 @@ void tst_operacao_veiculo::inicioSemMotorista()
     quadroTeste q;
     QVERIFY(s().aguardarPedido(222, &q));
     s().responder(q, registros({P::bloco({P::u32(0, 'C'), P::latin1(1, QString())})}));
-    QTRY_COMPARE(tabela()->findChildren<frmRelatorioMotoristasEmbarcados*>().size(), 1);
+    ESPERAR_IGUAL(tabela()->findChildren<frmRelatorioMotoristasEmbarcados*>().size(), 1);
     delete tabela()->findChildren<frmRelatorioMotoristasEmbarcados*>().first();
 }
 
@@ -589,7 +590,7 @@ void tst_operacao_veiculo::inicioComSaida()
     });
     executar(YRQ, QStringLiteral("actIniOperacao"), "cmdIniOperacao");
     QVERIFY(responderCadeia(YRQ));
-    QTRY_COMPARE(ui.dialogos.size(), 1);
+    ESPERAR_IGUAL(ui.dialogos.size(), 1);
     QVERIFY(fechado);
     QCOMPARE(inicios, 0);
     QCOMPARE(ui.mensagens.size(), 1);

@@ -9,6 +9,7 @@
 #include "qdtable.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 #include "ui_dlgconfig.h"
 
 #include <QAction>
@@ -130,7 +131,7 @@ void tst_perfisIp::init()
     quadroTeste q;
     QVERIFY(m_s->aguardarPedido(372, &q));
     m_s->responder(q, perfis());
-    QTRY_COMPARE(ui->cbPerfil->count(), 3);
+    ESPERAR_IGUAL(ui->cbPerfil->count(), 3);
     QVERIFY(!m_s->aguardarPedido(372, nullptr, 0));
 }
 
@@ -149,7 +150,7 @@ bool tst_perfisIp::abrir(const QString& login)
         !m_s->aguardarPedido(125, &q))
         return false;
     m_s->responder(q, P::bloco({P::u32(0, 60), P::u32(1, 60), P::u8(2, 0)}));
-    return QTest::qWaitFor([this] { return m_d->isVisible(); }, 5000);
+    return testsupport::esperarAte([this] { return m_d->isVisible(); });
 }
 
 void tst_perfisIp::modos()
@@ -260,8 +261,8 @@ void tst_perfisIp::vincularEExcluir()
     m_s->responder(q, lista({{P::u32(0, 5), P::latin1(1, "ana"), P::latin1(2, "Ana"), P::u32(3, 7)},
                              {P::u32(0, 6), P::latin1(1, "bia"), P::latin1(2, "Bia"), P::u32(3, 0)}}));
     QDTable* t = m_d->getTabelaLogins();
-    QTRY_COMPARE(t->rowCount(), 2);
-    QTRY_COMPARE(m_d->linhasIp().size(), 1);
+    ESPERAR_IGUAL(t->rowCount(), 2);
+    ESPERAR_IGUAL(m_d->linhasIp().size(), 1);
     // The linked login arrives selected.
     QCOMPARE(t->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(t->selectionModel()->selectedRows().first().row(), 0);
@@ -282,7 +283,7 @@ void tst_perfisIp::vincularEExcluir()
     m_s->responder(q, lista({}));
     QVERIFY(m_s->aguardarPedido(371, &q));
     m_s->responder(q, lista({}));
-    QTRY_COMPARE(m_d->linhasIp().size(), 0);
+    ESPERAR_IGUAL(m_d->linhasIp().size(), 0);
     m_s->prompts().mensagens.clear();
     ui->btnVincular->click();
     QCOMPARE(m_s->prompts().mensagens.size(), 1);

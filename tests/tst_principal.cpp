@@ -2,6 +2,7 @@
 // for a pass; the printing cases against the built program itself.
 #include "cliconf.h"
 #include "principal.h"
+#include "testsupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -177,7 +178,7 @@ void tst_principal::informativasSemTela()
     QProcess p;
     p.setProcessEnvironment(ambiente);
     p.start(QStringLiteral(ORVAN_BINARIO), {opcao});
-    QVERIFY(p.waitForFinished(30000));
+    QVERIFY(p.waitForFinished(testsupport::prazoEspera()));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(p.readAllStandardOutput().isEmpty());
@@ -186,9 +187,9 @@ void tst_principal::informativasSemTela()
 }
 
 // After a logoff and the close of the window (both confirmed), through the real window against
-// the scripted central, the process is gone within 2 s: nothing waits on a socket, a thread or
-// a timer. Closed while logged in, the logout's acknowledgement (which the scripted central sends
-// without its block) does not hold the end either.
+// the scripted central, the process is gone before a connection's time-out: nothing waits on a socket,
+// a thread or a timer. Closed while logged in, the logout's acknowledgement (which the scripted
+// central sends without its block) does not hold the end either.
 void tst_principal::saidaAposLogoff_data()
 {
     QTest::addColumn<QString>("modo");
@@ -208,7 +209,7 @@ void tst_principal::saidaAposLogoff()
     p.start(QStringLiteral(ORVAN_SESSAO), {modo});
     QString saida;
     while (!saida.contains(QStringLiteral("janela fechada\n"))) {
-        QVERIFY2(p.waitForReadyRead(60000), qPrintable(saida));
+        QVERIFY2(p.waitForReadyRead(testsupport::prazoEspera()), qPrintable(saida));
         saida += QString::fromUtf8(p.readAllStandardOutput());
     }
     // A stuck end waits out one of the connection's time-outs (30 s for the last bytes, 60 s for

@@ -14,6 +14,7 @@
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -470,7 +471,7 @@ void tst_qltr::registro()
     QVERIFY(s.aguardarPedido(99, &q));
     s.responder(q, qltrTeste::blocoLista({{5, QStringLiteral("Rota"), QStringLiteral("ana"), QString()},
                                           {6, QStringLiteral("Cidade"), QStringLiteral("bia"), QString()}}));
-    QTRY_VERIFY(w->isEnabled());
+    ESPERAR_VERDADE(w->isEnabled());
     QCOMPARE(w->lista()->item(0)->text(), QStringLiteral("ana: Rota"));
     QCOMPARE(w->lista()->item(1)->text(), QStringLiteral("bia: Cidade"));
     // The vehicles with the terminal, after "Selecione...".
@@ -525,7 +526,7 @@ void tst_qltr::registro()
     QCOMPARE(q.numero(0), quint64(5));
     s.responder(q, qltrTeste::blocoDetalhe(QStringLiteral("{ { 0904:Ultima:u|[0000C000] } { 00:x } { 1001:Dez:d } { ")
                                            + qltrTeste::macroEntrega() + QStringLiteral(" } { 05 } }")));
-    QTRY_COMPARE(w->botao(36)->text(), QStringLiteral("Ultima"));
+    ESPERAR_IGUAL(w->botao(36)->text(), QStringLiteral("Ultima"));
     QCOMPARE(w->botao(7)->text(), QStringLiteral("Entrega"));
     QCOMPARE(w->botao(7)->macro(), qltrTeste::macroEntrega());
     QCOMPARE(w->botao(1)->text(), QStringLiteral("Inicio de viagem"));
@@ -534,7 +535,7 @@ void tst_qltr::registro()
     // Logout: cleared and closed.
     ui.respostasBotao.enqueue(0);
     s.janela()->logar();
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
     QCOMPARE(w->botao(36)->text(), QStringLiteral("M4"));
 }
 
@@ -548,7 +549,7 @@ void tst_qltr::registroSalvarEmbarcar()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(99, &q));
     s.responder(q, qltrTeste::blocoLista({{5, QStringLiteral("Rota"), QStringLiteral("ana"), QString()}}));
-    QTRY_VERIFY(w->isEnabled());
+    ESPERAR_VERDADE(w->isEnabled());
 
     // A new layout saved: 97 with id 0, the name and the trip-macro configuration; the reply
     // reloads the list.
@@ -562,7 +563,7 @@ void tst_qltr::registroSalvarEmbarcar()
     QVERIFY(s.aguardarPedido(99, &q));
     s.responder(q, qltrTeste::blocoLista({{5, QStringLiteral("Rota"), QStringLiteral("ana"), QString()},
                                           {9, QStringLiteral("novo"), QStringLiteral("op1"), QString()}}));
-    QTRY_COMPARE(w->lista()->count(), 2);
+    ESPERAR_IGUAL(w->lista()->count(), 2);
 
     // No macro at all: "{ }". Twin names in other case and blanks: refused, nothing sent.
     clicar(w, "btnAdicionar");
@@ -644,7 +645,7 @@ void tst_qltr::noVeiculo()
     p->getLayoutQLTRAtual(s.janela()->tabela(), veioid);
     QVERIFY(s.aguardarPedido(103, &q));
     s.responder(q, qltrTeste::blocoAtual(0, QString(), QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.mensagens.isEmpty() && ui.mensagens.last().titulo == QStringLiteral("Layout QLTR"), 5000);
+    ESPERAR_VERDADE(!ui.mensagens.isEmpty() && ui.mensagens.last().titulo == QStringLiteral("Layout QLTR"));
     QVERIFY(ui.mensagens.last().texto.contains(QStringLiteral("Nenhum layout QLTR embarcado no veículo %1.").arg(placa)));
 
     // A 103 of another requester opens nothing.
@@ -695,7 +696,7 @@ void tst_qltr::noVeiculo()
     QCOMPARE(q.numero(0), quint64(veioid));
     QCOMPARE(q.numero(1), quint64(4));
     QCOMPARE(q.texto(2), QStringLiteral("020301:Entrega:123456|14:30||"));
-    QTRY_COMPARE(ui.dialogos.size(), antes + 3);
+    ESPERAR_IGUAL(ui.dialogos.size(), antes + 3);
     // The list opened after the reader had unwound; the other requester's reply opened nothing.
     QCOMPARE(ui.leiturasNaAbertura.at(antes), 0);
     QVERIFY(lista);

@@ -14,6 +14,7 @@
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,7 +193,7 @@ void tst_rb72Veiculo::laco()
         p.veioid = a.veioid;
         p.municipio = QStringLiteral("Lista aberta");
         s.central().eventos().enviarEvento(5, 40, cargaTeste::registroPosicao(p));
-        const bool ok = QTest::qWaitFor([&] {
+        const bool ok = testsupport::esperarAte([&] {
             return respostas142.size() == 2 && respostas165.size() == 1
                    && s.janela()->tabela()->modelo().texto(a.veioid, 13) == QLatin1String("Lista aberta");
         });
@@ -250,8 +251,8 @@ void tst_rb72Veiculo::laco()
     QCOMPARE(q.parametro(3)->valor, QByteArray("\x8E^\x90^\x8F^ab c^"));
     QVERIFY(s.aguardarPedido(165, &q));
     QCOMPARE(q.numero(0), 12u);
-    QTRY_COMPARE(ui.dialogos.size() - dialogosAntes, 5);
-    QTRY_VERIFY(ui.respostasDialogo.isEmpty());
+    ESPERAR_IGUAL(ui.dialogos.size() - dialogosAntes, 5);
+    ESPERAR_VERDADE(ui.respostasDialogo.isEmpty());
 
     QCOMPARE(titulo, a.placa + QStringLiteral(" - Rota <Sul>"));
     QCOMPARE(nome, QStringLiteral("Layout embarcado: Rota <Sul>"));
@@ -272,7 +273,7 @@ void tst_rb72Veiculo::laco()
     // A new request starts a new flow.
     ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     pedirLayout(s, a.veioid);
-    QTRY_COMPARE(ui.dialogos.size() - dialogosAntes, 6);
+    ESPERAR_IGUAL(ui.dialogos.size() - dialogosAntes, 6);
     s.sair();
 }
 
@@ -287,10 +288,10 @@ void tst_rb72Veiculo::semLayout()
     QObject outro;
     QSignalSpy respostas(s.janela()->dispatcher(), &comandos::getLayoutAtualMacroRb72Ok);
     s.janela()->principal()->getLayoutAtualRb72(&outro, a.veioid);
-    QTRY_COMPARE(respostas.size(), 1);
+    ESPERAR_IGUAL(respostas.size(), 1);
     pedirLayout(s, a.veioid);
     const QString texto = QStringLiteral("Nenhum layout RB72 embarcado no veículo ") + a.placa;
-    QTRY_VERIFY(std::any_of(s.prompts().mensagens.cbegin(), s.prompts().mensagens.cend(),
+    ESPERAR_VERDADE(std::any_of(s.prompts().mensagens.cbegin(), s.prompts().mensagens.cend(),
                             [&](const InterfaceUsuario::Mensagem& m) { return m.texto == texto; }));
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Layout RB72"));
     QCOMPARE(s.prompts().dialogos.size(), dialogos);

@@ -4,6 +4,7 @@
 // factory null, all of that is off and its rows are pending.
 #include "cargateste.h"
 #include "comandos.h"
+#include "conexoesteste.h"
 #include "frmmain.h"
 #include "janelasubstituta.h"
 #include "protocoloteste.h"
@@ -16,19 +17,14 @@
 #include "interfaceroteiro.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <memory>
@@ -57,43 +53,6 @@ QByteArray detalheMotoristaSemFoto(const QByteArray& foto)
     p << P::u32(9, 1) << P::u32(10, 1) << P::u64(11, 1) << P::u32(12, 1) << P::u32(13, 1)
       << P::u32(14, quint32(foto.size())) << P::u8(15, 0) << P::u32(16, 1) << P::latin1(17, QString());
     return P::bloco(p) + foto;
-}
-
-// A listener on 127.0.0.1 whose accept queue is full (a backlog of 0 and one connection waiting
-// in it): a new connect to it is neither accepted nor refused, it just waits.
-struct servidorSemAceite
-{
-    int fd = -1;
-    quint16 porta = 0;
-    QTcpSocket fila;
-
-    bool iniciar()
-    {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 0) != 0
-            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0)
-            return false;
-        porta = ntohs(a.sin_port);
-        fila.connectToHost(QHostAddress::LocalHost, porta);
-        return fila.waitForConnected(5000);
-    }
-    ~servidorSemAceite()
-    {
-        fila.abort();
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-quint16 portaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort(); // closed when s goes
 }
 
 } // namespace
@@ -184,7 +143,7 @@ void tst_registro::janelaDeUmaLinha()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(316, &q));
     s.responder(q, cargaTeste::blocoArrays({}));
-    QTRY_COMPARE(w->tickets, QList<uint16_t>{q.ticket});
+    ESPERAR_IGUAL(w->tickets, QList<uint16_t>{q.ticket});
     QCOMPARE(s.conf().getComando(q.ticket).solicitante.data(), w);
 
     // The follow-up of an accepted 216 runs for its own requester only.
@@ -194,7 +153,7 @@ void tst_registro::janelaDeUmaLinha()
     emit w->exibirSenhaMotorista(w, 5);
     QVERIFY(s.aguardarPedido(216, &q));
     s.responder(q, protocoloTeste::bloco({}));
-    QTRY_COMPARE(w->senhas, 1);
+    ESPERAR_IGUAL(w->senhas, 1);
 
     // The logout row closes it (this row does not clear); the store keeps its last size.
     w->resize(500, 350);
@@ -289,7 +248,7 @@ void tst_registro::caixasDepoisDasLeituras()
             assentado = true;
     });
     s.principal().enviarQuadro('A', 28, 7, P::bloco({}));
-    QTRY_VERIFY(assentado);
+    ESPERAR_VERDADE(assentado);
     disconnect(sentinela);
 
     quint16 ticket = 1;
@@ -341,7 +300,7 @@ void tst_registro::caixasDepoisDasLeituras()
         }
     });
     relogio.start(20);
-    QTRY_VERIFY_WITH_TIMEOUT(ui.leiturasNaAbertura.size() > antes, 15000);
+    ESPERAR_VERDADE(ui.leiturasNaAbertura.size() > antes);
     QVERIFY2(voltas >= 5, qPrintable(ui.titulos().join(QLatin1Char('|'))));
     for (int i = antes; i < ui.leiturasNaAbertura.size(); ++i)
         QCOMPARE(ui.leiturasNaAbertura.at(i), 0);
@@ -368,7 +327,7 @@ void tst_registro::posicoesComCaixaAberta()
         return chegou;
     };
     s.principal().enviarQuadro('A', 59, 1, P::bloco({}));
-    QTRY_VERIFY(!ui.mensagens.isEmpty());
+    ESPERAR_VERDADE(!ui.mensagens.isEmpty());
     QVERIFY(ui.esperou);
     QVERIFY(chegou);
 }
@@ -438,7 +397,7 @@ void tst_registro::conexaoTemporariaSemResposta()
         s.conf().setPortaTexto(QString::number(portaFechada()));
     }
     tabelaMonitor* t = j->tabela();
-    QTRY_VERIFY(t->model()->rowCount() > 0);
+    ESPERAR_VERDADE(t->model()->rowCount() > 0);
     const int caixasAntes = ui.mensagens.size();
     const int promptsAntes = ui.leiturasNaAbertura.size();
 
@@ -470,18 +429,20 @@ void tst_registro::conexaoTemporariaSemResposta()
         j->report(j);
     });
     s.principal().enviarQuadro('A', 216, ticket, P::bloco({}));
-    QTRY_VERIFY(pedido);
+    ESPERAR_VERDADE(pedido);
     QVERIFY(dentroDoQuadro);
-    // The request goes out without waiting for the connection: the loop never stood still.
-    QTRY_COMPARE(tcpClient::leiturasAtivas(), 0);
+    // The request goes out without waiting for the connection: the loop never stood still. A
+    // connect that blocks stands still for its whole time-out (TEMPO_CONEXAO, 10 s); a fifth of it
+    // tells that from a busy machine (bench_espera_conexao measures the real gap).
+    ESPERAR_IGUAL(tcpClient::leiturasAtivas(), 0);
     pulso.stop();
-    QVERIFY2(maiorIntervalo < 100, qPrintable(QString::number(maiorIntervalo)));
+    QVERIFY2(maiorIntervalo < tcpClient::TEMPO_CONEXAO / 5, qPrintable(QString::number(maiorIntervalo)));
 
     // The live feed goes on while the download's connection is still being made.
     const cargaTeste::posicao p = frotaTeste::mover(s.frota().posicoes.at(0), 50);
     const QString velocidade = QStringLiteral("%1 km/h").arg(p.velocidade);
     s.central().eventos().enviar(frotaTeste::eventoPosicao(p, 4));
-    QTRY_VERIFY([&] {
+    ESPERAR_VERDADE([&] {
         for (int r = 0; r < t->model()->rowCount(); ++r)
             if (t->model()->index(r, 5).data().toString() == velocidade)
                 return true;
@@ -492,7 +453,7 @@ void tst_registro::conexaoTemporariaSemResposta()
         QCOMPARE(j->temporaria()->state(), QAbstractSocket::ConnectingState);
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(ui.mensagens.size() > caixasAntes, 20000);
+    ESPERAR_VERDADE(ui.mensagens.size() > caixasAntes);
     QTest::qWait(50);
     QCOMPARE(ui.mensagens.size(), caixasAntes + 1);
     QCOMPARE(ui.mensagens.last().titulo, QStringLiteral("Erro de conexão"));
@@ -510,7 +471,7 @@ void tst_registro::recusaDeRequisicaoGrande()
     for (int i = 0; i < 9000; ++i)
         veiculos << uint32_t(100 + i);
     s.janela()->principal()->configurarCorIconeVeiculos(s.janela()->tabela(), 1, veiculos);
-    QTRY_COMPARE(s.prompts().mensagens.size(), antes + 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), antes + 1);
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Comando recusado"));
     QCOMPARE(s.prompts().mensagens.last().tipo, InterfaceUsuario::Tipo::Critico);
     for (const quadroTeste& q : s.principal().recebidos())
@@ -529,7 +490,7 @@ void tst_registro::retransmissoesDoEstadoCliente()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(446, &q));
     s.responder(q, cargaTeste::blocoArrays({}));
-    QTRY_COMPARE(frases.size(), 1);
+    ESPERAR_IGUAL(frases.size(), 1);
     QCOMPARE(frases.at(0).at(0).value<uint16_t>(), q.ticket);
 }
 

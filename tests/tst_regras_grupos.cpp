@@ -7,6 +7,7 @@
 #include "registrojanelas.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -113,7 +114,7 @@ void tst_regras_grupos::vincular()
     s.responder(q, cargaTeste::blocoRegras({regra(0, QStringLiteral("Padrão")), regra(5, QStringLiteral("Longa"))}, true));
     auto* esquerda = campo<QComboBox>(w, "cbRegras");
     auto* direita = campo<QComboBox>(w, "cbRegrasTo");
-    QTRY_COMPARE(direita->count(), 3);
+    ESPERAR_IGUAL(direita->count(), 3);
     QCOMPARE(esquerda->currentText(), QStringLiteral("Todos"));
     QCOMPARE(direita->currentText(), QStringLiteral("Todos"));
     auto* adicionando = campo<QPushButton>(w, "btnVincularAdicionando");
@@ -126,7 +127,7 @@ void tst_regras_grupos::vincular()
     QCOMPARE(qint32(q443.numero(0)), -1);
     s.responder(q443, blocoGrupos({{12, QStringLiteral("Norte")}, {10, QStringLiteral("Sul")}, {11, QStringLiteral("Leste")}}));
     auto* lista1 = campo<QListWidget>(w, "tbwGruposRegra1");
-    QTRY_COMPARE(textos(lista1), (QStringList{"Leste", "Norte", "Sul"}));
+    ESPERAR_IGUAL(textos(lista1), (QStringList{"Leste", "Norte", "Sul"}));
     QVERIFY(lista1->selectedItems().isEmpty());
 
     // The same rule on both sides disables both; "Todos" left and a rule right enables ">>" only.
@@ -142,7 +143,7 @@ void tst_regras_grupos::vincular()
         QVERIFY(s.aguardarPedido(443, &q443));
     QVERIFY(s.aguardarPedido(444, &q444));
     s.responder(q443, blocoGrupos({{12, QStringLiteral("Norte")}, {10, QStringLiteral("Sul")}, {11, QStringLiteral("Leste")}}));
-    QTRY_COMPARE(lista1->count(), 3);
+    ESPERAR_IGUAL(lista1->count(), 3);
     // Another requester's list reply leaves the list as it was.
     emit w->carregarGrupoVeiculosRegra1(s.janela(), 5);
     quadroTeste alheio;
@@ -190,7 +191,7 @@ void tst_regras_grupos::vincular()
     QVERIFY(s.acionar(QStringLiteral("&Vinculo de Regras a Grupos")));
     QVERIFY(s.aguardarPedido(442, &q));
     s.responder(q, cargaTeste::blocoRegras({regra(0, QStringLiteral("Padrão")), regra(5, QStringLiteral("Longa"))}, true));
-    QTRY_COMPARE(direita->currentText(), QStringLiteral("Todos"));
+    ESPERAR_IGUAL(direita->currentText(), QStringLiteral("Todos"));
     QCOMPARE(esquerda->currentText(), QStringLiteral("Todos"));
 }
 

@@ -12,6 +12,7 @@
 #include "registrojanelas.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -360,8 +361,8 @@ void tst_regras_tempo_direcao::listaDeRegras()
     auto* editar = campo<QPushButton>(w, "btnEditar");
     auto* excluir = campo<QPushButton>(w, "btnExcluir");
     s.responder(q, cargaTeste::blocoRegras({}));
-    QTRY_COMPARE(t->horizontalHeaderItem(0)->text(), QStringLiteral("Regras"));
-    QTRY_VERIFY(!editar->isEnabled());
+    ESPERAR_IGUAL(t->horizontalHeaderItem(0)->text(), QStringLiteral("Regras"));
+    ESPERAR_VERDADE(!editar->isEnabled());
     QVERIFY(!excluir->isEnabled());
     QVERIFY(campo<QLineEdit>(w, "lndRegraAtiva")->text().isEmpty());
 
@@ -370,7 +371,7 @@ void tst_regras_tempo_direcao::listaDeRegras()
     emit w->getRegrasTempoDirecao(w);
     QVERIFY(s.aguardarPedido(420, &q));
     s.responder(q, cargaTeste::blocoRegras(regras));
-    QTRY_COMPARE(t->rowCount(), 4);
+    ESPERAR_IGUAL(t->rowCount(), 4);
     QCOMPARE(campo<QLineEdit>(w, "lndRegraAtiva")->text(), QStringLiteral("Curta <b>"));
     QCOMPARE(t->item(2, 0)->text(), QStringLiteral("Curta <b>"));
     const auto pressionar = [t](int r) {
@@ -467,7 +468,7 @@ void tst_regras_tempo_direcao::listaDeRegras()
     QCOMPARE(q418.texto(2), QStringLiteral("Nova"));
     // Edit: 436 action 2 without the active flag.
     s.responder(q, cargaTeste::blocoRegras(regras));
-    QTRY_COMPARE(t->item(3, 0)->text(), QStringLiteral("Longa"));
+    ESPERAR_IGUAL(t->item(3, 0)->text(), QStringLiteral("Longa"));
     t->setCurrentCell(1, 0);
     g.respostasDialogo.enqueue([](QDialog* d) {
         linha(d, "edtParadas")->setText(QStringLiteral("00:45"));

@@ -11,6 +11,7 @@
 #include "sinformacoesimagens.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -225,7 +226,7 @@ void tst_relatorio_imagens::aberturaEBusca()
     tabelaMonitor* t = s().janela()->tabela();
     emit t->getRelatorioImagens(veioid());
     R* w = janela();
-    QTRY_VERIFY(w->isVisible());
+    ESPERAR_VERDADE(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Relatório de imagens - ABC1234"));
     QCOMPARE(w->tblwArquivos->rowCount(), 0);
     QVERIFY(!w->btnAnterior->isEnabled() && !w->btnPosterior->isEnabled() && !w->btnSalvarRecuperar->isEnabled());
@@ -272,7 +273,7 @@ void tst_relatorio_imagens::respostaEDetalhe()
     c.data = "2019-03-01 07:05:09"; // the same time as the first: one image for both
     c.cameras = "5";
     QVERIFY(buscar(I::resposta(3, {I::linha(a), I::linha(b), I::linha(c)})));
-    QTRY_COMPARE(w->tblwArquivos->rowCount(), 3);
+    ESPERAR_IGUAL(w->tblwArquivos->rowCount(), 3);
     QCOMPARE(w->tblwArquivos->currentRow(), 0);
     QCOMPARE(w->tblwArquivos->item(0, 2)->text(), QStringLiteral("Porta; "));
     QVERIFY(w->btnFiltrar->isEnabled());
@@ -280,7 +281,7 @@ void tst_relatorio_imagens::respostaEDetalhe()
     quadroTeste q;
     QVERIFY(aguardarPonto(41, &q));
     s().responder(q, P::bloco({P::latin1(0, QStringLiteral("Posto Sul"))}));
-    QTRY_VERIFY(w->tedtInformacao->toPlainText().contains(QStringLiteral("1.25 km E de Posto Sul")));
+    ESPERAR_VERDADE(w->tedtInformacao->toPlainText().contains(QStringLiteral("1.25 km E de Posto Sul")));
     const QString html = w->tedtInformacao->toHtml();
     QVERIFY(w->tedtInformacao->toPlainText().contains(QStringLiteral("<b>x</b><img src=\"file:///dev/zero\">")));
     QVERIFY2(w->tedtInformacao->toPlainText().contains(QStringLiteral("\nPorta;\n")), qPrintable(w->tedtInformacao->toPlainText()));
@@ -293,7 +294,7 @@ void tst_relatorio_imagens::imagemERequisicao()
     R* w = janela();
     // Selecting row 0 again: the image is fetched; its reply shows it and serves both records.
     w->tblwArquivos->setCurrentCell(1, 0);
-    QTRY_COMPARE(w->btnSalvarRecuperar->text(), QStringLiteral("Requisitar Imagem"));
+    ESPERAR_IGUAL(w->btnSalvarRecuperar->text(), QStringLiteral("Requisitar Imagem"));
     QVERIFY(w->lblImagem->text().startsWith(QLatin1Char('\t')));
     w->tblwArquivos->setCurrentCell(0, 0);
     quadroTeste q;
@@ -301,7 +302,7 @@ void tst_relatorio_imagens::imagemERequisicao()
     const QByteArray png = I::png(40, 30);
     s().responder(q, P::bloco({P::latin1(0, QStringLiteral("01/03/2019 07:05:09")), P::u32(1, quint32(png.size()))}),
                   png);
-    QTRY_VERIFY(!w->lblImagem->pixmap(Qt::ReturnByValue).isNull());
+    ESPERAR_VERDADE(!w->lblImagem->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(w->btnSalvarRecuperar->text(), QStringLiteral("&Salvar"));
     w->tblwArquivos->setCurrentCell(2, 0);
     QCOMPARE(w->lblImagem->pixmap(Qt::ReturnByValue).size(), QSize(40, 30)); // shown, not asked again
@@ -324,7 +325,7 @@ void tst_relatorio_imagens::imagemERequisicao()
         QCOMPARE(r.numero(1), quint64(77));
         s().responder(r, P::bloco({P::u8(0, c.resposta), P::u32(1, 88)}));
         // The question, then the outcome.
-        QTRY_COMPARE(s().prompts().mensagens.size(), antes + 2);
+        ESPERAR_IGUAL(s().prompts().mensagens.size(), antes + 2);
         QCOMPARE(s().prompts().mensagens.last().titulo, QStringLiteral("Resposta da requisição"));
         QCOMPARE(s().prompts().mensagens.last().texto, QString::fromUtf8(c.texto));
         QCOMPARE(s().prompts().leiturasNaAbertura.last(), 0);
@@ -408,16 +409,16 @@ void tst_relatorio_imagens::falhas()
     quadroTeste ponto;
     QVERIFY(aguardarPonto(55, &ponto));
     s().responder(b, P::bloco({P::u32(0, quint32(segunda.size()))}), segunda.toLatin1());
-    QTRY_COMPARE(w->tblwArquivos->rowCount(), 1);
+    ESPERAR_IGUAL(w->tblwArquivos->rowCount(), 1);
     // The point reply of the first answer's record: no detail, the name cached, one row.
     const int pontos = s().conf().getPontoReferencia(55).getPoreoid() == 55 ? 1 : 0;
     QCOMPARE(pontos, 0);
     quadroTeste ponto2;
     QVERIFY(aguardarPonto(55, &ponto2));
     s().responder(ponto, P::bloco({P::latin1(0, QStringLiteral("Velho"))}));
-    QTRY_VERIFY(s().conf().indiceNomePontoReferencia(55) >= 0);
+    ESPERAR_VERDADE(s().conf().indiceNomePontoReferencia(55) >= 0);
     s().responder(ponto2, P::bloco({P::latin1(0, QStringLiteral("Novo"))}));
-    QTRY_VERIFY(w->tedtInformacao->toPlainText().contains(QStringLiteral("Velho")) ||
+    ESPERAR_VERDADE(w->tedtInformacao->toPlainText().contains(QStringLiteral("Velho")) ||
                 w->tedtInformacao->toPlainText().contains(QStringLiteral("Novo")));
     QCOMPARE(s().conf().getPontoReferencia(55).getPoreoid(), quint32(55));
     QCOMPARE(w->tblwArquivos->rowCount(), 1);
@@ -435,7 +436,7 @@ void tst_relatorio_imagens::falhas()
     quadroTeste req;
     QVERIFY(s().aguardarPedido(145, &req));
     s().responder(req, I::blocoRequisicao(2, 0));
-    QTRY_COMPARE(s().prompts().mensagens.size(), antes + 1);
+    ESPERAR_IGUAL(s().prompts().mensagens.size(), antes + 1);
     QVERIFY(w->lblImagem->pixmap(Qt::ReturnByValue).isNull());
 }
 
@@ -452,7 +453,7 @@ void tst_relatorio_imagens::salvar()
     const QByteArray png = I::png(20, 10);
     s().responder(q, P::bloco({P::latin1(0, QStringLiteral("01/03/2019 07:05:09")), P::u32(1, quint32(png.size()))}),
                   png);
-    QTRY_VERIFY(!w->lblImagem->pixmap(Qt::ReturnByValue).isNull());
+    ESPERAR_VERDADE(!w->lblImagem->pixmap(Qt::ReturnByValue).isNull());
     const QString destino = s().pasta().filePath(QStringLiteral("salva.png"));
     s().prompts().arquivos.enqueue(destino);
     QTest::mouseClick(w->btnSalvarRecuperar, Qt::LeftButton);

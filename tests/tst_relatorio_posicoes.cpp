@@ -10,6 +10,7 @@
 #include "sessaoteste.h"
 #include "smapa.h"
 #include "tabelamonitor.h"
+#include "testsupport.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -275,8 +276,8 @@ void tst_relatorio_posicoes::relatorioAceito()
     QVERIFY(pedirEAceitar(v.veioid, {registro("2024-05-15 10:30:00", 0, "Rua A"),
                                      registro("2024-05-15 11:00:00", 2, "<b>x</b><img src=\"http://127.0.0.1:1/a\">", "n/d"),
                                      registro("2024-05-15 11:30:00", 1, "Rua C")}));
-    QTRY_VERIFY(janela()->isVisible());
-    QTRY_COMPARE(linhasMostradas(), 3);
+    ESPERAR_VERDADE(janela()->isVisible());
+    ESPERAR_IGUAL(linhasMostradas(), 3);
     QCOMPARE(mostrada, 1);
     QVERIFY(janela()->windowTitle().isEmpty());
     const QString texto = visao()->toPlainText();
@@ -289,7 +290,7 @@ void tst_relatorio_posicoes::relatorioAceito()
     // Another acceptance rebuilds from the cache: no doubled rows; the plate of the latest request.
     const cargaTeste::veiculo outro = s().frota().veiculos.at(2);
     QVERIFY(pedirEAceitar(outro.veioid, {registro("2024-05-16 08:00:00", 0, "Rua D")}));
-    QTRY_COMPARE(linhasMostradas(), 1);
+    ESPERAR_IGUAL(linhasMostradas(), 1);
     QVERIFY(visao()->toPlainText().contains(
         QStringLiteral("Placa: ") + outro.placa));
     janela()->removeEventFilter(&filtro);
@@ -313,7 +314,7 @@ void tst_relatorio_posicoes::imprimir()
         return int(QDialog::Accepted);
     });
     QTest::mouseClick(janela()->findChild<QPushButton*>(QStringLiteral("btnImprimir")), Qt::LeftButton);
-    QTRY_VERIFY(QFile::exists(arquivo));
+    ESPERAR_VERDADE(QFile::exists(arquivo));
     QFile f(arquivo);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(4) == "%PDF");
@@ -329,7 +330,7 @@ void tst_relatorio_posicoes::imprimir()
     });
     const int antes = s().prompts().dialogos.size();
     QTest::mouseClick(janela()->findChild<QPushButton*>(QStringLiteral("btnImprimir")), Qt::LeftButton);
-    QTRY_COMPARE(s().prompts().dialogos.size(), antes + 1);
+    ESPERAR_IGUAL(s().prompts().dialogos.size(), antes + 1);
     QVERIFY(!QFile::exists(outro));
 }
 
@@ -340,7 +341,7 @@ void tst_relatorio_posicoes::mapa()
     QVERIFY(s().conf().getRelatorioPosicoes().size() > 1);
     QVERIFY(!m->ultimoPontoRelatorio);
     QTest::mouseClick(janela()->findChild<QPushButton*>(QStringLiteral("btnMapa")), Qt::LeftButton);
-    QTRY_VERIFY(m->ultimoPontoRelatorio);
+    ESPERAR_VERDADE(m->ultimoPontoRelatorio);
 }
 
 void tst_relatorio_posicoes::tamanhoESaida()
@@ -360,7 +361,7 @@ void tst_relatorio_posicoes::tamanhoESaida()
     // The logout closes it.
     s().prompts().respostasBotao.enqueue(0);
     s().janela()->logar();
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
 }
 
 QTEST_MAIN(tst_relatorio_posicoes)

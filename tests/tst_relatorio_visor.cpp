@@ -11,6 +11,7 @@
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QPointer>
@@ -95,7 +96,7 @@ frmRelatorio* tst_relatorio_visor::abrir(const QByteArray& paginas)
         return nullptr;
     const QByteArray z = comprimir(paginas);
     s().responder(q, P::bloco({P::u32(0, quint32(paginas.size())), P::u32(1, quint32(z.size()))}), z);
-    (void)QTest::qWaitFor([&] { return cmd->relatorioAberto() && (!havia || anterior.isNull()); }, 5000);
+    (void)testsupport::esperarAte([&] { return cmd->relatorioAberto() && (!havia || anterior.isNull()); });
     return qobject_cast<frmRelatorio*>(cmd->relatorioAberto());
 }
 
@@ -162,7 +163,7 @@ void tst_relatorio_visor::paginas()
     QFETCH(QStringList, textos);
     frmRelatorio* v = abrir(bloco);
     QVERIFY(v);
-    QTRY_VERIFY(v->isVisible());
+    ESPERAR_VERDADE(v->isVisible());
     QCOMPARE(v->windowTitle(), QStringLiteral("Relatório"));
     QList<int> i{v->getPaginaAtual()};
     QStringList t{visao(v)->toPlainText()};
@@ -208,10 +209,10 @@ void tst_relatorio_visor::fechar()
     s().conf().setMaximizadoJanRelatorio(false);
     QPointer<frmRelatorio> v = abrir(QByteArray("<p>x</p>\0", 9));
     QVERIFY(v);
-    QTRY_VERIFY(v->isVisible());
+    ESPERAR_VERDADE(v->isVisible());
     if (maximizado) {
         v->showMaximized();
-        QTRY_VERIFY(v->isMaximized());
+        ESPERAR_VERDADE(v->isMaximized());
     } else {
         v->resize(710, 520);
     }
@@ -220,14 +221,14 @@ void tst_relatorio_visor::fechar()
         QTest::keyClick(visao(v), Qt::Key_Escape);
     else
         acionar(v, "actFechar");
-    QTRY_VERIFY(!v->isVisible());
+    ESPERAR_VERDADE(!v->isVisible());
     QVERIFY(v); // hidden, not deleted
     QCOMPARE(s().conf().getTamanhoJanRelatorio(), tamanho);
     QCOMPARE(s().conf().getMaximizadoJanRelatorio(), maximizado);
     // The next one opens as this one closed.
     frmRelatorio* proximo = abrir(QByteArray("<p>y</p>\0", 9));
     QVERIFY(proximo);
-    QTRY_VERIFY(proximo->isVisible());
+    ESPERAR_VERDADE(proximo->isVisible());
     QCOMPARE(proximo->isMaximized(), maximizado);
     if (!maximizado)
         QCOMPARE(proximo->size(), tamanho);
@@ -252,7 +253,7 @@ void tst_relatorio_visor::maximizadoEntreSessoes()
     frmRelatorio* v = abrir(QByteArray("<p>m</p>\0", 9));
     QVERIFY(v);
     v->showMaximized();
-    QTRY_VERIFY(v->isMaximized());
+    ESPERAR_VERDADE(v->isMaximized());
     v->close();
     QVERIFY(s().conf().getMaximizadoJanRelatorio());
     // Logout writes the state; a new main window reads it back from the same settings store.
@@ -262,7 +263,7 @@ void tst_relatorio_visor::maximizadoEntreSessoes()
     QVERIFY(s().conf().getMaximizadoJanRelatorio());
     frmRelatorio* novo = abrir(QByteArray("<p>n</p>\0", 9));
     QVERIFY(novo);
-    QTRY_VERIFY(novo->isMaximized());
+    ESPERAR_VERDADE(novo->isMaximized());
     novo->close();
     s().conf().setMaximizadoJanRelatorio(false);
 }
@@ -281,15 +282,17 @@ void tst_relatorio_visor::nadaCarregado()
                                    .toLatin1();
     const QByteArray pagina2 =
         QStringLiteral("<p>rede</p><img src=\"http://127.0.0.1:%1/x.png\">").arg(http.serverPort()).toLatin1();
-    QElapsedTimer relogio;
-    relogio.start();
+    const qint64 lidosAntes = testsupport::bytesLidos();
     frmRelatorio* v = abrir(pagina1 + '\0' + pagina2 + '\0');
     QVERIFY(v);
-    QTRY_VERIFY(v->isVisible());
+    ESPERAR_VERDADE(v->isVisible());
     acionar(v, "actPgProx");
     QCOMPARE(visao(v)->toPlainText().left(4), QStringLiteral("rede"));
     QCoreApplication::processEvents();
-    QVERIFY2(relogio.elapsed() < 3000, qPrintable(QString::number(relogio.elapsed())));
+    // A viewer that waits on the pipe or the network never shows its pages; what it read or
+    // reached shows here and below (bench_espera_conexao times the opening).
+    const qint64 lidos = testsupport::bytesLidos() - lidosAntes;
+    QVERIFY2(lidos < 16 * 1024 * 1024, qPrintable(QString::number(lidos)));
     auto* doc = qobject_cast<documentoSemRecursos*>(visao(v)->document());
     QVERIFY(doc);
     // No reader holds the pipe open: a writer that does not wait finds nobody.

@@ -9,6 +9,7 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -121,7 +122,7 @@ bool abrir(sessaoTeste& s, const QList<relatorioTeste>& relatorios, int linhas)
                                                P::bloco({P::u32(0, 8), P::latin1(1, "Apagado"), P::u32(2, 3), P::u32(3, 1)})}));
     s.responder(q350, blocoRelatorios(relatorios));
     auto* t = tabela(s.janela<frmRelatoriosTDgerados>());
-    return QTest::qWaitFor([&] { return t->rowCount() == linhas; });
+    return testsupport::esperarAte([&] { return t->rowCount() == linhas; });
 }
 } // namespace
 
@@ -192,7 +193,7 @@ void tst_relatorios_td_gerados::vazia()
     auto* t = tabela(w);
     t->setRowCount(2); // stale rows the reply must clear
     s.responder(q350, blocoRelatorios({}));
-    QTRY_COMPARE(t->rowCount(), 0);
+    ESPERAR_IGUAL(t->rowCount(), 0);
     QStringList cabecalhos;
     for (int c = 0; c < t->columnCount(); ++c)
         cabecalhos << t->horizontalHeaderItem(c)->text();
@@ -242,9 +243,9 @@ void tst_relatorios_td_gerados::linhas()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(350, &q));
     s.responder(q, blocoRelatorios({{201, "Unico", 7, 'A', a, b, "05/02/2024", ""}}));
-    QTRY_COMPARE(t->rowCount(), 1);
+    ESPERAR_IGUAL(t->rowCount(), 1);
     QCOMPARE(linha(t, 0), "05/02/2024|Agendado|Noite|" + p + "|Unico");
-    QTRY_COMPARE(t->findChildren<QLabel*>().size(), 0);
+    ESPERAR_IGUAL(t->findChildren<QLabel*>().size(), 0);
 }
 
 // Moving onto a link cell tells the server, every time; plain cells and other columns do not.
@@ -279,7 +280,7 @@ void tst_relatorios_td_gerados::aviso()
         muitos.append({1000 + i, QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), 0, 'G', a, b, "05/02/2024",
                        QStringLiteral("https://r/%1").arg(i)});
     s.responder(q, blocoRelatorios(muitos));
-    QTRY_COMPARE(t->rowCount(), 300);
+    ESPERAR_IGUAL(t->rowCount(), 300);
     QVERIFY(t->findChildren<QLabel*>().size() < 100); // the rows out of view have no label yet
     t->setCurrentCell(250, 5);
     QVERIFY(s.aguardarPedido(451, &q));

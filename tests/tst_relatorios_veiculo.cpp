@@ -13,6 +13,7 @@
 #include "servidorteste.h"
 #include "sessaoteste.h"
 #include "tabelamonitor.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,7 +166,7 @@ void tst_relatorios_veiculo::initTestCase()
     QVERIFY(s().logar());
     m_acionador = std::make_unique<acionadorComandos>(*m_sessao);
     tabela()->setRelogio(agoraFixo);
-    QTRY_VERIFY(tabela()->model()->rowCount() == 2);
+    ESPERAR_VERDADE(tabela()->model()->rowCount() == 2);
     s().prompts().dialogos.clear(); // the login dialog
 }
 
@@ -344,7 +345,7 @@ void tst_relatorios_veiculo::janelaEDownload()
     });
     const int antes = s().principal().recebidos().size();
     QVERIFY(escolherRelatorio(RB72, 30));
-    QTRY_COMPARE(ui.dialogos.size(), 1);
+    ESPERAR_IGUAL(ui.dialogos.size(), 1);
     QCOMPARE(v.nomes, (QStringList{"parametro0", "parametro1", "parametro2", "parametro3", "parametro4", "parametro5",
                                    "parametro7", "parametro8", "parametro9"}));
     QCOMPARE(v.formatoRotulo, Qt::PlainText);
@@ -380,7 +381,7 @@ void tst_relatorios_veiculo::janelaEDownload()
     const QByteArray z = comprimir(paginas);
     s().central().temporaria().enviarQuadro(
         'A', 124, q.ticket, P::bloco({P::u32(0, quint32(paginas.size())), P::u32(1, quint32(z.size()))}) + z);
-    QTRY_COMPARE(recebidas.size(), 1);
+    ESPERAR_IGUAL(recebidas.size(), 1);
     QCOMPARE(recebidas.first(), paginas);
     s().conf().setLoginEmail(false);
     ui.dialogos.clear();
@@ -394,7 +395,7 @@ void tst_relatorios_veiculo::cancelarEDuasSeguidas()
     // Cancel: no handshake, no request, no audit.
     ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     QVERIFY(escolherRelatorio(RB72, 43));
-    QTRY_COMPARE(ui.dialogos.size(), 1);
+    ESPERAR_IGUAL(ui.dialogos.size(), 1);
     ui.dialogos.clear();
 
     // Two quick requests: only the second is sent.
@@ -446,7 +447,7 @@ void tst_relatorios_veiculo::limiteDeDias()
         return int(QDialog::Rejected);
     });
     QVERIFY(escolherRelatorio(RB72, 11));
-    QTRY_COMPARE(ui.dialogos.size(), 2);
+    ESPERAR_IGUAL(ui.dialogos.size(), 2);
     QCOMPARE(ui.mensagens.size(), 1);
     QCOMPARE(ui.mensagens.first().titulo, QStringLiteral("Período limitado"));
     QCOMPARE(ui.mensagens.first().texto,
@@ -469,7 +470,7 @@ void tst_relatorios_veiculo::comandosDiretos()
     ui.mensagens.clear();
     QVERIFY(escolherRelatorio(RB72, 44));
     // 2 has no request of the program's own: the entry says so instead of doing nothing.
-    QTRY_COMPARE(ui.titulos(), QStringList{QStringLiteral("Bloqueio")});
+    ESPERAR_IGUAL(ui.titulos(), QStringList{QStringLiteral("Bloqueio")});
     QCOMPARE(ui.mensagens.first().texto,
              QStringLiteral("O relatório \"Bloqueio\" não pode ser aberto por este programa."));
     QVERIFY(escolherRelatorio(RB72, 41));
@@ -719,7 +720,7 @@ void tst_relatorios_veiculo::saidaComJanelaAberta()
         return int(QDialog::Accepted);
     });
     QVERIFY(escolherRelatorio(RB72, reloid));
-    QTRY_COMPARE(ui.dialogos.size(), 1);
+    ESPERAR_IGUAL(ui.dialogos.size(), 1);
     QCOMPARE(s().janela()->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(fechada);
     QCOMPARE(conexoes.size(), 0);
@@ -727,7 +728,7 @@ void tst_relatorios_veiculo::saidaComJanelaAberta()
     QCOMPARE(ui.mensagens.size(), 1); // the logout's question only
 
     QVERIFY(s().relogar());
-    QTRY_COMPARE(tabela()->model()->rowCount(), 2);
+    ESPERAR_IGUAL(tabela()->model()->rowCount(), 2);
     QCOMPARE(conexoes.size(), 0);
     ui.dialogos.clear();
 }

@@ -1091,7 +1091,7 @@ void tst_requisicoes::listas()
     const int tickets = r.conf().quantidadeComandos();
     QObject janela;
     r.conexao()->insLayoutGrupoPonto(&janela, 1, QStringLiteral("L"), {1, 2, 3}, {1, 2});
-    QVERIFY(naoEnviados.wait(2000));
+    QVERIFY(naoEnviados.wait(testsupport::prazoEspera()));
     QCOMPARE(naoEnviados.at(0).at(0).value<QObject*>(), &janela);
     QCOMPARE(naoEnviados.at(0).at(1).value<uint16_t>(), uint16_t(185));
     QCOMPARE(r.conf().quantidadeComandos(), tickets);
@@ -1168,7 +1168,7 @@ void tst_requisicoes::alemDosLimites()
         QCOMPARE(naoEnviados.count(), 0);
     } else {
         QCOMPARE(r.conf().quantidadeComandos(), tickets);
-        QVERIFY(naoEnviados.wait(2000));
+        QVERIFY(naoEnviados.wait(testsupport::prazoEspera()));
         QTest::qWait(20);
         QCOMPARE(naoEnviados.count(), 1);
         QCOMPARE(naoEnviados.at(0).at(0).value<QObject*>(), &janela);
@@ -1215,7 +1215,7 @@ void tst_requisicoes::relatorioGenerico()
     if (!parametros) {
         QCOMPARE(q.tipo, char(0));
         QCOMPARE(r.conf().quantidadeComandos(), tickets);
-        QTRY_COMPARE(naoEnviados.count(), 1);
+        ESPERAR_IGUAL(naoEnviados.count(), 1);
         QCOMPARE(int(naoEnviados.at(0).at(1).value<uint16_t>()), 124);
         return;
     }

@@ -1455,7 +1455,7 @@ void tst_requisicoes_b::recusas()
     chamar(c.conexao(), &solicitante);
     QCOMPARE(naoEnviado.count(), 0); // told only after the slot has returned
     QCOMPARE(c.conf().quantidadeComandos(), tickets);
-    QTRY_COMPARE(naoEnviado.count(), 1);
+    ESPERAR_IGUAL(naoEnviado.count(), 1);
     QCOMPARE(naoEnviado.at(0).at(0).value<QObject*>(), &solicitante);
     QCOMPARE(naoEnviado.at(0).at(1).value<uint16_t>(), codigo);
     QVERIFY(!naoEnviado.at(0).at(2).toString().isEmpty());

@@ -845,14 +845,14 @@ void tst_respostas_alertas_terminais::textosConsumidos()
     const quint16 ticket = a.conf.novoComando(quint32(codigo), QVariant(), nullptr);
     a.servidor.enviar(ack(quint16(codigo), ticket, corpo) + ack(2, 999, bloco({})));
     if (perdida) {
-        QTRY_COMPARE(perdas.count(), 1);
-        QTRY_VERIFY(!a.servidor.cliente() || a.servidor.cliente()->state() != QAbstractSocket::ConnectedState);
+        ESPERAR_IGUAL(perdas.count(), 1);
+        ESPERAR_VERDADE(!a.servidor.cliente() || a.servidor.cliente()->state() != QAbstractSocket::ConnectedState);
         QCoreApplication::processEvents();
         QCOMPARE(perdas.count(), 1);
         QCOMPARE(popups.count(), 0);
         QCOMPARE(emitidos(g), QStringList());
     } else {
-        QTRY_COMPARE(emitidos(g), QStringList{QStringLiteral("comandoAceito(2,999)")});
+        ESPERAR_IGUAL(emitidos(g), QStringList{QStringLiteral("comandoAceito(2,999)")});
         QCOMPARE(popups.count(), 1);
         QCOMPARE(perdas.count(), 0);
     }

@@ -11,6 +11,7 @@
 #include "protocoloteste.h"
 #include "servidorteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -761,8 +762,8 @@ void tst_respostas_relatorios::relatorioEmArquivo()
     // The dialog opens only after the reply was read.
     QCOMPARE(a.ui.arquivos.size(), 1);
     QCOMPARE(a.proximo(), 0);
-    QTRY_VERIFY(a.ui.arquivos.isEmpty());
-    QTRY_COMPARE(g.com("novoEvento").size(), 1);
+    ESPERAR_VERDADE(a.ui.arquivos.isEmpty());
+    ESPERAR_IGUAL(g.com("novoEvento").size(), 1);
 
     const QString caminho = pasta.filePath(gravado);
     QFile f(caminho);
@@ -812,7 +813,7 @@ void tst_respostas_relatorios::relatorioPdfTentaDeNovo()
     const quint16 t = a.conf.novoComando(124, pedidoRelatorio(2), this);
     a.servidor.enviar(ack(124, t, relatorio("%PDF-1.4")));
     QCOMPARE(a.proximo(), 0);
-    QTRY_COMPARE(g.com("novoEvento").size(), 1);
+    ESPERAR_IGUAL(g.com("novoEvento").size(), 1);
     QCOMPARE(a.ui.mensagens.size(), 1);
     QCOMPARE(a.ui.mensagens.at(0).titulo, QStringLiteral("Erro"));
     QCOMPARE(a.ui.mensagens.at(0).texto, QStringLiteral("Não foi possível salvar o arquivo! Deseja tentar novamente?"));
@@ -828,7 +829,7 @@ void tst_respostas_relatorios::relatorioPdfTentaDeNovo()
     const quint16 t2 = a.conf.novoComando(124, pedidoRelatorio(2), this);
     a.servidor.enviar(ack(124, t2, relatorio("%PDF-1.5")));
     QCOMPARE(a.proximo(), 0);
-    QTRY_COMPARE(a.ui.mensagens.size(), 1);
+    ESPERAR_IGUAL(a.ui.mensagens.size(), 1);
     QTest::qWait(20);
     QCOMPARE(a.ui.mensagens.size(), 1);
     QCOMPARE(g.com("novoEvento").size(), 1);
@@ -849,7 +850,7 @@ void tst_respostas_relatorios::relatorioCortado()
     const quint16 t = a.conf.novoComando(124, pedidoRelatorio(4), this);
     const QByteArray quadro = ack(124, t, relatorio(dados));
     a.servidor.enviarCortado(quadro, quadro.size() - 100);
-    QTRY_COMPARE(perdas.count(), 1);
+    ESPERAR_IGUAL(perdas.count(), 1);
     QTest::qWait(50);
     QCOMPARE(perdas.count(), 1);
     QCOMPARE(popups.count(), 0);
@@ -884,7 +885,7 @@ void tst_respostas_relatorios::imagemInvalida()
     // The box waits until the handler has returned.
     QVERIFY(a.ui.mensagens.isEmpty());
     QCOMPARE(a.proximo(), 0);
-    QTRY_COMPARE(a.ui.mensagens.size(), 1);
+    ESPERAR_IGUAL(a.ui.mensagens.size(), 1);
     QCOMPARE(a.ui.mensagens.at(0).titulo, titulo);
     QCOMPARE(g.nomes(), QList<QByteArray>{"comandoAceito"});
 }
@@ -967,7 +968,7 @@ void tst_respostas_relatorios::malformados()
     QSignalSpy perdas(a.c.get(), &tcpClient::conexaoPerdida);
     const quint16 ticket = a.conf.novoComando(quint32(codigoGuardado), guardado, this);
     a.servidor.enviar(ack(quint16(codigo), ticket, corpo) + ack(2, 4321, P::bloco({})));
-    QTRY_COMPARE_WITH_TIMEOUT(g.sinais.size(), 1, 20000);
+    ESPERAR_IGUAL(g.sinais.size(), 1);
     QCOMPARE(g.nomes(), QList<QByteArray>{"comandoAceito"});
     QCOMPARE(g.sinais.at(0).argumentos.at(1).value<uint16_t>(), uint16_t(4321));
     QCOMPARE(popups.count(), 1);
@@ -1006,8 +1007,8 @@ void tst_respostas_relatorios::contagemIlegivel()
     QSignalSpy perdas(a.c.get(), &tcpClient::conexaoPerdida);
     const quint16 ticket = a.conf.novoComando(quint32(codigo), QVariant(pedidoRelatorio(16)), this);
     a.servidor.enviar(ack(quint16(codigo), ticket, corpo) + ack(2, 4321, P::bloco({})));
-    QTRY_COMPARE(perdas.count(), 1);
-    QTRY_VERIFY(a.servidor.cliente() == nullptr || a.servidor.cliente()->state() != QAbstractSocket::ConnectedState);
+    ESPERAR_IGUAL(perdas.count(), 1);
+    ESPERAR_VERDADE(a.servidor.cliente() == nullptr || a.servidor.cliente()->state() != QAbstractSocket::ConnectedState);
     QCoreApplication::processEvents();
     QCOMPARE(perdas.count(), 1);
     QCOMPARE(popups.count(), 0);
@@ -1044,9 +1045,9 @@ void tst_respostas_relatorios::memoriaSegueOsBytes()
     a.servidor.enviar(ack(124, ticket, corpo));
     if (servidorFecha) {
         a.servidor.fechar();
-        QTRY_COMPARE(perdas.count(), 1);
+        ESPERAR_IGUAL(perdas.count(), 1);
     } else {
-        QTRY_COMPARE(popups.count(), 1);
+        ESPERAR_IGUAL(popups.count(), 1);
     }
     const qint64 pico = g_pico - base;
     QVERIFY2(pico < 1024 * 1024, qPrintable(QStringLiteral("pico de %1 bytes").arg(pico)));

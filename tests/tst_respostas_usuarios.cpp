@@ -1341,14 +1341,14 @@ void tst_respostas_usuarios::fotoConsumida()
     QSignalSpy perdas(a.c.get(), &tcpClient::conexaoPerdida);
     a.servidor.enviar(ack(315, a.conf.novoComando(315, QVariant(), nullptr), P::bloco(ps)) + foto + kGenerico);
     if (tamanhoLargo) {
-        QTRY_COMPARE(perdas.count(), 1);
-        QTRY_VERIFY(!a.servidor.cliente() || a.servidor.cliente()->state() != QAbstractSocket::ConnectedState);
+        ESPERAR_IGUAL(perdas.count(), 1);
+        ESPERAR_VERDADE(!a.servidor.cliente() || a.servidor.cliente()->state() != QAbstractSocket::ConnectedState);
         QCoreApplication::processEvents();
         QCOMPARE(perdas.count(), 1);
         QCOMPARE(popups.count(), 0);
         QCOMPARE(descreverGravados(g), QStringList());
     } else {
-        QTRY_COMPARE(descreverGravados(g), QStringList{descrever("comandoAceito", {u16v(2), u16v(77)})});
+        ESPERAR_IGUAL(descreverGravados(g), QStringList{descrever("comandoAceito", {u16v(2), u16v(77)})});
         QCOMPARE(popups.count(), 1);
         QCOMPARE(perdas.count(), 0);
     }

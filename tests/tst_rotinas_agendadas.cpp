@@ -10,6 +10,7 @@
 #include "registrojanelas.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -586,12 +587,12 @@ void tst_rotinas_agendadas::lista()
     QVERIFY(w->isVisible());
     s.responder(q207, cargaTeste::blocoArrays({P::bloco({P::u32(0, 7), P::latin1(1, "Noite & <b>"), P::u32(2, 3), P::u32(3, 0)}),
                                                P::bloco({P::u32(0, 8), P::latin1(1, "Apagado"), P::u32(2, 3), P::u32(3, 1)})}));
-    QTRY_COMPARE(s.conf().getGrupoMotorista().size(), 2);
+    ESPERAR_IGUAL(s.conf().getGrupoMotorista().size(), 2);
 
     auto* t = campo<QTableWidget>(w, "twRotinas");
     // No jobs: the three headers; edit, delete and double click do nothing.
     s.responder(q367, cargaTeste::blocoArrays({}));
-    QTRY_COMPARE(t->horizontalHeaderItem(1)->text(), QStringLiteral("Perí\u00adodo"));
+    ESPERAR_IGUAL(t->horizontalHeaderItem(1)->text(), QStringLiteral("Perí\u00adodo"));
     QCOMPARE(t->rowCount(), 0);
     const int dialogos = s.prompts().dialogos.size();
     const int caixas = s.prompts().mensagens.size();
@@ -615,7 +616,7 @@ void tst_rotinas_agendadas::lista()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(367, &q));
     s.responder(q, cargaTeste::blocoRotinas({todos1, noite, todos2, apagado, semDias}));
-    QTRY_COMPARE(t->rowCount(), 5);
+    ESPERAR_IGUAL(t->rowCount(), 5);
     QStringList linhas;
     for (int i = 0; i < t->rowCount(); ++i)
         linhas << t->item(i, 0)->text() + QLatin1Char('|') + t->item(i, 1)->text() + QLatin1Char('|') + t->item(i, 2)->text();
@@ -702,7 +703,7 @@ void tst_rotinas_agendadas::salvarPeloEditor()
     QVERIFY(s.aguardarPedido(366, &alheio));
     s.responder(alheio, QByteArray()); // a header only
     s.responder(q366, QByteArray());
-    QTRY_COMPARE(s.prompts().mensagens.size(), caixas + 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), caixas + 1);
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("OK"));
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Agendamento Adicionado com Sucesso!"));
     QCOMPARE(s.prompts().leiturasNaAbertura.last(), 0);
@@ -729,7 +730,7 @@ void tst_rotinas_agendadas::salvarPeloEditor()
     completa.colunas[37] = 1;
     s.responder(recarga, cargaTeste::blocoRotinas({completa}));
     auto* t = campo<QTableWidget>(w, "twRotinas");
-    QTRY_COMPARE(t->rowCount(), 1);
+    ESPERAR_IGUAL(t->rowCount(), 1);
     t->setCurrentCell(0, 2);
     s.prompts().respostasDialogo.enqueue([](QDialog* d) {
         campo<QPushButton>(d, "btnSave")->click();
@@ -740,7 +741,7 @@ void tst_rotinas_agendadas::salvarPeloEditor()
     QCOMPARE(diferencas(rotinaDoQuadro(q366, &acao), completa), QString());
     QCOMPARE(acao, 2);
     s.responder(q366, QByteArray());
-    QTRY_COMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Agendamento Atualizado com Sucesso!"));
+    ESPERAR_IGUAL(s.prompts().mensagens.last().texto, QStringLiteral("Agendamento Atualizado com Sucesso!"));
     QVERIFY(s.aguardarPedido(367));
 
     // Delete: "&Sim" sends 366 with action 3 and the job.
@@ -750,7 +751,7 @@ void tst_rotinas_agendadas::salvarPeloEditor()
     QCOMPARE(diferencas(rotinaDoQuadro(q366, &acao), completa), QString());
     QCOMPARE(acao, 3);
     s.responder(q366, QByteArray());
-    QTRY_COMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Agendamento Excluí\u00addo com Sucesso!"));
+    ESPERAR_IGUAL(s.prompts().mensagens.last().texto, QStringLiteral("Agendamento Excluí\u00addo com Sucesso!"));
 }
 
 // Logging out closes the list while an editor runs: the editor ends with 0 and nothing goes out.
@@ -779,7 +780,7 @@ void tst_rotinas_agendadas::saidaFechaEditor()
     });
     campo<QPushButton>(w, "btnAdicionar")->click();
     QCOMPARE(resultado, 0);
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
     QCOMPARE(contarCodigo(s.principal(), 366), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "roteiroareas.h"
 #include "roteirorotograma.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -63,11 +64,10 @@ struct cenario
         const int antes = rot->quantos(414);
         if (!s->acionar(QStringLiteral("&Rotograma Falado")))
             return false;
-        return QTest::qWaitFor(
+        return testsupport::esperarAte(
             [&] {
                 return rot->quantos(414) > antes && !aguarde()->aberta() && w->isVisible();
-            },
-            5000);
+            });
     }
     QStringList titulos() const
     {
@@ -102,7 +102,7 @@ struct cenario
         return c;
     }
     // The next request of this code made by the window (those of the map and others pass).
-    bool aguardarDaJanela(quint16 codigo, quadroTeste* q = nullptr, int ms = 5000)
+    bool aguardarDaJanela(quint16 codigo, quadroTeste* q = nullptr, int ms = testsupport::prazoEspera())
     {
         quadroTeste r;
         if (!q)
@@ -213,7 +213,7 @@ void tst_rotograma::abertura()
         else
             c.rot->responder(q);
     }
-    QTRY_VERIFY(!c.aguarde()->aberta());
+    ESPERAR_VERDADE(!c.aguarde()->aberta());
     QCOMPARE(c.codigos(), cadeia);
     QCOMPARE(c.nomesLayouts(), QStringList({"Primeiro", "Segundo"}));
     QCOMPARE(c.layouts()->currentRow(), 0);
@@ -257,10 +257,10 @@ void tst_rotograma::caixaDeEspera()
         auto* cadastro = c.s->janela<FrmCadAreaOnline>();
         QVERIFY(cadastro->janelaAguarde()->isVisible());
         QVERIFY(c.aguardarDaJanela(399));
-        QTRY_VERIFY(!cadastro->janelaAguarde()->isVisible());
+        ESPERAR_VERDADE(!cadastro->janelaAguarde()->isVisible());
         QVERIFY(!c.w->isVisible());
         QVERIFY(!c.aguarde()->aberta());
-        QTRY_VERIFY(p.titulos().contains(QStringLiteral("Comando recusado")));
+        ESPERAR_VERDADE(p.titulos().contains(QStringLiteral("Comando recusado")));
         // Nothing further of the chain.
         QVERIFY(!c.aguardarDaJanela(395, nullptr, 300));
         return;
@@ -296,21 +296,21 @@ void tst_rotograma::caixaDeEspera()
         p.respostasBotao.enqueue(0);
         c.s->janela()->logar();
     }
-    QTRY_VERIFY(!c.aguarde()->aberta());
+    ESPERAR_VERDADE(!c.aguarde()->aberta());
     QVERIFY(!c.aguarde()->isVisible());
 
     if (caso == QLatin1String("recusa")) {
         QVERIFY(!c.w->isVisible());
-        QTRY_VERIFY(p.titulos().contains(QStringLiteral("Comando recusado")));
+        ESPERAR_VERDADE(p.titulos().contains(QStringLiteral("Comando recusado")));
         QVERIFY(!c.aguardarDaJanela(411, nullptr, 300));
     } else if (caso == QLatin1String("naoEnviado")) {
         QVERIFY(!c.w->isVisible());
-        QTRY_COMPARE(p.titulos(), QStringList({"Comando não enviado"}));
+        ESPERAR_IGUAL(p.titulos(), QStringList({"Comando não enviado"}));
         QCOMPARE(p.mensagens.first().texto, QStringLiteral("grande demais"));
     } else if (caso == QLatin1String("logout")) {
         QVERIFY(!c.w->isVisible());
     } else if (caso == QLatin1String("prazo")) {
-        QTRY_COMPARE(p.titulos(), QStringList({"Rotograma Falado"}));
+        ESPERAR_IGUAL(p.titulos(), QStringList({"Rotograma Falado"}));
         QCOMPARE(p.mensagens.first().texto, QStringLiteral("Dados do Rotograma Falado não recebidos."));
         // A reply coming late starts nothing.
         c.rot->responder(q);
@@ -481,13 +481,13 @@ void tst_rotograma::layouts()
     QCOMPARE(q.numero(0), 0u);
     QCOMPARE(q.texto(1), QStringLiteral("Novo"));
     c.rot->responder(q);
-    QTRY_COMPARE(c.layouts()->count(), 5);
+    ESPERAR_IGUAL(c.layouts()->count(), 5);
     QCOMPARE(c.layouts()->currentItem()->text(), QStringLiteral("Novo"));
     QCOMPARE(c.layouts()->currentItem()->data(Qt::UserRole).toUInt(), c.rot->proximoId - 1);
     // A known id changes nothing.
     QSignalSpy respostas(c.s->janela()->dispatcher(), &comandos::iuLayoutRotogramaOk);
     c.s->responder(q, protocoloTeste::bloco({protocoloTeste::u32(0, 1), protocoloTeste::utf8(1, QStringLiteral("Outro"))}));
-    QVERIFY(respostas.wait());
+    QVERIFY(respostas.wait(testsupport::prazoEspera()));
     QCOMPARE(c.layouts()->count(), 5);
     QCOMPARE(c.layouts()->item(0)->text(), QStringLiteral("Cabo"));
 

@@ -5,6 +5,7 @@
 #include "frmitensanaliserotograma.h"
 #include "gravadorinterface.h"
 #include "previaaudio.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -484,8 +485,8 @@ void tst_rotogramaAcoes::tabelaDePrevia()
     QCOMPARE(tocados, arquivos);
     QCOMPARE(lista->currentIndex(), 0);
     // Whatever the files, the buttons come back once the preview ends.
-    QTRY_COMPARE_WITH_TIMEOUT(p->state(), QMediaPlayer::StoppedState, 15000);
-    QTRY_COMPARE(e.botoesHabilitados(), 4);
+    ESPERAR_IGUAL(p->state(), QMediaPlayer::StoppedState);
+    ESPERAR_IGUAL(e.botoesHabilitados(), 4);
 }
 
 // Played for real: the message, then the speed; the four buttons disabled from the start of the
@@ -518,7 +519,7 @@ void tst_rotogramaAcoes::botoesDuranteReproducao()
     QVERIFY(p);
     seguir(p);
     QCOMPARE(e.botoesHabilitados(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!passos.isEmpty() && passos.last().estado == QMediaPlayer::StoppedState, 15000);
+    ESPERAR_VERDADE(!passos.isEmpty() && passos.last().estado == QMediaPlayer::StoppedState);
     QVERIFY2(erros.isEmpty(), "the silent frames did not decode");
     QCOMPARE(passos.last().habilitados, 4);
     for (int i = 0; i + 1 < passos.size(); ++i)
@@ -532,7 +533,7 @@ void tst_rotogramaAcoes::botoesDuranteReproducao()
     QVERIFY(e.d->previa() != p);
     QCOMPARE(e.d->findChildren<PreviaAudio*>().size(), 1);
     seguir(e.d->previa());
-    QTRY_COMPARE_WITH_TIMEOUT(e.d->previa()->state(), QMediaPlayer::PlayingState, 15000);
+    ESPERAR_IGUAL(e.d->previa()->state(), QMediaPlayer::PlayingState);
     QCOMPARE(e.botoesHabilitados(), 0);
     // Destroyed while it plays.
     e.d.reset();
@@ -548,13 +549,13 @@ void tst_rotogramaAcoes::arquivoAusente()
     e.filho<QPushButton>("btnReproduzirSairSeco")->click();
     QVERIFY(e.d->previa());
     QCOMPARE(e.botoesHabilitados(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(e.botoesHabilitados(), 4, 15000);
-    QTRY_COMPARE(e.d->previa()->state(), QMediaPlayer::StoppedState);
+    ESPERAR_IGUAL(e.botoesHabilitados(), 4);
+    ESPERAR_IGUAL(e.d->previa()->state(), QMediaPlayer::StoppedState);
     QVERIFY(g.mensagens.isEmpty());
     // And again, now that a player exists.
     e.filho<QPushButton>("btnReproduzirSairSeco")->click();
     QCOMPARE(e.botoesHabilitados(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(e.botoesHabilitados(), 4, 15000);
+    ESPERAR_IGUAL(e.botoesHabilitados(), 4);
 }
 
 QTEST_MAIN(tst_rotogramaAcoes)

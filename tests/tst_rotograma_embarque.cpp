@@ -13,6 +13,7 @@
 #include "sdebug.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -123,12 +124,11 @@ struct cenario
         w = s->janela<frmRotogramaFalado>();
         if (!w || !s->acionar(QStringLiteral("&Rotograma Falado")))
             return false;
-        return QTest::qWaitFor(
+        return testsupport::esperarAte(
             [&] {
                 auto* aguarde = w->findChild<EmbarqueAguarde*>();
                 return w->isVisible() && aguarde && !aguarde->aberta() && lista()->count() == 3;
-            },
-            5000);
+            });
     }
     QListWidget* lista() const { return filho<QListWidget>(w, "lstwLayouts"); }
     void escolher(const QString& layout)
@@ -343,7 +343,7 @@ void tst_rotogramaEmbarque::embarque()
         p.pais.clear();
         pedidoVisto = c.s->aguardarPedido(382, &pedido);
         // The central accepts at once; the answer shows while the picker is still open.
-        respondido = QTest::qWaitFor([&] { return visto.aberto || !p.mensagens.isEmpty(); }, 5000);
+        respondido = testsupport::esperarAte([&] { return visto.aberto || !p.mensagens.isEmpty(); });
         seletorAberto = false;
         return int(QDialog::Rejected);
     });
@@ -421,7 +421,7 @@ void tst_rotogramaEmbarque::desembarque()
         p.mensagens.clear(); // the picker's confirmation
         p.pais.clear();
         pedidoVisto = c.s->aguardarPedido(383, &pedido);
-        respondido = QTest::qWaitFor([&] { return !p.mensagens.isEmpty(); }, 5000);
+        respondido = testsupport::esperarAte([&] { return !p.mensagens.isEmpty(); });
         // Closing the window (a refusal, the logout) closes the picker with it.
         QSignalSpy rejeitado(d, &QDialog::rejected);
         c.w->reject();
@@ -468,7 +468,7 @@ void tst_rotogramaEmbarque::outrasAceitacoes()
         // A boarding acceptance of another requester: nothing either.
         QObject outro;
         central.enviarQuadro('A', 382, c.s->conf().novoComando(382, QVariant(), &outro), P::bloco({}));
-        if (!QTest::qWaitFor([&] { return aceito.size() == 2; }, 5000))
+        if (!testsupport::esperarAte([&] { return aceito.size() == 2; }))
             return int(QDialog::Rejected);
         gruposApos415 = c.w->gruposNaoEmbarcados;
         veiculosApos415 = c.w->veiculosIncompativeis;
@@ -484,7 +484,7 @@ void tst_rotogramaEmbarque::outrasAceitacoes()
 
     // This window's acceptance after the picker closed: no vehicle to list, the plain box.
     c.rot->responder(pedido);
-    QTRY_COMPARE(p.titulos(), QStringList{"Comando Enviado"});
+    ESPERAR_IGUAL(p.titulos(), QStringList{"Comando Enviado"});
     QCOMPARE(p.mensagens.first().texto, QStringLiteral("Comando para Embarque de Layout de Rotograma Falado enviado!"));
     QCOMPARE(c.w->veiculosIncompativeis, QStringList());
     QCOMPARE(p.dialogos.size(), 1);

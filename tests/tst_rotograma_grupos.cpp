@@ -13,6 +13,7 @@
 #include "roteirogruposrotograma.h"
 #include "roteirorotograma.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,11 +131,10 @@ struct cenario
         const int antes = rot->quantos(414);
         if (!s->acionar(QStringLiteral("&Rotograma Falado")))
             return false;
-        return QTest::qWaitFor(
+        return testsupport::esperarAte(
             [&] {
                 return rot->quantos(414) > antes && w->isVisible() && paginas()->count() == 3;
-            },
-            5000);
+            });
     }
 
     QToolBox* paginas() const { return w->findChild<QToolBox*>(QStringLiteral("tbGrupos")); }
@@ -182,7 +182,7 @@ struct cenario
         QList<grupoRotograma> todos = registros;
         todos << grupo(marca, 999, QStringLiteral("barreira"));
         s->principal().enviarQuadro('A', 378, 0, roteiroGruposRotograma::blocoGrupos(todos));
-        return QTest::qWaitFor([&] { return w->todosGrupos().contains(marca); }, 5000);
+        return testsupport::esperarAte([&] { return w->todosGrupos().contains(marca); });
     }
     int pedidosDe(quint16 codigo) const
     {
@@ -318,7 +318,7 @@ void tst_rotograma_grupos::adicionar()
     QCOMPARE(q.numero(1), quint64(kRota));
     QCOMPARE(q.texto(2), QStringLiteral("Serra"));
     QCOMPARE(q.numero(3), 1u);
-    QTRY_COMPARE(c.paginas()->count(), 4);
+    ESPERAR_IGUAL(c.paginas()->count(), 4);
     QCOMPARE(c.titulos().last(), QStringLiteral("Serra (0 vértices) ( SENTIDO DA VIA )"));
     QCOMPARE(c.paginas()->currentIndex(), 3);
     QCOMPARE(c.w->gruposDasPaginas().last(), c.gr->proximoId - 1);
@@ -331,7 +331,7 @@ void tst_rotograma_grupos::adicionar()
     c.botao("btnAdicionarGrupo")->click();
     QVERIFY(c.s->aguardarPedido(378, &q));
     QCOMPARE(q.numero(3), 0u);
-    QTRY_COMPARE(c.paginas()->count(), 5);
+    ESPERAR_IGUAL(c.paginas()->count(), 5);
     QCOMPARE(c.titulos().last(), QStringLiteral("Leste (0 vértices) "));
     QVERIFY(!c.arvore("treeAcoesEntrar")->isHidden());
     QCOMPARE(c.resumo().first(), QStringLiteral("NÃO SERÁ ALTERADO"));
@@ -446,7 +446,7 @@ void tst_rotograma_grupos::renomear()
     QCOMPARE(c.titulos().at(2), QStringLiteral("Sul"));
     QCOMPARE(c.w->todosGrupos().value(103).nome, QStringLiteral("Sul"));
     // The central's echo titles it in full.
-    QTRY_COMPARE(c.titulos().at(2), QStringLiteral("Sul (5 vértices) ( SENTIDO DA VIA )"));
+    ESPERAR_IGUAL(c.titulos().at(2), QStringLiteral("Sul (5 vértices) ( SENTIDO DA VIA )"));
 
     p.mensagens.clear();
     c.escolherPagina(QStringLiteral("Centro"));

@@ -14,6 +14,7 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -153,8 +154,7 @@ struct cenario
         w = s->janela<frmRotogramaFalado>();
         if (!w || !s->acionar(QStringLiteral("&Rotograma Falado")))
             return false;
-        return QTest::qWaitFor([&] { return w->isVisible() && paginas()->count() == 3 && contar(414) > 0 && !aguarde(); },
-                               5000);
+        return testsupport::esperarAte([&] { return w->isVisible() && paginas()->count() == 3 && contar(414) > 0 && !aguarde(); });
     }
     bool aguarde() const
     {
@@ -606,7 +606,7 @@ void tst_rotograma_setas::cancelada()
     c.s->prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     c.velocidadeEmArea(1, 1);
     QVERIFY(c.s->aguardarPedido(452));
-    QTRY_COMPARE(c.s->prompts().dialogos.size(), dialogos + 1);
+    ESPERAR_IGUAL(c.s->prompts().dialogos.size(), dialogos + 1);
     QVERIFY(!c.s->aguardarPedido(453, nullptr, 300));
 
     c.s->prompts().mensagens.clear();
@@ -614,7 +614,7 @@ void tst_rotograma_setas::cancelada()
     quadroTeste q;
     QVERIFY(c.s->aguardarPedido(452, &q));
     QCOMPARE(q.numero(0), quint64(10));
-    QTRY_COMPARE(c.textos(), QStringList({"Erro zero setas"}));
+    ESPERAR_IGUAL(c.textos(), QStringList({"Erro zero setas"}));
     QCOMPARE(c.s->prompts().dialogos.size(), dialogos + 1);
     QCOMPARE(c.s->prompts().leiturasNaAbertura.last(), 0);
 }
@@ -630,7 +630,7 @@ void tst_rotograma_setas::enderecoRecusado()
         c.s->prompts().mensagens.clear();
         c.velocidadeEmArea(1, 1);
         QVERIFY(c.s->aguardarPedido(455));
-        QTRY_COMPARE(c.textos(), QStringList({"Endereço da página de velocidades inválido."}));
+        ESPERAR_IGUAL(c.textos(), QStringList({"Endereço da página de velocidades inválido."}));
         QVERIFY(!c.s->aguardarPedido(452, nullptr, 200));
     }
     QCOMPARE(c.s->prompts().dialogos.size(), dialogos);
@@ -656,7 +656,7 @@ void tst_rotograma_setas::respostas()
     QCOMPARE(c.s->prompts().dialogos.size(), dialogos);
     c.s->prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     c.setas->responder(q);
-    QTRY_COMPARE(c.s->prompts().dialogos.size(), dialogos + 1);
+    ESPERAR_IGUAL(c.s->prompts().dialogos.size(), dialogos + 1);
 }
 
 // Two areas of one name: each row edits its own area's arrows.

@@ -5,6 +5,7 @@
 #include "frmselecionarveiculos.h"
 #include "frotateste.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -126,7 +127,7 @@ void tst_seletor_veiculos::initTestCase()
     };
     s = std::make_unique<sessaoTeste>(o);
     QVERIFY(s->logar());
-    QTRY_COMPARE(s->conf().getVeiculo_posicao(107).getVeioid(), 107u);
+    ESPERAR_IGUAL(s->conf().getVeiculo_posicao(107).getVeioid(), 107u);
     for (const veiculoTeste& v : kVeiculos)
         inserir(s->conf(), v);
     QCOMPARE(s->conf().getVeiculos().size(), int(sizeof(kVeiculos) / sizeof(kVeiculos[0])));

@@ -8,6 +8,7 @@
 #include "sdebug.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -168,7 +169,7 @@ void tst_senha::trocasSeguidas()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(60, &q));
     s.responder(q, protocoloTeste::bloco({}));
-    QTRY_VERIFY(!d->aguardandoResposta());
+    ESPERAR_VERDADE(!d->aguardandoResposta());
     QCOMPARE(s.conf().getSenha(), QStringLiteral("Nova-Um1"));
     QVERIFY(abrir(s));
     preencher(d, kSenhaLogin, QStringLiteral("Nova-Dois2"), QStringLiteral("Nova-Dois2"));
@@ -181,7 +182,7 @@ void tst_senha::trocasSeguidas()
 
     // Refused: the password held stays the one before.
     s.recusar(q, QStringLiteral("Senha recusada"));
-    QTRY_VERIFY(!d->aguardandoResposta());
+    ESPERAR_VERDADE(!d->aguardandoResposta());
     QCOMPARE(s.conf().getSenha(), QStringLiteral("Nova-Um1"));
 
     SDebug::instancia().iniciaDebug(0, QString());

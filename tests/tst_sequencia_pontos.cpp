@@ -10,6 +10,7 @@
 #include "sdebug.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 #include "ui_dlgsequenciapontos.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ frmCadSequenciaPontos* abrir(sessaoTeste& s)
         return nullptr;
     s.responder(q, LP::blocoLayouts({{31, QStringLiteral("Entregas")}, {32, QStringLiteral("Coleta")}}));
     auto* w = s.janela<frmCadSequenciaPontos>();
-    return QTest::qWaitFor([w] { return w->isVisible() && w->ui->cmbLayoutPontos->count() == 3; }) ? w : nullptr;
+    return testsupport::esperarAte([w] { return w->isVisible() && w->ui->cmbLayoutPontos->count() == 3; }) ? w : nullptr;
 }
 
 void escolherArquivo(sessaoTeste& s, frmCadSequenciaPontos* w, const QString& caminho)
@@ -222,7 +223,7 @@ void tst_sequenciaPontos::envio()
     QVERIFY(s.aguardarPedido(184, &lista));
     int antes = p.mensagens.size();
     s.responder(q, protocoloTeste::bloco({}));
-    QTRY_COMPARE(p.mensagens.size(), antes + 1);
+    ESPERAR_IGUAL(p.mensagens.size(), antes + 1);
     QCOMPARE(p.mensagens.last().texto, QStringLiteral("Sequência de pontos de referência embarcado com sucesso!"));
     QCOMPARE(p.leiturasNaAbertura.last(), 0);
     s.responder(lista, LP::blocoLayouts({{31, QStringLiteral("Entregas")}}));
@@ -230,7 +231,7 @@ void tst_sequenciaPontos::envio()
     // A model-15 vehicle: the warning question; its id and the layout still go.
     const cargaTeste::veiculo quinze = s.frota().veiculos.at(0);
     escolherArquivo(s, w, arquivo);
-    QTRY_COMPARE(w->ui->cmbLayoutPontos->count(), 2);
+    ESPERAR_IGUAL(w->ui->cmbLayoutPontos->count(), 2);
     w->ui->cmbVeiculoEmbarcar->setCurrentIndex(w->ui->cmbVeiculoEmbarcar->findData(quinze.veioid));
     w->ui->cmbLayoutPontos->setCurrentIndex(1);
     p.respostasBotao.enqueue(0);
@@ -272,7 +273,7 @@ void tst_sequenciaPontos::envio()
     s.principal().limparRecebidos();
     p.respostasBotao.enqueue(0);
     s.janela()->logar();
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
     QVERIFY(w->arquivo().isEmpty());
     QVERIFY(!s.aguardarPedido(184, nullptr, 300));
     s.sair();
@@ -288,7 +289,7 @@ void tst_sequenciaPontos::recusaDoPedido()
     s.janela()->principal()->embarcarSequenciaPontosZpt(&solicitante, 1, QByteArray(), 0);
     s.janela()->principal()->embarcarSequenciaPontosZpt(&solicitante, 1,
                                                          QByteArray(frmCadSequenciaPontos::kTamanhoMaximo + 1, 'x'), 0);
-    QTRY_COMPARE(naoEnviados.size(), 2);
+    ESPERAR_IGUAL(naoEnviados.size(), 2);
     QCOMPARE(naoEnviados.at(0).at(0).value<QObject*>(), &solicitante);
     QVERIFY(!s.aguardarPedido(221, nullptr, 300));
     s.sair();

@@ -12,10 +12,10 @@
 #include "seletorveiculosteste.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
+#include "testsupport.h"
 #include "validadorarquivomcx.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -148,7 +148,7 @@ sessao abrir(sessaoTeste::opcoes o = {})
     if (!s.acionar(QStringLiteral("&Sequência de macro RB72/Tovlin")))
         return r;
     auto* w = s.janela<frmCadSequenciaMacroRb72>();
-    if (!w || !QTest::qWaitFor([w] { return w->isVisible() && filho<QListWidget>(w, "lstwVeiculos")->count() == 1; }))
+    if (!w || !testsupport::esperarAte([w] { return w->isVisible() && filho<QListWidget>(w, "lstwVeiculos")->count() == 1; }))
         return r;
     r.w = w;
     return r;
@@ -340,14 +340,14 @@ void tst_sequenciasRb72::cadastro()
     // A second list reply for the register fills the list once.
     s.janela()->principal()->getSequenciaMacroRb72(w);
     const int pedidos = contar(s, 262);
-    QTRY_COMPARE(contar(s, 262), pedidos + 1);
+    ESPERAR_IGUAL(contar(s, 262), pedidos + 1);
     QCOMPARE(lista->count(), 3);
 
     // A late detail (for a sequence no longer current) clears and reloads.
     const int listas = contar(s, 261);
     s.janela()->principal()->getDetalheSequenciaMacroRb72(w, 6);
-    QTRY_COMPARE(contar(s, 261), listas + 1);
-    QTRY_COMPARE(veiculos->count(), 1);
+    ESPERAR_IGUAL(contar(s, 261), listas + 1);
+    ESPERAR_IGUAL(veiculos->count(), 1);
     QCOMPARE(lista->count(), 3);
 
     // The filter, without regard to case; closing clears it.
@@ -357,8 +357,8 @@ void tst_sequenciasRb72::cadastro()
     QVERIFY(filho<QLineEdit>(w, "edtFiltro")->text().isEmpty());
     QCOMPARE(visiveis(lista), (QStringList{"ABC-1", "ab-c", "xabcx"}));
     QVERIFY(s.acionar(QStringLiteral("&Sequência de macro RB72/Tovlin")));
-    QTRY_VERIFY(w->isVisible());
-    QTRY_COMPARE(veiculos->count(), 1);
+    ESPERAR_VERDADE(w->isVisible());
+    ESPERAR_IGUAL(veiculos->count(), 1);
 
     // Boarding through the picker: no current row, then the picker; boarding sends the sequence
     // and the chosen vehicles, unboarding the vehicles only; each answer has its box.
@@ -382,7 +382,7 @@ void tst_sequenciasRb72::cadastro()
     QVERIFY(protocoloTeste::lerArray(q.parametro(1)->valor, &registros));
     QCOMPARE(registros.size(), 2);
     QCOMPARE(registros.at(1).at(0).numero(), 1002u);
-    QTRY_COMPARE(ui.mensagens.last().texto, QStringLiteral("Sequência de macro embarcada com sucesso!"));
+    ESPERAR_IGUAL(ui.mensagens.last().texto, QStringLiteral("Sequência de macro embarcada com sucesso!"));
     QCOMPARE(ui.mensagens.last().titulo, QStringLiteral("Mensagem"));
     emit seletor->desembarcar();
     QVERIFY(s.aguardarPedido(265, &q));
@@ -390,7 +390,7 @@ void tst_sequenciasRb72::cadastro()
     QVERIFY(protocoloTeste::lerArray(q.parametro(0)->valor, &registros));
     QCOMPARE(registros.size(), 2);
     QCOMPARE(registros.at(0).at(0).numero(), 1000u);
-    QTRY_COMPARE(ui.mensagens.last().texto, QStringLiteral("Sequência de macro desembarcada com sucesso!"));
+    ESPERAR_IGUAL(ui.mensagens.last().texto, QStringLiteral("Sequência de macro desembarcada com sucesso!"));
 
     // Delete: without a current row the notice; with one, the question, the row gone at once and 263.
     lista->setCurrentRow(-1);
@@ -414,7 +414,7 @@ void tst_sequenciasRb72::cadastro()
     lista->setCurrentRow(0);
     const QString traduzido = en.translate("frmCadSequenciaMacroRb72", "(Sem Descrição)");
     QVERIFY(!traduzido.isEmpty() && traduzido != QStringLiteral("(Sem Descrição)"));
-    QTRY_COMPARE(filho<QTextEdit>(w, "tedtDescricao")->toPlainText(), traduzido);
+    ESPERAR_IGUAL(filho<QTextEdit>(w, "tedtDescricao")->toPlainText(), traduzido);
     QCoreApplication::removeTranslator(&en);
     s.sair();
 }
@@ -486,12 +486,11 @@ void tst_sequenciasRb72::envio()
             }
             const int antes = ui.mensagens.size();
             ui.arquivos.enqueue(c.caminho);
-            QElapsedTimer relogio;
-            relogio.start();
+            const qint64 lidosAntes = testsupport::bytesLidos();
             escolher->click();
             // Refused at once, never read: a pipe or a huge file does not hold the dialog.
-            if (relogio.elapsed() > 3000)
-                mostrada = QStringLiteral("lento");
+            if (testsupport::bytesLidos() - lidosAntes > 16 * 1024 * 1024)
+                mostrada = QStringLiteral("lido");
             else if (ui.mensagens.size() > antes)
                 mostrada = ui.mensagens.last().texto;
             campo = filho<QLineEdit>(d, "ledtArquivo")->text();
@@ -521,7 +520,7 @@ void tst_sequenciasRb72::envio()
         QVERIFY(protocoloTeste::lerArray(q.parametro(1)->valor, &registros));
         QVERIFY(registros.isEmpty());
         // The answer reloads the register and tells the operator.
-        QTRY_COMPARE(ui.mensagens.last().texto, QStringLiteral("Sequência de macro enviada com sucesso!"));
+        ESPERAR_IGUAL(ui.mensagens.last().texto, QStringLiteral("Sequência de macro enviada com sucesso!"));
         QCOMPARE(ui.mensagens.last().titulo, a.w->windowTitle());
     }
     QCOMPARE(ui.mensagens.at(ui.mensagens.size() - 1).texto, QStringLiteral("Sequência de macro enviada com sucesso!"));
@@ -580,7 +579,7 @@ void tst_sequenciasRb72::saida()
     // The logout empties the window and asks the closing connection for nothing.
     s.prompts().respostasBotao.enqueue(0);
     s.janela()->logar();
-    QTRY_VERIFY(!w->isVisible());
+    ESPERAR_VERDADE(!w->isVisible());
     QCOMPARE(filho<QListWidget>(w, "lstwSequenciaMacroRb72")->count(), 0);
     QCOMPARE(filho<QListWidget>(w, "lstwVeiculos")->count(), 0);
     QVERIFY(filho<QTextEdit>(w, "tedtDescricao")->toPlainText().isEmpty());

@@ -13,6 +13,7 @@
 #include "modelomonitor.h"
 #include "sdebug.h"
 #include "tabelamonitor.h"
+#include "testsupport.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -659,7 +660,7 @@ void tst_tabelaMonitor::duploCliquePedeVeiculoSelecionado()
     QCOMPARE(b.t->getVeioidSelecionado(), 0u);
     b.veiculo(10, QStringLiteral("BBB-0002"));
     b.veiculo(11, QStringLiteral("AAA-0001"));
-    QVERIFY(QTest::qWaitForWindowExposed(b.j.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera()));
     b.visiveis();
     // Sorted by plate: the second row is vehicle 10.
     const QRect celula = b.t->visualRect(b.t->model()->index(1, 2));
@@ -1348,14 +1349,14 @@ void tst_tabelaMonitor::botaoPressionadoAdiaReordenacao()
     b.ordenadosPorVelocidade();
     QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11, 12}));
     b.j->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.j.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera()));
     const QRect celula = b.t->visualRect(b.t->model()->index(0, 1));
     QTest::mousePress(b.t->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
     b.aoVivo(10, 90);
     QCOMPARE(b.visiveis(), (QList<uint32_t>{10, 11, 12}));
     QCOMPARE(b.texto(10, 5), QStringLiteral("90 km/h"));
     QTest::mouseRelease(b.t->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
-    QTRY_COMPARE(b.visiveis(), (QList<uint32_t>{11, 12, 10}));
+    ESPERAR_IGUAL(b.visiveis(), (QList<uint32_t>{11, 12, 10}));
     QCOMPARE(b.t->getVeioidSelecionado(), 10u);
 }
 
@@ -1366,7 +1367,7 @@ void tst_tabelaMonitor::caixaComBotaoPressionado()
     bancada b;
     b.ordenadosPorVelocidade();
     b.j->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.j.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera()));
     QWindow* janela = b.j->windowHandle();
     QVERIFY(janela);
     const QPoint ponto = b.t->viewport()->mapTo(b.j.get(), b.t->visualRect(b.t->model()->index(0, 1)).center());
@@ -1379,14 +1380,14 @@ void tst_tabelaMonitor::caixaComBotaoPressionado()
                       b.j.get());
     caixa.setWindowModality(Qt::ApplicationModal);
     caixa.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&caixa));
+    QVERIFY(QTest::qWaitForWindowExposed(&caixa, testsupport::prazoEspera()));
     QTest::mouseRelease(janela, Qt::LeftButton, Qt::NoModifier, ponto);
     caixa.close();
-    QTRY_VERIFY(!caixa.isVisible());
+    ESPERAR_VERDADE(!caixa.isVisible());
 
     b.aoVivo(10, 95);
-    QTRY_COMPARE(b.texto(10, 5), QStringLiteral("95 km/h"));
-    QTRY_COMPARE(b.visiveis(), (QList<uint32_t>{11, 12, 10}));
+    ESPERAR_IGUAL(b.texto(10, 5), QStringLiteral("95 km/h"));
+    ESPERAR_IGUAL(b.visiveis(), (QList<uint32_t>{11, 12, 10}));
 }
 
 void tst_tabelaMonitor::sons_data()

@@ -15,6 +15,7 @@
 #include "sdebug.h"
 #include "servidorteste.h"
 #include "tabelamonitor.h"
+#include "testsupport.h"
 #include "tocadorsom.h"
 
 #include <QAction>
@@ -104,7 +105,7 @@ void tst_tabelaMonitorSessao::eventosMudamAsLinhas()
     QStringList tocados;
     t->setTocador([&](const QString& f) { tocados << f; });
     QSignalSpy fim(j.dispatcher(), &comandos::loginFinalizado);
-    QVERIFY(fim.wait(10000));
+    QVERIFY(fim.wait(testsupport::prazoEspera()));
     QCOMPARE(j.getEstadoLogin(), int(frmMain::LOGADO));
     t->descarregar();
     modeloMonitor& mod = t->modelo();
@@ -125,14 +126,14 @@ void tst_tabelaMonitorSessao::eventosMudamAsLinhas()
     nova.velocidade = 77;
     nova.municipio = QStringLiteral("Niter\u00f3i");
     central.eventos().enviarEvento(5, 10, C::registroPosicao(nova));
-    QTRY_COMPARE(mod.texto(1002, 13), QStringLiteral("Niter\u00f3i"));
+    ESPERAR_IGUAL(mod.texto(1002, 13), QStringLiteral("Niter\u00f3i"));
     QCOMPARE(mod.texto(1002, 5), QStringLiteral("77 km/h"));
 
     // 2: a vehicle changed.
     C::veiculo v = C::veiculoN(0);
     v.placa = QStringLiteral("ZZZ-9999");
     central.eventos().enviarEvento(2, 11, C::registroVeiculo(v));
-    QTRY_COMPARE(mod.texto(1000, 1), QStringLiteral("ZZZ-9999"));
+    ESPERAR_IGUAL(mod.texto(1000, 1), QStringLiteral("ZZZ-9999"));
     t->descarregar();
     QCOMPARE(t->model()->index(2, 1).data().toString(), QStringLiteral("ZZZ-9999"));
 
@@ -142,13 +143,13 @@ void tst_tabelaMonitorSessao::eventosMudamAsLinhas()
                                                     P::latin1(4, QStringLiteral("5 S 1")),
                                                     P::latin1(5, QStringLiteral("2024-03-05 10:00:00")),
                                                     P::u32(6, 70)}));
-    QTRY_COMPARE(mod.texto(1002, 24), QStringLiteral("1"));
+    ESPERAR_IGUAL(mod.texto(1002, 24), QStringLiteral("1"));
     QCOMPARE(tocados, QStringList{QStringLiteral("alerta.wav")});
     QCOMPARE(mod.registro(1002)->pincel.color().rgba(), QColor(QRgb(conf.getCorOcorrencia())).rgba());
 
     // 4: a removal.
     central.eventos().enviarEvento(4, 13, P::bloco({P::u32(0, 1001), P::u32(1, 0)}));
-    QTRY_COMPARE(mod.linhaDe(1001), -1);
+    ESPERAR_IGUAL(mod.linhaDe(1001), -1);
     t->descarregar();
     QCOMPARE(t->model()->rowCount(), 2);
     QVERIFY(ui.mensagens.isEmpty());
@@ -169,13 +170,13 @@ void tst_tabelaMonitorSessao::tocadorRealTocaAteOFim()
     tocador.tocar(arquivo);
     tocador.tocar(QStringLiteral(ORVAN_DIR_SONS "/panico.wav"));
     QCOMPARE(tocador.tocando(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(terminados.count(), 2, 15000);
+    ESPERAR_IGUAL(terminados.count(), 2);
     for (const QList<QVariant>& t : qAsConst(terminados))
         QVERIFY2(t.at(1).toBool(), qPrintable(t.at(0).toString()));
     QCOMPARE(tocador.tocando(), 0);
     // A file that does not exist fails without a sound.
     tocador.tocar(QStringLiteral(ORVAN_DIR_SONS "/nao-existe.wav"));
-    QTRY_COMPARE_WITH_TIMEOUT(terminados.count(), 3, 15000);
+    ESPERAR_IGUAL(terminados.count(), 3);
     QVERIFY(!terminados.at(2).at(1).toBool());
 }
 
@@ -375,11 +376,11 @@ void tst_tabelaMonitorSessao::loginGrandeComoRegistrado()
     j.setSaidaDoLaco([](int) {});
     QVERIFY(!j.falhaInicial());
     QSignalSpy fim(j.dispatcher(), &comandos::loginFinalizado);
-    QVERIFY(fim.wait(20000));
+    QVERIFY(fim.wait(testsupport::prazoEspera()));
     QCOMPARE(j.getEstadoLogin(), int(frmMain::LOGADO));
     // The summaries are rebuilt at a later turn of the event loop.
     auto* macros = qobject_cast<QListWidget*>(j.findChild<QDockWidget*>(QStringLiteral("dockMacros"))->widget());
-    QTRY_VERIFY(macros->count() > 0);
+    ESPERAR_VERDADE(macros->count() > 0);
     j.tabela()->descarregar();
     QVERIFY(ui.mensagens.isEmpty());
 

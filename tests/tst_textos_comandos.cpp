@@ -18,6 +18,7 @@
 #include "sessaoteste.h"
 #include "sframeeventoitem.h"
 #include "tabelamonitor.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -176,7 +177,7 @@ void tst_textos_comandos::initTestCase()
     iniciarRecursos();
     SDebug::instancia().iniciaDebug(0, QString());
     s();
-    QTRY_COMPARE(s().conf().getVeiculo_posicao(KPD).getVeioid(), quint32(KPD));
+    ESPERAR_IGUAL(s().conf().getVeiculo_posicao(KPD).getVeioid(), quint32(KPD));
 }
 
 void tst_textos_comandos::cleanupTestCase()
@@ -691,7 +692,7 @@ void tst_textos_comandos::veiculoRemovidoComDialogoAberto()
     limpar();
     QVERIFY(rodar(veiculo, nome, [&](QDialog* d) {
         s().central().eventos().enviarEvento(4, 31, P::bloco({P::u32(0, veiculo), P::u32(1, 0)}));
-        if (!QTest::qWaitFor([&] { return tabela()->modelo().linhaDe(veiculo) < 0; }))
+        if (!testsupport::esperarAte([&] { return tabela()->modelo().linhaDe(veiculo) < 0; }))
             return int(QDialog::Rejected);
         if (auto* r = qobject_cast<frmTextoLivreRB72*>(d))
             return aceitarRb72(r);
@@ -736,7 +737,7 @@ void tst_textos_comandos::loginPerdidoComTextoAberto()
         r->tedtTextoLivre->setPlainText(QStringLiteral("segredo"));
         QSignalSpy fim(d, &QDialog::finished);
         s().principal().fechar();
-        fechou = QTest::qWaitFor([&] { return !fim.isEmpty(); });
+        fechou = testsupport::esperarAte([&] { return !fim.isEmpty(); });
         restou = r->tedtTextoLivre->toPlainText();
         return int(QDialog::Accepted);
     }));

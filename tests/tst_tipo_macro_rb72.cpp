@@ -7,6 +7,7 @@
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -128,9 +129,9 @@ void tst_tipo_macro_rb72::tiposDasMacros()
 
     s.responder(q362, cargaTeste::blocoArrays({P::bloco({P::latin1(0, "1"), P::latin1(1, "Direção")}),
                                                P::bloco({P::latin1(0, "2"), P::latin1(1, "Espera <i>")})}));
-    QTRY_COMPARE(textos(tipos(w)), (QStringList{"Selecione", "Direção", "Espera <i>"}));
+    ESPERAR_IGUAL(textos(tipos(w)), (QStringList{"Selecione", "Direção", "Espera <i>"}));
     s.responder(q363, macrosRb72Teste::blocoMacros(macros(0)));
-    QTRY_COMPARE(textos(lista(w)), (QStringList{"Início <b>", "Parada (Viagem)", "Fim ()"}));
+    ESPERAR_IGUAL(textos(lista(w)), (QStringList{"Início <b>", "Parada (Viagem)", "Fim ()"}));
     // Row 0 current: its type shown; a macro without a type shows "Selecione"; an unknown type none.
     QCOMPARE(lista(w)->currentRow(), 0);
     QCOMPARE(tipos(w)->currentText(), QStringLiteral("Espera <i>"));
@@ -162,11 +163,11 @@ void tst_tipo_macro_rb72::tiposDasMacros()
     s.responder(alheio, P::bloco({}));
     s.responder(q364, P::bloco({}));
     s.responder(q363, macrosRb72Teste::blocoMacros(macros(1)));
-    QTRY_COMPARE(s.prompts().mensagens.size(), caixas + 1);
+    ESPERAR_IGUAL(s.prompts().mensagens.size(), caixas + 1);
     QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Confirmação"));
     QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Tipo salvo com sucesso!"));
     QCOMPARE(s.prompts().leiturasNaAbertura.last(), 0);
-    QTRY_COMPARE(tipos(w)->currentText(), QStringLiteral("Direção"));
+    ESPERAR_IGUAL(tipos(w)->currentText(), QStringLiteral("Direção"));
     QCOMPARE(lista(w)->currentRow(), 1);
 
     // "Selecione" sends type 0.
@@ -180,7 +181,7 @@ void tst_tipo_macro_rb72::tiposDasMacros()
     // No macro selected: only the reload; a reload shorter than the kept row leaves no current
     // item, and the combo keeps what it had.
     s.responder(q363, macrosRb72Teste::blocoMacros(macros(0, QStringLiteral("Fim 2"))));
-    QTRY_COMPARE(lista(w)->item(2)->text(), QStringLiteral("Fim 2 ()"));
+    ESPERAR_IGUAL(lista(w)->item(2)->text(), QStringLiteral("Fim 2 ()"));
     QCOMPARE(lista(w)->currentRow(), 1);
     QCOMPARE(tipos(w)->currentIndex(), 0);
     lista(w)->setCurrentRow(2);
@@ -191,7 +192,7 @@ void tst_tipo_macro_rb72::tiposDasMacros()
     QVERIFY(s.aguardarPedido(363, &q363));
     QCOMPARE(contar(s.principal(), 364), enviados364);
     s.responder(q363, macrosRb72Teste::blocoMacros(macros(0).mid(0, 1)));
-    QTRY_COMPARE(lista(w)->count(), 1);
+    ESPERAR_IGUAL(lista(w)->count(), 1);
     QVERIFY(!lista(w)->currentItem());
     QCOMPARE(tipos(w)->currentIndex(), 1);
     QCOMPARE(s.prompts().mensagens.size(), caixas + 1);

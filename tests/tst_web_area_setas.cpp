@@ -5,6 +5,7 @@
 #include "frmrotogramafalado.h"
 #include "paginaareasteste.h"
 #include "sdebug.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,7 +27,7 @@ QVariant avaliar(QWebEnginePage* pagina, const QString& expressao)
         valor = v;
         pronto = true;
     });
-    (void)QTest::qWaitFor([&] { return pronto; }, 5000);
+    (void)testsupport::esperarAte([&] { return pronto; });
     return valor;
 }
 
@@ -90,7 +91,7 @@ void tst_web_area_setas::chamadasDaPagina()
         e.show();
         auto* view = e.findChild<QWebEngineView*>(QStringLiteral("wvAreasOnline"));
         QVERIFY(view);
-        QTRY_COMPARE_WITH_TIMEOUT(chamadas(view->page()), esperado, 20000);
+        ESPERAR_IGUAL(chamadas(view->page()), esperado);
         // The page got the query as built: every value intact.
         QCOMPARE(avaliar(view->page(), QStringLiteral("window.consulta")).toString(),
                  QLatin1Char('?') + url.query(QUrl::FullyEncoded));

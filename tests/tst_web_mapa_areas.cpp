@@ -3,6 +3,7 @@
 // load makes none.
 #include "frmcadareaonlinewebframe.h"
 #include "paginaareasteste.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -25,7 +26,7 @@ QVariant avaliar(QWebEnginePage* pagina, const QString& expressao)
         valor = v;
         pronto = true;
     });
-    QTest::qWaitFor([&] { return pronto; }, 5000);
+    testsupport::esperarAte([&] { return pronto; });
     return valor;
 }
 
@@ -56,7 +57,7 @@ void tst_web_mapa_areas::carregaEChama()
     auto* view = w.findChild<QWebEngineView*>(QStringLiteral("wvAreasOnline"));
     QVERIFY(view);
     const QString esperado = QStringLiteral("[\"add_area_zpt:7\",\"add_circular:9\",\"initMap\"]");
-    QTRY_COMPARE_WITH_TIMEOUT(chamadas(view->page()), esperado, 20000);
+    ESPERAR_IGUAL(chamadas(view->page()), esperado);
     QCOMPARE(avaliar(view->page(), QStringLiteral("new URLSearchParams(window.consulta).get('key')")).toString(),
              QStringLiteral("k+y&z#1"));
     QCOMPARE(avaliar(view->page(), QStringLiteral("new URLSearchParams(window.consulta).get('login')")).toString(),
@@ -66,8 +67,8 @@ void tst_web_mapa_areas::carregaEChama()
     const int pedidos = m_pagina.pedidos;
     avaliar(view->page(), QStringLiteral("window.calls.push('antes'); 0"));
     view->reload();
-    QTRY_VERIFY_WITH_TIMEOUT(m_pagina.pedidos > pedidos, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(chamadas(view->page()), esperado, 20000);
+    ESPERAR_VERDADE(m_pagina.pedidos > pedidos);
+    ESPERAR_IGUAL(chamadas(view->page()), esperado);
 }
 
 void tst_web_mapa_areas::fechadaAntesDaCarga()
@@ -82,7 +83,7 @@ void tst_web_mapa_areas::fechadaAntesDaCarga()
     // runs nothing in the page.
     const int pedidos = m_pagina.pedidos;
     view->load(QUrl(m_pagina.endereco()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_pagina.pedidos > pedidos && !fim.isEmpty() && fim.last().first().toBool(), 20000);
+    ESPERAR_VERDADE(m_pagina.pedidos > pedidos && !fim.isEmpty() && fim.last().first().toBool());
     QCOMPARE(chamadas(view->page()), QStringLiteral("[]"));
 }
 

@@ -10,6 +10,7 @@
 #include "sframeicones.h"
 #include "sinformacoesimagens.h"
 #include "stoolbar.h"
+#include "testsupport.h"
 
 #include <QtTest>
 
@@ -128,7 +129,7 @@ void tst_widgets::filtrosEmitem()
 {
     Tabela t;
     t.widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(t.widget));
+    QVERIFY(QTest::qWaitForWindowExposed(t.widget, testsupport::prazoEspera()));
     QSignalSpy spy(t.widget, &FilteredTableWidget::filtrarColunas);
     QLineEdit* edit = t.filtros.at(1);
     edit->setFocus();
@@ -161,20 +162,20 @@ void tst_widgets::filtrosSeguemColunas()
         cabecalho->resizeSection(i, 90);
     t.widget->resize(320, 240); // narrower than the columns: the table scrolls
     t.widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(t.widget));
-    QTRY_VERIFY(todosAlinhados(t));
+    QVERIFY(QTest::qWaitForWindowExposed(t.widget, testsupport::prazoEspera()));
+    ESPERAR_VERDADE(todosAlinhados(t));
     const int larguraAntes = t.filtros.at(1)->width();
 
     // Resizing a column resizes its edit and moves those to its right.
     cabecalho->resizeSection(1, 140);
-    QTRY_VERIFY(todosAlinhados(t));
+    ESPERAR_VERDADE(todosAlinhados(t));
     QCOMPARE(t.filtros.at(1)->width(), 140);
     QVERIFY(t.filtros.at(1)->width() != larguraAntes);
 
     // Moving a column takes its edit along.
     const int xAntes = t.filtros.at(0)->mapToGlobal(QPoint(0, 0)).x();
     cabecalho->moveSection(0, 2);
-    QTRY_VERIFY(todosAlinhados(t));
+    ESPERAR_VERDADE(todosAlinhados(t));
     QVERIFY(t.filtros.at(0)->mapToGlobal(QPoint(0, 0)).x() > xAntes);
 
     // Scrolling sideways moves every edit with its column.
@@ -182,7 +183,7 @@ void tst_widgets::filtrosSeguemColunas()
     QVERIFY(barra->maximum() > 0);
     const int xScroll = t.filtros.at(3)->mapToGlobal(QPoint(0, 0)).x();
     barra->setValue(barra->maximum());
-    QTRY_VERIFY(todosAlinhados(t));
+    ESPERAR_VERDADE(todosAlinhados(t));
     QVERIFY(t.filtros.at(3)->mapToGlobal(QPoint(0, 0)).x() < xScroll);
 }
 
@@ -194,7 +195,7 @@ void tst_widgets::checkColunaInformaASiMesma()
     QVERIFY(box.isChecked());
     QSignalSpy spy(&box, &sCheckColuna::statusAlterado);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, testsupport::prazoEspera()));
     QTest::mouseClick(&box, Qt::LeftButton);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<sCheckColuna*>(), &box);
@@ -206,7 +207,7 @@ void tst_widgets::checkBoxSomenteLeitura()
     SCheckBox box(QStringLiteral("Ativo"));
     QSignalSpy spy(&box, &SCheckBox::statusAlterado);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, testsupport::prazoEspera()));
 
     // Editable: a click toggles it.
     QTest::mouseClick(&box, Qt::LeftButton);
@@ -241,7 +242,7 @@ void tst_widgets::dockAnunciaVisibilidade()
     auto* dock = new sDockWidget(QStringLiteral("Colunas"), &janela);
     janela.addDockWidget(Qt::LeftDockWidgetArea, dock);
     janela.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QVERIFY(QTest::qWaitForWindowExposed(&janela, testsupport::prazoEspera()));
     QVERIFY(dock->isVisible());
 
     QSignalSpy spy(dock, &sDockWidget::visible);
@@ -263,7 +264,7 @@ void tst_widgets::toolBarFixaENaoFixa()
     janela.addToolBar(fixa);
     janela.addToolBar(solta);
     janela.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QVERIFY(QTest::qWaitForWindowExposed(&janela, testsupport::prazoEspera()));
 
     QSignalSpy spyFixa(fixa, &sToolBar::visible);
     QSignalSpy spySolta(solta, &sToolBar::visible);
@@ -390,10 +391,10 @@ void tst_widgets::frameIconesModos()
     QFETCH(bool, textoVisivel);
     SFrameIcones frame(nullptr, false, modo);
     frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(QTest::qWaitForWindowExposed(&frame, testsupport::prazoEspera()));
     frame.addItem(QStringLiteral("GPS"), QPixmap());
-    QTRY_COMPARE(frame.labels().at(0)->isVisible(), iconeVisivel);
-    QTRY_COMPARE(frame.labels().at(1)->isVisible(), textoVisivel);
+    ESPERAR_IGUAL(frame.labels().at(0)->isVisible(), iconeVisivel);
+    ESPERAR_IGUAL(frame.labels().at(1)->isVisible(), textoVisivel);
 }
 
 void tst_widgets::frameIconesLimpar()
@@ -446,7 +447,7 @@ void tst_widgets::aguardeRecusaFecharAtePermitido()
 {
     EmbarqueAguarde caixa;
     caixa.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&caixa));
+    QVERIFY(QTest::qWaitForWindowExposed(&caixa, testsupport::prazoEspera()));
 
     QVERIFY(!caixa.close());
     QVERIFY(caixa.isVisible());
@@ -465,7 +466,7 @@ void tst_widgets::aguardePermissaoValePorAbertura()
 {
     EmbarqueAguarde caixa;
     caixa.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&caixa));
+    QVERIFY(QTest::qWaitForWindowExposed(&caixa, testsupport::prazoEspera()));
     caixa.fechar();
     QVERIFY(!caixa.isVisible());
     QVERIFY(!caixa.aberta());

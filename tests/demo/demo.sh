@@ -5,7 +5,8 @@
 # logs off (its question answered with Return) and Return in the login dialog logs in again, on
 # the address the program now holds; the main window is closed
 # (its question answered with Return). The session runs in Portuguese (the login dialog's title).
-# Passes when the server saw both logins, orvan ended with 0 and the server is gone. Runs under
+# Passes when both logins finished (orvan's own log says so, with the monitoring table filled),
+# orvan ended with 0 and the server is gone. Runs under
 # Xvfb. The demo's own address, 8515, may be held by a demo or a test of another tree on the same
 # machine: the test's server then takes a free port, and the logoff and second login, which only
 # the built-in port serves, are left out (said so in the output).
@@ -13,8 +14,11 @@
 set -uo pipefail
 fonte="$1"; build="$2"; operador="$3"
 registro="$(mktemp -t orvan-demo-teste.XXXXXX)"
-trap 'rm -f "$registro"' EXIT
+programa="$(mktemp -t orvan-demo-programa.XXXXXX)"
+trap 'rm -f "$registro" "$programa"' EXIT
 falhar() { echo "FALHOU: $*"; echo "--- servidor:"; cat "$registro"; exit 1; }
+# Logins that orvan finished with rows in its monitoring table (its log: -d 40, TESTE lines to the file).
+logins_completos() { grep -cE 'logado com sucesso: [1-9][0-9]* linhas' "$programa"; }
 
 porta=()
 if ! command -v ss >/dev/null 2>&1 || [ -n "$(ss -Hltn 'sport = :8515' 2>/dev/null)" ]; then
@@ -22,14 +26,16 @@ if ! command -v ss >/dev/null 2>&1 || [ -n "$(ss -Hltn 'sport = :8515' 2>/dev/nu
   porta=(ORVAN_DEMO_PORTA=0)
 fi
 env -u ORVAN_DEMO_PORTA "${porta[@]+"${porta[@]}"}" ORVAN_BUILD="$build" ORVAN_COMPILAR=0 ORVAN_DEMO_LOG="$registro" \
-  "$fonte/run.sh" --demo --veiculos 300 &
+  "$fonte/run.sh" --demo --veiculos 300 -d 40 -a "$programa" &
 demo=$!
-limite=$((SECONDS + 240))
+# The session's bound: four times the tests' shared wait (60 s, times ORVAN_TESTE_ESCALA).
+prazo=$(awk -v e="${ORVAN_TESTE_ESCALA:-1}" 'BEGIN { e += 0; print int(240 * (e > 0 ? e : 1)) }')
+limite=$((SECONDS + prazo))
 
-until grep -q '^login: ' "$registro"; do
+until grep -q '^login: ' "$registro" && [ "$(logins_completos)" -ge 1 ]; do
   kill -0 "$demo" 2>/dev/null || falhar "a demonstração terminou antes do login"
-  [ "$SECONDS" -lt "$limite" ] || falhar "sem login em 240 s"
-  "$operador" login >/dev/null
+  [ "$SECONDS" -lt "$limite" ] || falhar "sem login completo em $prazo s"
+  grep -q '^login: ' "$registro" || "$operador" login >/dev/null
   sleep 0.3
 done
 servidor="$(sed -n 's/^Servidor de desenvolvimento em .*(pid \([0-9]*\),.*/\1/p' "$registro")"
@@ -41,7 +47,7 @@ echo "o servidor $servidor viu: $(grep '^login: ' "$registro" | head -1)"
 if [ ${#porta[@]} -eq 0 ]; then
   until "$operador" cancelar >/dev/null; do
     kill -0 "$demo" 2>/dev/null || falhar "a demonstração terminou antes das configurações"
-    [ "$SECONDS" -lt "$limite" ] || falhar "as configurações não abriram em 240 s"
+    [ "$SECONDS" -lt "$limite" ] || falhar "as configurações não abriram em $prazo s"
     "$operador" confirmar >/dev/null
     "$operador" configurar >/dev/null
     sleep 0.3
@@ -49,7 +55,7 @@ if [ ${#porta[@]} -eq 0 ]; then
   echo "configurações abertas e canceladas"
   until [ "$(grep -c '^login: ' "$registro")" -ge 2 ]; do
     kill -0 "$demo" 2>/dev/null || falhar "a demonstração terminou antes do segundo login"
-    [ "$SECONDS" -lt "$limite" ] || falhar "sem segundo login em 240 s"
+    [ "$SECONDS" -lt "$limite" ] || falhar "sem segundo login em $prazo s"
     "$operador" sair >/dev/null
     sleep 0.3
     "$operador" confirmar >/dev/null
@@ -57,7 +63,13 @@ if [ ${#porta[@]} -eq 0 ]; then
     "$operador" login >/dev/null
     sleep 0.3
   done
-  echo "logoff e novo login: o servidor viu $(grep -c '^login: ' "$registro") logins"
+  # The second login frame is not yet a login: it ends with the table filled again.
+  until [ "$(logins_completos)" -ge 2 ]; do
+    kill -0 "$demo" 2>/dev/null || falhar "a demonstração terminou antes do fim do segundo login"
+    [ "$SECONDS" -lt "$limite" ] || falhar "o segundo login não terminou em $prazo s"
+    sleep 0.3
+  done
+  echo "logoff e novo login: o servidor viu $(grep -c '^login: ' "$registro") logins, orvan completou $(logins_completos)"
 fi
 
 # Close the window; a notice that pops up after the login holds it (its box is modal), so the

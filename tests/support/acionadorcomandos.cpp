@@ -59,7 +59,7 @@ QList<quadroTeste> acionadorComandos::quadros()
         if (marcador(q))
             laco.quit();
     });
-    QTimer::singleShot(5000, &laco, &QEventLoop::quit);
+    QTimer::singleShot(testsupport::prazoEspera(), &laco, &QEventLoop::quit);
     if (!chegou())
         laco.exec();
     if (!chegou())

@@ -1,6 +1,7 @@
 #include "ambientecomandos.h"
 
 #include "dados.h"
+#include "testsupport.h"
 
 #include <QHostAddress>
 #include <QSqlQuery>
@@ -19,7 +20,7 @@ bool ambienteComandos::iniciar(int tipo)
         return false;
     c.reset(new tcpClient(nullptr, &conf, nullptr, tipo));
     c->connectToHost(QHostAddress::LocalHost, servidor.porta());
-    return c->waitForConnected(5000) && servidor.aguardarCliente();
+    return c->waitForConnected(testsupport::prazoEspera()) && servidor.aguardarCliente();
 }
 
 bool ambienteComandos::iniciarLeitura(int tipo)
@@ -29,8 +30,8 @@ bool ambienteComandos::iniciarLeitura(int tipo)
     QTcpSocket* anterior = servidor.cliente();
     c.reset(new tcpClient(nullptr, &conf, cmd.get(), tipo));
     c->connectToHost(QHostAddress::LocalHost, servidor.porta());
-    return c->waitForConnected(5000)
-           && QTest::qWaitFor([&] { return servidor.cliente() && servidor.cliente() != anterior; });
+    return c->waitForConnected(testsupport::prazoEspera())
+           && testsupport::esperarAte([&] { return servidor.cliente() && servidor.cliente() != anterior; });
 }
 
 int ambienteComandos::proximo()

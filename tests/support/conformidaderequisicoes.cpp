@@ -8,7 +8,6 @@
 namespace {
 
 // How long a row waits for a frame that should come, and for one that should not.
-constexpr int ESPERA_QUADRO = 5000;
 constexpr int ESPERA_SILENCIO = 20;
 
 QString descreverVariant(const QVariant& v)
@@ -128,7 +127,7 @@ quadroTeste conformidadeRequisicoes::chamar(const linhaRequisicao& linha, QObjec
         m_servidor->esperarPayload(linha.codigo, linha.idTamanhoPayload);
     const int antes = m_servidor->recebidos().size();
     linha.chamar(m_conexao.get(), solicitante);
-    if (!m_servidor->aguardarQuantidade(antes + 1, comQuadro ? ESPERA_QUADRO : ESPERA_SILENCIO))
+    if (!m_servidor->aguardarQuantidade(antes + 1, comQuadro ? testsupport::prazoEspera() : ESPERA_SILENCIO))
         return quadroTeste();
     return m_servidor->recebidos().at(antes);
 }

@@ -1,7 +1,6 @@
 #include "interfaceroteiro.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "testsupport.h"
 
 QMessageBox::StandardButton InterfaceRoteiro::mostrar(QWidget* pai, const Mensagem& m)
 {
@@ -22,11 +21,6 @@ void InterfaceRoteiro::esperar()
         durante = nullptr;
         f();
     }
-    if (ate) {
-        QElapsedTimer t;
-        t.start();
-        while (!ate() && t.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        esperou = ate();
-    }
+    if (ate)
+        esperou = testsupport::esperarAte(ate);
 }

@@ -2,6 +2,7 @@
 #define SERVIDORTESTE_H
 
 #include "protocoloteste.h"
+#include "testsupport.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -44,7 +45,7 @@ public:
 
     bool iniciar();
     quint16 porta() const;
-    bool aguardarCliente(int ms = 5000);
+    bool aguardarCliente(int ms = testsupport::prazoEspera());
     QTcpSocket* cliente() const { return m_cliente; }
 
     // --- delivery ---
@@ -63,7 +64,7 @@ public:
     void fechar();
     // True once everything queued has been written.
     bool ocioso() const { return m_fila.isEmpty(); }
-    bool aguardarEnvio(int ms = 5000);
+    bool aguardarEnvio(int ms = testsupport::prazoEspera());
 
     // --- scripts ---
     void roteiro(char tipo, quint16 codigo, const QList<resposta>& respostas);
@@ -81,8 +82,8 @@ public:
     // Bytes received that are not (yet) a whole frame, or that follow an unknown type.
     QByteArray pendente() const { return m_entrada; }
     // Waits for a frame of this type and code that was not yet taken by an earlier wait.
-    bool aguardarQuadro(char tipo, quint16 codigo, quadroTeste* quadro = nullptr, int ms = 5000);
-    bool aguardarQuantidade(int quantidade, int ms = 5000);
+    bool aguardarQuadro(char tipo, quint16 codigo, quadroTeste* quadro = nullptr, int ms = testsupport::prazoEspera());
+    bool aguardarQuantidade(int quantidade, int ms = testsupport::prazoEspera());
 
 signals:
     void quadroRecebido(const quadroTeste& quadro);

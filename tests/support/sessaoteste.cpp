@@ -1,7 +1,6 @@
 #include "sessaoteste.h"
 
 #include "cargateste.h"
-#include "comandos.h"
 #include "frmconfig.h"
 #include "frmlogin.h"
 #include "interfaceroteiro.h"
@@ -86,11 +85,8 @@ bool sessaoTeste::relogar(bool configuracao)
     if (!m_janela || m_janela->getEstadoLogin() != frmMain::DESLOGADO)
         return false;
     responderLogin(configuracao);
-    QSignalSpy fim(m_janela->dispatcher(), &comandos::loginFinalizado);
     m_janela->logar();
-    for (int i = 0; i < 200 && m_janela->getEstadoLogin() != frmMain::LOGADO; ++i)
-        fim.wait(50);
-    return m_janela->getEstadoLogin() == frmMain::LOGADO;
+    return testsupport::esperarAte([this] { return m_janela->getEstadoLogin() == frmMain::LOGADO; });
 }
 
 void sessaoTeste::iniciar()
@@ -107,10 +103,7 @@ bool sessaoTeste::logar()
     iniciar();
     if (m_janela->getEstadoLogin() == frmMain::LOGADO)
         return true;
-    QSignalSpy fim(m_janela->dispatcher(), &comandos::loginFinalizado);
-    for (int i = 0; i < 200 && m_janela->getEstadoLogin() != frmMain::LOGADO; ++i)
-        fim.wait(50);
-    return m_janela->getEstadoLogin() == frmMain::LOGADO;
+    return testsupport::esperarAte([this] { return m_janela->getEstadoLogin() == frmMain::LOGADO; });
 }
 
 QAction* sessaoTeste::acao(const QString& texto) const

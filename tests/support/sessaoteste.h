@@ -77,7 +77,7 @@ public:
     bool acionar(const QString& texto);
 
     // The next request frame of this code not taken by an earlier wait.
-    bool aguardarPedido(quint16 codigo, quadroTeste* q = nullptr, int ms = 5000);
+    bool aguardarPedido(quint16 codigo, quadroTeste* q = nullptr, int ms = testsupport::prazoEspera());
     // Answers a request frame (its code and ticket) with this block and payload, or refuses it.
     void responder(const quadroTeste& q, const QByteArray& bloco, const QByteArray& payload = QByteArray());
     void recusar(const quadroTeste& q, const QString& texto);

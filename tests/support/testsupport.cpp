@@ -1,8 +1,10 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtGlobal>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace testsupport {
 QString caminhoTemporario(const QString& nome)
@@ -19,5 +21,21 @@ int prazoEspera()
         return int(60000 * (ok && escala > 0 ? escala : 1.0));
     }();
     return prazo;
+}
+
+bool esperarAte(const std::function<bool()>& condicao, int ms)
+{
+    return QTest::qWaitFor(condicao, ms);
+}
+
+qint64 bytesLidos()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linha : io.readAll().split('\n'))
+        if (linha.startsWith("rchar:"))
+            return linha.mid(6).trimmed().toLongLong();
+    return -1;
 }
 }

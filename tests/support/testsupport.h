@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // Small shared helpers of the tests.
@@ -15,6 +16,13 @@ QString caminhoTemporario(const QString& nome);
 // when a test fails, so a busy machine never turns a slow pass into a failure. 60 s, multiplied by
 // the environment variable ORVAN_TESTE_ESCALA (a positive number) when it is set.
 int prazoEspera();
+// Runs the event loop until the condition holds, under that bound (or ms when given); false when it
+// never held. For waits outside a test function's own macros (fixtures, helpers returning bool).
+bool esperarAte(const std::function<bool()>& condicao, int ms = prazoEspera());
+
+// Bytes this process has passed through read calls so far (files, pipes, devices, sockets; Linux's
+// /proc/self/io), -1 when unknown: a file that must not be read shows here, whatever the time.
+qint64 bytesLidos();
 
 // Deletes a test's cache and removes its database connection, as the client state does at logout,
 // so the next test starts from an empty database.
@@ -31,6 +39,7 @@ void fecharCache(std::unique_ptr<Cache>& cache)
 
 // Waits until the condition holds, under the shared bound; fails the test otherwise.
 #define ESPERAR_VERDADE(condicao) QTRY_VERIFY_WITH_TIMEOUT((condicao), testsupport::prazoEspera())
+#define ESPERAR_VERDADE2(condicao, mensagem) QTRY_VERIFY2_WITH_TIMEOUT((condicao), (mensagem), testsupport::prazoEspera())
 #define ESPERAR_IGUAL(valor, esperado) QTRY_COMPARE_WITH_TIMEOUT((valor), (esperado), testsupport::prazoEspera())
 
 #endif
