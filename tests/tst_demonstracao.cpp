@@ -179,10 +179,25 @@ void tst_demonstracao::fecharJanelas()
 namespace {
 
 // Lists a window shows empty by design, "class/list" (as the failure names it) with the reason:
-// {"frmX/lstwY", "why a person sees it empty"}. None yet: the demo fills every list.
+// {"frmX/lstwY", "why a person sees it empty"}. Every other list the demo fills.
 const QHash<QString, QString>& listasVaziasEsperadas()
 {
-    static const QHash<QString, QString> k;
+    static const QHash<QString, QString> k = [] {
+        QHash<QString, QString> r;
+        const QString alerta = QStringLiteral("the vehicles of the chosen alert: none is chosen when the register opens");
+        for (const char* classe : {"frmCadEvento", "frmCadEventoKRX600", "frmCadEventoYrq", "frmCadEventoMotos",
+                                   "frmCadEventoPlonvatra", "frmCadEventoQuenzilLight",
+                                   "frmCadEventoMoviraDadevorizeri"})
+            r.insert(QStringLiteral("%1/QListWidget#2").arg(QLatin1String(classe)), alerta);
+        const QString grupo = QStringLiteral("the members and non-members of the chosen group: none is chosen when "
+                                             "the register opens");
+        for (const char* lista : {"frmCadGrupo/QListWidget#1", "frmCadGrupo/QListWidget#2",
+                                  "frmCadGrupoAreasZPT/lstwAreaZptFora", "frmCadGrupoAreasZPT/lstwAreaZptDentro"})
+            r.insert(QLatin1String(lista), grupo);
+        r.insert(QStringLiteral("frmEmbarqueMultiplosMotoristas/tbwPlaca"),
+                 QStringLiteral("the vehicles of the chosen client: the window opens with every client"));
+        return r;
+    }();
     return k;
 }
 

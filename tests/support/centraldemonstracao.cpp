@@ -661,13 +661,15 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 129, {servidorTeste::ack(cargaTeste::blocoArrays(
                             {P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Entrega segura")),
                                        P::latin1(2, QStringLiteral("5 S 1"))})}))});
-    // The ZPT embedded-action layouts hold the central's two ZPT embedded actions.
+    // The ZPT embedded-action layouts: the first holds one of the central's two ZPT embedded
+    // actions (the other is offered beside it), the second holds both.
     {
         QList<QByteArray> detalhe;
         for (quint32 layout : {5u, 6u})
             for (const auto& a : QList<QPair<quint32, QString>>{{31, QStringLiteral("Bloqueio noturno")},
                                                                 {32, QStringLiteral("Aviso de porta")}})
-                detalhe << P::bloco({P::u32(0, layout), P::u32(1, a.first), P::latin1(2, a.second), P::u8(3, 0),
+                if (layout == 6u || a.first == 31)
+                    detalhe << P::bloco({P::u32(0, layout), P::u32(1, a.first), P::latin1(2, a.second), P::u8(3, 0),
                                      P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
         s.roteiro('C', 177, {servidorTeste::ack(cargaTeste::blocoArrays(detalhe))});
     }
