@@ -20,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -129,17 +130,30 @@ private:
 };
 
 // Rewrites the file of the document; what failed, or nothing.
-QString gravarArquivo(const QString& caminho, const QByteArray& documento)
+QString gravarArquivo(const QString& caminho, const QVector<QByteArray>& documento)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return f.errorString();
     // The file holds the fleet: only its owner may read it.
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (f.write(documento) != documento.size())
-        return f.errorString();
+    for (const QByteArray& peca : documento)
+        if (f.write(peca) != peca.size())
+            return f.errorString();
     return QString();
 }
+
+// An answer's body still to be handed to its connection, and whether the connection was told to close.
+struct envioPecas
+{
+    QVector<QByteArray> pecas;
+    int proxima = 0;
+    bool fechada = false;
+};
+
+// What an answer's connection holds queued before the next piece of the body is handed to it: the
+// reader is never short of bytes, and no step copies more than a piece.
+constexpr qint64 kEmFila = 256 * 1024;
 
 // A text as it is written into the document (tr() texts, written without escaping).
 QByteArray codificado(const QString& t)
@@ -174,15 +188,20 @@ struct miniServidor::foto
     QString arquivo;
     // The translated texts of the descriptions, encoded.
     QByteArray tracos, sim, nao, simTextoLivre, de;
-    // Bytes reserved for the document.
+    // Bytes reserved for each piece of the document.
     int reserva = 0;
-    // The document, written on the server's thread only.
+    // The document, written on the server's thread only: the piece being written and those done
+    // (one per slice; the head goes with the first, the end with the last).
     escritorKml w;
+    QVector<QByteArray> pecas;
+    // Dropped by the GUI thread: the server's thread writes no more of it and does not save it.
+    std::atomic<bool> descartada{false};
 
     void escreverInicio();
+    // Writes the vehicles of a slice, and ends the piece.
     void escreverFrota(const QVector<veiculoKml>& frota);
     void escreverDescricao(const veiculoKml& v);
-    QByteArray terminar();
+    QVector<QByteArray> terminar();
 };
 
 miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
@@ -209,9 +228,17 @@ miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
     connect(servidor, &QTcpServer::newConnection, this, &miniServidor::tratarConexao);
     m_trabalho.setMaxThreadCount(1);
     m_proximaFatia = new QTimer(this);
+    m_proximaFatia->setObjectName(QStringLiteral("kmlProximaFatia"));
     m_proximaFatia->setSingleShot(true);
     m_proximaFatia->setInterval(0);
     connect(m_proximaFatia, &QTimer::timeout, this, &miniServidor::lerFatia);
+    m_recomeco = new QTimer(this);
+    m_recomeco->setObjectName(QStringLiteral("kmlRecomeco"));
+    m_recomeco->setSingleShot(true);
+    m_recomeco->setInterval(0);
+    connect(m_recomeco, &QTimer::timeout, this, &miniServidor::construirSeEsperam);
+    // A fleet read across a change of the cache would join two fleets.
+    connect(conf, &cliConf::frotaRecomecada, this, &miniServidor::recomecarDocumento);
 }
 
 miniServidor::~miniServidor()
@@ -277,8 +304,7 @@ void miniServidor::lerPedido(QTcpSocket* conexao)
         return;
     }
     m_esperando.append({conexao, semCorpo});
-    if (!m_construindo)
-        construirProximo();
+    construirSeEsperam();
 }
 
 int miniServidor::avaliarPedido(const QByteArray& cabecalho, bool* semCorpo)
@@ -348,22 +374,52 @@ QByteArray miniServidor::cabecalho(int status, qint64 tamanho, bool documento)
     return h;
 }
 
-void miniServidor::responder(QTcpSocket* conexao, int status, bool semCorpo, const QByteArray& corpo)
+void miniServidor::responder(QTcpSocket* conexao, int status, bool semCorpo, const QVector<QByteArray>& corpo)
 {
-    bool escrito = conexao->write(cabecalho(status, corpo.size(), status == 200)) >= 0;
-    // The document is shared by every answer that gets it, not copied.
-    if (escrito && !semCorpo && !corpo.isEmpty())
-        escrito = conexao->write(corpo) >= 0;
-    if (!escrito)
+    qint64 tamanho = 0;
+    for (const QByteArray& peca : corpo)
+        tamanho += peca.size();
+    auto falhou = [conexao] {
         SLOG("miniServidor::tratarConexao", SDebug::ERRO | SDebug::REDE, " %s%s\n",
              "Não foi possível escrever resposta exata para o Google Earth: ", qPrintable(conexao->errorString()));
+    };
+    const bool escrito = conexao->write(cabecalho(status, tamanho, status == 200)) >= 0;
+    if (!escrito)
+        falhou();
     // A reader may take long over a large document, but it must keep taking it.
     if (auto* prazo = conexao->findChild<QTimer*>()) {
         connect(conexao, &QTcpSocket::bytesWritten, prazo, qOverload<>(&QTimer::start));
         prazo->start(m_prazoCabecalho);
     }
-    // Closes once the answer is out; the socket is deleted when it is disconnected.
-    conexao->disconnectFromHost();
+    // The body goes a piece at a time as the reader takes it (the pieces are shared by every answer
+    // that gets them, not copied); the connection closes once the answer is out, and the socket is
+    // deleted when it is disconnected.
+    auto envio = std::make_shared<envioPecas>();
+    if (escrito && !semCorpo)
+        envio->pecas = corpo;
+    auto continuar = [conexao, envio, falhou] {
+        while (envio->proxima < envio->pecas.size() && conexao->bytesToWrite() < kEmFila) {
+            if (conexao->write(envio->pecas.at(envio->proxima++)) < 0) {
+                falhou();
+                envio->proxima = envio->pecas.size();
+            }
+        }
+        if (envio->proxima == envio->pecas.size() && !envio->fechada) {
+            envio->fechada = true;
+            envio->pecas.clear();
+            conexao->disconnectFromHost();
+        }
+    };
+    if (envio->pecas.size() > 0)
+        connect(conexao, &QTcpSocket::bytesWritten, conexao, continuar);
+    continuar();
+}
+
+void miniServidor::construirSeEsperam()
+{
+    if (m_construindo || m_esperando.isEmpty() || !conf->bd())
+        return;
+    construirProximo();
 }
 
 void miniServidor::construirProximo()
@@ -372,9 +428,13 @@ void miniServidor::construirProximo()
     m_esperando.clear();
     m_construindo = true;
     m_lendo = tirarFoto();
+    m_emCurso = m_lendo;
     m_cursor = cursorVeiculoKml();
     const std::shared_ptr<foto> f = m_lendo;
-    m_trabalho.start(QRunnable::create([f] { f->escreverInicio(); }));
+    m_trabalho.start(QRunnable::create([f] {
+        if (!f->descartada)
+            f->escreverInicio();
+    }));
     lerFatia();
 }
 
@@ -383,39 +443,71 @@ void miniServidor::lerFatia()
     if (!m_lendo)
         return;
     const std::shared_ptr<foto> f = m_lendo;
-    const auto fatia = std::make_shared<const QVector<veiculoKml>>(conf->getVeiculosKml(m_cursor, VEICULOS_POR_FATIA));
-    if (fatia->size() == VEICULOS_POR_FATIA) {
-        m_trabalho.start(QRunnable::create([f, fatia] { f->escreverFrota(*fatia); }));
+    const auto fatia = std::make_shared<const QVector<veiculoKml>>(conf->getVeiculosKml(m_cursor, m_veiculosPorFatia));
+    if (fatia->size() == m_veiculosPorFatia) {
+        m_trabalho.start(QRunnable::create([f, fatia] {
+            if (!f->descartada)
+                f->escreverFrota(*fatia);
+        }));
         m_proximaFatia->start();
         return;
     }
     // The last slice (or a failed read): the document is complete.
     m_lendo.reset();
     m_trabalho.start(QRunnable::create([this, f, fatia] {
+        if (f->descartada)
+            return;
         f->escreverFrota(*fatia);
-        const QByteArray documento = f->terminar();
+        const QVector<QByteArray> documento = f->terminar();
+        if (f->descartada)
+            return;
         const QString erro = gravarArquivo(f->arquivo, documento);
-        QMetaObject::invokeMethod(this, [this, documento, erro] { documentoPronto(documento, erro); },
+        QMetaObject::invokeMethod(this, [this, f, documento, erro] { documentoPronto(f, documento, erro); },
                                   Qt::QueuedConnection);
     }));
 }
 
-void miniServidor::documentoPronto(const QByteArray& documento, const QString& erroArquivo)
+void miniServidor::recomecarDocumento()
 {
+    if (m_construindo) {
+        SLOG("miniServidor::recomecarDocumento", 8, " %s\n", "documento em construção descartado");
+        if (m_emCurso)
+            m_emCurso->descartada = true;
+        m_emCurso.reset();
+        m_lendo.reset();
+        m_proximaFatia->stop();
+        m_construindo = false;
+        // Its requests came before those waiting.
+        m_emConstrucao.append(m_esperando);
+        m_esperando = std::move(m_emConstrucao);
+        m_emConstrucao.clear();
+    }
+    if (!m_esperando.isEmpty())
+        m_recomeco->start();
+}
+
+void miniServidor::documentoPronto(const std::shared_ptr<foto>& f, const QVector<QByteArray>& documento,
+                                   const QString& erroArquivo)
+{
+    // A document dropped after it was written is not served.
+    if (f != m_emCurso)
+        return;
+    m_emCurso.reset();
     if (!erroArquivo.isEmpty())
         SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ",
              qPrintable(erroArquivo));
     const QList<pedido> atendidos = std::move(m_emConstrucao);
     m_emConstrucao.clear();
     m_construindo = false;
-    m_tamanhoAnterior = documento.size();
+    m_tamanhoPeca = 0;
+    for (const QByteArray& peca : documento)
+        m_tamanhoPeca = qMax(m_tamanhoPeca, peca.size());
     for (const pedido& p : atendidos) {
         // A reader that left meanwhile is gone.
         if (p.conexao && p.conexao->state() == QAbstractSocket::ConnectedState)
             responder(p.conexao, 200, p.semCorpo, documento);
     }
-    if (!m_esperando.isEmpty())
-        construirProximo();
+    construirSeEsperam();
 }
 
 // ---------------------------------------------------------------------------
@@ -579,6 +671,10 @@ void miniServidor::foto::escreverInicio()
 
 void miniServidor::foto::escreverFrota(const QVector<veiculoKml>& frota)
 {
+    if (frota.isEmpty())
+        return;
+    if (w.tamanho() == 0)
+        w.reservar(reserva);
     for (const veiculoKml& v : frota) {
         w.literal("        <Placemark>\n"
                   "            <description><![CDATA[");
@@ -600,13 +696,15 @@ void miniServidor::foto::escreverFrota(const QVector<veiculoKml>& frota)
                   "            </Point>\n"
                   "        </Placemark>\n");
     }
+    pecas.append(w.resultado());
 }
 
-QByteArray miniServidor::foto::terminar()
+QVector<QByteArray> miniServidor::foto::terminar()
 {
     w.literal("    </Document>\n"
               "</kml>\n");
-    return w.resultado();
+    pecas.append(w.resultado());
+    return std::move(pecas);
 }
 
 std::shared_ptr<miniServidor::foto> miniServidor::tirarFoto()
@@ -628,8 +726,8 @@ std::shared_ptr<miniServidor::foto> miniServidor::tirarFoto()
     f->de = codificado(tr(" de "));
     f->indicePontos = conf->pontosReferenciaIndice;
     f->nomesPontos = conf->pontosReferenciaNomes;
-    // About the size of the last document; grown as needed.
-    f->reserva = m_tamanhoAnterior + m_tamanhoAnterior / 8 + 4096;
+    // About the size of a piece of the last document; grown as needed.
+    f->reserva = m_tamanhoPeca + m_tamanhoPeca / 8 + 4096;
     return f;
 }
 
@@ -643,14 +741,21 @@ QString miniServidor::montarKml()
     f->escreverInicio();
     cursorVeiculoKml cursor;
     for (;;) {
-        const QVector<veiculoKml> fatia = conf->getVeiculosKml(cursor, VEICULOS_POR_FATIA);
+        const QVector<veiculoKml> fatia = conf->getVeiculosKml(cursor, m_veiculosPorFatia);
         f->escreverFrota(fatia);
-        if (fatia.size() < VEICULOS_POR_FATIA)
+        if (fatia.size() < m_veiculosPorFatia)
             break;
     }
-    const QByteArray documento = f->terminar();
-    const QString erro = gravarArquivo(f->arquivo, documento);
+    const QVector<QByteArray> pecas = f->terminar();
+    const QString erro = gravarArquivo(f->arquivo, pecas);
     if (!erro.isEmpty())
         SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ", qPrintable(erro));
+    int tamanho = 0;
+    for (const QByteArray& peca : pecas)
+        tamanho += peca.size();
+    QByteArray documento;
+    documento.reserve(tamanho);
+    for (const QByteArray& peca : pecas)
+        documento += peca;
     return QString::fromUtf8(documento);
 }
