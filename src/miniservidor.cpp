@@ -443,21 +443,22 @@ void miniServidor::lerFatia()
     if (!m_lendo)
         return;
     const std::shared_ptr<foto> f = m_lendo;
-    const auto fatia = std::make_shared<const QVector<veiculoKml>>(conf->getVeiculosKml(m_cursor, m_veiculosPorFatia));
-    if (fatia->size() == m_veiculosPorFatia) {
-        m_trabalho.start(QRunnable::create([f, fatia] {
-            if (!f->descartada)
-                f->escreverFrota(*fatia);
-        }));
+    auto fatia = std::make_shared<const QVector<veiculoKml>>(conf->getVeiculosKml(m_cursor, m_veiculosPorFatia));
+    const bool ultima = fatia->size() < m_veiculosPorFatia;
+    if (ultima) {
+        // The last slice (or a failed read): the document is complete.
+        m_lendo.reset();
+    } else {
         m_proximaFatia->start();
-        return;
     }
-    // The last slice (or a failed read): the document is complete.
-    m_lendo.reset();
-    m_trabalho.start(QRunnable::create([this, f, fatia] {
-        if (f->descartada)
+    m_trabalho.start(QRunnable::create([this, f, fatia = std::move(fatia), ultima]() mutable {
+        if (!f->descartada)
+            f->escreverFrota(*fatia);
+        // The slice's texts, thousands of small blocks, are freed on the thread that made them:
+        // freed here, each would contend with that thread's reading of the next slice.
+        QMetaObject::invokeMethod(this, [fatia = std::move(fatia)] {}, Qt::QueuedConnection);
+        if (!ultima || f->descartada)
             return;
-        f->escreverFrota(*fatia);
         const QVector<QByteArray> documento = f->terminar();
         if (f->descartada)
             return;
