@@ -34,7 +34,11 @@ class QTimer;
 // so the live table and the map go on while a large fleet is served. Each vehicle is read whole
 // in one query; a document may join slices read at different moments (a vehicle changed meanwhile
 // shows as its slice read it). Requests that come while a document is being made wait for the
-// next one, which reads the cache again.
+// next one, which reads the cache again. A document is kept as the pieces it was written in, one
+// per slice, and each answer hands them to its connection one at a time as the reader takes them:
+// no step of the event loop copies a whole document. A document never joins two fleets: when the
+// cached fleet starts over (a logout, a new cache, its vehicles emptied for a load) the one under
+// way is dropped and its requests get the next one.
 class miniServidor : public QWidget
 {
     Q_OBJECT
@@ -105,8 +109,8 @@ private:
     QList<pedido> m_emConstrucao;
     bool m_construindo = false;
     int m_veiculosPorFatia = 1000;
-    // The document being made, from its first slice until it is served; the same while its fleet
-    // is being read, where that read stands and what runs its next slice.
+    // The document being made, from its first slice until it is served; the same document while
+    // its fleet is being read (m_lendo), where that read stands and what runs its next slice.
     std::shared_ptr<foto> m_emCurso;
     std::shared_ptr<foto> m_lendo;
     cursorVeiculoKml m_cursor;
