@@ -20,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -410,13 +411,19 @@ void miniServidor::responder(QTcpSocket* conexao, int status, bool semCorpo, con
             conexao->disconnectFromHost();
         }
     };
-    if (envio->pecas.size() > 0)
+    if (!envio->pecas.isEmpty())
         connect(conexao, &QTcpSocket::bytesWritten, conexao, continuar);
     continuar();
 }
 
 void miniServidor::construirSeEsperam()
 {
+    // A reader that left while it waited needs no document.
+    m_esperando.erase(std::remove_if(m_esperando.begin(), m_esperando.end(),
+                                     [](const pedido& p) {
+                                         return !p.conexao || p.conexao->state() != QAbstractSocket::ConnectedState;
+                                     }),
+                      m_esperando.end());
     if (m_construindo || m_esperando.isEmpty() || !conf->bd())
         return;
     construirProximo();
