@@ -1,7 +1,8 @@
-// The local KML feed across the life of a session, through the real main window and the scripted
-// central: a document whose fleet is being read when that fleet goes (a logoff, a new load of the
-// vehicles) is neither served nor saved, and its request gets the document of the fleet that
-// follows.
+// How the local KML feed makes and hands out its document, through the real main window and the
+// scripted central: the document in pieces, one per slice of the fleet, each reader given every
+// piece; and across the life of a session, a document whose fleet is being read when that fleet
+// goes (a logoff, a new load of the vehicles) is neither served nor saved, and its request gets the
+// document of the fleet that follows.
 #include "cargateste.h"
 #include "cliconf.h"
 #include "frmmain.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,13 +45,14 @@ QStringList placas(const QList<cargaTeste::veiculo>& veiculos)
 
 } // namespace
 
-class tst_kml_sessao : public QObject
+class tst_kml_construcao : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
+    void cadaLeitorTodasAsPecas();
     void documentoDaFrotaSeguinte_data();
     void documentoDaFrotaSeguinte();
 
@@ -58,7 +61,7 @@ private:
     QString m_anterior;
 };
 
-void tst_kml_sessao::init()
+void tst_kml_construcao::init()
 {
     // The files of the feed go to the working folder: one of our own per test.
     m_anterior = QDir::currentPath();
@@ -66,10 +69,53 @@ void tst_kml_sessao::init()
     QVERIFY(QDir::setCurrent(m_pasta->path()));
 }
 
-void tst_kml_sessao::cleanup()
+void tst_kml_construcao::cleanup()
 {
     QDir::setCurrent(m_anterior);
     m_pasta.reset();
+}
+
+void tst_kml_construcao::cadaLeitorTodasAsPecas()
+{
+    sessaoTeste::opcoes o;
+    o.veiculos = 4;
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    auto* servidor = s.janela()->findChild<miniServidor*>();
+    QVERIFY(servidor);
+    // One vehicle a slice: the document is six pieces (the head with the first vehicle, one per
+    // vehicle after it, the end).
+    servidor->setVeiculosPorFatia(1);
+    // Readers asking at once, one of them for the head alone.
+    const QList<QByteArray> pedidos = {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HEAD / HTTP/1.1\r\n\r\n",
+                                       "GET / HTTP/1.0\r\n\r\n"};
+    std::vector<std::unique_ptr<QTcpSocket>> leitores;
+    QList<QByteArray> respostas;
+    for (int i = 0; i < pedidos.size(); ++i) {
+        leitores.push_back(std::make_unique<QTcpSocket>());
+        respostas << QByteArray();
+        QTcpSocket* l = leitores.back().get();
+        connect(l, &QTcpSocket::readyRead, [l, &respostas, i] { respostas[i] += l->readAll(); });
+        connect(l, &QTcpSocket::connected, [l, pedido = pedidos.at(i)] { l->write(pedido); });
+        l->connectToHost(QHostAddress::LocalHost, servidor->getPorta());
+    }
+    for (const auto& l : leitores)
+        ESPERAR_IGUAL(l->state(), QAbstractSocket::UnconnectedState);
+
+    QFile arquivo(QStringLiteral("veiculos.kml"));
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray documento = arquivo.readAll();
+    QCOMPARE(placas(documento).size(), 4);
+    QVERIFY(documento.endsWith("</Document>\n</kml>\n"));
+    const QByteArray comprimento = "\r\nContent-Length: " + QByteArray::number(documento.size()) + "\r\n";
+    for (int i = 0; i < respostas.size(); ++i) {
+        const QByteArray& r = respostas.at(i);
+        const int fim = r.indexOf("\r\n\r\n");
+        QVERIFY2(r.startsWith("HTTP/1.1 200 OK\r\n") && fim > 0, r.left(200).constData());
+        QVERIFY2(r.left(fim + 2).contains(comprimento), r.left(fim).constData());
+        QCOMPARE(r.mid(fim + 4), pedidos.at(i).startsWith("HEAD") ? QByteArray() : documento);
+    }
+    s.sair();
 }
 
 // What takes the session's fleet away while a document of it is being read; it gives the plates of
@@ -77,7 +123,7 @@ void tst_kml_sessao::cleanup()
 using mudanca = std::function<QStringList(sessaoTeste&)>;
 Q_DECLARE_METATYPE(mudanca)
 
-void tst_kml_sessao::documentoDaFrotaSeguinte_data()
+void tst_kml_construcao::documentoDaFrotaSeguinte_data()
 {
     QTest::addColumn<mudanca>("mudar");
     QTest::newRow("logoff") << mudanca([](sessaoTeste& s) {
@@ -108,7 +154,7 @@ void tst_kml_sessao::documentoDaFrotaSeguinte_data()
     });
 }
 
-void tst_kml_sessao::documentoDaFrotaSeguinte()
+void tst_kml_construcao::documentoDaFrotaSeguinte()
 {
     QFETCH(mudanca, mudar);
     sessaoTeste::opcoes o;
@@ -161,5 +207,5 @@ void tst_kml_sessao::documentoDaFrotaSeguinte()
     s.sair();
 }
 
-QTEST_MAIN(tst_kml_sessao)
-#include "tst_kml_sessao.moc"
+QTEST_MAIN(tst_kml_construcao)
+#include "tst_kml_construcao.moc"
