@@ -170,8 +170,10 @@ double umPedido(quint16 porta, qint64* bytes, double* passo)
     if (s.state() != QAbstractSocket::UnconnectedState)
         return -1;
     ler();
-    const int comprimento = cabeca.indexOf("\r\nContent-Length: ");
-    const qint64 anunciado = comprimento < 0 ? -1 : cabeca.mid(comprimento + 18, cabeca.indexOf('\r', comprimento + 2) - comprimento - 18).toLongLong();
+    const QByteArray campo = "\r\nContent-Length: ";
+    const int valor = cabeca.indexOf(campo) + campo.size();
+    const qint64 anunciado =
+        valor < campo.size() ? -1 : cabeca.mid(valor, cabeca.indexOf('\r', valor) - valor).toLongLong();
     if (!cabeca.startsWith("HTTP/1.1 200 ") || corpo != anunciado || !fim.endsWith("</kml>\n"))
         return -1;
     *bytes = cabeca.size() + corpo;
