@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QRunnable>
+#include <QSaveFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -130,20 +131,6 @@ private:
     QByteArray m_b;
 };
 
-// Rewrites the file of the document; what failed, or nothing.
-QString gravarArquivo(const QString& caminho, const QVector<QByteArray>& documento)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return f.errorString();
-    // The file holds the fleet: only its owner may read it.
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    for (const QByteArray& peca : documento)
-        if (f.write(peca) != peca.size())
-            return f.errorString();
-    return QString();
-}
-
 // An answer's body still to be handed to its connection, and whether the connection was told to close.
 struct envioPecas
 {
@@ -195,6 +182,10 @@ struct miniServidor::foto
     // (one per slice; the head goes with the first, the end with the last).
     escritorKml w;
     QVector<QByteArray> pecas;
+    // The file, written a piece at a time as they are done and put in place of the old one at the
+    // end (a reader of the file never finds half a document), and what failed of it.
+    std::unique_ptr<QSaveFile> saida;
+    QString erroArquivo;
     // Dropped by the GUI thread: the server's thread writes no more of it and does not save it.
     std::atomic<bool> descartada{false};
 
@@ -203,6 +194,12 @@ struct miniServidor::foto
     void escreverFrota(const QVector<veiculoKml>& frota);
     void escreverDescricao(const veiculoKml& v);
     QVector<QByteArray> terminar();
+    // Ends the piece being written and adds it to the file.
+    void fecharPeca();
+    // Puts the file in place; what failed of it, or nothing.
+    QString gravarArquivo();
+    // Drops the file written so far: the old one stays.
+    void descartarArquivo() { saida.reset(); }
 };
 
 miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
@@ -244,7 +241,12 @@ miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
 
 miniServidor::~miniServidor()
 {
-    // A document being written posts its end to this object: it must be done first.
+    // A document being written posts its end to this object: it must be done first; one under
+    // way goes with its file.
+    if (m_emCurso) {
+        m_emCurso->descartada = true;
+        m_trabalho.start(QRunnable::create([f = std::move(m_emCurso)] { f->descartarArquivo(); }));
+    }
     m_trabalho.waitForDone();
 }
 
@@ -464,12 +466,16 @@ void miniServidor::lerFatia()
         // The slice's texts, thousands of small blocks, are freed on the thread that made them:
         // freed here, each would contend with that thread's reading of the next slice.
         QMetaObject::invokeMethod(this, [fatia = std::move(fatia)] {}, Qt::QueuedConnection);
+        if (f->descartada)
+            f->descartarArquivo();
         if (!ultima || f->descartada)
             return;
         const QVector<QByteArray> documento = f->terminar();
-        if (f->descartada)
+        if (f->descartada) {
+            f->descartarArquivo();
             return;
-        const QString erro = gravarArquivo(f->arquivo, documento);
+        }
+        const QString erro = f->gravarArquivo();
         QMetaObject::invokeMethod(this, [this, f, documento, erro] { documentoPronto(f, documento, erro); },
                                   Qt::QueuedConnection);
     }));
@@ -479,8 +485,11 @@ void miniServidor::recomecarDocumento()
 {
     if (m_construindo) {
         SLOG("miniServidor::recomecarDocumento", 8, " %s\n", "documento em construção descartado");
-        if (m_emCurso)
+        if (m_emCurso) {
             m_emCurso->descartada = true;
+            // Its file is let go on the thread that writes it, after what it has queued.
+            m_trabalho.start(QRunnable::create([f = std::move(m_emCurso)] { f->descartarArquivo(); }));
+        }
         m_emCurso.reset();
         m_lendo.reset();
         m_proximaFatia->stop();
@@ -704,15 +713,44 @@ void miniServidor::foto::escreverFrota(const QVector<veiculoKml>& frota)
                   "            </Point>\n"
                   "        </Placemark>\n");
     }
-    pecas.append(w.resultado());
+    fecharPeca();
 }
 
 QVector<QByteArray> miniServidor::foto::terminar()
 {
     w.literal("    </Document>\n"
               "</kml>\n");
-    pecas.append(w.resultado());
+    fecharPeca();
     return std::move(pecas);
+}
+
+void miniServidor::foto::fecharPeca()
+{
+    pecas.append(w.resultado());
+    if (!erroArquivo.isEmpty())
+        return;
+    if (!saida) {
+        saida = std::make_unique<QSaveFile>(arquivo);
+        if (!saida->open(QIODevice::WriteOnly)) {
+            erroArquivo = saida->errorString();
+            saida.reset();
+            return;
+        }
+        // The file holds the fleet: only its owner may read it.
+        saida->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    if (saida->write(pecas.last()) != pecas.last().size()) {
+        erroArquivo = saida->errorString();
+        saida.reset();
+    }
+}
+
+QString miniServidor::foto::gravarArquivo()
+{
+    if (saida && !saida->commit())
+        erroArquivo = saida->errorString();
+    saida.reset();
+    return erroArquivo;
 }
 
 std::shared_ptr<miniServidor::foto> miniServidor::tirarFoto()
@@ -755,7 +793,7 @@ QString miniServidor::montarKml()
             break;
     }
     const QVector<QByteArray> pecas = f->terminar();
-    const QString erro = gravarArquivo(f->arquivo, pecas);
+    const QString erro = f->gravarArquivo();
     if (!erro.isEmpty())
         SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ", qPrintable(erro));
     int tamanho = 0;

@@ -200,10 +200,12 @@ void tst_kml_construcao::documentoDaFrotaSeguinte()
     for (const QString& p : antigas)
         QVERIFY2(!servidas.contains(p), qPrintable(QStringLiteral("placa da frota anterior: ") + p));
     QCOMPARE(servidas, seguintes);
-    // The file holds the document served, not the one dropped.
+    // The file holds the document served, not the one dropped, nor anything of it beside.
     QFile arquivo(QStringLiteral("veiculos.kml"));
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     QCOMPARE(arquivo.readAll(), corpo);
+    ESPERAR_IGUAL(QDir().entryList({QStringLiteral("veiculos.kml*")}, QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("veiculos.kml")});
     s.sair();
 }
 
