@@ -35,6 +35,24 @@ QStringList placas(const QByteArray& corpo)
     return l;
 }
 
+sessaoTeste::opcoes quatroVeiculos()
+{
+    sessaoTeste::opcoes o;
+    o.veiculos = 4;
+    return o;
+}
+
+// Logs the session in; its feed, reading one vehicle a slice (null when something failed).
+miniServidor* feedPorVeiculo(sessaoTeste& s)
+{
+    if (!s.logar())
+        return nullptr;
+    auto* servidor = s.janela()->findChild<miniServidor*>();
+    if (servidor)
+        servidor->setVeiculosPorFatia(1);
+    return servidor;
+}
+
 QStringList placas(const QList<cargaTeste::veiculo>& veiculos)
 {
     QStringList l;
@@ -77,15 +95,11 @@ void tst_kml_construcao::cleanup()
 
 void tst_kml_construcao::cadaLeitorTodasAsPecas()
 {
-    sessaoTeste::opcoes o;
-    o.veiculos = 4;
-    sessaoTeste s(o);
-    QVERIFY(s.logar());
-    auto* servidor = s.janela()->findChild<miniServidor*>();
-    QVERIFY(servidor);
-    // One vehicle a slice: the document is six pieces (the head with the first vehicle, one per
+    sessaoTeste s(quatroVeiculos());
+    // One vehicle a slice: the document is five pieces (the head with the first vehicle, one per
     // vehicle after it, the end).
-    servidor->setVeiculosPorFatia(1);
+    miniServidor* servidor = feedPorVeiculo(s);
+    QVERIFY(servidor);
     // Readers asking at once, one of them for the head alone.
     const QList<QByteArray> pedidos = {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HEAD / HTTP/1.1\r\n\r\n",
                                        "GET / HTTP/1.0\r\n\r\n"};
@@ -157,17 +171,13 @@ void tst_kml_construcao::documentoDaFrotaSeguinte_data()
 void tst_kml_construcao::documentoDaFrotaSeguinte()
 {
     QFETCH(mudanca, mudar);
-    sessaoTeste::opcoes o;
-    o.veiculos = 4;
-    sessaoTeste s(o);
-    QVERIFY(s.logar());
-    auto* servidor = s.janela()->findChild<miniServidor*>();
+    sessaoTeste s(quatroVeiculos());
+    miniServidor* servidor = feedPorVeiculo(s);
     QVERIFY(servidor);
     auto* proximaFatia = servidor->findChild<QTimer*>(QStringLiteral("kmlProximaFatia"));
     QVERIFY(proximaFatia);
-    // One vehicle a slice; the document is held after its second slice, with slices left, while the
-    // session's fleet changes.
-    servidor->setVeiculosPorFatia(1);
+    // The document is held after its second slice, with slices left, while the session's fleet
+    // changes.
     int fatias = 0;
     const QMetaObject::Connection gancho = connect(proximaFatia, &QTimer::timeout, [&] {
         if (++fatias == 1)
