@@ -16,13 +16,15 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QRunnable>
-#include <QSaveFile>
 #include <QTcpServer>
+#include <QTemporaryFile>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -184,7 +186,7 @@ struct miniServidor::foto
     QVector<QByteArray> pecas;
     // The file, written a piece at a time as they are done and put in place of the old one at the
     // end (a reader of the file never finds half a document), and what failed of it.
-    std::unique_ptr<QSaveFile> saida;
+    std::unique_ptr<QTemporaryFile> saida;
     QString erroArquivo;
     // Dropped by the GUI thread: the server's thread writes no more of it and does not save it.
     std::atomic<bool> descartada{false};
@@ -730,14 +732,13 @@ void miniServidor::foto::fecharPeca()
     if (!erroArquivo.isEmpty())
         return;
     if (!saida) {
-        saida = std::make_unique<QSaveFile>(arquivo);
-        if (!saida->open(QIODevice::WriteOnly)) {
+        // Beside the file, readable by its owner alone (it holds the fleet).
+        saida = std::make_unique<QTemporaryFile>(arquivo + QStringLiteral(".XXXXXX"));
+        if (!saida->open()) {
             erroArquivo = saida->errorString();
             saida.reset();
             return;
         }
-        // The file holds the fleet: only its owner may read it.
-        saida->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     if (saida->write(pecas.last()) != pecas.last().size()) {
         erroArquivo = saida->errorString();
@@ -747,8 +748,19 @@ void miniServidor::foto::fecharPeca()
 
 QString miniServidor::foto::gravarArquivo()
 {
-    if (saida && !saida->commit())
+    if (!saida)
+        return erroArquivo;
+    if (!saida->flush()) {
         erroArquivo = saida->errorString();
+    } else {
+        saida->close();
+        // The new file replaces the old one at once. Not synced to the disk: the next document
+        // rewrites it anyway, and a sync would hold every answer for the disk.
+        if (std::rename(QFile::encodeName(saida->fileName()).constData(), QFile::encodeName(arquivo).constData()) == 0)
+            saida->setAutoRemove(false);
+        else
+            erroArquivo = QString::fromLocal8Bit(std::strerror(errno));
+    }
     saida.reset();
     return erroArquivo;
 }
