@@ -1,15 +1,18 @@
 // The local KML feed: one GET over loopback, from the request to the last byte (the document
-// built from the cache and "veiculos.kml" rewritten), best and median of 10, for a cache of N
-// vehicles with clients, positions, occurrences and nearest-point names; and, while each GET is
-// served, the longest step of the event loop (the gap between two turns of a zero-interval
-// timer: what the live table and the map wait for at most).
+// built from the cache and "veiculos.kml" rewritten), best and median of 10, for a cache of 10,000
+// vehicles and one of N, with clients, positions, occurrences and nearest-point names; and, while
+// each GET is served, the longest step of the event loop (the gap between two turns of a
+// zero-interval timer: what the live table and the map wait for at most).
 //
 // Beside it, the plain build: every vehicle read on its own, then its client, position and
 // occurrences one query each, the document made by string concatenation.
 // The cache read is also timed alone, in the feed's slices: the whole read and its longest slice.
-// Aims for 10,000 vehicles (Release): the GET's median at most 30 ms, no step over 50 ms.
+// The two fleets are printed side by side with the ratio of N's figure to 10,000's.
+// Aims (Release): the GET's median at most 30 ms at 10,000 vehicles, and for N at most N / 10,000
+// + 1 times that of 10,000 in the same run (6 times at 50,000: it grows with the fleet, not
+// faster); no step of the event loop over 50 ms during a GET.
 //
-//   bench_kml [N]      (default 10000)
+//   bench_kml [N]      (default 50000)
 #include "cliconf.h"
 #include "funcoes.h"
 #include "miniservidor.h"
@@ -113,14 +116,20 @@ void encher(cliConf& conf, int n)
         conf.adicionarNomePontoReferencia(quint32(k), QStringLiteral("Ponto %1").arg(k));
 }
 
-// One GET from the request to the last byte, in ms; -1 on failure. *passo: the longest gap
-// between two turns of the event loop meanwhile.
+// One GET from the request to the last byte, in ms; -1 on failure or on an answer other than a
+// whole document. *passo: the longest gap between two turns of the event loop meanwhile. The reader
+// shares that event loop, so it is as light as a reader can be: it reads into one buffer and keeps
+// the head of the answer, the count of its body's bytes and their last few (a viewer is a process of
+// its own: what it does with the bytes stalls no window of ours).
 double umPedido(quint16 porta, qint64* bytes, double* passo)
 {
     QElapsedTimer t;
     t.start();
     QTcpSocket s;
-    QByteArray recebido;
+    static char buffer[1 << 20];
+    QByteArray cabeca;
+    qint64 corpo = -1;
+    QByteArray fim;
     QEventLoop laco;
     QElapsedTimer volta;
     volta.start();
@@ -132,20 +141,114 @@ double umPedido(quint16 porta, qint64* bytes, double* passo)
         volta.restart();
     });
     giro.start();
-    QObject::connect(&s, &QTcpSocket::readyRead, [&] { recebido += s.readAll(); });
+    auto ler = [&] {
+        for (qint64 n; (n = s.read(buffer, sizeof buffer)) > 0;) {
+            const char* p = buffer;
+            if (corpo < 0) {
+                const int antes = cabeca.size();
+                cabeca.append(buffer, int(n));
+                const int fimCabeca = cabeca.indexOf("\r\n\r\n");
+                if (fimCabeca < 0)
+                    continue;
+                cabeca.truncate(fimCabeca + 4);
+                p += cabeca.size() - antes;
+                n -= cabeca.size() - antes;
+                corpo = 0;
+            }
+            corpo += n;
+            fim = n >= 16 ? QByteArray(p + n - 16, 16) : (fim + QByteArray(p, int(n))).right(16);
+        }
+    };
+    QObject::connect(&s, &QTcpSocket::readyRead, ler);
     QObject::connect(&s, &QTcpSocket::connected, [&] { s.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); });
     QObject::connect(&s, &QTcpSocket::disconnected, &laco, &QEventLoop::quit);
-    QTimer::singleShot(60000, &laco, &QEventLoop::quit);
+    QTimer::singleShot(120000, &laco, &QEventLoop::quit);
     s.connectToHost(QHostAddress::LocalHost, porta);
     laco.exec();
     giro.stop();
     maior = std::max(maior, volta.nsecsElapsed() / 1e6);
     if (s.state() != QAbstractSocket::UnconnectedState)
         return -1;
-    recebido += s.readAll();
-    *bytes = recebido.size();
+    ler();
+    const QByteArray campo = "\r\nContent-Length: ";
+    const int valor = cabeca.indexOf(campo) + campo.size();
+    const qint64 anunciado =
+        valor < campo.size() ? -1 : cabeca.mid(valor, cabeca.indexOf('\r', valor) - valor).toLongLong();
+    if (!cabeca.startsWith("HTTP/1.1 200 ") || corpo != anunciado || !fim.endsWith("</kml>\n"))
+        return -1;
+    *bytes = cabeca.size() + corpo;
     *passo = maior;
     return t.nsecsElapsed() / 1e6;
+}
+
+struct figuras
+{
+    int veiculos = 0;
+    double consulta = 0, fatiaMaior = 0, documento = 0, ingenuo = 0;
+    double getMelhor = 0, getMediana = 0, passoMediana = 0, passoPior = 0;
+    qint64 bytes = 0;
+};
+
+// Every figure of one fleet of n vehicles, in a cache of its own; false when the feed failed.
+bool medir(int n, figuras* r)
+{
+    r->veiculos = n;
+    cliConf conf;
+    const QString erro = conf.iniciarBd();
+    if (!erro.isEmpty()) {
+        std::fprintf(stderr, "cache: %s\n", qPrintable(erro));
+        return false;
+    }
+    encher(conf, n);
+    miniServidor feed(nullptr, &conf);
+    // Where the time goes: the cache read alone, in the feed's slices of 1,000 vehicles (the whole
+    // read, and its longest slice: one step of the event loop), then the whole document without HTTP.
+    QElapsedTimer t;
+    QElapsedTimer tFatia;
+    r->consulta = r->fatiaMaior = r->documento = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        t.restart();
+        cursorVeiculoKml cursor;
+        double maior = 0;
+        for (;;) {
+            tFatia.restart();
+            const int lidas = conf.getVeiculosKml(cursor, 1000).size();
+            maior = std::max(maior, tFatia.nsecsElapsed() / 1e6);
+            if (lidas < 1000)
+                break;
+        }
+        r->consulta = std::min(r->consulta, t.nsecsElapsed() / 1e6);
+        r->fatiaMaior = std::min(r->fatiaMaior, maior);
+    }
+    feed.montarKml();
+    for (int i = 0; i < 3; ++i) {
+        t.restart();
+        feed.montarKml();
+        r->documento = std::min(r->documento, t.nsecsElapsed() / 1e6);
+    }
+    t.restart();
+    documentoIngenuo(conf);
+    r->ingenuo = t.nsecsElapsed() / 1e6;
+
+    std::vector<double> tempos;
+    std::vector<double> passos;
+    for (int i = 0; i < 10; ++i) {
+        double passo = 0;
+        const double ms = umPedido(feed.getPorta(), &r->bytes, &passo);
+        if (ms < 0) {
+            std::fprintf(stderr, "feed: no whole answer\n");
+            return false;
+        }
+        tempos.push_back(ms);
+        passos.push_back(passo);
+    }
+    std::sort(tempos.begin(), tempos.end());
+    std::sort(passos.begin(), passos.end());
+    r->getMelhor = tempos.front();
+    r->getMediana = (tempos[4] + tempos[5]) / 2;
+    r->passoMediana = (passos[4] + passos[5]) / 2;
+    r->passoPior = passos.back();
+    return true;
 }
 
 } // namespace
@@ -154,75 +257,36 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    const int n = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10000;
+    const int n = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 50000;
     QTemporaryDir pasta;
     QDir::setCurrent(pasta.path());
-    cliConf conf;
-    const QString erro = conf.iniciarBd();
-    if (!erro.isEmpty()) {
-        std::fprintf(stderr, "cache: %s\n", qPrintable(erro));
+    figuras a, b;
+    if (!medir(10000, &a) || !medir(n, &b))
         return 1;
-    }
-    encher(conf, n);
-    std::printf("%d vehicles, 3 occurrences each (%d in the cache)\n", n, int(conf.getListaVeioid().size()));
-    miniServidor feed(nullptr, &conf);
-    {
-        // Where the time goes: the cache read alone, in the feed's slices of 1,000 vehicles (the
-        // whole read, and its longest slice: one step of the event loop), then the whole document
-        // without HTTP.
-        QElapsedTimer t;
-        QElapsedTimer tFatia;
-        int linhas = 0;
-        double consulta = 1e9;
-        double fatiaMaior = 1e9;
-        for (int i = 0; i < 3; ++i) {
-            t.restart();
-            cursorVeiculoKml cursor;
-            double maior = 0;
-            linhas = 0;
-            for (;;) {
-                tFatia.restart();
-                const int lidas = conf.getVeiculosKml(cursor, 1000).size();
-                maior = std::max(maior, tFatia.nsecsElapsed() / 1e6);
-                linhas += lidas;
-                if (lidas < 1000)
-                    break;
-            }
-            consulta = std::min(consulta, t.nsecsElapsed() / 1e6);
-            fatiaMaior = std::min(fatiaMaior, maior);
-        }
-        feed.montarKml();
-        double documento = 1e9;
-        int tamanho = 0;
-        for (int i = 0; i < 3; ++i) {
-            t.restart();
-            tamanho = feed.montarKml().size();
-            documento = std::min(documento, t.nsecsElapsed() / 1e6);
-        }
-        std::printf("query %.1f ms (%d rows; longest slice %.1f ms); document %.1f ms (%d chars), best of 3\n",
-                    consulta, linhas, fatiaMaior, documento, tamanho);
-        t.restart();
-        const int ingenuo = documentoIngenuo(conf).size();
-        std::printf("plain build   %8.1f ms (%d bytes), once\n", t.nsecsElapsed() / 1e6, ingenuo);
-    }
-    std::vector<double> tempos;
-    std::vector<double> passos;
-    qint64 bytes = 0;
-    for (int i = 0; i < 10; ++i) {
-        double passo = 0;
-        const double ms = umPedido(feed.getPorta(), &bytes, &passo);
-        if (ms < 0) {
-            std::fprintf(stderr, "feed: no answer\n");
-            return 1;
-        }
-        tempos.push_back(ms);
-        passos.push_back(passo);
-    }
-    std::sort(tempos.begin(), tempos.end());
-    std::sort(passos.begin(), passos.end());
-    std::printf("GET           best %8.1f ms   median %8.1f ms   answer %lld bytes   (aim: median <= 30 ms)\n",
-                tempos.front(), (tempos[4] + tempos[5]) / 2, static_cast<long long>(bytes));
-    std::printf("longest event-loop step during a GET: median %.1f ms, worst %.1f ms   (aim: <= 50 ms)\n",
-                (passos[4] + passos[5]) / 2, passos.back());
+
+    // The fleet grows n / 10,000 times: a figure that grows with it stays within that ratio.
+    const double escala = n / 10000.0;
+    const double limiteRazao = escala + 1;
+    std::printf("\n%d and %d vehicles, 3 occurrences each; %d is %.1f times 10000\n", a.veiculos, b.veiculos,
+                b.veiculos, escala);
+    std::printf("%-36s %12d %12d %8s   %s\n", "", a.veiculos, b.veiculos, "ratio", "aim");
+    auto linha = [](const char* nome, double x, double y, const char* alvo) {
+        std::printf("%-36s %9.1f ms %9.1f ms %7.1fx   %s\n", nome, x, y, y / x, alvo);
+    };
+    linha("cache read in slices of 1,000", a.consulta, b.consulta, "");
+    linha("  its longest slice", a.fatiaMaior, b.fatiaMaior, "");
+    linha("document without HTTP", a.documento, b.documento, "");
+    linha("plain build, once", a.ingenuo, b.ingenuo, "");
+    linha("GET best", a.getMelhor, b.getMelhor, "");
+    char alvo[160];
+    std::snprintf(alvo, sizeof alvo, "10000: <= 30 ms; %d: <= %.0fx the 10000 median", b.veiculos, limiteRazao);
+    linha("GET median", a.getMediana, b.getMediana, alvo);
+    linha("longest event-loop step: median", a.passoMediana, b.passoMediana, "<= 50 ms");
+    linha("longest event-loop step: worst", a.passoPior, b.passoPior, "<= 50 ms");
+    std::printf("%-36s %12lld %12lld bytes\n", "answer", static_cast<long long>(a.bytes), static_cast<long long>(b.bytes));
+    const bool razao = b.getMediana <= limiteRazao * a.getMediana;
+    const bool passo = a.passoPior <= 50 && b.passoPior <= 50;
+    std::printf("GET median %s (%.1fx); longest step %s\n", razao ? "within its aim" : "OVER its aim",
+                b.getMediana / a.getMediana, passo ? "within its aim" : "OVER its aim");
     return 0;
 }

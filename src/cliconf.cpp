@@ -118,6 +118,7 @@ QString cliConf::iniciarBd()
     m_bd = new dados(this);
     m_bd->setConversorHora(
         [this](const QString& texto, const QString& formato) { return horaServidorParaUsuario(texto, formato); });
+    emit frotaRecomecada();
     return m_bd->ultimoErro();
 }
 
@@ -143,6 +144,13 @@ void cliConf::finalizarBd()
     limparSegredos();
     SLOG("cliConf::finalizarBd", 8, " %s%s\n", "removendo base", qPrintable(nome));
     QSqlDatabase::removeDatabase(nome);
+    emit frotaRecomecada();
+}
+
+void cliConf::esvaziarFrota()
+{
+    esvaziarTabela(QStringLiteral("veiculo"));
+    emit frotaRecomecada();
 }
 
 bool cliConf::mostrarErroBd(const char* titulo)

@@ -57,6 +57,8 @@ public:
     // ---- cache life cycle ----
     QString iniciarBd();
     void finalizarBd();
+    // Empties the vehicle table for a new load of the fleet.
+    void esvaziarFrota();
     dados* bd() const { return m_bd; }
 
     // ---- time zones of server and user ----
@@ -386,6 +388,9 @@ public slots:
     void emit_carregarGrupoVeiculosOk(uint16_t n, QList<QStringList> lista) { emit carregarGrupoVeiculosOk(n, lista); }
 
 signals:
+    // The cached fleet starts over: the cache was closed or a new one opened, or its vehicles were
+    // emptied for a new load. What was read of the fleet before belongs to another one.
+    void frotaRecomecada();
     void insVeiculo(dadosVeiculo& vei);
     void insVeiculo_posicao(dadosVeiculo_posicao& veip);
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl);

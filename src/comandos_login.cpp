@@ -226,7 +226,7 @@ int comandos::ack_getVeiculos(tcpClient* conexao, uint16_t codigo, uint16_t tick
     passosArray passos;
     passos.pularRegistrosRuins = true;
     passos.aposContagem = [&] {
-        m_conf->esvaziarTabela(QStringLiteral("veiculo"));
+        m_conf->esvaziarFrota();
         carga.emplace(m_conf);
     };
     passos.registro = [&] {

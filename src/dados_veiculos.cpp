@@ -252,6 +252,9 @@ void dados::criarTabelaVeiculo()
     // A vehicle is read by its id for every position the map and the windows show, and every write
     // of a vehicle deletes its id first: without an index each of them scans the whole fleet.
     QSqlQuery(m_bd).exec(QStringLiteral("create index veiculo_veioid on veiculo(veioid)"));
+    // The local KML feed reads the fleet by plate a slice at a time: each slice seeks its place
+    // here instead of sorting the whole fleet again.
+    QSqlQuery(m_bd).exec(QStringLiteral("create index veiculo_veiplaca on veiculo(veiplaca)"));
 }
 
 void dados::criarTabelaVeiculo_posicao()
@@ -788,66 +791,93 @@ QList<dadosVeiculo> dados::getVeiculos()
     return lerVeiculos(r);
 }
 
+namespace {
+// The placemark's columns of the vehicles of a slice: the vehicle, its client's name, its last
+// position (NULLs, read as empty texts and zeros, when it has none) and how many occurrences it
+// holds. Texts come first, in the order of veiculoKml::Texto; the sort key last.
+#define ORVAN_VEICULOS_KML(CONDICAO)                                                                                  \
+    "select v.veiplaca, v.veimodelo_marca, v.veicor, v.veidescricao, v.veirota, v.veinota1, v.veinota2, "            \
+    "v.veidescr1, v.veidescr2, v.veifrota, v.veigrupo, "                                                           \
+    "p.veipdata, p.veipestado, p.veipmunicipio, p.veiprua, p.veipbairro, p.veipporenome, p.veiphodometro, "        \
+    "p.veiprpm, p.veiptemperatura1, p.veiptemperatura2, p.veiptemperatura3, p.veipGps2, p.veipBateria2, "          \
+    "c.clinome, "                                                                                                  \
+    "v.veioperacao, p.veipvelocidade, p.veipignicao, p.veipbloqueio, p.veipbateria, p.veiplatitude, "              \
+    "p.veiplongitude, p.veipnumero, p.veipsatelite, p.veipmemoria, p.veiphorimetro, "                              \
+    "p.veippontoreferencia_cod, p.veippontoreferencia_dist, p.veippontoreferencia_graus, "                         \
+    "(select count(*) from ocorrencia o where o.ocoveioid = v.veioid), v.veiplaca, v.rowid "                       \
+    "from veiculo v "                                                                                              \
+    "left join cliente c on c.clioid = v.veiclioid "                                                               \
+    "left join veiculo_posicao p on p.veipveioid = v.veioid " CONDICAO
+} // namespace
+
 QVector<veiculoKml> dados::getVeiculosKml(cursorVeiculoKml& cursor, int quantos)
 {
-    // The slice's vehicles are found by their sort key alone (plate, then row), after the cursor's;
-    // only then are their columns read: the vehicle, its client's name, its last position (NULLs,
-    // read as empty texts and zeros, when it has none) and how many occurrences it holds. Texts
-    // come first, in the order of veiculoKml::Texto; the sort key last.
-    static const QString sql = QStringLiteral(
-        "select v.veiplaca, v.veimodelo_marca, v.veicor, v.veidescricao, v.veirota, v.veinota1, v.veinota2, "
-        "v.veidescr1, v.veidescr2, v.veifrota, v.veigrupo, "
-        "p.veipdata, p.veipestado, p.veipmunicipio, p.veiprua, p.veipbairro, p.veipporenome, p.veiphodometro, "
-        "p.veiprpm, p.veiptemperatura1, p.veiptemperatura2, p.veiptemperatura3, p.veipGps2, p.veipBateria2, "
-        "c.clinome, "
-        "v.veioperacao, p.veipvelocidade, p.veipignicao, p.veipbloqueio, p.veipbateria, p.veiplatitude, "
-        "p.veiplongitude, p.veipnumero, p.veipsatelite, p.veipmemoria, p.veiphorimetro, "
-        "p.veippontoreferencia_cod, p.veippontoreferencia_dist, p.veippontoreferencia_graus, "
-        "(select count(*) from ocorrencia o where o.ocoveioid = v.veioid), k.complaca, k.placa, k.linha "
-        "from (select veiplaca is not null complaca, ifnull(veiplaca, '') placa, rowid linha from veiculo "
-        "where (veiplaca is not null, ifnull(veiplaca, ''), rowid) > (:complaca, :placa, :linha) "
-        "order by 1, 2, 3 limit :quantos) k "
-        "join veiculo v on v.rowid = k.linha "
-        "left join cliente c on c.clioid = v.veiclioid "
-        "left join veiculo_posicao p on p.veipveioid = v.veioid "
-        "order by k.complaca, k.placa, k.linha");
+    // The order by plate (vehicles without a plate first, equal plates by row) is the order of the
+    // plate's index: a slice seeks its cursor there and reads on from it, so the whole fleet read in
+    // slices costs one pass over the index, however many slices it takes. The vehicles without a
+    // plate are the index's first run, by row; a slice that ends that run goes on into the plates.
+    static const QString semPlaca = QStringLiteral(ORVAN_VEICULOS_KML(
+        "where v.veiplaca is null and v.rowid > :linha order by v.rowid limit :quantos"));
+    // Every plate is a text (the column's affinity) or a blob, and sorts from the empty text on.
+    static const QString comPlaca = QStringLiteral(ORVAN_VEICULOS_KML(
+        "where v.veiplaca >= :placa and (v.veiplaca > :placa or v.rowid > :linha) "
+        "order by v.veiplaca, v.rowid limit :quantos"));
     QVector<veiculoKml> lista;
-    Resultado r = executar(sql,
-                           {{":complaca", cursor.comPlaca},
-                            {":placa", cursor.placa},
-                            {":linha", cursor.linha},
-                            {":quantos", qMax(0, quantos)}},
-                           kErroVeiculo, "dados::getVeiculosKml");
-    if (!r)
+    if (quantos <= 0)
         return lista;
     lista.reserve(quantos);
     constexpr int n = veiculoKml::NumTextos;
-    while (r.next()) {
-        lista.append(veiculoKml());
-        veiculoKml& l = lista.last();
-        for (int i = 0; i < n; ++i)
-            l.textos[i] = r.texto(i);
-        l.operacao = dadosInteiro<quint8>(r.valor(n));
-        l.velocidade = dadosInteiro<quint8>(r.valor(n + 1));
-        l.ignicao = dadosInteiro<quint8>(r.valor(n + 2));
-        l.bloqueio = dadosInteiro<quint8>(r.valor(n + 3));
-        l.bateria = dadosInteiro<quint8>(r.valor(n + 4));
-        l.latitude = r.valor(n + 5).toDouble();
-        l.longitude = r.valor(n + 6).toDouble();
-        l.numero = dadosInteiro<quint16>(r.valor(n + 7));
-        l.satelite = dadosInteiro<quint8>(r.valor(n + 8));
-        l.memoria = dadosInteiro<quint8>(r.valor(n + 9));
-        l.horimetro = dadosInteiro<qint32>(r.valor(n + 10));
-        l.pontoReferenciaCod = dadosInteiro<qint32>(r.valor(n + 11));
-        l.pontoReferenciaDist = dadosInteiro<quint32>(r.valor(n + 12));
-        l.pontoReferenciaGraus = dadosInteiro<quint16>(r.valor(n + 13));
-        l.ocorrencias = dadosInteiro<qint32>(r.valor(n + 14));
-        cursor.comPlaca = r.valor(n + 15).toLongLong();
-        cursor.placa = r.valor(n + 16);
-        cursor.linha = r.valor(n + 17).toLongLong();
+    auto ler = [&](Resultado& r) {
+        while (r.next()) {
+            lista.append(veiculoKml());
+            veiculoKml& l = lista.last();
+            for (int i = 0; i < n; ++i)
+                l.textos[i] = r.texto(i);
+            l.operacao = dadosInteiro<quint8>(r.valor(n));
+            l.velocidade = dadosInteiro<quint8>(r.valor(n + 1));
+            l.ignicao = dadosInteiro<quint8>(r.valor(n + 2));
+            l.bloqueio = dadosInteiro<quint8>(r.valor(n + 3));
+            l.bateria = dadosInteiro<quint8>(r.valor(n + 4));
+            l.latitude = r.valor(n + 5).toDouble();
+            l.longitude = r.valor(n + 6).toDouble();
+            l.numero = dadosInteiro<quint16>(r.valor(n + 7));
+            l.satelite = dadosInteiro<quint8>(r.valor(n + 8));
+            l.memoria = dadosInteiro<quint8>(r.valor(n + 9));
+            l.horimetro = dadosInteiro<qint32>(r.valor(n + 10));
+            l.pontoReferenciaCod = dadosInteiro<qint32>(r.valor(n + 11));
+            l.pontoReferenciaDist = dadosInteiro<quint32>(r.valor(n + 12));
+            l.pontoReferenciaGraus = dadosInteiro<quint16>(r.valor(n + 13));
+            l.ocorrencias = dadosInteiro<qint32>(r.valor(n + 14));
+            if (cursor.comPlaca > 0)
+                cursor.placa = r.valor(n + 15);
+            cursor.linha = r.valor(n + 16).toLongLong();
+        }
+    };
+    if (cursor.comPlaca <= 0) {
+        if (cursor.comPlaca < 0) {
+            cursor.comPlaca = 0;
+            cursor.linha = -1;
+        }
+        Resultado r = executar(semPlaca, {{":linha", cursor.linha}, {":quantos", quantos}}, kErroVeiculo,
+                               "dados::getVeiculosKml");
+        if (!r)
+            return lista;
+        ler(r);
+        if (lista.size() == quantos)
+            return lista;
+        // The vehicles without a plate are done: the plates follow, from the first.
+        cursor.comPlaca = 1;
+        cursor.placa = QStringLiteral("");
+        cursor.linha = -1;
     }
+    Resultado r = executar(comPlaca,
+                           {{":placa", cursor.placa}, {":linha", cursor.linha}, {":quantos", quantos - lista.size()}},
+                           kErroVeiculo, "dados::getVeiculosKml");
+    if (r)
+        ler(r);
     return lista;
 }
+#undef ORVAN_VEICULOS_KML
 
 dadosVeiculo dados::getVeiculo(quint32 veioid)
 {

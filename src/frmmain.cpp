@@ -633,6 +633,9 @@ void frmMain::cancelarLogin(bool silencioso)
     if (progressoLogin)
         progressoLogin->hide();
     timerKeepAlive->stop();
+    // The feed's document under way reads this session's fleet.
+    if (servidorKml)
+        servidorKml->recomecarDocumento();
     lstResumoAlertas->clear();
     lstResumoMensagens->clear();
     lstResumoMacros->clear();

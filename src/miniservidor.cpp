@@ -17,9 +17,14 @@
 #include <QRegularExpression>
 #include <QRunnable>
 #include <QTcpServer>
+#include <QTemporaryFile>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -128,18 +133,17 @@ private:
     QByteArray m_b;
 };
 
-// Rewrites the file of the document; what failed, or nothing.
-QString gravarArquivo(const QString& caminho, const QByteArray& documento)
+// An answer's body still to be handed to its connection, and whether the connection was told to close.
+struct envioPecas
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return f.errorString();
-    // The file holds the fleet: only its owner may read it.
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (f.write(documento) != documento.size())
-        return f.errorString();
-    return QString();
-}
+    QVector<QByteArray> pecas;
+    int proxima = 0;
+    bool fechada = false;
+};
+
+// What an answer's connection holds queued before the next piece of the body is handed to it: the
+// reader is never short of bytes, and no step copies more than a piece.
+constexpr qint64 kEmFila = 256 * 1024;
 
 // A text as it is written into the document (tr() texts, written without escaping).
 QByteArray codificado(const QString& t)
@@ -174,15 +178,30 @@ struct miniServidor::foto
     QString arquivo;
     // The translated texts of the descriptions, encoded.
     QByteArray tracos, sim, nao, simTextoLivre, de;
-    // Bytes reserved for the document.
+    // Bytes reserved for each piece of the document.
     int reserva = 0;
-    // The document, written on the server's thread only.
+    // The document, written on the server's thread only: the piece being written and those done
+    // (one per slice; the head goes with the first, the end with the last).
     escritorKml w;
+    QVector<QByteArray> pecas;
+    // The file, written a piece at a time as they are done and put in place of the old one at the
+    // end (a reader of the file never finds half a document), and what failed of it.
+    std::unique_ptr<QTemporaryFile> saida;
+    QString erroArquivo;
+    // Dropped by the GUI thread: the server's thread writes no more of it and does not save it.
+    std::atomic<bool> descartada{false};
 
     void escreverInicio();
+    // Writes the vehicles of a slice, and ends the piece.
     void escreverFrota(const QVector<veiculoKml>& frota);
     void escreverDescricao(const veiculoKml& v);
-    QByteArray terminar();
+    QVector<QByteArray> terminar();
+    // Ends the piece being written and adds it to the file.
+    void fecharPeca();
+    // Puts the file in place; what failed of it, or nothing.
+    QString gravarArquivo();
+    // Drops the file written so far: the old one stays.
+    void descartarArquivo() { saida.reset(); }
 };
 
 miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
@@ -209,14 +228,27 @@ miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
     connect(servidor, &QTcpServer::newConnection, this, &miniServidor::tratarConexao);
     m_trabalho.setMaxThreadCount(1);
     m_proximaFatia = new QTimer(this);
+    m_proximaFatia->setObjectName(QStringLiteral("kmlProximaFatia"));
     m_proximaFatia->setSingleShot(true);
     m_proximaFatia->setInterval(0);
     connect(m_proximaFatia, &QTimer::timeout, this, &miniServidor::lerFatia);
+    m_recomeco = new QTimer(this);
+    m_recomeco->setObjectName(QStringLiteral("kmlRecomeco"));
+    m_recomeco->setSingleShot(true);
+    m_recomeco->setInterval(0);
+    connect(m_recomeco, &QTimer::timeout, this, &miniServidor::construirSeEsperam);
+    // A fleet read across a change of the cache would join two fleets.
+    connect(conf, &cliConf::frotaRecomecada, this, &miniServidor::recomecarDocumento);
 }
 
 miniServidor::~miniServidor()
 {
-    // A document being written posts its end to this object: it must be done first.
+    // A document being written posts its end to this object: it must be done first; one under
+    // way goes with its file.
+    if (m_emCurso) {
+        m_emCurso->descartada = true;
+        m_trabalho.start(QRunnable::create([f = std::move(m_emCurso)] { f->descartarArquivo(); }));
+    }
     m_trabalho.waitForDone();
 }
 
@@ -277,8 +309,7 @@ void miniServidor::lerPedido(QTcpSocket* conexao)
         return;
     }
     m_esperando.append({conexao, semCorpo});
-    if (!m_construindo)
-        construirProximo();
+    construirSeEsperam();
 }
 
 int miniServidor::avaliarPedido(const QByteArray& cabecalho, bool* semCorpo)
@@ -348,22 +379,58 @@ QByteArray miniServidor::cabecalho(int status, qint64 tamanho, bool documento)
     return h;
 }
 
-void miniServidor::responder(QTcpSocket* conexao, int status, bool semCorpo, const QByteArray& corpo)
+void miniServidor::responder(QTcpSocket* conexao, int status, bool semCorpo, const QVector<QByteArray>& corpo)
 {
-    bool escrito = conexao->write(cabecalho(status, corpo.size(), status == 200)) >= 0;
-    // The document is shared by every answer that gets it, not copied.
-    if (escrito && !semCorpo && !corpo.isEmpty())
-        escrito = conexao->write(corpo) >= 0;
-    if (!escrito)
+    qint64 tamanho = 0;
+    for (const QByteArray& peca : corpo)
+        tamanho += peca.size();
+    auto falhou = [conexao] {
         SLOG("miniServidor::tratarConexao", SDebug::ERRO | SDebug::REDE, " %s%s\n",
              "Não foi possível escrever resposta exata para o Google Earth: ", qPrintable(conexao->errorString()));
+    };
+    const bool escrito = conexao->write(cabecalho(status, tamanho, status == 200)) >= 0;
+    if (!escrito)
+        falhou();
     // A reader may take long over a large document, but it must keep taking it.
     if (auto* prazo = conexao->findChild<QTimer*>()) {
         connect(conexao, &QTcpSocket::bytesWritten, prazo, qOverload<>(&QTimer::start));
         prazo->start(m_prazoCabecalho);
     }
-    // Closes once the answer is out; the socket is deleted when it is disconnected.
-    conexao->disconnectFromHost();
+    // The body goes a piece at a time as the reader takes it (the pieces are shared by every answer
+    // that gets them, not copied); the connection closes once the answer is out, and the socket is
+    // deleted when it is disconnected.
+    auto envio = std::make_shared<envioPecas>();
+    if (escrito && !semCorpo)
+        envio->pecas = corpo;
+    auto continuar = [conexao, envio, falhou] {
+        while (envio->proxima < envio->pecas.size() && conexao->bytesToWrite() < kEmFila) {
+            if (conexao->write(envio->pecas.at(envio->proxima++)) < 0) {
+                falhou();
+                envio->proxima = envio->pecas.size();
+            }
+        }
+        if (envio->proxima == envio->pecas.size() && !envio->fechada) {
+            envio->fechada = true;
+            envio->pecas.clear();
+            conexao->disconnectFromHost();
+        }
+    };
+    if (!envio->pecas.isEmpty())
+        connect(conexao, &QTcpSocket::bytesWritten, conexao, continuar);
+    continuar();
+}
+
+void miniServidor::construirSeEsperam()
+{
+    // A reader that left while it waited needs no document.
+    m_esperando.erase(std::remove_if(m_esperando.begin(), m_esperando.end(),
+                                     [](const pedido& p) {
+                                         return !p.conexao || p.conexao->state() != QAbstractSocket::ConnectedState;
+                                     }),
+                      m_esperando.end());
+    if (m_construindo || m_esperando.isEmpty() || !conf->bd())
+        return;
+    construirProximo();
 }
 
 void miniServidor::construirProximo()
@@ -372,9 +439,13 @@ void miniServidor::construirProximo()
     m_esperando.clear();
     m_construindo = true;
     m_lendo = tirarFoto();
+    m_emCurso = m_lendo;
     m_cursor = cursorVeiculoKml();
     const std::shared_ptr<foto> f = m_lendo;
-    m_trabalho.start(QRunnable::create([f] { f->escreverInicio(); }));
+    m_trabalho.start(QRunnable::create([f] {
+        if (!f->descartada)
+            f->escreverInicio();
+    }));
     lerFatia();
 }
 
@@ -383,39 +454,79 @@ void miniServidor::lerFatia()
     if (!m_lendo)
         return;
     const std::shared_ptr<foto> f = m_lendo;
-    const auto fatia = std::make_shared<const QVector<veiculoKml>>(conf->getVeiculosKml(m_cursor, VEICULOS_POR_FATIA));
-    if (fatia->size() == VEICULOS_POR_FATIA) {
-        m_trabalho.start(QRunnable::create([f, fatia] { f->escreverFrota(*fatia); }));
+    auto fatia = std::make_shared<const QVector<veiculoKml>>(conf->getVeiculosKml(m_cursor, m_veiculosPorFatia));
+    const bool ultima = fatia->size() < m_veiculosPorFatia;
+    if (ultima) {
+        // The last slice (or a failed read): the document is complete.
+        m_lendo.reset();
+    } else {
         m_proximaFatia->start();
-        return;
     }
-    // The last slice (or a failed read): the document is complete.
-    m_lendo.reset();
-    m_trabalho.start(QRunnable::create([this, f, fatia] {
-        f->escreverFrota(*fatia);
-        const QByteArray documento = f->terminar();
-        const QString erro = gravarArquivo(f->arquivo, documento);
-        QMetaObject::invokeMethod(this, [this, documento, erro] { documentoPronto(documento, erro); },
+    m_trabalho.start(QRunnable::create([this, f, fatia = std::move(fatia), ultima]() mutable {
+        if (!f->descartada)
+            f->escreverFrota(*fatia);
+        // The slice's texts, thousands of small blocks, are freed on the thread that made them:
+        // freed here, each would contend with that thread's reading of the next slice.
+        QMetaObject::invokeMethod(this, [fatia = std::move(fatia)] {}, Qt::QueuedConnection);
+        if (f->descartada)
+            f->descartarArquivo();
+        if (!ultima || f->descartada)
+            return;
+        const QVector<QByteArray> documento = f->terminar();
+        if (f->descartada) {
+            f->descartarArquivo();
+            return;
+        }
+        const QString erro = f->gravarArquivo();
+        QMetaObject::invokeMethod(this, [this, f, documento, erro] { documentoPronto(f, documento, erro); },
                                   Qt::QueuedConnection);
     }));
 }
 
-void miniServidor::documentoPronto(const QByteArray& documento, const QString& erroArquivo)
+void miniServidor::recomecarDocumento()
 {
+    if (m_construindo) {
+        SLOG("miniServidor::recomecarDocumento", 8, " %s\n", "documento em construção descartado");
+        if (m_emCurso) {
+            m_emCurso->descartada = true;
+            // Its file is let go on the thread that writes it, after what it has queued.
+            m_trabalho.start(QRunnable::create([f = std::move(m_emCurso)] { f->descartarArquivo(); }));
+        }
+        m_emCurso.reset();
+        m_lendo.reset();
+        m_proximaFatia->stop();
+        m_construindo = false;
+        // Its requests came before those waiting.
+        m_emConstrucao.append(m_esperando);
+        m_esperando = std::move(m_emConstrucao);
+        m_emConstrucao.clear();
+    }
+    if (!m_esperando.isEmpty())
+        m_recomeco->start();
+}
+
+void miniServidor::documentoPronto(const std::shared_ptr<foto>& f, const QVector<QByteArray>& documento,
+                                   const QString& erroArquivo)
+{
+    // A document dropped after it was written is not served.
+    if (f != m_emCurso)
+        return;
+    m_emCurso.reset();
     if (!erroArquivo.isEmpty())
         SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ",
              qPrintable(erroArquivo));
     const QList<pedido> atendidos = std::move(m_emConstrucao);
     m_emConstrucao.clear();
     m_construindo = false;
-    m_tamanhoAnterior = documento.size();
+    m_tamanhoPeca = 0;
+    for (const QByteArray& peca : documento)
+        m_tamanhoPeca = qMax(m_tamanhoPeca, peca.size());
     for (const pedido& p : atendidos) {
         // A reader that left meanwhile is gone.
         if (p.conexao && p.conexao->state() == QAbstractSocket::ConnectedState)
             responder(p.conexao, 200, p.semCorpo, documento);
     }
-    if (!m_esperando.isEmpty())
-        construirProximo();
+    construirSeEsperam();
 }
 
 // ---------------------------------------------------------------------------
@@ -579,6 +690,10 @@ void miniServidor::foto::escreverInicio()
 
 void miniServidor::foto::escreverFrota(const QVector<veiculoKml>& frota)
 {
+    if (frota.isEmpty())
+        return;
+    if (w.tamanho() == 0)
+        w.reservar(reserva);
     for (const veiculoKml& v : frota) {
         w.literal("        <Placemark>\n"
                   "            <description><![CDATA[");
@@ -600,13 +715,54 @@ void miniServidor::foto::escreverFrota(const QVector<veiculoKml>& frota)
                   "            </Point>\n"
                   "        </Placemark>\n");
     }
+    fecharPeca();
 }
 
-QByteArray miniServidor::foto::terminar()
+QVector<QByteArray> miniServidor::foto::terminar()
 {
     w.literal("    </Document>\n"
               "</kml>\n");
-    return w.resultado();
+    fecharPeca();
+    return std::move(pecas);
+}
+
+void miniServidor::foto::fecharPeca()
+{
+    pecas.append(w.resultado());
+    if (!erroArquivo.isEmpty())
+        return;
+    if (!saida) {
+        // Beside the file, readable by its owner alone (it holds the fleet).
+        saida = std::make_unique<QTemporaryFile>(arquivo + QStringLiteral(".XXXXXX"));
+        if (!saida->open()) {
+            erroArquivo = saida->errorString();
+            saida.reset();
+            return;
+        }
+    }
+    if (saida->write(pecas.last()) != pecas.last().size()) {
+        erroArquivo = saida->errorString();
+        saida.reset();
+    }
+}
+
+QString miniServidor::foto::gravarArquivo()
+{
+    if (!saida)
+        return erroArquivo;
+    if (!saida->flush()) {
+        erroArquivo = saida->errorString();
+    } else {
+        saida->close();
+        // The new file replaces the old one at once. Not synced to the disk: the next document
+        // rewrites it anyway, and a sync would hold every answer for the disk.
+        if (std::rename(QFile::encodeName(saida->fileName()).constData(), QFile::encodeName(arquivo).constData()) == 0)
+            saida->setAutoRemove(false);
+        else
+            erroArquivo = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    saida.reset();
+    return erroArquivo;
 }
 
 std::shared_ptr<miniServidor::foto> miniServidor::tirarFoto()
@@ -628,8 +784,8 @@ std::shared_ptr<miniServidor::foto> miniServidor::tirarFoto()
     f->de = codificado(tr(" de "));
     f->indicePontos = conf->pontosReferenciaIndice;
     f->nomesPontos = conf->pontosReferenciaNomes;
-    // About the size of the last document; grown as needed.
-    f->reserva = m_tamanhoAnterior + m_tamanhoAnterior / 8 + 4096;
+    // About the size of a piece of the last document; grown as needed.
+    f->reserva = m_tamanhoPeca + m_tamanhoPeca / 8 + 4096;
     return f;
 }
 
@@ -643,14 +799,21 @@ QString miniServidor::montarKml()
     f->escreverInicio();
     cursorVeiculoKml cursor;
     for (;;) {
-        const QVector<veiculoKml> fatia = conf->getVeiculosKml(cursor, VEICULOS_POR_FATIA);
+        const QVector<veiculoKml> fatia = conf->getVeiculosKml(cursor, m_veiculosPorFatia);
         f->escreverFrota(fatia);
-        if (fatia.size() < VEICULOS_POR_FATIA)
+        if (fatia.size() < m_veiculosPorFatia)
             break;
     }
-    const QByteArray documento = f->terminar();
-    const QString erro = gravarArquivo(f->arquivo, documento);
+    const QVector<QByteArray> pecas = f->terminar();
+    const QString erro = f->gravarArquivo();
     if (!erro.isEmpty())
         SLOG("miniServidor::montarKml", SDebug::ERRO | SDebug::ARQUIVO, " %s%s\n", "veiculos.kml: ", qPrintable(erro));
+    int tamanho = 0;
+    for (const QByteArray& peca : pecas)
+        tamanho += peca.size();
+    QByteArray documento;
+    documento.reserve(tamanho);
+    for (const QByteArray& peca : pecas)
+        documento += peca;
     return QString::fromUtf8(documento);
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QThreadPool>
+#include <QVector>
 #include <QWidget>
 
 #include "veiculokml.h"
@@ -33,7 +34,11 @@ class QTimer;
 // so the live table and the map go on while a large fleet is served. Each vehicle is read whole
 // in one query; a document may join slices read at different moments (a vehicle changed meanwhile
 // shows as its slice read it). Requests that come while a document is being made wait for the
-// next one, which reads the cache again.
+// next one, which reads the cache again. A document is kept as the pieces it was written in, one
+// per slice, and each answer hands them to its connection one at a time as the reader takes them:
+// no step of the event loop copies a whole document. A document never joins two fleets: when the
+// cached fleet starts over (a logout, a new cache, its vehicles emptied for a load) the one under
+// way is dropped and its requests get the next one.
 class miniServidor : public QWidget
 {
     Q_OBJECT
@@ -57,6 +62,16 @@ public:
     // Connection: close and, for the document, its type.
     static QByteArray cabecalho(int status, qint64 tamanho, bool documento);
 
+    // Vehicles read in one step of the GUI thread (at least 1).
+    void setVeiculosPorFatia(int n) { m_veiculosPorFatia = qMax(1, n); }
+
+public slots:
+    // The fleet being read is no longer the cache's (a logout, or the cache or its fleet rebuilt):
+    // the document under way is dropped (its slices not yet read are never read, and it is
+    // neither served nor saved), and the requests it was for wait for a new one, made once the
+    // event loop is back and there is a cache to read.
+    void recomecarDocumento();
+
 private slots:
     void tratarConexao();
 
@@ -68,7 +83,8 @@ private:
     // What the head of a request asks for: 0 for the document, else the error status to answer.
     static int avaliarPedido(const QByteArray& cabecalho, bool* semCorpo);
     void lerPedido(QTcpSocket* conexao);
-    void responder(QTcpSocket* conexao, int status, bool semCorpo, const QByteArray& corpo = QByteArray());
+    // The head, then the body's pieces handed to the connection as it takes them.
+    void responder(QTcpSocket* conexao, int status, bool semCorpo, const QVector<QByteArray>& corpo = {});
 
     // The texts and names of a document, read on the GUI thread (the icon saved beside it).
     std::shared_ptr<foto> tirarFoto();
@@ -78,7 +94,11 @@ private:
     // Reads the next slice of the document being made and hands it to the server's thread; the
     // slice after it comes once the events waiting meanwhile are handled.
     void lerFatia();
-    void documentoPronto(const QByteArray& documento, const QString& erroArquivo);
+    // A document is the pieces it was written in, one per slice: served and saved a piece at a
+    // time, never joined.
+    void documentoPronto(const std::shared_ptr<foto>& f, const QVector<QByteArray>& documento, const QString& erroArquivo);
+    // Starts the next document when requests wait, none is under way and the cache is there.
+    void construirSeEsperam();
 
     struct pedido
     {
@@ -88,14 +108,17 @@ private:
     QList<pedido> m_esperando;
     QList<pedido> m_emConstrucao;
     bool m_construindo = false;
-    // Vehicles read in one step of the GUI thread.
-    static constexpr int VEICULOS_POR_FATIA = 1000;
-    // The document whose fleet is being read, where its read stands and what runs its next slice.
+    int m_veiculosPorFatia = 1000;
+    // The document being made, from its first slice until it is served; the same document while
+    // its fleet is being read (m_lendo), where that read stands and what runs its next slice.
+    std::shared_ptr<foto> m_emCurso;
     std::shared_ptr<foto> m_lendo;
     cursorVeiculoKml m_cursor;
     QTimer* m_proximaFatia;
-    // The size of the last document: the next one is about the same.
-    int m_tamanhoAnterior = 0;
+    // Starts the document of the requests left by a dropped one.
+    QTimer* m_recomeco;
+    // The largest piece of the last document: those of the next one are about the same.
+    int m_tamanhoPeca = 0;
 
     uint16_t porta = 0;
     cliConf* conf;

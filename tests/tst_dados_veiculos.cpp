@@ -856,7 +856,7 @@ private slots:
     void veiculosKmlEmFatias()
     {
         // The feed's fleet read in slices: every vehicle once, in plate order, also where a run of
-        // equal plates and a vehicle without a plate meet the slices' edges.
+        // equal plates, a vehicle without a plate and the empty plates meet the slices' edges.
         QFETCH(int, porFatia);
         cache->insCliente(dadosCliente(1, "Cliente", "", ""));
         for (quint32 v = 1; v <= 600; ++v) {
@@ -868,6 +868,8 @@ private slots:
             cache->insVeiculo_posicao(p.registro());
         }
         sql(QStringLiteral("update veiculo set veiplaca = null where veioid = 400"));
+        // Empty plates are plates: after the vehicle without one, before every other.
+        sql(QStringLiteral("update veiculo set veiplaca = '' where veioid in (7, 500)"));
         QList<double> esperados;
         QSqlQuery q(bd());
         QVERIFY(q.exec(QStringLiteral("select p.veiplatitude from veiculo v join veiculo_posicao p on p.veipveioid = v.veioid"
@@ -875,7 +877,7 @@ private slots:
         while (q.next())
             esperados << q.value(0).toDouble();
         QCOMPARE(esperados.size(), 600);
-        QCOMPARE(esperados.first(), 400.0);
+        QCOMPARE(esperados.mid(0, 3), (QList<double>{400, 7, 500}));
 
         QList<double> lidos;
         cursorVeiculoKml cursor;
