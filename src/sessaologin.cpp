@@ -67,7 +67,11 @@ void sessaoLogin::trocarTemporaria(tcpClient* nova)
         m_conf->esquecerComando(quint16(m_ticketTemporaria));
         m_ticketTemporaria = -1;
     }
-    m_temporaria = m_ativa ? nova : nullptr;
+    if (nova && !m_ativa) {
+        nova->deleteLater();
+        nova = nullptr;
+    }
+    m_temporaria = nova;
 }
 
 void sessaoLogin::reservarTicketTemporaria(quint16 ticket)

@@ -960,8 +960,6 @@ void tst_frmmain_ciclo::prazoDaConexaoDeEventos()
     QVERIFY(prazo);
     if (logoff) {
         QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
-        // The one scripted server would answer the logout record on the next login's connection.
-        p.roteiro('C', 271, {});
         ui.respostasBotao.enqueue(0);
         j->logar();
     } else {
