@@ -106,6 +106,12 @@ stComando cliConf::getComando(quint16 ticket)
     return stComando();
 }
 
+void cliConf::esquecerComando(quint16 ticket)
+{
+    if (ticket < m_comandos.size())
+        m_comandos[ticket].solicitante = nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Cache life cycle
 

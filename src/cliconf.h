@@ -53,6 +53,9 @@ public:
     // ---- request tickets ----
     quint16 novoComando(quint32 codigo, const QVariant& parametros, QObject* solicitante);
     stComando getComando(quint16 ticket);
+    // A ticket whose reply nobody may act on any more: its requester is forgotten (the ticket
+    // itself stays taken).
+    void esquecerComando(quint16 ticket);
 
     // ---- cache life cycle ----
     QString iniciarBd();

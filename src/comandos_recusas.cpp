@@ -85,7 +85,10 @@ int comandos::nack_login(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
         return -1;
 
     if (conexao->getTipo() == tcpClient::TEMPORARIA) {
-        InterfaceUsuario::informacao(nullptr, tr("Conexão"), tr("Não foi possível fazer a conexão. Tente novamente."));
+        // The box opens after the readers: a modal loop here would stand over this very reader.
+        InterfaceUsuario::depoisDasLeituras(this, [] {
+            InterfaceUsuario::informacao(nullptr, tr("Conexão"), tr("Não foi possível fazer a conexão. Tente novamente."));
+        });
         return 0;
     }
     m_conf->limparSegredos();

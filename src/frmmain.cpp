@@ -115,7 +115,6 @@ frmMain::frmMain(cliConf* conf_, QApplication* app_, QWidget* parent, Qt::Window
     timerKeepAlive = new QTimer(this);
     tcpClientPrincipal = new tcpClient(this, conf, cmd, tcpClient::PRINCIPAL, timerKeepAlive);
     tcpClientEventos = new tcpClient(this, conf, cmd, tcpClient::EVENTOS);
-    conexaoTemporaria = nullptr;
 
     construirPasso(PASSO_ROSTER_A);
     // The chat page: the Argentine template for a Spanish locale, the general one otherwise.
@@ -255,31 +254,6 @@ bool frmMain::confirmar(const QString& texto)
     return InterfaceUsuario::perguntaSimNao(this, windowTitle(), texto);
 }
 
-namespace {
-
-// Connects without waiting (the events connection is asked for inside the login's reply, where
-// nothing could be read while it waited) and runs 'aoConectar' once connected. A newer attempt on
-// the same connection drops the older one's wait; a failure is announced by conexaoPerdida.
-void conectarEDepois(tcpClient* conexao, std::function<void()> aoConectar)
-{
-    const QString nome = QStringLiteral("esperaConexao");
-    delete conexao->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly);
-    auto* espera = new QObject(conexao);
-    espera->setObjectName(nome);
-    auto encerrar = [conexao, espera] {
-        QObject::disconnect(conexao, nullptr, espera, nullptr);
-        espera->deleteLater();
-    };
-    QObject::connect(conexao, &QAbstractSocket::connected, espera, [encerrar, aoConectar] {
-        encerrar();
-        aoConectar();
-    });
-    QObject::connect(conexao, &tcpClient::conexaoPerdida, espera, encerrar);
-    conexao->conectarSemEsperar();
-}
-
-} // namespace
-
 void frmMain::logar()
 {
     SLOG("frmMain::logar", SDebug::TESTE, " %s\n", "logar()");
@@ -325,8 +299,16 @@ void frmMain::iniciarLogin(int logar)
     tcpClientPrincipal->setServPorta(conf->getServidor(), conf->getPorta());
     conf->setPid(0);
     connect(progressoLogin, &QProgressDialog::canceled, this, qOverload<>(&frmMain::cancelarLogin));
+    // What this login starts belongs to its session; a session still running ends first.
+    encerrarSessao();
+    m_sessao = new sessaoLogin(this, conf);
+    m_sessao->adotar(tcpClientPrincipal);
+    m_sessao->adotar(tcpClientEventos);
     // A failed connect is announced by the connection's conexaoPerdida. This wait is outside every
-    // reader: a login starts logged out, when neither connection of the session is open.
+    // reader: a login starts logged out, and the end of the last session ended every connection it
+    // had open, the temporary one too, so no connection is left whose reader could be beneath it.
+    if (tcpClient::leiturasAtivas() > 0)
+        SLOG("frmMain::iniciarLogin", SDebug::ERRO, " %s\n", "login iniciado sob a leitura de uma conexão");
     if (tcpClientPrincipal->conectar()) {
         tcpClientPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
         conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
@@ -499,8 +481,11 @@ void frmMain::iniciarSegundaConexao()
     if (loginCancelado)
         return;
     tcpClientEventos->setServPorta(conf->getServidor(), conf->getPorta());
-    // Asked inside the login's reply: the connect does not wait there.
-    conectarEDepois(tcpClientEventos, [this] {
+    // Asked inside the login's reply: the connect does not wait there. It is the session's: its
+    // end drops the connect under way and its time-out.
+    if (!m_sessao)
+        return;
+    m_sessao->conectarEDepois(tcpClientEventos, [this] {
         if (!loginCancelado)
             tcpClientEventos->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
     });
@@ -610,6 +595,14 @@ void frmMain::loginFinalizado(bool error)
     enviarLogDesconexao();
 }
 
+void frmMain::encerrarSessao()
+{
+    sessaoLogin* s = m_sessao;
+    m_sessao = nullptr;
+    if (s)
+        s->encerrar();
+}
+
 void frmMain::limparSegredos()
 {
     conf->setSenha(QString());
@@ -645,10 +638,7 @@ void frmMain::cancelarLogin(bool silencioso)
 
     // A logout record still queued goes out before the connections close.
     tcpClientPrincipal->enviarPendentes(30000);
-    tcpClientPrincipal->abort();
-    tcpClientEventos->abort();
-    tcpClientPrincipal->close();
-    tcpClientEventos->close();
+    encerrarSessao();
     limparSegredos();
 
     conf->setOcorrenciasCarregadas(false);

@@ -15,6 +15,7 @@
 #include "dadosmacrorb72.h"
 #include "dadosveiculo.h"
 #include "registrojanelas.h"
+#include "sessaologin.h"
 
 #include <cstdint>
 #include <functional>
@@ -98,7 +99,10 @@ public:
     // Texts of the pop-ups still queued, and the report actions of the last completed login.
     const QStringList& popupsPendentes() const { return popupTextos; }
     const QList<QAction*>& acoesDeRelatorio() const { return acoesRelatorio; }
-    tcpClient* temporaria() const { return conexaoTemporaria; }
+    tcpClient* temporaria() const { return m_sessao ? m_sessao->temporaria() : nullptr; }
+    // The session of the login under way or in force: what it started ends with it. Null while
+    // logged out.
+    sessaoLogin* sessao() const { return m_sessao; }
     // How the window ends its event loop (exit code); tests replace it, since ending the
     // loop also ends every nested loop of the thread. The last code asked for, or -1.
     void setSaidaDoLaco(std::function<void(int)> sair) { m_sair = std::move(sair); }
@@ -358,8 +362,12 @@ public:
     QString hostFabricante() const { return m_hostFabricante; }
     void setHostFabricante(const QString& host) { m_hostFabricante = host; }
     static QString hostFabricantePadrao();
-    // A new one-off connection in place of the last one, connecting without waiting.
+    // A new one-off connection of the session in place of the last one, connecting without
+    // waiting; null while logged out.
     tcpClient* abrirConexaoTemporaria();
+    // Ends the session and everything it started (connections, connects under way, the
+    // temporary connection and its ticket).
+    void encerrarSessao();
     void criarArquivoLogDesconexao();
     void enviarLogDesconexao();
     // The disconnection record's file for a login, inside the working folder; empty when the
@@ -406,7 +414,7 @@ private:
     // The globe viewer's refresh time (a time of day read as a duration).
     QTime tempoUpdateGoogle() const;
     QList<QLineEdit*> editsFiltro;
-    tcpClient* conexaoTemporaria = nullptr;
+    QPointer<sessaoLogin> m_sessao;
     frmProgresso* progressoLogin = nullptr;
 
     // Central frame, table and column-filter bar.

@@ -588,47 +588,47 @@ void frmMain::telaModoAdministrador(bool status)
 
 tcpClient* frmMain::abrirConexaoTemporaria()
 {
-    if (conexaoTemporaria) {
-        // It may be the connection whose handler runs now: it does nothing more after the
-        // abort and goes once control is back in the event loop.
-        tcpClient* velha = conexaoTemporaria;
-        conexaoTemporaria = nullptr;
-        velha->abort();
-        velha->close();
-        velha->deleteLater();
-    }
+    // The connection is the session's: the end of the login ends it. Logged out there is none.
+    if (!m_sessao)
+        return nullptr;
     auto* nova = new tcpClient(this, conf, cmd, tcpClient::TEMPORARIA);
-    conexaoTemporaria = nova;
+    // The last one goes: it may be the connection whose handler runs now.
+    m_sessao->trocarTemporaria(nova);
     nova->setServPorta(conf->getServidor(), conf->getPorta());
-    // Never waited for: this is often asked from inside a reply, whose connection (and the
-    // whole window) would stand still while it connects.
-    nova->conectarSemEsperar();
     return nova;
 }
 
 void frmMain::report(QObject* solicitante)
 {
     tcpClient* nova = abrirConexaoTemporaria();
+    if (!nova) {
+        SLOG("frmMain::report", SDebug::ERRO, " %s\n", "conexão temporária pedida sem login: nada enviado");
+        return;
+    }
     // The handshake's ticket is taken now: the requester looks it up as soon as it has asked.
-    nova->setProperty("ticketReport", QVariant(uint(conf->novoComando(85, QVariant(), solicitante))));
-    // A connection replaced by a later call before it connected says nothing.
-    connect(nova, &QAbstractSocket::connected, this, [this, nova] {
-        if (conexaoTemporaria == nova)
-            nova->report(nullptr);
-    });
-    auto falha = std::make_shared<QMetaObject::Connection>();
-    *falha = connect(nova, &tcpClient::conexaoPerdida, this, [this, nova, falha] {
-        disconnect(*falha);
-        if (conexaoTemporaria != nova)
-            return;
-        // The box opens once the reply that asked for the download has been read.
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
-            InterfaceUsuario::informacao(this, tr("Erro de conexão"),
-                                         tr("Erro ao abrir conexão temporária. Tente novamente!"));
+    const quint16 ticket = conf->novoComando(85, QVariant(), solicitante);
+    nova->setProperty("ticketReport", QVariant(uint(ticket)));
+    sessaoLogin* sessao = m_sessao;
+    sessao->reservarTicketTemporaria(ticket);
+    // Never waited for: this is often asked from inside a reply, whose connection (and the whole
+    // window) would stand still while it connects. A connection replaced by a later call, or
+    // ended with its session, before it connected says nothing; only the failure to connect is
+    // this box's, a loss after connecting is the download's.
+    sessao->conectarEDepois(
+        nova,
+        [sessao, nova] {
+            if (sessao->temporaria() == nova)
+                nova->report(nullptr);
+        },
+        [this, sessao, nova] {
+            if (sessao->temporaria() != nova)
+                return;
+            // The box opens once the reply that asked for the download has been read.
+            InterfaceUsuario::depoisDasLeituras(sessao, sessao->enquantoAtiva([this] {
+                InterfaceUsuario::informacao(this, tr("Erro de conexão"),
+                                             tr("Erro ao abrir conexão temporária. Tente novamente!"));
+            }));
         });
-    });
-    // Only the failure to connect is this box's: a loss after connecting is the download's.
-    connect(nova, &QAbstractSocket::connected, this, [falha] { QObject::disconnect(*falha); });
 }
 
 // ---- the vehicle window ---------------------------------------------------------------------

@@ -47,6 +47,7 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int tipo_, Q
       m_bufferArray(new quint8[TAMANHO_BUFFER]),
       m_prazoLeitura(PRAZO_LEITURA),
       m_intervaloKeepAlive(INTERVALO_KEEPALIVE),
+      m_prazoConexao(new QTimer(this)),
       m_geracao(0),
       m_geracaoLeitura(0),
       m_lendo(false),
@@ -59,6 +60,11 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int tipo_, Q
     LOGTCP("tcpClient::tcpClient", SDebug::REDE, " %s\n", "> Criando objeto");
     // Only wakes a read that waits for bytes, so that it can look at its deadline.
     m_despertador.setSingleShot(true);
+    m_prazoConexao->setObjectName(QStringLiteral("prazoConexao"));
+    m_prazoConexao->setSingleShot(true);
+    m_prazoConexao->setInterval(TEMPO_CONEXAO);
+    connect(m_prazoConexao, &QTimer::timeout, this, &tcpClient::esgotarConexao);
+    connect(this, &QAbstractSocket::connected, m_prazoConexao, &QTimer::stop);
 
     // channelReadyRead, not readyRead: the socket does not signal readyRead again while a slot
     // of it runs, and a modal loop opened between two frames must still get this connection's
@@ -454,6 +460,7 @@ void tcpClient::setServPorta(QString servidor, uint16_t porta)
 void tcpClient::iniciarConexao()
 {
     LOGTCP("tcpClient::conectar", SDebug::REDE, " %s\n", "conectar()");
+    m_prazoConexao->stop();
     abort();
     // A new attempt: a reader still waiting on the old one stops, and a loss of the old
     // one that is still waiting to be announced is dropped.
@@ -468,15 +475,33 @@ void tcpClient::conectarSemEsperar()
     iniciarConexao();
     // The socket's own connect has no deadline: past TEMPO_CONEXAO the attempt is dropped and
     // announced as a time-out. A refusal or a host not found is announced by displayError.
-    const quint32 geracao = m_geracao;
-    QTimer::singleShot(TEMPO_CONEXAO, this, [this, geracao] {
-        if (geracao != m_geracao || m_perdaRelatada || state() == QAbstractSocket::ConnectedState)
-            return;
-        abort();
-        setSocketError(QAbstractSocket::SocketTimeoutError);
-        setErrorString(tr("Tempo esgotado ao conectar ao servidor"));
-        relatarPerda(QAbstractSocket::SocketTimeoutError);
-    });
+    m_prazoConexao->start();
+}
+
+void tcpClient::esgotarConexao()
+{
+    // Only an attempt still connecting times out: one that connected, failed or was ended (a
+    // logout, a newer attempt) is no concern of this deadline.
+    const QAbstractSocket::SocketState s = state();
+    if (m_perdaRelatada || (s != QAbstractSocket::HostLookupState && s != QAbstractSocket::ConnectingState))
+        return;
+    abort();
+    setSocketError(QAbstractSocket::SocketTimeoutError);
+    setErrorString(tr("Tempo esgotado ao conectar ao servidor"));
+    relatarPerda(QAbstractSocket::SocketTimeoutError);
+}
+
+void tcpClient::encerrar()
+{
+    LOGTCP("tcpClient::encerrar", SDebug::REDE, " %s\n", "encerrar()");
+    m_prazoConexao->stop();
+    abort();
+    close();
+    // As a new attempt would: a reader still waiting on this one stops and a loss of it still
+    // waiting to be announced is dropped; and nothing of it is announced from now on.
+    ++m_geracao;
+    m_perdaRelatada = true;
+    m_semDados.invalidate();
 }
 
 bool tcpClient::conectar()

@@ -163,8 +163,15 @@ public:
     // announced by conexaoPerdida(), once; the caller need not report it again.
     bool conectar();
     // The same without waiting: connected() follows, or a failure announced by conexaoPerdida(),
-    // once (past TEMPO_CONEXAO as a time-out).
+    // once (past TEMPO_CONEXAO as a time-out). The time-out is the timer "prazoConexao", a child
+    // of the connection; it concerns only its own attempt: connected, failed or ended, the attempt
+    // has nothing left to time out.
     void conectarSemEsperar();
+    // Ends the attempt under way or the connection, as the end of a session does: stops the connect's
+    // time-out, drops what is queued and unread, closes, and makes every late event of the attempt do
+    // nothing (a reader still waiting on it stops, a loss still to be announced is dropped, no loss of
+    // it is announced).
+    void encerrar();
     // Writes the login frame: the three texts, the socket's local IPv4 address, and the
     // client state's version bytes, session id and Qt version text, the default locale's
     // name and the zone's id. Returns the write's result (FALHA when it cannot be built).
@@ -795,6 +802,8 @@ private:
     // One frame of the receive loop; false when the loop must stop.
     bool tratarQuadro();
     void iniciarConexao();
+    // The time-out of conectarSemEsperar.
+    void esgotarConexao();
     void relatarPerda(QAbstractSocket::SocketError erro);
     // The end of the last frame in progress: the operator's input may be handled again.
     static void liberarEntrada();
@@ -841,6 +850,7 @@ private:
     int m_intervaloKeepAlive;
     QElapsedTimer m_semDados;  // since the last byte that a waiting read got
     QTimer m_despertador;      // wakes a waiting read at its deadline
+    QTimer* m_prazoConexao;    // the time-out of a connect that does not wait
     quint32 m_geracao;         // counts connection attempts
     quint32 m_geracaoLeitura;  // the attempt that the running reader reads from
     bool m_lendo;

@@ -534,7 +534,9 @@ void tst_comandos::recusaDeLogin()
     QCOMPARE(a.proximo(), 0);
     if (tipo == tcpClient::TEMPORARIA) {
         QCOMPARE(recusados.count(), 0);
-        QCOMPARE(a.ui.titulos(), QStringList{QStringLiteral("Conexão")});
+        // The box opens after the handler has returned.
+        QVERIFY(a.ui.mensagens.isEmpty());
+        ESPERAR_IGUAL(a.ui.titulos(), QStringList{QStringLiteral("Conexão")});
         return;
     }
     QCOMPARE(recusados.count(), 1);

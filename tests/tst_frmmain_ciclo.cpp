@@ -177,6 +177,10 @@ private slots:
     void avisoDeAparencia();
     void vistaDeConfiguracao();
     void conexaoTemporaria();
+    void prazoDaConexaoDeEventos_data();
+    void prazoDaConexaoDeEventos();
+    void logoffEncerraAConexaoTemporaria();
+    void recusaNaConexaoTemporaria();
     void registroDeDesconexao();
     void nomeDoRegistro_data();
     void nomeDoRegistro();
@@ -884,11 +888,15 @@ void tst_frmmain_ciclo::vistaDeConfiguracao()
 
 // The first report connects and sends 85; two in a row abort the first and only the second
 // completes; a report from a handler of that connection is safe; a failure shows its box.
+// Logged out there is no temporary connection to ask for.
 void tst_frmmain_ciclo::conexaoTemporaria()
 {
     GravadorInterface ui;
     ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     auto j = abrir(ui, false);
+    j->report(j.get());
+    QVERIFY(!j->temporaria());
+    QVERIFY(relogar(j.get(), ui));
     QSignalSpy ok(j->dispatcher(), &comandos::reportOk);
     j->report(j.get());
     QVERIFY(m_central->temporaria().aguardarQuadro('R', 85));
@@ -924,6 +932,119 @@ void tst_frmmain_ciclo::conexaoTemporaria()
     j->report(j.get());
     ESPERAR_IGUAL(ui.titulos(), QStringList{QStringLiteral("Erro de conexão")});
     QCOMPARE(ui.mensagens.at(0).texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
+}
+
+// A connect's time-out (the connection's timer "prazoConexao") concerns its own attempt only.
+// Fired while the events connection still connects, it ends the login as a failure of the second
+// connection. Fired after a logoff or a cancelled login ended that attempt, while the next login
+// waits for the central's reply, it does nothing: that login goes on and completes.
+void tst_frmmain_ciclo::prazoDaConexaoDeEventos_data()
+{
+    QTest::addColumn<QString>("fim");
+    QTest::newRow("tentativa em curso") << QString();
+    QTest::newRow("logoff") << QStringLiteral("logoff");
+    QTest::newRow("login cancelado com a conexao de eventos em curso") << QStringLiteral("cancelamento");
+}
+
+void tst_frmmain_ciclo::prazoDaConexaoDeEventos()
+{
+    QFETCH(QString, fim);
+    servidorTeste& p = m_central->principal();
+    const bool logoff = fim == QLatin1String("logoff");
+    if (!logoff)
+        p.roteiro('L', 1, {}); // the central holds its answer: the login stays under way
+    GravadorInterface ui;
+    auto j = abrir(ui, logoff);
+    QTimer* prazo = j->eventos()->findChild<QTimer*>(QStringLiteral("prazoConexao"));
+    QVERIFY(prazo);
+    if (logoff) {
+        QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
+        ui.respostasBotao.enqueue(0);
+        j->logar();
+    } else {
+        QVERIFY(p.aguardarQuadro('L', 1, nullptr, testsupport::prazoEspera()));
+        QCOMPARE(j->getEstadoLogin(), int(frmMain::EM_LOGIN));
+        j->iniciarSegundaConexao();
+        QCOMPARE(j->eventos()->state(), QAbstractSocket::ConnectingState);
+        if (fim.isEmpty()) {
+            QVERIFY(QMetaObject::invokeMethod(prazo, "timeout"));
+            QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+            const QStringList doca = linhasDoca(j.get());
+            QVERIFY(doca.contains(QStringLiteral("Falha na segunda conexão.")));
+            QVERIFY(doca.contains(QStringLiteral("O seguinte erro ocorreu: Tempo esgotado ao conectar ao servidor.")));
+            QVERIFY(ui.mensagens.isEmpty());
+            return;
+        }
+        ui.respostasBotao.enqueue(0);
+        j->logar();
+    }
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+
+    // The next login, with the central slow to answer it.
+    p.roteiro('L', 1, {});
+    p.limparRecebidos();
+    const int caixas = ui.mensagens.size();
+    const int linhas = linhasDoca(j.get()).size();
+    ui.respostasDialogo.enqueue(preencherLogin());
+    j->logar();
+    quadroTeste login;
+    QVERIFY(p.aguardarQuadro('L', 1, &login, testsupport::prazoEspera()));
+    QVERIFY(QMetaObject::invokeMethod(prazo, "timeout"));
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::EM_LOGIN));
+    QCOMPARE(ui.mensagens.size(), caixas);
+    QVERIFY(!linhasDoca(j.get()).mid(linhas).contains(QStringLiteral("Falha na segunda conexão.")));
+    QSignalSpy finalizado(j->dispatcher(), &comandos::loginFinalizado);
+    p.enviarQuadro('A', 1, login.ticket, C::blocoLogin(7));
+    ESPERAR_IGUAL(j->getEstadoLogin(), int(frmMain::LOGADO));
+    QCOMPARE(finalizado.size(), 1);
+}
+
+// A logoff ends the temporary connection with its session: its connect under way never sends
+// the handshake, its ticket has no requester any more, and no connection of the ended session is
+// left open beneath the next login's connect, which logs in.
+void tst_frmmain_ciclo::logoffEncerraAConexaoTemporaria()
+{
+    GravadorInterface ui;
+    auto j = abrir(ui);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
+    QObject solicitante;
+    j->report(&solicitante);
+    QPointer<tcpClient> velha = j->temporaria();
+    QVERIFY(velha);
+    const quint16 ticket = quint16(velha->property("ticketReport").toUInt());
+    QCOMPARE(m_conf.getComando(ticket).solicitante.data(), &solicitante);
+    ui.respostasBotao.enqueue(0);
+    j->logar();
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QVERIFY(!j->temporaria());
+    QVERIFY(!m_conf.getComando(ticket).solicitante);
+    for (tcpClient* c : j->findChildren<tcpClient*>())
+        QCOMPARE(c->state(), QAbstractSocket::UnconnectedState);
+    ESPERAR_VERDADE(velha.isNull());
+
+    QVERIFY(relogar(j.get(), ui));
+    for (const quadroTeste& q : m_central->temporaria().recebidos())
+        QVERIFY(q.tipo != 'R' || q.ticket != ticket);
+    QVERIFY(ui.mensagens.size() == 1); // the logoff's question
+}
+
+// The central refuses the temporary connection's handshake: the "Conexão" box opens once the
+// reader has unwound, and the session goes on.
+void tst_frmmain_ciclo::recusaNaConexaoTemporaria()
+{
+    GravadorInterface ui;
+    auto j = abrir(ui);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
+    // The refusal comes as one of a login.
+    m_central->temporaria().roteiro(
+        'R', 85, {S::bruta(P::quadro('N', 1, 0, S::nack(QStringLiteral("sessao desconhecida")).corpo))});
+    const int antes = ui.mensagens.size();
+    j->report(j.get());
+    ESPERAR_VERDADE(ui.mensagens.size() > antes);
+    QCOMPARE(ui.mensagens.last().titulo, QStringLiteral("Conexão"));
+    QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Não foi possível fazer a conexão. Tente novamente."));
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
+    QCOMPARE(j->principal()->state(), QAbstractSocket::ConnectedState);
 }
 
 // Off: no file and no 258. On: the first login sends empty texts and zeros; after a logoff the

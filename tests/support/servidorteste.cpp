@@ -73,8 +73,12 @@ bool servidorTeste::aguardarCliente(int ms)
 void servidorTeste::novaConexao()
 {
     while (QTcpSocket* s = m_servidor.nextPendingConnection()) {
-        if (m_cliente)
+        if (m_cliente) {
             m_cliente->abort();
+            // What was still queued answered the client that is gone (a logout record read as the
+            // next login connects): it is not the new client's.
+            m_fila.clear();
+        }
         m_cliente = s;
         s->setParent(this);
         s->setSocketOption(QAbstractSocket::LowDelayOption, 1);

@@ -1,0 +1,112 @@
+#include "sessaologin.h"
+
+#include "cliconf.h"
+#include "sdebug.h"
+#include "tcpclient.h"
+
+sessaoLogin::sessaoLogin(QObject* parent, cliConf* conf) : QObject(parent), m_conf(conf)
+{
+    setObjectName(QStringLiteral("sessaoLogin"));
+    SLOG("sessaoLogin::sessaoLogin", SDebug::TESTE, " %s\n", "sessão iniciada");
+}
+
+sessaoLogin::~sessaoLogin() = default;
+
+void sessaoLogin::adotar(tcpClient* conexao)
+{
+    if (!conexao || !m_ativa)
+        return;
+    m_conexoes.removeAll(QPointer<tcpClient>());
+    if (!m_conexoes.contains(conexao))
+        m_conexoes << conexao;
+}
+
+void sessaoLogin::conectarEDepois(tcpClient* conexao, std::function<void()> aoConectar, std::function<void()> aoFalhar)
+{
+    if (!conexao || !m_ativa)
+        return;
+    delete m_esperas.take(conexao);
+    auto* espera = new QObject(this);
+    m_esperas.insert(conexao, espera);
+    // From inside its own slot: out of the table first, so that nothing deletes it under the slot.
+    auto terminar = [this, conexao, espera] {
+        if (m_esperas.value(conexao) == espera)
+            m_esperas.remove(conexao);
+        QObject::disconnect(conexao, nullptr, espera, nullptr);
+        espera->deleteLater();
+    };
+    connect(conexao, &QAbstractSocket::connected, espera, [terminar, aoConectar] {
+        terminar();
+        aoConectar();
+    });
+    connect(conexao, &tcpClient::conexaoPerdida, espera, [terminar, aoFalhar] {
+        terminar();
+        if (aoFalhar)
+            aoFalhar();
+    });
+    conexao->conectarSemEsperar();
+}
+
+tcpClient* sessaoLogin::temporaria() const
+{
+    return m_temporaria;
+}
+
+void sessaoLogin::trocarTemporaria(tcpClient* nova)
+{
+    if (tcpClient* velha = m_temporaria) {
+        // It may be the connection whose handler runs now: after this it does nothing more, and
+        // it goes once control is back in the event loop.
+        m_temporaria = nullptr;
+        delete m_esperas.take(velha);
+        velha->encerrar();
+        velha->deleteLater();
+    }
+    if (m_ticketTemporaria >= 0) {
+        // Its handshake's reply, should one still come, has no requester.
+        m_conf->esquecerComando(quint16(m_ticketTemporaria));
+        m_ticketTemporaria = -1;
+    }
+    if (nova && !m_ativa) {
+        nova->deleteLater();
+        nova = nullptr;
+    }
+    m_temporaria = nova;
+}
+
+void sessaoLogin::reservarTicketTemporaria(quint16 ticket)
+{
+    if (m_ticketTemporaria >= 0 && m_ticketTemporaria != ticket)
+        m_conf->esquecerComando(quint16(m_ticketTemporaria));
+    m_ticketTemporaria = ticket;
+    if (!m_ativa)
+        trocarTemporaria(nullptr);
+}
+
+std::function<void()> sessaoLogin::enquantoAtiva(std::function<void()> acao)
+{
+    QPointer<sessaoLogin> eu(this);
+    return [eu, acao] {
+        if (eu && eu->ativa())
+            acao();
+    };
+}
+
+void sessaoLogin::encerrar()
+{
+    if (!m_ativa)
+        return;
+    m_ativa = false;
+    SLOG("sessaoLogin::encerrar", SDebug::TESTE, " %s\n", "sessão encerrada");
+    // A wait in the table is not running: one that runs has taken itself out.
+    qDeleteAll(m_esperas);
+    m_esperas.clear();
+    // The request connection first, then the events connection, then the temporary one.
+    for (const QPointer<tcpClient>& c : qAsConst(m_conexoes))
+        if (c)
+            c->encerrar();
+    m_conexoes.clear();
+    trocarTemporaria(nullptr);
+    emit terminou();
+    deleteLater();
+}

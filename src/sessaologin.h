@@ -1,0 +1,73 @@
+#ifndef SESSAOLOGIN_H
+#define SESSAOLOGIN_H
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class cliConf;
+class tcpClient;
+
+// What one login starts, with one owner that the end of the login ends.
+//
+// The main window makes a session at the start of every login and ends it at every end of a
+// login (logoff, cancellation, lost connection, refusal, restart). Everything the login starts
+// belongs to it: the attempts of the request and events connections (a connect under way and its
+// time-out), the temporary connection with the ticket kept for its handshake, and whatever else
+// is tied to terminou(). Ending the session ends them together, so that no piece has to remember
+// to be stopped on its own.
+//
+// A late event of an ended session (a connect that completes, a time-out, a reply, a queued
+// call) is recognised in one way: what waits for it runs through enquantoAtiva(), with the
+// session as its context, and does nothing once the session has ended.
+class sessaoLogin : public QObject
+{
+    Q_OBJECT
+
+public:
+    sessaoLogin(QObject* parent, cliConf* conf);
+    ~sessaoLogin() override;
+
+    bool ativa() const { return m_ativa; }
+
+    // A connection whose attempts end with the session.
+    void adotar(tcpClient* conexao);
+    // Connects without waiting (the connection is adopted) and runs 'aoConectar' once connected;
+    // when the attempt fails before that, 'aoFalhar' (when given) runs once no reader is in the
+    // middle of a frame. A newer call for the same connection drops the older one's wait; the end
+    // of the session drops every wait.
+    void conectarEDepois(tcpClient* conexao, std::function<void()> aoConectar,
+                         std::function<void()> aoFalhar = {});
+
+    // The temporary connection: at most one at a time. trocarTemporaria ends the one there is,
+    // with the ticket of its handshake, and keeps the new one (or none).
+    tcpClient* temporaria() const;
+    void trocarTemporaria(tcpClient* nova);
+    // The ticket reserved for the handshake of the temporary connection: forgotten with it.
+    void reservarTicketTemporaria(quint16 ticket);
+
+    // The action, made to run only while this session lasts.
+    std::function<void()> enquantoAtiva(std::function<void()> acao);
+
+    // Ends everything the session started: the attempts of the adopted connections, the
+    // temporary connection and its ticket, every wait; then emits terminou() and goes. A second
+    // call does nothing.
+    void encerrar();
+
+signals:
+    // Once, when the session ends: what else it started ends here.
+    void terminou();
+
+private:
+    cliConf* m_conf;
+    bool m_ativa = true;
+    QList<QPointer<tcpClient>> m_conexoes;
+    QHash<tcpClient*, QPointer<QObject>> m_esperas;
+    QPointer<tcpClient> m_temporaria;
+    int m_ticketTemporaria = -1;
+};
+
+#endif // SESSAOLOGIN_H
