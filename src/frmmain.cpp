@@ -304,6 +304,11 @@ void frmMain::iniciarLogin(int logar)
     m_sessao = new sessaoLogin(this, conf);
     m_sessao->adotar(tcpClientPrincipal);
     m_sessao->adotar(tcpClientEventos);
+    // A feed document under way reads this session's fleet: it ends with the session.
+    connect(m_sessao, &sessaoLogin::terminou, this, [this] {
+        if (servidorKml)
+            servidorKml->recomecarDocumento();
+    });
     // A failed connect is announced by the connection's conexaoPerdida. This wait is outside every
     // reader: a login starts logged out, and the end of the last session ended every connection it
     // had open, the temporary one too, so no connection is left whose reader could be beneath it.
@@ -626,9 +631,6 @@ void frmMain::cancelarLogin(bool silencioso)
     if (progressoLogin)
         progressoLogin->hide();
     timerKeepAlive->stop();
-    // The feed's document under way reads this session's fleet.
-    if (servidorKml)
-        servidorKml->recomecarDocumento();
     lstResumoAlertas->clear();
     lstResumoMensagens->clear();
     lstResumoMacros->clear();
