@@ -6,6 +6,7 @@
 #include "amostrasteste.h"
 #include "centraldemonstracao.h"
 #include "centralteste.h"
+#include "cliconf.h"
 #include "comandos.h"
 #include "estruturas.h"
 #include "frmcadeventobase.h"
@@ -586,6 +587,14 @@ QList<gravacaoCadastro> gravacoesCadastro()
       << gravacaoCadastro{"novo layout PRV8", "actLayoutMacroPrv8", 353, QStringLiteral("Coleta noturna"),
                           [](tcpClient* t, QObject* j) {
                               t->atualizarTecladoPRV8(j, 0, QStringLiteral("Coleta noturna"), QString());
+                          }}
+      << gravacaoCadastro{"nova macro RB72", "actMacrosRb72", 363, QStringLiteral("Descarga noturna"),
+                          [](tcpClient* t, QObject* j) {
+                              // The request carries the macro the register put in the cache.
+                              qobject_cast<frmMain*>(j)->getConf()->insMacroRb72(
+                                  0, QStringLiteral("Descarga noturna"), QStringLiteral("Doca      "),
+                                  QStringLiteral("Doca [NNNN]"), 0, 0, 0);
+                              t->insMacroRb72(j, 0);
                           }};
     return r;
 }

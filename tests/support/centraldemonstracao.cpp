@@ -27,6 +27,9 @@ using P = protocoloTeste;
 
 // The one command the central refuses: the odometer adjustment.
 constexpr quint16 kCodigoRecusado = 157;
+// The list of the RB72 macros, which travels in a layout of its own: one array per macro,
+// counted in four bytes.
+constexpr quint16 kListaMacrosRb72 = 363;
 // A report asked over the temporary connection.
 constexpr quint16 kCodigoRelatorio = 124;
 // The fleet raises an occurrence now and then: a command's answer stays in sight meanwhile.
@@ -172,6 +175,8 @@ const QList<gravacao>& tabelaGravacoes()
         r << salvar(52, 54, 0, R::ID, {{1, 1}}) << excluir(53, 54, 0);
         r << salvar(352, 353, 0, R::ID, {{1, 1}}) << excluir(355, 353, 0);
         r << salvar(136, 138, 0, R::ID, {{1, 1}}) << excluir(137, 138, 0);
+        // RB72 macros: name, form and macro text.
+        r << salvar(132, kListaMacrosRb72, 0, R::ID, faixa(1, 3, 1)) << excluir(133, kListaMacrosRb72, 0);
         // Reference points.
         r << salvar(38, 41, -1, R::ID, faixa(0, 7, 2)) << salvar(39, 41, 0, R::VAZIO, faixa(1, 8, 2))
           << excluir(40, 41, 0);
@@ -229,6 +234,41 @@ QList<QList<parametroTeste>> registrosDoBloco(const QByteArray& bloco)
             r << registros;
     }
     return r;
+}
+
+QString campoTexto(const QList<parametroTeste>& registro, int id)
+{
+    for (const parametroTeste& p : registro)
+        if (p.id == id)
+            return p.latin1();
+    return QString();
+}
+
+// The records of a list as its answer carries them.
+QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& corpo)
+{
+    if (lista != kListaMacrosRb72)
+        return registrosDoBloco(corpo);
+    // The four-byte count read as a block's one-byte count (the sample holds few macros).
+    return corpo.size() < 4 ? QList<QList<parametroTeste>>() : registrosDoBloco(corpo.left(1) + corpo.mid(4));
+}
+
+// The answer of a list holding these records.
+QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros)
+{
+    if (lista == kListaMacrosRb72) {
+        QList<macrosRb72Teste::macro> macros;
+        for (const QList<parametroTeste>& r : registros)
+            macros << macrosRb72Teste::macro{quint32(campoNumerico(r, 0)), campoTexto(r, 1),
+                                             campoTexto(r, 2),         campoTexto(r, 3),
+                                             quint32(campoNumerico(r, 4)), quint32(campoNumerico(r, 5)),
+                                             quint8(campoNumerico(r, 6))};
+        return macrosRb72Teste::blocoMacros(macros);
+    }
+    QList<QByteArray> blocos;
+    for (const QList<parametroTeste>& r : registros)
+        blocos << P::bloco(r);
+    return cargaTeste::blocoArrays(blocos);
 }
 
 } // namespace
@@ -774,15 +814,13 @@ void centralDemonstracao::manterLista(quint16 lista)
     if (lista == 0 || m_listas.contains(lista))
         return;
     const QList<servidorTeste::resposta> respostas = m_central.principal().respostas('C', lista);
-    m_listas.insert(lista, respostas.isEmpty() ? QList<QList<parametroTeste>>() : registrosDoBloco(respostas.first().corpo));
+    m_listas.insert(lista, respostas.isEmpty() ? QList<QList<parametroTeste>>()
+                                               : registrosDaLista(lista, respostas.first().corpo));
 }
 
 void centralDemonstracao::publicarLista(quint16 lista)
 {
-    QList<QByteArray> registros;
-    for (const QList<parametroTeste>& r : m_listas.value(lista))
-        registros << P::bloco(r);
-    m_central.principal().roteiro('C', lista, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+    m_central.principal().roteiro('C', lista, {servidorTeste::ack(corpoDaLista(lista, m_listas.value(lista)))});
 }
 
 void centralDemonstracao::roteirizarGravacoes()
