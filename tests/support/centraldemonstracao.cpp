@@ -30,6 +30,24 @@ constexpr quint16 kCodigoRecusado = 157;
 // The list of the RB72 macros, which travels in a layout of its own: one array per macro,
 // counted in four bytes.
 constexpr quint16 kListaMacrosRb72 = 363;
+// A list answered by the parent its request names (its value 0): the records saved for a parent
+// hold it in the field 'pai', and a parent none were saved for keeps the sample's records; the
+// list 'outros' holds the records of both lists that the parent's list lacks (the vehicles of a
+// vehicle group and those it may still take).
+struct listaPorPai
+{
+    quint16 lista, outros;
+    int pai;
+};
+constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}};
+
+const listaPorPai* porPai(quint16 lista)
+{
+    for (const listaPorPai& l : kListasPorPai)
+        if (l.lista == lista || l.outros == lista)
+            return &l;
+    return nullptr;
+}
 // A report asked over the temporary connection.
 constexpr quint16 kCodigoRelatorio = 124;
 // The fleet raises an occurrence now and then: a command's answer stays in sight meanwhile.
@@ -146,7 +164,7 @@ const QList<gravacao>& tabelaGravacoes()
         r << salvar(59, 62, -1, R::ID, faixa(0, 6, 1)) << salvar(66, 62, 0, R::VAZIO, faixa(1, 6, 2))
           << excluir(61, 62, 0);
         r << salvar(387, 388, -1, R::VAZIO, {{0, 1, 'u'}}) << salvar(400, 388, 1, R::VAZIO, {{0, 1, 'u'}})
-          << excluir(392, 388, 0);
+          << excluir(392, 388, 0) << comFilhos(salvar(390, 0, 0, R::VAZIO, {}), 1, 391, 3, {{0, 0}});
         // Driving time: holiday tables with their holidays, justifications, monthly jobs, rules
         // (in both lists of rules).
         {
@@ -211,6 +229,11 @@ void definir(QList<parametroTeste>& registro, const parametroTeste& campo)
             return;
         }
     registro << campo;
+}
+
+bool temCampo(const QList<parametroTeste>& registro, int id)
+{
+    return std::any_of(registro.begin(), registro.end(), [id](const parametroTeste& p) { return p.id == id; });
 }
 
 quint64 campoNumerico(const QList<parametroTeste>& registro, int id)
@@ -820,6 +843,8 @@ void centralDemonstracao::manterLista(quint16 lista)
 
 void centralDemonstracao::publicarLista(quint16 lista)
 {
+    if (porPai(lista))
+        return; // answered by the parent asked for
     m_central.principal().roteiro('C', lista, {servidorTeste::ack(corpoDaLista(lista, m_listas.value(lista)))});
 }
 
@@ -847,9 +872,18 @@ void centralDemonstracao::roteirizarGravacoes()
                 s.enviarQuadro('A', codigo, q.ticket, detalhe(codigo, quint32(q.numero(0)), corpo));
         });
     }
-    connect(&s, &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
-        if (q.tipo == 'C')
-            gravar(q);
+    for (const listaPorPai& l : kListasPorPai)
+        for (quint16 lista : {l.lista, l.outros}) {
+            manterLista(lista);
+            s.roteiro('C', lista, {});
+        }
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C')
+            return;
+        if (porPai(q.codigo))
+            s.enviarQuadro('A', q.codigo, q.ticket,
+                           corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0)))));
+        gravar(q);
     });
 }
 
@@ -906,6 +940,9 @@ void centralDemonstracao::gravar(const quadroTeste& q)
             quint32 proximo = 0;
             for (const QList<parametroTeste>& f : filhos)
                 proximo = qMax(proximo, quint32(campoNumerico(f, 0)));
+            const listaPorPai* l = porPai(g->listaFilhos);
+            if (l)
+                m_pais.insert(qMakePair(l->lista, id));
             for (const QList<parametroTeste>& n : novos) {
                 QList<parametroTeste> filho{P::u32(g->pai, id)};
                 for (const campoGravado& c : g->camposFilhos)
@@ -914,6 +951,14 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                             definir(filho, convertido(v, c.registro, c.conversao));
                 if (campoNumerico(filho, 0) == 0)
                     definir(filho, P::u32(0, ++proximo));
+                // A child of a list answered by parent takes the other fields of the sample's
+                // record with its id.
+                for (quint16 c : l ? QList<quint16>{l->lista, l->outros} : QList<quint16>())
+                    for (const QList<parametroTeste>& r : m_listas.value(c))
+                        if (!temCampo(r, l->pai) && campoNumerico(r, 0) == campoNumerico(filho, 0))
+                            for (const parametroTeste& p : r)
+                                if (!temCampo(filho, p.id))
+                                    filho << p;
                 std::sort(filho.begin(), filho.end(),
                           [](const parametroTeste& a, const parametroTeste& b) { return a.id < b.id; });
                 filhos << filho;
@@ -951,6 +996,35 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         s.enviarQuadro('A', q.codigo, q.ticket);
         break;
     }
+}
+
+QList<QList<parametroTeste>> centralDemonstracao::registrosDoPai(quint16 lista, quint32 pai) const
+{
+    const listaPorPai* l = porPai(lista);
+    QList<QList<parametroTeste>> r;
+    if (!m_pais.contains(qMakePair(l->lista, pai))) {
+        for (const QList<parametroTeste>& x : m_listas.value(lista))
+            if (!temCampo(x, l->pai))
+                r << x;
+        return r;
+    }
+    QList<QList<parametroTeste>> doPai;
+    QSet<quint64> ids;
+    for (QList<parametroTeste> x : m_listas.value(l->lista))
+        if (temCampo(x, l->pai) && campoNumerico(x, l->pai) == pai) {
+            x.erase(std::remove_if(x.begin(), x.end(), [l](const parametroTeste& p) { return p.id == l->pai; }), x.end());
+            ids.insert(campoNumerico(x, 0));
+            doPai << x;
+        }
+    if (lista == l->lista)
+        return doPai;
+    for (quint16 c : {l->lista, l->outros})
+        for (const QList<parametroTeste>& x : m_listas.value(c))
+            if (!temCampo(x, l->pai) && !ids.contains(campoNumerico(x, 0))) {
+                ids.insert(campoNumerico(x, 0));
+                r << x;
+            }
+    return r;
 }
 
 QByteArray centralDemonstracao::detalhe(quint16 codigo, quint32 id, const QByteArray& base) const
