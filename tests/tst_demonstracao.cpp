@@ -533,6 +533,12 @@ QList<gravacaoCadastro> gravacoesCadastro()
                                                 QStringLiteral("carla@transportes.com"), QStringLiteral("senha"),
                                                 0x1F0000E1ull, 0x8C3, 0);
                           }}
+      << gravacaoCadastro{"veículos do login", "actLogins", 68, QString(),
+                          [](tcpClient* t, QObject* j) { t->associarLoginVeiculos(j, 5, {1000, 1001}); }, true, 1001,
+                          QStringLiteral("lstwVeicPerm")}
+      << gravacaoCadastro{"grupos de veículos do login", "actLogins", 402, QString(),
+                          [](tcpClient* t, QObject* j) { t->associarGruposVeiculosLogin(j, 5, {70, 71}); }, true, 71,
+                          QStringLiteral("lstGrpVeicPerm")}
       << gravacaoCadastro{"novo grupo de veículos", "actGruposVeiculos", 388, QStringLiteral("CARGA SECA"),
                           [](tcpClient* t, QObject* j) { t->inserirGrupoVeiculos(j, QStringLiteral("CARGA SECA"), 1); }}
       << gravacaoCadastro{"grupo de veículos editado", "actGruposVeiculos", 388, QStringLiteral("LATICÍNIOS"),

@@ -32,19 +32,20 @@ constexpr quint16 kCodigoRecusado = 157;
 constexpr quint16 kListaMacrosRb72 = 363;
 // A list answered by the parent its request names (its value 0): the records saved for a parent
 // hold it in the field 'pai', and a parent none were saved for keeps the sample's records; the
-// list 'outros' holds the records of both lists that the parent's list lacks (the vehicles of a
-// vehicle group and those it may still take).
+// list 'outros' (if any) holds the records of both lists that the parent's list lacks (the
+// vehicles of a vehicle group and those it may still take, the vehicle groups a login sees and the
+// others; the vehicles a login sees).
 struct listaPorPai
 {
     quint16 lista, outros;
     int pai;
 };
-constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}};
+constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1}};
 
 const listaPorPai* porPai(quint16 lista)
 {
     for (const listaPorPai& l : kListasPorPai)
-        if (l.lista == lista || l.outros == lista)
+        if (lista && (l.lista == lista || l.outros == lista))
             return &l;
     return nullptr;
 }
@@ -162,7 +163,8 @@ const QList<gravacao>& tabelaGravacoes()
           << excluir(205, 316, 0);
         r << salvar(437, 207, 1, R::VAZIO, {{2, 1}, {0, 2}}) << excluir(438, 207, 1);
         r << salvar(59, 62, -1, R::ID, faixa(0, 6, 1)) << salvar(66, 62, 0, R::VAZIO, faixa(1, 6, 2))
-          << excluir(61, 62, 0);
+          << excluir(61, 62, 0) << comFilhos(salvar(403, 0, 0, R::VAZIO, {}), 1, 402, 2, {{0, 0}})
+          << comFilhos(salvar(67, 0, 0, R::VAZIO, {}), 1, 68, 1, {{0, 0}});
         r << salvar(387, 388, -1, R::VAZIO, {{0, 1, 'u'}}) << salvar(400, 388, 1, R::VAZIO, {{0, 1, 'u'}})
           << excluir(392, 388, 0) << comFilhos(salvar(390, 0, 0, R::VAZIO, {}), 1, 391, 3, {{0, 0}});
         // Driving time: holiday tables with their holidays, justifications, monthly jobs, rules
@@ -873,10 +875,11 @@ void centralDemonstracao::roteirizarGravacoes()
         });
     }
     for (const listaPorPai& l : kListasPorPai)
-        for (quint16 lista : {l.lista, l.outros}) {
-            manterLista(lista);
-            s.roteiro('C', lista, {});
-        }
+        for (quint16 lista : {l.lista, l.outros})
+            if (lista) {
+                manterLista(lista);
+                s.roteiro('C', lista, {});
+            }
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
         if (q.tipo != 'C')
             return;
