@@ -8,6 +8,7 @@
 #include "amostrasteste.h"
 #include "centraldemonstracao.h"
 #include "centralteste.h"
+#include "cliconf.h"
 #include "comandos.h"
 #include "estruturas.h"
 #include "frmcadeventobase.h"
@@ -570,6 +571,8 @@ struct gravacaoCadastro
     QString texto;      // what the register shows of the record
     std::function<void(tcpClient*, QObject*)> gravar;
     bool porId = false; // the register shows a text of its own: the record's id is looked for
+    quint32 id = 0;     // the record's id, when the save names it
+    QString vista = QString(); // the one view that shows it, when another view shows the record unsaved
 };
 
 QList<gravacaoCadastro> gravacoesCadastro()
@@ -637,6 +640,12 @@ QList<gravacaoCadastro> gravacoesCadastro()
                                                 QStringLiteral("carla@transportes.com"), QStringLiteral("senha"),
                                                 0x1F0000E1ull, 0x8C3, 0);
                           }}
+      << gravacaoCadastro{"veículos do login", "actLogins", 68, QString(),
+                          [](tcpClient* t, QObject* j) { t->associarLoginVeiculos(j, 5, {1000, 1001}); }, true, 1001,
+                          QStringLiteral("lstwVeicPerm")}
+      << gravacaoCadastro{"grupos de veículos do login", "actLogins", 402, QString(),
+                          [](tcpClient* t, QObject* j) { t->associarGruposVeiculosLogin(j, 5, {70, 71}); }, true, 71,
+                          QStringLiteral("lstGrpVeicPerm")}
       << gravacaoCadastro{"novo grupo de veículos", "actGruposVeiculos", 388, QStringLiteral("CARGA SECA"),
                           [](tcpClient* t, QObject* j) { t->inserirGrupoVeiculos(j, QStringLiteral("CARGA SECA"), 1); }}
       << gravacaoCadastro{"grupo de veículos editado", "actGruposVeiculos", 388, QStringLiteral("LATICÍNIOS"),
@@ -693,17 +702,28 @@ QList<gravacaoCadastro> gravacoesCadastro()
       << gravacaoCadastro{"novo layout PRV8", "actLayoutMacroPrv8", 353, QStringLiteral("Coleta noturna"),
                           [](tcpClient* t, QObject* j) {
                               t->atualizarTecladoPRV8(j, 0, QStringLiteral("Coleta noturna"), QString());
-                          }};
+                          }}
+      << gravacaoCadastro{"nova macro RB72", "actMacrosRb72", 363, QStringLiteral("Descarga noturna"),
+                          [](tcpClient* t, QObject* j) {
+                              // The request carries the macro the register put in the cache.
+                              qobject_cast<frmMain*>(j)->getConf()->insMacroRb72(
+                                  0, QStringLiteral("Descarga noturna"), QStringLiteral("Doca      "),
+                                  QStringLiteral("Doca [NNNN]"), 0, 0, 0);
+                              t->insMacroRb72(j, 0);
+                          }}
+      << gravacaoCadastro{"veículos do grupo de veículos", "actGruposVeiculos", 391, QString(),
+                          [](tcpClient* t, QObject* j) { t->associarVeiculosGruposVeiculos(j, 70, {1000, 1001}); },
+                          true, 1001, QStringLiteral("tab_lista_veiculos_grupo")};
     return r;
 }
 
 // Whether a window shows this text in one of its lists, tables, trees or choices, or, by id, an
 // entry whose data is this id.
-bool mostra(QWidget* janela, const QString& texto, quint32 id)
+bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vista)
 {
     for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
         QAbstractItemModel* m = v->model();
-        if (!m)
+        if (!m || (!vista.isEmpty() && v->objectName() != vista))
             continue;
         QList<QModelIndex> pais{QModelIndex()};
         while (!pais.isEmpty()) {
@@ -719,7 +739,7 @@ bool mostra(QWidget* janela, const QString& texto, quint32 id)
         }
     }
     for (QComboBox* c : janela->findChildren<QComboBox*>())
-        if (!id && c->findText(texto, Qt::MatchContains) >= 0)
+        if (!id && vista.isEmpty() && c->findText(texto, Qt::MatchContains) >= 0)
             return true;
     return false;
 }
@@ -749,8 +769,8 @@ void tst_demonstracao::cadastrosGuardam()
     g.gravar(m_sessao->janela()->principal(), m_sessao->janela());
     conferirPedidos(QString::fromLatin1(g.nome));
     // The central kept the record: its id, for a register that shows a text of its own.
-    quint32 id = 0;
-    for (const QList<parametroTeste>& r : m_demo->registros(g.lista))
+    quint32 id = g.id;
+    for (const QList<parametroTeste>& r : id ? QList<QList<parametroTeste>>() : m_demo->registros(g.lista))
         for (const parametroTeste& p : r)
             if (p.id == 1 && p.latin1() == g.texto)
                 id = quint32(r.first().numero());
@@ -759,7 +779,7 @@ void tst_demonstracao::cadastrosGuardam()
     QWidget* janela = nullptr;
     ESPERAR_VERDADE([&] {
         for (QWidget* w : janelasVisiveis())
-            if (mostra(w, g.texto, g.porId ? id : 0))
+            if (mostra(w, g.texto, g.porId ? id : 0, g.vista))
                 janela = w;
         return janela != nullptr;
     }());

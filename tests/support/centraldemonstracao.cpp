@@ -27,6 +27,28 @@ using P = protocoloTeste;
 
 // The one command the central refuses: the odometer adjustment.
 constexpr quint16 kCodigoRecusado = 157;
+// The list of the RB72 macros, which travels in a layout of its own: one array per macro,
+// counted in four bytes.
+constexpr quint16 kListaMacrosRb72 = 363;
+// A list answered by the parent its request names (its value 0): the records saved for a parent
+// hold it in the field 'pai', and a parent none were saved for keeps the sample's records; the
+// list 'outros' (if any) holds the records of both lists that the parent's list lacks (the
+// vehicles of a vehicle group and those it may still take, the vehicle groups a login sees and the
+// others; the vehicles a login sees).
+struct listaPorPai
+{
+    quint16 lista, outros;
+    int pai;
+};
+constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1}};
+
+const listaPorPai* porPai(quint16 lista)
+{
+    for (const listaPorPai& l : kListasPorPai)
+        if (lista && (l.lista == lista || l.outros == lista))
+            return &l;
+    return nullptr;
+}
 // A report asked over the temporary connection.
 constexpr quint16 kCodigoRelatorio = 124;
 // The fleet raises an occurrence now and then: a command's answer stays in sight meanwhile.
@@ -141,9 +163,10 @@ const QList<gravacao>& tabelaGravacoes()
           << excluir(205, 316, 0);
         r << salvar(437, 207, 1, R::VAZIO, {{2, 1}, {0, 2}}) << excluir(438, 207, 1);
         r << salvar(59, 62, -1, R::ID, faixa(0, 6, 1)) << salvar(66, 62, 0, R::VAZIO, faixa(1, 6, 2))
-          << excluir(61, 62, 0);
+          << excluir(61, 62, 0) << comFilhos(salvar(403, 0, 0, R::VAZIO, {}), 1, 402, 2, {{0, 0}})
+          << comFilhos(salvar(67, 0, 0, R::VAZIO, {}), 1, 68, 1, {{0, 0}});
         r << salvar(387, 388, -1, R::VAZIO, {{0, 1, 'u'}}) << salvar(400, 388, 1, R::VAZIO, {{0, 1, 'u'}})
-          << excluir(392, 388, 0);
+          << excluir(392, 388, 0) << comFilhos(salvar(390, 0, 0, R::VAZIO, {}), 1, 391, 3, {{0, 0}});
         // Driving time: holiday tables with their holidays, justifications, monthly jobs, rules
         // (in both lists of rules).
         {
@@ -172,6 +195,8 @@ const QList<gravacao>& tabelaGravacoes()
         r << salvar(52, 54, 0, R::ID, {{1, 1}}) << excluir(53, 54, 0);
         r << salvar(352, 353, 0, R::ID, {{1, 1}}) << excluir(355, 353, 0);
         r << salvar(136, 138, 0, R::ID, {{1, 1}}) << excluir(137, 138, 0);
+        // RB72 macros: name, form and macro text.
+        r << salvar(132, kListaMacrosRb72, 0, R::ID, faixa(1, 3, 1)) << excluir(133, kListaMacrosRb72, 0);
         // Reference points.
         r << salvar(38, 41, -1, R::ID, faixa(0, 7, 2)) << salvar(39, 41, 0, R::VAZIO, faixa(1, 8, 2))
           << excluir(40, 41, 0);
@@ -208,6 +233,11 @@ void definir(QList<parametroTeste>& registro, const parametroTeste& campo)
     registro << campo;
 }
 
+bool temCampo(const QList<parametroTeste>& registro, int id)
+{
+    return std::any_of(registro.begin(), registro.end(), [id](const parametroTeste& p) { return p.id == id; });
+}
+
 quint64 campoNumerico(const QList<parametroTeste>& registro, int id)
 {
     for (const parametroTeste& p : registro)
@@ -229,6 +259,41 @@ QList<QList<parametroTeste>> registrosDoBloco(const QByteArray& bloco)
             r << registros;
     }
     return r;
+}
+
+QString campoTexto(const QList<parametroTeste>& registro, int id)
+{
+    for (const parametroTeste& p : registro)
+        if (p.id == id)
+            return p.latin1();
+    return QString();
+}
+
+// The records of a list as its answer carries them.
+QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& corpo)
+{
+    if (lista != kListaMacrosRb72)
+        return registrosDoBloco(corpo);
+    // The four-byte count read as a block's one-byte count (the sample holds few macros).
+    return corpo.size() < 4 ? QList<QList<parametroTeste>>() : registrosDoBloco(corpo.left(1) + corpo.mid(4));
+}
+
+// The answer of a list holding these records.
+QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros)
+{
+    if (lista == kListaMacrosRb72) {
+        QList<macrosRb72Teste::macro> macros;
+        for (const QList<parametroTeste>& r : registros)
+            macros << macrosRb72Teste::macro{quint32(campoNumerico(r, 0)), campoTexto(r, 1),
+                                             campoTexto(r, 2),         campoTexto(r, 3),
+                                             quint32(campoNumerico(r, 4)), quint32(campoNumerico(r, 5)),
+                                             quint8(campoNumerico(r, 6))};
+        return macrosRb72Teste::blocoMacros(macros);
+    }
+    QList<QByteArray> blocos;
+    for (const QList<parametroTeste>& r : registros)
+        blocos << P::bloco(r);
+    return cargaTeste::blocoArrays(blocos);
 }
 
 } // namespace
@@ -776,15 +841,15 @@ void centralDemonstracao::manterLista(quint16 lista)
     if (lista == 0 || m_listas.contains(lista))
         return;
     const QList<servidorTeste::resposta> respostas = m_central.principal().respostas('C', lista);
-    m_listas.insert(lista, respostas.isEmpty() ? QList<QList<parametroTeste>>() : registrosDoBloco(respostas.first().corpo));
+    m_listas.insert(lista, respostas.isEmpty() ? QList<QList<parametroTeste>>()
+                                               : registrosDaLista(lista, respostas.first().corpo));
 }
 
 void centralDemonstracao::publicarLista(quint16 lista)
 {
-    QList<QByteArray> registros;
-    for (const QList<parametroTeste>& r : m_listas.value(lista))
-        registros << P::bloco(r);
-    m_central.principal().roteiro('C', lista, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+    if (porPai(lista))
+        return; // answered by the parent asked for
+    m_central.principal().roteiro('C', lista, {servidorTeste::ack(corpoDaLista(lista, m_listas.value(lista)))});
 }
 
 void centralDemonstracao::roteirizarGravacoes()
@@ -811,9 +876,19 @@ void centralDemonstracao::roteirizarGravacoes()
                 s.enviarQuadro('A', codigo, q.ticket, detalhe(codigo, quint32(q.numero(0)), corpo));
         });
     }
-    connect(&s, &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
-        if (q.tipo == 'C')
-            gravar(q);
+    for (const listaPorPai& l : kListasPorPai)
+        for (quint16 lista : {l.lista, l.outros})
+            if (lista) {
+                manterLista(lista);
+                s.roteiro('C', lista, {});
+            }
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C')
+            return;
+        if (porPai(q.codigo))
+            s.enviarQuadro('A', q.codigo, q.ticket,
+                           corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0)))));
+        gravar(q);
     });
 }
 
@@ -870,6 +945,9 @@ void centralDemonstracao::gravar(const quadroTeste& q)
             quint32 proximo = 0;
             for (const QList<parametroTeste>& f : filhos)
                 proximo = qMax(proximo, quint32(campoNumerico(f, 0)));
+            const listaPorPai* l = porPai(g->listaFilhos);
+            if (l)
+                m_pais.insert(qMakePair(l->lista, id));
             for (const QList<parametroTeste>& n : novos) {
                 QList<parametroTeste> filho{P::u32(g->pai, id)};
                 for (const campoGravado& c : g->camposFilhos)
@@ -878,6 +956,14 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                             definir(filho, convertido(v, c.registro, c.conversao));
                 if (campoNumerico(filho, 0) == 0)
                     definir(filho, P::u32(0, ++proximo));
+                // A child of a list answered by parent takes the other fields of the sample's
+                // record with its id.
+                for (quint16 c : l ? QList<quint16>{l->lista, l->outros} : QList<quint16>())
+                    for (const QList<parametroTeste>& r : m_listas.value(c))
+                        if (!temCampo(r, l->pai) && campoNumerico(r, 0) == campoNumerico(filho, 0))
+                            for (const parametroTeste& p : r)
+                                if (!temCampo(filho, p.id))
+                                    filho << p;
                 std::sort(filho.begin(), filho.end(),
                           [](const parametroTeste& a, const parametroTeste& b) { return a.id < b.id; });
                 filhos << filho;
@@ -915,6 +1001,35 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         s.enviarQuadro('A', q.codigo, q.ticket);
         break;
     }
+}
+
+QList<QList<parametroTeste>> centralDemonstracao::registrosDoPai(quint16 lista, quint32 pai) const
+{
+    const listaPorPai* l = porPai(lista);
+    QList<QList<parametroTeste>> r;
+    if (!m_pais.contains(qMakePair(l->lista, pai))) {
+        for (const QList<parametroTeste>& x : m_listas.value(lista))
+            if (!temCampo(x, l->pai))
+                r << x;
+        return r;
+    }
+    QList<QList<parametroTeste>> doPai;
+    QSet<quint64> ids;
+    for (QList<parametroTeste> x : m_listas.value(l->lista))
+        if (temCampo(x, l->pai) && campoNumerico(x, l->pai) == pai) {
+            x.erase(std::remove_if(x.begin(), x.end(), [l](const parametroTeste& p) { return p.id == l->pai; }), x.end());
+            ids.insert(campoNumerico(x, 0));
+            doPai << x;
+        }
+    if (lista == l->lista)
+        return doPai;
+    for (quint16 c : {l->lista, l->outros})
+        for (const QList<parametroTeste>& x : m_listas.value(c))
+            if (!temCampo(x, l->pai) && !ids.contains(campoNumerico(x, 0))) {
+                ids.insert(campoNumerico(x, 0));
+                r << x;
+            }
+    return r;
 }
 
 QByteArray centralDemonstracao::detalhe(quint16 codigo, quint32 id, const QByteArray& base) const

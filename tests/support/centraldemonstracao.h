@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -71,6 +72,8 @@ private:
     void gravar(const quadroTeste& q);
     void manterLista(quint16 lista);
     void publicarLista(quint16 lista);
+    // The records of a list answered by parent, for the parent asked for.
+    QList<QList<parametroTeste>> registrosDoPai(quint16 lista, quint32 pai) const;
     QByteArray detalhe(quint16 codigo, quint32 id, const QByteArray& base) const;
     void passo();
 
@@ -88,6 +91,8 @@ private:
     QHash<quint16, QList<QList<parametroTeste>>> m_listas;
     // The fields of a saved record that its detail request answers, by detail code and id.
     QHash<QPair<quint16, quint32>, QList<parametroTeste>> m_detalhes;
+    // The parents whose records were saved, by the list answered by parent.
+    QSet<QPair<quint16, quint32>> m_pais;
     QTimer m_relogio;
     quint32 m_passo = 0;
     quint16 m_ticket = 1;
