@@ -179,6 +179,17 @@ void tst_demonstracao::fecharJanelas()
 
 namespace {
 
+// The main window's Relatórios menu (null when it has none).
+QMenu* menuRelatorios(frmMain* janela)
+{
+    QMenu* menu = nullptr;
+    const QString titulo = GravadorInterface::textoExibido(QCoreApplication::translate("frmMain", "&Relatórios"));
+    for (QAction* a : janela->menuBar()->actions())
+        if (a->menu() && GravadorInterface::textoExibido(a->menu()->title()) == titulo)
+            menu = a->menu();
+    return menu;
+}
+
 // Lists a window shows empty by design, "class/list" (as the failure names it) with the reason:
 // {"frmX/lstwY", "why a person sees it empty"}. Every other list the demo fills.
 const QHash<QString, QString>& listasVaziasEsperadas()
@@ -378,11 +389,7 @@ void tst_demonstracao::janelasDoRegistro()
 
 void tst_demonstracao::relatorios()
 {
-    QMenu* menu = nullptr;
-    const QString titulo = GravadorInterface::textoExibido(QCoreApplication::translate("frmMain", "&Relatórios"));
-    for (QAction* a : m_sessao->janela()->menuBar()->actions())
-        if (a->menu() && GravadorInterface::textoExibido(a->menu()->title()) == titulo)
-            menu = a->menu();
+    QMenu* menu = menuRelatorios(m_sessao->janela());
     QVERIFY(menu);
     QVERIFY(!menu->actions().isEmpty());
     // The pages the central sends come to the viewer's factory.
@@ -796,11 +803,7 @@ void tst_demonstracao::cadastrosGuardam()
 void tst_demonstracao::relatorioEmLatin1()
 {
     fecharJanelas();
-    QMenu* menu = nullptr;
-    const QString titulo = GravadorInterface::textoExibido(QCoreApplication::translate("frmMain", "&Relatórios"));
-    for (QAction* a : m_sessao->janela()->menuBar()->actions())
-        if (a->menu() && GravadorInterface::textoExibido(a->menu()->title()) == titulo)
-            menu = a->menu();
+    QMenu* menu = menuRelatorios(m_sessao->janela());
     QVERIFY(menu);
     QAction* mensagens = nullptr;
     for (QAction* a : menu->actions())
