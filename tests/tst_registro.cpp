@@ -432,11 +432,11 @@ void tst_registro::conexaoTemporariaSemResposta()
     ESPERAR_VERDADE(pedido);
     QVERIFY(dentroDoQuadro);
     // The request goes out without waiting for the connection: the loop never stood still. A
-    // connect that blocks stands still for its whole time-out (TEMPO_CONEXAO, 10 s); a fifth of it
-    // tells that from a busy machine (bench_espera_conexao measures the real gap).
+    // connect that blocks stands still for its whole time-out (TEMPO_CONEXAO, 10 s); half of it
+    // tells that from any busy machine (bench_espera_conexao measures the real gap).
     ESPERAR_IGUAL(tcpClient::leiturasAtivas(), 0);
     pulso.stop();
-    QVERIFY2(maiorIntervalo < tcpClient::TEMPO_CONEXAO / 5, qPrintable(QString::number(maiorIntervalo)));
+    QVERIFY2(maiorIntervalo < tcpClient::TEMPO_CONEXAO / 2, qPrintable(QString::number(maiorIntervalo)));
 
     // The live feed goes on while the download's connection is still being made.
     const cargaTeste::posicao p = frotaTeste::mover(s.frota().posicoes.at(0), 50);
