@@ -275,12 +275,31 @@ bool servidorTeste::aguardarQuadro(char tipo, quint16 codigo, quadroTeste* quadr
             return false;
         },
         ms);
-    if (!ok)
+    if (!ok) {
+        // A wait under the shared bound that fails is a test's failure: say what did come, so a
+        // failure seen once on a busy machine can be read from its log.
+        if (ms >= testsupport::prazoEspera())
+            qWarning("%s", qPrintable(QStringLiteral("servidorTeste: no '%1' %2 within %3 ms; %4")
+                                          .arg(QLatin1Char(tipo)).arg(codigo).arg(ms).arg(estado())));
         return false;
+    }
     m_tomados[achado] = true;
     if (quadro)
         *quadro = m_recebidos.at(achado);
     return true;
+}
+
+QString servidorTeste::estado() const
+{
+    QStringList vistos;
+    for (int i = qMax(0, m_recebidos.size() - 12); i < m_recebidos.size(); ++i)
+        vistos << QStringLiteral("%1%2%3").arg(QLatin1Char(m_recebidos.at(i).tipo)).arg(m_recebidos.at(i).codigo)
+                      .arg(m_tomados.at(i) ? QString() : QStringLiteral("*"));
+    return QStringLiteral("client %1, last frames received (* not taken): %2; %3 bytes not yet a frame; %4 sends queued")
+        .arg(m_cliente ? int(m_cliente->state()) : -1)
+        .arg(vistos.join(QLatin1Char(' ')))
+        .arg(m_entrada.size())
+        .arg(m_fila.size());
 }
 
 bool servidorTeste::aguardarQuantidade(int quantidade, int ms)

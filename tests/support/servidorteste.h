@@ -84,6 +84,8 @@ public:
     // Waits for a frame of this type and code that was not yet taken by an earlier wait.
     bool aguardarQuadro(char tipo, quint16 codigo, quadroTeste* quadro = nullptr, int ms = testsupport::prazoEspera());
     bool aguardarQuantidade(int quantidade, int ms = testsupport::prazoEspera());
+    // The client's state, the last frames received and what waits, for a failure's log.
+    QString estado() const;
 
 signals:
     void quadroRecebido(const quadroTeste& quadro);

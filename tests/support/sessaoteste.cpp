@@ -86,7 +86,17 @@ bool sessaoTeste::relogar(bool configuracao)
         return false;
     responderLogin(configuracao);
     m_janela->logar();
-    return testsupport::esperarAte([this] { return m_janela->getEstadoLogin() == frmMain::LOGADO; });
+    return aguardarLogado();
+}
+
+bool sessaoTeste::aguardarLogado()
+{
+    if (testsupport::esperarAte([this] { return m_janela->getEstadoLogin() == frmMain::LOGADO; }))
+        return true;
+    qWarning("%s", qPrintable(QStringLiteral("sessaoTeste: not logged in (state %1); principal: %2; events: %3")
+                                  .arg(m_janela->getEstadoLogin())
+                                  .arg(m_central->principal().estado(), m_central->eventos().estado())));
+    return false;
 }
 
 void sessaoTeste::iniciar()
@@ -103,7 +113,7 @@ bool sessaoTeste::logar()
     iniciar();
     if (m_janela->getEstadoLogin() == frmMain::LOGADO)
         return true;
-    return testsupport::esperarAte([this] { return m_janela->getEstadoLogin() == frmMain::LOGADO; });
+    return aguardarLogado();
 }
 
 QAction* sessaoTeste::acao(const QString& texto) const

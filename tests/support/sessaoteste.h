@@ -91,6 +91,8 @@ public:
     void sair();
 
 private:
+    // Waits for the login to end; a failure says where the connections stood.
+    bool aguardarLogado();
     opcoes m_opcoes;
     QTemporaryDir m_pasta;
     cliConf m_conf;
