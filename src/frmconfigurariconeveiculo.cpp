@@ -1,6 +1,7 @@
 // The vehicle icon colour dialog.
 #include "frmconfigurariconeveiculo.h"
 
+
 #include "apoiojanelas.h"
 #include "cliconf.h"
 #include "dadoscliente.h"
@@ -8,8 +9,10 @@
 #include "interfaceusuario.h"
 #include "sdebug.h"
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QPointer>
+#include <QStyle>
 
 namespace {
 
@@ -59,6 +62,11 @@ frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget* parent, cliConf* c
     const corIcone* t = tabelaCores(&n);
     for (int i = 0; i < n; ++i)
         cmbIcone->addItem(QIcon(imagemDaCor(t[i].codigo)), tr(t[i].texto), uint(t[i].codigo));
+    // The list's rows take room for a check mark beside the icon: the open list is as wide as
+    // its widest row, so no colour name is cut in any language.
+    QAbstractItemView* lista = cmbIcone->view();
+    lista->setMinimumWidth(lista->sizeHintForColumn(0) + 2 * lista->frameWidth() +
+                           lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void frmConfigurarIconeVeiculo::reiniciar()

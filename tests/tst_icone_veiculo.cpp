@@ -9,7 +9,9 @@
 #include "servidorteste.h"
 #include "sessaoteste.h"
 #include "testsupport.h"
+#include "traducao.h"
 
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QSet>
 #include <QSignalSpy>
@@ -85,6 +87,8 @@ private slots:
     void falhas_data();
     void falhas();
     void respostasPorMudanca();
+    // Last: the translators it installs stay for the rest of the run.
+    void listaInteira();
 };
 
 void tst_iconeVeiculo::cores()
@@ -369,6 +373,29 @@ void tst_iconeVeiculo::respostasPorMudanca()
                                  .arg(1)};
     std::sort(esperadas.begin(), esperadas.end());
     QCOMPARE(caixas, esperadas);
+}
+
+// The open list of colours shows every name whole, in each language.
+void tst_iconeVeiculo::listaInteira()
+{
+    for (const char* idioma : {"pt_BR", "es_AR", "en_GB"}) {
+        if (qstrcmp(idioma, "pt_BR") != 0)
+            QVERIFY(Traducao(QStringLiteral(":/translations/"), QStringLiteral("orvan")).carregar(QLocale(QLatin1String(idioma))));
+        // A session for each language: the dialog reads its texts when it is made.
+        sessaoTeste s(frota());
+        QVERIFY(s.logar());
+        int largura = 0, precisa = 0;
+        QVERIFY(executar(s, [&](frmConfigurarIconeVeiculo* d) {
+            d->cmbIcone->showPopup();
+            QAbstractItemView* lista = d->cmbIcone->view();
+            if (QTest::qWaitFor([lista] { return lista->isVisible(); }, testsupport::prazoEspera())) {
+                largura = lista->viewport()->width();
+                precisa = lista->sizeHintForColumn(0);
+            }
+            d->cmbIcone->hidePopup();
+        }));
+        QVERIFY2(precisa > 0 && largura >= precisa, qPrintable(QStringLiteral("%1: %2 < %3").arg(QLatin1String(idioma)).arg(largura).arg(precisa)));
+    }
 }
 
 QTEST_MAIN(tst_iconeVeiculo)
