@@ -32,6 +32,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeView>
@@ -799,7 +801,51 @@ QList<gravacaoCadastro> gravacoesCadastro()
                               c->setNomeAdministrador(c->getLogin());
                               t->insertUpdatePerfilRestracaoIP(j, 0, QStringLiteral("Filial Sorocaba"),
                                                                {QStringLiteral("200.160.9.1")});
-                          }};
+                          }}
+      << gravacaoCadastro{"endereços do perfil", "actConfigurarSistema", 373, QStringLiteral("177.12.40.10"),
+                          [](tcpClient* t, QObject* j) {
+                              cliConf* c = qobject_cast<frmMain*>(j)->getConf();
+                              c->setNomeAdministrador(c->getLogin());
+                              t->insertUpdatePerfilRestracaoIP(j, 2, QStringLiteral("Filial Campinas"),
+                                                               {QStringLiteral("177.12.40.10")});
+                          },
+                          false, 0, QStringLiteral("ledtIp"),
+                          [](QWidget* w) {
+                              // The profile chosen on its tab as a person chooses it (its addresses
+                              // are asked for), then opened for editing, which shows them.
+                              auto* c = w->inherits("frmConfig") ? w->findChild<QComboBox*>(QStringLiteral("cbPerfil")) : nullptr;
+                              const int i = c ? c->findData(QStringLiteral("2")) : -1;
+                              auto* editar = w->findChild<QPushButton*>(QStringLiteral("pushButtonB"));
+                              auto* enderecos = w->findChild<QWidget*>(QStringLiteral("scrollArea"));
+                              if (i <= 0 || !editar || !enderecos)
+                                  return;
+                              if (c->currentIndex() != i) {
+                                  auto* aba = w->findChild<QWidget*>(QStringLiteral("tabRestringirIP"));
+                                  for (QTabWidget* t : w->findChildren<QTabWidget*>())
+                                      if (t->indexOf(aba) >= 0)
+                                          t->setCurrentWidget(aba);
+                                  c->setCurrentIndex(i);
+                                  emit c->activated(i);
+                              } else if (!enderecos->isVisible() && editar->isVisible()) {
+                                  editar->click();
+                              }
+                          }}
+      // Deletions: what stays shows, the deleted record does not.
+      << gravacaoCadastro{"ausência excluída", "actManutencaoPonto", 435, QStringLiteral("04/03/2024"),
+                          [](tcpClient* t, QObject* j) {
+                              t->salvarEditarExcluirAusencia(j, 2, 1, 2, 3, QDate(2024, 3, 12), QDate(2024, 3, 12));
+                          },
+                          false, 0, QStringLiteral("lstAusencia"), filtrarManutencao, QStringLiteral("12/03/2024")}
+      << gravacaoCadastro{"macro de ajuste excluída", "actManutencaoPonto", 428, QStringLiteral("Início de jornada"),
+                          [](tcpClient* t, QObject* j) { t->excluirMacroAjuste(j, 1, 103, 0); }, false, 0,
+                          QStringLiteral("lstMascros"), filtrarManutencao, QStringLiteral("Fim de jornada")}
+      << gravacaoCadastro{"perfil excluído", "actConfigurarSistema", 372, QStringLiteral("Filial Campinas"),
+                          [](tcpClient* t, QObject* j) {
+                              cliConf* c = qobject_cast<frmMain*>(j)->getConf();
+                              c->setNomeAdministrador(c->getLogin());
+                              t->removePerfilRestricao(j, 1);
+                          },
+                          false, 0, QString(), nullptr, QStringLiteral("Matriz")};
     return r;
 }
 
@@ -838,6 +884,10 @@ bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vi
     }
     for (QComboBox* c : janela->findChildren<QComboBox*>())
         if (!id && vista.isEmpty() && c->findText(texto, Qt::MatchContains) >= 0)
+            return true;
+    // A field of that name that holds the text (the rows of a list of fields).
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>())
+        if (!id && !vista.isEmpty() && e->objectName() == vista && e->isVisible() && e->text() == texto)
             return true;
     return false;
 }
