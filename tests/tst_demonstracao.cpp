@@ -609,6 +609,23 @@ void filtrarManutencao(QWidget* w)
     ok->click();
 }
 
+// The settings show the IP-restriction profiles to the administrator's login only: the session's
+// login becomes it.
+void administrar(QObject* janela)
+{
+    cliConf* c = qobject_cast<frmMain*>(janela)->getConf();
+    c->setNomeAdministrador(c->getLogin());
+}
+
+// Saves an IP-restriction profile with one address, as the administrator.
+std::function<void(tcpClient*, QObject*)> gravarPerfil(quint32 id, const QString& nome, const QString& endereco)
+{
+    return [id, nome, endereco](tcpClient* t, QObject* j) {
+        administrar(j);
+        t->insertUpdatePerfilRestracaoIP(j, id, nome, {endereco});
+    };
+}
+
 // Chooses the entry of this data in a window's selector; 'reler' chooses it anew each time, so
 // that the view is filtered again after its list came back.
 void escolher(QWidget* w, const char* classe, const char* seletor, const QVariant& dado, bool reler)
@@ -795,21 +812,9 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           [](QWidget* w) { escolher(w, "frmRegrasXMotGrupo", "cbRegras", 2u, false); },
                           QStringLiteral("Norte - Turno A")}
       << gravacaoCadastro{"novo perfil de restrição de IP", "actConfigurarSistema", 372, QStringLiteral("Filial Sorocaba"),
-                          [](tcpClient* t, QObject* j) {
-                              // The settings show the profiles to the administrator's login only.
-                              cliConf* c = qobject_cast<frmMain*>(j)->getConf();
-                              c->setNomeAdministrador(c->getLogin());
-                              t->insertUpdatePerfilRestracaoIP(j, 0, QStringLiteral("Filial Sorocaba"),
-                                                               {QStringLiteral("200.160.9.1")});
-                          }}
+                          gravarPerfil(0, QStringLiteral("Filial Sorocaba"), QStringLiteral("200.160.9.1"))}
       << gravacaoCadastro{"endereços do perfil", "actConfigurarSistema", 373, QStringLiteral("177.12.40.10"),
-                          [](tcpClient* t, QObject* j) {
-                              cliConf* c = qobject_cast<frmMain*>(j)->getConf();
-                              c->setNomeAdministrador(c->getLogin());
-                              t->insertUpdatePerfilRestracaoIP(j, 2, QStringLiteral("Filial Campinas"),
-                                                               {QStringLiteral("177.12.40.10")});
-                          },
-                          false, 0, QStringLiteral("ledtIp"),
+                          gravarPerfil(2, QStringLiteral("Filial Campinas"), QStringLiteral("177.12.40.10")), false, 0, QStringLiteral("ledtIp"),
                           [](QWidget* w) {
                               // The profile chosen on its tab as a person chooses it (its addresses
                               // are asked for), then opened for editing, which shows them.
@@ -841,8 +846,7 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           QStringLiteral("lstMascros"), filtrarManutencao, QStringLiteral("Fim de jornada")}
       << gravacaoCadastro{"perfil excluído", "actConfigurarSistema", 372, QStringLiteral("Filial Campinas"),
                           [](tcpClient* t, QObject* j) {
-                              cliConf* c = qobject_cast<frmMain*>(j)->getConf();
-                              c->setNomeAdministrador(c->getLogin());
+                              administrar(j);
                               t->removePerfilRestricao(j, 1);
                           },
                           false, 0, QString(), nullptr, QStringLiteral("Matriz")};
