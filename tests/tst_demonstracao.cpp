@@ -590,6 +590,7 @@ struct gravacaoCadastro
     // looked for.
     std::function<void(QWidget*)> preparar = nullptr;
     QString fora = QString(); // a record the view shows for another choice only: not shown with it
+    bool selecionado = false;  // the view shows a binding as a selected row: only those count
 };
 
 // The time-clock maintenance's filter: the first driver over March 2024, confirmed.
@@ -624,6 +625,29 @@ std::function<void(tcpClient*, QObject*)> gravarPerfil(quint32 id, const QString
         administrar(j);
         t->insertUpdatePerfilRestracaoIP(j, id, nome, {endereco});
     };
+}
+
+// Chooses the second IP-restriction profile on its tab of the settings as a person chooses it:
+// its addresses and logins are asked for, and its logins show. 'editar' then opens it for editing,
+// which shows its addresses instead.
+void escolherPerfil(QWidget* w, bool editar)
+{
+    auto* c = w->inherits("frmConfig") ? w->findChild<QComboBox*>(QStringLiteral("cbPerfil")) : nullptr;
+    const int i = c ? c->findData(QStringLiteral("2")) : -1;
+    auto* botao = w->findChild<QPushButton*>(QStringLiteral("pushButtonB"));
+    auto* enderecos = w->findChild<QWidget*>(QStringLiteral("scrollArea"));
+    if (i <= 0 || !botao || !enderecos)
+        return;
+    if (c->currentIndex() != i) {
+        auto* aba = w->findChild<QWidget*>(QStringLiteral("tabRestringirIP"));
+        for (QTabWidget* t : w->findChildren<QTabWidget*>())
+            if (t->indexOf(aba) >= 0)
+                t->setCurrentWidget(aba);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    } else if (editar && !enderecos->isVisible() && botao->isVisible()) {
+        botao->click();
+    }
 }
 
 // Chooses the entry of this data in a window's selector; 'reler' chooses it anew each time, so
@@ -814,27 +838,8 @@ QList<gravacaoCadastro> gravacoesCadastro()
       << gravacaoCadastro{"novo perfil de restrição de IP", "actConfigurarSistema", 372, QStringLiteral("Filial Sorocaba"),
                           gravarPerfil(0, QStringLiteral("Filial Sorocaba"), QStringLiteral("200.160.9.1"))}
       << gravacaoCadastro{"endereços do perfil", "actConfigurarSistema", 373, QStringLiteral("177.12.40.10"),
-                          gravarPerfil(2, QStringLiteral("Filial Campinas"), QStringLiteral("177.12.40.10")), false, 0, QStringLiteral("ledtIp"),
-                          [](QWidget* w) {
-                              // The profile chosen on its tab as a person chooses it (its addresses
-                              // are asked for), then opened for editing, which shows them.
-                              auto* c = w->inherits("frmConfig") ? w->findChild<QComboBox*>(QStringLiteral("cbPerfil")) : nullptr;
-                              const int i = c ? c->findData(QStringLiteral("2")) : -1;
-                              auto* editar = w->findChild<QPushButton*>(QStringLiteral("pushButtonB"));
-                              auto* enderecos = w->findChild<QWidget*>(QStringLiteral("scrollArea"));
-                              if (i <= 0 || !editar || !enderecos)
-                                  return;
-                              if (c->currentIndex() != i) {
-                                  auto* aba = w->findChild<QWidget*>(QStringLiteral("tabRestringirIP"));
-                                  for (QTabWidget* t : w->findChildren<QTabWidget*>())
-                                      if (t->indexOf(aba) >= 0)
-                                          t->setCurrentWidget(aba);
-                                  c->setCurrentIndex(i);
-                                  emit c->activated(i);
-                              } else if (!enderecos->isVisible() && editar->isVisible()) {
-                                  editar->click();
-                              }
-                          }}
+                          gravarPerfil(2, QStringLiteral("Filial Campinas"), QStringLiteral("177.12.40.10")), false, 0,
+                          QStringLiteral("ledtIp"), [](QWidget* w) { escolherPerfil(w, true); }}
       // Deletions: what stays shows, the deleted record does not.
       << gravacaoCadastro{"ausência excluída", "actManutencaoPonto", 435, QStringLiteral("04/03/2024"),
                           [](tcpClient* t, QObject* j) {
@@ -849,7 +854,14 @@ QList<gravacaoCadastro> gravacoesCadastro()
                               administrar(j);
                               t->removePerfilRestricao(j, 1);
                           },
-                          false, 0, QString(), nullptr, QStringLiteral("Matriz")};
+                          false, 0, QString(), nullptr, QStringLiteral("Matriz")}
+      << gravacaoCadastro{"logins do perfil", "actConfigurarSistema", 371, QStringLiteral("carla"),
+                          [](tcpClient* t, QObject* j) {
+                              administrar(j);
+                              t->setLoginsRestricao(j, 2, {7});
+                          },
+                          false, 0, QStringLiteral("tabelaLogins"), [](QWidget* w) { escolherPerfil(w, false); },
+                          QStringLiteral("bruno"), true};
     return r;
 }
 
@@ -867,7 +879,7 @@ bool linhaOculta(QAbstractItemView* v, int linha, const QModelIndex& pai)
 
 // Whether a window shows this text in one of its lists, tables, trees or choices, or, by id, an
 // entry whose data is this id.
-bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vista)
+bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vista, bool selecionada = false)
 {
     for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
         QAbstractItemModel* m = v->model();
@@ -876,14 +888,18 @@ bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vi
         QList<QModelIndex> pais{QModelIndex()};
         while (!pais.isEmpty()) {
             const QModelIndex pai = pais.takeFirst();
-            for (int l = 0; l < m->rowCount(pai); ++l)
-                for (int c = 0; c < m->columnCount(pai) && !linhaOculta(v, l, pai); ++c) {
+            for (int l = 0; l < m->rowCount(pai); ++l) {
+                // A row a filter hides does not show; a binding shows as a selected row.
+                if (linhaOculta(v, l, pai) || (selecionada && !v->selectionModel()->isRowSelected(l, pai)))
+                    continue;
+                for (int c = 0; c < m->columnCount(pai); ++c) {
                     const QModelIndex i = m->index(l, c, pai);
                     if (id ? i.data(Qt::UserRole).toUInt() == id : i.data().toString().contains(texto))
                         return true;
                     if (c == 0 && m->hasChildren(i))
                         pais << i;
                 }
+            }
         }
     }
     for (QComboBox* c : janela->findChildren<QComboBox*>())
@@ -931,7 +947,8 @@ void tst_demonstracao::cadastrosGuardam()
     auto procurar = [&](QWidget* w) {
         if (g.preparar)
             g.preparar(w);
-        if (mostra(w, g.texto, g.porId ? id : 0, g.vista) && (g.fora.isEmpty() || !mostra(w, g.fora, 0, g.vista)))
+        if (mostra(w, g.texto, g.porId ? id : 0, g.vista, g.selecionado)
+            && (g.fora.isEmpty() || !mostra(w, g.fora, 0, g.vista, g.selecionado)))
             janela = w;
         return janela != nullptr;
     };

@@ -52,13 +52,17 @@ const listaPorPai* porPai(quint16 lista)
 // A list answered for the value its request names first (a driver's absences and time-clock
 // adjustment macros, the addresses of an IP-restriction profile, the driver groups of a
 // driving-time rule): the records of the kept list 'base' whose field 'campo' holds that value,
-// without that field; -1 asks for all of them.
+// without that field; -1 asks for all of them. A list of marks ('marcas': the logins and the
+// IP-restriction profile each is bound to) answers all its records, the field kept where it holds
+// that value and 0 elsewhere; a request that replaces a parent's children there moves the marks.
 struct listaFiltrada
 {
     quint16 lista, base;
     int campo;
+    bool marcas = false;
 };
-constexpr listaFiltrada kListasFiltradas[] = {{435, 435, 4}, {428, 428, 7}, {373, 373, 2}, {443, 443, 2}, {444, 443, 2}};
+constexpr listaFiltrada kListasFiltradas[] = {
+    {435, 435, 4}, {428, 428, 7}, {373, 373, 2}, {443, 443, 2}, {444, 443, 2}, {371, 371, 3, true}};
 
 const listaFiltrada* filtrada(quint16 lista)
 {
@@ -236,14 +240,15 @@ const QList<gravacao>& tabelaGravacoes()
         r << salvar(38, 41, -1, R::ID, faixa(0, 7, 2)) << salvar(39, 41, 0, R::VAZIO, faixa(1, 8, 2))
           << excluir(40, 41, 0);
         // Driver absences, time-clock adjustment macros, a driver's group, the driver groups of a
-        // rule, IP-restriction profiles with their addresses.
+        // rule, IP-restriction profiles with their addresses and logins.
         r << comAcao(salvar(434, 435, 0, R::VAZIO, {{1, 4}, {2, 1, 0, 433}, {3, 2, 'a'}, {4, 3, 'a'}}), 5);
         r << comChave(salvar(429, 428, 1, R::VAZIO, {{0, 0}, {2, 4}, {3, 7}, {5, 3}, {6, 6}}), 1)
           << comChave(excluir(430, 428, 1), 1);
         r << salvar(441, 440, 0, R::REGISTRO, {{2, 1}});
         r << salvar(445, 443, 1, R::NADA, {{0, 2}, {1, 1, 0, 207}});
         r << comFilhos(salvar(374, 372, 0, R::VAZIO, {{1, 1}}), 2, 373, 2, {{0, 1}})
-          << comFilhos(excluir(376, 372, 0), -1, 373, 2, {});
+          << comFilhos(excluir(376, 372, 0), -1, 373, 2, {}) << comFilhos(excluir(376, 0, 0), -1, 371, 3, {})
+          << comFilhos(salvar(375, 0, 0, R::VAZIO, {}), 1, 371, 3, {{0, 0}});
         return r;
     }();
     return t;
@@ -320,7 +325,11 @@ QList<QList<parametroTeste>> filtrados(const listaFiltrada& f, const QList<QList
 {
     QList<QList<parametroTeste>> r;
     for (QList<parametroTeste> x : base)
-        if (valor == quint32(-1) || quint32(campoNumerico(x, f.campo)) == valor) {
+        if (f.marcas) {
+            if (quint32(campoNumerico(x, f.campo)) != valor)
+                definir(x, P::u32(f.campo, 0));
+            r << x;
+        } else if (valor == quint32(-1) || quint32(campoNumerico(x, f.campo)) == valor) {
             x.erase(std::remove_if(x.begin(), x.end(), [&f](const parametroTeste& p) { return p.id == f.campo; }), x.end());
             r << x;
         }
@@ -880,18 +889,13 @@ void centralDemonstracao::roteirizarCadastros()
                             {P::bloco({P::u32(0, 1), P::latin1(1, QStringLiteral("200.160.2.3")), P::u32(2, 1)}),
                              P::bloco({P::u32(0, 2), P::latin1(1, QStringLiteral("189.45.100.17")), P::u32(2, 1)}),
                              P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("177.12.40.9")), P::u32(2, 2)})}))});
-    s.roteiro('C', 371, {});
-    connect(&s, &servidorTeste::quadroRecebido, this, [&s](const quadroTeste& q) {
-        if (q.tipo != 'C' || q.codigo != 371)
-            return;
+    {
         QList<QByteArray> r;
-        for (const auto& l : kLogins) {
-            const quint32 perfil = l.id == 5 ? 1 : l.id == 6 ? 2 : 0;
+        for (const auto& l : kLogins)
             r << P::bloco({P::u32(0, l.id), P::latin1(1, QString::fromLatin1(l.login)), P::latin1(2, QString::fromUtf8(l.nome)),
-                           P::u32(3, perfil == quint32(q.numero(0)) ? perfil : 0)});
-        }
-        s.enviarQuadro('A', 371, q.ticket, cargaTeste::blocoArrays(r));
-    });
+                           P::u32(3, l.id == 5 ? 1 : l.id == 6 ? 2 : 0)});
+        s.roteiro('C', 371, {servidorTeste::ack(cargaTeste::blocoArrays(r))});
+    }
 }
 
 namespace {
@@ -1065,13 +1069,26 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         }
         if (g->listaFilhos) {
             QList<QList<parametroTeste>>& filhos = m_listas[g->listaFilhos];
+            // A list of marks keeps its records: the parent's marks move to those of the array.
+            const listaFiltrada* f = filtrada(g->listaFilhos);
+            const bool marcas = f && f->marcas;
             for (int i = filhos.size() - 1; i >= 0; --i)
-                if (campoNumerico(filhos.at(i), g->pai) == id)
-                    filhos.removeAt(i);
+                if (campoNumerico(filhos.at(i), g->pai) == id) {
+                    if (marcas)
+                        definir(filhos[i], P::u32(g->pai, 0));
+                    else
+                        filhos.removeAt(i);
+                }
             QList<QList<parametroTeste>> novos;
             const parametroTeste* array = exclusao ? nullptr : q.parametro(g->filhos);
             if (array)
                 P::lerArray(array->valor, &novos);
+            for (const QList<parametroTeste>& n : marcas ? novos : QList<QList<parametroTeste>>())
+                for (QList<parametroTeste>& x : filhos)
+                    if (campoNumerico(x, 0) == campoNumerico(n, 0))
+                        definir(x, P::u32(g->pai, id));
+            if (marcas)
+                novos.clear();
             quint32 proximo = 0;
             for (const QList<parametroTeste>& f : filhos)
                 proximo = qMax(proximo, quint32(campoNumerico(f, 0)));
