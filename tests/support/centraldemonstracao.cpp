@@ -1070,8 +1070,8 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         if (g->listaFilhos) {
             QList<QList<parametroTeste>>& filhos = m_listas[g->listaFilhos];
             // A list of marks keeps its records: the parent's marks move to those of the array.
-            const listaFiltrada* f = filtrada(g->listaFilhos);
-            const bool marcas = f && f->marcas;
+            const listaFiltrada* filtro = filtrada(g->listaFilhos);
+            const bool marcas = filtro && filtro->marcas;
             for (int i = filhos.size() - 1; i >= 0; --i)
                 if (campoNumerico(filhos.at(i), g->pai) == id) {
                     if (marcas)
