@@ -29,8 +29,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,7 +40,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QtTest>
 
 #include <algorithm>
@@ -580,7 +585,83 @@ struct gravacaoCadastro
     bool porId = false; // the register shows a text of its own: the record's id is looked for
     quint32 id = 0;     // the record's id, when the save names it
     QString vista = QString(); // the one view that shows it, when another view shows the record unsaved
+    // Makes the window that opens show the record: fills a filter dialog and confirms it (its
+    // register runs inside), or chooses what the view shows. Called again while the record is
+    // looked for.
+    std::function<void(QWidget*)> preparar = nullptr;
+    QString fora = QString(); // a record the view shows for another choice only: not shown with it
+    bool selecionado = false;  // the view shows a binding as a selected row: only those count
 };
+
+// The time-clock maintenance's filter: the first driver over March 2024, confirmed.
+void filtrarManutencao(QWidget* w)
+{
+    if (!w->inherits("frmFiltroAjusteTempoDirecao"))
+        return;
+    auto* motorista = w->findChild<QComboBox*>(QStringLiteral("cbMotorista"));
+    auto* inicio = w->findChild<QDateTimeEdit*>(QStringLiteral("dtDataInicio"));
+    auto* fim = w->findChild<QDateTimeEdit*>(QStringLiteral("dtDataFim"));
+    auto* ok = w->findChild<QPushButton*>(QStringLiteral("btnOK"));
+    if (!motorista || !inicio || !fim || !ok)
+        return;
+    motorista->setCurrentIndex(motorista->findData(QStringLiteral("1")));
+    inicio->setDateTime(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    fim->setDateTime(QDateTime(QDate(2024, 3, 31), QTime(23, 59)));
+    ok->click();
+}
+
+// The settings show the IP-restriction profiles to the administrator's login only: the session's
+// login becomes it.
+void administrar(QObject* janela)
+{
+    cliConf* c = qobject_cast<frmMain*>(janela)->getConf();
+    c->setNomeAdministrador(c->getLogin());
+}
+
+// Saves an IP-restriction profile with one address, as the administrator.
+std::function<void(tcpClient*, QObject*)> gravarPerfil(quint32 id, const QString& nome, const QString& endereco)
+{
+    return [id, nome, endereco](tcpClient* t, QObject* j) {
+        administrar(j);
+        t->insertUpdatePerfilRestracaoIP(j, id, nome, {endereco});
+    };
+}
+
+// Chooses the second IP-restriction profile on its tab of the settings as a person chooses it:
+// its addresses and logins are asked for, and its logins show. 'editar' then opens it for editing,
+// which shows its addresses instead.
+void escolherPerfil(QWidget* w, bool editar)
+{
+    auto* c = w->inherits("frmConfig") ? w->findChild<QComboBox*>(QStringLiteral("cbPerfil")) : nullptr;
+    const int i = c ? c->findData(QStringLiteral("2")) : -1;
+    auto* botao = w->findChild<QPushButton*>(QStringLiteral("pushButtonB"));
+    auto* enderecos = w->findChild<QWidget*>(QStringLiteral("scrollArea"));
+    if (i <= 0 || !botao || !enderecos)
+        return;
+    if (c->currentIndex() != i) {
+        auto* aba = w->findChild<QWidget*>(QStringLiteral("tabRestringirIP"));
+        for (QTabWidget* t : w->findChildren<QTabWidget*>())
+            if (t->indexOf(aba) >= 0)
+                t->setCurrentWidget(aba);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    } else if (editar && !enderecos->isVisible() && botao->isVisible()) {
+        botao->click();
+    }
+}
+
+// Chooses the entry of this data in a window's selector; 'reler' chooses it anew each time, so
+// that the view is filtered again after its list came back.
+void escolher(QWidget* w, const char* classe, const char* seletor, const QVariant& dado, bool reler)
+{
+    auto* c = w->inherits(classe) ? w->findChild<QComboBox*>(QLatin1String(seletor)) : nullptr;
+    const int i = c ? c->findData(dado) : -1;
+    if (i <= 0)
+        return;
+    if (reler)
+        c->setCurrentIndex(0);
+    c->setCurrentIndex(i);
+}
 
 QList<gravacaoCadastro> gravacoesCadastro()
 {
@@ -721,12 +802,84 @@ QList<gravacaoCadastro> gravacoesCadastro()
       << gravacaoCadastro{"veículos do grupo de veículos", "actGruposVeiculos", 391, QString(),
                           [](tcpClient* t, QObject* j) { t->associarVeiculosGruposVeiculos(j, 70, {1000, 1001}); },
                           true, 1001, QStringLiteral("tab_lista_veiculos_grupo")};
+    // Driver absences, time-clock adjustment macros, a driver's group, the driver groups of a rule,
+    // IP-restriction profiles.
+    r << gravacaoCadastro{"nova ausência", "actManutencaoPonto", 435, QStringLiteral("Licença"),
+                          [](tcpClient* t, QObject* j) {
+                              t->salvarEditarExcluirAusencia(j, 0, 1, 4, 1, QDate(2024, 3, 18), QDate(2024, 3, 19));
+                          },
+                          false, 0, QStringLiteral("lstAusencia"), filtrarManutencao}
+      << gravacaoCadastro{"ausência editada", "actManutencaoPonto", 435, QStringLiteral("Folga compensatória"),
+                          [](tcpClient* t, QObject* j) {
+                              t->salvarEditarExcluirAusencia(j, 1, 1, 3, 2, QDate(2024, 3, 4), QDate(2024, 3, 8));
+                          },
+                          false, 0, QStringLiteral("lstAusencia"), filtrarManutencao}
+      << gravacaoCadastro{"nova macro de ajuste", "actManutencaoPonto", 428, QStringLiteral("Fiscalização rodoviária"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insereMacroAjuste(j, QDateTime(QDate(2024, 3, 5), QTime(15, 30)), 1, 1000, 2, 3);
+                          },
+                          false, 0, QStringLiteral("lstMascros"), filtrarManutencao}
+      << gravacaoCadastro{"macro de ajuste editada", "actManutencaoPonto", 428, QStringLiteral("Manutenção do veículo"),
+                          [](tcpClient* t, QObject* j) {
+                              t->atualizaMacroAjuste(j, 1, 101, QDateTime(QDate(2024, 3, 5), QTime(7, 0)), 1, 1000, 1, 4);
+                          },
+                          false, 0, QStringLiteral("lstMascros"), filtrarManutencao}
+      << gravacaoCadastro{"grupo do motorista", "actVinculoMotoristasGrupo", 440, QStringLiteral("Davi Rocha"),
+                          [](tcpClient* t, QObject* j) { t->setGrupoMotorista(j, 4, 0, 6); }, false, 0,
+                          QStringLiteral("listWidget_2"),
+                          [](QWidget* w) {
+                              escolher(w, "frmassociarmotoristasgrupos", "comboBox", QStringLiteral("6"), true);
+                          }}
+      << gravacaoCadastro{"grupo vinculado à regra", "actVinculoRegrasGrupos", 443, QStringLiteral("Sul - Turno B"),
+                          [](tcpClient* t, QObject* j) { t->insertGrupoRegra(j, 2, 6); }, false, 0,
+                          QStringLiteral("tbwGruposRegra1"),
+                          [](QWidget* w) { escolher(w, "frmRegrasXMotGrupo", "cbRegras", 2u, false); },
+                          QStringLiteral("Norte - Turno A")}
+      << gravacaoCadastro{"novo perfil de restrição de IP", "actConfigurarSistema", 372, QStringLiteral("Filial Sorocaba"),
+                          gravarPerfil(0, QStringLiteral("Filial Sorocaba"), QStringLiteral("200.160.9.1"))}
+      << gravacaoCadastro{"endereços do perfil", "actConfigurarSistema", 373, QStringLiteral("177.12.40.10"),
+                          gravarPerfil(2, QStringLiteral("Filial Campinas"), QStringLiteral("177.12.40.10")), false, 0,
+                          QStringLiteral("ledtIp"), [](QWidget* w) { escolherPerfil(w, true); }}
+      // Deletions: what stays shows, the deleted record does not.
+      << gravacaoCadastro{"ausência excluída", "actManutencaoPonto", 435, QStringLiteral("04/03/2024"),
+                          [](tcpClient* t, QObject* j) {
+                              t->salvarEditarExcluirAusencia(j, 2, 1, 2, 3, QDate(2024, 3, 12), QDate(2024, 3, 12));
+                          },
+                          false, 0, QStringLiteral("lstAusencia"), filtrarManutencao, QStringLiteral("12/03/2024")}
+      << gravacaoCadastro{"macro de ajuste excluída", "actManutencaoPonto", 428, QStringLiteral("Início de jornada"),
+                          [](tcpClient* t, QObject* j) { t->excluirMacroAjuste(j, 1, 103, 0); }, false, 0,
+                          QStringLiteral("lstMascros"), filtrarManutencao, QStringLiteral("Fim de jornada")}
+      << gravacaoCadastro{"perfil excluído", "actConfigurarSistema", 372, QStringLiteral("Filial Campinas"),
+                          [](tcpClient* t, QObject* j) {
+                              administrar(j);
+                              t->removePerfilRestricao(j, 1);
+                          },
+                          false, 0, QString(), nullptr, QStringLiteral("Matriz")}
+      << gravacaoCadastro{"logins do perfil", "actConfigurarSistema", 371, QStringLiteral("carla"),
+                          [](tcpClient* t, QObject* j) {
+                              administrar(j);
+                              t->setLoginsRestricao(j, 2, {7});
+                          },
+                          false, 0, QStringLiteral("tabelaLogins"), [](QWidget* w) { escolherPerfil(w, false); },
+                          QStringLiteral("bruno"), true};
     return r;
+}
+
+// A row a filter of the view hides.
+bool linhaOculta(QAbstractItemView* v, int linha, const QModelIndex& pai)
+{
+    if (auto* l = qobject_cast<QListView*>(v))
+        return l->isRowHidden(linha);
+    if (auto* t = qobject_cast<QTableView*>(v))
+        return t->isRowHidden(linha);
+    if (auto* t = qobject_cast<QTreeView*>(v))
+        return t->isRowHidden(linha, pai);
+    return false;
 }
 
 // Whether a window shows this text in one of its lists, tables, trees or choices, or, by id, an
 // entry whose data is this id.
-bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vista)
+bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vista, bool selecionada = false)
 {
     for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
         QAbstractItemModel* m = v->model();
@@ -735,7 +888,10 @@ bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vi
         QList<QModelIndex> pais{QModelIndex()};
         while (!pais.isEmpty()) {
             const QModelIndex pai = pais.takeFirst();
-            for (int l = 0; l < m->rowCount(pai); ++l)
+            for (int l = 0; l < m->rowCount(pai); ++l) {
+                // A row a filter hides does not show; a binding shows as a selected row.
+                if (linhaOculta(v, l, pai) || (selecionada && !v->selectionModel()->isRowSelected(l, pai)))
+                    continue;
                 for (int c = 0; c < m->columnCount(pai); ++c) {
                     const QModelIndex i = m->index(l, c, pai);
                     if (id ? i.data(Qt::UserRole).toUInt() == id : i.data().toString().contains(texto))
@@ -743,10 +899,15 @@ bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vi
                     if (c == 0 && m->hasChildren(i))
                         pais << i;
                 }
+            }
         }
     }
     for (QComboBox* c : janela->findChildren<QComboBox*>())
         if (!id && vista.isEmpty() && c->findText(texto, Qt::MatchContains) >= 0)
+            return true;
+    // A field of that name that holds the text (the rows of a list of fields).
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>())
+        if (!id && !vista.isEmpty() && e->objectName() == vista && e->isVisible() && e->text() == texto)
             return true;
     return false;
 }
@@ -782,14 +943,34 @@ void tst_demonstracao::cadastrosGuardam()
             if (p.id == 1 && p.latin1() == g.texto)
                 id = quint32(r.first().numero());
     QVERIFY2(!g.porId || id, "the central did not keep the record");
-    a->trigger();
     QWidget* janela = nullptr;
+    auto procurar = [&](QWidget* w) {
+        if (g.preparar)
+            g.preparar(w);
+        if (mostra(w, g.texto, g.porId ? id : 0, g.vista, g.selecionado)
+            && (g.fora.isEmpty() || !mostra(w, g.fora, 0, g.vista, g.selecionado)))
+            janela = w;
+        return janela != nullptr;
+    };
+    // A register that runs as a dialog through the prompt seam (behind a filter, perhaps) is
+    // looked at while it runs.
+    GravadorInterface& ui = m_sessao->prompts();
+    std::function<int(QDialog*)> resposta = [&](QDialog* d) {
+        ui.respostasDialogo.enqueue(resposta);
+        d->show();
+        testsupport::esperarAte([&] { return janela || procurar(d); }, testsupport::prazoEspera());
+        return int(QDialog::Rejected);
+    };
+    ui.respostasDialogo.clear();
+    ui.respostasDialogo.enqueue(resposta);
+    a->trigger();
     ESPERAR_VERDADE([&] {
         for (QWidget* w : janelasVisiveis())
-            if (mostra(w, g.texto, g.porId ? id : 0, g.vista))
-                janela = w;
+            if (!janela)
+                procurar(w);
         return janela != nullptr;
     }());
+    ui.respostasDialogo.clear();
     for (int i = recusas; i < m_sessao->prompts().mensagens.size(); ++i)
         QVERIFY2(m_sessao->prompts().mensagens.at(i).icone != QMessageBox::Critical,
                  qPrintable(m_sessao->prompts().mensagens.at(i).texto));

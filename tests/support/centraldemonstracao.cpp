@@ -49,6 +49,28 @@ const listaPorPai* porPai(quint16 lista)
             return &l;
     return nullptr;
 }
+// A list answered for the value its request names first (a driver's absences and time-clock
+// adjustment macros, the addresses of an IP-restriction profile, the driver groups of a
+// driving-time rule): the records of the kept list 'base' whose field 'campo' holds that value,
+// without that field; -1 asks for all of them. A list of marks ('marcas': the logins and the
+// IP-restriction profile each is bound to) answers all its records, the field kept where it holds
+// that value and 0 elsewhere; a request that replaces a parent's children there moves the marks.
+struct listaFiltrada
+{
+    quint16 lista, base;
+    int campo;
+    bool marcas = false;
+};
+constexpr listaFiltrada kListasFiltradas[] = {
+    {435, 435, 4}, {428, 428, 7}, {373, 373, 2}, {443, 443, 2}, {444, 443, 2}, {371, 371, 3, true}};
+
+const listaFiltrada* filtrada(quint16 lista)
+{
+    for (const listaFiltrada& l : kListasFiltradas)
+        if (lista && l.lista == lista)
+            return &l;
+    return nullptr;
+}
 // A report asked over the temporary connection.
 constexpr quint16 kCodigoRelatorio = 124;
 // The fleet raises an occurrence now and then: a command's answer stays in sight meanwhile.
@@ -61,12 +83,15 @@ constexpr quint32 kSegundosOcorrencia = 90;
 // fields of the record (a new record takes the other fields of the list's first one).
 
 // A value of the request kept as a field of the record: copied as it came, or read as Latin-1
-// and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d').
+// and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d'), or a date-time
+// yyyy-MM-dd hh:mm:ss kept as its date yyyy-MM-dd ('a'). A value that is the id of a record of
+// another list ('nomeDe') is kept as that record's name, its field 1.
 struct campoGravado
 {
     int pedido;
     int registro;
     char conversao = 0;
+    quint16 nomeDe = 0;
 };
 using camposGravados = QList<campoGravado>;
 
@@ -80,8 +105,8 @@ camposGravados faixa(int pedido, int ate, int registro)
 }
 
 // What the central answers a save: the record's id, the id and the flag that announces a new
-// driver, an empty block, or the header alone.
-enum class respostaGravacao { ID, ID_ANUNCIADO, VAZIO, NADA };
+// driver, an empty block, the header alone, or the record as the list now keeps it.
+enum class respostaGravacao { ID, ID_ANUNCIADO, VAZIO, NADA, REGISTRO };
 
 struct gravacao
 {
@@ -102,6 +127,8 @@ struct gravacao
     // The detail request of one record, answered from then on with these saved values.
     quint16 detalhe = 0;
     camposGravados camposDetalhe;
+    // The record's field that holds its id (the first one but in a few lists).
+    int chave = 0;
 };
 
 gravacao salvar(quint16 codigo, quint16 lista, int id, respostaGravacao resposta, const camposGravados& campos)
@@ -135,6 +162,18 @@ gravacao comDetalhe(gravacao g, quint16 detalhe, const camposGravados& campos)
 {
     g.detalhe = detalhe;
     g.camposDetalhe = campos;
+    return g;
+}
+
+gravacao comChave(gravacao g, int chave)
+{
+    g.chave = chave;
+    return g;
+}
+
+gravacao comAcao(gravacao g, int acao)
+{
+    g.acao = acao;
     return g;
 }
 
@@ -200,6 +239,16 @@ const QList<gravacao>& tabelaGravacoes()
         // Reference points.
         r << salvar(38, 41, -1, R::ID, faixa(0, 7, 2)) << salvar(39, 41, 0, R::VAZIO, faixa(1, 8, 2))
           << excluir(40, 41, 0);
+        // Driver absences, time-clock adjustment macros, a driver's group, the driver groups of a
+        // rule, IP-restriction profiles with their addresses and logins.
+        r << comAcao(salvar(434, 435, 0, R::VAZIO, {{1, 4}, {2, 1, 0, 433}, {3, 2, 'a'}, {4, 3, 'a'}}), 5);
+        r << comChave(salvar(429, 428, 1, R::VAZIO, {{0, 0}, {2, 4}, {3, 7}, {5, 3}, {6, 6}}), 1)
+          << comChave(excluir(430, 428, 1), 1);
+        r << salvar(441, 440, 0, R::REGISTRO, {{2, 1}});
+        r << salvar(445, 443, 1, R::NADA, {{0, 2}, {1, 1, 0, 207}});
+        r << comFilhos(salvar(374, 372, 0, R::VAZIO, {{1, 1}}), 2, 373, 2, {{0, 1}})
+          << comFilhos(excluir(376, 372, 0), -1, 373, 2, {}) << comFilhos(excluir(376, 0, 0), -1, 371, 3, {})
+          << comFilhos(salvar(375, 0, 0, R::VAZIO, {}), 1, 371, 3, {{0, 0}});
         return r;
     }();
     return t;
@@ -215,6 +264,8 @@ parametroTeste convertido(const parametroTeste& valor, int id, char conversao)
         const QDate d = QDate::fromString(valor.latin1(), QStringLiteral("yyyy-MM-dd"));
         return P::latin1(id, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : valor.latin1());
     }
+    case 'a':
+        return P::latin1(id, valor.latin1().left(10));
     default:
         parametroTeste p = valor;
         p.id = quint8(id);
@@ -267,6 +318,22 @@ QString campoTexto(const QList<parametroTeste>& registro, int id)
         if (p.id == id)
             return p.latin1();
     return QString();
+}
+
+// The records of a filtered list for the value asked for.
+QList<QList<parametroTeste>> filtrados(const listaFiltrada& f, const QList<QList<parametroTeste>>& base, quint32 valor)
+{
+    QList<QList<parametroTeste>> r;
+    for (QList<parametroTeste> x : base)
+        if (f.marcas) {
+            if (quint32(campoNumerico(x, f.campo)) != valor)
+                definir(x, P::u32(f.campo, 0));
+            r << x;
+        } else if (valor == quint32(-1) || quint32(campoNumerico(x, f.campo)) == valor) {
+            x.erase(std::remove_if(x.begin(), x.end(), [&f](const parametroTeste& p) { return p.id == f.campo; }), x.end());
+            r << x;
+        }
+    return r;
 }
 
 // The records of a list as its answer carries them.
@@ -681,14 +748,12 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 420, {servidorTeste::ack(cargaTeste::blocoRegras(regras()))});
     s.roteiro('C', 442, {servidorTeste::ack(cargaTeste::blocoRegras(regras(), true))});
     {
-        QList<QByteArray> todos, daRegra;
-        for (const auto& g : kGruposMotoristas) {
-            todos << P::bloco({P::u32(0, g.id), P::latin1(1, QString::fromUtf8(g.nome))});
-            if (g.id == 5)
-                daRegra << todos.last();
-        }
-        s.roteiro('C', 443, {servidorTeste::ack(cargaTeste::blocoArrays(todos))});
-        s.roteiro('C', 444, {servidorTeste::ack(cargaTeste::blocoArrays(daRegra))});
+        // The driver groups with the rule each is bound to (field 2): the north to the law's
+        // rule, the south to the standard one. Both lists answer a rule's groups, or all of them.
+        QList<QByteArray> grupos;
+        for (const auto& g : kGruposMotoristas)
+            grupos << P::bloco({P::u32(0, g.id), P::latin1(1, QString::fromUtf8(g.nome)), P::u32(2, g.id == 5 ? 1 : 0)});
+        s.roteiro('C', 443, {servidorTeste::ack(cargaTeste::blocoArrays(grupos))});
     }
     s.roteiro('C', 362, {servidorTeste::ack(amostrasTeste::blocoTiposMacro())});
     // The alert registers of every device line: one alert each, over devices the fleet's
@@ -784,6 +849,53 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 337, {servidorTeste::ack(P::bloco({P::u32(0, 0)}))});
     s.roteiro('C', 175, {servidorTeste::ack(macrosRb72Teste::blocoLayouts(
                             {{5, QStringLiteral("Frota urbana")}, {6, QStringLiteral("Rodovia")}}))});
+    // Driver absences with their justifications, and the time-clock adjustment macros of a day
+    // of each driver (both lists answered for the driver asked for, its id in the last field).
+    s.roteiro('C', 433, {servidorTeste::ack(amostrasTeste::blocoNomes(
+                            {QStringLiteral("Férias"), QStringLiteral("Atestado médico"),
+                             QStringLiteral("Folga compensatória"), QStringLiteral("Licença")}))});
+    {
+        QList<QByteArray> ausencias, macros;
+        quint32 ausencia = 1, macro = 101;
+        for (const motorista& m : kMotoristas) {
+            ausencias << P::bloco({P::u32(0, ausencia++), P::latin1(1, QStringLiteral("Férias")),
+                                   P::latin1(2, QStringLiteral("2024-03-04")), P::latin1(3, QStringLiteral("2024-03-08")),
+                                   P::u32(4, m.id)})
+                      << P::bloco({P::u32(0, ausencia++), P::latin1(1, QStringLiteral("Atestado médico")),
+                                   P::latin1(2, QStringLiteral("2024-03-12")), P::latin1(3, QStringLiteral("2024-03-12")),
+                                   P::u32(4, m.id)});
+            const struct
+            {
+                const char* texto;
+                quint32 tipo;
+                const char* hora;
+                quint32 justificativa;
+            } dia[] = {{"Início de jornada", 1, "07:00:00", 0}, {"Refeição", 2, "12:00:00", 1},
+                       {"Fim de jornada", 7, "17:00:00", 0}};
+            for (const auto& d : dia)
+                macros << P::bloco({P::u32(0, 1), P::u32(1, macro++), P::latin1(2, QString::fromUtf8(d.texto)),
+                                    P::u32(3, d.tipo), P::latin1(4, QStringLiteral("2024-03-05 ") + QLatin1String(d.hora)),
+                                    P::u32(5, 0), P::u32(6, d.justificativa), P::u32(7, m.id)});
+        }
+        s.roteiro('C', 435, {servidorTeste::ack(cargaTeste::blocoArrays(ausencias))});
+        s.roteiro('C', 428, {servidorTeste::ack(cargaTeste::blocoArrays(macros))});
+    }
+    // The IP-restriction profiles of the settings dialog, the addresses of each (answered for the
+    // profile asked for, its id in field 2), and the logins with the profile each is bound to.
+    s.roteiro('C', 372, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 1), P::latin1(1, QStringLiteral("Matriz"))}),
+                             P::bloco({P::u32(0, 2), P::latin1(1, QStringLiteral("Filial Campinas"))})}))});
+    s.roteiro('C', 373, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 1), P::latin1(1, QStringLiteral("200.160.2.3")), P::u32(2, 1)}),
+                             P::bloco({P::u32(0, 2), P::latin1(1, QStringLiteral("189.45.100.17")), P::u32(2, 1)}),
+                             P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("177.12.40.9")), P::u32(2, 2)})}))});
+    {
+        QList<QByteArray> r;
+        for (const auto& l : kLogins)
+            r << P::bloco({P::u32(0, l.id), P::latin1(1, QString::fromLatin1(l.login)), P::latin1(2, QString::fromUtf8(l.nome)),
+                           P::u32(3, l.id == 5 ? 1 : l.id == 6 ? 2 : 0)});
+        s.roteiro('C', 371, {servidorTeste::ack(cargaTeste::blocoArrays(r))});
+    }
 }
 
 namespace {
@@ -847,8 +959,8 @@ void centralDemonstracao::manterLista(quint16 lista)
 
 void centralDemonstracao::publicarLista(quint16 lista)
 {
-    if (porPai(lista))
-        return; // answered by the parent asked for
+    if (porPai(lista) || filtrada(lista))
+        return; // answered by the parent or the value asked for
     m_central.principal().roteiro('C', lista, {servidorTeste::ack(corpoDaLista(lista, m_listas.value(lista)))});
 }
 
@@ -859,6 +971,8 @@ void centralDemonstracao::roteirizarGravacoes()
     for (const gravacao& g : tabelaGravacoes()) {
         manterLista(g.lista);
         manterLista(g.listaFilhos);
+        for (const campoGravado& c : g.campos)
+            manterLista(c.nomeDe);
         // The request is answered here: its script, if a part above gave it one, answers nothing.
         s.roteiro('C', g.codigo, {});
         if (g.detalhe)
@@ -882,12 +996,19 @@ void centralDemonstracao::roteirizarGravacoes()
                 manterLista(lista);
                 s.roteiro('C', lista, {});
             }
+    for (const listaFiltrada& f : kListasFiltradas) {
+        manterLista(f.base);
+        s.roteiro('C', f.lista, {});
+    }
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
         if (q.tipo != 'C')
             return;
         if (porPai(q.codigo))
             s.enviarQuadro('A', q.codigo, q.ticket,
                            corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0)))));
+        if (const listaFiltrada* f = filtrada(q.codigo))
+            s.enviarQuadro('A', q.codigo, q.ticket,
+                           corpoDaLista(q.codigo, filtrados(*f, m_listas.value(f->base), quint32(q.numero(0)))));
         gravar(q);
     });
 }
@@ -902,19 +1023,31 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         return;
     // One id for the new record in every list the request changes.
     quint32 novo = 0;
-    for (const gravacao* g : linhas)
-        for (quint16 lista : {g->lista, g->listaFilhos})
-            for (const QList<parametroTeste>& r : m_listas.value(lista))
-                novo = qMax(novo, quint32(campoNumerico(r, 0)));
+    for (const gravacao* g : linhas) {
+        for (const QList<parametroTeste>& r : m_listas.value(g->lista))
+            novo = qMax(novo, quint32(campoNumerico(r, g->chave)));
+        for (const QList<parametroTeste>& r : m_listas.value(g->listaFilhos))
+            novo = qMax(novo, quint32(campoNumerico(r, 0)));
+    }
     ++novo;
+    // A value naming a record of another list is kept as that record's name.
+    auto valor = [this](const campoGravado& c, const parametroTeste& v) {
+        if (!c.nomeDe)
+            return convertido(v, c.registro, c.conversao);
+        for (const QList<parametroTeste>& r : m_listas.value(c.nomeDe))
+            if (campoNumerico(r, 0) == v.numero())
+                return P::latin1(c.registro, campoTexto(r, 1));
+        return P::latin1(c.registro, QString());
+    };
     quint32 id = 0;
+    QList<parametroTeste> gravado;
     for (const gravacao* g : linhas) {
         id = g->id >= 0 && q.numero(g->id) ? quint32(q.numero(g->id)) : novo;
         const bool exclusao = g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3);
         if (g->lista) {
             QList<QList<parametroTeste>>& lista = m_listas[g->lista];
             int i = 0;
-            while (i < lista.size() && campoNumerico(lista.at(i), 0) != id)
+            while (i < lista.size() && campoNumerico(lista.at(i), g->chave) != id)
                 ++i;
             if (exclusao) {
                 if (i < lista.size())
@@ -926,22 +1059,36 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                 }
                 QList<parametroTeste>& registro = lista[i];
                 const parametroTeste& idAtual = registro.isEmpty() ? P::u32(0, id) : registro.first();
-                definir(registro, idAtual.valor.size() == 8 ? P::u64(0, id) : P::u32(0, id));
+                definir(registro, idAtual.valor.size() == 8 ? P::u64(g->chave, id) : P::u32(g->chave, id));
                 for (const campoGravado& c : g->campos)
                     if (const parametroTeste* v = q.parametro(c.pedido))
-                        definir(registro, convertido(*v, c.registro, c.conversao));
+                        definir(registro, valor(c, *v));
+                gravado = registro;
             }
             publicarLista(g->lista);
         }
         if (g->listaFilhos) {
             QList<QList<parametroTeste>>& filhos = m_listas[g->listaFilhos];
+            // A list of marks keeps its records: the parent's marks move to those of the array.
+            const listaFiltrada* filtro = filtrada(g->listaFilhos);
+            const bool marcas = filtro && filtro->marcas;
             for (int i = filhos.size() - 1; i >= 0; --i)
-                if (campoNumerico(filhos.at(i), g->pai) == id)
-                    filhos.removeAt(i);
+                if (campoNumerico(filhos.at(i), g->pai) == id) {
+                    if (marcas)
+                        definir(filhos[i], P::u32(g->pai, 0));
+                    else
+                        filhos.removeAt(i);
+                }
             QList<QList<parametroTeste>> novos;
             const parametroTeste* array = exclusao ? nullptr : q.parametro(g->filhos);
             if (array)
                 P::lerArray(array->valor, &novos);
+            for (const QList<parametroTeste>& n : marcas ? novos : QList<QList<parametroTeste>>())
+                for (QList<parametroTeste>& x : filhos)
+                    if (campoNumerico(x, 0) == campoNumerico(n, 0))
+                        definir(x, P::u32(g->pai, id));
+            if (marcas)
+                novos.clear();
             quint32 proximo = 0;
             for (const QList<parametroTeste>& f : filhos)
                 proximo = qMax(proximo, quint32(campoNumerico(f, 0)));
@@ -999,6 +1146,9 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         break;
     case respostaGravacao::NADA:
         s.enviarQuadro('A', q.codigo, q.ticket);
+        break;
+    case respostaGravacao::REGISTRO:
+        s.enviarQuadro('A', q.codigo, q.ticket, P::bloco(gravado));
         break;
     }
 }
