@@ -15,6 +15,7 @@
 #include "frmlocalizarendereco.h"
 #include "frmmain.h"
 #include "frmrelatorio.h"
+#include "layoutspontosteste.h"
 #include "registrojanelas.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
@@ -31,6 +32,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -721,6 +723,44 @@ QList<gravacaoCadastro> gravacoesCadastro()
       << gravacaoCadastro{"veículos do grupo de veículos", "actGruposVeiculos", 391, QString(),
                           [](tcpClient* t, QObject* j) { t->associarVeiculosGruposVeiculos(j, 70, {1000, 1001}); },
                           true, 1001, QStringLiteral("tab_lista_veiculos_grupo")};
+    // Point groups, ZPT area groups, the names of the fifteen groups of both and their layouts.
+    r << gravacaoCadastro{"novo grupo de pontos", "actGrupoPontosEmbarcados", 46, QStringLiteral("Clientes Zona Leste"),
+                          [](tcpClient* t, QObject* j) {
+                              t->manipularGrupoPontoAlvo(j, 0, QStringLiteral("Clientes Zona Leste"), {501, 502}, 1);
+                          }}
+      << gravacaoCadastro{"grupo de pontos editado", "actGrupoPontosEmbarcados", 46, QStringLiteral("Clientes Zona Oeste"),
+                          [](tcpClient* t, QObject* j) {
+                              t->associarGrupoPontos(j, 61, QStringLiteral("Clientes Zona Oeste"), {503});
+                          }}
+      << gravacaoCadastro{"novo grupo de áreas ZPT", "actGrupoAreasZpt", 193, QStringLiteral("Docas Norte"),
+                          [](tcpClient* t, QObject* j) {
+                              t->inserirGrupoAreasZpt(j, 0, QStringLiteral("Docas Norte"), {701, 703});
+                          }}
+      << gravacaoCadastro{"nomes dos grupos de pontos", "actConfigGrupoPontos", 182, QStringLiteral("Entregas Leste"),
+                          [](tcpClient* t, QObject* j) {
+                              QStringList nomes = layoutsPontosTeste::nomesExemplo();
+                              nomes[5] = QStringLiteral("Entregas Leste");
+                              t->insConfigGrupoPonto(j, nomes.join(QStringLiteral("@|@")));
+                          }}
+      << gravacaoCadastro{"nomes dos grupos de áreas ZPT", "actConfigGrupoAreasZpt", 226, QStringLiteral("Docas Sul"),
+                          [](tcpClient* t, QObject* j) {
+                              QStringList nomes = centralDemonstracao::nomesGruposAreasZpt();
+                              nomes[5] = QStringLiteral("Docas Sul");
+                              t->insConfigGrupoAreasZpt(j, nomes.join(QStringLiteral("@|@")));
+                          }}
+      << gravacaoCadastro{"novo layout de grupos de pontos", "actLayoutPontos", 184, QStringLiteral("Rota Leste"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutGrupoPonto(j, 0, QStringLiteral("Rota Leste"), {501, 502}, {1, 6});
+                          }}
+      << gravacaoCadastro{"novo layout de grupos de áreas ZPT", "actLayoutAreasZpt", 228, QStringLiteral("Docas e centro"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutGrupoAreasZpt(j, 0, QStringLiteral("Docas e centro"), {701, 703}, {1, 3});
+                          }}
+      << gravacaoCadastro{"layout de grupos de áreas ZPT editado", "actLayoutAreasZpt", 228,
+                          QStringLiteral("Distribuição Sul e Leste"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutGrupoAreasZpt(j, 41, QStringLiteral("Distribuição Sul e Leste"), {701}, {1});
+                          }};
     return r;
 }
 
@@ -747,6 +787,10 @@ bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vi
     }
     for (QComboBox* c : janela->findChildren<QComboBox*>())
         if (!id && vista.isEmpty() && c->findText(texto, Qt::MatchContains) >= 0)
+            return true;
+    // A name the window shows in a field of its own (the names of the numbered groups).
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>())
+        if (!id && vista.isEmpty() && e->text() == texto)
             return true;
     return false;
 }

@@ -30,6 +30,15 @@ constexpr quint16 kCodigoRecusado = 157;
 // The list of the RB72 macros, which travels in a layout of its own: one array per macro,
 // counted in four bytes.
 constexpr quint16 kListaMacrosRb72 = 363;
+// The lists answered by the block of their one record, not by an array (the names of the
+// fifteen point groups and of the fifteen ZPT area groups, one text): a save replaces the record.
+constexpr quint16 kListasDeUmRegistro[] = {182, 226};
+
+bool deUmRegistro(quint16 lista)
+{
+    return std::find(std::begin(kListasDeUmRegistro), std::end(kListasDeUmRegistro), lista)
+           != std::end(kListasDeUmRegistro);
+}
 // A list answered by the parent its request names (its value 0): the records saved for a parent
 // hold it in the field 'pai', and a parent none were saved for keeps the sample's records; the
 // list 'outros' (if any) holds the records of both lists that the parent's list lacks (the
@@ -102,6 +111,8 @@ struct gravacao
     // The detail request of one record, answered from then on with these saved values.
     quint16 detalhe = 0;
     camposGravados camposDetalhe;
+    // The request value with the size of the raw payload that follows its block (-1: none).
+    int payload = -1;
 };
 
 gravacao salvar(quint16 codigo, quint16 lista, int id, respostaGravacao resposta, const camposGravados& campos)
@@ -135,6 +146,12 @@ gravacao comDetalhe(gravacao g, quint16 detalhe, const camposGravados& campos)
 {
     g.detalhe = detalhe;
     g.camposDetalhe = campos;
+    return g;
+}
+
+gravacao comPayload(gravacao g, int tamanho)
+{
+    g.payload = tamanho;
     return g;
 }
 
@@ -200,6 +217,14 @@ const QList<gravacao>& tabelaGravacoes()
         // Reference points.
         r << salvar(38, 41, -1, R::ID, faixa(0, 7, 2)) << salvar(39, 41, 0, R::VAZIO, faixa(1, 8, 2))
           << excluir(40, 41, 0);
+        // Point groups (their points' ids follow the block), ZPT area groups, the names of the
+        // fifteen groups of both and the layouts that place points and areas in them.
+        r << comPayload(salvar(44, 46, 0, R::ID, {{1, 1}}), 2)
+          << comPayload(salvar(111, 46, 0, R::ID, {{1, 1}, {2, 4}}), 3) << excluir(45, 46, 0);
+        r << salvar(194, 193, 0, R::ID, {{1, 1}}) << excluir(196, 193, 0);
+        r << salvar(183, 182, -1, R::VAZIO, {{0, 0}}) << salvar(227, 226, -1, R::VAZIO, {{0, 0}});
+        r << salvar(185, 184, 0, R::VAZIO, {{1, 1}}) << excluir(189, 184, 0);
+        r << salvar(231, 228, 0, R::VAZIO, {{1, 1}}) << excluir(230, 228, 0);
         return r;
     }();
     return t;
@@ -272,6 +297,12 @@ QString campoTexto(const QList<parametroTeste>& registro, int id)
 // The records of a list as its answer carries them.
 QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& corpo)
 {
+    if (deUmRegistro(lista)) {
+        QList<parametroTeste> registro;
+        if (P::lerBloco(corpo, 0, &registro) < 0)
+            return QList<QList<parametroTeste>>();
+        return QList<QList<parametroTeste>>{registro};
+    }
     if (lista != kListaMacrosRb72)
         return registrosDoBloco(corpo);
     // The four-byte count read as a block's one-byte count (the sample holds few macros).
@@ -281,6 +312,8 @@ QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& c
 // The answer of a list holding these records.
 QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros)
 {
+    if (deUmRegistro(lista))
+        return P::bloco(registros.value(0));
     if (lista == kListaMacrosRb72) {
         QList<macrosRb72Teste::macro> macros;
         for (const QList<parametroTeste>& r : registros)
@@ -523,13 +556,8 @@ void centralDemonstracao::roteirizar()
          {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}},
         {{61, QStringLiteral("Clientes Zona Sul")}},
         {{61, {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}}});
-    // The ZPT area groups have names of their own: the first two are the ones the LMU cargo
-    // trackers take.
-    QStringList gruposZpt{QStringLiteral("ÁREA DE RISCO"), QStringLiteral("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)")};
-    for (int g = 3; g <= 15; ++g)
-        gruposZpt << QStringLiteral("Grupo ZPT %1").arg(g);
     layoutsPontosTeste::roteirizarZpt(
-        s, gruposZpt, {{41, QStringLiteral("Distribuição Sul")}},
+        s, nomesGruposAreasZpt(), {{41, QStringLiteral("Distribuição Sul")}},
         {{701, QStringLiteral("Doca 3"), 1}, {703, QStringLiteral("Centro Campinas"), 2}},
         {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")}, {703, QStringLiteral("Centro Campinas")}},
         {{81, QStringLiteral("Áreas de risco")}}, {{81, {{702, QStringLiteral("Pátio de manobras")}}}});
@@ -827,6 +855,14 @@ QList<objetosMapaTeste::enderecoTeste> centralDemonstracao::enderecos(const QStr
     return r;
 }
 
+QStringList centralDemonstracao::nomesGruposAreasZpt()
+{
+    QStringList r{QStringLiteral("ÁREA DE RISCO"), QStringLiteral("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)")};
+    for (int g = 3; g <= 15; ++g)
+        r << QStringLiteral("Grupo ZPT %1").arg(g);
+    return r;
+}
+
 QList<quint16> centralDemonstracao::gravacoes()
 {
     QList<quint16> r;
@@ -861,6 +897,8 @@ void centralDemonstracao::roteirizarGravacoes()
         manterLista(g.listaFilhos);
         // The request is answered here: its script, if a part above gave it one, answers nothing.
         s.roteiro('C', g.codigo, {});
+        if (g.payload >= 0)
+            s.esperarPayload(g.codigo, g.payload);
         if (g.detalhe)
             detalhes.insert(g.detalhe);
     }
@@ -913,8 +951,9 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         const bool exclusao = g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3);
         if (g->lista) {
             QList<QList<parametroTeste>>& lista = m_listas[g->lista];
+            const bool unico = deUmRegistro(g->lista);
             int i = 0;
-            while (i < lista.size() && campoNumerico(lista.at(i), 0) != id)
+            while (!unico && i < lista.size() && campoNumerico(lista.at(i), 0) != id)
                 ++i;
             if (exclusao) {
                 if (i < lista.size())
@@ -926,7 +965,8 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                 }
                 QList<parametroTeste>& registro = lista[i];
                 const parametroTeste& idAtual = registro.isEmpty() ? P::u32(0, id) : registro.first();
-                definir(registro, idAtual.valor.size() == 8 ? P::u64(0, id) : P::u32(0, id));
+                if (!unico)
+                    definir(registro, idAtual.valor.size() == 8 ? P::u64(0, id) : P::u32(0, id));
                 for (const campoGravado& c : g->campos)
                     if (const parametroTeste* v = q.parametro(c.pedido))
                         definir(registro, convertido(*v, c.registro, c.conversao));

@@ -56,6 +56,9 @@ public:
     // aside); an empty field matches every place.
     static QList<objetosMapaTeste::enderecoTeste> enderecos(const QString& uf, const QString& cidade,
                                                            const QString& rua);
+    // The names of the fifteen ZPT area groups: the first two are the ones the LMU cargo trackers
+    // take.
+    static QStringList nomesGruposAreasZpt();
     // Every request whose save or deletion the central keeps in one of its lists.
     static QList<quint16> gravacoes();
 
