@@ -226,6 +226,15 @@ const QHash<QString, QString>& soCaixaEsperada()
     return k;
 }
 
+// A view by its name, or an unnamed one (built in code) by its class and its place among the
+// window's views.
+QString nomeDaVista(const QList<QAbstractItemView*>& vistas, int i)
+{
+    QAbstractItemView* v = vistas.at(i);
+    return !v->objectName().isEmpty() ? v->objectName()
+                                      : QStringLiteral("%1#%2").arg(QLatin1String(v->metaObject()->className())).arg(i);
+}
+
 // The visible lists and tables of a window (their headers aside) that hold no row, as
 // "class/list", less the ones expected empty.
 QStringList listasVazias(QWidget* w)
@@ -236,11 +245,7 @@ QStringList listasVazias(QWidget* w)
         QAbstractItemView* v = vistas.at(i);
         if (!v->isVisible() || !v->model() || qobject_cast<QHeaderView*>(v) || v->model()->rowCount() > 0)
             continue;
-        // An unnamed list (built in code) by its class and its place among the window's views.
-        const QString lista = !v->objectName().isEmpty()
-                                  ? v->objectName()
-                                  : QStringLiteral("%1#%2").arg(QLatin1String(v->metaObject()->className())).arg(i);
-        const QString nome = QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), lista);
+        const QString nome = QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), nomeDaVista(vistas, i));
         if (!listasVaziasEsperadas().contains(nome))
             r << nome;
     }
@@ -582,6 +587,7 @@ struct gravacaoCadastro
     bool porId = false; // the register shows a text of its own: the record's id is looked for
     quint32 id = 0;     // the record's id, when the save names it
     QString vista = QString(); // the one view that shows it, when another view shows the record unsaved
+    quint32 pai = 0;    // the record whose children these are, chosen in its list before they show
 };
 
 QList<gravacaoCadastro> gravacoesCadastro()
@@ -756,11 +762,26 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           [](tcpClient* t, QObject* j) {
                               t->insLayoutGrupoAreasZpt(j, 0, QStringLiteral("Docas e centro"), {701, 703}, {1, 3});
                           }}
-      << gravacaoCadastro{"layout de grupos de áreas ZPT editado", "actLayoutAreasZpt", 228,
-                          QStringLiteral("Distribuição Sul e Leste"),
+      << gravacaoCadastro{"pontos do grupo de pontos", "actGrupoPontosEmbarcados", 47, QString(),
                           [](tcpClient* t, QObject* j) {
-                              t->insLayoutGrupoAreasZpt(j, 41, QStringLiteral("Distribuição Sul e Leste"), {701}, {1});
-                          }};
+                              t->manipularGrupoPontoAlvo(j, 61, QStringLiteral("Clientes Zona Sul"), {501, 503}, 0);
+                          },
+                          true, 501, QStringLiteral("QListWidget#2"), 61}
+      << gravacaoCadastro{"áreas do grupo de áreas ZPT", "actGrupoAreasZpt", 195, QString(),
+                          [](tcpClient* t, QObject* j) {
+                              t->inserirGrupoAreasZpt(j, 81, QStringLiteral("Áreas de risco"), {701, 702});
+                          },
+                          true, 701, QStringLiteral("lstwAreaZptDentro"), 81}
+      << gravacaoCadastro{"pontos do layout de grupos de pontos", "actLayoutPontos", 186, QString(),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutGrupoPonto(j, 31, QStringLiteral("Entregas Sul"), {501, 503}, {1, 4});
+                          },
+                          true, 503, QStringLiteral("lstwPontos1_04")}
+      << gravacaoCadastro{"áreas do layout de grupos de áreas ZPT", "actLayoutAreasZpt", 229, QString(),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutGrupoAreasZpt(j, 41, QStringLiteral("Distribuição Sul"), {701, 702}, {1, 3});
+                          },
+                          true, 702, QStringLiteral("lstwAreasZpt1_03")};
     return r;
 }
 
@@ -768,9 +789,11 @@ QList<gravacaoCadastro> gravacoesCadastro()
 // entry whose data is this id.
 bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vista)
 {
-    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+    const QList<QAbstractItemView*> vistas = janela->findChildren<QAbstractItemView*>();
+    for (int k = 0; k < vistas.size(); ++k) {
+        QAbstractItemView* v = vistas.at(k);
         QAbstractItemModel* m = v->model();
-        if (!m || (!vista.isEmpty() && v->objectName() != vista))
+        if (!m || (!vista.isEmpty() && nomeDaVista(vistas, k) != vista))
             continue;
         QList<QModelIndex> pais{QModelIndex()};
         while (!pais.isEmpty()) {
@@ -793,6 +816,18 @@ bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vi
         if (!id && vista.isEmpty() && e->text() == texto)
             return true;
     return false;
+}
+
+// Chooses the entry of this id in the window's lists (once: a list that has it chosen is left).
+void escolher(QWidget* janela, quint32 id)
+{
+    for (QListWidget* l : janela->findChildren<QListWidget*>())
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->data(Qt::UserRole).toUInt() == id) {
+                if (l->currentRow() != i)
+                    l->setCurrentRow(i);
+                return;
+            }
 }
 
 } // namespace
@@ -829,9 +864,12 @@ void tst_demonstracao::cadastrosGuardam()
     a->trigger();
     QWidget* janela = nullptr;
     ESPERAR_VERDADE([&] {
-        for (QWidget* w : janelasVisiveis())
+        for (QWidget* w : janelasVisiveis()) {
+            if (g.pai)
+                escolher(w, g.pai);
             if (mostra(w, g.texto, g.porId ? id : 0, g.vista))
                 janela = w;
+        }
         return janela != nullptr;
     }());
     for (int i = recusas; i < m_sessao->prompts().mensagens.size(); ++i)

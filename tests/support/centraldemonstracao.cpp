@@ -43,13 +43,15 @@ bool deUmRegistro(quint16 lista)
 // hold it in the field 'pai', and a parent none were saved for keeps the sample's records; the
 // list 'outros' (if any) holds the records of both lists that the parent's list lacks (the
 // vehicles of a vehicle group and those it may still take, the vehicle groups a login sees and the
-// others; the vehicles a login sees).
+// others; the vehicles a login sees; the points of a point group, the areas of a ZPT area group,
+// the placements of a point-group layout and of a ZPT area-group layout).
 struct listaPorPai
 {
     quint16 lista, outros;
     int pai;
 };
-constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1}};
+constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1},
+                                         {47, 0, 4},    {195, 0, 3},   {186, 0, 3}, {229, 0, 3}};
 
 const listaPorPai* porPai(quint16 lista)
 {
@@ -70,7 +72,8 @@ constexpr quint32 kSegundosOcorrencia = 90;
 // fields of the record (a new record takes the other fields of the list's first one).
 
 // A value of the request kept as a field of the record: copied as it came, or read as Latin-1
-// and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d').
+// and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d'), or a number kept in
+// 16 bits ('s').
 struct campoGravado
 {
     int pedido;
@@ -108,6 +111,10 @@ struct gravacao
     quint16 listaFilhos = 0;
     int pai = 0;
     camposGravados camposFilhos;
+    // The list whose record with a child's id gives the child its other fields (a point's or an
+    // area's name): the field of that record first, the child's second.
+    quint16 fonteFilhos = 0;
+    camposGravados camposFonte;
     // The detail request of one record, answered from then on with these saved values.
     quint16 detalhe = 0;
     camposGravados camposDetalhe;
@@ -154,6 +161,16 @@ gravacao comPayload(gravacao g, int tamanho)
     g.payload = tamanho;
     return g;
 }
+
+gravacao comFonte(gravacao g, quint16 lista, const camposGravados& campos)
+{
+    g.fonteFilhos = lista;
+    g.camposFonte = campos;
+    return g;
+}
+
+// The children whose ids travel as the request's raw payload (4 bytes each), not in an array.
+constexpr int kFilhosDoPayload = -2;
 
 const QList<gravacao>& tabelaGravacoes()
 {
@@ -219,12 +236,21 @@ const QList<gravacao>& tabelaGravacoes()
           << excluir(40, 41, 0);
         // Point groups (their points' ids follow the block), ZPT area groups, the names of the
         // fifteen groups of both and the layouts that place points and areas in them.
-        r << comPayload(salvar(44, 46, 0, R::ID, {{1, 1}}), 2)
-          << comPayload(salvar(111, 46, 0, R::ID, {{1, 1}, {2, 4}}), 3) << excluir(45, 46, 0);
-        r << salvar(194, 193, 0, R::ID, {{1, 1}}) << excluir(196, 193, 0);
+        // Each keeps its points, areas or placements, named as the reference points (41) and the
+        // ZPT areas (190) name them.
+        const camposGravados ponto{{2, 1}, {3, 2}, {8, 3}};
+        r << comPayload(comFonte(comFilhos(salvar(44, 46, 0, R::ID, {{1, 1}}), kFilhosDoPayload, 47, 4, {{0, 0}}), 41, ponto), 2)
+          << comPayload(comFonte(comFilhos(salvar(111, 46, 0, R::ID, {{1, 1}, {2, 4}}), kFilhosDoPayload, 47, 4, {{0, 0}}),
+                                 41, ponto),
+                        3);
+        r << comFilhos(excluir(45, 46, 0), -1, 47, 4, {});
+        r << comFonte(comFilhos(salvar(194, 193, 0, R::ID, {{1, 1}}), 2, 195, 3, {{0, 0}}), 190, {{1, 1}, {2, 2}})
+          << comFilhos(excluir(196, 193, 0), -1, 195, 3, {});
         r << salvar(183, 182, -1, R::VAZIO, {{0, 0}}) << salvar(227, 226, -1, R::VAZIO, {{0, 0}});
-        r << salvar(185, 184, 0, R::VAZIO, {{1, 1}}) << excluir(189, 184, 0);
-        r << salvar(231, 228, 0, R::VAZIO, {{1, 1}}) << excluir(230, 228, 0);
+        r << comFonte(comFilhos(salvar(185, 184, 0, R::VAZIO, {{1, 1}}), 2, 186, 3, {{0, 0}, {1, 2, 's'}}), 41, {{2, 1}})
+          << comFilhos(excluir(189, 184, 0), -1, 186, 3, {});
+        r << comFonte(comFilhos(salvar(231, 228, 0, R::VAZIO, {{1, 1}}), 2, 229, 3, {{0, 0}, {1, 2, 's'}}), 190, {{1, 1}})
+          << comFilhos(excluir(230, 228, 0), -1, 229, 3, {});
         return r;
     }();
     return t;
@@ -240,6 +266,8 @@ parametroTeste convertido(const parametroTeste& valor, int id, char conversao)
         const QDate d = QDate::fromString(valor.latin1(), QStringLiteral("yyyy-MM-dd"));
         return P::latin1(id, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : valor.latin1());
     }
+    case 's':
+        return P::u16(id, quint16(valor.numero()));
     default:
         parametroTeste p = valor;
         p.id = quint8(id);
@@ -549,18 +577,27 @@ void centralDemonstracao::roteirizar()
                                     {{8, QStringLiteral("Padrão"), QString()}},
                                     {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
     qltrTeste::roteirizar(s, {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()}});
+    const QList<QPair<quint32, QString>> pontosDoGrupo{{502, QStringLiteral("Cliente Norte")},
+                                                       {503, QStringLiteral("Posto Rodovia")}};
+    const QList<QPair<quint32, QString>> areasDoGrupo{{702, QStringLiteral("Pátio de manobras")}};
     layoutsPontosTeste::roteirizar(
         s, layoutsPontosTeste::nomesExemplo(), {{31, QStringLiteral("Entregas Sul")}},
         {{501, QStringLiteral("Depósito Central"), 1}, {502, QStringLiteral("Cliente Norte"), 6}},
         {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
          {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}},
-        {{61, QStringLiteral("Clientes Zona Sul")}},
-        {{61, {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}}});
+        {{61, QStringLiteral("Clientes Zona Sul")}}, {{61, pontosDoGrupo}});
     layoutsPontosTeste::roteirizarZpt(
         s, nomesGruposAreasZpt(), {{41, QStringLiteral("Distribuição Sul")}},
         {{701, QStringLiteral("Doca 3"), 1}, {703, QStringLiteral("Centro Campinas"), 2}},
         {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")}, {703, QStringLiteral("Centro Campinas")}},
-        {{81, QStringLiteral("Áreas de risco")}}, {{81, {{702, QStringLiteral("Pátio de manobras")}}}});
+        {{81, QStringLiteral("Áreas de risco")}}, {{81, areasDoGrupo}});
+    // The points of a point group and the areas of a ZPT area group are kept by group (their saves
+    // change them): the sample's are those of its groups, and the answerers the builders left for
+    // them give way.
+    for (const char* nome : {"roteiroPontosGrupo", "roteiroAreasZptGrupo"})
+        delete s.findChild<QObject*>(QLatin1String(nome), Qt::FindDirectChildrenOnly);
+    filhosDaAmostra(47, 61, layoutsPontosTeste::blocoPontosGrupo(pontosDoGrupo));
+    filhosDaAmostra(195, 81, layoutsPontosTeste::blocoAreasZptGrupo(areasDoGrupo));
     QList<quint32> veiculosRb72;
     for (const cargaTeste::veiculo& v : m_frota.veiculos)
         veiculosRb72 << v.veioid;
@@ -766,14 +803,12 @@ void centralDemonstracao::roteirizarCadastros()
                                      P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
         s.roteiro('C', 177, {servidorTeste::ack(cargaTeste::blocoArrays(detalhe))});
     }
-    // The ZPT points boarded on the equipment, the points of a point group, the branches of the
-    // fleet's clients, the vehicle groups a login may see and those it sees.
+    // The ZPT points boarded on the equipment, the branches of the fleet's clients, the vehicle
+    // groups a login may see and those it sees.
     s.roteiro('C', 219, {servidorTeste::ack(cargaTeste::blocoArrays(
                             {P::bloco({P::u32(0, 701), P::latin1(1, QStringLiteral("Doca 3"))}),
                              P::bloco({P::u32(0, 702), P::latin1(1, QStringLiteral("Pátio de manobras"))}),
                              P::bloco({P::u32(0, 703), P::latin1(1, QStringLiteral("Centro Campinas"))})}))});
-    s.roteiro('C', 47, {servidorTeste::ack(layoutsPontosTeste::blocoPontosGrupo(
-                           {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}))});
     {
         QList<QByteArray> filiais;
         quint32 id = 1;
@@ -895,6 +930,7 @@ void centralDemonstracao::roteirizarGravacoes()
     for (const gravacao& g : tabelaGravacoes()) {
         manterLista(g.lista);
         manterLista(g.listaFilhos);
+        manterLista(g.fonteFilhos);
         // The request is answered here: its script, if a part above gave it one, answers nothing.
         s.roteiro('C', g.codigo, {});
         if (g.payload >= 0)
@@ -938,10 +974,11 @@ void centralDemonstracao::gravar(const quadroTeste& q)
             linhas << &g;
     if (linhas.isEmpty())
         return;
-    // One id for the new record in every list the request changes.
+    // One id for the new record in every list the request changes (the children of a list
+    // answered by parent hold the ids of other records).
     quint32 novo = 0;
     for (const gravacao* g : linhas)
-        for (quint16 lista : {g->lista, g->listaFilhos})
+        for (quint16 lista : {g->lista, porPai(g->listaFilhos) ? quint16(0) : g->listaFilhos})
             for (const QList<parametroTeste>& r : m_listas.value(lista))
                 novo = qMax(novo, quint32(campoNumerico(r, 0)));
     ++novo;
@@ -982,6 +1019,8 @@ void centralDemonstracao::gravar(const quadroTeste& q)
             const parametroTeste* array = exclusao ? nullptr : q.parametro(g->filhos);
             if (array)
                 P::lerArray(array->valor, &novos);
+            for (int k = 0; !exclusao && g->filhos == kFilhosDoPayload && k + 4 <= q.payload.size(); k += 4)
+                novos << QList<parametroTeste>{P::bytes(0, q.payload.mid(k, 4))};
             quint32 proximo = 0;
             for (const QList<parametroTeste>& f : filhos)
                 proximo = qMax(proximo, quint32(campoNumerico(f, 0)));
@@ -996,6 +1035,12 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                             definir(filho, convertido(v, c.registro, c.conversao));
                 if (campoNumerico(filho, 0) == 0)
                     definir(filho, P::u32(0, ++proximo));
+                for (const QList<parametroTeste>& r : m_listas.value(g->fonteFilhos))
+                    if (campoNumerico(r, 0) == campoNumerico(filho, 0))
+                        for (const campoGravado& c : g->camposFonte)
+                            for (const parametroTeste& v : r)
+                                if (v.id == c.pedido)
+                                    definir(filho, convertido(v, c.registro, c.conversao));
                 // A child of a list answered by parent takes the other fields of the sample's
                 // record with its id.
                 for (quint16 c : l ? QList<quint16>{l->lista, l->outros} : QList<quint16>())
@@ -1070,6 +1115,16 @@ QList<QList<parametroTeste>> centralDemonstracao::registrosDoPai(quint16 lista, 
                 r << x;
             }
     return r;
+}
+
+void centralDemonstracao::filhosDaAmostra(quint16 lista, quint32 pai, const QByteArray& resposta)
+{
+    const listaPorPai* l = porPai(lista);
+    for (QList<parametroTeste> r : registrosDoBloco(resposta)) {
+        r << P::u32(l->pai, pai);
+        m_listas[lista] << r;
+    }
+    m_pais.insert(qMakePair(lista, pai));
 }
 
 QByteArray centralDemonstracao::detalhe(quint16 codigo, quint32 id, const QByteArray& base) const

@@ -77,6 +77,8 @@ private:
     void publicarLista(quint16 lista);
     // The records of a list answered by parent, for the parent asked for.
     QList<QList<parametroTeste>> registrosDoPai(quint16 lista, quint32 pai) const;
+    // The sample's records of one parent of a list answered by parent (the list's answer for it).
+    void filhosDaAmostra(quint16 lista, quint32 pai, const QByteArray& resposta);
     QByteArray detalhe(quint16 codigo, quint32 id, const QByteArray& base) const;
     void passo();
 
