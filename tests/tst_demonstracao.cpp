@@ -245,7 +245,8 @@ QStringList listasVazias(QWidget* w)
         QAbstractItemView* v = vistas.at(i);
         if (!v->isVisible() || !v->model() || qobject_cast<QHeaderView*>(v) || v->model()->rowCount() > 0)
             continue;
-        const QString nome = QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), nomeDaVista(vistas, i));
+        const QString nome =
+            QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), nomeDaVista(vistas, i));
         if (!listasVaziasEsperadas().contains(nome))
             r << nome;
     }
@@ -734,7 +735,8 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           [](tcpClient* t, QObject* j) {
                               t->manipularGrupoPontoAlvo(j, 0, QStringLiteral("Clientes Zona Leste"), {501, 502}, 1);
                           }}
-      << gravacaoCadastro{"grupo de pontos editado", "actGrupoPontosEmbarcados", 46, QStringLiteral("Clientes Zona Oeste"),
+      << gravacaoCadastro{"grupo de pontos editado", "actGrupoPontosEmbarcados", 46,
+                          QStringLiteral("Clientes Zona Oeste"),
                           [](tcpClient* t, QObject* j) {
                               t->associarGrupoPontos(j, 61, QStringLiteral("Clientes Zona Oeste"), {503});
                           }}
@@ -758,7 +760,8 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           [](tcpClient* t, QObject* j) {
                               t->insLayoutGrupoPonto(j, 0, QStringLiteral("Rota Leste"), {501, 502}, {1, 6});
                           }}
-      << gravacaoCadastro{"novo layout de grupos de áreas ZPT", "actLayoutAreasZpt", 228, QStringLiteral("Docas e centro"),
+      << gravacaoCadastro{"novo layout de grupos de áreas ZPT", "actLayoutAreasZpt", 228,
+                          QStringLiteral("Docas e centro"),
                           [](tcpClient* t, QObject* j) {
                               t->insLayoutGrupoAreasZpt(j, 0, QStringLiteral("Docas e centro"), {701, 703}, {1, 3});
                           }}
@@ -779,7 +782,8 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           true, 503, QStringLiteral("lstwPontos1_04")}
       << gravacaoCadastro{"áreas do layout de grupos de áreas ZPT", "actLayoutAreasZpt", 229, QString(),
                           [](tcpClient* t, QObject* j) {
-                              t->insLayoutGrupoAreasZpt(j, 41, QStringLiteral("Distribuição Sul"), {701, 702}, {1, 3});
+                              t->insLayoutGrupoAreasZpt(j, 41, QStringLiteral("Distribuição Sul"), {701, 702},
+                                                        {1, 3});
                           },
                           true, 702, QStringLiteral("lstwAreasZpt1_03")};
     return r;

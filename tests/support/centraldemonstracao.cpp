@@ -234,23 +234,31 @@ const QList<gravacao>& tabelaGravacoes()
         // Reference points.
         r << salvar(38, 41, -1, R::ID, faixa(0, 7, 2)) << salvar(39, 41, 0, R::VAZIO, faixa(1, 8, 2))
           << excluir(40, 41, 0);
-        // Point groups (their points' ids follow the block), ZPT area groups, the names of the
-        // fifteen groups of both and the layouts that place points and areas in them.
-        // Each keeps its points, areas or placements, named as the reference points (41) and the
-        // ZPT areas (190) name them.
-        const camposGravados ponto{{2, 1}, {3, 2}, {8, 3}};
-        r << comPayload(comFonte(comFilhos(salvar(44, 46, 0, R::ID, {{1, 1}}), kFilhosDoPayload, 47, 4, {{0, 0}}), 41, ponto), 2)
-          << comPayload(comFonte(comFilhos(salvar(111, 46, 0, R::ID, {{1, 1}, {2, 4}}), kFilhosDoPayload, 47, 4, {{0, 0}}),
-                                 41, ponto),
-                        3);
-        r << comFilhos(excluir(45, 46, 0), -1, 47, 4, {});
+        // Point groups (their points' ids follow the block) and ZPT area groups with their points and
+        // areas, the names of the fifteen groups of both, and the layouts that place points and areas
+        // in those groups: points and areas named as the reference points (41) and the ZPT areas (190)
+        // name them.
+        {
+            const auto grupoPontos = [](quint16 codigo, const camposGravados& campos, int tamanho) {
+                const gravacao g = comFilhos(salvar(codigo, 46, 0, R::ID, campos), kFilhosDoPayload, 47, 4, {{0, 0}});
+                return comPayload(comFonte(g, 41, {{2, 1}, {3, 2}, {8, 3}}), tamanho);
+            };
+            r << grupoPontos(44, {{1, 1}}, 2) << grupoPontos(111, {{1, 1}, {2, 4}}, 3)
+              << comFilhos(excluir(45, 46, 0), -1, 47, 4, {});
+        }
         r << comFonte(comFilhos(salvar(194, 193, 0, R::ID, {{1, 1}}), 2, 195, 3, {{0, 0}}), 190, {{1, 1}, {2, 2}})
           << comFilhos(excluir(196, 193, 0), -1, 195, 3, {});
         r << salvar(183, 182, -1, R::VAZIO, {{0, 0}}) << salvar(227, 226, -1, R::VAZIO, {{0, 0}});
-        r << comFonte(comFilhos(salvar(185, 184, 0, R::VAZIO, {{1, 1}}), 2, 186, 3, {{0, 0}, {1, 2, 's'}}), 41, {{2, 1}})
-          << comFilhos(excluir(189, 184, 0), -1, 186, 3, {});
-        r << comFonte(comFilhos(salvar(231, 228, 0, R::VAZIO, {{1, 1}}), 2, 229, 3, {{0, 0}, {1, 2, 's'}}), 190, {{1, 1}})
-          << comFilhos(excluir(230, 228, 0), -1, 229, 3, {});
+        const struct
+        {
+            quint16 salvar, excluir, lista, detalhe, fonte;
+            int nome;
+        } layouts[] = {{185, 189, 184, 186, 41, 2}, {231, 230, 228, 229, 190, 1}};
+        for (const auto& l : layouts)
+            r << comFonte(comFilhos(salvar(l.salvar, l.lista, 0, R::VAZIO, {{1, 1}}), 2, l.detalhe, 3,
+                                    {{0, 0}, {1, 2, 's'}}),
+                          l.fonte, {{l.nome, 1}})
+              << comFilhos(excluir(l.excluir, l.lista, 0), -1, l.detalhe, 3, {});
         return r;
     }();
     return t;
