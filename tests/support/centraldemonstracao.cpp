@@ -140,12 +140,15 @@ gravacao excluir(quint16 codigo, quint16 lista, int id)
     return g;
 }
 
-gravacao comFilhos(gravacao g, int filhos, quint16 lista, int pai, const camposGravados& campos)
+gravacao comFilhos(gravacao g, int filhos, quint16 lista, int pai, const camposGravados& campos,
+                   quint16 fonte = 0, const camposGravados& camposFonte = {})
 {
     g.filhos = filhos;
     g.listaFilhos = lista;
     g.pai = pai;
     g.camposFilhos = campos;
+    g.fonteFilhos = fonte;
+    g.camposFonte = camposFonte;
     return g;
 }
 
@@ -159,13 +162,6 @@ gravacao comDetalhe(gravacao g, quint16 detalhe, const camposGravados& campos)
 gravacao comPayload(gravacao g, int tamanho)
 {
     g.payload = tamanho;
-    return g;
-}
-
-gravacao comFonte(gravacao g, quint16 lista, const camposGravados& campos)
-{
-    g.fonteFilhos = lista;
-    g.camposFonte = campos;
     return g;
 }
 
@@ -240,13 +236,14 @@ const QList<gravacao>& tabelaGravacoes()
         // name them.
         {
             const auto grupoPontos = [](quint16 codigo, const camposGravados& campos, int tamanho) {
-                const gravacao g = comFilhos(salvar(codigo, 46, 0, R::ID, campos), kFilhosDoPayload, 47, 4, {{0, 0}});
-                return comPayload(comFonte(g, 41, {{2, 1}, {3, 2}, {8, 3}}), tamanho);
+                return comPayload(comFilhos(salvar(codigo, 46, 0, R::ID, campos), kFilhosDoPayload, 47, 4, {{0, 0}}, 41,
+                                            {{2, 1}, {3, 2}, {8, 3}}),
+                                  tamanho);
             };
             r << grupoPontos(44, {{1, 1}}, 2) << grupoPontos(111, {{1, 1}, {2, 4}}, 3)
               << comFilhos(excluir(45, 46, 0), -1, 47, 4, {});
         }
-        r << comFonte(comFilhos(salvar(194, 193, 0, R::ID, {{1, 1}}), 2, 195, 3, {{0, 0}}), 190, {{1, 1}, {2, 2}})
+        r << comFilhos(salvar(194, 193, 0, R::ID, {{1, 1}}), 2, 195, 3, {{0, 0}}, 190, {{1, 1}, {2, 2}})
           << comFilhos(excluir(196, 193, 0), -1, 195, 3, {});
         r << salvar(183, 182, -1, R::VAZIO, {{0, 0}}) << salvar(227, 226, -1, R::VAZIO, {{0, 0}});
         const struct
@@ -255,9 +252,8 @@ const QList<gravacao>& tabelaGravacoes()
             int nome;
         } layouts[] = {{185, 189, 184, 186, 41, 2}, {231, 230, 228, 229, 190, 1}};
         for (const auto& l : layouts)
-            r << comFonte(comFilhos(salvar(l.salvar, l.lista, 0, R::VAZIO, {{1, 1}}), 2, l.detalhe, 3,
-                                    {{0, 0}, {1, 2, 's'}}),
-                          l.fonte, {{l.nome, 1}})
+            r << comFilhos(salvar(l.salvar, l.lista, 0, R::VAZIO, {{1, 1}}), 2, l.detalhe, 3, {{0, 0}, {1, 2, 's'}},
+                           l.fonte, {{l.nome, 1}})
               << comFilhos(excluir(l.excluir, l.lista, 0), -1, l.detalhe, 3, {});
         return r;
     }();
