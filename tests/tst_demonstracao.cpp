@@ -960,7 +960,16 @@ void tst_demonstracao::enderecosPorBusca()
     const int pedidos = m_sessao->central().temporaria().recebidos().size();
     w->btnPesquisar->click();
     ESPERAR_VERDADE(m_sessao->central().temporaria().recebidos().size() > pedidos);
-    ESPERAR_IGUAL(w->tbwResultado->rowCount(), ruas.size());
+    // The answer has replaced the placeholder row (which has no cells) when every row has its
+    // cells: a one-row answer has as many rows as the placeholder.
+    const auto respondida = [w] {
+        for (int l = 0; l < w->tbwResultado->rowCount(); ++l)
+            if (!w->tbwResultado->item(l, 2))
+                return false;
+        return true;
+    };
+    ESPERAR_VERDADE(respondida());
+    QCOMPARE(w->tbwResultado->rowCount(), ruas.size());
     QStringList achadas;
     for (int l = 0; l < w->tbwResultado->rowCount(); ++l)
         achadas << w->tbwResultado->item(l, 2)->text();
