@@ -15,6 +15,7 @@
 #include "frmlocalizarendereco.h"
 #include "frmmain.h"
 #include "frmrelatorio.h"
+#include "layoutspontosteste.h"
 #include "registrojanelas.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
@@ -229,6 +230,15 @@ const QHash<QString, QString>& soCaixaEsperada()
     return k;
 }
 
+// A view by its name, or an unnamed one (built in code) by its class and its place among the
+// window's views.
+QString nomeDaVista(const QList<QAbstractItemView*>& vistas, int i)
+{
+    QAbstractItemView* v = vistas.at(i);
+    return !v->objectName().isEmpty() ? v->objectName()
+                                      : QStringLiteral("%1#%2").arg(QLatin1String(v->metaObject()->className())).arg(i);
+}
+
 // The visible lists and tables of a window (their headers aside) that hold no row, as
 // "class/list", less the ones expected empty.
 QStringList listasVazias(QWidget* w)
@@ -239,11 +249,8 @@ QStringList listasVazias(QWidget* w)
         QAbstractItemView* v = vistas.at(i);
         if (!v->isVisible() || !v->model() || qobject_cast<QHeaderView*>(v) || v->model()->rowCount() > 0)
             continue;
-        // An unnamed list (built in code) by its class and its place among the window's views.
-        const QString lista = !v->objectName().isEmpty()
-                                  ? v->objectName()
-                                  : QStringLiteral("%1#%2").arg(QLatin1String(v->metaObject()->className())).arg(i);
-        const QString nome = QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), lista);
+        const QString nome =
+            QStringLiteral("%1/%2").arg(QLatin1String(w->metaObject()->className()), nomeDaVista(vistas, i));
         if (!listasVaziasEsperadas().contains(nome))
             r << nome;
     }
@@ -591,6 +598,7 @@ struct gravacaoCadastro
     std::function<void(QWidget*)> preparar = nullptr;
     QString fora = QString(); // a record the view shows for another choice only: not shown with it
     bool selecionado = false;  // the view shows a binding as a selected row: only those count
+    quint32 pai = 0;    // the record whose children these are, chosen in its list before they show
 };
 
 // The time-clock maintenance's filter: the first driver over March 2024, confirmed.
@@ -862,6 +870,62 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           },
                           false, 0, QStringLiteral("tabelaLogins"), [](QWidget* w) { escolherPerfil(w, false); },
                           QStringLiteral("bruno"), true};
+    // Point groups, ZPT area groups, the names of the fifteen groups of both and their layouts.
+    r << gravacaoCadastro{"novo grupo de pontos", "actGrupoPontosEmbarcados", 46, QStringLiteral("Clientes Zona Leste"),
+                          [](tcpClient* t, QObject* j) {
+                              t->manipularGrupoPontoAlvo(j, 0, QStringLiteral("Clientes Zona Leste"), {501, 502}, 1);
+                          }}
+      << gravacaoCadastro{"grupo de pontos editado", "actGrupoPontosEmbarcados", 46,
+                          QStringLiteral("Clientes Zona Oeste"),
+                          [](tcpClient* t, QObject* j) {
+                              t->associarGrupoPontos(j, 61, QStringLiteral("Clientes Zona Oeste"), {503});
+                          }}
+      << gravacaoCadastro{"novo grupo de áreas ZPT", "actGrupoAreasZpt", 193, QStringLiteral("Docas Norte"),
+                          [](tcpClient* t, QObject* j) {
+                              t->inserirGrupoAreasZpt(j, 0, QStringLiteral("Docas Norte"), {701, 703});
+                          }}
+      << gravacaoCadastro{"nomes dos grupos de pontos", "actConfigGrupoPontos", 182, QStringLiteral("Entregas Leste"),
+                          [](tcpClient* t, QObject* j) {
+                              QStringList nomes = layoutsPontosTeste::nomesExemplo();
+                              nomes[5] = QStringLiteral("Entregas Leste");
+                              t->insConfigGrupoPonto(j, nomes.join(QStringLiteral("@|@")));
+                          }}
+      << gravacaoCadastro{"nomes dos grupos de áreas ZPT", "actConfigGrupoAreasZpt", 226, QStringLiteral("Docas Sul"),
+                          [](tcpClient* t, QObject* j) {
+                              QStringList nomes = centralDemonstracao::nomesGruposAreasZpt();
+                              nomes[5] = QStringLiteral("Docas Sul");
+                              t->insConfigGrupoAreasZpt(j, nomes.join(QStringLiteral("@|@")));
+                          }}
+      << gravacaoCadastro{"novo layout de grupos de pontos", "actLayoutPontos", 184, QStringLiteral("Rota Leste"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutGrupoPonto(j, 0, QStringLiteral("Rota Leste"), {501, 502}, {1, 6});
+                          }}
+      << gravacaoCadastro{"novo layout de grupos de áreas ZPT", "actLayoutAreasZpt", 228,
+                          QStringLiteral("Docas e centro"),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutGrupoAreasZpt(j, 0, QStringLiteral("Docas e centro"), {701, 703}, {1, 3});
+                          }}
+      << gravacaoCadastro{"pontos do grupo de pontos", "actGrupoPontosEmbarcados", 47, QString(),
+                          [](tcpClient* t, QObject* j) {
+                              t->manipularGrupoPontoAlvo(j, 61, QStringLiteral("Clientes Zona Sul"), {501, 503}, 0);
+                          },
+                          true, 501, QStringLiteral("QListWidget#2"), nullptr, QString(), false, 61}
+      << gravacaoCadastro{"áreas do grupo de áreas ZPT", "actGrupoAreasZpt", 195, QString(),
+                          [](tcpClient* t, QObject* j) {
+                              t->inserirGrupoAreasZpt(j, 81, QStringLiteral("Áreas de risco"), {701, 702});
+                          },
+                          true, 701, QStringLiteral("lstwAreaZptDentro"), nullptr, QString(), false, 81}
+      << gravacaoCadastro{"pontos do layout de grupos de pontos", "actLayoutPontos", 186, QString(),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutGrupoPonto(j, 31, QStringLiteral("Entregas Sul"), {501, 503}, {1, 4});
+                          },
+                          true, 503, QStringLiteral("lstwPontos1_04")}
+      << gravacaoCadastro{"áreas do layout de grupos de áreas ZPT", "actLayoutAreasZpt", 229, QString(),
+                          [](tcpClient* t, QObject* j) {
+                              t->insLayoutGrupoAreasZpt(j, 41, QStringLiteral("Distribuição Sul"), {701, 702},
+                                                        {1, 3});
+                          },
+                          true, 702, QStringLiteral("lstwAreasZpt1_03")};
     return r;
 }
 
@@ -881,9 +945,11 @@ bool linhaOculta(QAbstractItemView* v, int linha, const QModelIndex& pai)
 // entry whose data is this id.
 bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vista, bool selecionada = false)
 {
-    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+    const QList<QAbstractItemView*> vistas = janela->findChildren<QAbstractItemView*>();
+    for (int k = 0; k < vistas.size(); ++k) {
+        QAbstractItemView* v = vistas.at(k);
         QAbstractItemModel* m = v->model();
-        if (!m || (!vista.isEmpty() && v->objectName() != vista))
+        if (!m || (!vista.isEmpty() && nomeDaVista(vistas, k) != vista))
             continue;
         QList<QModelIndex> pais{QModelIndex()};
         while (!pais.isEmpty()) {
@@ -905,11 +971,24 @@ bool mostra(QWidget* janela, const QString& texto, quint32 id, const QString& vi
     for (QComboBox* c : janela->findChildren<QComboBox*>())
         if (!id && vista.isEmpty() && c->findText(texto, Qt::MatchContains) >= 0)
             return true;
-    // A field of that name that holds the text (the rows of a list of fields).
+    // A field that holds the text: the one the view names (the rows of a list of fields), or any
+    // when none is named (the names of the numbered groups, each in a field of its own).
     for (QLineEdit* e : janela->findChildren<QLineEdit*>())
-        if (!id && !vista.isEmpty() && e->objectName() == vista && e->isVisible() && e->text() == texto)
+        if (!id && e->text() == texto && (vista.isEmpty() || (e->objectName() == vista && e->isVisible())))
             return true;
     return false;
+}
+
+// Chooses the entry of this id in the window's lists (once: a list that has it chosen is left).
+void escolher(QWidget* janela, quint32 id)
+{
+    for (QListWidget* l : janela->findChildren<QListWidget*>())
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->data(Qt::UserRole).toUInt() == id) {
+                if (l->currentRow() != i)
+                    l->setCurrentRow(i);
+                return;
+            }
 }
 
 } // namespace
@@ -945,6 +1024,8 @@ void tst_demonstracao::cadastrosGuardam()
     QVERIFY2(!g.porId || id, "the central did not keep the record");
     QWidget* janela = nullptr;
     auto procurar = [&](QWidget* w) {
+        if (g.pai)
+            escolher(w, g.pai);
         if (g.preparar)
             g.preparar(w);
         if (mostra(w, g.texto, g.porId ? id : 0, g.vista, g.selecionado)
@@ -1055,7 +1136,16 @@ void tst_demonstracao::enderecosPorBusca()
     const int pedidos = m_sessao->central().temporaria().recebidos().size();
     w->btnPesquisar->click();
     ESPERAR_VERDADE(m_sessao->central().temporaria().recebidos().size() > pedidos);
-    ESPERAR_IGUAL(w->tbwResultado->rowCount(), ruas.size());
+    // The answer has replaced the placeholder row (which has no cells) when every row has its
+    // cells: a one-row answer has as many rows as the placeholder.
+    const auto respondida = [w] {
+        for (int l = 0; l < w->tbwResultado->rowCount(); ++l)
+            if (!w->tbwResultado->item(l, 2))
+                return false;
+        return true;
+    };
+    ESPERAR_VERDADE(respondida());
+    QCOMPARE(w->tbwResultado->rowCount(), ruas.size());
     QStringList achadas;
     for (int l = 0; l < w->tbwResultado->rowCount(); ++l)
         achadas << w->tbwResultado->item(l, 2)->text();

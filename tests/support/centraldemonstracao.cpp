@@ -30,17 +30,28 @@ constexpr quint16 kCodigoRecusado = 157;
 // The list of the RB72 macros, which travels in a layout of its own: one array per macro,
 // counted in four bytes.
 constexpr quint16 kListaMacrosRb72 = 363;
+// The lists answered by the block of their one record, not by an array (the names of the
+// fifteen point groups and of the fifteen ZPT area groups, one text): a save replaces the record.
+constexpr quint16 kListasDeUmRegistro[] = {182, 226};
+
+bool deUmRegistro(quint16 lista)
+{
+    return std::find(std::begin(kListasDeUmRegistro), std::end(kListasDeUmRegistro), lista)
+           != std::end(kListasDeUmRegistro);
+}
 // A list answered by the parent its request names (its value 0): the records saved for a parent
 // hold it in the field 'pai', and a parent none were saved for keeps the sample's records; the
 // list 'outros' (if any) holds the records of both lists that the parent's list lacks (the
 // vehicles of a vehicle group and those it may still take, the vehicle groups a login sees and the
-// others; the vehicles a login sees).
+// others; the vehicles a login sees; the points of a point group, the areas of a ZPT area group,
+// the placements of a point-group layout and of a ZPT area-group layout).
 struct listaPorPai
 {
     quint16 lista, outros;
     int pai;
 };
-constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1}};
+constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1},
+                                         {47, 0, 4},    {195, 0, 3},   {186, 0, 3}, {229, 0, 3}};
 
 const listaPorPai* porPai(quint16 lista)
 {
@@ -84,8 +95,9 @@ constexpr quint32 kSegundosOcorrencia = 90;
 
 // A value of the request kept as a field of the record: copied as it came, or read as Latin-1
 // and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d'), or a date-time
-// yyyy-MM-dd hh:mm:ss kept as its date yyyy-MM-dd ('a'). A value that is the id of a record of
-// another list ('nomeDe') is kept as that record's name, its field 1.
+// yyyy-MM-dd hh:mm:ss kept as its date yyyy-MM-dd ('a'), or a number kept in 16 bits ('s'). A
+// value that is the id of a record of another list ('nomeDe') is kept as that record's name, its
+// field 1.
 struct campoGravado
 {
     int pedido;
@@ -124,11 +136,17 @@ struct gravacao
     quint16 listaFilhos = 0;
     int pai = 0;
     camposGravados camposFilhos;
+    // The list whose record with a child's id gives the child its other fields (a point's or an
+    // area's name): the field of that record first, the child's second.
+    quint16 fonteFilhos = 0;
+    camposGravados camposFonte;
     // The detail request of one record, answered from then on with these saved values.
     quint16 detalhe = 0;
     camposGravados camposDetalhe;
     // The record's field that holds its id (the first one but in a few lists).
     int chave = 0;
+    // The request value with the size of the raw payload that follows its block (-1: none).
+    int payload = -1;
 };
 
 gravacao salvar(quint16 codigo, quint16 lista, int id, respostaGravacao resposta, const camposGravados& campos)
@@ -149,12 +167,15 @@ gravacao excluir(quint16 codigo, quint16 lista, int id)
     return g;
 }
 
-gravacao comFilhos(gravacao g, int filhos, quint16 lista, int pai, const camposGravados& campos)
+gravacao comFilhos(gravacao g, int filhos, quint16 lista, int pai, const camposGravados& campos,
+                   quint16 fonte = 0, const camposGravados& camposFonte = {})
 {
     g.filhos = filhos;
     g.listaFilhos = lista;
     g.pai = pai;
     g.camposFilhos = campos;
+    g.fonteFilhos = fonte;
+    g.camposFonte = camposFonte;
     return g;
 }
 
@@ -176,6 +197,14 @@ gravacao comAcao(gravacao g, int acao)
     g.acao = acao;
     return g;
 }
+gravacao comPayload(gravacao g, int tamanho)
+{
+    g.payload = tamanho;
+    return g;
+}
+
+// The children whose ids travel as the request's raw payload (4 bytes each), not in an array.
+constexpr int kFilhosDoPayload = -2;
 
 const QList<gravacao>& tabelaGravacoes()
 {
@@ -249,6 +278,31 @@ const QList<gravacao>& tabelaGravacoes()
         r << comFilhos(salvar(374, 372, 0, R::VAZIO, {{1, 1}}), 2, 373, 2, {{0, 1}})
           << comFilhos(excluir(376, 372, 0), -1, 373, 2, {}) << comFilhos(excluir(376, 0, 0), -1, 371, 3, {})
           << comFilhos(salvar(375, 0, 0, R::VAZIO, {}), 1, 371, 3, {{0, 0}});
+        // Point groups (their points' ids follow the block) and ZPT area groups with their points and
+        // areas, the names of the fifteen groups of both, and the layouts that place points and areas
+        // in those groups: points and areas named as the reference points (41) and the ZPT areas (190)
+        // name them.
+        {
+            const auto grupoPontos = [](quint16 codigo, const camposGravados& campos, int tamanho) {
+                return comPayload(comFilhos(salvar(codigo, 46, 0, R::ID, campos), kFilhosDoPayload, 47, 4, {{0, 0}}, 41,
+                                            {{2, 1}, {3, 2}, {8, 3}}),
+                                  tamanho);
+            };
+            r << grupoPontos(44, {{1, 1}}, 2) << grupoPontos(111, {{1, 1}, {2, 4}}, 3)
+              << comFilhos(excluir(45, 46, 0), -1, 47, 4, {});
+        }
+        r << comFilhos(salvar(194, 193, 0, R::ID, {{1, 1}}), 2, 195, 3, {{0, 0}}, 190, {{1, 1}, {2, 2}})
+          << comFilhos(excluir(196, 193, 0), -1, 195, 3, {});
+        r << salvar(183, 182, -1, R::VAZIO, {{0, 0}}) << salvar(227, 226, -1, R::VAZIO, {{0, 0}});
+        const struct
+        {
+            quint16 salvar, excluir, lista, detalhe, fonte;
+            int nome;
+        } layouts[] = {{185, 189, 184, 186, 41, 2}, {231, 230, 228, 229, 190, 1}};
+        for (const auto& l : layouts)
+            r << comFilhos(salvar(l.salvar, l.lista, 0, R::VAZIO, {{1, 1}}), 2, l.detalhe, 3, {{0, 0}, {1, 2, 's'}},
+                           l.fonte, {{l.nome, 1}})
+              << comFilhos(excluir(l.excluir, l.lista, 0), -1, l.detalhe, 3, {});
         return r;
     }();
     return t;
@@ -266,6 +320,8 @@ parametroTeste convertido(const parametroTeste& valor, int id, char conversao)
     }
     case 'a':
         return P::latin1(id, valor.latin1().left(10));
+    case 's':
+        return P::u16(id, quint16(valor.numero()));
     default:
         parametroTeste p = valor;
         p.id = quint8(id);
@@ -339,6 +395,12 @@ QList<QList<parametroTeste>> filtrados(const listaFiltrada& f, const QList<QList
 // The records of a list as its answer carries them.
 QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& corpo)
 {
+    if (deUmRegistro(lista)) {
+        QList<parametroTeste> registro;
+        if (P::lerBloco(corpo, 0, &registro) < 0)
+            return QList<QList<parametroTeste>>();
+        return QList<QList<parametroTeste>>{registro};
+    }
     if (lista != kListaMacrosRb72)
         return registrosDoBloco(corpo);
     // The four-byte count read as a block's one-byte count (the sample holds few macros).
@@ -348,6 +410,8 @@ QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& c
 // The answer of a list holding these records.
 QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros)
 {
+    if (deUmRegistro(lista))
+        return P::bloco(registros.value(0));
     if (lista == kListaMacrosRb72) {
         QList<macrosRb72Teste::macro> macros;
         for (const QList<parametroTeste>& r : registros)
@@ -583,23 +647,27 @@ void centralDemonstracao::roteirizar()
                                     {{8, QStringLiteral("Padrão"), QString()}},
                                     {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
     qltrTeste::roteirizar(s, {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()}});
+    const QList<QPair<quint32, QString>> pontosDoGrupo{{502, QStringLiteral("Cliente Norte")},
+                                                       {503, QStringLiteral("Posto Rodovia")}};
+    const QList<QPair<quint32, QString>> areasDoGrupo{{702, QStringLiteral("Pátio de manobras")}};
     layoutsPontosTeste::roteirizar(
         s, layoutsPontosTeste::nomesExemplo(), {{31, QStringLiteral("Entregas Sul")}},
         {{501, QStringLiteral("Depósito Central"), 1}, {502, QStringLiteral("Cliente Norte"), 6}},
         {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
          {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}},
-        {{61, QStringLiteral("Clientes Zona Sul")}},
-        {{61, {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}}});
-    // The ZPT area groups have names of their own: the first two are the ones the LMU cargo
-    // trackers take.
-    QStringList gruposZpt{QStringLiteral("ÁREA DE RISCO"), QStringLiteral("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)")};
-    for (int g = 3; g <= 15; ++g)
-        gruposZpt << QStringLiteral("Grupo ZPT %1").arg(g);
+        {{61, QStringLiteral("Clientes Zona Sul")}}, {{61, pontosDoGrupo}});
     layoutsPontosTeste::roteirizarZpt(
-        s, gruposZpt, {{41, QStringLiteral("Distribuição Sul")}},
+        s, nomesGruposAreasZpt(), {{41, QStringLiteral("Distribuição Sul")}},
         {{701, QStringLiteral("Doca 3"), 1}, {703, QStringLiteral("Centro Campinas"), 2}},
         {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")}, {703, QStringLiteral("Centro Campinas")}},
-        {{81, QStringLiteral("Áreas de risco")}}, {{81, {{702, QStringLiteral("Pátio de manobras")}}}});
+        {{81, QStringLiteral("Áreas de risco")}}, {{81, areasDoGrupo}});
+    // The points of a point group and the areas of a ZPT area group are kept by group (their saves
+    // change them): the sample's are those of its groups, and the answerers the builders left for
+    // them give way.
+    for (const char* nome : {"roteiroPontosGrupo", "roteiroAreasZptGrupo"})
+        delete s.findChild<QObject*>(QLatin1String(nome), Qt::FindDirectChildrenOnly);
+    filhosDaAmostra(47, 61, layoutsPontosTeste::blocoPontosGrupo(pontosDoGrupo));
+    filhosDaAmostra(195, 81, layoutsPontosTeste::blocoAreasZptGrupo(areasDoGrupo));
     QList<quint32> veiculosRb72;
     for (const cargaTeste::veiculo& v : m_frota.veiculos)
         veiculosRb72 << v.veioid;
@@ -803,14 +871,12 @@ void centralDemonstracao::roteirizarCadastros()
                                      P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
         s.roteiro('C', 177, {servidorTeste::ack(cargaTeste::blocoArrays(detalhe))});
     }
-    // The ZPT points boarded on the equipment, the points of a point group, the branches of the
-    // fleet's clients, the vehicle groups a login may see and those it sees.
+    // The ZPT points boarded on the equipment, the branches of the fleet's clients, the vehicle
+    // groups a login may see and those it sees.
     s.roteiro('C', 219, {servidorTeste::ack(cargaTeste::blocoArrays(
                             {P::bloco({P::u32(0, 701), P::latin1(1, QStringLiteral("Doca 3"))}),
                              P::bloco({P::u32(0, 702), P::latin1(1, QStringLiteral("Pátio de manobras"))}),
                              P::bloco({P::u32(0, 703), P::latin1(1, QStringLiteral("Centro Campinas"))})}))});
-    s.roteiro('C', 47, {servidorTeste::ack(layoutsPontosTeste::blocoPontosGrupo(
-                           {{502, QStringLiteral("Cliente Norte")}, {503, QStringLiteral("Posto Rodovia")}}))});
     {
         QList<QByteArray> filiais;
         quint32 id = 1;
@@ -939,6 +1005,14 @@ QList<objetosMapaTeste::enderecoTeste> centralDemonstracao::enderecos(const QStr
     return r;
 }
 
+QStringList centralDemonstracao::nomesGruposAreasZpt()
+{
+    QStringList r{QStringLiteral("ÁREA DE RISCO"), QStringLiteral("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)")};
+    for (int g = 3; g <= 15; ++g)
+        r << QStringLiteral("Grupo ZPT %1").arg(g);
+    return r;
+}
+
 QList<quint16> centralDemonstracao::gravacoes()
 {
     QList<quint16> r;
@@ -973,8 +1047,11 @@ void centralDemonstracao::roteirizarGravacoes()
         manterLista(g.listaFilhos);
         for (const campoGravado& c : g.campos)
             manterLista(c.nomeDe);
+        manterLista(g.fonteFilhos);
         // The request is answered here: its script, if a part above gave it one, answers nothing.
         s.roteiro('C', g.codigo, {});
+        if (g.payload >= 0)
+            s.esperarPayload(g.codigo, g.payload);
         if (g.detalhe)
             detalhes.insert(g.detalhe);
     }
@@ -1021,12 +1098,14 @@ void centralDemonstracao::gravar(const quadroTeste& q)
             linhas << &g;
     if (linhas.isEmpty())
         return;
-    // One id for the new record in every list the request changes.
+    // One id for the new record in every list the request changes (the children of a list
+    // answered by parent hold the ids of other records).
     quint32 novo = 0;
     for (const gravacao* g : linhas) {
         for (const QList<parametroTeste>& r : m_listas.value(g->lista))
             novo = qMax(novo, quint32(campoNumerico(r, g->chave)));
-        for (const QList<parametroTeste>& r : m_listas.value(g->listaFilhos))
+        for (const QList<parametroTeste>& r : porPai(g->listaFilhos) ? QList<QList<parametroTeste>>()
+                                                                     : m_listas.value(g->listaFilhos))
             novo = qMax(novo, quint32(campoNumerico(r, 0)));
     }
     ++novo;
@@ -1046,8 +1125,9 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         const bool exclusao = g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3);
         if (g->lista) {
             QList<QList<parametroTeste>>& lista = m_listas[g->lista];
+            const bool unico = deUmRegistro(g->lista);
             int i = 0;
-            while (i < lista.size() && campoNumerico(lista.at(i), g->chave) != id)
+            while (!unico && i < lista.size() && campoNumerico(lista.at(i), g->chave) != id)
                 ++i;
             if (exclusao) {
                 if (i < lista.size())
@@ -1059,7 +1139,8 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                 }
                 QList<parametroTeste>& registro = lista[i];
                 const parametroTeste& idAtual = registro.isEmpty() ? P::u32(0, id) : registro.first();
-                definir(registro, idAtual.valor.size() == 8 ? P::u64(g->chave, id) : P::u32(g->chave, id));
+                if (!unico)
+                    definir(registro, idAtual.valor.size() == 8 ? P::u64(g->chave, id) : P::u32(g->chave, id));
                 for (const campoGravado& c : g->campos)
                     if (const parametroTeste* v = q.parametro(c.pedido))
                         definir(registro, valor(c, *v));
@@ -1089,6 +1170,8 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                         definir(x, P::u32(g->pai, id));
             if (marcas)
                 novos.clear();
+            for (int k = 0; !exclusao && g->filhos == kFilhosDoPayload && k + 4 <= q.payload.size(); k += 4)
+                novos << QList<parametroTeste>{P::bytes(0, q.payload.mid(k, 4))};
             quint32 proximo = 0;
             for (const QList<parametroTeste>& f : filhos)
                 proximo = qMax(proximo, quint32(campoNumerico(f, 0)));
@@ -1103,6 +1186,12 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                             definir(filho, convertido(v, c.registro, c.conversao));
                 if (campoNumerico(filho, 0) == 0)
                     definir(filho, P::u32(0, ++proximo));
+                for (const QList<parametroTeste>& r : m_listas.value(g->fonteFilhos))
+                    if (campoNumerico(r, 0) == campoNumerico(filho, 0))
+                        for (const campoGravado& c : g->camposFonte)
+                            for (const parametroTeste& v : r)
+                                if (v.id == c.pedido)
+                                    definir(filho, convertido(v, c.registro, c.conversao));
                 // A child of a list answered by parent takes the other fields of the sample's
                 // record with its id.
                 for (quint16 c : l ? QList<quint16>{l->lista, l->outros} : QList<quint16>())
@@ -1180,6 +1269,16 @@ QList<QList<parametroTeste>> centralDemonstracao::registrosDoPai(quint16 lista, 
                 r << x;
             }
     return r;
+}
+
+void centralDemonstracao::filhosDaAmostra(quint16 lista, quint32 pai, const QByteArray& resposta)
+{
+    const listaPorPai* l = porPai(lista);
+    for (QList<parametroTeste> r : registrosDoBloco(resposta)) {
+        r << P::u32(l->pai, pai);
+        m_listas[lista] << r;
+    }
+    m_pais.insert(qMakePair(lista, pai));
 }
 
 QByteArray centralDemonstracao::detalhe(quint16 codigo, quint32 id, const QByteArray& base) const

@@ -56,6 +56,9 @@ public:
     // aside); an empty field matches every place.
     static QList<objetosMapaTeste::enderecoTeste> enderecos(const QString& uf, const QString& cidade,
                                                            const QString& rua);
+    // The names of the fifteen ZPT area groups: the first two are the ones the LMU cargo trackers
+    // take.
+    static QStringList nomesGruposAreasZpt();
     // Every request whose save or deletion the central keeps in one of its lists.
     static QList<quint16> gravacoes();
 
@@ -74,6 +77,8 @@ private:
     void publicarLista(quint16 lista);
     // The records of a list answered by parent, for the parent asked for.
     QList<QList<parametroTeste>> registrosDoPai(quint16 lista, quint32 pai) const;
+    // The sample's records of one parent of a list answered by parent (the list's answer for it).
+    void filhosDaAmostra(quint16 lista, quint32 pai, const QByteArray& resposta);
     QByteArray detalhe(quint16 codigo, quint32 id, const QByteArray& base) const;
     void passo();
 
