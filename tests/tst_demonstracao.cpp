@@ -12,9 +12,12 @@
 #include "comandos.h"
 #include "estruturas.h"
 #include "frmcadeventobase.h"
+#include "frmcadtipomacrorb72.h"
+#include "frmconfig.h"
 #include "frmlocalizarendereco.h"
 #include "frmmain.h"
 #include "frmrelatorio.h"
+#include "frmrelatoriomotoristasembarcados.h"
 #include "registrojanelas.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
@@ -580,6 +583,11 @@ struct gravacaoCadastro
     bool porId = false; // the register shows a text of its own: the record's id is looked for
     quint32 id = 0;     // the record's id, when the save names it
     QString vista = QString(); // the one view that shows it, when another view shows the record unsaved
+    // A register no entry of the main window opens ('acao' null): how it shows the record
+    // again; none, the monitoring table shows it.
+    std::function<void(frmMain*)> abrir = nullptr;
+    // Where the record shows otherwise than as a text or an id (a choice a window makes).
+    std::function<bool(QWidget*)> confere = nullptr;
 };
 
 QList<gravacaoCadastro> gravacoesCadastro()
@@ -721,6 +729,84 @@ QList<gravacaoCadastro> gravacoesCadastro()
       << gravacaoCadastro{"veículos do grupo de veículos", "actGruposVeiculos", 391, QString(),
                           [](tcpClient* t, QObject* j) { t->associarVeiculosGruposVeiculos(j, 70, {1000, 1001}); },
                           true, 1001, QStringLiteral("tab_lista_veiculos_grupo")};
+    // Routes, vehicle texts, boarded drivers, macro sequences, macro types, expiry times, user settings.
+    {
+        const auto rotas = [](frmMain* j) { j->findChild<sMapa*>()->actCadastroRota->trigger(); };
+        const QList<ponto> pontos{ponto(-46.61, -23.58), ponto(-46.59, -23.56)};
+        const struct
+        {
+            const char* nome;
+            QString texto;
+            std::function<void(tcpClient*, QObject*)> gravar;
+        } rotasSalvas[] = {
+            {"nova rota", QStringLiteral("Porto Seco"),
+             [pontos](tcpClient* t, QObject* j) { t->inserirRota2(j, QStringLiteral("Porto Seco"), 250, pontos, false); }},
+            {"rota editada", QStringLiteral("Coleta Noturna"),
+             [pontos](tcpClient* t, QObject* j) { t->atualizarRota2(j, 4, QStringLiteral("Coleta Noturna"), 300, pontos); }},
+            {"nova rota em array", QStringLiteral("Anel Viário"),
+             [pontos](tcpClient* t, QObject* j) { t->inserirRota(j, QStringLiteral("Anel Viário"), 250, pontos); }},
+            {"nova rota forçada em array", QStringLiteral("Marginal Tietê"),
+             [pontos](tcpClient* t, QObject* j) { t->inserirRota(j, QStringLiteral("Marginal Tietê"), 250, pontos, true); }},
+            {"rota editada em array", QStringLiteral("Transferência Leste"),
+             [pontos](tcpClient* t, QObject* j) {
+                 t->atualizarRota(j, 6, QStringLiteral("Transferência Leste"), 500, pontos);
+             }},
+        };
+        for (const auto& x : rotasSalvas) {
+            gravacaoCadastro g{x.nome, nullptr, 26, x.texto, x.gravar};
+            g.abrir = rotas;
+            r << g;
+        }
+    }
+    {
+        gravacaoCadastro nota{"nota 1 do veículo", nullptr, 5, QStringLiteral("Trocar pneu dianteiro"),
+                              [](tcpClient* t, QObject* j) {
+                                  t->inserirInformacao(j, 1000, 0, QStringLiteral("Trocar pneu dianteiro"));
+                              }};
+        r << nota;
+        // The vehicle's boarded drivers as its report shows them.
+        const auto relatorio = [](frmMain* j) { j->tabela()->recuperaRelatorioMotoristasEmbarcados(1000); };
+        gravacaoCadastro embarque{"motoristas embarcados", nullptr, 222, QStringLiteral("Carla Dias"),
+                                  [](tcpClient* t, QObject* j) { t->associarMotoristasVeiculo(j, 1000, {1, 3}); }};
+        embarque.abrir = relatorio;
+        gravacaoCadastro desembarque{"motoristas desembarcados", nullptr, 222, QString(),
+                                     [](tcpClient* t, QObject* j) {
+                                         t->associarMotoristasVeiculo(j, 1000, {2});
+                                         t->desassociarMotoristasVeiculo(j, 1000);
+                                     }};
+        desembarque.abrir = relatorio;
+        desembarque.confere = [](QWidget* w) {
+            auto* r = qobject_cast<frmRelatorioMotoristasEmbarcados*>(w);
+            return r && r->tblwMotoristas->rowCount() == 0;
+        };
+        r << embarque << desembarque;
+    }
+    r << gravacaoCadastro{"nova sequência de macro", "actSequenciaMacroRb72", 261, QStringLiteral("Entregas do Centro"),
+                          [](tcpClient* t, QObject* j) {
+                              t->uploadSequenciaMacroRb72(
+                                  j, {}, QByteArrayLiteral("{\"version\": 2, \"name\": \"Entregas do Centro\", "
+                                                           "\"description\": \"Centro\"}"));
+                          }};
+    {
+        // The type of the first macro, chosen again when the register reads the macros.
+        gravacaoCadastro tipo{"tipo de tempo de direção da macro", "actConfiguracaoMacroRb72", 363, QString(),
+                              [](tcpClient* t, QObject* j) { t->setTipoTempoDirecaoMacroRb72(j, 11, 2); }};
+        tipo.confere = [](QWidget* w) {
+            auto* c = w->findChild<QComboBox*>(QStringLiteral("comboBox"));
+            return qobject_cast<frmCadTipoMacroRb72*>(w) && c && c->currentData().toInt() == 2;
+        };
+        // The expiry times the settings dialog shows.
+        gravacaoCadastro expiracao{"tempos de expiração de comandos", "actConfigurarSistema", 125, QString(),
+                                   [](tcpClient* t, QObject* j) { t->setConfTempoExp(j, 360, 720, 0); }};
+        expiracao.confere = [](QWidget* w) {
+            auto* gprs = w->findChild<QComboBox*>(QStringLiteral("cmbTempoExpGprs"));
+            auto* satelital = w->findChild<QComboBox*>(QStringLiteral("cmbTempoExpSatelital"));
+            return qobject_cast<frmConfig*>(w) && gprs && satelital
+                   && gprs->currentIndex() == frmConfig::indiceExpiracao(360)
+                   && satelital->currentIndex() == frmConfig::indiceExpiracao(720);
+        };
+        r << tipo << expiracao;
+    }
     return r;
 }
 
@@ -760,7 +846,7 @@ void tst_demonstracao::cadastrosGuardam_data()
     QTest::addColumn<int>("indice");
     const QList<gravacaoCadastro> t = gravacoesCadastro();
     for (int i = 0; i < t.size(); ++i)
-        QTest::addRow("%s: %s", t.at(i).acao, t.at(i).nome) << i;
+        QTest::addRow("%s: %s", t.at(i).acao ? t.at(i).acao : "-", t.at(i).nome) << i;
 }
 
 void tst_demonstracao::cadastrosGuardam()
@@ -768,10 +854,13 @@ void tst_demonstracao::cadastrosGuardam()
     QFETCH(int, indice);
     const gravacaoCadastro g = gravacoesCadastro().at(indice);
     fecharJanelas();
-    auto* a = m_sessao->janela()->findChild<QAction*>(QString::fromLatin1(g.acao));
-    QVERIFY(a);
-    if (!oferecida(a))
-        QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
+    QAction* a = nullptr;
+    if (g.acao) {
+        a = m_sessao->janela()->findChild<QAction*>(QString::fromLatin1(g.acao));
+        QVERIFY(a);
+        if (!oferecida(a))
+            QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
+    }
     const int recusas = m_sessao->prompts().mensagens.size();
     g.gravar(m_sessao->janela()->principal(), m_sessao->janela());
     conferirPedidos(QString::fromLatin1(g.nome));
@@ -782,11 +871,17 @@ void tst_demonstracao::cadastrosGuardam()
             if (p.id == 1 && p.latin1() == g.texto)
                 id = quint32(r.first().numero());
     QVERIFY2(!g.porId || id, "the central did not keep the record");
-    a->trigger();
+    if (a)
+        a->trigger();
+    else if (g.abrir)
+        g.abrir(m_sessao->janela());
     QWidget* janela = nullptr;
     ESPERAR_VERDADE([&] {
-        for (QWidget* w : janelasVisiveis())
-            if (mostra(w, g.texto, g.porId ? id : 0, g.vista))
+        QSet<QWidget*> janelas = janelasVisiveis();
+        if (!a && !g.abrir)
+            janelas = {m_sessao->janela()};
+        for (QWidget* w : janelas)
+            if (g.confere ? g.confere(w) : mostra(w, g.texto, g.porId ? id : 0, g.vista))
                 janela = w;
         return janela != nullptr;
     }());

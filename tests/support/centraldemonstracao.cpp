@@ -15,6 +15,8 @@
 #include "servidorteste.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTcpSocket>
 
@@ -40,7 +42,7 @@ struct listaPorPai
     quint16 lista, outros;
     int pai;
 };
-constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1}};
+constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1}, {222, 0, 5}};
 
 const listaPorPai* porPai(quint16 lista)
 {
@@ -49,6 +51,19 @@ const listaPorPai* porPai(quint16 lista)
             return &l;
     return nullptr;
 }
+// Lists answered by one record, the answer's block itself (the command-expiry times, the user's
+// language and zone): a save replaces its values.
+constexpr quint16 kListasDeUmRegistro[] = {125, 422};
+
+bool deUmRegistro(quint16 lista)
+{
+    return std::find(std::begin(kListasDeUmRegistro), std::end(kListasDeUmRegistro), lista)
+           != std::end(kListasDeUmRegistro);
+}
+// The drivers boarded on a vehicle: after a status record, one record per driver.
+constexpr quint16 kListaMotoristasEmbarcados = 222;
+// The raw payload after a request's block, kept as a request value of this id.
+constexpr int kValorPayload = 255;
 // A report asked over the temporary connection.
 constexpr quint16 kCodigoRelatorio = 124;
 // The fleet raises an occurrence now and then: a command's answer stays in sight meanwhile.
@@ -61,7 +76,8 @@ constexpr quint32 kSegundosOcorrencia = 90;
 // fields of the record (a new record takes the other fields of the list's first one).
 
 // A value of the request kept as a field of the record: copied as it came, or read as Latin-1
-// and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d').
+// and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d'), or the name an MCX
+// file gives ('m'; a file of the older kind names none).
 struct campoGravado
 {
     int pedido;
@@ -80,8 +96,8 @@ camposGravados faixa(int pedido, int ate, int registro)
 }
 
 // What the central answers a save: the record's id, the id and the flag that announces a new
-// driver, an empty block, or the header alone.
-enum class respostaGravacao { ID, ID_ANUNCIADO, VAZIO, NADA };
+// driver, an empty block, the header alone, or the result code 0 (done).
+enum class respostaGravacao { ID, ID_ANUNCIADO, VAZIO, NADA, FEITO };
 
 struct gravacao
 {
@@ -102,6 +118,13 @@ struct gravacao
     // The detail request of one record, answered from then on with these saved values.
     quint16 detalhe = 0;
     camposGravados camposDetalhe;
+    // The request value that sizes a raw payload after the block (-1: none).
+    int payload = -1;
+    // A request value added to the ids of the record's fields (which of a vehicle's texts it
+    // replaces; -1: none).
+    int tipoCampo = -1;
+    // The event that announces the changed record to the client (0: none).
+    quint16 evento = 0;
 };
 
 gravacao salvar(quint16 codigo, quint16 lista, int id, respostaGravacao resposta, const camposGravados& campos)
@@ -135,6 +158,12 @@ gravacao comDetalhe(gravacao g, quint16 detalhe, const camposGravados& campos)
 {
     g.detalhe = detalhe;
     g.camposDetalhe = campos;
+    return g;
+}
+
+gravacao comPayload(gravacao g, int idTamanho)
+{
+    g.payload = idTamanho;
     return g;
 }
 
@@ -200,6 +229,28 @@ const QList<gravacao>& tabelaGravacoes()
         // Reference points.
         r << salvar(38, 41, -1, R::ID, faixa(0, 7, 2)) << salvar(39, 41, 0, R::VAZIO, faixa(1, 8, 2))
           << excluir(40, 41, 0);
+        // Routes, vehicle texts, boarded drivers, macro sequences, macro types, expiry times, user settings.
+        // Routes: name and radius (the points travel as an array, or after the block).
+        r << salvar(23, 26, -1, R::ID, {{0, 1}, {1, 2}}) << salvar(110, 26, -1, R::ID, {{0, 1}, {1, 2}})
+          << comPayload(salvar(268, 26, -1, R::ID, {{0, 1}, {1, 2}}), 3)
+          << salvar(24, 26, 0, R::VAZIO, {{1, 1}, {2, 2}})
+          << comPayload(salvar(267, 26, 0, R::VAZIO, {{1, 1}, {2, 2}}), 3) << excluir(25, 26, 0);
+        // A vehicle's notes, descriptions, fleet and group: the text of its kind (value 1) in the
+        // vehicle's record, announced by the vehicle's update event.
+        {
+            gravacao g = salvar(114, 5, 0, R::VAZIO, {{2, 29}});
+            g.tipoCampo = 1;
+            g.evento = 2;
+            r << g;
+        }
+        // The drivers boarded on a vehicle: the whole list, or none.
+        r << comFilhos(salvar(180, 0, 0, R::FEITO, {}), 1, kListaMotoristasEmbarcados, 5, {{0, 0}})
+          << comFilhos(salvar(181, 0, 0, R::FEITO, {}), -1, kListaMotoristasEmbarcados, 5, {});
+        // RB72 macro sequences: the name the uploaded file gives; the driving-time type of a macro.
+        r << comPayload(salvar(220, 261, -1, R::VAZIO, {{kValorPayload, 1, 'm'}}), 0) << excluir(263, 261, 0)
+          << salvar(364, kListaMacrosRb72, 0, R::VAZIO, {{1, 4}});
+        // The command-expiry times and the user's language and zone.
+        r << salvar(126, 125, -1, R::VAZIO, faixa(0, 2, 0)) << salvar(423, 422, -1, R::VAZIO, faixa(0, 1, 0));
         return r;
     }();
     return t;
@@ -215,6 +266,11 @@ parametroTeste convertido(const parametroTeste& valor, int id, char conversao)
         const QDate d = QDate::fromString(valor.latin1(), QStringLiteral("yyyy-MM-dd"));
         return P::latin1(id, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : valor.latin1());
     }
+    case 'm':
+        return P::latin1(id, QJsonDocument::fromJson(valor.valor)
+                                 .object()
+                                 .value(QStringLiteral("name"))
+                                 .toString(QStringLiteral("Sequência sem nome")));
     default:
         parametroTeste p = valor;
         p.id = quint8(id);
@@ -272,6 +328,16 @@ QString campoTexto(const QList<parametroTeste>& registro, int id)
 // The records of a list as its answer carries them.
 QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& corpo)
 {
+    if (deUmRegistro(lista)) {
+        QList<parametroTeste> valores;
+        P::lerBloco(corpo, 0, &valores);
+        return {valores};
+    }
+    // The status record first.
+    if (lista == kListaMotoristasEmbarcados) {
+        QList<QList<parametroTeste>> r = registrosDoBloco(corpo);
+        return r.mid(1);
+    }
     if (lista != kListaMacrosRb72)
         return registrosDoBloco(corpo);
     // The four-byte count read as a block's one-byte count (the sample holds few macros).
@@ -279,8 +345,14 @@ QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& c
 }
 
 // The answer of a list holding these records.
+QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas);
+
 QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros)
 {
+    if (deUmRegistro(lista))
+        return P::bloco(registros.value(0));
+    if (lista == kListaMotoristasEmbarcados)
+        return blocoEmbarcados(registros);
     if (lista == kListaMacrosRb72) {
         QList<macrosRb72Teste::macro> macros;
         for (const QList<parametroTeste>& r : registros)
@@ -574,6 +646,25 @@ QByteArray gruposMotoristas()
     return amostrasTeste::blocoGruposMotoristas(r);
 }
 
+// The drivers boarded on a vehicle as the central answers them: boarded on the sample's day, each
+// with the keypad login and the name the drivers register gives it; none, a vehicle never boarded.
+QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas)
+{
+    if (motoristas.isEmpty())
+        return P::bloco({});
+    QList<QByteArray> registros{P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026"))})};
+    for (const QList<parametroTeste>& r : motoristas) {
+        const quint32 id = quint32(campoNumerico(r, 0));
+        QString nome = QStringLiteral("Motorista %1").arg(id);
+        for (const motorista& m : kMotoristas)
+            if (m.id == id)
+                nome = QString::fromUtf8(m.nome);
+        registros << P::bloco({P::u32(0, id), P::u32(1, 1000 + id), P::latin1(2, nome),
+                               P::latin1(3, QStringLiteral("Transportes")), P::latin1(4, QString())});
+    }
+    return cargaTeste::blocoArrays(registros);
+}
+
 QList<stTempoDirecaoRegra> regras()
 {
     QList<stTempoDirecaoRegra> r;
@@ -861,6 +952,8 @@ void centralDemonstracao::roteirizarGravacoes()
         manterLista(g.listaFilhos);
         // The request is answered here: its script, if a part above gave it one, answers nothing.
         s.roteiro('C', g.codigo, {});
+        if (g.payload >= 0)
+            s.esperarPayload(g.codigo, g.payload);
         if (g.detalhe)
             detalhes.insert(g.detalhe);
     }
@@ -892,14 +985,17 @@ void centralDemonstracao::roteirizarGravacoes()
     });
 }
 
-void centralDemonstracao::gravar(const quadroTeste& q)
+void centralDemonstracao::gravar(const quadroTeste& pedido)
 {
     QList<const gravacao*> linhas;
     for (const gravacao& g : tabelaGravacoes())
-        if (g.codigo == q.codigo)
+        if (g.codigo == pedido.codigo)
             linhas << &g;
     if (linhas.isEmpty())
         return;
+    quadroTeste q = pedido;
+    if (!q.payload.isEmpty())
+        q.parametros << P::bytes(kValorPayload, q.payload);
     // One id for the new record in every list the request changes.
     quint32 novo = 0;
     for (const gravacao* g : linhas)
@@ -913,8 +1009,10 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         const bool exclusao = g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3);
         if (g->lista) {
             QList<QList<parametroTeste>>& lista = m_listas[g->lista];
+            // A list of one record keeps no id: the save replaces the record's values.
+            const bool umRegistro = deUmRegistro(g->lista);
             int i = 0;
-            while (i < lista.size() && campoNumerico(lista.at(i), 0) != id)
+            while (!umRegistro && i < lista.size() && campoNumerico(lista.at(i), 0) != id)
                 ++i;
             if (exclusao) {
                 if (i < lista.size())
@@ -925,11 +1023,16 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                     lista << modelo;
                 }
                 QList<parametroTeste>& registro = lista[i];
-                const parametroTeste& idAtual = registro.isEmpty() ? P::u32(0, id) : registro.first();
-                definir(registro, idAtual.valor.size() == 8 ? P::u64(0, id) : P::u32(0, id));
+                if (!umRegistro) {
+                    const parametroTeste& idAtual = registro.isEmpty() ? P::u32(0, id) : registro.first();
+                    definir(registro, idAtual.valor.size() == 8 ? P::u64(0, id) : P::u32(0, id));
+                }
+                const int desvio = g->tipoCampo >= 0 ? int(q.numero(g->tipoCampo)) : 0;
                 for (const campoGravado& c : g->campos)
                     if (const parametroTeste* v = q.parametro(c.pedido))
-                        definir(registro, convertido(*v, c.registro, c.conversao));
+                        definir(registro, convertido(*v, c.registro + desvio, c.conversao));
+                if (g->evento)
+                    m_central.eventos().enviarEvento(g->evento, m_ticket++, P::bloco(registro));
             }
             publicarLista(g->lista);
         }
@@ -999,6 +1102,9 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         break;
     case respostaGravacao::NADA:
         s.enviarQuadro('A', q.codigo, q.ticket);
+        break;
+    case respostaGravacao::FEITO:
+        s.enviarQuadro('A', q.codigo, q.ticket, P::bloco({P::u32(0, 0)}));
         break;
     }
 }
