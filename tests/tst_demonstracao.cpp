@@ -759,9 +759,13 @@ QList<gravacaoCadastro> gravacoesCadastro()
         }
     }
     {
+        // The first vehicle the table shows (the vehicle menu's entries may have left it alone there).
         gravacaoCadastro nota{"nota 1 do veículo", nullptr, 5, QStringLiteral("Trocar pneu dianteiro"),
                               [](tcpClient* t, QObject* j) {
-                                  t->inserirInformacao(j, 1000, 0, QStringLiteral("Trocar pneu dianteiro"));
+                                  const QModelIndex placa = qobject_cast<frmMain*>(j)->tabela()->model()->index(
+                                      0, tabelaMonitor::COL_PLACA);
+                                  t->inserirInformacao(j, placa.data(Qt::UserRole).toUInt(), 0,
+                                                       QStringLiteral("Trocar pneu dianteiro"));
                               }};
         r << nota;
         // The vehicle's boarded drivers as its report shows them.

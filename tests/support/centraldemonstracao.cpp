@@ -230,7 +230,7 @@ const QList<gravacao>& tabelaGravacoes()
         r << salvar(38, 41, -1, R::ID, faixa(0, 7, 2)) << salvar(39, 41, 0, R::VAZIO, faixa(1, 8, 2))
           << excluir(40, 41, 0);
         // Routes, vehicle texts, boarded drivers, macro sequences, macro types, expiry times, user settings.
-        // Routes: name and radius (the points travel as an array, or after the block).
+        // Routes: name and radius (the points, an array or a payload after the block, are not kept).
         r << salvar(23, 26, -1, R::ID, {{0, 1}, {1, 2}}) << salvar(110, 26, -1, R::ID, {{0, 1}, {1, 2}})
           << comPayload(salvar(268, 26, -1, R::ID, {{0, 1}, {1, 2}}), 3)
           << salvar(24, 26, 0, R::VAZIO, {{1, 1}, {2, 2}})
