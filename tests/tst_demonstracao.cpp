@@ -729,7 +729,7 @@ QList<gravacaoCadastro> gravacoesCadastro()
       << gravacaoCadastro{"veículos do grupo de veículos", "actGruposVeiculos", 391, QString(),
                           [](tcpClient* t, QObject* j) { t->associarVeiculosGruposVeiculos(j, 70, {1000, 1001}); },
                           true, 1001, QStringLiteral("tab_lista_veiculos_grupo")};
-    // Routes, vehicle texts, boarded drivers, macro sequences, macro types, expiry times, user settings.
+    // Routes, vehicle texts, boarded drivers, macro sequences, macro types, expiry times.
     {
         const auto rotas = [](frmMain* j) { j->findChild<sMapa*>()->actCadastroRota->trigger(); };
         const QList<ponto> pontos{ponto(-46.61, -23.58), ponto(-46.59, -23.56)};
@@ -740,13 +740,19 @@ QList<gravacaoCadastro> gravacoesCadastro()
             std::function<void(tcpClient*, QObject*)> gravar;
         } rotasSalvas[] = {
             {"nova rota", QStringLiteral("Porto Seco"),
-             [pontos](tcpClient* t, QObject* j) { t->inserirRota2(j, QStringLiteral("Porto Seco"), 250, pontos, false); }},
+             [pontos](tcpClient* t, QObject* j) {
+                 t->inserirRota2(j, QStringLiteral("Porto Seco"), 250, pontos, false);
+             }},
             {"rota editada", QStringLiteral("Coleta Noturna"),
-             [pontos](tcpClient* t, QObject* j) { t->atualizarRota2(j, 4, QStringLiteral("Coleta Noturna"), 300, pontos); }},
+             [pontos](tcpClient* t, QObject* j) {
+                 t->atualizarRota2(j, 4, QStringLiteral("Coleta Noturna"), 300, pontos);
+             }},
             {"nova rota em array", QStringLiteral("Anel Viário"),
              [pontos](tcpClient* t, QObject* j) { t->inserirRota(j, QStringLiteral("Anel Viário"), 250, pontos); }},
             {"nova rota forçada em array", QStringLiteral("Marginal Tietê"),
-             [pontos](tcpClient* t, QObject* j) { t->inserirRota(j, QStringLiteral("Marginal Tietê"), 250, pontos, true); }},
+             [pontos](tcpClient* t, QObject* j) {
+                 t->inserirRota(j, QStringLiteral("Marginal Tietê"), 250, pontos, true);
+             }},
             {"rota editada em array", QStringLiteral("Transferência Leste"),
              [pontos](tcpClient* t, QObject* j) {
                  t->atualizarRota(j, 6, QStringLiteral("Transferência Leste"), 500, pontos);
@@ -785,8 +791,8 @@ QList<gravacaoCadastro> gravacoesCadastro()
         };
         r << embarque << desembarque;
     }
-    r << gravacaoCadastro{"nova sequência de macro", "actSequenciaMacroRb72", 261, QStringLiteral("Entregas do Centro"),
-                          [](tcpClient* t, QObject* j) {
+    r << gravacaoCadastro{"nova sequência de macro", "actSequenciaMacroRb72", 261,
+                          QStringLiteral("Entregas do Centro"), [](tcpClient* t, QObject* j) {
                               t->uploadSequenciaMacroRb72(
                                   j, {}, QByteArrayLiteral("{\"version\": 2, \"name\": \"Entregas do Centro\", "
                                                            "\"description\": \"Centro\"}"));
@@ -809,6 +815,8 @@ QList<gravacaoCadastro> gravacoesCadastro()
                    && gprs->currentIndex() == frmConfig::indiceExpiracao(360)
                    && satelital->currentIndex() == frmConfig::indiceExpiracao(720);
         };
+        // The user's language and zone, kept as well, are read again at a login only: read at once, a
+        // zone of the central's own makes the program offer a restart.
         r << tipo << expiracao;
     }
     return r;
