@@ -12,10 +12,13 @@
 #include "comandos.h"
 #include "estruturas.h"
 #include "frmcadeventobase.h"
+#include "frmcadtipomacrorb72.h"
+#include "frmconfig.h"
 #include "frmlocalizarendereco.h"
 #include "frmmain.h"
 #include "frmrelatorio.h"
 #include "layoutspontosteste.h"
+#include "frmrelatoriomotoristasembarcados.h"
 #include "registrojanelas.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
@@ -599,6 +602,11 @@ struct gravacaoCadastro
     QString fora = QString(); // a record the view shows for another choice only: not shown with it
     bool selecionado = false;  // the view shows a binding as a selected row: only those count
     quint32 pai = 0;    // the record whose children these are, chosen in its list before they show
+    // A register no entry of the main window opens ('acao' null): how it shows the record
+    // again; none, the monitoring table shows it.
+    std::function<void(frmMain*)> abrir = nullptr;
+    // Where the record shows otherwise than as a text or an id (a choice a window makes).
+    std::function<bool(QWidget*)> confere = nullptr;
 };
 
 // The time-clock maintenance's filter: the first driver over March 2024, confirmed.
@@ -926,6 +934,96 @@ QList<gravacaoCadastro> gravacoesCadastro()
                                                         {1, 3});
                           },
                           true, 702, QStringLiteral("lstwAreasZpt1_03")};
+    // Routes, vehicle texts, boarded drivers, macro sequences, macro types, expiry times.
+    {
+        const auto rotas = [](frmMain* j) { j->findChild<sMapa*>()->actCadastroRota->trigger(); };
+        const QList<ponto> pontos{ponto(-46.61, -23.58), ponto(-46.59, -23.56)};
+        const struct
+        {
+            const char* nome;
+            QString texto;
+            std::function<void(tcpClient*, QObject*)> gravar;
+        } rotasSalvas[] = {
+            {"nova rota", QStringLiteral("Porto Seco"),
+             [pontos](tcpClient* t, QObject* j) {
+                 t->inserirRota2(j, QStringLiteral("Porto Seco"), 250, pontos, false);
+             }},
+            {"rota editada", QStringLiteral("Coleta Noturna"),
+             [pontos](tcpClient* t, QObject* j) {
+                 t->atualizarRota2(j, 4, QStringLiteral("Coleta Noturna"), 300, pontos);
+             }},
+            {"nova rota em array", QStringLiteral("Anel Viário"),
+             [pontos](tcpClient* t, QObject* j) { t->inserirRota(j, QStringLiteral("Anel Viário"), 250, pontos); }},
+            {"nova rota forçada em array", QStringLiteral("Marginal Tietê"),
+             [pontos](tcpClient* t, QObject* j) {
+                 t->inserirRota(j, QStringLiteral("Marginal Tietê"), 250, pontos, true);
+             }},
+            {"rota editada em array", QStringLiteral("Transferência Leste"),
+             [pontos](tcpClient* t, QObject* j) {
+                 t->atualizarRota(j, 6, QStringLiteral("Transferência Leste"), 500, pontos);
+             }},
+        };
+        for (const auto& x : rotasSalvas) {
+            gravacaoCadastro g{x.nome, nullptr, 26, x.texto, x.gravar};
+            g.abrir = rotas;
+            r << g;
+        }
+    }
+    {
+        // The first vehicle the table shows (the vehicle menu's entries may have left it alone there).
+        gravacaoCadastro nota{"nota 1 do veículo", nullptr, 5, QStringLiteral("Trocar pneu dianteiro"),
+                              [](tcpClient* t, QObject* j) {
+                                  const QModelIndex placa = qobject_cast<frmMain*>(j)->tabela()->model()->index(
+                                      0, tabelaMonitor::COL_PLACA);
+                                  t->inserirInformacao(j, placa.data(Qt::UserRole).toUInt(), 0,
+                                                       QStringLiteral("Trocar pneu dianteiro"));
+                              }};
+        r << nota;
+        // The vehicle's boarded drivers as its report shows them.
+        const auto relatorio = [](frmMain* j) { j->tabela()->recuperaRelatorioMotoristasEmbarcados(1000); };
+        gravacaoCadastro embarque{"motoristas embarcados", nullptr, 222, QStringLiteral("Carla Dias"),
+                                  [](tcpClient* t, QObject* j) { t->associarMotoristasVeiculo(j, 1000, {1, 3}); }};
+        embarque.abrir = relatorio;
+        gravacaoCadastro desembarque{"motoristas desembarcados", nullptr, 222, QString(),
+                                     [](tcpClient* t, QObject* j) {
+                                         t->associarMotoristasVeiculo(j, 1000, {2});
+                                         t->desassociarMotoristasVeiculo(j, 1000);
+                                     }};
+        desembarque.abrir = relatorio;
+        desembarque.confere = [](QWidget* w) {
+            auto* r = qobject_cast<frmRelatorioMotoristasEmbarcados*>(w);
+            return r && r->tblwMotoristas->rowCount() == 0;
+        };
+        r << embarque << desembarque;
+    }
+    r << gravacaoCadastro{"nova sequência de macro", "actSequenciaMacroRb72", 261,
+                          QStringLiteral("Entregas do Centro"), [](tcpClient* t, QObject* j) {
+                              t->uploadSequenciaMacroRb72(
+                                  j, {}, QByteArrayLiteral("{\"version\": 2, \"name\": \"Entregas do Centro\", "
+                                                           "\"description\": \"Centro\"}"));
+                          }};
+    {
+        // The type of the first macro, chosen again when the register reads the macros.
+        gravacaoCadastro tipo{"tipo de tempo de direção da macro", "actConfiguracaoMacroRb72", 363, QString(),
+                              [](tcpClient* t, QObject* j) { t->setTipoTempoDirecaoMacroRb72(j, 11, 2); }};
+        tipo.confere = [](QWidget* w) {
+            auto* c = w->findChild<QComboBox*>(QStringLiteral("comboBox"));
+            return qobject_cast<frmCadTipoMacroRb72*>(w) && c && c->currentData().toInt() == 2;
+        };
+        // The expiry times the settings dialog shows.
+        gravacaoCadastro expiracao{"tempos de expiração de comandos", "actConfigurarSistema", 125, QString(),
+                                   [](tcpClient* t, QObject* j) { t->setConfTempoExp(j, 360, 720, 0); }};
+        expiracao.confere = [](QWidget* w) {
+            auto* gprs = w->findChild<QComboBox*>(QStringLiteral("cmbTempoExpGprs"));
+            auto* satelital = w->findChild<QComboBox*>(QStringLiteral("cmbTempoExpSatelital"));
+            return qobject_cast<frmConfig*>(w) && gprs && satelital
+                   && gprs->currentIndex() == frmConfig::indiceExpiracao(360)
+                   && satelital->currentIndex() == frmConfig::indiceExpiracao(720);
+        };
+        // The user's language and zone, kept as well, are read again at a login only: read at once, a
+        // zone of the central's own makes the program offer a restart.
+        r << tipo << expiracao;
+    }
     return r;
 }
 
@@ -1000,7 +1098,7 @@ void tst_demonstracao::cadastrosGuardam_data()
     QTest::addColumn<int>("indice");
     const QList<gravacaoCadastro> t = gravacoesCadastro();
     for (int i = 0; i < t.size(); ++i)
-        QTest::addRow("%s: %s", t.at(i).acao, t.at(i).nome) << i;
+        QTest::addRow("%s: %s", t.at(i).acao ? t.at(i).acao : "-", t.at(i).nome) << i;
 }
 
 void tst_demonstracao::cadastrosGuardam()
@@ -1008,10 +1106,13 @@ void tst_demonstracao::cadastrosGuardam()
     QFETCH(int, indice);
     const gravacaoCadastro g = gravacoesCadastro().at(indice);
     fecharJanelas();
-    auto* a = m_sessao->janela()->findChild<QAction*>(QString::fromLatin1(g.acao));
-    QVERIFY(a);
-    if (!oferecida(a))
-        QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
+    QAction* a = nullptr;
+    if (g.acao) {
+        a = m_sessao->janela()->findChild<QAction*>(QString::fromLatin1(g.acao));
+        QVERIFY(a);
+        if (!oferecida(a))
+            QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
+    }
     const int recusas = m_sessao->prompts().mensagens.size();
     g.gravar(m_sessao->janela()->principal(), m_sessao->janela());
     conferirPedidos(QString::fromLatin1(g.nome));
@@ -1028,8 +1129,9 @@ void tst_demonstracao::cadastrosGuardam()
             escolher(w, g.pai);
         if (g.preparar)
             g.preparar(w);
-        if (mostra(w, g.texto, g.porId ? id : 0, g.vista, g.selecionado)
-            && (g.fora.isEmpty() || !mostra(w, g.fora, 0, g.vista, g.selecionado)))
+        if (g.confere ? g.confere(w)
+                      : mostra(w, g.texto, g.porId ? id : 0, g.vista, g.selecionado)
+                            && (g.fora.isEmpty() || !mostra(w, g.fora, 0, g.vista, g.selecionado)))
             janela = w;
         return janela != nullptr;
     };
@@ -1044,9 +1146,15 @@ void tst_demonstracao::cadastrosGuardam()
     };
     ui.respostasDialogo.clear();
     ui.respostasDialogo.enqueue(resposta);
-    a->trigger();
+    if (a)
+        a->trigger();
+    else if (g.abrir)
+        g.abrir(m_sessao->janela());
     ESPERAR_VERDADE([&] {
-        for (QWidget* w : janelasVisiveis())
+        QSet<QWidget*> janelas = janelasVisiveis();
+        if (!a && !g.abrir)
+            janelas = {m_sessao->janela()};
+        for (QWidget* w : janelas)
             if (!janela)
                 procurar(w);
         return janela != nullptr;

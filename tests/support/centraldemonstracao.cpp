@@ -15,6 +15,8 @@
 #include "servidorteste.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTcpSocket>
 
@@ -31,8 +33,9 @@ constexpr quint16 kCodigoRecusado = 157;
 // counted in four bytes.
 constexpr quint16 kListaMacrosRb72 = 363;
 // The lists answered by the block of their one record, not by an array (the names of the
-// fifteen point groups and of the fifteen ZPT area groups, one text): a save replaces the record.
-constexpr quint16 kListasDeUmRegistro[] = {182, 226};
+// fifteen point groups and of the fifteen ZPT area groups, one text; the command-expiry times; the
+// user's language and zone): a save replaces the record.
+constexpr quint16 kListasDeUmRegistro[] = {182, 226, 125, 422};
 
 bool deUmRegistro(quint16 lista)
 {
@@ -50,8 +53,8 @@ struct listaPorPai
     quint16 lista, outros;
     int pai;
 };
-constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1},
-                                         {47, 0, 4},    {195, 0, 3},   {186, 0, 3}, {229, 0, 3}};
+constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1},  {47, 0, 4},
+                                         {195, 0, 3},   {186, 0, 3},   {229, 0, 3}, {222, 0, 5}};
 
 const listaPorPai* porPai(quint16 lista)
 {
@@ -82,6 +85,10 @@ const listaFiltrada* filtrada(quint16 lista)
             return &l;
     return nullptr;
 }
+// The drivers boarded on a vehicle: after a status record, one record per driver.
+constexpr quint16 kListaMotoristasEmbarcados = 222;
+// The raw payload after a request's block, kept as a request value of this id.
+constexpr int kValorPayload = 255;
 // A report asked over the temporary connection.
 constexpr quint16 kCodigoRelatorio = 124;
 // The fleet raises an occurrence now and then: a command's answer stays in sight meanwhile.
@@ -95,9 +102,9 @@ constexpr quint32 kSegundosOcorrencia = 90;
 
 // A value of the request kept as a field of the record: copied as it came, or read as Latin-1
 // and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d'), or a date-time
-// yyyy-MM-dd hh:mm:ss kept as its date yyyy-MM-dd ('a'), or a number kept in 16 bits ('s'). A
-// value that is the id of a record of another list ('nomeDe') is kept as that record's name, its
-// field 1.
+// yyyy-MM-dd hh:mm:ss kept as its date yyyy-MM-dd ('a'), or a number kept in 16 bits ('s'), or the
+// name an MCX file gives ('m'; a file of the older kind names none). A value that is the id of a
+// record of another list ('nomeDe') is kept as that record's name, its field 1.
 struct campoGravado
 {
     int pedido;
@@ -117,8 +124,9 @@ camposGravados faixa(int pedido, int ate, int registro)
 }
 
 // What the central answers a save: the record's id, the id and the flag that announces a new
-// driver, an empty block, the header alone, or the record as the list now keeps it.
-enum class respostaGravacao { ID, ID_ANUNCIADO, VAZIO, NADA, REGISTRO };
+// driver, an empty block, the header alone, the record as the list now keeps it, or the result
+// code 0 (done).
+enum class respostaGravacao { ID, ID_ANUNCIADO, VAZIO, NADA, REGISTRO, FEITO };
 
 struct gravacao
 {
@@ -147,6 +155,11 @@ struct gravacao
     int chave = 0;
     // The request value with the size of the raw payload that follows its block (-1: none).
     int payload = -1;
+    // A request value added to the ids of the record's fields (which of a vehicle's texts it
+    // replaces; -1: none).
+    int tipoCampo = -1;
+    // The event that announces the changed record to the client (0: none).
+    quint16 evento = 0;
 };
 
 gravacao salvar(quint16 codigo, quint16 lista, int id, respostaGravacao resposta, const camposGravados& campos)
@@ -303,6 +316,28 @@ const QList<gravacao>& tabelaGravacoes()
             r << comFilhos(salvar(l.salvar, l.lista, 0, R::VAZIO, {{1, 1}}), 2, l.detalhe, 3, {{0, 0}, {1, 2, 's'}},
                            l.fonte, {{l.nome, 1}})
               << comFilhos(excluir(l.excluir, l.lista, 0), -1, l.detalhe, 3, {});
+        // Routes, vehicle texts, boarded drivers, macro sequences, macro types, expiry times, user settings.
+        // Routes: name and radius (the points, an array or a payload after the block, are not kept).
+        r << salvar(23, 26, -1, R::ID, {{0, 1}, {1, 2}}) << salvar(110, 26, -1, R::ID, {{0, 1}, {1, 2}})
+          << comPayload(salvar(268, 26, -1, R::ID, {{0, 1}, {1, 2}}), 3)
+          << salvar(24, 26, 0, R::VAZIO, {{1, 1}, {2, 2}})
+          << comPayload(salvar(267, 26, 0, R::VAZIO, {{1, 1}, {2, 2}}), 3) << excluir(25, 26, 0);
+        // A vehicle's notes, descriptions, fleet and group: the text of its kind (value 1) in the
+        // vehicle's record, announced by the vehicle's update event.
+        {
+            gravacao g = salvar(114, 5, 0, R::VAZIO, {{2, 29}});
+            g.tipoCampo = 1;
+            g.evento = 2;
+            r << g;
+        }
+        // The drivers boarded on a vehicle: the whole list, or none.
+        r << comFilhos(salvar(180, 0, 0, R::FEITO, {}), 1, kListaMotoristasEmbarcados, 5, {{0, 0}})
+          << comFilhos(salvar(181, 0, 0, R::FEITO, {}), -1, kListaMotoristasEmbarcados, 5, {});
+        // RB72 macro sequences: the name the uploaded file gives; the driving-time type of a macro.
+        r << comPayload(salvar(220, 261, -1, R::VAZIO, {{kValorPayload, 1, 'm'}}), 0) << excluir(263, 261, 0)
+          << salvar(364, kListaMacrosRb72, 0, R::VAZIO, {{1, 4}});
+        // The command-expiry times and the user's language and zone.
+        r << salvar(126, 125, -1, R::VAZIO, faixa(0, 2, 0)) << salvar(423, 422, -1, R::VAZIO, faixa(0, 1, 0));
         return r;
     }();
     return t;
@@ -322,6 +357,11 @@ parametroTeste convertido(const parametroTeste& valor, int id, char conversao)
         return P::latin1(id, valor.latin1().left(10));
     case 's':
         return P::u16(id, quint16(valor.numero()));
+    case 'm':
+        return P::latin1(id, QJsonDocument::fromJson(valor.valor)
+                                 .object()
+                                 .value(QStringLiteral("name"))
+                                 .toString(QStringLiteral("Sequência sem nome")));
     default:
         parametroTeste p = valor;
         p.id = quint8(id);
@@ -401,6 +441,11 @@ QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& c
             return QList<QList<parametroTeste>>();
         return QList<QList<parametroTeste>>{registro};
     }
+    // The status record first.
+    if (lista == kListaMotoristasEmbarcados) {
+        QList<QList<parametroTeste>> r = registrosDoBloco(corpo);
+        return r.mid(1);
+    }
     if (lista != kListaMacrosRb72)
         return registrosDoBloco(corpo);
     // The four-byte count read as a block's one-byte count (the sample holds few macros).
@@ -408,10 +453,14 @@ QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& c
 }
 
 // The answer of a list holding these records.
+QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas);
+
 QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros)
 {
     if (deUmRegistro(lista))
         return P::bloco(registros.value(0));
+    if (lista == kListaMotoristasEmbarcados)
+        return blocoEmbarcados(registros);
     if (lista == kListaMacrosRb72) {
         QList<macrosRb72Teste::macro> macros;
         for (const QList<parametroTeste>& r : registros)
@@ -707,6 +756,25 @@ QByteArray gruposMotoristas()
     for (const auto& g : kGruposMotoristas)
         r << amostrasTeste::grupoMotoristas{g.id, g.nome, 1, 0};
     return amostrasTeste::blocoGruposMotoristas(r);
+}
+
+// The drivers boarded on a vehicle as the central answers them: boarded on the sample's day, each
+// with the keypad login and the name the drivers register gives it; none, a vehicle never boarded.
+QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas)
+{
+    if (motoristas.isEmpty())
+        return P::bloco({});
+    QList<QByteArray> registros{P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026"))})};
+    for (const QList<parametroTeste>& r : motoristas) {
+        const quint32 id = quint32(campoNumerico(r, 0));
+        QString nome = QStringLiteral("Motorista %1").arg(id);
+        for (const motorista& m : kMotoristas)
+            if (m.id == id)
+                nome = QString::fromUtf8(m.nome);
+        registros << P::bloco({P::u32(0, id), P::u32(1, 1000 + id), P::latin1(2, nome),
+                               P::latin1(3, QStringLiteral("Transportes")), P::latin1(4, QString())});
+    }
+    return cargaTeste::blocoArrays(registros);
 }
 
 QList<stTempoDirecaoRegra> regras()
@@ -1090,14 +1158,17 @@ void centralDemonstracao::roteirizarGravacoes()
     });
 }
 
-void centralDemonstracao::gravar(const quadroTeste& q)
+void centralDemonstracao::gravar(const quadroTeste& pedido)
 {
     QList<const gravacao*> linhas;
     for (const gravacao& g : tabelaGravacoes())
-        if (g.codigo == q.codigo)
+        if (g.codigo == pedido.codigo)
             linhas << &g;
     if (linhas.isEmpty())
         return;
+    quadroTeste q = pedido;
+    if (!q.payload.isEmpty())
+        q.parametros << P::bytes(kValorPayload, q.payload);
     // One id for the new record in every list the request changes (the children of a list
     // answered by parent hold the ids of other records).
     quint32 novo = 0;
@@ -1125,6 +1196,7 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         const bool exclusao = g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3);
         if (g->lista) {
             QList<QList<parametroTeste>>& lista = m_listas[g->lista];
+            // A list of one record keeps no id: the save replaces the record's values.
             const bool unico = deUmRegistro(g->lista);
             int i = 0;
             while (!unico && i < lista.size() && campoNumerico(lista.at(i), g->chave) != id)
@@ -1138,13 +1210,19 @@ void centralDemonstracao::gravar(const quadroTeste& q)
                     lista << modelo;
                 }
                 QList<parametroTeste>& registro = lista[i];
-                const parametroTeste& idAtual = registro.isEmpty() ? P::u32(0, id) : registro.first();
-                if (!unico)
+                if (!unico) {
+                    const parametroTeste& idAtual = registro.isEmpty() ? P::u32(0, id) : registro.first();
                     definir(registro, idAtual.valor.size() == 8 ? P::u64(g->chave, id) : P::u32(g->chave, id));
-                for (const campoGravado& c : g->campos)
-                    if (const parametroTeste* v = q.parametro(c.pedido))
+                }
+                const int desvio = g->tipoCampo >= 0 ? int(q.numero(g->tipoCampo)) : 0;
+                for (campoGravado c : g->campos)
+                    if (const parametroTeste* v = q.parametro(c.pedido)) {
+                        c.registro += desvio;
                         definir(registro, valor(c, *v));
+                    }
                 gravado = registro;
+                if (g->evento)
+                    m_central.eventos().enviarEvento(g->evento, m_ticket++, P::bloco(registro));
             }
             publicarLista(g->lista);
         }
@@ -1238,6 +1316,9 @@ void centralDemonstracao::gravar(const quadroTeste& q)
         break;
     case respostaGravacao::REGISTRO:
         s.enviarQuadro('A', q.codigo, q.ticket, P::bloco(gravado));
+        break;
+    case respostaGravacao::FEITO:
+        s.enviarQuadro('A', q.codigo, q.ticket, P::bloco({P::u32(0, 0)}));
         break;
     }
 }
