@@ -13,12 +13,15 @@
 #include "estruturas.h"
 #include "frmcadeventobase.h"
 #include "frmcadtipomacrorb72.h"
+#include "frmcadrota.h"
 #include "frmconfig.h"
 #include "frmlocalizarendereco.h"
 #include "frmmain.h"
 #include "frmrelatorio.h"
 #include "layoutspontosteste.h"
 #include "frmrelatoriomotoristasembarcados.h"
+#include "graphicslinhapontos.h"
+#include "graphicspontolinhas.h"
 #include "registrojanelas.h"
 #include "servidorteste.h"
 #include "sessaoteste.h"
@@ -937,7 +940,29 @@ QList<gravacaoCadastro> gravacoesCadastro()
     // Routes, vehicle texts, boarded drivers, macro sequences, macro types, expiry times.
     {
         const auto rotas = [](frmMain* j) { j->findChild<sMapa*>()->actCadastroRota->trigger(); };
-        const QList<ponto> pontos{ponto(-46.61, -23.58), ponto(-46.59, -23.56)};
+        // Points none of the sample's routes has.
+        const QList<ponto> pontos{ponto(-46.655, -23.605), ponto(-46.585, -23.575)};
+        // The register lists the route and, asked to show it on its map, draws its saved points there.
+        const auto mostraPontos = [salvo = pontos.last()](const QString& nome) {
+            return [salvo, nome](QWidget* w) {
+                auto* cadastro = qobject_cast<frmCadRota*>(w);
+                auto* mapa = cadastro ? qobject_cast<sMapa*>(cadastro->parentWidget()) : nullptr;
+                const QList<QListWidgetItem*> itens =
+                    mapa ? cadastro->lista()->findItems(nome, Qt::MatchContains) : QList<QListWidgetItem*>();
+                if (itens.isEmpty())
+                    return false;
+                cadastro->lista()->setCurrentItem(itens.first());
+                mapa->removerPontosRota();
+                QMetaObject::invokeMethod(cadastro, "exibir");
+                return testsupport::esperarAte([mapa, salvo] {
+                    for (graphicsPontoLinhas* p = mapa->ultimoPontoRota; p;
+                         p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
+                        if (qAbs(p->latitude - salvo.latitude) < 1e-9 && qAbs(p->longitude - salvo.longitude) < 1e-9)
+                            return true;
+                    return false;
+                });
+            };
+        };
         const struct
         {
             const char* nome;
@@ -966,6 +991,7 @@ QList<gravacaoCadastro> gravacoesCadastro()
         for (const auto& x : rotasSalvas) {
             gravacaoCadastro g{x.nome, nullptr, 26, x.texto, x.gravar};
             g.abrir = rotas;
+            g.confere = mostraPontos(x.texto);
             r << g;
         }
     }

@@ -47,14 +47,15 @@ bool deUmRegistro(quint16 lista)
 // list 'outros' (if any) holds the records of both lists that the parent's list lacks (the
 // vehicles of a vehicle group and those it may still take, the vehicle groups a login sees and the
 // others; the vehicles a login sees; the points of a point group, the areas of a ZPT area group,
-// the placements of a point-group layout and of a ZPT area-group layout).
+// the placements of a point-group layout and of a ZPT area-group layout; the points of a route).
 struct listaPorPai
 {
     quint16 lista, outros;
     int pai;
 };
 constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1},  {47, 0, 4},
-                                         {195, 0, 3},   {186, 0, 3},   {229, 0, 3}, {222, 0, 5}};
+                                         {195, 0, 3},   {186, 0, 3},   {229, 0, 3}, {222, 0, 5},
+                                         {27, 0, 5}};
 
 const listaPorPai* porPai(quint16 lista)
 {
@@ -89,6 +90,8 @@ const listaFiltrada* filtrada(quint16 lista)
 constexpr quint16 kListaMotoristasEmbarcados = 222;
 // The raw payload after a request's block, kept as a request value of this id.
 constexpr int kValorPayload = 255;
+// A child's place in the array or payload that carries it, from 1, as a value of this id.
+constexpr int kPosicaoFilho = 254;
 // A report asked over the temporary connection.
 constexpr quint16 kCodigoRelatorio = 124;
 // The fleet raises an occurrence now and then: a command's answer stays in sight meanwhile.
@@ -113,6 +116,16 @@ struct campoGravado
     quint16 nomeDe = 0;
 };
 using camposGravados = QList<campoGravado>;
+
+// A field of the fixed-size records of a request's raw payload, in their order: its width in
+// bytes and the id of the field it stands for in an array's record (a text ends at its first
+// zero byte).
+struct campoPayload
+{
+    int largura;
+    int id;
+    bool texto = false;
+};
 
 // The request values pedido..ate kept from the record's field 'registro' on.
 camposGravados faixa(int pedido, int ate, int registro)
@@ -153,8 +166,10 @@ struct gravacao
     camposGravados camposDetalhe;
     // The record's field that holds its id (the first one but in a few lists).
     int chave = 0;
-    // The request value with the size of the raw payload that follows its block (-1: none).
+    // The request value with the size of the raw payload that follows its block (-1: none), and
+    // the layout of the records it carries when they are the children (kFilhosDoPayload).
     int payload = -1;
+    QList<campoPayload> registroPayload;
     // A request value added to the ids of the record's fields (which of a vehicle's texts it
     // replaces; -1: none).
     int tipoCampo = -1;
@@ -210,13 +225,14 @@ gravacao comAcao(gravacao g, int acao)
     g.acao = acao;
     return g;
 }
-gravacao comPayload(gravacao g, int tamanho)
+gravacao comPayload(gravacao g, int tamanho, const QList<campoPayload>& registro = {})
 {
     g.payload = tamanho;
+    g.registroPayload = registro;
     return g;
 }
 
-// The children whose ids travel as the request's raw payload (4 bytes each), not in an array.
+// The children whose records travel as the request's raw payload, not in an array.
 constexpr int kFilhosDoPayload = -2;
 
 const QList<gravacao>& tabelaGravacoes()
@@ -299,7 +315,7 @@ const QList<gravacao>& tabelaGravacoes()
             const auto grupoPontos = [](quint16 codigo, const camposGravados& campos, int tamanho) {
                 return comPayload(comFilhos(salvar(codigo, 46, 0, R::ID, campos), kFilhosDoPayload, 47, 4, {{0, 0}}, 41,
                                             {{2, 1}, {3, 2}, {8, 3}}),
-                                  tamanho);
+                                  tamanho, {{4, 0}});
             };
             r << grupoPontos(44, {{1, 1}}, 2) << grupoPontos(111, {{1, 1}, {2, 4}}, 3)
               << comFilhos(excluir(45, 46, 0), -1, 47, 4, {});
@@ -317,11 +333,21 @@ const QList<gravacao>& tabelaGravacoes()
                            l.fonte, {{l.nome, 1}})
               << comFilhos(excluir(l.excluir, l.lista, 0), -1, l.detalhe, 3, {});
         // Routes, vehicle texts, boarded drivers, macro sequences, macro types, expiry times, user settings.
-        // Routes: name and radius (the points, an array or a payload after the block, are not kept).
-        r << salvar(23, 26, -1, R::ID, {{0, 1}, {1, 2}}) << salvar(110, 26, -1, R::ID, {{0, 1}, {1, 2}})
-          << comPayload(salvar(268, 26, -1, R::ID, {{0, 1}, {1, 2}}), 3)
-          << salvar(24, 26, 0, R::VAZIO, {{1, 1}, {2, 2}})
-          << comPayload(salvar(267, 26, 0, R::VAZIO, {{1, 1}, {2, 2}}), 3) << excluir(25, 26, 0);
+        // Routes: name, radius and points, numbered in their order (27, by route). The points
+        // travel as an array of records "text, value, latitude, longitude" (23, 110, 24) or as
+        // 532-byte records after the block: text in 512 bytes, value, longitude, latitude (268, 267).
+        {
+            const auto rota = [](gravacao g, int filhos) {
+                return comFilhos(g, filhos, 27, 5, {{kPosicaoFilho, 0, 's'}, {0, 1}, {1, 2}, {2, 3}, {3, 4}});
+            };
+            const QList<campoPayload> ponto{{512, 0, true}, {4, 1}, {8, 3}, {8, 2}};
+            r << rota(salvar(23, 26, -1, R::ID, {{0, 1}, {1, 2}}), 2)
+              << rota(salvar(110, 26, -1, R::ID, {{0, 1}, {1, 2}}), 3)
+              << comPayload(rota(salvar(268, 26, -1, R::ID, {{0, 1}, {1, 2}}), kFilhosDoPayload), 3, ponto)
+              << rota(salvar(24, 26, 0, R::VAZIO, {{1, 1}, {2, 2}}), 3)
+              << comPayload(rota(salvar(267, 26, 0, R::VAZIO, {{1, 1}, {2, 2}}), kFilhosDoPayload), 3, ponto)
+              << rota(excluir(25, 26, 0), -1);
+        }
         // A vehicle's notes, descriptions, fleet and group: the text of its kind (value 1) in the
         // vehicle's record, announced by the vehicle's update event.
         {
@@ -717,6 +743,10 @@ void centralDemonstracao::roteirizar()
         delete s.findChild<QObject*>(QLatin1String(nome), Qt::FindDirectChildrenOnly);
     filhosDaAmostra(47, 61, layoutsPontosTeste::blocoPontosGrupo(pontosDoGrupo));
     filhosDaAmostra(195, 81, layoutsPontosTeste::blocoAreasZptGrupo(areasDoGrupo));
+    // The points of a route are kept by route as well: route 3 has its own, every other route the
+    // same two.
+    m_listas.insert(27, registrosDoBloco(objetosMapaTeste::respostaPontosRota(0)));
+    filhosDaAmostra(27, 3, objetosMapaTeste::respostaPontosRota(3));
     QList<quint32> veiculosRb72;
     for (const cargaTeste::veiculo& v : m_frota.veiculos)
         veiculosRb72 << v.veioid;
@@ -1248,15 +1278,31 @@ void centralDemonstracao::gravar(const quadroTeste& pedido)
                         definir(x, P::u32(g->pai, id));
             if (marcas)
                 novos.clear();
-            for (int k = 0; !exclusao && g->filhos == kFilhosDoPayload && k + 4 <= q.payload.size(); k += 4)
-                novos << QList<parametroTeste>{P::bytes(0, q.payload.mid(k, 4))};
+            // The payload's records read as an array's.
+            int tamanho = 0;
+            for (const campoPayload& c : g->registroPayload)
+                tamanho += c.largura;
+            for (int k = 0; !exclusao && g->filhos == kFilhosDoPayload && tamanho && k + tamanho <= q.payload.size();
+                 k += tamanho) {
+                QList<parametroTeste> n;
+                int desvio = k;
+                for (const campoPayload& c : g->registroPayload) {
+                    QByteArray v = q.payload.mid(desvio, c.largura);
+                    desvio += c.largura;
+                    if (c.texto && v.contains('\0'))
+                        v.truncate(v.indexOf('\0'));
+                    n << P::bytes(c.id, v);
+                }
+                novos << n;
+            }
             quint32 proximo = 0;
             for (const QList<parametroTeste>& f : filhos)
                 proximo = qMax(proximo, quint32(campoNumerico(f, 0)));
             const listaPorPai* l = porPai(g->listaFilhos);
             if (l)
                 m_pais.insert(qMakePair(l->lista, id));
-            for (const QList<parametroTeste>& n : novos) {
+            for (int k = 0; k < novos.size(); ++k) {
+                const QList<parametroTeste> n = novos.at(k) + QList<parametroTeste>{P::u32(kPosicaoFilho, quint32(k + 1))};
                 QList<parametroTeste> filho{P::u32(g->pai, id)};
                 for (const campoGravado& c : g->camposFilhos)
                     for (const parametroTeste& v : n)

@@ -39,6 +39,16 @@ QList<pontoRotaTeste> pontosRota(quint32 rotoid)
     return {{-23.58, -46.61}, {-23.56, -46.59}};
 }
 
+QByteArray respostaPontosRota(quint32 rotoid)
+{
+    QList<QByteArray> registros;
+    const QList<pontoRotaTeste> pontos = pontosRota(rotoid);
+    for (int i = 0; i < pontos.size(); ++i)
+        registros << P::bloco({P::u16(0, quint16(i + 1)), P::latin1(1, QStringLiteral("P%1").arg(i + 1)),
+                               P::u32(2, 200), P::real(3, pontos.at(i).latitude), P::real(4, pontos.at(i).longitude)});
+    return cargaTeste::blocoArrays(registros);
+}
+
 void roteirizar(servidorTeste& s)
 {
     s.roteiro('C', 41,
@@ -95,16 +105,9 @@ void roteirizar(servidorTeste& s)
             s.enviarQuadro('A', 36, q.ticket, P::bloco({P::u32(0, quint32(bytes.size()))}) + bytes);
             break;
         }
-        case 27: {
-            QList<QByteArray> registros;
-            const QList<pontoRotaTeste> pontos = pontosRota(quint32(q.numero(0)));
-            for (int i = 0; i < pontos.size(); ++i)
-                registros << P::bloco({P::u16(0, quint16(i + 1)), P::latin1(1, QStringLiteral("P%1").arg(i + 1)),
-                                       P::u32(2, 200), P::real(3, pontos.at(i).latitude),
-                                       P::real(4, pontos.at(i).longitude)});
-            s.enviarQuadro('A', 27, q.ticket, cargaTeste::blocoArrays(registros));
+        case 27:
+            s.enviarQuadro('A', 27, q.ticket, respostaPontosRota(quint32(q.numero(0))));
             break;
-        }
         case 32:
         case 38:
         case 268:
