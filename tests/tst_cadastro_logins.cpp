@@ -1004,18 +1004,9 @@ void tst_cadastroLogins::nomesEConfirmacaoDeGrupos()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(403, &q));
     s.responder(q, P::bloco({}));
-    // The reply the program cannot read also raises the unexpected-reply pop-up, from its own
-    // timer: the association's box is looked for among what opened, not counted alone.
     const QString titulo = QStringLiteral("Associar Grupos de Veiculos com o Login");
-    auto caixas = [&] {
-        QStringList r;
-        for (int i = mensagens; i < s.prompts().mensagens.size(); ++i)
-            if (s.prompts().mensagens.at(i).titulo == titulo)
-                r << s.prompts().mensagens.at(i).texto;
-        return r;
-    };
-    ESPERAR_VERDADE(!caixas().isEmpty());
-    QCOMPARE(caixas(), QStringList{QStringLiteral("Erro ao fazer a associacao.")});
+    ESPERAR_VERDADE(!s.prompts().textosDesde(mensagens, titulo).isEmpty());
+    QCOMPARE(s.prompts().textosDesde(mensagens, titulo), QStringList{QStringLiteral("Erro ao fazer a associacao.")});
     QCOMPARE(textosArvore(w->lstGrpVeicPerm), QStringList{"<b>x</b>"});
     QCOMPARE(w->getParesGrpPerm().size(), 1);
 }

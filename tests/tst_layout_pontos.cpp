@@ -312,8 +312,9 @@ void tst_layoutPontos::nomesMalformados()
     QVERIFY(s.acionar(kAcaoNomes));
     QVERIFY(s.aguardarPedido(182, &q));
     s.responder(q, bloco);
-    ESPERAR_IGUAL(s.prompts().mensagens.size(), antes + 1);
-    QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Erro na recepção dos nomes dos grupos!"));
+    const QString erro = QStringLiteral("Erro na recepção dos nomes dos grupos!");
+    ESPERAR_VERDADE(s.prompts().textosDesde(antes).contains(erro));
+    QCOMPARE(s.prompts().textosDesde(antes).count(erro), 1);
     QVERIFY(w->isVisible());
     QVERIFY(!w->ui->btnSalvar->isEnabled());
     w->ui->btnSalvar->click();

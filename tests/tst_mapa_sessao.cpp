@@ -244,9 +244,9 @@ void tst_mapaSessao::imagemRuimNaoMudaOMapa()
     const int caixas = s.prompts().mensagens.size();
     r.imagem = [bytes](const quadroTeste&) { return bytes; };
     mapa->getMapaImagem();
-    ESPERAR_IGUAL(s.prompts().mensagens.size(), caixas + 1);
-    QCOMPARE(s.prompts().mensagens.last().titulo, QStringLiteral("Imagem do mapa"));
-    QCOMPARE(s.prompts().mensagens.last().texto, QStringLiteral("Erro ao obter imagem do mapa."));
+    const QString titulo = QStringLiteral("Imagem do mapa");
+    ESPERAR_VERDADE(!s.prompts().textosDesde(caixas, titulo).isEmpty());
+    QCOMPARE(s.prompts().textosDesde(caixas, titulo), QStringList{QStringLiteral("Erro ao obter imagem do mapa.")});
     QCOMPARE(mapa->imagemMapa.cacheKey(), chave);
     // The connection read past it: the next image arrives.
     r.imagem = nullptr;

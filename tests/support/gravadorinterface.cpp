@@ -89,6 +89,15 @@ QStringList GravadorInterface::titulos() const
     return t;
 }
 
+QStringList GravadorInterface::textosDesde(int inicio, const QString& titulo) const
+{
+    QStringList t;
+    for (int i = qMax(0, inicio); i < mensagens.size(); ++i)
+        if (titulo.isEmpty() || mensagens.at(i).titulo == titulo)
+            t << mensagens.at(i).texto;
+    return t;
+}
+
 QString GravadorInterface::textoExibido(const QString& texto)
 {
     QString r;

@@ -96,6 +96,11 @@ public:
     QQueue<QString> arquivos;
 
     QStringList titulos() const;
+    // The texts of the boxes opened from 'inicio' on with this title (any title when empty). A
+    // reply a handler cannot read opens its own box and also the unexpected-reply pop-up, which
+    // the main window's one-second timer shows: a test waits for its box among what opened,
+    // never for an exact count of boxes.
+    QStringList textosDesde(int inicio, const QString& titulo = QString()) const;
     // How many connection readers were inside a frame when each prompt opened (boxes, questions,
     // file and other dialogs alike), in order.
     QList<int> leiturasNaAbertura;
