@@ -20,7 +20,6 @@
 #include "testsupport.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
@@ -401,42 +400,35 @@ void tst_registro::conexaoTemporariaSemResposta()
     const int caixasAntes = ui.mensagens.size();
     const int promptsAntes = ui.leiturasNaAbertura.size();
 
-    // The largest gap between two turns of a 1 ms timer.
-    QElapsedTimer relogio;
-    qint64 ultimo = -1;
-    qint64 maiorIntervalo = 0;
-    QTimer pulso;
-    connect(&pulso, &QTimer::timeout, this, [&] {
-        const qint64 agora = relogio.elapsed();
-        if (ultimo >= 0)
-            maiorIntervalo = qMax(maiorIntervalo, agora - ultimo);
-        ultimo = agora;
-    });
-    relogio.start();
-    pulso.start(1);
-
     // Asked for from inside the handler of an accepted command, as the map and the vehicle
     // window ask for theirs.
     QObject outro;
     const quint16 ticket = s.conf().novoComando(216, QVariant(7u), &outro);
     bool pedido = false;
     bool dentroDoQuadro = false;
+    // The temporary connection as the request leaves it: a connect that waits for its outcome
+    // comes back connected or given up, never still connecting.
+    QAbstractSocket::SocketState naVolta = QAbstractSocket::UnconnectedState;
     auto ligacao = std::make_shared<QMetaObject::Connection>();
     *ligacao = connect(j->dispatcher(), &comandos::comandoAceito, this, [&, ligacao] {
         disconnect(*ligacao);
         dentroDoQuadro = tcpClient::quadrosEmCurso() > 0;
         pedido = true;
         j->report(j);
+        if (j->temporaria())
+            naVolta = j->temporaria()->state();
     });
     s.principal().enviarQuadro('A', 216, ticket, P::bloco({}));
     ESPERAR_VERDADE(pedido);
     QVERIFY(dentroDoQuadro);
-    // The request goes out without waiting for the connection: the loop never stood still. A
-    // connect that blocks stands still for its whole time-out (TEMPO_CONEXAO, 10 s); half of it
-    // tells that from any busy machine (bench_espera_conexao measures the real gap).
+    // The request goes out without waiting for the connection: to a central that never accepts,
+    // the connection is still being made when the request returns (a connect that blocks would
+    // have stood still for its whole time-out, TEMPO_CONEXAO, and come back given up). A refusal
+    // needs no wait. bench_espera_conexao measures the loop's real gap.
+    if (semAceite)
+        QVERIFY2(naVolta == QAbstractSocket::ConnectingState || naVolta == QAbstractSocket::HostLookupState,
+                 qPrintable(QString::number(int(naVolta))));
     ESPERAR_IGUAL(tcpClient::leiturasAtivas(), 0);
-    pulso.stop();
-    QVERIFY2(maiorIntervalo < tcpClient::TEMPO_CONEXAO / 2, qPrintable(QString::number(maiorIntervalo)));
 
     // The live feed goes on while the download's connection is still being made.
     const cargaTeste::posicao p = frotaTeste::mover(s.frota().posicoes.at(0), 50);
