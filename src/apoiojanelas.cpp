@@ -24,6 +24,21 @@ bool ehMinhaResposta(cliConf* conf, const QObject* janela, quint16 ticket, quint
     return c.solicitante && c.solicitante.data() == janela && c.codigo == codigo;
 }
 
+int ticketDoEnvio(cliConf* conf, const QObject* janela, quint32 codigo, const std::function<void()>& enviar)
+{
+    int ticket = -1;
+    QMetaObject::Connection escuta;
+    if (conf && janela)
+        escuta = QObject::connect(conf, &cliConf::comandoRegistrado, conf,
+                                  [&ticket, janela, codigo](quint16 t, quint32 c, QObject* solicitante) {
+                                      if (solicitante == janela && c == codigo)
+                                          ticket = t;
+                                  });
+    enviar();
+    QObject::disconnect(escuta);
+    return ticket;
+}
+
 bool exigirDireito(cliConf* conf, quint64 bit, const QString& titulo)
 {
     if (conf && (conf->getPermVisualizacao() & bit) == bit && bit != 0)

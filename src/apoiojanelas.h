@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QComboBox;
 class QDateTimeEdit;
 class QListWidget;
@@ -23,6 +25,11 @@ namespace apoioJanelas
 // True when the request kept under 'ticket' was made by 'janela' with command 'codigo'. A reply
 // of another requester, of another command or of an unknown ticket is not the window's.
 bool ehMinhaResposta(cliConf* conf, const QObject* janela, quint16 ticket, quint32 codigo);
+
+// Runs 'enviar' (which emits the window's request signals) and gives the ticket that the last
+// request of command 'codigo' made by 'janela' meanwhile was sent with, or -1 when none went out.
+// Whatever else takes a ticket while it runs is not mistaken for it.
+int ticketDoEnvio(cliConf* conf, const QObject* janela, quint32 codigo, const std::function<void()>& enviar);
 
 // True when the logged-in user holds the window right 'bit' (a mask of the window-rights word);
 // otherwise shows the critical "Permissão negada!" box under 'titulo' and gives false.

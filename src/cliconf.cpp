@@ -95,6 +95,7 @@ quint16 cliConf::novoComando(quint32 codigo, const QVariant& parametros, QObject
     }
     const quint16 ticket = quint16(m_comandos.size());
     m_comandos.append(stComando(codigo, ticket, parametros, solicitante));
+    emit comandoRegistrado(ticket, codigo, solicitante);
     return ticket;
 }
 

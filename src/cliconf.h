@@ -391,6 +391,9 @@ public slots:
     void emit_carregarGrupoVeiculosOk(uint16_t n, QList<QStringList> lista) { emit carregarGrupoVeiculosOk(n, lista); }
 
 signals:
+    // A request took 'ticket' for command 'codigo' on behalf of 'solicitante', just before it is
+    // written.
+    void comandoRegistrado(quint16 ticket, quint32 codigo, QObject* solicitante);
     // The cached fleet starts over: the cache was closed or a new one opened, or its vehicles were
     // emptied for a new load. What was read of the fleet before belongs to another one.
     void frotaRecomecada();

@@ -165,7 +165,15 @@ void frmCadEventoBase::show()
                        static_cast<QWidget*>(m_lstDentro), static_cast<QWidget*>(m_lblFora),
                        static_cast<QWidget*>(m_lblDentro)})
         w->setVisible(associacao);
+    m_listasMantendo.clear();
     pedirAoAbrir();
+}
+
+void frmCadEventoBase::pedirMantendoSelecao(const std::function<void()>& pedir)
+{
+    const int ticket = apoioJanelas::ticketDoEnvio(m_conf, this, m_linha.codigoListaAssociacao, pedir);
+    if (ticket >= 0)
+        m_listasMantendo.insert(quint16(ticket));
 }
 
 bool frmCadEventoBase::associacaoRecebida(quint16 ticket, const char* funcao)
@@ -175,9 +183,10 @@ bool frmCadEventoBase::associacaoRecebida(quint16 ticket, const char* funcao)
         registrar(funcao, "resposta de outro pedido: ignorada");
         return false;
     }
-    recarregarEventos(false);
+    const bool manter = m_listasMantendo.remove(ticket) && m_estado == estado::navegando && eventoAtual() != 0;
+    recarregarEventos(manter);
     // An alert being added or edited stays in the editor: only a browsing register starts over.
-    if (m_estado == estado::navegando) {
+    if (m_estado == estado::navegando && !manter) {
         m_lstFora->clear();
         m_lstDentro->clear();
         if (m_lstEventos->count() > 0)

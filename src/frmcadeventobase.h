@@ -7,9 +7,11 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -114,7 +116,8 @@ protected slots:
 
 protected:
     // The association-list reply of the line: reloads, selects the first alert, clears the editor
-    // and shows the window. Only a reply to this register's own request of the line's command.
+    // and shows the window (a list of pedirMantendoSelecao keeps what is selected while browsing).
+    // Only a reply to this register's own request of the line's command.
     bool associacaoRecebida(quint16 ticket, const char* funcao);
 
     // Hooks of each line.
@@ -145,6 +148,11 @@ protected:
     virtual QStringList itensParaEditar(const QString& texto, bool acao) const;
 
     void registrar(const char* funcao, const char* texto) const;
+
+    // Sends the requests of 'pedir', the line's association list among them, for a register that
+    // stays open: the reply to that list, while browsing, reads the alert list again as any reload
+    // does (the selected alert and the association being composed stay) instead of starting over.
+    void pedirMantendoSelecao(const std::function<void()>& pedir);
 
     // The wait box of the lines that wait for the association list: marked pending before the
     // requests go out, so a reply that comes first keeps it from opening at all.
@@ -179,6 +187,7 @@ private:
     bool m_editando = false;
     estado m_estado = estado::navegando;
     uint32_t m_eventoEditado = 0; // the alert editar() opened, whatever the list shows since
+    QSet<quint16> m_listasMantendo; // tickets of the association lists of pedirMantendoSelecao
     bool m_esperaPendente = false;
     QString m_fuso;
     std::unique_ptr<EmbarqueAguarde> m_aguarde; // only for a line with waited requests

@@ -126,7 +126,8 @@ void frmCadEventoKRX600::depoisDeExcluir()
 {
     limparVinculos();
     m_conf->remEventoTodos();
-    pedirSete();
+    // The register stays in use: what is being browsed survives the lists coming back.
+    pedirMantendoSelecao([this] { pedirSete(); });
 }
 
 void frmCadEventoKRX600::emitirInserir(const QString& evento, const QString& acao)

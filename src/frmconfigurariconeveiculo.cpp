@@ -157,13 +157,10 @@ void frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked()
     carregarVeiculos();
     for (int i = 0; i < ids.size(); i += kIdsPorPedido) {
         const QList<uint32_t> parte = ids.mid(i, kIdsPorPedido);
-        // The sender takes the next ticket of the registry for a request it writes.
-        const int antes = conf->quantidadeComandos();
-        emit configurarCorIconeVeiculos(this, codigo, parte);
-        const int depois = conf->quantidadeComandos();
-        const quint16 ticket = quint16(depois - 1);
-        if (depois != antes && depois > 0 && apoioJanelas::ehMinhaResposta(conf, this, ticket, kComandoCorIcone)) {
-            m_mudancas[numero].pendentes.insert(ticket, parte);
+        const int ticket = apoioJanelas::ticketDoEnvio(
+            conf, this, kComandoCorIcone, [&] { emit configurarCorIconeVeiculos(this, codigo, parte); });
+        if (ticket >= 0) {
+            m_mudancas[numero].pendentes.insert(quint16(ticket), parte);
             continue;
         }
         // Not sent (no connection to write to, no right, a request the sender refused): nothing of
@@ -191,7 +188,7 @@ void frmConfigurarIconeVeiculo::desfazer(quint32 numero, uint32_t veioid)
 {
     mudanca& m = m_mudancas[numero];
     const corAnterior anterior = m.anteriores.value(veioid);
-    ++m.desfeitos;
+    m.falhou = true;
     if (m_ultimaMudanca.value(veioid) != numero) {
         // A later change set this vehicle since: the cache keeps its colour, and should that one
         // fail too, the vehicle goes back to what it had before this one.
@@ -208,6 +205,7 @@ void frmConfigurarIconeVeiculo::desfazer(quint32 numero, uint32_t veioid)
         m_ultimaMudanca.insert(veioid, anterior.mudanca);
     else
         m_ultimaMudanca.remove(veioid);
+    ++m.desfeitos;
     conf->atuCorIconeVeiculo(anterior.cor, veioid);
     mostrarCor(veioid, anterior.cor);
 }
@@ -234,6 +232,10 @@ void frmConfigurarIconeVeiculo::concluirSeRespondida(quint32 numero)
         return;
     m.concluida = true;
     const int desfeitos = m.desfeitos;
+    // A failed change whose vehicles all took a later change's colour since put none back: nothing
+    // of it is undone to tell, and it did not succeed (the main window tells the refusal or the
+    // lost connection).
+    const bool avisar = desfeitos > 0 || !m.falhou;
     // Once no change waits for an answer, none can fail any more: the record starts over.
     bool todas = true;
     for (const mudanca& outra : qAsConst(m_mudancas))
@@ -242,6 +244,8 @@ void frmConfigurarIconeVeiculo::concluirSeRespondida(quint32 numero)
         m_mudancas.clear();
         m_ultimaMudanca.clear();
     }
+    if (!avisar)
+        return;
     QPointer<frmConfigurarIconeVeiculo> eu(this);
     InterfaceUsuario::depoisDasLeituras(this, [eu, desfeitos] {
         if (!eu)

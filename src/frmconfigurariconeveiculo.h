@@ -58,12 +58,14 @@ private:
         quint32 mudanca = 0;
     };
     // One click of "Alterar": its requests (ticket -> ids) still unanswered, the colours it
-    // replaced, and how many of its vehicles went back because their request failed.
+    // replaced, whether a request of it failed, and how many of its vehicles that failure really
+    // put back (not those a later change had set since, which keep that change's colour).
     struct mudanca
     {
         QHash<quint16, QList<uint32_t>> pendentes;
         QHash<uint32_t, corAnterior> anteriores;
         int desfeitos = 0;
+        bool falhou = false;
         bool concluida = false;
     };
 
@@ -71,8 +73,8 @@ private:
     void reiniciar();
     // The request under 'ticket' did not change its vehicles at the central.
     void pedidoFalhou(quint32 numero, quint16 ticket);
-    // Puts a vehicle back to the colour it had before change 'numero' (unless a later change set it
-    // since, which then inherits that colour as its own former one).
+    // Puts a vehicle back to the colour it had before change 'numero' and counts it (unless a later
+    // change set it since, which then inherits that colour as its own former one).
     void desfazer(quint32 numero, uint32_t veioid);
     void desfazer(quint32 numero, const QList<uint32_t>& veiculos);
     // Tells the operator how the change ended once its last request is answered.

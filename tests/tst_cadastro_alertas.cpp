@@ -73,6 +73,15 @@ const QList<linhaCentral>& linhasCentral()
     return l;
 }
 
+// The KRX600 line: after a delete or a cancel it asks for its lists again, the alert list then
+// the association list last.
+const linhaCentral& linhaZpt()
+{
+    static const linhaCentral l = {"&Alertas ZPT", "frmCadEventoKRX600", {153, 410, 41, 219, 129, 175, 151, 152},
+                                   147, 149, 148, 150, 2, "502 < 60", ""};
+    return l;
+}
+
 
 using cacheAlertas::alerta;
 using cacheAlertas::lista;
@@ -560,21 +569,23 @@ void tst_cadastroAlertas::recargaNavegando_data()
     QTest::addColumn<int>("linha");
     for (int i = 0; i < linhasCentral().size(); ++i)
         QTest::newRow(linhasCentral().at(i).classe) << i;
+    QTest::newRow(linhaZpt().classe) << -1;
 }
 
 // While browsing, the reload that an accepted delete brings keeps the selected alert by its id and
-// the association being composed: "A&tualizar" sends it. An alert gone from the list leaves none
+// the association being composed: "A&tualizar" sends it. The KRX600 line reloads when the lists it
+// asked for again come back, the association list last. An alert gone from the list leaves none
 // selected and both vehicle lists empty.
 void tst_cadastroAlertas::recargaNavegando()
 {
     QFETCH(int, linha);
-    const linhaCentral& l = linhasCentral().at(linha);
+    const linhaCentral& l = linha < 0 ? linhaZpt() : linhasCentral().at(linha);
     m_conf.reset();
     sessaoTeste::opcoes o;
     o.permEspecial = 3; // no equipment check: any vehicle of the line takes the alert
     // A device model and class of the line's family.
     static const QHash<int, QPair<int, int>> kEquipamento = {
-        {1, {0, 1}}, {4, {3, 41}}, {7, {0, 103}}, {8, {0, 106}}, {9, {15, 107}}, {10, {10, 1}}};
+        {1, {0, 1}}, {2, {1, 1}}, {4, {3, 41}}, {7, {0, 103}}, {8, {0, 106}}, {9, {15, 107}}, {10, {10, 1}}};
     o.ajustarFrota = [&l](frotaTeste::frota& f) {
         for (auto& v : f.veiculos) {
             v.modelo = quint8(kEquipamento.value(l.familia).first);
@@ -614,8 +625,19 @@ void tst_cadastroAlertas::recargaNavegando()
 
     // The central accepts the delete: the list is read again.
     QSignalSpy recargas(&s.conf(), &cliConf::carregaEventos);
+    QSignalSpy associacoes(s.janela()->dispatcher(), &comandos::getAssociacaoEventoVeiculoKRX600Ok);
     s.responder(exclusao, protocoloTeste::bloco({}));
-    ESPERAR_IGUAL(recargas.size(), 1);
+    if (linha >= 0) {
+        ESPERAR_IGUAL(recargas.size(), 1);
+    } else {
+        quadroTeste eventos, vinculos;
+        QVERIFY(s.aguardarPedido(151, &eventos) && eventos.ticket > exclusao.ticket);
+        QVERIFY(s.aguardarPedido(152, &vinculos) && vinculos.ticket > eventos.ticket);
+        s.responder(eventos, lista({alerta(61, QString::fromLatin1(l.condicao), QString::fromLatin1(l.acao)),
+                                    alerta(60, QString::fromLatin1(l.condicao), QString::fromLatin1(l.acao))}));
+        s.responder(vinculos, lista({}));
+        ESPERAR_IGUAL(associacoes.size(), 1);
+    }
     QCOMPARE(alertas->count(), 2);
     QCOMPARE(idAtual(), 61u);
     QVERIFY(alertas->currentItem()->isSelected());

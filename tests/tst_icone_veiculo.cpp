@@ -239,30 +239,42 @@ void tst_iconeVeiculo::falhas_data()
     QTest::addColumn<QString>("respostas"); // "r1 a0": refuse change 1, accept change 0; "queda": the central drops
     QTest::addColumn<QList<int>>("cores");  // the colour of vehicles 0.. after; -1 the one it had; empty: not read
     QTest::addColumn<QStringList>("caixas"); // this dialog's boxes: "ok", or how many vehicles were undone
+    QTest::addColumn<bool>("alheio"); // another request takes a ticket while each change is sent
     QTest::newRow("recusada") << "0,1=10"
-                              << "r0" << QList<int>{-1, -1, -1} << QStringList{"2"};
+                              << "r0" << QList<int>{-1, -1, -1} << QStringList{"2"} << false;
     QTest::newRow("uma de duas recusada") << "0,1=10;2=8"
-                                          << "r0 a1" << QList<int>{-1, -1, 8} << QStringList{"2", "ok"};
+                                          << "r0 a1" << QList<int>{-1, -1, 8} << QStringList{"2", "ok"} << false;
+    // The vehicles the second change set again keep its colour: nothing of the first is undone.
     QTest::newRow("sobrepostas, a primeira recusada") << "0=10;0,1=8"
-                                                      << "r0 a1" << QList<int>{8, 8, -1} << QStringList{"1", "ok"};
+                                                      << "r0 a1" << QList<int>{8, 8, -1} << QStringList{"ok"} << false;
+    QTest::newRow("sobrepostas em parte, a primeira recusada")
+        << "0,1=10;0=8"
+        << "r0 a1" << QList<int>{8, -1, -1} << QStringList{"1", "ok"} << false;
     QTest::newRow("sobrepostas, a segunda recusada") << "0=10;0,1=8"
-                                                     << "a0 r1" << QList<int>{10, -1, -1} << QStringList{"ok", "2"};
+                                                     << "a0 r1" << QList<int>{10, -1, -1} << QStringList{"ok", "2"}
+                                                     << false;
     QTest::newRow("sobrepostas, ambas recusadas") << "0=10;0=8"
-                                                  << "r0 r1" << QList<int>{-1, -1, -1} << QStringList{"1", "1"};
+                                                  << "r0 r1" << QList<int>{-1, -1, -1} << QStringList{"1"} << false;
     QTest::newRow("sobrepostas, recusadas ao contrário") << "0=10;0=8"
-                                                         << "r1 r0" << QList<int>{-1, -1, -1} << QStringList{"1", "1"};
+                                                         << "r1 r0" << QList<int>{-1, -1, -1} << QStringList{"1", "1"}
+                                                         << false;
     QTest::newRow("conexão perdida") << "0,2=10"
-                                     << "queda" << QList<int>() << QStringList{"2"};
+                                     << "queda" << QList<int>() << QStringList{"2"} << false;
+    QTest::newRow("aceita, outro pedido durante o envio") << "0,1=10"
+                                                          << "a0" << QList<int>{10, 10, -1} << QStringList{"ok"}
+                                                          << true;
 }
 
 // A change that the central refuses, or that is still unanswered when the connection is lost, is
-// undone in the cache and told once; each change gets its own box, whatever the other changes do.
+// undone in the cache and told once with the vehicles really put back; each change gets its own
+// box, whatever the other changes do. A change is followed by the ticket its request went with.
 void tst_iconeVeiculo::falhas()
 {
     QFETCH(QString, mudancas);
     QFETCH(QString, respostas);
     QFETCH(QList<int>, cores);
     QFETCH(QStringList, caixas);
+    QFETCH(bool, alheio);
     sessaoTeste s(frota());
     QVERIFY(s.logar());
     QList<quint32> ids;
@@ -274,6 +286,10 @@ void tst_iconeVeiculo::falhas()
     QStringList obtidas;
     QVERIFY(executar(s, [&](frmConfigurarIconeVeiculo* d) {
         const QString titulo = d->windowTitle();
+        QObject outro;
+        if (alheio)
+            QObject::connect(d, &frmConfigurarIconeVeiculo::configurarCorIconeVeiculos, &outro,
+                             [&] { s.conf().novoComando(7, QVariant(), &outro); });
         QList<quadroTeste> pedidos;
         for (const QString& m : mudancas.split(QLatin1Char(';'))) {
             for (const QString& i : m.section(QLatin1Char('='), 0, 0).split(QLatin1Char(',')))
