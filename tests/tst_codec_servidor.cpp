@@ -387,9 +387,11 @@ void tst_codec_servidor::escreverAdiaKeepAlive()
     servidorTeste servidor;
     QVERIFY(servidor.iniciar());
     // Running on an interval of its own, far longer than the program's and than any wait here: the
-    // write restarts it on the program's interval, so it has less left than before.
+    // write restarts it on the program's interval, so it has less left than before (a precise
+    // timer: a coarse one may be due a little past its interval).
     QTimer keepAlive;
     keepAlive.setSingleShot(true);
+    keepAlive.setTimerType(Qt::PreciseTimer);
     keepAlive.start(10 * tcpClient::INTERVALO_KEEPALIVE);
     auto c = conectar(servidor, tcpClient::PRINCIPAL, &keepAlive);
     QVERIFY(c);
