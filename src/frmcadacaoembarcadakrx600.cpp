@@ -77,10 +77,11 @@ void frmCadAcaoEmbarcadaKRX600::getAcaoEmbarcadaKRX600Ok(uint16_t ticket)
         auto* item = new QListWidgetItem(a.value(1), ui.lstwAcoes);
         item->setData(Qt::UserRole, a.value(0).toUInt());
     }
-    // The window appears with its first action current (its detail asked for at once), whether
-    // or not the focus comes to the list; a list refilled while shown keeps none current.
+    // The window appears with its first action current but not selected, as the focus coming to
+    // the list makes it, whether or not the focus comes (its detail is asked for at once); a list
+    // refilled while shown keeps none current.
     if (aparecendo && ui.lstwAcoes->count() > 0)
-        ui.lstwAcoes->setCurrentRow(0);
+        ui.lstwAcoes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     QDialog::show();
 }
 
