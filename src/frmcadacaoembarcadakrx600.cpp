@@ -71,11 +71,17 @@ void frmCadAcaoEmbarcadaKRX600::getAcaoEmbarcadaKRX600Ok(uint16_t ticket)
         return;
     SLOG("frmCadAcaoEmbarcadaKRX600::getAcaoEmbarcadaKRX600Ok", SDebug::ENTRADA, " %s\n", "continuando");
     const QList<QStringList> acoes = m_conf->getAcaoEmbarcadaKRX600();
+    const bool aparecendo = !isVisible();
     ui.lstwAcoes->clear();
     for (const QStringList& a : acoes) {
         auto* item = new QListWidgetItem(a.value(1), ui.lstwAcoes);
         item->setData(Qt::UserRole, a.value(0).toUInt());
     }
+    // The window appears with its first action current but not selected, as the focus coming to
+    // the list makes it, whether or not the focus comes (its detail is asked for at once); a list
+    // refilled while shown keeps none current.
+    if (aparecendo && ui.lstwAcoes->count() > 0)
+        ui.lstwAcoes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     QDialog::show();
 }
 

@@ -160,6 +160,20 @@ struct sessao
     int inicio = 0; // frames received before the opening
 };
 
+// The list's current row when its window shows (-2 until then).
+struct linhaAoMostrar : QObject
+{
+    explicit linhaAoMostrar(QListWidget* l) : lista(l) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            linha = lista->currentRow();
+        return false;
+    }
+    QListWidget* lista;
+    int linha = -2;
+};
+
 // Logs in with model-1 vehicles, opens the list and answers its eight requests.
 sessao abrir(sessaoTeste::opcoes o = {}, const QList<A>& acoes = kAcoes)
 {
@@ -198,15 +212,21 @@ sessao abrir(sessaoTeste::opcoes o = {}, const QList<A>& acoes = kAcoes)
     auto* w = s.janela<frmCadAcaoEmbarcadaKRX600>();
     if (w->isVisible())
         return r; // hidden until the list arrives
-    s.responder(q.first(), q.first().payload);
-    if (!testsupport::esperarAte([w] { return w->isVisible(); }))
-        return r;
-    // Shown, the list's first row becomes current (with the focus, or here when the focus has
-    // not come yet): that detail request is taken here.
+    // The window appears with the list's first row current, before any focus could make it so:
+    // that detail request is taken here.
     auto* lista = filho<QListWidget>(w, "lstwAcoes");
+    linhaAoMostrar aoMostrar(lista);
+    w->installEventFilter(&aoMostrar);
+    s.responder(q.first(), q.first().payload);
+    const bool visivel = testsupport::esperarAte([w] { return w->isVisible(); });
+    w->removeEventFilter(&aoMostrar);
+    if (!visivel)
+        return r;
     if (lista->count() > 0) {
-        if (lista->currentRow() < 0)
-            lista->setCurrentRow(0);
+        if (aoMostrar.linha != 0) {
+            qWarning("the list window appeared with row %d current, not the first", aoMostrar.linha);
+            return r;
+        }
         if (!s.aguardarPedido(169))
             return r;
     }
@@ -342,6 +362,8 @@ void tst_acoesEmbarcadasLista::aberturaELista()
     auto* lista = filho<QListWidget>(a.w, "lstwAcoes");
     QCOMPARE(textos(lista), (QStringList{"Bloqueio noturno", "Aviso de porta", "Ação da manhã"}));
     QCOMPARE(ids(lista), (QList<quint32>{31, 32, 33}));
+    // The first action, current as the window appeared, had its detail asked for (in the fixture).
+    QCOMPARE(a.w->acaoAtual(), 31u);
     // The list filled the driver cache and the point-group layouts.
     QCOMPARE(s.conf().getMotoristas().size(), 2);
     QCOMPARE(s.conf().getLayoutGrupoPonto().size(), 2);

@@ -1004,9 +1004,11 @@ void tst_cadastroLogins::nomesEConfirmacaoDeGrupos()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(403, &q));
     s.responder(q, P::bloco({}));
-    const QString titulo = QStringLiteral("Associar Grupos de Veiculos com o Login");
-    ESPERAR_VERDADE(!s.prompts().textosDesde(mensagens, titulo).isEmpty());
-    QCOMPARE(s.prompts().textosDesde(mensagens, titulo), QStringList{QStringLiteral("Erro ao fazer a associacao.")});
+    // The association's box, and the unexpected-reply pop-up of the reply it could not read.
+    QVERIFY(s.conferirCaixas(
+        mensagens,
+        {{QStringLiteral("Associar Grupos de Veiculos com o Login"), QStringLiteral("Erro ao fazer a associacao.")},
+         sessaoTeste::respostaInesperada()}));
     QCOMPARE(textosArvore(w->lstGrpVeicPerm), QStringList{"<b>x</b>"});
     QCOMPARE(w->getParesGrpPerm().size(), 1);
 }

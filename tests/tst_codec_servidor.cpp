@@ -386,16 +386,21 @@ void tst_codec_servidor::escreverAdiaKeepAlive()
 {
     servidorTeste servidor;
     QVERIFY(servidor.iniciar());
+    // Running on an interval of its own, far longer than the program's and than any wait here: the
+    // write restarts it on the program's interval, so it has less left than before (a precise
+    // timer: a coarse one may be due a little past its interval).
     QTimer keepAlive;
     keepAlive.setSingleShot(true);
-    keepAlive.start(1000);
+    keepAlive.setTimerType(Qt::PreciseTimer);
+    keepAlive.start(10 * tcpClient::INTERVALO_KEEPALIVE);
     auto c = conectar(servidor, tcpClient::PRINCIPAL, &keepAlive);
     QVERIFY(c);
+    QVERIFY(keepAlive.isActive());
     const int n = c->montar_keepalive(c->bufferEnvio(), tcpClient::TAMANHO_BUFFER, 1);
     QCOMPARE(c->escrever(c->bufferEnvio(), n), qint64(n));
     QVERIFY(keepAlive.isActive());
     QCOMPARE(keepAlive.interval(), tcpClient::INTERVALO_KEEPALIVE);
-    QVERIFY(keepAlive.remainingTime() > 1000); // restarted: more than was left of the first start
+    QVERIFY(keepAlive.remainingTime() <= tcpClient::INTERVALO_KEEPALIVE);
 
     keepAlive.stop();
     c->escrever(c->bufferEnvio(), n);

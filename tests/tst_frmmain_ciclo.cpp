@@ -979,6 +979,9 @@ void tst_frmmain_ciclo::prazoDaConexaoDeEventos()
         j->logar();
     }
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    // The end of the session stopped its attempt's time-out; what follows fires it anyway, as a
+    // time-out already due when the session ended would come.
+    QVERIFY(!prazo->isActive());
 
     // The next login, with the central slow to answer it.
     p.roteiro('L', 1, {});

@@ -269,9 +269,9 @@ void tst_gruposAreasZpt::nomesMalformados()
     QVERIFY(s.aguardarPedido(226, &q));
     const int antes = s.prompts().mensagens.size();
     s.responder(q, LP::blocoNomes(nomes));
-    const QString erro = QStringLiteral("Erro na recepção dos nomes dos grupos de áreas!");
-    ESPERAR_VERDADE(s.prompts().textosDesde(antes).contains(erro));
-    QCOMPARE(s.prompts().textosDesde(antes).count(erro), 1);
+    // Its one box, and no unexpected-reply pop-up: the handler read the reply.
+    QVERIFY(s.conferirCaixas(antes, {{QStringLiteral("Configuração de Áreas ZPT"),
+                                      QStringLiteral("Erro na recepção dos nomes dos grupos de áreas!")}}));
     QVERIFY(w->isVisible());
     QCOMPARE(w->edicao(6)->text(), QStringLiteral("GrupoAreasZpt06"));
     // A save sends the fifteen form texts.

@@ -279,18 +279,20 @@ void tst_layoutPontos::nomes()
 void tst_layoutPontos::nomesMalformados_data()
 {
     QTest::addColumn<QByteArray>("bloco");
+    QTest::addColumn<bool>("ilegivel"); // the handler cannot read it: the unexpected-reply pop-up too
     QStringList quatorze = LP::nomesExemplo();
     quatorze.removeLast();
     QStringList dezesseis = LP::nomesExemplo();
     dezesseis << QStringLiteral("n16");
-    QTest::newRow("14") << LP::blocoNomes(quatorze);
-    QTest::newRow("16") << LP::blocoNomes(dezesseis);
-    QTest::newRow("nenhum") << P::bloco({});
+    QTest::newRow("14") << LP::blocoNomes(quatorze) << false;
+    QTest::newRow("16") << LP::blocoNomes(dezesseis) << false;
+    QTest::newRow("nenhum") << P::bloco({}) << true;
 }
 
 void tst_layoutPontos::nomesMalformados()
 {
     QFETCH(QByteArray, bloco);
+    QFETCH(bool, ilegivel);
     sessaoTeste s;
     QVERIFY(s.logar());
     auto* w = s.janela<frmConfigGrupoPonto>();
@@ -312,9 +314,12 @@ void tst_layoutPontos::nomesMalformados()
     QVERIFY(s.acionar(kAcaoNomes));
     QVERIFY(s.aguardarPedido(182, &q));
     s.responder(q, bloco);
-    const QString erro = QStringLiteral("Erro na recepção dos nomes dos grupos!");
-    ESPERAR_VERDADE(s.prompts().textosDesde(antes).contains(erro));
-    QCOMPARE(s.prompts().textosDesde(antes).count(erro), 1);
+    // Its one box, and the unexpected-reply pop-up only for a reply the handler could not read.
+    QList<GravadorInterface::caixa> caixas{
+        {QStringLiteral("Configuração de Grupo de Ponto"), QStringLiteral("Erro na recepção dos nomes dos grupos!")}};
+    if (ilegivel)
+        caixas << sessaoTeste::respostaInesperada();
+    QVERIFY(s.conferirCaixas(antes, caixas));
     QVERIFY(w->isVisible());
     QVERIFY(!w->ui->btnSalvar->isEnabled());
     w->ui->btnSalvar->click();

@@ -16,6 +16,7 @@
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 #include "testsupport.h"
+#include "vigialaco.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -824,6 +826,7 @@ void tst_layoutsAcoesEmbarcadas::visorSemRecursos()
     QString textoVisto;
     bool somenteLeitura = false;
     QString titulo;
+    int erroCano = 0;
     ui.respostasDialogo.enqueue([&](QDialog* d) {
         titulo = d->windowTitle();
         auto* edit = filho<QTextEdit>(d, "txtDescricao");
@@ -845,6 +848,8 @@ void tst_layoutsAcoesEmbarcadas::visorSemRecursos()
                     semImagem = f.toImageFormat().name();
             }
         textoVisto = doc->toPlainText();
+        // Laid out and shown, the viewer holds no reader on the pipe.
+        erroCano = testsupport::erroEscritaSemEspera(fifo);
         return int(QDialog::Rejected);
     });
     const int dialogosAntes = ui.dialogos.size();
@@ -852,12 +857,16 @@ void tst_layoutsAcoesEmbarcadas::visorSemRecursos()
     clicar(r, "btnOk");
     quadroTeste q;
     QVERIFY(s.aguardarPedido(170, &q));
+    const vigiaLaco laco;
     s.responder(q, P::bloco({P::latin1(0, html)}));
     ESPERAR_IGUAL(ui.dialogos.size(), dialogosAntes + 1);
-    // Nothing was read: a viewer that reads the pipe never opens, one that reads the device runs
-    // through memory (bench_espera_conexao times a viewer's opening).
+    // Nothing was read and nothing waited: a viewer that reads the pipe never opens, one that
+    // reads the device runs through memory, one that waits on the pipe holds the event loop
+    // (bench_espera_conexao times a viewer's opening).
+    QVERIFY2(laco.semParada(), qPrintable(QString::number(laco.maiorIntervalo())));
     const qint64 lidos = testsupport::bytesLidos() - lidosAntes;
     QVERIFY2(lidos < 16 * 1024 * 1024, qPrintable(QString::number(lidos)));
+    QCOMPARE(erroCano, ENXIO);
     QCOMPARE(ui.leiturasNaAbertura.last(), 0);
     QVERIFY(somenteLeitura);
     QVERIFY2(semImagem.isEmpty(), qPrintable(semImagem));

@@ -12,6 +12,7 @@
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 #include "testsupport.h"
+#include "vigialaco.h"
 
 #include <QAction>
 #include <QPointer>
@@ -21,9 +22,7 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <memory>
@@ -283,25 +282,22 @@ void tst_relatorio_visor::nadaCarregado()
     const QByteArray pagina2 =
         QStringLiteral("<p>rede</p><img src=\"http://127.0.0.1:%1/x.png\">").arg(http.serverPort()).toLatin1();
     const qint64 lidosAntes = testsupport::bytesLidos();
+    const vigiaLaco laco;
     frmRelatorio* v = abrir(pagina1 + '\0' + pagina2 + '\0');
     QVERIFY(v);
     ESPERAR_VERDADE(v->isVisible());
     acionar(v, "actPgProx");
     QCOMPARE(visao(v)->toPlainText().left(4), QStringLiteral("rede"));
     QCoreApplication::processEvents();
-    // A viewer that waits on the pipe or the network never shows its pages; what it read or
-    // reached shows here and below (bench_espera_conexao times the opening).
+    // A viewer that waits on the pipe or the network holds the event loop, reading or not; what it
+    // read or reached shows here and below (bench_espera_conexao times the opening).
+    QVERIFY2(laco.semParada(), qPrintable(QString::number(laco.maiorIntervalo())));
     const qint64 lidos = testsupport::bytesLidos() - lidosAntes;
     QVERIFY2(lidos < 16 * 1024 * 1024, qPrintable(QString::number(lidos)));
     auto* doc = qobject_cast<documentoSemRecursos*>(visao(v)->document());
     QVERIFY(doc);
     // No reader holds the pipe open: a writer that does not wait finds nobody.
-    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-    const int erro = errno;
-    if (fd >= 0)
-        ::close(fd);
-    QCOMPARE(fd, -1);
-    QCOMPARE(erro, ENXIO);
+    QCOMPARE(testsupport::erroEscritaSemEspera(fifo), ENXIO);
     QTest::qWait(50);
     QCOMPARE(conexoes, 0);
     v->close();

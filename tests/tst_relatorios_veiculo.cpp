@@ -149,7 +149,7 @@ private:
     // Chooses a report entry of the vehicle's menu by its data.
     bool escolherRelatorio(quint32 veioid, quint32 reloid);
     // The next command frame of this code on the temporary connection.
-    bool aguardarTemporaria(quint16 codigo, quadroTeste* q);
+    bool aguardarTemporaria(quint16 codigo, quadroTeste* q, int ms = testsupport::prazoEspera());
 
     std::unique_ptr<sessaoTeste> m_sessao;
     std::unique_ptr<acionadorComandos> m_acionador;
@@ -193,9 +193,9 @@ bool tst_relatorios_veiculo::escolherRelatorio(quint32 veioid, quint32 reloid)
     return s().prompts().recusasMenu.size() == recusas;
 }
 
-bool tst_relatorios_veiculo::aguardarTemporaria(quint16 codigo, quadroTeste* q)
+bool tst_relatorios_veiculo::aguardarTemporaria(quint16 codigo, quadroTeste* q, int ms)
 {
-    return s().central().temporaria().aguardarQuadro('C', codigo, q);
+    return s().central().temporaria().aguardarQuadro('C', codigo, q, ms);
 }
 
 void tst_relatorios_veiculo::leitor_data()
@@ -453,7 +453,7 @@ void tst_relatorios_veiculo::limiteDeDias()
     QCOMPARE(ui.mensagens.first().texto,
              QStringLiteral("Não foi possível gerar o relatório. \nLimite de dias para geração do relatório é 31 dias."));
     QCOMPARE(reaberta, QDateTime(QDate(2024, 5, 8), QTime(10, 30, 17), Qt::UTC));
-    QVERIFY(!aguardarTemporaria(124, nullptr) || false);
+    QVERIFY(!aguardarTemporaria(124, nullptr, testsupport::ESPERA_NADA));
     ui.dialogos.clear();
 }
 

@@ -14,6 +14,7 @@
 #include "tcpclient.h"
 #include "testsupport.h"
 #include "validadorarquivomcx.h"
+#include "vigialaco.h"
 
 #include <QDir>
 #include <QFile>
@@ -487,10 +488,14 @@ void tst_sequenciasRb72::envio()
             const int antes = ui.mensagens.size();
             ui.arquivos.enqueue(c.caminho);
             const qint64 lidosAntes = testsupport::bytesLidos();
+            const vigiaLaco laco;
             escolher->click();
-            // Refused at once, never read: a pipe or a huge file does not hold the dialog.
+            // Refused at once, never read: a pipe or a huge file does not hold the dialog, neither
+            // through what it reads nor through a wait that reads nothing.
             if (testsupport::bytesLidos() - lidosAntes > 16 * 1024 * 1024)
                 mostrada = QStringLiteral("lido");
+            else if (!laco.semParada())
+                mostrada = QStringLiteral("parado %1 ms").arg(laco.maiorIntervalo());
             else if (ui.mensagens.size() > antes)
                 mostrada = ui.mensagens.last().texto;
             campo = filho<QLineEdit>(d, "ledtArquivo")->text();

@@ -98,6 +98,14 @@ QStringList GravadorInterface::textosDesde(int inicio, const QString& titulo) co
     return t;
 }
 
+QList<GravadorInterface::caixa> GravadorInterface::caixasDesde(int inicio) const
+{
+    QList<caixa> c;
+    for (int i = qMax(0, inicio); i < mensagens.size(); ++i)
+        c << caixa(mensagens.at(i).titulo, mensagens.at(i).texto);
+    return c;
+}
+
 QString GravadorInterface::textoExibido(const QString& texto)
 {
     QString r;

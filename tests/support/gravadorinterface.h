@@ -98,9 +98,13 @@ public:
     QStringList titulos() const;
     // The texts of the boxes opened from 'inicio' on with this title (any title when empty). A
     // reply a handler cannot read opens its own box and also the unexpected-reply pop-up, which
-    // the main window's one-second timer shows: a test waits for its box among what opened,
-    // never for an exact count of boxes.
+    // the main window's one-second timer shows: a test that counts boxes does so once every box
+    // due has opened (sessaoTeste::conferirCaixas).
     QStringList textosDesde(int inicio, const QString& titulo = QString()) const;
+    // A box as the tests compare it: its title and text.
+    using caixa = QPair<QString, QString>;
+    // The boxes opened from 'inicio' on, in order.
+    QList<caixa> caixasDesde(int inicio) const;
     // How many connection readers were inside a frame when each prompt opened (boxes, questions,
     // file and other dialogs alike), in order.
     QList<int> leiturasNaAbertura;

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QSettings* configuracoes()
@@ -170,6 +172,38 @@ bool sessaoTeste::entreQuadrosDosEventos(const std::function<void()>& acao)
     // Not 0: a timer of 0 ms would keep the sockets from being read.
     passo.start(1);
     return QTest::qWaitFor([&] { return feito; }, testsupport::prazoEspera());
+}
+
+bool sessaoTeste::conferirCaixas(int inicio, const QList<GravadorInterface::caixa>& esperadas)
+{
+    GravadorInterface& ui = prompts();
+    bool ok = testsupport::esperarAte([&] { return ui.mensagens.size() - inicio >= esperadas.size(); });
+    if (ok && m_janela) {
+        m_janela->mostrarPopup();
+        QTest::qWait(testsupport::ESPERA_NADA);
+    }
+    QList<GravadorInterface::caixa> abertas = ui.caixasDesde(inicio);
+    QList<GravadorInterface::caixa> ordenadas = esperadas;
+    std::sort(abertas.begin(), abertas.end());
+    std::sort(ordenadas.begin(), ordenadas.end());
+    if (ok && abertas == ordenadas)
+        return true;
+    auto lista = [](const QList<GravadorInterface::caixa>& c) {
+        QStringList l;
+        for (const GravadorInterface::caixa& x : c)
+            l << QStringLiteral("[%1] %2").arg(x.first, x.second);
+        return l.join(QStringLiteral("; "));
+    };
+    qWarning("%s", qPrintable(QStringLiteral("sessaoTeste: boxes opened: %1; expected: %2")
+                                  .arg(lista(ui.caixasDesde(inicio)), lista(esperadas))));
+    return false;
+}
+
+GravadorInterface::caixa sessaoTeste::respostaInesperada()
+{
+    return {QStringLiteral("Resposta inesperada do servidor"),
+            QStringLiteral("<html><body><font size=\"4\">Ocorreu uma resposta inesperada do servidor ao executar o "
+                           "comando: <br>Resposta de comando não definida</font></body></html>")};
 }
 
 void sessaoTeste::sair()

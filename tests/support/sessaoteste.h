@@ -87,6 +87,16 @@ public:
     // central sends batches of positions until it comes. False when it never came.
     bool entreQuadrosDosEventos(const std::function<void()>& acao);
 
+    // Whether the boxes opened since 'inicio' (an index of prompts().mensagens) are these and no
+    // other, in any order. Once as many have opened as are expected (under the shared bound), the
+    // pop-ups still queued show at once (as the main window's pop-up timer shows them) and a short
+    // while passes; then the whole list is compared, so a stray box fails as a missing one does.
+    // A mismatch logs both lists.
+    bool conferirCaixas(int inicio, const QList<GravadorInterface::caixa>& esperadas);
+    // The unexpected-reply pop-up of a reply its handler could not read, for a request that has no
+    // description of its own.
+    static GravadorInterface::caixa respostaInesperada();
+
     // Logs off (answering the question) and deletes the window.
     void sair();
 

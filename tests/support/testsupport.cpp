@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace testsupport {
 QString caminhoTemporario(const QString& nome)
 {
@@ -37,5 +41,14 @@ qint64 bytesLidos()
         if (linha.startsWith("rchar:"))
             return linha.mid(6).trimmed().toLongLong();
     return -1;
+}
+
+int erroEscritaSemEspera(const QString& fifo)
+{
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
 }
 }

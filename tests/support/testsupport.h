@@ -37,6 +37,16 @@ void fecharCache(std::unique_ptr<Cache>& cache)
 }
 }
 
+namespace testsupport {
+// How long a test waits to see that nothing (more) happens (ms): short, since every pass waits it
+// out; what it looks for comes at once when it comes at all (a request already sent, a box
+// already queued).
+constexpr int ESPERA_NADA = 300;
+// Opens the FIFO for writing without waiting: 0 when that succeeded (some reader holds the pipe
+// open), else the error (ENXIO: nobody reads it).
+int erroEscritaSemEspera(const QString& fifo);
+}
+
 // Waits until the condition holds, under the shared bound; fails the test otherwise.
 #define ESPERAR_VERDADE(condicao) QTRY_VERIFY_WITH_TIMEOUT((condicao), testsupport::prazoEspera())
 #define ESPERAR_VERDADE2(condicao, mensagem) QTRY_VERIFY2_WITH_TIMEOUT((condicao), (mensagem), testsupport::prazoEspera())
