@@ -526,7 +526,7 @@ void tst_registro::logoutDeCadaJanela()
         if (qobject_cast<QWidget*>(j->janela(d.classe))->isVisible() && !esvaziadaAberta)
             deixadas << QString::fromLatin1(d.classe);
     }
-    QCOMPARE(deixadas, QStringList());
+    QVERIFY2(deixadas.isEmpty(), qPrintable(deixadas.join(QLatin1Char(' '))));
 }
 
 namespace {
