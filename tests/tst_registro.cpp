@@ -84,6 +84,7 @@ private slots:
     void janelaVaziaNoLoginSeguinte_data();
     void janelaVaziaNoLoginSeguinte();
     void perdaSobCaixaDeJanelaDeMapa();
+    void editorPorUsoNoLogout();
 
 private:
     static QSettings armazenamento()
@@ -647,6 +648,24 @@ void tst_registro::perdaSobCaixaDeJanelaDeMapa()
     QVERIFY(escondidaSobACaixa);
     QCOMPARE(abridor->respostas, 1);
     ESPERAR_VERDADE(viva.isNull());
+}
+
+// The operator logs off from under an editor made for one use: the end of the session closes it.
+void tst_registro::editorPorUsoNoLogout()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmMain* j = s.janela();
+    int rejeitado = -1;
+    s.prompts().respostasDialogo.enqueue([&](QDialog* d) {
+        QSignalSpy rejeicoes(d, &QDialog::rejected);
+        s.prompts().respostasBotao.enqueue(0);
+        j->logar();
+        rejeitado = j->getEstadoLogin() == frmMain::DESLOGADO ? rejeicoes.count() : -1;
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(s.acionar(QStringLiteral("Vínculo Motoristas Grupo")));
+    QCOMPARE(rejeitado, 1);
 }
 
 QTEST_MAIN(tst_registro)
