@@ -69,6 +69,16 @@ void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t ticket, QList<stT
     atualizarBotoes();
 }
 
+void frmCadGrupoTDParametros::limpar()
+{
+    regras.clear();
+    nomes.clear();
+    ui->lndRegraAtiva->clear();
+    ui->twRegras->clearContents();
+    ui->twRegras->setRowCount(0);
+    atualizarBotoes();
+}
+
 void frmCadGrupoTDParametros::atualizarBotoes()
 {
     const int r = ui->twRegras->currentRow();

@@ -40,6 +40,8 @@ public slots:
     void getRegrasTempoDirecaoOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras);
     void insereAtualizaRegraTempoDirecaoOK(uint16_t nrTicket);
     void atualizaRegraTempoDirecaoOK(uint16_t nrTicket);
+    // Empties the rules and the active rule's name (the logout's step).
+    void limpar();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

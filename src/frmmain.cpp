@@ -167,7 +167,7 @@ frmMain::~frmMain()
     delete tcpClientEventos;
     delete tcpClientPrincipal;
     delete cmd;
-    fecharJanelasMapa();
+    qDeleteAll(janelasMapa);
 }
 
 void frmMain::habilitar(QAction* acao, bool habilitada)

@@ -177,7 +177,13 @@ void frmMain::getMacroRb72AtualOk(dadosMacroRb72 mttd, uint16_t nrTicket)
             return;
         }
         formulario->setMacro(mttd);
-        if (InterfaceUsuario::executar(formulario) == QDialog::Accepted)
+        const int resultado = InterfaceUsuario::executar(formulario);
+        // A logout closed it: the list of the ended login does not open again.
+        if (estadoLogin == DESLOGADO) {
+            m_fluxoRb72 = FluxoRb72::LIVRE;
+            return;
+        }
+        if (resultado == QDialog::Accepted)
             emit enviarFormularioMacroRb72(this, veioid, mttd.getId(), formulario->getOidResposta(),
                                            formulario->criarMensagem());
         // Every form builds its inputs once: the next one gets a new sender. The old one goes

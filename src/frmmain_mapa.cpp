@@ -3,6 +3,7 @@
 #include "frmmain.h"
 
 #include "comandos.h"
+#include "promptsabertos.h"
 #include "registrojanelas.h"
 #include "sdebug.h"
 #include "smapa.h"
@@ -111,7 +112,21 @@ void frmMain::ligarJanelasDoMapa(sMapa* mapa)
 
 void frmMain::fecharJanelasMapa()
 {
-    const QList<QMainWindow*> janelas = janelasMapa;
-    janelasMapa.clear();
-    qDeleteAll(janelas);
+    // The loss that ends a login may be announced under a menu or box one of these windows
+    // opened, its handler going on when that prompt returns: they leave the screen now and are
+    // destroyed once no prompt is open (until then a new map window, or the end of the main
+    // window, destroys them as hidden ones).
+    QList<QPointer<QMainWindow>> retiradas;
+    for (QMainWindow* w : qAsConst(janelasMapa)) {
+        w->hide();
+        w->setEnabled(false);
+        retiradas << w;
+    }
+    promptsAbertos::depois(this, [this, retiradas] {
+        for (const QPointer<QMainWindow>& w : retiradas)
+            if (w) {
+                janelasMapa.removeOne(w);
+                delete w.data();
+            }
+    });
 }

@@ -229,6 +229,9 @@ void frmMain::abrirEditor(const char* classe)
         return;
     }
     ligarPorUso(classe, dialogo);
+    // It shows the session's drivers: the end of the session closes it (its run returns).
+    if (m_sessao)
+        connect(m_sessao, &sessaoLogin::terminou, dialogo, &QDialog::reject);
     // A dialog with an exec() of its own asks for its data there and runs through the prompt
     // seam itself.
     const QMetaObject* mo = dialogo->metaObject();

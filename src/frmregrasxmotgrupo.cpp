@@ -58,6 +58,16 @@ void frmRegrasXMotGrupo::getRegrasTDOk(uint16_t ticket, QList<stTempoDirecaoRegr
     preenchendo = false;
 }
 
+void frmRegrasXMotGrupo::limpar()
+{
+    regras.clear();
+    ui->cbRegras->clear();
+    ui->cbRegrasTo->clear();
+    ui->tbwGruposRegra1->clear();
+    ui->tbwGruposRegra2->clear();
+    enableDisableButtons();
+}
+
 void frmRegrasXMotGrupo::on_cbRegras_currentIndexChanged(int index)
 {
     if (index < 0)

@@ -49,6 +49,8 @@ public slots:
     void carregarGrupoRegra1Ok(uint16_t ticket, QList<QStringList> lstGruposVeiculos);
     void carregarGrupoRegra2Ok(uint16_t ticket, QList<QStringList> lstGruposVeiculos);
     void insertGrupoRegraOk(uint16_t nrTicket);
+    // Empties both rule selectors and both group lists (the logout's step).
+    void limpar();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

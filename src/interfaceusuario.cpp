@@ -1,5 +1,6 @@
 #include "interfaceusuario.h"
 
+#include "promptsabertos.h"
 #include "sdebug.h"
 #include "tcpclient.h"
 
@@ -109,8 +110,16 @@ InterfaceUsuario& implementacao()
 // beneath it is read again from inside it.
 struct promptAberto
 {
-    promptAberto() { tcpClient::promptAberto(1); }
-    ~promptAberto() { tcpClient::promptAberto(-1); }
+    promptAberto()
+    {
+        tcpClient::promptAberto(1);
+        promptsAbertos::contar(1);
+    }
+    ~promptAberto()
+    {
+        tcpClient::promptAberto(-1);
+        promptsAbertos::contar(-1);
+    }
     promptAberto(const promptAberto&) = delete;
     promptAberto& operator=(const promptAberto&) = delete;
 };

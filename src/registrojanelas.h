@@ -62,6 +62,11 @@ enum passoJanela : quint8 {
     PASSO_MAPA = 17       // the map and the map's own windows (parent: the map)
 };
 
+// The logout order of a row the logout reaches in a step of its own: the map (emptied with the
+// monitoring table), the notifications (emptied through their signal) and the editors made per
+// use (closed when their session ends).
+constexpr int LOGOUT_PROPRIO = -1;
+
 struct descricaoJanela
 {
     const char* classe;
@@ -72,9 +77,10 @@ struct descricaoJanela
     const char* grupoConfig;
     int larguraPadrao;
     int alturaPadrao;
-    // Logout: order in the logout table (0: not in it), how it is cleared, whether it is closed,
-    // and the extra step after closing: "metodo()" invoked on the window, or "sinal()" emitted
-    // by it (both by name).
+    // Logout: its order among the windows the logout clears and closes, or LOGOUT_PROPRIO; how
+    // it is cleared, whether it is closed, and the extra step: "<metodo()" invoked on the window
+    // before it is cleared, ">metodo()" after it is closed. Every row states one of the two: a
+    // window that shows a session's data never outlives the session's logout.
     int ordemLogout;
     limpezaJanela limpar;
     bool fechar;

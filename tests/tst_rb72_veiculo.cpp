@@ -117,6 +117,7 @@ private slots:
     void status();
     void laco();
     void semLayout();
+    void logoutSobOFormulario();
 };
 
 void tst_rb72Veiculo::initTestCase()
@@ -300,6 +301,38 @@ void tst_rb72Veiculo::semLayout()
         popups += m.titulo == QLatin1String("Layout RB72") ? 1 : 0;
     QCOMPARE(popups, 1);
     s.sair();
+}
+
+// The operator logs off from under a macro's form: the logout closes it, and the list of the
+// ended login does not open again.
+void tst_rb72Veiculo::logoutSobOFormulario()
+{
+    sessao a = abrir();
+    QVERIFY(a.s);
+    sessaoTeste& s = *a.s;
+    GravadorInterface& ui = s.prompts();
+    s.principal().roteiro('C', 142, {servidorTeste::ack(layoutDuasMacros())});
+    const int dialogosAntes = ui.dialogos.size();
+    ui.respostasDialogo.enqueue([](QDialog* d) {
+        filho<QListWidget>(d, "lstwMacros")->setCurrentRow(0);
+        filho<QPushButton>(d, "btnAbrir")->click();
+        return d->result();
+    });
+    bool fechado = false;
+    ui.respostasDialogo.enqueue([&](QDialog* d) {
+        ui.respostasBotao.enqueue(0);
+        s.janela()->logar();
+        fechado = s.janela()->getEstadoLogin() == frmMain::DESLOGADO && !d->isVisible();
+        return int(QDialog::Rejected);
+    });
+    pedirLayout(s, a.veioid);
+    ESPERAR_VERDADE(ui.respostasDialogo.isEmpty());
+    QVERIFY(fechado);
+    // What the form's end queued runs before this.
+    bool depois = false;
+    InterfaceUsuario::depoisDasLeituras(s.janela(), [&depois] { depois = true; });
+    ESPERAR_VERDADE(depois);
+    QCOMPARE(ui.dialogos.size() - dialogosAntes, 2);
 }
 
 QTEST_MAIN(tst_rb72Veiculo)

@@ -11,6 +11,7 @@
 #include "registrojanelas.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
+#include "smapa.h"
 
 #include "frotateste.h"
 #include "gravadorinterface.h"
@@ -20,7 +21,12 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QPointer>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -74,6 +80,11 @@ private slots:
     void conexaoTemporariaSemResposta();
     void recusaDeRequisicaoGrande();
     void retransmissoesDoEstadoCliente();
+    void logoutDeCadaJanela();
+    void janelaVaziaNoLoginSeguinte_data();
+    void janelaVaziaNoLoginSeguinte();
+    void perdaSobCaixaDeJanelaDeMapa();
+    void editorPorUsoNoLogout();
 
 private:
     static QSettings armazenamento()
@@ -167,7 +178,7 @@ void tst_registro::janelaDeUmaLinha()
 }
 
 // The registry's rows agree with one another: one row per class, roster rows 1..55 once each in
-// order, every action named by a row exists, logout orders unique.
+// order, every action named by a row exists, every row states its logout, logout orders unique.
 void tst_registro::tabelaCoerente()
 {
     sessaoTeste s;
@@ -182,6 +193,7 @@ void tst_registro::tabelaCoerente()
         classes.insert(t[i].classe);
         if (t[i].linhaRoster > 0)
             QCOMPARE(t[i].linhaRoster, ++roster);
+        QVERIFY2(t[i].ordemLogout > 0 || t[i].ordemLogout == LOGOUT_PROPRIO, t[i].classe);
         if (t[i].ordemLogout > 0) {
             QVERIFY2(!logout.contains(t[i].ordemLogout), t[i].classe);
             logout.insert(t[i].ordemLogout);
@@ -191,7 +203,7 @@ void tst_registro::tabelaCoerente()
                 QVERIFY2(s.janela()->findChild<QAction*>(QString::fromLatin1(a)), a.constData());
     }
     QCOMPARE(roster, 55);
-    QCOMPARE(logout.size(), 50); // the 48 rows of the logout table and the two alert registers it leaves out
+    QCOMPARE(logout.size(), 63); // the 48 rows of the logout table and the fifteen windows it leaves out
 }
 
 // A box or dialog that a reply causes opens only once every reader has left its frame: both
@@ -484,6 +496,176 @@ void tst_registro::retransmissoesDoEstadoCliente()
     s.responder(q, cargaTeste::blocoArrays({}));
     ESPERAR_IGUAL(frases.size(), 1);
     QCOMPARE(frases.at(0).at(0).value<uint16_t>(), q.ticket);
+}
+
+
+// Every window of the registry on screen at a logoff: none is left on screen with the ended
+// session's data, except those the logout empties and leaves open.
+void tst_registro::logoutDeCadaJanela()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmMain* j = s.janela();
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    QList<int> abertas;
+    for (int i = 0; i < n; ++i) {
+        auto* w = qobject_cast<QWidget*>(j->janela(t[i].classe));
+        if (!w || !w->isWindow())
+            continue;
+        w->setVisible(true);
+        abertas << i;
+    }
+    QVERIFY(abertas.size() > 40);
+    s.prompts().respostasBotao.enqueue(0);
+    j->logar();
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QStringList deixadas;
+    for (int i : abertas) {
+        const descricaoJanela& d = t[i];
+        const bool esvaziadaAberta = !d.fechar && (d.limpar != limpezaJanela::NENHUMA || d.ordemLogout == LOGOUT_PROPRIO);
+        if (qobject_cast<QWidget*>(j->janela(d.classe))->isVisible() && !esvaziadaAberta)
+            deixadas << QString::fromLatin1(d.classe);
+    }
+    QVERIFY2(deixadas.isEmpty(), qPrintable(deixadas.join(QLatin1Char(' '))));
+}
+
+namespace {
+
+// The entries a list, table or selector shows.
+int entradas(QWidget* w)
+{
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->count();
+    if (auto* t = qobject_cast<QTableWidget*>(w))
+        return t->rowCount();
+    return -1;
+}
+
+stTempoDirecaoRegra regraTeste(quint32 id, const QString& nome)
+{
+    stTempoDirecaoRegra r;
+    r.id = id;
+    r.nome = nome;
+    return r;
+}
+
+} // namespace
+
+// A window that asks for its rules when it opens, opened again in the next login: until the
+// answer comes it shows nothing of the previous login's rules.
+void tst_registro::janelaVaziaNoLoginSeguinte_data()
+{
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<quint16>("codigo");
+    QTest::addColumn<bool>("resumida");
+    QTest::addColumn<QString>("campo");
+    QTest::newRow("regras") << QStringLiteral("&Regras") << QStringLiteral("frmCadGrupoTDParametros") << quint16(420)
+                            << false << QStringLiteral("twRegras");
+    QTest::newRow("regras e grupos") << QStringLiteral("&Vinculo de Regras a Grupos")
+                                     << QStringLiteral("frmRegrasXMotGrupo") << quint16(442) << true
+                                     << QStringLiteral("cbRegrasTo");
+}
+
+void tst_registro::janelaVaziaNoLoginSeguinte()
+{
+    QFETCH(QString, acao);
+    QFETCH(QString, classe);
+    QFETCH(quint16, codigo);
+    QFETCH(bool, resumida);
+    QFETCH(QString, campo);
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    auto* w = qobject_cast<QWidget*>(s.janela()->janela(classe.toLatin1().constData()));
+    QVERIFY(w);
+    auto* lista = w->findChild<QWidget*>(campo);
+    QVERIFY(lista);
+    QVERIFY(s.acionar(acao));
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(codigo, &q));
+    s.responder(q, cargaTeste::blocoRegras({regraTeste(7, QStringLiteral("Regra da outra sessão"))}, resumida));
+    ESPERAR_VERDADE(entradas(lista) > 0);
+
+    s.prompts().respostasBotao.enqueue(0);
+    s.janela()->logar();
+    QVERIFY(!w->isVisible());
+    QVERIFY(s.relogar());
+    QVERIFY(s.acionar(acao));
+    QVERIFY(s.aguardarPedido(codigo, &q));
+    QCOMPARE(entradas(lista), 0);
+}
+
+namespace {
+
+// Opens a box from inside an extra map window and goes on using itself once it returns.
+class abridorNoMapa : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int respostas = 0;
+    void perguntar()
+    {
+        InterfaceUsuario::informacao(this, QStringLiteral("Abridor"), QStringLiteral("aberta"));
+        ++respostas;
+        setToolTip(QString::number(respostas));
+    }
+};
+
+} // namespace
+
+// The events connection is lost while a box opened by an extra map window is up: the logout it
+// brings takes the window off the screen at once, the opener goes on safely once its box returns,
+// and the window is destroyed after that.
+void tst_registro::perdaSobCaixaDeJanelaDeMapa()
+{
+    sessaoTeste::opcoes o;
+    o.roteiro = true;
+    sessaoTeste s(o);
+    QVERIFY(s.logar());
+    frmMain* j = s.janela();
+    QVERIFY(s.acionar(QStringLiteral("& Janela de mapa")));
+    QMainWindow* janela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* m = qobject_cast<QMainWindow*>(w);
+        if (m && m != j && m->isVisible() && qobject_cast<sMapa*>(m->centralWidget()))
+            janela = m;
+    }
+    QVERIFY(janela);
+    QPointer<QMainWindow> viva(janela);
+    auto* abridor = new abridorNoMapa(janela->centralWidget());
+    auto& ui = static_cast<InterfaceRoteiro&>(s.prompts());
+    bool escondidaSobACaixa = false;
+    ui.durante = [&] { s.central().eventos().fechar(); };
+    ui.ate = [&] {
+        if (j->getEstadoLogin() != frmMain::DESLOGADO)
+            return false;
+        escondidaSobACaixa = viva && !viva->isVisible();
+        return true;
+    };
+    abridor->perguntar();
+    QVERIFY(ui.esperou);
+    QVERIFY(escondidaSobACaixa);
+    QCOMPARE(abridor->respostas, 1);
+    ESPERAR_VERDADE(viva.isNull());
+}
+
+// The operator logs off from under an editor made for one use: the end of the session closes it.
+void tst_registro::editorPorUsoNoLogout()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmMain* j = s.janela();
+    int rejeitado = -1;
+    s.prompts().respostasDialogo.enqueue([&](QDialog* d) {
+        QSignalSpy rejeicoes(d, &QDialog::rejected);
+        s.prompts().respostasBotao.enqueue(0);
+        j->logar();
+        rejeitado = j->getEstadoLogin() == frmMain::DESLOGADO ? rejeicoes.count() : -1;
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(s.acionar(QStringLiteral("Vínculo Motoristas Grupo")));
+    QCOMPARE(rejeitado, 1);
 }
 
 QTEST_MAIN(tst_registro)
