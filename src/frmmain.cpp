@@ -310,9 +310,10 @@ void frmMain::iniciarLogin(int logar)
             servidorKml->recomecarDocumento();
     });
     // A failed connect is announced by the connection's conexaoPerdida. This wait is outside every
-    // reader: a login starts logged out, and the end of the last session ended every connection it
-    // had open, the temporary one too, so no connection is left whose reader could be beneath it.
-    if (tcpClient::leiturasAtivas() > 0)
+    // live connection's reader: a login starts logged out, and the end of the last session ended
+    // every connection it had open, the temporary one too. The reader of an ended connection may
+    // still be beneath (a logoff and a login clicked between two frames): it reads nothing more.
+    if (tcpClient::leituraDeConexaoViva())
         SLOG("frmMain::iniciarLogin", SDebug::ERRO, " %s\n", "login iniciado sob a leitura de uma conexão");
     if (tcpClientPrincipal->conectar()) {
         tcpClientPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
