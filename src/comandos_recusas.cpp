@@ -5,6 +5,7 @@
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "tcpclient.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,8 @@ int comandos::nack_login(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 
     if (conexao->getTipo() == tcpClient::TEMPORARIA) {
         // The box opens after the readers: a modal loop here would stand over this very reader.
-        InterfaceUsuario::depoisDasLeituras(this, [] {
+        // The connection is the login's: once the login has ended, the box has nothing to say.
+        sessaoLogin::depoisDasLeituras(this, [] {
             InterfaceUsuario::informacao(nullptr, tr("Conexão"), tr("Não foi possível fazer a conexão. Tente novamente."));
         });
         return 0;

@@ -6,6 +6,7 @@
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "tcpclient.h"
 
 #include <QBuffer>
@@ -309,7 +310,7 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ti
     case CSV:
     case KML:
         // The dialog and its boxes wait until the reply has been read: the connection goes on.
-        InterfaceUsuario::depoisDasLeituras(this, [this, tipo, bytes] { salvarRelatorio(tipo, bytes); });
+        sessaoLogin::depoisDasLeituras(this, [this, tipo, bytes] { salvarRelatorio(tipo, bytes); });
         break;
     case POS:
         carregarPosicoesRelatorio(bytes);
@@ -469,7 +470,7 @@ int comandos::ack_getMapaImagem(tcpClient* conexao, uint16_t codigo, uint16_t ti
     if (carregada) {
         emit getMapaImagemOk(ticket, l.texto(0), l.texto(1), imagem);
     } else {
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        sessaoLogin::depoisDasLeituras(this, [this] {
             InterfaceUsuario::critica(qobject_cast<QWidget*>(parent()), tr("Imagem do mapa"),
                                       tr("Erro ao obter imagem do mapa."));
         });
@@ -508,7 +509,7 @@ int comandos::ack_getUltimaImagem(tcpClient* conexao, uint16_t codigo, uint16_t 
     if (carregada) {
         emit getUltimaImagemOk(ticket, l.texto(0), imagem);
     } else {
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        sessaoLogin::depoisDasLeituras(this, [this] {
             InterfaceUsuario::critica(qobject_cast<QWidget*>(parent()), tr("última imagem"),
                                       tr("Erro ao obter a última imagem."));
         });

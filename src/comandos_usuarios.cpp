@@ -6,6 +6,7 @@
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "tcpclient.h"
 
 #include <QTimer>
@@ -65,7 +66,7 @@ int comandos::lerLinhas(tcpClient* conexao, const char* funcao, const campo* cam
 
 void comandos::criticaAdiada(const QString& titulo, const QString& texto)
 {
-    InterfaceUsuario::depoisDasLeituras(this, [titulo, texto] { InterfaceUsuario::critica(nullptr, titulo, texto); });
+    sessaoLogin::depoisDasLeituras(this, [titulo, texto] { InterfaceUsuario::critica(nullptr, titulo, texto); });
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "frmbuscar.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "sframeeventoitemacaozpt.h"
 
 #include <QCheckBox>
@@ -239,7 +240,7 @@ void frmCadAcaoEmbarcadaDetalheKRX600::getConfigGrupoPontoOk(uint16_t ticket, QS
         for (int i = 0; i < kGrupos; ++i)
             m_gruposPontos.append({QString::number(i), m_conf->traduzirNomeGrupoPonto(stlConfig.at(i))});
     } else {
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        sessaoLogin::depoisDasLeituras(this, [this] {
             InterfaceUsuario::informacao(this, windowTitle(), tr("Erro na recepção dos nomes dos grupos!"));
         });
     }
@@ -518,7 +519,7 @@ void frmCadAcaoEmbarcadaDetalheKRX600::carregarDados()
         if (acao.size() < 5) {
             // Nothing to edit: the editor closes, so nothing is saved over the server's copy.
             reject();
-            InterfaceUsuario::depoisDasLeituras(this, [this] {
+            sessaoLogin::depoisDasLeituras(this, [this] {
                 InterfaceUsuario::informacao(this, windowTitle(),
                                              tr("A ação embarcada não está disponível. Abra a lista de ações novamente."));
             });

@@ -10,6 +10,7 @@
 #include "interfaceusuario.h"
 #include "itemdatahora.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include "ui_frmcadareaonline.h"
 
@@ -207,7 +208,7 @@ void FrmCadAreaOnline::getAreaCircularOk(uint16_t nrTicket)
     if (!areasImportadas.isEmpty()) {
         const QList<stAreaImportacao> importadas = areasImportadas;
         QPointer<FrmCadAreaOnline> eu(this);
-        InterfaceUsuario::depoisDasLeituras(this, [eu, importadas] {
+        sessaoLogin::depoisDasLeituras(this, [eu, importadas] {
             if (eu && apoioJanelas::perguntar(eu, tr("Áreas Importadas"),
                                               tr("Deseja exibir todas as áreas no Mapa Online?")))
                 eu->mostrarImportadas(importadas);
@@ -386,7 +387,7 @@ void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t nrTicket, uint32_t logi
         return;
     // The map runs modally: never inside the reader of this reply.
     QPointer<FrmCadAreaOnline> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, login, chave, url] {
+    sessaoLogin::depoisDasLeituras(this, [eu, login, chave, url] {
         if (eu)
             eu->abrirMapa(login, chave, url);
     });
@@ -608,7 +609,7 @@ void FrmCadAreaOnline::comandoNaoEnviado(QObject* solicitante, uint16_t nrComand
         return;
     const QString nome = nrComando == 416 && !recusadasImportacao.isEmpty() ? recusadasImportacao.takeFirst() : QString();
     QPointer<FrmCadAreaOnline> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, nome, erro] {
+    sessaoLogin::depoisDasLeituras(this, [eu, nome, erro] {
         if (!eu)
             return;
         InterfaceUsuario::critica(eu, eu->windowTitle(),

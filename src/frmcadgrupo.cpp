@@ -6,6 +6,7 @@
 #include "frmselecionarveiculos.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -294,7 +295,7 @@ void frmCadGrupo::desembarcar()
 
 void frmCadGrupo::mensagemDoServidor(const QString& mensagem)
 {
-    InterfaceUsuario::depoisDasLeituras(this, [this, mensagem] { InterfaceUsuario::informacao(this, windowTitle(), mensagem); });
+    sessaoLogin::depoisDasLeituras(this, [this, mensagem] { InterfaceUsuario::informacao(this, windowTitle(), mensagem); });
 }
 
 void frmCadGrupo::embarcarGrupoPontosMultiOk(uint16_t nrTicket, QString mensagem)

@@ -6,6 +6,7 @@
 #include "frmcadferiados.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -109,7 +110,7 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
     const int acao = conf->getComando(nrTicket).parametros.toInt();
     const QString palavra = acao == 3 ? tr("Excluída") : tr("Salva");
     QPointer<frmCadGrupoFeriado> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, palavra] {
+    sessaoLogin::depoisDasLeituras(this, [eu, palavra] {
         if (eu)
             InterfaceUsuario::informacao(eu, tr("OK"), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(palavra));
     });
@@ -123,7 +124,7 @@ void frmCadGrupoFeriado::comandoNaoEnviado(QObject* solicitante, uint16_t comand
         return;
     SLOG("frmCadGrupoFeriado::comandoNaoEnviado", SDebug::ERRO, " %s%u\n", "comando nao enviado: ", unsigned(comando));
     QPointer<frmCadGrupoFeriado> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, motivo] {
+    sessaoLogin::depoisDasLeituras(this, [eu, motivo] {
         if (eu)
             InterfaceUsuario::critica(eu, eu->windowTitle(), motivo);
     });

@@ -5,6 +5,7 @@
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QHash>
 #include <QPointer>
@@ -274,7 +275,7 @@ void frmCadGrupoVeiculos::checkloginsOk(uint32_t tipo_msg)
     else
         return;
     QPointer<frmCadGrupoVeiculos> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, id, pergunta] {
+    sessaoLogin::depoisDasLeituras(this, [eu, id, pergunta] {
         if (!eu || !apoioJanelas::perguntar(eu, eu->windowTitle(), pergunta))
             return;
         emit eu->excluirGrupoVeiculos(eu, id);
@@ -387,7 +388,7 @@ void frmCadGrupoVeiculos::comandoNaoEnviado(QObject* solicitante, uint16_t, QStr
     if (solicitante != this)
         return;
     QPointer<frmCadGrupoVeiculos> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, motivo] {
+    sessaoLogin::depoisDasLeituras(this, [eu, motivo] {
         if (eu)
             InterfaceUsuario::critica(eu, eu->windowTitle(), motivo);
     });

@@ -5,6 +5,7 @@
 #include "dadosveiculo.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QCollator>
 #include <QDebug>
@@ -406,7 +407,7 @@ void frmCadLayoutAcaoEmbarcadaKRX600::getMotoristasEmbarcadosOk(
     m_embarque = pedidoEmbarque();
     const bool semMotorista =
         lstMotoristasEmbarcadosIds.isEmpty() && m_conf->temAcessorio(embarque.veioid, kPerifericoMotorista);
-    InterfaceUsuario::depoisDasLeituras(this, [this, embarque, semMotorista] {
+    sessaoLogin::depoisDasLeituras(this, [this, embarque, semMotorista] {
         if (semMotorista) {
             InterfaceUsuario::informacao(
                 this, QStringLiteral("Atenção"),

@@ -6,6 +6,7 @@
 #include "dadosveiculo.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QDialog>
 #include <QFont>
@@ -699,7 +700,7 @@ void frmCadLayoutMacroRb72::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<u
     }
     const bool semMotorista = motoristas.isEmpty();
     // The boxes open once the reply has been read.
-    InterfaceUsuario::depoisDasLeituras(this, [this, veioid, semMotorista] {
+    sessaoLogin::depoisDasLeituras(this, [this, veioid, semMotorista] {
         if (semMotorista && m_conf->temAcessorio(veioid, kAcessorioMotorista)) {
             InterfaceUsuario::informacao(this, tr("Atenção"),
                                          tr("Para Embarque de Layout de Macros é necessário embarcar motorista."));

@@ -6,6 +6,7 @@
 #include "frmcadlogindetalhe.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QHash>
 #include <QSet>
@@ -368,7 +369,7 @@ void frmCadLogin::comandoNaoEnviado(QObject* solicitante, uint16_t comando, QStr
     if (solicitante != this)
         return;
     SLOG("frmCadLogin::comandoNaoEnviado", SDebug::ERRO, " %s%u\n", "comando nao enviado: ", unsigned(comando));
-    InterfaceUsuario::depoisDasLeituras(this, [this, motivo] {
+    sessaoLogin::depoisDasLeituras(this, [this, motivo] {
         InterfaceUsuario::critica(this, tr("Comando recusado"), motivo);
     });
 }

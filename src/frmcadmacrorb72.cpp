@@ -7,6 +7,7 @@
 #include "frmmacrorb72.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "sintaxerb72.h"
 
 #include <QIcon>
@@ -98,7 +99,7 @@ void frmCadMacroRb72::getDetalheMacroRb72Ok(uint16_t ticket)
         return;
     const quint32 id = apoioJanelas::idDoDado(m_conf->getComando(ticket).parametros);
     // The dialog opens once the reply has been read.
-    InterfaceUsuario::depoisDasLeituras(this, [this, id] { criarMacro(id); });
+    sessaoLogin::depoisDasLeituras(this, [this, id] { criarMacro(id); });
 }
 
 bool frmCadMacroRb72::criarMacro(quint32 mttdoid)

@@ -6,6 +6,7 @@
 #include "frmmotorista.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QHideEvent>
 #include <QPointer>
@@ -206,7 +207,7 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome_
     const bool copia = duplicar;
     duplicar = false;
     // The editor is modal: it opens once no reader is inside a frame.
-    InterfaceUsuario::depoisDasLeituras(this, [this, motorista, copia] { editarMotorista(*motorista, copia, true); });
+    sessaoLogin::depoisDasLeituras(this, [this, motorista, copia] { editarMotorista(*motorista, copia, true); });
 }
 
 void frmCadMotorista::editarMotorista(stMotorista& motorista, bool copia, bool comSenha)
@@ -245,7 +246,7 @@ void frmCadMotorista::comandoNaoEnviado(QObject* solicitante, uint16_t comando, 
     Q_UNUSED(comando);
     if (solicitante != this)
         return;
-    InterfaceUsuario::depoisDasLeituras(this, [this, motivo] {
+    sessaoLogin::depoisDasLeituras(this, [this, motivo] {
         InterfaceUsuario::critica(this, tr("Comando não enviado"), motivo);
     });
 }
@@ -269,7 +270,7 @@ void frmCadMotorista::mostrarSenhaMotorista()
         return;
     const QString texto = tr("O motorista %1 possui a senha %2").arg(motonome, QString::number(motosenha));
     esquecerSenha();
-    InterfaceUsuario::depoisDasLeituras(this, [this, texto] {
+    sessaoLogin::depoisDasLeituras(this, [this, texto] {
         InterfaceUsuario::informacao(this, tr("Mostrar Senha do motorista"), texto);
     });
 }

@@ -8,6 +8,7 @@
 #include "frmuploadsequenciamacrorb72.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QListWidgetItem>
 #include <QSet>
@@ -197,7 +198,7 @@ void frmCadSequenciaMacroRb72::uploadSequenciaMacroRb72Ok(uint16_t nrTicket)
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, nrTicket, kUpload))
         return;
     recarregar();
-    InterfaceUsuario::depoisDasLeituras(this, [this] {
+    sessaoLogin::depoisDasLeituras(this, [this] {
         InterfaceUsuario::informacao(this, windowTitle(), tr("Sequência de macro enviada com sucesso!"));
     });
 }
@@ -263,7 +264,7 @@ void frmCadSequenciaMacroRb72::embarcarSequenciaMacroRb72Ok(uint16_t nrTicket)
          "embarcarSequenciaMacroRb72Ok()");
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, nrTicket, kEmbarcar))
         return;
-    InterfaceUsuario::depoisDasLeituras(this, [this] {
+    sessaoLogin::depoisDasLeituras(this, [this] {
         InterfaceUsuario::informacao(nullptr, tr("Mensagem"), tr("Sequência de macro embarcada com sucesso!"));
     });
 }
@@ -274,7 +275,7 @@ void frmCadSequenciaMacroRb72::desembarcarSequenciaMacroRb72Ok(uint16_t nrTicket
          "desembarcarSequenciaMacroRb72Ok()");
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, nrTicket, kDesembarcar))
         return;
-    InterfaceUsuario::depoisDasLeituras(this, [this] {
+    sessaoLogin::depoisDasLeituras(this, [this] {
         InterfaceUsuario::informacao(nullptr, tr("Mensagem"), tr("Sequência de macro desembarcada com sucesso!"));
     });
 }

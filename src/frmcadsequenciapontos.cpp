@@ -6,6 +6,7 @@
 #include "dadosveiculo.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -192,7 +193,7 @@ void frmCadSequenciaPontos::embarcarSequenciaPontosZptOk(uint16_t ticket)
 {
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kEnviar))
         return;
-    InterfaceUsuario::depoisDasLeituras(this, [this] {
+    sessaoLogin::depoisDasLeituras(this, [this] {
         InterfaceUsuario::informacao(this, windowTitle(), tr("Sequência de pontos de referência embarcado com sucesso!"));
     });
 }

@@ -5,6 +5,7 @@
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QIcon>
 #include <QListWidgetItem>
@@ -298,9 +299,9 @@ void frmCadTecladoPRV8::buscarVeiculosEmbarcadosPRV8Ok(QList<uint32_t> veioids, 
     acaoPendente = 0;
     // The question is a box: it opens after the readers, never inside the answer's handler.
     if (acao == 1)
-        InterfaceUsuario::depoisDasLeituras(this, [this] { excluir(); });
+        sessaoLogin::depoisDasLeituras(this, [this] { excluir(); });
     else if (acao == 2)
-        InterfaceUsuario::depoisDasLeituras(this, [this] { atualizar(); });
+        sessaoLogin::depoisDasLeituras(this, [this] { atualizar(); });
 }
 
 void frmCadTecladoPRV8::Embarcar_clicked()

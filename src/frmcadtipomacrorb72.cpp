@@ -5,6 +5,7 @@
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -120,7 +121,7 @@ void frmCadTipoMacroRb72::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
     if (nrComando != kSalvar || !apoioJanelas::ehMinhaResposta(conf, this, nrTicket, kSalvar))
         return;
     QPointer<frmCadTipoMacroRb72> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu] {
+    sessaoLogin::depoisDasLeituras(this, [eu] {
         if (eu)
             InterfaceUsuario::informacao(eu, tr("Confirmação"), tr("Tipo salvo com sucesso!"));
     });

@@ -6,6 +6,7 @@
 #include "funcoes.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -88,7 +89,7 @@ void frmConfigGrupoAreasZpt::getConfigGrupoAreasZptOk(uint16_t ticket, QStringLi
                 e->setText(stlConfig.at(g - 1));
         }
     } else {
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        sessaoLogin::depoisDasLeituras(this, [this] {
             InterfaceUsuario::informacao(this, windowTitle(), tr("Erro na recepção dos nomes dos grupos de áreas!"));
         });
     }

@@ -6,6 +6,7 @@
 #include "funcoes.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -69,7 +70,7 @@ void frmConfigGrupoPonto::getConfigGrupoPontoOk(uint16_t ticket, QStringList stl
         ui->btnSalvar->setEnabled(true);
     } else {
         ui->btnSalvar->setEnabled(false);
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        sessaoLogin::depoisDasLeituras(this, [this] {
             InterfaceUsuario::informacao(this, windowTitle(), tr("Erro na recepção dos nomes dos grupos!"));
         });
     }

@@ -8,6 +8,7 @@
 #include "dadosveiculo.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QAbstractItemView>
 #include <QHash>
@@ -247,7 +248,7 @@ void frmConfigurarIconeVeiculo::concluirSeRespondida(quint32 numero)
     if (!avisar)
         return;
     QPointer<frmConfigurarIconeVeiculo> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, desfeitos] {
+    sessaoLogin::depoisDasLeituras(this, [eu, desfeitos] {
         if (!eu)
             return;
         if (desfeitos == 0)

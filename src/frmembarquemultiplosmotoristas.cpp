@@ -5,6 +5,7 @@
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -230,7 +231,7 @@ void frmEmbarqueMultiplosMotoristas::prazoListaEsgotado()
         return;
     fecharAguarde();
     // The timer may fire while a reader waits in the middle of a frame: the box waits for it.
-    InterfaceUsuario::depoisDasLeituras(this, [this] {
+    sessaoLogin::depoisDasLeituras(this, [this] {
         InterfaceUsuario::critica(this, tr("Embarque de Motoristas"), tr("Lista de motoristas não recebida."));
     });
 }
@@ -250,7 +251,7 @@ void frmEmbarqueMultiplosMotoristas::comandoNaoEnviado(QObject* solicitante, uin
         return;
     }
     QPointer<frmEmbarqueMultiplosMotoristas> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, motivo] {
+    sessaoLogin::depoisDasLeituras(this, [eu, motivo] {
         if (eu)
             InterfaceUsuario::critica(eu, tr("Embarque de Motoristas"), motivo);
     });

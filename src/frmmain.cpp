@@ -310,9 +310,10 @@ void frmMain::iniciarLogin(int logar)
             servidorKml->recomecarDocumento();
     });
     // A failed connect is announced by the connection's conexaoPerdida. This wait is outside every
-    // reader: a login starts logged out, and the end of the last session ended every connection it
-    // had open, the temporary one too, so no connection is left whose reader could be beneath it.
-    if (tcpClient::leiturasAtivas() > 0)
+    // live connection's reader: a login starts logged out, and the end of the last session ended
+    // every connection it had open, the temporary one too. The reader of an ended connection may
+    // still be beneath (a logoff and a login clicked between two frames): it reads nothing more.
+    if (tcpClient::leituraDeConexaoViva())
         SLOG("frmMain::iniciarLogin", SDebug::ERRO, " %s\n", "login iniciado sob a leitura de uma conexão");
     if (tcpClientPrincipal->conectar()) {
         tcpClientPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
@@ -332,15 +333,16 @@ void frmMain::loginAceito(uint16_t pid, QString mensagem)
             conf->getLookAndFeel() == 2
                 ? tr("Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais oficiais da Calvarro.")
                 : mensagem;
-        // The boxes open after the reply handler has returned, so the connection keeps reading;
-        // the server's text is plain text in both the dock and the boxes.
+        // The boxes open after the reply handler has returned, so the connection keeps reading,
+        // and only while this login lasts; the server's text is plain text in both the dock and
+        // the boxes.
         // The notice carries the edition's picture; edition 2 the standard information icon.
         const int edicao = conf->getLookAndFeel();
         const QString imagem = edicao == 2   ? QString()
                                : edicao == 3 ? QStringLiteral(":/main/imagens/brevalto.png")
                                              : QStringLiteral(":/main/imagens/orvan.png");
         QPointer<frmMain> eu(this);
-        InterfaceUsuario::depoisDasLeituras(this, [eu, texto, mensagem, imagem] {
+        sessaoLogin::depoisDasLeituras(this, [eu, texto, mensagem, imagem] {
             if (!eu)
                 return;
             eu->mensagemNova(texto.toHtmlEscaped(), true);
@@ -416,10 +418,12 @@ void frmMain::loginRecusado(QString msg)
     SLOG("frmMain::loginRecusado", SDebug::TESTE, " %s\n", "loginRecusado()");
     mensagemNova(tr("Login recusado"), false);
     // Late replies of this login are ignored from now on; the teardown waits for every reader
-    // in the middle of a frame, so nothing of the aborted load reaches the fresh cache.
+    // in the middle of a frame, so nothing of the aborted load reaches the fresh cache. A login
+    // that has ended meanwhile (a lost connection) is not ended again, nor is the refusal shown
+    // over the next one.
     loginCancelado = true;
     QPointer<frmMain> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, msg] {
+    sessaoLogin::depoisDasLeituras(this, [eu, msg] {
         if (!eu)
             return;
         eu->cancelarLogin(true);
@@ -555,8 +559,9 @@ void frmMain::loginFinalizado(bool error)
     }
     if (error) {
         loginCancelado = true;
+        // Once the readers are done, and only when nothing else has ended this login meanwhile.
         QPointer<frmMain> eu(this);
-        InterfaceUsuario::depoisDasLeituras(this, [eu] {
+        sessaoLogin::depoisDasLeituras(this, [eu] {
             if (!eu)
                 return;
             eu->cancelarLogin(false);

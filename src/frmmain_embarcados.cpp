@@ -79,7 +79,7 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, QString no
         popupTextos << tr("Nenhum layout AVL embarcado no veículo %1.").arg(placa).toHtmlEscaped();
         return;
     }
-    InterfaceUsuario::depoisDasLeituras(this, [this, veioid, placa, nome, lsttodas] {
+    sessaoLogin::depoisDasLeituras(this, [this, veioid, placa, nome, lsttodas] {
         QPointer<QDialog> d =
             dialogoListaEmbarcada(placa + QStringLiteral(" - ") + nome, nome, lsttodas, tr("&Enviar ao veículo"));
         // Each send leaves the list open for the next one, until it is closed.
@@ -135,7 +135,7 @@ void frmMain::getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid
     lista->setOidsMacros(oids);
     m_fluxoRb72 = FluxoRb72::LISTA;
     m_veiculoRb72 = veioid;
-    InterfaceUsuario::depoisDasLeituras(this, [this, lsttodas, veioid] { executarListaRb72(lsttodas, veioid); });
+    sessaoLogin::depoisDasLeituras(this, [this, lsttodas, veioid] { executarListaRb72(lsttodas, veioid); });
 }
 
 void frmMain::executarListaRb72(const QList<QStringList>& linhas, uint32_t veioid)
@@ -170,7 +170,7 @@ void frmMain::getMacroRb72AtualOk(dadosMacroRb72 mttd, uint16_t nrTicket)
         return;
     }
     m_fluxoRb72 = FluxoRb72::FORMULARIO;
-    InterfaceUsuario::depoisDasLeituras(this, [this, mttd, veioid] {
+    sessaoLogin::depoisDasLeituras(this, [this, mttd, veioid] {
         auto* formulario = janela<frmEnviarFormularioRB72>();
         if (!formulario) {
             m_fluxoRb72 = FluxoRb72::LIVRE;
@@ -205,7 +205,7 @@ void frmMain::abreLayoutEmbarcadoOk(QList<QStringList> lsttodas, dadosVeiculo ve
     m_fluxoRb72 = FluxoRb72::LISTA;
     m_veiculoRb72 = vei.getVeioid();
     const uint32_t veioid = vei.getVeioid();
-    InterfaceUsuario::depoisDasLeituras(this, [this, lsttodas, veioid] { executarListaRb72(lsttodas, veioid); });
+    sessaoLogin::depoisDasLeituras(this, [this, lsttodas, veioid] { executarListaRb72(lsttodas, veioid); });
 }
 
 // ---- PRV8 keypad layouts ----------------------------------------------------------------------
@@ -244,7 +244,7 @@ void frmMain::getLayoutAtualPRV8Ok(uint32_t nrTicket, QString nomeLayout, QList<
     // Tickets are 16-bit: a larger one is no request of ours. Only the table's request shows.
     if (nrTicket > 0xFFFF || !apoioJanelas::ehMinhaResposta(conf, tbMonitor, quint16(nrTicket), kLayoutAtualPrv8))
         return;
-    InterfaceUsuario::depoisDasLeituras(this, [this, nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro] {
+    sessaoLogin::depoisDasLeituras(this, [this, nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro] {
         QPointer<frmLayoutAtualPRV8> visor = new frmLayoutAtualPRV8(this);
         visor->preencherTabela(nomeLayout, listaIdTecla, listaIdMacro, listaTextoMacro);
         InterfaceUsuario::executar(visor);
@@ -293,7 +293,7 @@ void frmMain::getLayoutQLTRAtualOk(uint16_t ticket, uint32_t oid, QString nome, 
         return;
     }
     m_listaQltr = true;
-    InterfaceUsuario::depoisDasLeituras(this, [this, veioid, placa, oid, nome, configuracao] {
+    sessaoLogin::depoisDasLeituras(this, [this, veioid, placa, oid, nome, configuracao] {
         executarListaQltr(veioid, placa, oid, nome, configuracao);
     });
 }

@@ -361,7 +361,7 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
     linhasDeResultado(this, erro, comando, tr("Comando recusado pelo servidor:"));
     // The box opens once the reply handler has returned.
     QPointer<frmMain> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, erro] {
+    sessaoLogin::depoisDasLeituras(this, [eu, erro] {
         if (eu)
             InterfaceUsuario::critica(eu, tr("Comando recusado"), erro);
     });
@@ -373,7 +373,7 @@ void frmMain::comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString 
     if (solicitante != this && solicitante != tbMonitor)
         return;
     linhasDeResultado(this, motivo, comando, tr("Comando não enviado:"));
-    InterfaceUsuario::depoisDasLeituras(this, [this, motivo] {
+    sessaoLogin::depoisDasLeituras(this, [this, motivo] {
         InterfaceUsuario::critica(this, tr("Comando recusado"), motivo);
     });
 }
@@ -481,7 +481,7 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
     };
     // The server's offer comes from a reply handler: its box opens after the handler returns.
     if (origem == 'm')
-        InterfaceUsuario::depoisDasLeituras(this, oferta);
+        sessaoLogin::depoisDasLeituras(this, oferta);
     else
         oferta();
 }
@@ -507,7 +507,7 @@ void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
 void frmMain::notificarLookAndFeel()
 {
     QPointer<frmMain> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu] {
+    sessaoLogin::depoisDasLeituras(this, [eu] {
         if (!eu)
             return;
         bool marcada = false;
@@ -653,7 +653,7 @@ void frmMain::mostrarVeiculo(uint32_t veioid, QList<uint32_t> lstatg)
     if (veioid == 0)
         SLOG("frmMain::mostrarVeiculo", 2, " %s\n", " sem veioid para mostrar o veículo");
     // The window (and any cache error box it shows) opens once no connection is reading.
-    InterfaceUsuario::depoisDasLeituras(this, [this, veioid, lstatg] {
+    sessaoLogin::depoisDasLeituras(this, [this, veioid, lstatg] {
         if (frmVeiculo* v = janela<frmVeiculo>()) {
             v->accept();
             v->mostrarVeiculo(veioid, lstatg, true);

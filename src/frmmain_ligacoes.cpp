@@ -245,7 +245,7 @@ bool frmMain::seguimentoAceito(uint16_t comando, uint16_t ticket)
     auto executar = [](QObject* w, const descricaoJanela& d) {
         const char* classe = d.classe;
         const QByteArray metodos(d.metodosSeguimento);
-        InterfaceUsuario::depoisDasLeituras(w, [w, classe, metodos] {
+        sessaoLogin::depoisDasLeituras(w, [w, classe, metodos] {
             for (const QByteArray& m : metodos.split(' ')) {
                 if (m.isEmpty())
                     continue;

@@ -123,7 +123,7 @@ QString frmMain::htmlPanicoTeste(const QList<QStringList>& linhas,
 void frmMain::mostrarRelatorio(const dialogoRelatorio& d, const QString& html)
 {
     // Runs once every reader has unwound: the connections keep reading while it is open.
-    InterfaceUsuario::depoisDasLeituras(this, [this, d, html] {
+    sessaoLogin::depoisDasLeituras(this, [this, d, html] {
         QPointer<QDialog> dialogo = new QDialog(d.emoldurado ? this : nullptr);
         dialogo->setObjectName(QStringLiteral("dialogoRelatorio"));
         auto* texto = new QTextEdit(dialogo);

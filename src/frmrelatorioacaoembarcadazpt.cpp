@@ -5,6 +5,7 @@
 #include "documentosemrecursos.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -73,7 +74,7 @@ void frmRelatorioAcaoEmbarcadaZpt::getAcaoEmbarcadaAtualKRX600Ok(uint16_t ticket
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kAcaoAtual))
         return;
     SLOG("frmRelatorioAcaoEmbarcadaZpt::getAcaoEmbarcadaAtualKRX600Ok", SDebug::TESTE, " %s\n", "continuando");
-    InterfaceUsuario::depoisDasLeituras(this, [this, html] { mostrarDescricao(html); });
+    sessaoLogin::depoisDasLeituras(this, [this, html] { mostrarDescricao(html); });
 }
 
 void frmRelatorioAcaoEmbarcadaZpt::mostrarDescricao(const QString& html)

@@ -6,6 +6,7 @@
 #include "funcoes.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "sinformacoesimagens.h"
 
 #include <QDateTime>
@@ -257,7 +258,7 @@ void frmRelatorioImagens::parser(const QString& xml)
         return;
     }
     if (totalRegistros == 0) {
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        sessaoLogin::depoisDasLeituras(this, [this] {
             InterfaceUsuario::informacao(this, tr("Resposta da busca"),
                                          tr("Não há registros no período pesquisado.\nTente novamente!"));
         });
@@ -516,7 +517,7 @@ void frmRelatorioImagens::requisistarImagemOk(uint16_t nrTicket, uint8_t respost
     const QString texto = resposta == 0   ? tr("A imagem foi pedida, mas ainda não está disponível no servidor.")
                           : resposta == 2 ? tr("Imagem requisitada!")
                                           : tr("Resposta desconhecida. Tente novamente!");
-    InterfaceUsuario::depoisDasLeituras(
+    sessaoLogin::depoisDasLeituras(
         this, [this, texto] { InterfaceUsuario::informacao(this, tr("Resposta da requisição"), texto); });
 }
 

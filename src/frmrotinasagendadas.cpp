@@ -6,6 +6,7 @@
 #include "frmeditarrotinatd.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -159,7 +160,7 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t ticket)
     const int acao = conf->getComando(ticket).parametros.toInt();
     const QString palavra = acao == 1 ? tr("Adicionado") : acao == 2 ? tr("Atualizado") : tr("Excluí­do") /* a soft hyphen after the í */;
     QPointer<frmRotinasAgendadas> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, palavra] {
+    sessaoLogin::depoisDasLeituras(this, [eu, palavra] {
         if (eu)
             InterfaceUsuario::informacao(eu, tr("OK"), tr("Agendamento %1 com Sucesso!").arg(palavra));
     });

@@ -12,6 +12,7 @@
 #include "inputdialog.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -109,7 +110,7 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* c)
              unsigned(passoPendente >= 0 ? kCadeia[passoPendente].codigo : 0));
         encerrarCarga();
         QPointer<frmRotogramaFalado> eu(this);
-        InterfaceUsuario::depoisDasLeituras(this, [eu] {
+        sessaoLogin::depoisDasLeituras(this, [eu] {
             if (eu)
                 InterfaceUsuario::critica(eu->isVisible() ? static_cast<QWidget*>(eu) : eu->parentWidget(),
                                           eu->windowTitle(), tr("Dados do Rotograma Falado não recebidos."));
@@ -345,7 +346,7 @@ void frmRotogramaFalado::comandoNaoEnviado(QObject* solicitante, uint16_t nrComa
     encerrarCarga();
     reject();
     QPointer<frmRotogramaFalado> eu(this);
-    InterfaceUsuario::depoisDasLeituras(this, [eu, erro] {
+    sessaoLogin::depoisDasLeituras(this, [eu, erro] {
         if (eu)
             InterfaceUsuario::critica(eu->parentWidget(), tr("Comando não enviado"), erro);
     });

@@ -8,6 +8,7 @@
 #include "frmselecionarveiculos.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QPointer>
 
@@ -97,14 +98,14 @@ void frmRotogramaFalado::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
     // shows is decided now: a later acceptance may rebuild the lists before it opens.
     const QString titulo = tr("Comando Enviado");
     if (nrComando == kDesembarcar) {
-        InterfaceUsuario::depoisDasLeituras(this, [this, titulo] {
+        sessaoLogin::depoisDasLeituras(this, [this, titulo] {
             InterfaceUsuario::informacao(this, titulo,
                                          tr("Comando para Desembarque de Layout de Rotograma Falado enviado!"));
         });
         return;
     }
     if (gruposNaoEmbarcados.isEmpty() || veiculosIncompativeis.isEmpty()) {
-        InterfaceUsuario::depoisDasLeituras(this, [this, titulo] {
+        sessaoLogin::depoisDasLeituras(this, [this, titulo] {
             InterfaceUsuario::informacao(this, titulo,
                                          tr("Comando para Embarque de Layout de Rotograma Falado enviado!"));
         });
@@ -112,7 +113,7 @@ void frmRotogramaFalado::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
     }
     const QStringList grupos_ = gruposNaoEmbarcados;
     const QStringList veiculos = veiculosIncompativeis;
-    InterfaceUsuario::depoisDasLeituras(this, [this, totalGrupos, grupos_, veiculos] {
+    sessaoLogin::depoisDasLeituras(this, [this, totalGrupos, grupos_, veiculos] {
         gruposNaoEmbarcados = grupos_;
         veiculosIncompativeis = veiculos;
         // A child of this window: should the window go while it runs, the popup goes with it.

@@ -8,6 +8,7 @@
 #include "frmitensanaliserotogramavelocidadearea.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -88,7 +89,7 @@ void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t log
     if (!endereco.isValid()) {
         urlAreaSetas.clear();
         SLOG("frmRotogramaFalado::autenticacaoAreaSetasOk", SDebug::ERRO, " %s\n", "endereco invalido");
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        sessaoLogin::depoisDasLeituras(this, [this] {
             InterfaceUsuario::critica(this, windowTitle(), tr("Endereço da página de velocidades inválido."));
         });
         return;
@@ -109,7 +110,7 @@ void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta>& list)
     const uint32_t id = idAreaSetas;
     const uint8_t tipo = tipoAreaSetas;
     const QString url = urlAreaSetas;
-    InterfaceUsuario::depoisDasLeituras(this, [this, setas, id, tipo, url] {
+    sessaoLogin::depoisDasLeituras(this, [this, setas, id, tipo, url] {
         if (setas.isEmpty()) {
             InterfaceUsuario::critica(this, windowTitle(), tr("Erro zero setas"));
             return;

@@ -5,6 +5,7 @@
 #include "funcoes.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "sframeevento.h"
 #include "tcpclient.h"
 #include "textoterminal.h"
@@ -387,7 +388,7 @@ void frmVeiculo::getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> ls
         return;
     // The refill may show a cache error box: it runs once no connection is reading.
     const uint32_t id = veioid;
-    InterfaceUsuario::depoisDasLeituras(this, [this, id, lstatg] {
+    sessaoLogin::depoisDasLeituras(this, [this, id, lstatg] {
         if (veioid == id && isVisible())
             mostrarVeiculo(id, lstatg, false);
     });

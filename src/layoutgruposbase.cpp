@@ -6,6 +6,7 @@
 #include "frmselecaolistwidget.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "stcomando.h"
 
 #include <QComboBox>
@@ -125,7 +126,7 @@ void layoutGruposBase::nomesRecebidos(uint16_t ticket, const QStringList& nomes)
         m_grupos.titular(titulos);
     } else {
         const QString texto = textos().erroNomes;
-        InterfaceUsuario::depoisDasLeituras(
+        sessaoLogin::depoisDasLeituras(
             this, [this, texto] { InterfaceUsuario::informacao(this, windowTitle(), texto); });
     }
     habilitarEdicao(false);
@@ -328,6 +329,8 @@ void layoutGruposBase::itensDoGrupoRecebidos(uint16_t ticket, const QList<uint32
     m_copias.enqueue({ids.mid(0, n), nomes.mid(0, n), m_grupos.grupoAtual(), m_geracao});
     if (!m_copiando) {
         m_copiando = true;
+        // The window's own queue: whatever ends, the drain must run to clear the flag; copies of
+        // an editing that has ended are skipped by their generation.
         InterfaceUsuario::depoisDasLeituras(this, [this] { processarCopias(); });
     }
 }

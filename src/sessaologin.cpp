@@ -1,16 +1,44 @@
 #include "sessaologin.h"
 
 #include "cliconf.h"
+#include "interfaceusuario.h"
 #include "sdebug.h"
 #include "tcpclient.h"
+
+namespace {
+// One login at a time: the main window ends a session before it starts the next.
+QPointer<sessaoLogin> g_atual;
+}
 
 sessaoLogin::sessaoLogin(QObject* parent, cliConf* conf) : QObject(parent), m_conf(conf)
 {
     setObjectName(QStringLiteral("sessaoLogin"));
+    g_atual = this;
     SLOG("sessaoLogin::sessaoLogin", SDebug::TESTE, " %s\n", "sessão iniciada");
 }
 
 sessaoLogin::~sessaoLogin() = default;
+
+sessaoLogin* sessaoLogin::atual()
+{
+    return g_atual && g_atual->ativa() ? g_atual.data() : nullptr;
+}
+
+std::function<void()> sessaoLogin::daSessaoAtual(std::function<void()> acao)
+{
+    sessaoLogin* s = atual();
+    return s ? s->enquantoAtiva(std::move(acao)) : std::move(acao);
+}
+
+void sessaoLogin::depoisDasLeituras(QObject* contexto, std::function<void()> acao)
+{
+    InterfaceUsuario::depoisDasLeituras(contexto, daSessaoAtual(std::move(acao)));
+}
+
+void sessaoLogin::agoraOuDepoisDasLeituras(QObject* contexto, std::function<void()> acao)
+{
+    InterfaceUsuario::agoraOuDepoisDasLeituras(contexto, daSessaoAtual(std::move(acao)));
+}
 
 void sessaoLogin::adotar(tcpClient* conexao)
 {
@@ -25,6 +53,7 @@ void sessaoLogin::conectarEDepois(tcpClient* conexao, std::function<void()> aoCo
 {
     if (!conexao || !m_ativa)
         return;
+    adotar(conexao);
     delete m_esperas.take(conexao);
     auto* espera = new QObject(this);
     m_esperas.insert(conexao, espera);

@@ -21,8 +21,10 @@ class tcpClient;
 // to be stopped on its own.
 //
 // A late event of an ended session (a connect that completes, a time-out, a reply, a queued
-// call) is recognised in one way: what waits for it runs through enquantoAtiva(), with the
-// session as its context, and does nothing once the session has ended.
+// call) is recognised in one way: what waits for it runs through enquantoAtiva() and does nothing
+// once the session has ended. What a reply, a timer or a queued call of the session asks to run
+// after the connections' readers (a box, a dialog, the end of the login) goes through
+// depoisDasLeituras() below, which ties it to the session under way.
 class sessaoLogin : public QObject
 {
     Q_OBJECT
@@ -32,10 +34,18 @@ public:
     ~sessaoLogin() override;
 
     bool ativa() const { return m_ativa; }
+    // The session under way, none while logged out: the newest one that has not ended.
+    static sessaoLogin* atual();
+
+    // InterfaceUsuario::depoisDasLeituras and agoraOuDepoisDasLeituras for what the session under
+    // way asks: the action belongs to that session and does nothing once it has ended, even if a
+    // newer one has started. Asked while logged out, it belongs to none and runs as asked.
+    static void depoisDasLeituras(QObject* contexto, std::function<void()> acao);
+    static void agoraOuDepoisDasLeituras(QObject* contexto, std::function<void()> acao);
 
     // A connection whose attempts end with the session.
     void adotar(tcpClient* conexao);
-    // Connects without waiting (the connection is adopted) and runs 'aoConectar' once connected;
+    // Connects without waiting (the connection is adopted, see adotar) and runs 'aoConectar' once connected;
     // when the attempt fails before that, 'aoFalhar' (when given) runs once no reader is in the
     // middle of a frame. A newer call for the same connection drops the older one's wait; the end
     // of the session drops every wait.
@@ -62,6 +72,9 @@ signals:
     void terminou();
 
 private:
+    // The action tied to the session under way, when there is one.
+    static std::function<void()> daSessaoAtual(std::function<void()> acao);
+
     cliConf* m_conf;
     bool m_ativa = true;
     QList<QPointer<tcpClient>> m_conexoes;

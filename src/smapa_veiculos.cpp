@@ -12,6 +12,7 @@
 #include "interfaceusuario.h"
 #include "numerodecimal.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "smapaservidor.h"
 
 #include <QAction>
@@ -250,7 +251,7 @@ void sMapa::carregarRelatorioPosicoes()
     raise();
     if (!visao->isVisible()) {
         // A reply called this: the box waits until the connections' readers are done.
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        sessaoLogin::depoisDasLeituras(this, [this] {
             InterfaceUsuario::informacao(this, tr("Alerta"),
                                          tr("O Mapa do Monitor esta Fechado. É necessário que esteja aberto para "
                                             "apresentar o relatório de posições no mapa"));

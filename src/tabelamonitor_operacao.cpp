@@ -12,6 +12,7 @@
 #include "interfaceusuario.h"
 #include "modelomonitor.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "sframeeventoitem.h"
 #include "stcomando.h"
 
@@ -163,7 +164,7 @@ void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t, QSt
     if (!respostaDaTabela(nrTicket, 218, nullptr))
         return;
     // Each answer opens its own window, once the reply has been read.
-    InterfaceUsuario::depoisDasLeituras(this, [this, nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes,
+    sessaoLogin::depoisDasLeituras(this, [this, nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes,
                                                gprNomelayoutPontosAtuais] {
         auto* janela = new frmRelatorioGrupoPontosAtual(this, conf);
         janela->preencherTabela(nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes, gprNomelayoutPontosAtuais);
@@ -178,7 +179,7 @@ void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t>
     if (!respostaDaTabela(nrTicket, 222, &veioid))
         return;
     if (!m_iniciandoOperacao) {
-        InterfaceUsuario::depoisDasLeituras(this, [=] {
+        sessaoLogin::depoisDasLeituras(this, [=] {
             auto* janela = new frmRelatorioMotoristasEmbarcados(this, conf);
             janela->carregarMotoristasEmbarcados(veioid, ids, nomes, logins, clientes, gerenciadoras, embStatus,
                                                  embDtStatus);
@@ -187,7 +188,7 @@ void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t>
     }
     m_iniciandoOperacao = false;
     if (conf->temAcessorio(veioid, 224) && ids.isEmpty()) {
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        sessaoLogin::depoisDasLeituras(this, [this] {
             InterfaceUsuario::informacao(this, QStringLiteral("Atenção!"),
                                          tr("Para Início de Operação é necessário embarcar motorista."));
         });
@@ -226,7 +227,7 @@ void tabelaMonitor::getSequenciaMacroRb72Ok(uint16_t nrTicket)
     m_veiculoOperacao = 0;
     if (!veioid)
         return;
-    InterfaceUsuario::depoisDasLeituras(this, [this, veioid] { abrirInicioOperacao(veioid); });
+    sessaoLogin::depoisDasLeituras(this, [this, veioid] { abrirInicioOperacao(veioid); });
 }
 
 // ---------------------------------------------------------------------------

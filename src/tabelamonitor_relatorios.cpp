@@ -9,6 +9,7 @@
 #include "modelomonitor.h"
 #include "scomboevento.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 #include "smenudefuncoes.h"
 #include "tcpclient.h"
 
@@ -469,7 +470,7 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
     SLOG("tabelaMonitor::montarJanRelatorio", SDebug::ENTRADA, " %s\n", "montarJanRelatorio()");
     QPointer<QAction> acao(act);
     // The window is modal: it opens once no connection is inside a reply.
-    InterfaceUsuario::depoisDasLeituras(this, [this, acao, veioid] { abrirJanRelatorio(acao, veioid); });
+    sessaoLogin::depoisDasLeituras(this, [this, acao, veioid] { abrirJanRelatorio(acao, veioid); });
 }
 
 void tabelaMonitor::abrirJanRelatorio(QPointer<QAction> act, uint32_t veioid)

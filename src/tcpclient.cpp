@@ -82,6 +82,7 @@ tcpClient::~tcpClient()
     if (m_lendo)
         LOGTCP("tcpClient::~tcpClient", SDebug::ERRO | SDebug::REDE, " %s\n",
                "Conexão destruída durante a leitura de um quadro: use deleteLater().");
+    leitores().removeAll(this);
     // The socket's own destructor still signals its closing; this part is gone by then.
     disconnect(this, nullptr, this, nullptr);
 }
@@ -429,6 +430,20 @@ void tcpClient::promptAberto(int passo)
     }
 }
 
+QVector<tcpClient*>& tcpClient::leitores()
+{
+    static QVector<tcpClient*> lendo;
+    return lendo;
+}
+
+bool tcpClient::leituraDeConexaoViva()
+{
+    for (const tcpClient* c : qAsConst(leitores()))
+        if (c->m_geracaoLeitura == c->m_geracao)
+            return true;
+    return false;
+}
+
 int tcpClient::leiturasAcimaDosPrompts()
 {
     return s_leiturasAtivas - (leiturasSobPrompts().isEmpty() ? 0 : leiturasSobPrompts().last());
@@ -608,6 +623,8 @@ void tcpClient::receberPacote()
     const int nivelAnterior = m_nivelLeitura;
     m_nivelLeitura = nivel;
     m_lendo = true;
+    if (!aninhada)
+        leitores().append(this);
     m_geracaoLeitura = m_geracao;
     ++s_leiturasAtivas;
     while (bytesAvailable() > 0 && m_geracaoLeitura == m_geracao) {
@@ -635,6 +652,7 @@ void tcpClient::receberPacote()
         m_nivelLeitura = nivelAnterior;
     } else if (eu) {
         m_lendo = false;
+        leitores().removeOne(this);
         if (m_excluirAoTerminar) {
             m_excluirAoTerminar = false;
             deleteLater();

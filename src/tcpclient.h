@@ -186,6 +186,10 @@ public:
     // blocking wait may start while one is, for its connection cannot be read until it ends.
     static int leiturasAtivas() { return s_leiturasAtivas; }
     static int quadrosEmCurso() { return s_quadrosEmCurso; }
+    // Whether one of those readers reads a connection still in the attempt it started on: the
+    // reader of a connection ended or connected again since then reads nothing more, it only
+    // unwinds.
+    static bool leituraDeConexaoViva();
     // What an event processing may handle now: while a reader is in the middle of a frame, the
     // operator's input waits for its end (a click could open a modal loop over that reader).
     static QEventLoop::ProcessEventsFlags eventosPermitidos()
@@ -813,6 +817,8 @@ private:
     // prompts open.
     static int s_leiturasAtivas;
     static int s_quadrosEmCurso;
+    // The connections whose reader runs now.
+    static QVector<tcpClient*>& leitores();
     static int s_promptsAbertos;
 
     std::unique_ptr<quint8[]> m_bufferEnvio;

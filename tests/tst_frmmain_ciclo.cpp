@@ -181,6 +181,9 @@ private slots:
     void prazoDaConexaoDeEventos();
     void logoffEncerraAConexaoTemporaria();
     void recusaNaConexaoTemporaria();
+    void seguimentoDeSessaoEncerrada_data();
+    void seguimentoDeSessaoEncerrada();
+    void conexaoConectadaPelaSessao();
     void registroDeDesconexao();
     void nomeDoRegistro_data();
     void nomeDoRegistro();
@@ -1048,6 +1051,110 @@ void tst_frmmain_ciclo::recusaNaConexaoTemporaria()
     QCOMPARE(ui.mensagens.last().texto, QStringLiteral("Não foi possível fazer a conexão. Tente novamente."));
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     QCOMPARE(j->principal()->state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_frmmain_ciclo::seguimentoDeSessaoEncerrada_data()
+{
+    QTest::addColumn<QString>("resposta");
+    QTest::newRow("aviso do login aceito") << QStringLiteral("aviso");
+    QTest::newRow("login recusado") << QStringLiteral("recusa");
+    QTest::newRow("resposta de login ilegivel") << QStringLiteral("ilegivel");
+    QTest::newRow("recusa na conexao temporaria") << QStringLiteral("temporaria");
+    QTest::newRow("comando recusado") << QStringLiteral("comando");
+}
+
+// A reply queues what it asks for (its boxes, the end of its login) until the readers are done,
+// and the request connection is lost right after the reply, before that runs. The loss ends the
+// session; what the ended session queued does nothing: the loss's box is the only one, and the
+// login is not ended a second time ("Login cancelado" is not written).
+void tst_frmmain_ciclo::seguimentoDeSessaoEncerrada()
+{
+    QFETCH(QString, resposta);
+    servidorTeste& p = m_central->principal();
+    const bool duranteOLogin = resposta == QLatin1String("aviso") || resposta == QLatin1String("recusa") ||
+                               resposta == QLatin1String("ilegivel");
+    if (resposta == QLatin1String("aviso"))
+        p.roteiro('L', 1, {S::ack(C::blocoLogin(7, QStringLiteral("Manutenção às 22h")))});
+    else if (resposta == QLatin1String("recusa"))
+        p.roteiro('L', 1, {S::nack(QStringLiteral("recusado"))});
+    else if (resposta == QLatin1String("ilegivel"))
+        p.roteiro('L', 1, {S::ack(P::bloco({P::u16(0, 7)}))});
+    else if (resposta == QLatin1String("temporaria"))
+        m_central->temporaria().roteiro(
+            'R', 85, {S::bruta(P::quadro('N', 1, 0, S::nack(QStringLiteral("sessao desconhecida")).corpo))});
+    else
+        p.roteiro('C', 2, {S::nack(QStringLiteral("negado"))});
+
+    GravadorInterface ui;
+    QObject contexto;
+    frmMain* janela = nullptr;
+    bool tratada = resposta == QLatin1String("temporaria"); // its only frame is the refusal
+    bool perdida = false;
+    bool depois = false;
+    // Once the connection's reader has handled the reply and unwound (its own slot comes first),
+    // the request connection is lost: the loss is announced at once, before anything that waits
+    // for the readers. The mark waits for the readers after the reply's follow-up: once it is
+    // set, that follow-up has run or has been dropped.
+    auto perderDepoisDe = [&](tcpClient* c) {
+        connect(c, &QIODevice::channelReadyRead, &contexto, [&, c] {
+            if (perdida || !tratada || tcpClient::leiturasAtivas() > 0 || c->bytesAvailable() > 0)
+                return;
+            perdida = true;
+            janela->principal()->abortarConexao(QAbstractSocket::RemoteHostClosedError, QStringLiteral("perdida"));
+            QTimer::singleShot(10, &contexto, [&] {
+                InterfaceUsuario::depoisDasLeituras(&contexto, [&] { depois = true; });
+            });
+        });
+    };
+    auto j = abrir(ui, !duranteOLogin, [&](frmMain* jan) {
+        janela = jan;
+        if (resposta != QLatin1String("temporaria"))
+            perderDepoisDe(jan->principal());
+        comandos* d = jan->dispatcher();
+        auto marcar = [&] { tratada = true; };
+        if (resposta == QLatin1String("aviso"))
+            connect(d, &comandos::loginAceito, &contexto, marcar);
+        else if (resposta == QLatin1String("recusa"))
+            connect(d, &comandos::loginRecusado, &contexto, marcar);
+        else if (resposta == QLatin1String("ilegivel"))
+            connect(d, &comandos::loginFinalizado, &contexto, marcar);
+        else if (resposta == QLatin1String("comando"))
+            connect(d, &comandos::comandoRecusado, &contexto, marcar);
+    });
+    const int caixasAntes = ui.mensagens.size();
+    if (resposta == QLatin1String("temporaria")) {
+        QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
+        j->report(j.get());
+        QVERIFY(j->temporaria());
+        perderDepoisDe(j->temporaria());
+    } else if (resposta == QLatin1String("comando")) {
+        QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
+        j->principal()->bloquear(j.get(), m_frota.veiculos.at(0).veioid);
+    }
+    ESPERAR_VERDADE(depois);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    // The connection's own pop-up of an unreadable reply is the window's and may come on its timer.
+    QStringList caixas = ui.titulos().mid(caixasAntes);
+    caixas.removeAll(QStringLiteral("Resposta inesperada do servidor"));
+    QCOMPARE(caixas, QStringList{QStringLiteral("Falha na conexão")});
+    QVERIFY(!linhasDoca(j.get()).contains(QStringLiteral("Login cancelado")));
+}
+
+// A connection the session connects is the session's: the logoff ends it.
+void tst_frmmain_ciclo::conexaoConectadaPelaSessao()
+{
+    GravadorInterface ui;
+    auto j = abrir(ui);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
+    auto* c = new tcpClient(j.get(), &m_conf, j->dispatcher(), tcpClient::TEMPORARIA);
+    c->setServPorta(QStringLiteral("127.0.0.1"), m_central->porta());
+    bool conectada = false;
+    j->sessao()->conectarEDepois(c, [&] { conectada = true; });
+    ESPERAR_VERDADE(conectada);
+    ui.respostasBotao.enqueue(0);
+    j->logar();
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QCOMPARE(c->state(), QAbstractSocket::UnconnectedState);
 }
 
 // Off: no file and no 258. On: the first login sends empty texts and zeros; after a logoff the

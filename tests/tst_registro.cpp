@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -76,6 +77,7 @@ private slots:
     void caixasDepoisDasLeituras();
     void posicoesComCaixaAberta();
     void popupDentroDeUmaCaixa();
+    void loginEntreDoisQuadros();
     void conexaoTemporariaSemResposta_data();
     void conexaoTemporariaSemResposta();
     void recusaDeRequisicaoGrande();
@@ -381,6 +383,38 @@ void tst_registro::popupDentroDeUmaCaixa()
     InterfaceUsuario::instalar(&s.prompts());
     QCOMPARE(popupsNaCaixa, 0);
     QCOMPARE(ui.titulos(), (QStringList{QStringLiteral("Aviso do servidor"), QStringLiteral("Caixa do operador")}));
+}
+
+// A logoff and a login clicked between two frames of the events connection: the reader beneath
+// reads a live connection before the logoff and an ended one after it, so the login that follows
+// is not logged as started under a reader, and it completes.
+void tst_registro::loginEntreDoisQuadros()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmMain* j = s.janela();
+    QTemporaryDir pasta;
+    const QString log = pasta.filePath(QStringLiteral("login.log"));
+    bool vivaAntes = false;
+    bool vivaDepois = true;
+    QVERIFY(s.entreQuadrosDosEventos([&] {
+        vivaAntes = tcpClient::leituraDeConexaoViva();
+        s.prompts().respostasBotao.enqueue(0);
+        j->logar();
+        vivaDepois = tcpClient::leituraDeConexaoViva();
+        SDebug::instancia().iniciaDebug(255, log);
+        s.responderLogin();
+        j->logar();
+        SDebug::instancia().iniciaDebug(0, QString());
+    }));
+    QVERIFY(vivaAntes);
+    QVERIFY(!vivaDepois);
+    ESPERAR_IGUAL(j->getEstadoLogin(), int(frmMain::LOGADO));
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray linhas = f.readAll();
+    QVERIFY(linhas.contains("iniciarLogin()"));
+    QVERIFY(!linhas.contains(QStringLiteral("login iniciado sob a leitura").toUtf8()));
 }
 
 void tst_registro::conexaoTemporariaSemResposta_data()
