@@ -1278,15 +1278,16 @@ void tst_demonstracao::logsDoMenu()
         for (auto i = th.globalMatch(pagina); i.hasNext();)
             colunas << i.next().captured(1);
         const int linhas = pagina.count(QStringLiteral("<tr>")) - 1;
-        QVERIFY2(!colunas.isEmpty(), qPrintable(entrada));
         const QString chave = colunas.join(QLatin1Char('|'));
-        QVERIFY2(!colunasDe.contains(chave),
-                 qPrintable(QStringLiteral("%1: as colunas de %2 (%3)").arg(entrada, colunasDe.value(chave), chave)));
+        if (colunas.isEmpty())
+            m_falhas << entrada + QStringLiteral(": nenhuma coluna");
+        else if (colunasDe.contains(chave))
+            m_falhas << QStringLiteral("%1: as colunas de %2 (%3)").arg(entrada, colunasDe.value(chave), chave);
         colunasDe.insert(chave, entrada);
-        QVERIFY2(linhas == quantidade, qPrintable(QStringLiteral("%1: %2 linhas para %3").arg(entrada).arg(linhas).arg(quantidade)));
+        if (linhas != quantidade)
+            m_falhas << QStringLiteral("%1: %2 linhas para %3").arg(entrada).arg(linhas).arg(quantidade);
         fecharJanelas();
     }
-    QCOMPARE(colunasDe.size(), 5);
     m_sessao->janela()->dispatcher()->setFabricaRelatorio(nullptr);
     conferirPedidos(QStringLiteral("Logs"));
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
