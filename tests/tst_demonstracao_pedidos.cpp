@@ -38,8 +38,8 @@ const QHash<quint16, QString>& semPedidoProprio()
 
 // Requests a window sends that the sample does not answer yet: each is an expected failure of the
 // check until the sample answers it (an answer makes its row fail, so that it leaves this list).
-const QSet<quint16> kAindaSemResposta = {58,  64,  70,  78,  80,  81,  82,  90,  121, 144,
-                                          170, 176, 178, 218, 235, 236, 346, 377, 450, 454};
+const QSet<quint16> kAindaSemResposta = {64,  70,  78,  80,  81,  82,  90,  121, 144,
+                                          170, 176, 178, 218, 235, 236, 450, 454};
 
 // Codes the program sends over the temporary connection that a report handshake opens.
 const QSet<quint16> kPelaTemporaria = {106, 124, 144, 386};
@@ -208,6 +208,10 @@ void tst_demonstracao_pedidos::respostasLidas_data()
         << 403 << F([](tcpClient* c, QObject* s) { c->associarGruposVeiculosLogin(s, 5, {70, 71}); });
     QTest::newRow("393 logins antes de excluir um grupo")
         << 393 << F([](tcpClient* c, QObject* s) { c->checkLoginsAntesDeExcluir(s, 72); });
+    for (int codigo : {58, 346, 377})
+        QTest::addRow("%d lista", codigo) << codigo << F([codigo](tcpClient* c, QObject* s) {
+            c->getInfoSemParametro(s, quint16(codigo));
+        });
     QTest::newRow("274 ícones dos veículos")
         << 274 << F([](tcpClient* c, QObject* s) { c->configurarCorIconeVeiculos(s, 1, {1000}); });
 }

@@ -994,6 +994,16 @@ void centralDemonstracao::roteirizarCadastros()
                             {P::bloco({P::u32(0, 71), P::utf8(1, QStringLiteral("GRÃOS"))}),
                              P::bloco({P::u32(0, 72), P::utf8(1, QStringLiteral("FRIGORÍFICOS"))})}))});
     s.roteiro('C', 402, {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 70), P::utf8(1, QStringLiteral("LEITE"))})}))});
+    // A vehicle's notes: the same two for every vehicle; the Movira notifications asked at once
+    // (none, as those not yet concluded); the vehicles of the panic-test report (none in a test).
+    s.roteiro('C', 58, {servidorTeste::ack(cargaTeste::blocoArrays(
+                           {P::bloco({P::latin1(0, QStringLiteral("Trocar óleo na próxima parada")),
+                                      P::latin1(1, QStringLiteral("01/02/2026 08:00:00")), P::latin1(2, QStringLiteral("ana"))}),
+                            P::bloco({P::latin1(0, QStringLiteral("Motorista avisado do desvio")),
+                                      P::latin1(1, QStringLiteral("01/02/2026 10:30:00")),
+                                      P::latin1(2, QStringLiteral("bruno"))})}))});
+    s.roteiro('C', 377, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
+    s.roteiro('C', 346, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     // Before a vehicle group is deleted: whether a login sees it (1) or none does (2).
     s.roteiro('C', 393, {});
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
