@@ -208,6 +208,15 @@ void tst_demonstracao_pedidos::respostasLidas_data()
         << 403 << F([](tcpClient* c, QObject* s) { c->associarGruposVeiculosLogin(s, 5, {70, 71}); });
     QTest::newRow("393 logins antes de excluir um grupo")
         << 393 << F([](tcpClient* c, QObject* s) { c->checkLoginsAntesDeExcluir(s, 72); });
+    QTest::newRow("59 novo login") << 59 << F([](tcpClient* c, QObject* s) {
+        c->inserirLogin(s, QStringLiteral("marcia"), QStringLiteral("Marcia Antunes"),
+                        QStringLiteral("marcia@transportes.com"), QStringLiteral("senha"), 0x1F0000E1ull, 0x8C3, 0);
+    });
+    QTest::newRow("66 login editado") << 66 << F([](tcpClient* c, QObject* s) {
+        c->atualizarLogin(s, 7, QStringLiteral("Carla Dias Moura"), QStringLiteral("carla@transportes.com"),
+                          QStringLiteral("senha"), 0x1F0000E1ull, 0x8C3, 0);
+    });
+    QTest::newRow("61 login excluído") << 61 << F([](tcpClient* c, QObject* s) { c->excluirLogin(s, 8); });
     for (int codigo : {58, 346, 377})
         QTest::addRow("%d lista", codigo) << codigo << F([codigo](tcpClient* c, QObject* s) {
             c->getInfoSemParametro(s, quint16(codigo));
