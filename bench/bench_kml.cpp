@@ -7,10 +7,13 @@
 // Beside it, the plain build: every vehicle read on its own, then its client, position and
 // occurrences one query each, the document made by string concatenation.
 // The cache read is also timed alone, in the feed's slices: the whole read and its longest slice.
-// The two fleets are printed side by side with the ratio of N's figure to 10,000's.
+// The two fleets are printed side by side with the ratio of N's figure to 10,000's, and beside them
+// a third fleet of N vehicles that all share one plate, the empty one (a fleet whose plates are not
+// filled in), with the ratio of its figure to that of N distinct plates.
 // Aims (Release): the GET's median at most 30 ms at 10,000 vehicles, and for N at most N / 10,000
 // + 1 times that of 10,000 in the same run (6 times at 50,000: it grows with the fleet, not
-// faster); no step of the event loop over 50 ms during a GET.
+// faster); with equal plates at most 1.5 times that of N distinct plates; no step of the event
+// loop over 50 ms during a GET.
 //
 //   bench_kml [N]      (default 50000)
 #include "cliconf.h"
@@ -87,14 +90,16 @@ QByteArray documentoIngenuo(cliConf& conf)
     return bytes;
 }
 
-void encher(cliConf& conf, int n)
+// n vehicles with distinct plates, or all with the empty one.
+void encher(cliConf& conf, int n, bool placasIguais)
 {
     conf.iniciarTransacao();
     for (int c = 0; c < qMax(1, n / 40); ++c)
         conf.insCliente(quint32(2000 + c), QStringLiteral("Cliente São %1").arg(c), QStringLiteral("11 5555"),
                         QStringLiteral("Rua A"));
     for (int i = 1; i <= n; ++i) {
-        conf.insVeiculo(quint32(i), quint32(2000 + i % qMax(1, n / 40)), QStringLiteral("PLC%1").arg(i, 5, 10, QLatin1Char('0')),
+        conf.insVeiculo(quint32(i), quint32(2000 + i % qMax(1, n / 40)),
+                        placasIguais ? QStringLiteral("") : QStringLiteral("PLC%1").arg(i, 5, 10, QLatin1Char('0')),
                         QStringLiteral("Modelo"), QStringLiteral("Branco"), QStringLiteral("Caminh\u00e3o %1").arg(i), 1, 2,
                         235, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1, QStringLiteral("rota"),
                         QStringLiteral("nota1"), QStringLiteral("nota2"), QStringLiteral("descr1"), QStringLiteral("descr2"),
@@ -190,7 +195,7 @@ struct figuras
 };
 
 // Every figure of one fleet of n vehicles, in a cache of its own; false when the feed failed.
-bool medir(int n, figuras* r)
+bool medir(int n, bool placasIguais, figuras* r)
 {
     r->veiculos = n;
     cliConf conf;
@@ -199,7 +204,7 @@ bool medir(int n, figuras* r)
         std::fprintf(stderr, "cache: %s\n", qPrintable(erro));
         return false;
     }
-    encher(conf, n);
+    encher(conf, n, placasIguais);
     miniServidor feed(nullptr, &conf);
     // Where the time goes: the cache read alone, in the feed's slices of 1,000 vehicles (the whole
     // read, and its longest slice: one step of the event loop), then the whole document without HTTP.
@@ -260,33 +265,39 @@ int main(int argc, char** argv)
     const int n = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 50000;
     QTemporaryDir pasta;
     QDir::setCurrent(pasta.path());
-    figuras a, b;
-    if (!medir(10000, &a) || !medir(n, &b))
+    figuras a, b, c;
+    if (!medir(10000, false, &a) || !medir(n, false, &b) || !medir(n, true, &c))
         return 1;
 
     // The fleet grows n / 10,000 times: a figure that grows with it stays within that ratio.
     const double escala = n / 10000.0;
     const double limiteRazao = escala + 1;
-    std::printf("\n%d and %d vehicles, 3 occurrences each; %d is %.1f times 10000\n", a.veiculos, b.veiculos,
-                b.veiculos, escala);
-    std::printf("%-36s %12d %12d %8s   %s\n", "", a.veiculos, b.veiculos, "ratio", "aim");
-    auto linha = [](const char* nome, double x, double y, const char* alvo) {
-        std::printf("%-36s %9.1f ms %9.1f ms %7.1fx   %s\n", nome, x, y, y / x, alvo);
+    const double limiteIguais = 1.5;
+    std::printf("\n%d and %d vehicles, 3 occurrences each; %d is %.1f times 10000; then %d with one plate, the empty one\n",
+                a.veiculos, b.veiculos, b.veiculos, escala, c.veiculos);
+    std::printf("%-36s %12d %12d %8s %12s %8s   %s\n", "", a.veiculos, b.veiculos, "ratio", "equal", "ratio", "aim");
+    auto linha = [&](const char* nome, double x, double y, double z, const char* alvo) {
+        std::printf("%-36s %9.1f ms %9.1f ms %7.1fx %9.1f ms %7.1fx   %s\n", nome, x, y, y / x, z, z / y, alvo);
     };
-    linha("cache read in slices of 1,000", a.consulta, b.consulta, "");
-    linha("  its longest slice", a.fatiaMaior, b.fatiaMaior, "");
-    linha("document without HTTP", a.documento, b.documento, "");
-    linha("plain build, once", a.ingenuo, b.ingenuo, "");
-    linha("GET best", a.getMelhor, b.getMelhor, "");
+    linha("cache read in slices of 1,000", a.consulta, b.consulta, c.consulta, "");
+    linha("  its longest slice", a.fatiaMaior, b.fatiaMaior, c.fatiaMaior, "");
+    linha("document without HTTP", a.documento, b.documento, c.documento, "");
+    linha("plain build, once", a.ingenuo, b.ingenuo, c.ingenuo, "");
+    linha("GET best", a.getMelhor, b.getMelhor, c.getMelhor, "");
     char alvo[160];
-    std::snprintf(alvo, sizeof alvo, "10000: <= 30 ms; %d: <= %.0fx the 10000 median", b.veiculos, limiteRazao);
-    linha("GET median", a.getMediana, b.getMediana, alvo);
-    linha("longest event-loop step: median", a.passoMediana, b.passoMediana, "<= 50 ms");
-    linha("longest event-loop step: worst", a.passoPior, b.passoPior, "<= 50 ms");
-    std::printf("%-36s %12lld %12lld bytes\n", "answer", static_cast<long long>(a.bytes), static_cast<long long>(b.bytes));
+    std::snprintf(alvo, sizeof alvo, "10000: <= 30 ms; %d: <= %.0fx the 10000 median; equal: <= %.1fx", b.veiculos,
+                  limiteRazao, limiteIguais);
+    linha("GET median", a.getMediana, b.getMediana, c.getMediana, alvo);
+    linha("longest event-loop step: median", a.passoMediana, b.passoMediana, c.passoMediana, "<= 50 ms");
+    linha("longest event-loop step: worst", a.passoPior, b.passoPior, c.passoPior, "<= 50 ms");
+    std::printf("%-36s %12lld %12lld %8s %12lld bytes\n", "answer", static_cast<long long>(a.bytes),
+                static_cast<long long>(b.bytes), "", static_cast<long long>(c.bytes));
     const bool razao = b.getMediana <= limiteRazao * a.getMediana;
-    const bool passo = a.passoPior <= 50 && b.passoPior <= 50;
-    std::printf("GET median %s (%.1fx); longest step %s\n", razao ? "within its aim" : "OVER its aim",
-                b.getMediana / a.getMediana, passo ? "within its aim" : "OVER its aim");
+    const bool iguais = c.getMediana <= limiteIguais * b.getMediana;
+    const bool passo = a.passoPior <= 50 && b.passoPior <= 50 && c.passoPior <= 50;
+    std::printf("GET median %s (%.1fx); equal plates %s (%.2fx); longest step %s\n",
+                razao ? "within its aim" : "OVER its aim", b.getMediana / a.getMediana,
+                iguais ? "within its aim" : "OVER its aim", c.getMediana / b.getMediana,
+                passo ? "within its aim" : "OVER its aim");
     return 0;
 }

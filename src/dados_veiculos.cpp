@@ -819,9 +819,14 @@ QVector<veiculoKml> dados::getVeiculosKml(cursorVeiculoKml& cursor, int quantos)
     static const QString semPlaca = QStringLiteral(ORVAN_VEICULOS_KML(
         "where v.veiplaca is null and v.rowid > :linha order by v.rowid limit :quantos"));
     // Every plate is a text (the column's affinity) or a blob, and sorts from the empty text on.
-    static const QString comPlaca = QStringLiteral(ORVAN_VEICULOS_KML(
-        "where v.veiplaca >= :placa and (v.veiplaca > :placa or v.rowid > :linha) "
-        "order by v.veiplaca, v.rowid limit :quantos"));
+    // The cursor's plate is read on in two seeks, each straight to its first row: the rest of the
+    // cursor's own run of equal plates (many vehicles may share a plate, or have an empty one),
+    // then the plates after it. One seek for both would walk the run from its start at every
+    // slice.
+    static const QString mesmaPlaca = QStringLiteral(ORVAN_VEICULOS_KML(
+        "where v.veiplaca = :placa and v.rowid > :linha order by v.veiplaca, v.rowid limit :quantos"));
+    static const QString placasSeguintes = QStringLiteral(ORVAN_VEICULOS_KML(
+        "where v.veiplaca > :placa order by v.veiplaca, v.rowid limit :quantos"));
     QVector<veiculoKml> lista;
     if (quantos <= 0)
         return lista;
@@ -870,8 +875,17 @@ QVector<veiculoKml> dados::getVeiculosKml(cursorVeiculoKml& cursor, int quantos)
         cursor.placa = QStringLiteral("");
         cursor.linha = -1;
     }
-    Resultado r = executar(comPlaca,
-                           {{":placa", cursor.placa}, {":linha", cursor.linha}, {":quantos", quantos - lista.size()}},
+    {
+        Resultado r = executar(mesmaPlaca,
+                               {{":placa", cursor.placa}, {":linha", cursor.linha}, {":quantos", quantos - lista.size()}},
+                               kErroVeiculo, "dados::getVeiculosKml");
+        if (!r)
+            return lista;
+        ler(r);
+    }
+    if (lista.size() == quantos)
+        return lista;
+    Resultado r = executar(placasSeguintes, {{":placa", cursor.placa}, {":quantos", quantos - lista.size()}},
                            kErroVeiculo, "dados::getVeiculosKml");
     if (r)
         ler(r);

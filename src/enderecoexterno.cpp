@@ -5,28 +5,124 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QHash>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
-enderecoExterno::abridor& abridorAtual()
+QString& programaInstalado()
 {
-    static enderecoExterno::abridor a;
-    return a;
+    static QString p;
+    return p;
+}
+
+int& emCurso()
+{
+    static int n = 0;
+    return n;
+}
+
+// Counts the ends of logins: an opener started before the last one tells nothing.
+quint64& geracao()
+{
+    static quint64 g = 0;
+    return g;
+}
+
+// One address handed to an opener program, from its start until its end has been told (or
+// forgotten).
+struct abertura
+{
+    QPointer<QWidget> pai;
+    QString titulo;
+    QUrl url;
+    quint64 geracaoInicio = geracao();
+
+    abertura(QWidget* p, const QString& t, const QUrl& u) : pai(p), titulo(t), url(u) { ++emCurso(); }
+    // False once the login it was started in has ended.
+    bool lembrada() const { return geracaoInicio == geracao() && pai; }
+    ~abertura() { --emCurso(); }
+    Q_DISABLE_COPY(abertura)
+};
+
+// The opener programs running. They are no window's children: closing a window must not kill the
+// browser an opener may still be running in the foreground; each goes when its program ends.
+QHash<QProcess*, std::shared_ptr<abertura>>& correntes()
+{
+    static QHash<QProcess*, std::shared_ptr<abertura>> c;
+    return c;
+}
+
+// The program that opens addresses on this desktop; empty where the platform opens them itself and
+// says at once whether it did.
+QString programaAbridor()
+{
+    if (!programaInstalado().isEmpty())
+        return programaInstalado();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without it Qt looks for a browser of its own, and says at once when it finds none.
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+#else
+    return QString();
+#endif
+}
+
+void avisar(QWidget* pai, const QString& titulo, const QUrl& url)
+{
+    // The address may carry what the person typed: the log names only its kind.
+    SLOG("enderecoExterno::abrir", SDebug::ERRO, " %s%s\n", "nada abriu o endereco, esquema: ",
+         qPrintable(url.scheme()));
+    InterfaceUsuario::aviso(pai, titulo, enderecoExterno::textoFalha(url));
+}
+
+void terminou(QProcess* p, bool falhou)
+{
+    const std::shared_ptr<abertura> a = correntes().take(p);
+    p->deleteLater();
+    if (!a || !falhou || !a->lembrada())
+        return;
+    // The box opens from the event loop, outside every reader in the middle of a frame.
+    InterfaceUsuario::depoisDasLeituras(a->pai, [a] {
+        if (a->lembrada())
+            avisar(a->pai, a->titulo, a->url);
+    });
 }
 
 } // namespace
 
 bool enderecoExterno::abrir(QWidget* pai, const QString& titulo, const QUrl& url)
 {
-    const enderecoExterno::abridor& a = abridorAtual();
-    if (a ? a(url) : QDesktopServices::openUrl(url))
-        return true;
-    // The address may carry what the person typed: the log names only its kind.
-    SLOG("enderecoExterno::abrir", SDebug::ERRO, " %s%s\n", "nada abriu o endereco, esquema: ",
-         qPrintable(url.scheme()));
-    InterfaceUsuario::aviso(pai, titulo, textoFalha(url));
-    return false;
+    const QString programa = programaAbridor();
+    if (programa.isEmpty()) {
+        if (QDesktopServices::openUrl(url))
+            return true;
+        avisar(pai, titulo, url);
+        return false;
+    }
+    auto* p = new QProcess;
+    correntes().insert(p, std::make_shared<abertura>(pai, titulo, url));
+    // The address is the program's one argument, never read by a shell.
+    p->setProgram(programa);
+    p->setArguments({url.toString(QUrl::FullyEncoded)});
+    // What the opener and the program it starts write goes where ours goes: a pipe nobody reads
+    // would stop a browser that writes much.
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError erro) {
+        if (erro == QProcess::FailedToStart)
+            terminou(p, true);
+    });
+    QObject::connect(p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), p,
+                     [p](int codigo, QProcess::ExitStatus estado) {
+                         terminou(p, estado != QProcess::NormalExit || codigo != 0);
+                     });
+    p->start(QIODevice::ReadOnly);
+    return true;
 }
 
 QString enderecoExterno::textoFalha(const QUrl& url)
@@ -38,7 +134,17 @@ QString enderecoExterno::textoFalha(const QUrl& url)
         .arg(url.toString(QUrl::FullyEncoded));
 }
 
-void enderecoExterno::instalar(abridor a)
+int enderecoExterno::aberturasEmCurso()
 {
-    abridorAtual() = std::move(a);
+    return emCurso();
+}
+
+void enderecoExterno::esquecerAberturas()
+{
+    ++geracao();
+}
+
+void enderecoExterno::instalarPrograma(const QString& programa)
+{
+    programaInstalado() = programa;
 }

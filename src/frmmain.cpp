@@ -304,10 +304,12 @@ void frmMain::iniciarLogin(int logar)
     m_sessao = new sessaoLogin(this, conf);
     m_sessao->adotar(tcpClientPrincipal);
     m_sessao->adotar(tcpClientEventos);
-    // A feed document under way reads this session's fleet: it ends with the session.
+    // A feed document under way reads this session's fleet: it ends with the session. So do the
+    // answers of the desktop's openers this session started (chat, globe viewer, report links).
     connect(m_sessao, &sessaoLogin::terminou, this, [this] {
         if (servidorKml)
             servidorKml->recomecarDocumento();
+        enderecoExterno::esquecerAberturas();
     });
     // A failed connect is announced by the connection's conexaoPerdida. This wait is outside every
     // live connection's reader: a login starts logged out, and the end of the last session ended

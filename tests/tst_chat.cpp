@@ -3,9 +3,9 @@
 // rewriting the query, and what the fields accept.
 #include "frmchatlogin.h"
 #include "gravadorinterface.h"
+#include "programaabridorteste.h"
 #include "sessaoteste.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,16 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Records every address the desktop is asked to open.
-class registroEnderecos : public QObject
-{
-    Q_OBJECT
-public:
-    QStringList abertos;
-public slots:
-    void abrir(const QUrl& url) { abertos << QString::fromLatin1(url.toEncoded()); }
-};
 
 const QString kGeral = enderecosChat::modelo(false);
 const QString kArgentina = enderecosChat::modelo(true);
@@ -48,8 +38,6 @@ class tst_chat : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void enderecos();
@@ -74,25 +62,14 @@ private:
         filho<QPushButton>(w, "btnOk")->click();
     }
 
-    registroEnderecos m_registro;
+    // Notes every address handed to the desktop's opener.
+    programaAbridorTeste m_registro;
     std::unique_ptr<sessaoTeste> m_sessao;
 };
 
-void tst_chat::initTestCase()
-{
-    for (const char* esquema : {"http", "https", "file", "ftp"})
-        QDesktopServices::setUrlHandler(QLatin1String(esquema), &m_registro, "abrir");
-}
-
-void tst_chat::cleanupTestCase()
-{
-    for (const char* esquema : {"http", "https", "file", "ftp"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(esquema));
-}
-
 void tst_chat::init()
 {
-    m_registro.abertos.clear();
+    m_registro.limpar();
     m_sessao = std::make_unique<sessaoTeste>();
     QVERIFY(m_sessao->logar());
     QVERIFY(janela());
@@ -131,7 +108,7 @@ void tst_chat::enderecos()
         {"só http e https", QStringLiteral("file:///tmp/chat?ci=$(NOME)"), "Ana", "", 1, QString()},
     };
     for (const auto& c : casos) {
-        m_registro.abertos.clear();
+        m_registro.limpar();
         cliConf semLogin;
         cliConf* conf = &m_sessao->conf();
         if (c.login == 0)
@@ -140,7 +117,7 @@ void tst_chat::enderecos()
             conf->setGerenciadora(c.login == 2);
         frmChatLogin w(m_sessao->janela(), c.modelo, conf);
         entrar(&w, QString::fromUtf8(c.nome), QString::fromUtf8(c.placa));
-        QCOMPARE(m_registro.abertos, c.esperado.isEmpty() ? QStringList() : QStringList{c.esperado});
+        QCOMPARE(m_registro.aoFim(), c.esperado.isEmpty() ? QStringList() : QStringList{c.esperado});
         QVERIFY2(!w.isVisible(), c.caso);
     }
 }
@@ -160,17 +137,17 @@ void tst_chat::valoresDoServidor()
         {"a=b&ci=x", "a%3Db%26ci%3Dx"},
     };
     for (const auto& c : casos) {
-        m_registro.abertos.clear();
+        m_registro.limpar();
         entrar(janela(), QStringLiteral("Ana"), QString::fromUtf8(c.placa));
-        QCOMPARE(m_registro.abertos.size(), 1);
-        const QUrl url(m_registro.abertos.first());
+        QCOMPARE(m_registro.aoFim().size(), 1);
+        const QUrl url(m_registro.aoFim().first());
         QStringList chaves;
         for (const auto& par : QUrlQuery(url).queryItems())
             chaves << par.first;
         QCOMPARE(chaves, QStringList({"ci", "servico", "da", "css", "notif"}));
         QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("servico")), QStringLiteral("Quenzil"));
-        QVERIFY2(m_registro.abertos.first().contains(QStringLiteral("&da=") + QLatin1String(c.da) + QStringLiteral("&css=")),
-                 qPrintable(m_registro.abertos.first()));
+        QVERIFY2(m_registro.aoFim().first().contains(QStringLiteral("&da=") + QLatin1String(c.da) + QStringLiteral("&css=")),
+                 qPrintable(m_registro.aoFim().first()));
         QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("da"), QUrl::FullyDecoded), QString::fromUtf8(c.placa));
     }
 }
@@ -185,12 +162,12 @@ void tst_chat::nomeObrigatorio()
     filho<QPushButton>(w, "btnOk")->click();
     QCOMPARE(filho<QLabel>(w, "lblMsgError")->text(), QStringLiteral("O Campo Nome é Obrigatório!"));
     QVERIFY(w->isVisible());
-    QVERIFY(m_registro.abertos.isEmpty());
+    QVERIFY(m_registro.aoFim().isEmpty());
     QVERIFY(filho<QWidget>(w, "gbxLogin")->isEnabled());
     QVERIFY(!filho<QWidget>(w, "pnlChat")->isVisible());
     filho<QPushButton>(w, "btnCancelar")->click();
     QVERIFY(!w->isVisible());
-    QVERIFY(m_registro.abertos.isEmpty());
+    QVERIFY(m_registro.aoFim().isEmpty());
 }
 
 // Opened from the table with a plate, then from "Chat-Online": plate and name empty again.

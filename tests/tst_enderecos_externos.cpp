@@ -1,10 +1,14 @@
 // Addresses and files handed to the desktop through the real main window: the chat's address and
-// the vehicles' network-link file; when nothing on the desktop opens them, the person is told with
-// the address or the file's path.
+// the vehicles' network-link file go to the desktop's opener program as its one argument; when it
+// fails (no browser, no program for the file, no opener, killed), the person is told with the
+// address or the file's path once it has ended, and not when the login it was started in is over.
 #include "enderecoexterno.h"
 #include "frmchatlogin.h"
+#include "frmmain.h"
 #include "gravadorinterface.h"
+#include "programaabridorteste.h"
 #include "sessaoteste.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -18,68 +22,116 @@ class tst_enderecosExternos : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { enderecoExterno::instalar({}); }
     void abrir_data();
     void abrir();
+    void fimDaSessao();
+
+private:
+    // Types a name in the chat window and presses "Ok"; its title.
+    static QString entrarNoChat(sessaoTeste& s)
+    {
+        auto* w = s.janela<frmChatLogin>();
+        w->mostraTelaLogin(QStringLiteral("ABC-1234"));
+        w->findChild<QLineEdit*>(QStringLiteral("edtNome"))->setText(QStringLiteral("Ana Maria"));
+        w->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        return w->windowTitle();
+    }
 };
 
 void tst_enderecosExternos::abrir_data()
 {
     QTest::addColumn<bool>("chat"); // else "&Ver veículos no Google Earth"
-    QTest::addColumn<bool>("abre"); // the desktop has a program for it
-    QTest::newRow("chat, sem navegador") << true << false;
-    QTest::newRow("chat, com navegador") << true << true;
-    QTest::newRow("Google Earth, sem programa") << false << false;
-    QTest::newRow("Google Earth, com programa") << false << true;
+    QTest::addColumn<int>("saida"); // the opener's exit status; negative: killed by that signal
+    QTest::addColumn<bool>("semPrograma"); // no opener program at all
+    QTest::newRow("chat, abre") << true << 0 << false;
+    QTest::newRow("chat, sem navegador") << true << 3 << false;
+    QTest::newRow("chat, abridor morto") << true << -9 << false;
+    QTest::newRow("chat, sem abridor") << true << 0 << true;
+    QTest::newRow("Google Earth, abre") << false << 0 << false;
+    QTest::newRow("Google Earth, sem programa") << false << 4 << false;
+    QTest::newRow("Google Earth, sem abridor") << false << 0 << true;
 }
 
 void tst_enderecosExternos::abrir()
 {
     QFETCH(bool, chat);
-    QFETCH(bool, abre);
+    QFETCH(int, saida);
+    QFETCH(bool, semPrograma);
     // The network-link file goes to the working folder: one of this test's own.
     const QString anterior = QDir::currentPath();
     QTemporaryDir pasta;
     QVERIFY(QDir::setCurrent(pasta.path()));
-    QList<QUrl> pedidos;
-    enderecoExterno::instalar([&pedidos, abre](const QUrl& url) {
-        pedidos << url;
-        return abre;
-    });
+    programaAbridorTeste abridor(saida);
+    if (semPrograma)
+        enderecoExterno::instalarPrograma(pasta.filePath(QStringLiteral("nenhum")));
     {
         sessaoTeste s;
         QVERIFY(s.logar());
         const int antes = s.prompts().mensagens.size();
         QString titulo;
         if (chat) {
-            auto* w = s.janela<frmChatLogin>();
-            QVERIFY(w);
-            w->mostraTelaLogin(QStringLiteral("ABC-1234"));
-            w->findChild<QLineEdit*>(QStringLiteral("edtNome"))->setText(QStringLiteral("Ana Maria"));
-            titulo = w->windowTitle();
-            w->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
-            QCOMPARE(pedidos.size(), 1);
-            QCOMPARE(pedidos.first().scheme(), QStringLiteral("http"));
-            QVERIFY(!w->isVisible());
+            titulo = entrarNoChat(s);
+            QVERIFY(!s.janela<frmChatLogin>()->isVisible());
         } else {
             QVERIFY(s.acionar(QStringLiteral("&Ver veículos no Google Earth")));
             titulo = QStringLiteral("Ver veículos no Google Earth");
-            QCOMPARE(pedidos.size(), 1);
-            QCOMPARE(pedidos.first().toLocalFile(), QDir(pasta.path()).absoluteFilePath("posicao_veiculos.kml"));
+        }
+        const QStringList chamadas = abridor.aoFim();
+        QUrl url;
+        if (semPrograma) {
+            QVERIFY(chamadas.isEmpty());
+            url = chat ? QUrl(QStringLiteral("http://x/?ci=Ana%20Maria"))
+                       : QUrl::fromLocalFile(QDir(pasta.path()).absoluteFilePath("posicao_veiculos.kml"));
+        } else {
+            // One call, the address its one argument.
+            QCOMPARE(chamadas.size(), 1);
+            QVERIFY2(!chamadas.first().contains(QLatin1Char('\t')), qPrintable(chamadas.first()));
+            url = QUrl(chamadas.first(), QUrl::StrictMode);
+            if (chat)
+                QCOMPARE(url.scheme(), QStringLiteral("http"));
+            else
+                QCOMPARE(url.toLocalFile(), QDir(pasta.path()).absoluteFilePath("posicao_veiculos.kml"));
         }
         const QList<GravadorInterface::Mensagem> caixas = s.prompts().mensagens.mid(antes);
-        if (abre) {
+        if (saida == 0 && !semPrograma) {
             QVERIFY(caixas.isEmpty());
         } else {
             QCOMPARE(caixas.size(), 1);
             QCOMPARE(caixas.first().titulo, titulo);
-            QCOMPARE(caixas.first().texto, enderecoExterno::textoFalha(pedidos.first()));
-            const QString onde = chat ? QStringLiteral("ci=Ana%20Maria")
-                                      : QDir::toNativeSeparators(pedidos.first().toLocalFile());
+            QCOMPARE(caixas.first().tipo, InterfaceUsuario::Tipo::Aviso);
+            const QString onde = chat ? QStringLiteral("ci=Ana%20Maria") : QDir::toNativeSeparators(url.toLocalFile());
             QVERIFY2(caixas.first().texto.contains(onde), qPrintable(caixas.first().texto));
+            if (!semPrograma)
+                QCOMPARE(caixas.first().texto, enderecoExterno::textoFalha(url));
         }
     }
     QDir::setCurrent(anterior);
+}
+
+// An opener still running when its login ends: its late failure tells nothing; the next login's
+// opener still does.
+void tst_enderecosExternos::fimDaSessao()
+{
+    programaAbridorTeste abridor(3);
+    abridor.segurar();
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    entrarNoChat(s);
+    // The window goes on while the opener runs.
+    ESPERAR_IGUAL(abridor.chamadas().size(), 1);
+    QCOMPARE(enderecoExterno::aberturasEmCurso(), 1);
+    s.janela()->logar();
+    ESPERAR_IGUAL(s.janela()->getEstadoLogin(), frmMain::DESLOGADO);
+    const int depoisDoLogout = s.prompts().mensagens.size();
+    abridor.soltar();
+    QCOMPARE(abridor.aoFim().size(), 1);
+    QCOMPARE(s.prompts().mensagens.size(), depoisDoLogout);
+
+    QVERIFY(s.relogar());
+    entrarNoChat(s);
+    QCOMPARE(abridor.aoFim().size(), 2);
+    QCOMPARE(s.prompts().mensagens.size(), depoisDoLogout + 1);
+    QCOMPARE(s.prompts().mensagens.last().texto, enderecoExterno::textoFalha(QUrl(abridor.chamadas().last())));
 }
 
 QTEST_MAIN(tst_enderecosExternos)

@@ -6,11 +6,11 @@
 #include "frotateste.h"
 #include "gravadorinterface.h"
 #include "miniservidor.h"
+#include "programaabridorteste.h"
 #include "sessaoteste.h"
 #include "testsupport.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -107,16 +107,6 @@ documentoLido lerDocumento(const QByteArray& corpo)
         d.erro = x.errorString();
     return d;
 }
-
-// Records what the desktop was asked to open.
-class abridorTeste : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> abertas;
-public slots:
-    void abrir(const QUrl& url) { abertas << url; }
-};
 
 } // namespace
 
@@ -319,12 +309,10 @@ void tst_kml::vidaDoServidor()
     QCOMPARE(servidor->getPorta(), porta);
 
     // The entry writes the network link and hands it to the desktop.
-    abridorTeste abridor;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abrir");
+    programaAbridorTeste abridor;
     QVERIFY(s.acionar(QStringLiteral("&Ver veículos no Google Earth")));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(abridor.abertas.size(), 1);
-    QCOMPARE(abridor.abertas.at(0).toLocalFile(), QDir::current().absoluteFilePath(QStringLiteral("posicao_veiculos.kml")));
+    QCOMPARE(abridor.aoFim().size(), 1);
+    QCOMPARE(QUrl(abridor.aoFim().at(0)).toLocalFile(), QDir::current().absoluteFilePath(QStringLiteral("posicao_veiculos.kml")));
     QFile link(QStringLiteral("posicao_veiculos.kml"));
     QVERIFY(link.open(QIODevice::ReadOnly));
     const QStringList linhas = QString::fromUtf8(link.readAll()).split(QLatin1Char('\n'));
@@ -340,9 +328,8 @@ void tst_kml::vidaDoServidor()
     auto* config = s.janela<frmConfig>();
     QVERIFY(config);
     config->setTempoUpdateGoogle(QTime(0, 2, 30));
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abrir");
     QVERIFY(s.acionar(QStringLiteral("&Ver veículos no Google Earth")));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(abridor.aoFim().size(), 2);
     QVERIFY(link.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(link.readAll()).split(QLatin1Char('\n')).value(9),
              QStringLiteral("<refreshInterval>150</refreshInterval>"));
@@ -372,11 +359,9 @@ void tst_kml::portaOcupada()
     };
     ESPERAR_IGUAL(caixas(), 1);
     // The entry says so again instead of writing a link to no port.
-    abridorTeste abridor;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abrir");
+    programaAbridorTeste abridor;
     QVERIFY(s.acionar(QStringLiteral("&Ver veículos no Google Earth")));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QVERIFY(abridor.abertas.isEmpty());
+    QVERIFY(abridor.aoFim().isEmpty());
     QCOMPARE(caixas(), 2);
     QVERIFY(!QFile::exists(QStringLiteral("posicao_veiculos.kml")));
     s.sair();

@@ -2,8 +2,10 @@
 // rows and their order, the link cells (opened for http and https only) and the download notice.
 #include "cargateste.h"
 #include "cliconf.h"
+#include "enderecoexterno.h"
 #include "frmrelatoriostdgerados.h"
 #include "gravadorinterface.h"
+#include "programaabridorteste.h"
 #include "protocoloteste.h"
 #include "registrojanelas.h"
 #include "sdebug.h"
@@ -11,7 +13,6 @@
 #include "tcpclient.h"
 #include "testsupport.h"
 
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -44,16 +45,6 @@ QByteArray blocoRelatorios(const QList<relatorioTeste>& lista)
                        P::latin1(4, x.inicio), P::latin1(5, x.fim), P::latin1(6, x.processamento), P::latin1(7, x.link)});
     return cargaTeste::blocoArrays(r);
 }
-
-// Records the addresses the desktop was asked to open, per scheme.
-class espiaoUrl : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> abertas;
-public slots:
-    void abrir(const QUrl& url) { abertas << url; }
-};
 
 QTableWidget* tabela(frmRelatoriosTDgerados* w)
 {
@@ -137,6 +128,7 @@ private slots:
     void vazia();
     void linhas();
     void aviso();
+    void links_data();
     void links();
 };
 
@@ -288,15 +280,20 @@ void tst_relatorios_td_gerados::aviso()
     QCOMPARE(mostrado(rotulo(t, 250)), QStringLiteral("R251"));
 }
 
-// Only http and https addresses open; the others, and one that would break out of the
-// attribute, open nothing and leave the row as it was.
+void tst_relatorios_td_gerados::links_data()
+{
+    QTest::addColumn<int>("saida"); // the desktop opener's exit status
+    QTest::newRow("abre") << 0;
+    QTest::newRow("sem navegador") << 3;
+}
+
+// Only http and https addresses go to the desktop's opener, each as its one argument; the others,
+// and one that would break out of the attribute, open nothing and leave the row as it was. When
+// the opener fails, the window says so for each address once it has ended.
 void tst_relatorios_td_gerados::links()
 {
-    espiaoUrl http, https, outros;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &http, "abrir");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &https, "abrir");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &outros, "abrir");
-    QDesktopServices::setUrlHandler(QStringLiteral("javascript"), &outros, "abrir");
+    QFETCH(int, saida);
+    programaAbridorTeste abridor(saida);
     sessaoTeste s;
     const QString a = kPeriodoIni, b = kPeriodoFim;
     const QString aspas = QStringLiteral("https://r.example/5.pdf\" onclick=\"alert(1)");
@@ -318,19 +315,25 @@ void tst_relatorios_td_gerados::links()
     }
     QCOMPARE(hrefs, (QStringList{"http://r.example/1.pdf?a=1&b=2", "HTTPS://r.example/2.pdf", "file:/etc/passwd",
                                  "javascript:alert(1)", aspas}));
-    QCOMPARE(http.abertas, (QList<QUrl>{QUrl(QStringLiteral("http://r.example/1.pdf?a=1&b=2"))}));
-    QCOMPARE(https.abertas, (QList<QUrl>{QUrl(QStringLiteral("https://r.example/2.pdf"))}));
-    QVERIFY(outros.abertas.isEmpty());
+    const QStringList abertos{"http://r.example/1.pdf?a=1&b=2", "https://r.example/2.pdf"};
+    QCOMPARE(abridor.aoFim(), abertos);
+    QStringList avisos;
+    for (const GravadorInterface::Mensagem& m : s.prompts().mensagens)
+        if (m.texto.startsWith(enderecoExterno::textoFalha(QUrl()).section(QLatin1Char('\n'), 0, 0))) {
+            QCOMPARE(m.titulo, s.janela<frmRelatoriosTDgerados>()->windowTitle());
+            avisos << m.texto;
+        }
+    if (saida == 0)
+        QVERIFY(avisos.isEmpty());
+    else
+        QCOMPARE(avisos, (QStringList{enderecoExterno::textoFalha(QUrl(abertos.at(0))),
+                                      enderecoExterno::textoFalha(QUrl(abertos.at(1)))}));
     // The row with the quote keeps its name and its id.
     QCOMPARE(mostrado(rotulo(t, 4)), QStringLiteral("E aspas"));
     t->setCurrentCell(4, 5);
     quadroTeste q;
     QVERIFY(s.aguardarPedido(451, &q));
     QCOMPARE(q.numero(0), quint64(5));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("javascript"));
 }
 
 QTEST_MAIN(tst_relatorios_td_gerados)
