@@ -216,7 +216,7 @@ void tst_demonstracao_pedidos::respostasLidas_data()
                           QStringLiteral("senha"), 0x1F0000E1ull, 0x8C3, 0);
     });
     QTest::newRow("61 login excluído") << 61 << F([](tcpClient* c, QObject* s) { c->excluirLogin(s, 8); });
-    for (int codigo : {58, 78, 80, 81, 121, 170, 176, 178, 218, 235, 236, 346, 377, 450, 454})
+    for (int codigo : {58, 78, 80, 81, 121, 144, 170, 176, 178, 218, 235, 236, 346, 377, 450, 454})
         QTest::addRow("%d lista", codigo) << codigo << F([codigo](tcpClient* c, QObject* s) {
             c->getInfoSemParametro(s, quint16(codigo));
         });
