@@ -38,8 +38,7 @@ const QHash<quint16, QString>& semPedidoProprio()
 
 // Requests a window sends that the sample does not answer yet: each is an expected failure of the
 // check until the sample answers it (an answer makes its row fail, so that it leaves this list).
-const QSet<quint16> kAindaSemResposta = {64,  70,  78,  80,  81,  82,  90,  121, 144,
-                                          170, 176, 178, 218, 235, 236, 450, 454};
+const QSet<quint16> kAindaSemResposta = {};
 
 // Codes the program sends over the temporary connection that a report handshake opens.
 const QSet<quint16> kPelaTemporaria = {106, 124, 144, 386};
@@ -217,7 +216,7 @@ void tst_demonstracao_pedidos::respostasLidas_data()
                           QStringLiteral("senha"), 0x1F0000E1ull, 0x8C3, 0);
     });
     QTest::newRow("61 login excluído") << 61 << F([](tcpClient* c, QObject* s) { c->excluirLogin(s, 8); });
-    for (int codigo : {58, 346, 377})
+    for (int codigo : {58, 78, 80, 81, 121, 144, 170, 176, 178, 218, 235, 236, 346, 377, 450, 454})
         QTest::addRow("%d lista", codigo) << codigo << F([codigo](tcpClient* c, QObject* s) {
             c->getInfoSemParametro(s, quint16(codigo));
         });

@@ -676,6 +676,12 @@ void centralDemonstracao::roteirizar()
     acoesEmbarcadasTeste::roteirizar(s);
     // The camera-image report: a search, its points, images and image requests.
     imagensTeste::roteirizar(s);
+    // The last image of a vehicle, asked over the temporary connection.
+    {
+        const QByteArray imagem = imagensTeste::png(320, 240);
+        m_central.temporaria().roteiro(
+            'C', 144, {servidorTeste::ack(imagensTeste::blocoImagem(QStringLiteral("01/03/2019 07:05:09"), imagem), imagem)});
+    }
     m_frases.frases = roteiroFrases::exemplo();
     // The area register: one area of each kind, and the stand-in area-map page on 127.0.0.1.
     if (m_paginaAreas.iniciar())
@@ -1004,6 +1010,36 @@ void centralDemonstracao::roteirizarCadastros()
                                       P::latin1(2, QStringLiteral("bruno"))})}))});
     s.roteiro('C', 377, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     s.roteiro('C', 346, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
+    // What is boarded on a vehicle now, the same for every vehicle: keypad layout "Rota Sul", point
+    // group "Clientes Zona Sul", embedded action "Abertura de baú", ZPT action "Bloqueio noturno"
+    // (boarded on 01/02/2026, its layout with that action), no AVL layout, the point layout
+    // "Entregas Sul" with its client, and no route sheet.
+    s.roteiro('C', 64, {servidorTeste::ack(P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Rota Sul"))}))});
+    s.roteiro('C', 82, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Clientes Zona Sul"))}))});
+    s.roteiro('C', 90, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Abertura de baú"))}))});
+    s.roteiro('C', 170, {servidorTeste::ack(P::bloco({P::latin1(
+                            0, QStringLiteral("<html><body><b>Bloqueio noturno</b><br>Tempo: 30</body></html>"))}))});
+    s.roteiro('C', 176, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u8(0, 'S'), P::latin1(1, QStringLiteral("01/02/2026 08:00:00"))}),
+                             P::bloco({P::latin1(0, QStringLiteral("1")), P::u32(1, 31),
+                                       P::latin1(2, QStringLiteral("Bloqueio noturno"))})}))});
+    s.roteiro('C', 121, {servidorTeste::ack(P::bloco({}))});
+    s.roteiro('C', 218, {servidorTeste::ack(cargaTeste::blocoArrays(
+                            {P::bloco({P::u32(0, 31), P::latin1(1, QStringLiteral("Entregas Sul")), P::u32(2, 502),
+                                       P::latin1(3, QStringLiteral("Cliente Norte")), P::latin1(4, QStringLiteral("6"))})}))});
+    s.roteiro('C', 454, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
+    // A point group boarded on or taken off vehicles: sent to them.
+    for (quint16 codigo : {235, 236})
+        s.roteiro('C', codigo, {servidorTeste::ack(P::bloco({P::latin1(0, QStringLiteral("Comando enviado aos veículos."))}))});
+    // A pending command cancelled; the keypad-message, operation and online-login reports of a
+    // period (none: the sample keeps no history of them); the driver and login types of the driver
+    // filters; the edition the program starts in.
+    s.roteiro('C', 70, {servidorTeste::ack(P::bloco({}))});
+    for (quint16 codigo : {78, 80, 81})
+        s.roteiro('C', codigo, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
+    s.roteiro('C', 178, {servidorTeste::ack(P::bloco({P::latin1(0, QStringLiteral("Motorista$|$Ajudante")),
+                                                       P::latin1(1, QStringLiteral("Operador$|$Supervisor"))}))});
+    s.roteiro('C', 450, {servidorTeste::ack(P::bloco({P::u32(0, 2)}))});
     // Before a vehicle group is deleted: whether a login sees it (1) or none does (2).
     s.roteiro('C', 393, {});
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
