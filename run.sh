@@ -10,9 +10,7 @@
 #   ./run.sh --qtv [qtv options]        builds qtv only and starts it
 #
 # ORVAN_BUILD=<dir> uses another build directory; ORVAN_COMPILAR=0 uses what is already built there;
-# ORVAN_DEMO_LOG=<file> keeps the development server's output there. ORVAN_DEMO_PORTA=<port> is for
-# the demo's own test, which may run while a demo holds 8515: the server takes that port (0: a free
-# one) and only then is the port written into the run's settings store.
+# ORVAN_DEMO_LOG=<file> keeps the development server's output there.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
@@ -68,7 +66,7 @@ trap terminar EXIT
 trap 'exit 130' INT TERM
 
 registro="${ORVAN_DEMO_LOG:-$temporaria/servidor.log}"
-porta_pedida="${ORVAN_DEMO_PORTA:-8515}"
+porta_pedida=8515
 
 # Who holds a local TCP port, as "PID (command)", or nothing.
 dono_porta() {
@@ -115,14 +113,10 @@ echo "Log in with any user, login and password."
 
 # The settings store of this run only: the login's names and the zone the server gives the demo
 # user (so no restart is offered); nothing of the user's own. The server address is the
-# program's own; only the demo's test, on another port, writes its port here.
+# program's own.
 mkdir -p "$temporaria/config/Calvarro" "$temporaria/trabalho"
-{
-  if [ "$porta" != 8515 ]; then
-    printf '[janConfig]\nservidor=127.0.0.1\nporta=%s\n\n' "$porta"
-  fi
-  printf '[janLogin]\nusuario=demo\nlogin=demo\n\n[regiaoIdioma]\ntimeZone=%s\n' "$fuso"
-} >"$temporaria/config/Calvarro/vendaral.conf"
+printf '[janLogin]\nusuario=demo\nlogin=demo\n\n[regiaoIdioma]\ntimeZone=%s\n' "$fuso" \
+  >"$temporaria/config/Calvarro/vendaral.conf"
 
 set +e
 # Files the program writes into its working folder (the Google Earth file, ...) go to the run's own.

@@ -2,7 +2,7 @@
 // own queue: a key sent during a frame by a small X client of the test (a second connection to
 // the display, as a person's keyboard would be) is delivered as soon as the frame ends, without
 // any further input. QTest's input goes around the window system's queue and could not show it,
-// so this test runs under Xvfb (xvfb-run); it is skipped on any other platform.
+// so this test runs under Xvfb (xvfb-run) only, and fails on any other platform.
 #include "frmmain.h"
 #include "protocoloteste.h"
 #include "sessaoteste.h"
@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#ifdef ORVAN_TESTE_X11
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -29,13 +28,11 @@ constexpr int kTeclaApertada = KeyPress;
 constexpr int kTeclaSolta = KeyRelease;
 #undef KeyPress
 #undef KeyRelease
-#endif
 
 using P = protocoloTeste;
 
 namespace {
 
-#ifdef ORVAN_TESTE_X11
 // A small X client on its own connection to the display: sends a key to a window, and a
 // mark after it (a client message of its own type), which the program's X connection receives
 // in the same order.
@@ -114,7 +111,6 @@ private:
     quint32 m_tipo;
     std::function<void()> m_aoVer;
 };
-#endif
 
 // Whether the window system delivered an Escape to any widget.
 class vigiaTecla : public QObject
@@ -136,32 +132,39 @@ class tst_entrada_retida : public QObject
     Q_OBJECT
 
 private slots:
+    void teclaDuranteQuadro_data();
     void teclaDuranteQuadro();
 };
 
-// Escape pressed while the request connection waits for the rest of a frame: the event loop
-// must not go back to waiting with the key still held once the frame has ended.
+void tst_entrada_retida::teclaDuranteQuadro_data()
+{
+    QTest::addColumn<bool>("fechar"); // the frame ends by the central closing, not by its last byte
+    QTest::newRow("ultimo byte") << false;
+    QTest::newRow("central fecha") << true;
+}
+
+// Escape pressed while the request connection waits for the rest of a frame: once the frame has
+// ended (its last byte came, or the central closed in the middle of it) the event loop must not go
+// to sleep with the key still held, for nothing but new input would wake it.
 void tst_entrada_retida::teclaDuranteQuadro()
 {
-#ifndef ORVAN_TESTE_X11
-    QSKIP("Built without the X11 client library.");
-#else
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("Needs the X window system's own event queue: runs under Xvfb (xvfb-run).");
+    QFETCH(bool, fechar);
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "needs the X window system's own event queue: runs under Xvfb (xvfb-run)");
     clienteX x;
     QVERIFY2(x.aberto(), "no X display to open a second connection to");
     sessaoTeste s;
     QVERIFY(s.logar());
     frmMain* j = s.janela();
-    QVERIFY(QTest::qWaitForWindowExposed(j));
+    QVERIFY(QTest::qWaitForWindowExposed(j, testsupport::prazoEspera()));
     const unsigned long alvo = j->winId();
     x.focar(alvo);
     ESPERAR_VERDADE(QGuiApplication::focusWindow() == j->windowHandle());
 
     vigiaTecla tecla;
     qApp->installEventFilter(&tecla);
-    // The server's keep-alive: its header now, its last byte once the key is in the program's
-    // X queue (the mark that follows it has been read there).
+    // The server's keep-alive: its header now, its end once the key is in the program's X queue
+    // (the mark that follows it has been read there).
     const QByteArray quadro = P::quadro('K', 0, 0, P::deHex("00"));
     enum { INICIO, NO_QUADRO, MARCA_ENVIADA, FIM_ENVIADO } estado = INICIO;
     QEventLoop laco;
@@ -170,7 +173,10 @@ void tst_entrada_retida::teclaDuranteQuadro()
         if (estado != MARCA_ENVIADA)
             return;
         estado = FIM_ENVIADO;
-        s.principal().enviar(quadro.mid(5));
+        if (fechar)
+            s.principal().fechar();
+        else
+            s.principal().enviar(quadro.mid(5));
     });
     qApp->installNativeEventFilter(&marca);
     QTimer passo;
@@ -186,13 +192,17 @@ void tst_entrada_retida::teclaDuranteQuadro()
             x.marca(alvo);
         }
     });
-    // The frame has ended and its reader has unwound: the next wait of the event loop must find
-    // the key delivered, for nothing but new input would wake it.
+    // Once the frame has ended and every reader has unwound, each time the event loop is about to
+    // wait: the key delivered ends the test; a wait with nothing else due is a sleep that only new
+    // input would end, with the key still held. What the end of the frame set going (the
+    // connection's loss, its queued calls) may run first.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &laco, [&] {
-        if (estado == FIM_ENVIADO && tcpClient::leiturasAtivas() == 0 && laco.isRunning()) {
-            dormiuComTecla = !tecla.entregue;
-            laco.quit();
-        }
+        if (estado != FIM_ENVIADO || tcpClient::leiturasAtivas() > 0 || !laco.isRunning())
+            return;
+        if (!tecla.entregue && QAbstractEventDispatcher::instance()->hasPendingEvents())
+            return;
+        dormiuComTecla = !tecla.entregue;
+        laco.quit();
     });
     QTimer::singleShot(testsupport::prazoEspera(), &laco, &QEventLoop::quit);
     // Not 0: a timer of 0 ms would keep the sockets from being read.
@@ -201,9 +211,8 @@ void tst_entrada_retida::teclaDuranteQuadro()
     qApp->removeNativeEventFilter(&marca);
     qApp->removeEventFilter(&tecla);
     QCOMPARE(estado, FIM_ENVIADO);
-    QVERIFY2(!dormiuComTecla, "the event loop went back to waiting with the key of the frame still held");
+    QVERIFY2(!dormiuComTecla, "the event loop went to sleep with the key of the frame still held");
     QVERIFY(tecla.entregue);
-#endif
 }
 
 QTEST_MAIN(tst_entrada_retida)

@@ -93,7 +93,7 @@ bool sessaoTeste::relogar(bool configuracao)
 
 bool sessaoTeste::aguardarLogado()
 {
-    if (testsupport::esperarAte([this] { return m_janela->getEstadoLogin() == frmMain::LOGADO; }))
+    if (testsupport::esperarAte([this] { return m_janela->getEstadoLogin() == frmMain::LOGADO; }, prazoDaFrota()))
         return true;
     qWarning("%s", qPrintable(QStringLiteral("sessaoTeste: not logged in (state %1); principal: %2; events: %3")
                                   .arg(m_janela->getEstadoLogin())

@@ -57,6 +57,9 @@ public:
     void responderLogin(bool configuracao = false);
     // Logs in again after a logoff (the login dialog answered as responderLogin does).
     bool relogar(bool configuracao = false);
+    // The bound of a wait whose work is the whole fleet (the login's load): it grows with the
+    // fleet's size.
+    int prazoDaFrota() const { return testsupport::prazoEspera(m_frota.veiculos.size()); }
 
     frmMain* janela() const { return m_janela.get(); }
     template <class T>

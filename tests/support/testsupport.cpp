@@ -27,6 +27,16 @@ int prazoEspera()
     return prazo;
 }
 
+int prazoEspera(int veiculos)
+{
+    return prazoEspera() + int(qint64(prazoEspera()) * qMax(veiculos, 0) / 10000);
+}
+
+int prazoFuncao()
+{
+    return 5 * prazoEspera();
+}
+
 bool esperarAte(const std::function<bool()>& condicao, int ms)
 {
     return QTest::qWaitFor(condicao, ms);

@@ -16,6 +16,13 @@ QString caminhoTemporario(const QString& nome);
 // when a test fails, so a busy machine never turns a slow pass into a failure. 60 s, multiplied by
 // the environment variable ORVAN_TESTE_ESCALA (a positive number) when it is set.
 int prazoEspera();
+// The bound of a wait whose work grows with the fleet it handles (a login that loads it): the shared
+// bound, and a tenth of it more for each thousand vehicles.
+int prazoEspera(int veiculos);
+// Qt's watchdog of a test function (QTEST_FUNCTION_TIMEOUT, ms): five times the shared bound, as
+// Qt's own five minutes are to 60 s; a failed wait, even one on a fleet of 20,000 vehicles, has
+// said what failed well before it.
+int prazoFuncao();
 // Runs the event loop until the condition holds, under that bound (or ms when given); false when it
 // never held. For waits outside a test function's own macros (fixtures, helpers returning bool).
 bool esperarAte(const std::function<bool()>& condicao, int ms = prazoEspera());
@@ -47,9 +54,23 @@ constexpr int ESPERA_NADA = 300;
 int erroEscritaSemEspera(const QString& fifo);
 }
 
-// Waits until the condition holds, under the shared bound; fails the test otherwise.
-#define ESPERAR_VERDADE(condicao) QTRY_VERIFY_WITH_TIMEOUT((condicao), testsupport::prazoEspera())
-#define ESPERAR_VERDADE2(condicao, mensagem) QTRY_VERIFY2_WITH_TIMEOUT((condicao), (mensagem), testsupport::prazoEspera())
-#define ESPERAR_IGUAL(valor, esperado) QTRY_COMPARE_WITH_TIMEOUT((valor), (esperado), testsupport::prazoEspera())
+// Waits until the condition holds, under the shared bound; fails the test otherwise, as soon as
+// the bound has run out (Qt's QTRY_ macros wait twice the bound again before they fail, which on a
+// slow machine outlasts the watchdog of the test function, and the failure would lose its message).
+#define ESPERAR_VERDADE(condicao)                                                                      \
+    do {                                                                                               \
+        (void)testsupport::esperarAte([&]() -> bool { return static_cast<bool>(condicao); });          \
+        QVERIFY(condicao);                                                                             \
+    } while (false)
+#define ESPERAR_VERDADE2(condicao, mensagem)                                                           \
+    do {                                                                                               \
+        (void)testsupport::esperarAte([&]() -> bool { return static_cast<bool>(condicao); });          \
+        QVERIFY2(condicao, mensagem);                                                                  \
+    } while (false)
+#define ESPERAR_IGUAL(valor, esperado)                                                                 \
+    do {                                                                                               \
+        (void)testsupport::esperarAte([&]() -> bool { return (valor) == (esperado); });                \
+        QCOMPARE(valor, esperado);                                                                     \
+    } while (false)
 
 #endif
