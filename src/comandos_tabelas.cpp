@@ -2,6 +2,7 @@
 // texts, and which handler each table holds for each code.
 
 #include "comandos.h"
+#include "comandos_tabelas.h"
 
 #include <cstring>
 
@@ -816,4 +817,10 @@ bool comandos::tratadorDisponivel(char tipo, uint16_t codigo) const
 {
     const QString nome = nomeTratador(tipo, codigo);
     return !nome.isEmpty() && escrito(nome.toLatin1()) != &comandos::stub_comando;
+}
+
+QString tabelasComandos::requisicao(uint16_t codigo)
+{
+    const codigoConhecido* c = conhecido(codigo);
+    return QString::fromLatin1(c && c->requisicao ? c->requisicao : "");
 }

@@ -17,6 +17,7 @@
 #include "frmconfig.h"
 #include "frmlocalizarendereco.h"
 #include "frmmain.h"
+#include "frmlog.h"
 #include "frmrelatorio.h"
 #include "layoutspontosteste.h"
 #include "frmrelatoriomotoristasembarcados.h"
@@ -46,6 +47,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -90,6 +92,7 @@ private slots:
     void atualizacaoSemRegistro_data();
     void atualizacaoSemRegistro();
     void relatorioEmLatin1();
+    void logsDoMenu();
     void enderecosPorBusca_data();
     void enderecosPorBusca();
     void veiculosDosAlertas();
@@ -1586,6 +1589,63 @@ void tst_demonstracao::relatorioEmLatin1()
     QCOMPARE(relatorio->getPaginaAtual(), 1);
     QVERIFY(texto->toPlainText().contains(QStringLiteral("Página 2 de 2")));
     relatorio->close();
+}
+
+// Each entry of the Logs menu brings its own log: columns of its own, and as many rows as the
+// quantity asked for.
+void tst_demonstracao::logsDoMenu()
+{
+    fecharJanelas();
+    QMenu* menu = nullptr;
+    const QString titulo = QCoreApplication::translate("frmMain", "&Logs");
+    for (QAction* a : m_sessao->janela()->menuBar()->actions())
+        if (a->menu() && a->menu()->title() == titulo)
+            menu = a->menu();
+    QVERIFY(menu);
+    QStringList paginas;
+    m_sessao->janela()->dispatcher()->setFabricaRelatorio([&paginas](const QByteArray& p, QWidget*, cliConf*) -> QWidget* {
+        paginas << frmRelatorio::textoPagina(p, 0);
+        return nullptr;
+    });
+    const int quantidade = 4;
+    QHash<QString, QString> colunasDe;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString entrada = GravadorInterface::textoExibido(a->text());
+        a->trigger();
+        frmLog* log = nullptr;
+        ESPERAR_VERDADE([&] {
+            for (QWidget* w : janelasVisiveis())
+                if (auto* l = qobject_cast<frmLog*>(w))
+                    log = l;
+            return log != nullptr;
+        }());
+        auto* spin = log->findChild<QSpinBox*>(QStringLiteral("spbQuantidade"));
+        auto* ok = log->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        QVERIFY(spin && ok);
+        spin->setValue(quantidade);
+        const int antes = paginas.size();
+        ok->click();
+        ESPERAR_VERDADE(paginas.size() > antes);
+        const QString pagina = paginas.last();
+        QStringList colunas;
+        static const QRegularExpression th(QStringLiteral("<th>([^<]*)</th>"));
+        for (auto i = th.globalMatch(pagina); i.hasNext();)
+            colunas << i.next().captured(1);
+        const int linhas = pagina.count(QStringLiteral("<tr>")) - 1;
+        QVERIFY2(!colunas.isEmpty(), qPrintable(entrada));
+        const QString chave = colunas.join(QLatin1Char('|'));
+        QVERIFY2(!colunasDe.contains(chave),
+                 qPrintable(QStringLiteral("%1: as colunas de %2 (%3)").arg(entrada, colunasDe.value(chave), chave)));
+        colunasDe.insert(chave, entrada);
+        QVERIFY2(linhas == quantidade, qPrintable(QStringLiteral("%1: %2 linhas para %3").arg(entrada).arg(linhas).arg(quantidade)));
+        fecharJanelas();
+    }
+    QCOMPARE(colunasDe.size(), 5);
+    m_sessao->janela()->dispatcher()->setFabricaRelatorio(nullptr);
+    conferirPedidos(QStringLiteral("Logs"));
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
 // The map's address search shows the sample's places that hold what was typed, accents and case

@@ -309,10 +309,10 @@ const QList<gravacao>& tabelaGravacoes()
         // A login's and a vehicle group's vehicles and groups go with them, and a new one has none.
         r << semFilhos(salvar(59, 62, -1, R::ID, faixa(0, 6, 1)), 68, 1) << semFilhos(salvar(59, 0, -1, R::ID, {}), 402, 2)
           << salvar(66, 62, 0, R::VAZIO, faixa(1, 6, 2)) << semFilhos(excluir(61, 62, 0), 68, 1)
-          << semFilhos(excluir(61, 0, 0), 402, 2) << comFilhos(salvar(403, 0, 0, R::VAZIO, {}), 1, 402, 2, {{0, 0}})
+          << semFilhos(excluir(61, 0, 0), 402, 2) << comFilhos(salvar(403, 0, 0, R::FEITO, {}), 1, 402, 2, {{0, 0}})
           << comFilhos(salvar(67, 0, 0, R::VAZIO, {}), 1, 68, 1, {{0, 0}});
         r << semFilhos(salvar(387, 388, -1, R::VAZIO, {{0, 1, 'u'}}), 391, 3) << salvar(400, 388, 1, R::VAZIO, {{0, 1, 'u'}})
-          << semFilhos(excluir(392, 388, 0), 391, 3) << comFilhos(salvar(390, 0, 0, R::VAZIO, {}), 1, 391, 3, {{0, 0}});
+          << semFilhos(excluir(392, 388, 0), 391, 3) << comFilhos(salvar(390, 0, 0, R::FEITO, {}), 1, 391, 3, {{0, 0}});
         // Driving time: holiday tables with their holidays, justifications, monthly jobs, rules
         // (in both lists of rules).
         {
@@ -894,6 +894,7 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
     const QByteArray foto = amostrasTeste::fotoMotorista();
     // A driver's details: the sample's, with what the editor saved since.
+    s.roteiro('C', 315, {});
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s, foto](const quadroTeste& q) {
         if (q.tipo != 'C' || q.codigo != 315)
             return;
@@ -1006,12 +1007,19 @@ void centralDemonstracao::roteirizarCadastros()
                                       P::latin1(2, QStringLiteral("ana"))}),
                             P::bloco({P::u32(0, 9), P::latin1(1, QStringLiteral("Engate")),
                                       P::latin1(2, QStringLiteral("bruno"))})}))});
-    s.roteiro('C', 89, {servidorTeste::ack(P::bloco(
-                           {P::latin1(0, QStringLiteral("Abertura de bau")), P::u8(1, 30), P::latin1(2, QStringLiteral("5 E 1")),
-                            P::latin1(3, QStringLiteral("516 O 1")), P::u8(4, 255), P::latin1(5, QString()),
-                            P::latin1(6, QStringLiteral(" E 0")), P::u8(7, 1), P::latin1(8, QString()),
-                            P::latin1(9, QStringLiteral(" E 0")), P::u8(10, 1), P::latin1(11, QString()),
-                            P::latin1(12, QStringLiteral(" E 0"))}))});
+    // The detail of each of them: its name, its first condition and action, the other three unused.
+    {
+        const auto acao = [](const QString& nome, quint8 tempo, const QString& condicao, const QString& acao) {
+            return P::bloco({P::latin1(0, nome), P::u8(1, tempo), P::latin1(2, condicao), P::latin1(3, acao),
+                             P::u8(4, 255), P::latin1(5, QString()), P::latin1(6, QStringLiteral(" E 0")), P::u8(7, 1),
+                             P::latin1(8, QString()), P::latin1(9, QStringLiteral(" E 0")), P::u8(10, 1),
+                             P::latin1(11, QString()), P::latin1(12, QStringLiteral(" E 0"))});
+        };
+        s.roteiro('C', 89, {servidorTeste::ack(acao(QStringLiteral("Abertura de bau"), 30, QStringLiteral("5 E 1"),
+                                                     QStringLiteral("516 O 1")))});
+        m_amostrasDetalhe.insert(qMakePair(quint16(89), 9u),
+                                 acao(QStringLiteral("Engate"), 20, QStringLiteral("7 E 1"), QStringLiteral("517 O 1")));
+    }
     s.roteiro('C', 129, {servidorTeste::ack(cargaTeste::blocoArrays(
                             {P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Entrega segura")),
                                        P::latin1(2, QStringLiteral("5 S 1"))})}))});
@@ -1044,6 +1052,19 @@ void centralDemonstracao::roteirizarCadastros()
                             {P::bloco({P::u32(0, 71), P::utf8(1, QStringLiteral("GRÃOS"))}),
                              P::bloco({P::u32(0, 72), P::utf8(1, QStringLiteral("FRIGORÍFICOS"))})}))});
     s.roteiro('C', 402, {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 70), P::utf8(1, QStringLiteral("LEITE"))})}))});
+    // Before a vehicle group is deleted: whether a login sees it (1) or none does (2).
+    s.roteiro('C', 393, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 393)
+            return;
+        bool visto = false;
+        for (const QList<parametroTeste>& login : m_listas.value(62))
+            for (const QList<parametroTeste>& grupo : registrosDoPai(402, quint32(campoNumerico(login, 0))))
+                visto = visto || campoNumerico(grupo, 0) == q.numero(0);
+        s.enviarQuadro('A', 393, q.ticket, P::bloco({P::u32(0, visto ? 1 : 2)}));
+    });
+    // The vehicles' icon colours are taken.
+    s.roteiro('C', 274, {servidorTeste::ack(P::bloco({}))});
     // A report asked over the temporary connection: a page in HTML, or a table in CSV.
     connect(&m_central.temporaria(), &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
         if (q.tipo == 'C' && q.codigo == kCodigoRelatorio)
@@ -1223,8 +1244,11 @@ void centralDemonstracao::roteirizarGravacoes()
         s.roteiro('C', codigo, {});
         const QByteArray corpo = base.first().corpo;
         connect(&s, &servidorTeste::quadroRecebido, this, [this, &s, codigo, corpo](const quadroTeste& q) {
-            if (q.tipo == 'C' && q.codigo == codigo)
-                s.enviarQuadro('A', codigo, q.ticket, detalhe(codigo, quint32(q.numero(0)), corpo));
+            if (q.tipo != 'C' || q.codigo != codigo)
+                return;
+            const quint32 id = quint32(q.numero(0));
+            s.enviarQuadro('A', codigo, q.ticket,
+                           detalhe(codigo, id, m_amostrasDetalhe.value(qMakePair(codigo, id), corpo)));
         });
     }
     for (const listaPorPai& l : kListasPorPai)
@@ -1563,6 +1587,91 @@ QPair<QDateTime, QDateTime> periodo(const quadroTeste& q)
     return qMakePair(de, ate);
 }
 
+// The values a report request carries for its filters, in their order (between the request's
+// first three values and the four that end it).
+QStringList valoresDoRelatorio(const quadroTeste& q)
+{
+    QStringList r;
+    for (int i = 3; i < q.parametros.size() - 4; ++i)
+        r << q.texto(i);
+    return r;
+}
+
+// A log of the Logs menu as the central keeps it: its own columns, and its entries of the period
+// (a quarter of an hour apart) for the vehicle and the embedded action asked for ("%": any), the
+// newest first, at most the quantity asked for.
+void lerLog(quint32 reloid, const quadroTeste& q, const QPair<QDateTime, QDateTime>& p,
+            const QList<cargaTeste::veiculo>& veiculos, tabelaRelatorio& t)
+{
+    const QString fmt = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    const QStringList v = valoresDoRelatorio(q);
+    const QString veiculo = reloid == 27 || reloid == 28 || reloid == 46 ? v.value(2) : QString();
+    const QString acao = reloid == 28 ? v.value(3) : QString();
+    const int quantidade = v.value(v.size() - 1).toInt();
+    const QStringList logins{QStringLiteral("ana"), QStringLiteral("bruno"), QStringLiteral("carla")};
+    const QStringList grupos{QStringLiteral("LEITE"), QStringLiteral("GRÃOS"), QStringLiteral("FRIGORÍFICOS")};
+    const QList<QPair<QString, QString>> acoes{{QStringLiteral("31"), QStringLiteral("Bloqueio noturno")},
+                                               {QStringLiteral("32"), QStringLiteral("Aviso de porta")}};
+    const QStringList erros{QStringLiteral("Equipamento sem resposta"), QStringLiteral("Memória de ações cheia"),
+                            QStringLiteral("Versão do equipamento não aceita a ação")};
+    const QStringList restricoes{QStringLiteral("Condição de alerta"), QStringLiteral("Ação de alerta"),
+                                 QStringLiteral("Ação embarcada")};
+    const QStringList valoresRestricao{QStringLiteral("502 < 90"), QStringLiteral("21 O 1"), QStringLiteral("516 O 1")};
+    switch (reloid) {
+    case 27:
+        t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Login"), QStringLiteral("Placa"),
+                                QStringLiteral("Login associado"), QStringLiteral("Operação")};
+        break;
+    case 28:
+        t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Placa"), QStringLiteral("Ação embarcada ZPT"),
+                                QStringLiteral("Erro")};
+        break;
+    case 29:
+        t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Login"), QStringLiteral("Expiração GPRS (min)"),
+                                QStringLiteral("Expiração satelital (min)")};
+        break;
+    case 30:
+        t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Login"), QStringLiteral("Restrição"),
+                                QStringLiteral("Valor"), QStringLiteral("Situação")};
+        break;
+    default:
+        t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Login"), QStringLiteral("Grupo de veículos"),
+                                QStringLiteral("Placa"), QStringLiteral("Operação")};
+        break;
+    }
+    for (int i = 0; i < 48 && !veiculos.isEmpty() && (quantidade <= 0 || t.linhas.size() < quantidade); ++i) {
+        const QDateTime quando = p.second.addSecs(-i * 900);
+        if (quando < p.first)
+            break;
+        const cargaTeste::veiculo& x = veiculos.at(i % veiculos.size());
+        const QPair<QString, QString>& a = acoes.at(i % acoes.size());
+        if ((!veiculo.isEmpty() && veiculo != QLatin1String("%") && veiculo != QString::number(x.veioid))
+            || (!acao.isEmpty() && acao != QLatin1String("%") && acao != a.first))
+            continue;
+        const QString data = quando.toString(fmt);
+        const QString operacao = i % 3 ? QStringLiteral("Associado") : QStringLiteral("Desassociado");
+        switch (reloid) {
+        case 27:
+            t.linhas << QStringList{data, logins.at(i % 3), x.placa, logins.at((i + 1) % 3), operacao};
+            break;
+        case 28:
+            t.linhas << QStringList{data, x.placa, a.second, erros.at(i % erros.size())};
+            break;
+        case 29:
+            t.linhas << QStringList{data, logins.at(i % 3), QString::number(30 * (1 + i % 4)),
+                                    QString::number(720 * (1 + i % 2))};
+            break;
+        case 30:
+            t.linhas << QStringList{data, logins.at(i % 3), restricoes.at(i % 3), valoresRestricao.at(i % 3),
+                                    i % 2 ? QStringLiteral("Liberada") : QStringLiteral("Restrita")};
+            break;
+        default:
+            t.linhas << QStringList{data, logins.at(i % 3), grupos.at(i % 3), x.placa, operacao};
+            break;
+        }
+    }
+}
+
 } // namespace
 
 void centralDemonstracao::responderRelatorio(const quadroTeste& q)
@@ -1637,6 +1746,13 @@ void centralDemonstracao::responderRelatorio(const quadroTeste& q)
         for (QDateTime d = p.first.addSecs(3600); d < p.second && t.linhas.size() < 20; d = d.addSecs(3 * 3600))
             t.linhas << QStringList{d.toString(fmt), d.addSecs(1200).toString(fmt), QStringLiteral("00:20:00"),
                                     rotas.at(t.linhas.size() % 3) + QStringLiteral(" - pátio")};
+        break;
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 46:
+        lerLog(reloid, q, p, m_frota.veiculos, t);
         break;
     default: // a log: who did what, when
         t.colunas = QStringList{QStringLiteral("Data"), QStringLiteral("Login"), QStringLiteral("Placa"),

@@ -96,6 +96,8 @@ private:
     QHash<quint16, QList<QList<parametroTeste>>> m_listas;
     // The fields of a saved record that its detail request answers, by detail code and id.
     QHash<QPair<quint16, quint32>, QList<parametroTeste>> m_detalhes;
+    // The sample's detail of a record whose detail is not its detail script's, by detail code and id.
+    QHash<QPair<quint16, quint32>, QByteArray> m_amostrasDetalhe;
     // The parents whose records were saved, by the list answered by parent.
     QSet<QPair<quint16, quint32>> m_pais;
     // The last id given to a new record, by list: none is given twice in a run.

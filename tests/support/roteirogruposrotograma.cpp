@@ -75,7 +75,8 @@ void roteiroGruposRotograma::responder(const quadroTeste& q)
         return;
     const quint32 id = quint32(q.numero(0));
     grupoRotograma* g = id != 0 ? grupo(id) : nullptr;
-    if (id != 0 && !g) {
+    // A group to delete or to give actions is one the central has (id 0 names none).
+    if (!g && (id != 0 || q.codigo == 379 || q.codigo == 396)) {
         m_servidor.enviarRecusa(q.codigo, q.ticket, QStringLiteral("Grupo inexistente"));
         return;
     }

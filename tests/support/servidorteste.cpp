@@ -158,6 +158,7 @@ bool servidorTeste::aguardarEnvio(int ms)
 
 void servidorTeste::enfileirar(const operacao& op)
 {
+    ++m_envios;
     m_fila.enqueue(op);
     if (!m_relogio.isActive() && !m_parado)
         m_relogio.start(0);

@@ -64,6 +64,9 @@ public:
     void fechar();
     // True once everything queued has been written.
     bool ocioso() const { return m_fila.isEmpty(); }
+    // How many sends (frames, raw bytes, closes) were queued so far: a frame received that
+    // leaves it unchanged was not answered.
+    int envios() const { return m_envios; }
     bool aguardarEnvio(int ms = testsupport::prazoEspera());
 
     // --- scripts ---
@@ -111,6 +114,7 @@ private:
     int m_fatia = 0;
     int m_intervalo = 0;
     bool m_parado = false;
+    int m_envios = 0;
 
     QHash<quint32, QList<resposta>> m_roteiros;
     QHash<quint16, int> m_payloads;
