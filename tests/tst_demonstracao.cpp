@@ -50,6 +50,9 @@
 #include <QSpinBox>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeView>
@@ -89,6 +92,11 @@ private slots:
     void enderecosPorBusca_data();
     void enderecosPorBusca();
     void veiculosDosAlertas();
+    // After the checks that read the sample's alerts: it deletes some.
+    void cadastrosExcluem_data();
+    void cadastrosExcluem();
+    void atualizacaoSemRegistro_data();
+    void atualizacaoSemRegistro();
     void sairEEntrarDeNovo();
 
 private:
@@ -112,6 +120,19 @@ private:
     void fecharJanelas();
     void conferirPedidos(const QString& entrada);
     void abrirMenuVeiculo();
+    // What a person sees go wrong from a point on: an error box, the unexpected-reply pop-up (shown
+    // or still queued), a "Resposta de comando não definida" line in the system messages.
+    struct marco
+    {
+        int caixas;
+        int naoDefinidas;
+        int inesperadas; // unexpected-reply pop-ups still queued
+    };
+    marco marcar() const;
+    QStringList errosDesde(const marco& m) const;
+    int inesperadasNaFila() const;
+    // The window of this class among the visible ones, once it is enabled (null if none shows).
+    QWidget* janelaAberta(const char* classe);
 
     std::unique_ptr<Traducao> m_traducao;
     std::unique_ptr<centralDemonstracao> m_demo;
@@ -131,7 +152,7 @@ void tst_demonstracao::initTestCase()
         QLocale::setDefault(QLocale(m_idioma));
     }
     sessaoTeste::opcoes o;
-    o.veiculos = 12;
+    o.veiculos = 15;
     o.ajustarFrota = [](frotaTeste::frota& f) { centralDemonstracao::prepararFrota(f); };
     // The session's store names its language: the central keeps the same one for the user
     // (its id in the central's language list), so no restart is offered.
@@ -149,7 +170,7 @@ void tst_demonstracao::initTestCase()
     QVERIFY(m_sessao->logar());
     // The login asks nothing: no box (a restart offer, an error).
     QVERIFY2(m_sessao->prompts().mensagens.isEmpty(), qPrintable(m_sessao->prompts().titulos().join(QLatin1Char(','))));
-    ESPERAR_IGUAL(m_sessao->janela()->tabela()->model()->rowCount(), 12);
+    ESPERAR_IGUAL(m_sessao->janela()->tabela()->model()->rowCount(), 15);
     m_sessao->prompts().dialogos.clear();
     conferirPedidos(QStringLiteral("login"));
 }
@@ -211,11 +232,6 @@ const QHash<QString, QString>& listasVaziasEsperadas()
 {
     static const QHash<QString, QString> k = [] {
         QHash<QString, QString> r;
-        const QString alerta = QStringLiteral("the vehicles of the chosen alert: none is chosen when the register opens");
-        for (const char* classe : {"frmCadEvento", "frmCadEventoKRX600", "frmCadEventoYrq", "frmCadEventoMotos",
-                                   "frmCadEventoPlonvatra", "frmCadEventoQuenzilLight",
-                                   "frmCadEventoMoviraDadevorizeri"})
-            r.insert(QStringLiteral("%1/QListWidget#2").arg(QLatin1String(classe)), alerta);
         const QString grupo = QStringLiteral("the members and non-members of the chosen group: none is chosen when "
                                              "the register opens");
         for (const char* lista : {"frmCadGrupo/QListWidget#1", "frmCadGrupo/QListWidget#2",
@@ -569,10 +585,9 @@ void tst_demonstracao::veiculosDosAlertas()
                 janela = j;
         return janela != nullptr;
     }());
-    auto veiculos = [janela] { return janela->lstVeiculosFora()->count() + janela->lstVeiculosDentro()->count(); };
     ESPERAR_VERDADE(janela->isEnabled());
     ESPERAR_VERDADE(janela->lstEventos()->count() > 0);
-    ESPERAR_VERDADE(veiculos() > 0);
+    ESPERAR_VERDADE(janela->lstVeiculosFora()->count() + janela->lstVeiculosDentro()->count() > 0);
     // Atualizar sends the links of the alert shown; a register that waits for them in a box reads
     // its lists again, with the alert list in focus as under a person's hand.
     QApplication::setActiveWindow(janela);
@@ -582,7 +597,7 @@ void tst_demonstracao::veiculosDosAlertas()
     if (!janela->linha().codigosEspera.isEmpty())
         ESPERAR_VERDADE(relida.count() > 0 && janela->isEnabled());
     QCOMPARE(janela->lstEventos()->currentRow(), 0);
-    QVERIFY(veiculos() > 0);
+    QVERIFY(janela->lstVeiculosFora()->count() + janela->lstVeiculosDentro()->count() > 0);
     conferirPedidos(acao);
     fecharJanelas();
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
@@ -672,6 +687,32 @@ void escolherPerfil(QWidget* w, bool editar)
     }
 }
 
+// The main window the session logged in with.
+frmMain* janelaPrincipal()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<frmMain*>(w))
+            return m;
+    return nullptr;
+}
+
+// The row of an alert register that shows this alert with this condition, as the register
+// renders it (the register lists the alert's author, its condition and its action).
+bool alertaMostra(QWidget* w, quint32 id, const QString& condicao)
+{
+    auto* janela = qobject_cast<frmCadEventoBase*>(w);
+    frmMain* m = janelaPrincipal();
+    if (!janela || !m)
+        return false;
+    const QString texto = m->getConf()->montarTextoAlertaFuso(condicao, false, centralDemonstracao::fuso(), false);
+    for (int i = 0; i < janela->lstEventos()->count(); ++i) {
+        const QListWidgetItem* item = janela->lstEventos()->item(i);
+        if (item->data(Qt::UserRole).toUInt() == id && item->text().contains(texto))
+            return true;
+    }
+    return false;
+}
+
 // Chooses the entry of this data in a window's selector; 'reler' chooses it anew each time, so
 // that the view is filtered again after its list came back.
 void escolher(QWidget* w, const char* classe, const char* seletor, const QVariant& dado, bool reler)
@@ -709,34 +750,37 @@ QList<gravacaoCadastro> gravacoesCadastro()
         const auto inserir = a.inserir;
         const auto atualizar = a.atualizar;
         const quint32 existente = a.existente;
+        // The edited alert shows its new condition in its row of the register.
+        gravacaoCadastro alertaEditado{"alerta editado", a.acao, a.lista, QStringLiteral("505 < 33"),
+                                       [atualizar, existente](tcpClient* t, QObject* j) {
+                                           (t->*atualizar)(j, existente, QStringLiteral("505 < 33"),
+                                                           QStringLiteral("22 O 1"));
+                                       }};
+        alertaEditado.confere = [existente](QWidget* w) { return alertaMostra(w, existente, QStringLiteral("505 < 33")); };
         r << gravacaoCadastro{"novo alerta", a.acao, a.lista, QStringLiteral("505 < 77"),
                               [inserir](tcpClient* t, QObject* j) { (t->*inserir)(j, QStringLiteral("505 < 77"), QStringLiteral("22 O 1")); },
                               true}
-          << gravacaoCadastro{"alerta editado", a.acao, a.lista, QStringLiteral("505 < 33"),
-                              [atualizar, existente](tcpClient* t, QObject* j) {
-                                  (t->*atualizar)(j, existente, QStringLiteral("505 < 33"), QStringLiteral("22 O 1"));
-                              },
-                              true};
+          << alertaEditado;
     }
-    r << gravacaoCadastro{"novo motorista", "actMotorista", 316, QStringLiteral("Mário Conceição"),
+    r << gravacaoCadastro{"novo motorista", "actMotorista", 316, QStringLiteral("Mario Conceicao"),
                           [](tcpClient* t, QObject* j) {
-                              t->inserirAtualizarMotorista(j, 0, QStringLiteral("Mário Conceição"), 1,
+                              t->inserirAtualizarMotorista(j, 0, QStringLiteral("Mario Conceicao"), 1,
                                                            QStringLiteral("2020-01-02"), 1, QStringLiteral("123"),
                                                            QStringLiteral("E"), QStringLiteral("2030-01-02"),
                                                            QStringLiteral("(11) 3333-0000"), QString(), 1, 5, 0, 77,
                                                            1234, 0, QByteArray(), 0, 1, 0);
                           }}
-      << gravacaoCadastro{"motorista editado", "actMotorista", 316, QStringLiteral("Bruno Lima Júnior"),
+      << gravacaoCadastro{"motorista editado", "actMotorista", 316, QStringLiteral("Bruno Lima Junior"),
                           [](tcpClient* t, QObject* j) {
-                              t->inserirAtualizarMotorista(j, 2, QStringLiteral("Bruno Lima Júnior"), 1,
+                              t->inserirAtualizarMotorista(j, 2, QStringLiteral("Bruno Lima Junior"), 1,
                                                            QStringLiteral("2020-01-02"), 1, QStringLiteral("123"),
                                                            QStringLiteral("E"), QStringLiteral("2030-01-02"),
                                                            QString(), QString(), 1, 5, 0, 78, 1234, 0, QByteArray(), 0,
                                                            1, 0);
                           }}
-      << gravacaoCadastro{"novo grupo de motoristas", "actGrupoMotoristas", 207, QStringLiteral("Leste - Turno C"),
+      << gravacaoCadastro{"novo grupo de motoristas", "actGrupoMotoristas", 207, QStringLiteral("Leste Turno C"),
                           [](tcpClient* t, QObject* j) {
-                              t->salvarEditarGrupoMotorista(j, 1, 0, QStringLiteral("Leste - Turno C"), QDateTime());
+                              t->salvarEditarGrupoMotorista(j, 1, 0, QStringLiteral("Leste Turno C"), QDateTime());
                           }}
       << gravacaoCadastro{"novo login", "actLogins", 62, QStringLiteral("Márcia Antunes"),
                           [](tcpClient* t, QObject* j) {
@@ -777,9 +821,9 @@ QList<gravacaoCadastro> gravacoesCadastro()
                               stTempoDirecaoRegra regra = amostrasTeste::regra(0, "Noturno rodoviário");
                               t->insereRegraTempoDirecao(j, 1, &regra);
                           }}
-      << gravacaoCadastro{"nova ação embarcada", "actAcaoEmbarcada", 88, QStringLiteral("Trava do baú"),
+      << gravacaoCadastro{"nova ação embarcada", "actAcaoEmbarcada", 88, QStringLiteral("Trava do bau"),
                           [](tcpClient* t, QObject* j) {
-                              t->insAcaoEmbarcada(j, 0, QStringLiteral("Trava do baú"), 30, QStringLiteral("5 E 1"),
+                              t->insAcaoEmbarcada(j, 0, QStringLiteral("Trava do bau"), 30, QStringLiteral("5 E 1"),
                                                   QStringLiteral("516 O 1"), 255, QString(), QStringLiteral(" E 0"), 1,
                                                   QString(), QStringLiteral(" E 0"), 1, QString(), QStringLiteral(" E 0"));
                           }}
@@ -787,9 +831,9 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           [](tcpClient* t, QObject* j) {
                               t->inserirGrupoComando(j, 0, QStringLiteral("Parada segura"), QStringLiteral("5 S 1"));
                           }}
-      << gravacaoCadastro{"nova ação embarcada ZPT", "actAcaoEmbarcadaZpt", 168, QStringLiteral("Aviso de pátio"),
+      << gravacaoCadastro{"nova ação embarcada ZPT", "actAcaoEmbarcadaZpt", 168, QStringLiteral("Aviso de patio"),
                           [](tcpClient* t, QObject* j) {
-                              t->insAcaoEmbarcadaKRX600(j, 0, QStringLiteral("Aviso de pátio"), 30,
+                              t->insAcaoEmbarcadaKRX600(j, 0, QStringLiteral("Aviso de patio"), 30,
                                                         QStringLiteral("502 < 90"), QStringLiteral("21 O 1"));
                           }}
       << gravacaoCadastro{"novo layout de ação embarcada ZPT", "actLayoutAcaoEmbarcadaZpt", 175,
@@ -852,11 +896,11 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           [](QWidget* w) {
                               escolher(w, "frmassociarmotoristasgrupos", "comboBox", QStringLiteral("6"), true);
                           }}
-      << gravacaoCadastro{"grupo vinculado à regra", "actVinculoRegrasGrupos", 443, QStringLiteral("Sul - Turno B"),
+      << gravacaoCadastro{"grupo vinculado à regra", "actVinculoRegrasGrupos", 443, QStringLiteral("Sul Turno B"),
                           [](tcpClient* t, QObject* j) { t->insertGrupoRegra(j, 2, 6); }, false, 0,
                           QStringLiteral("tbwGruposRegra1"),
                           [](QWidget* w) { escolher(w, "frmRegrasXMotGrupo", "cbRegras", 2u, false); },
-                          QStringLiteral("Norte - Turno A")}
+                          QStringLiteral("Norte Turno A")}
       << gravacaoCadastro{"novo perfil de restrição de IP", "actConfigurarSistema", 372, QStringLiteral("Filial Sorocaba"),
                           gravarPerfil(0, QStringLiteral("Filial Sorocaba"), QStringLiteral("200.160.9.1"))}
       << gravacaoCadastro{"endereços do perfil", "actConfigurarSistema", 373, QStringLiteral("177.12.40.10"),
@@ -926,7 +970,7 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           true, 501, QStringLiteral("QListWidget#2"), nullptr, QString(), false, 61}
       << gravacaoCadastro{"áreas do grupo de áreas ZPT", "actGrupoAreasZpt", 195, QString(),
                           [](tcpClient* t, QObject* j) {
-                              t->inserirGrupoAreasZpt(j, 81, QStringLiteral("Áreas de risco"), {701, 702});
+                              t->inserirGrupoAreasZpt(j, 81, QStringLiteral("Areas de risco"), {701, 702});
                           },
                           true, 701, QStringLiteral("lstwAreaZptDentro"), nullptr, QString(), false, 81}
       << gravacaoCadastro{"pontos do layout de grupos de pontos", "actLayoutPontos", 186, QString(),
@@ -936,7 +980,7 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           true, 503, QStringLiteral("lstwPontos1_04")}
       << gravacaoCadastro{"áreas do layout de grupos de áreas ZPT", "actLayoutAreasZpt", 229, QString(),
                           [](tcpClient* t, QObject* j) {
-                              t->insLayoutGrupoAreasZpt(j, 41, QStringLiteral("Distribuição Sul"), {701, 702},
+                              t->insLayoutGrupoAreasZpt(j, 41, QStringLiteral("Distribuicao Sul"), {701, 702},
                                                         {1, 3});
                           },
                           true, 702, QStringLiteral("lstwAreasZpt1_03")};
@@ -1142,7 +1186,7 @@ void tst_demonstracao::cadastrosGuardam()
         if (!oferecida(a))
             QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
     }
-    const int recusas = m_sessao->prompts().mensagens.size();
+    const marco antes = marcar();
     g.gravar(m_sessao->janela()->principal(), m_sessao->janela());
     conferirPedidos(QString::fromLatin1(g.nome));
     // The central kept the record: its id, for a register that shows a text of its own.
@@ -1189,11 +1233,322 @@ void tst_demonstracao::cadastrosGuardam()
         return janela != nullptr;
     }());
     ui.respostasDialogo.clear();
-    for (int i = recusas; i < m_sessao->prompts().mensagens.size(); ++i)
-        QVERIFY2(m_sessao->prompts().mensagens.at(i).icone != QMessageBox::Critical,
-                 qPrintable(m_sessao->prompts().mensagens.at(i).texto));
     conferirPedidos(QString::fromLatin1(g.acao));
+    m_falhas << errosDesde(antes);
     fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+tst_demonstracao::marco tst_demonstracao::marcar() const
+{
+    const QString naoDefinida = QCoreApplication::translate("comandos", "Resposta de comando não definida");
+    auto* mensagens = m_sessao->janela()->findChild<QTextBrowser*>();
+    return {int(m_sessao->prompts().mensagens.size()), mensagens ? mensagens->toPlainText().count(naoDefinida) : 0,
+            inesperadasNaFila()};
+}
+
+int tst_demonstracao::inesperadasNaFila() const
+{
+    const QString texto =
+        QCoreApplication::translate("tcpClient", "Ocorreu uma resposta inesperada do servidor ao executar o comando: ");
+    const QStringList& fila = m_sessao->janela()->popupsPendentes();
+    return int(std::count_if(fila.begin(), fila.end(), [&texto](const QString& p) { return p.contains(texto); }));
+}
+
+QStringList tst_demonstracao::errosDesde(const marco& m) const
+{
+    const QString inesperada = QCoreApplication::translate("tcpClient", "Resposta inesperada do servidor");
+    const QString naoDefinida = QCoreApplication::translate("comandos", "Resposta de comando não definida");
+    QStringList r;
+    const GravadorInterface& ui = m_sessao->prompts();
+    // The pop-ups queued before the mark show first: only those past them are new.
+    int antigas = m.inesperadas;
+    for (int i = m.caixas; i < ui.mensagens.size(); ++i) {
+        const InterfaceUsuario::Mensagem& c = ui.mensagens.at(i);
+        if (c.tipo == InterfaceUsuario::Tipo::Critico)
+            r << QStringLiteral("caixa de erro \"%1\"").arg(c.texto);
+        else if (c.titulo == inesperada && antigas-- <= 0)
+            r << QStringLiteral("\"%1\": %2").arg(inesperada, c.texto);
+    }
+    if (inesperadasNaFila() > qMax(0, antigas))
+        r << QStringLiteral("\"%1\" na fila").arg(inesperada);
+    auto* mensagens = m_sessao->janela()->findChild<QTextBrowser*>();
+    if (mensagens && mensagens->toPlainText().count(naoDefinida) > m.naoDefinidas)
+        r << QStringLiteral("\"%1\" nas mensagens do sistema").arg(naoDefinida);
+    return r;
+}
+
+QWidget* tst_demonstracao::janelaAberta(const char* classe)
+{
+    QWidget* janela = nullptr;
+    esperar([&] {
+        for (QWidget* w : janelasVisiveis())
+            if (w->inherits(classe) && w->isEnabled())
+                janela = w;
+        return janela != nullptr;
+    });
+    return janela;
+}
+
+namespace {
+
+// A deletion a person makes in a register: the record chosen in its list, the delete button
+// clicked and every question answered yes.
+struct exclusaoCadastro
+{
+    const char* nome;
+    const char* acao;   // the entry that opens the register
+    const char* classe; // the register's class
+    const char* botao;  // the delete button's name; null: the button of the alert registers' text
+    quint16 lista;      // the central's list the record leaves
+    quint32 id;         // the record (0: the newest of the list)
+    QString texto;      // the text of its entry, when its entry holds no id
+    QString fica;       // an entry of the list that stays
+    QString vista;      // the list that shows the records
+    // Requests made before, given the record's id (links the deletion must undo).
+    std::function<void(tcpClient*, QObject*, quint32)> antes = nullptr;
+    // What else the central must have let go with the record: each failure named.
+    std::function<QStringList(const centralDemonstracao&, quint32)> filhos = nullptr;
+    // A new record made after the deletion, that must start with nothing linked.
+    bool novoDepois = false;
+};
+
+QList<quint32> idsDaLista(const centralDemonstracao& d, quint16 lista, int campo = 0)
+{
+    QList<quint32> r;
+    for (const QList<parametroTeste>& x : d.registros(lista))
+        for (const parametroTeste& p : x)
+            if (p.id == campo)
+                r << quint32(p.numero());
+    return r;
+}
+
+// The records of a list whose field holds this value, as failures.
+QStringList ligados(const centralDemonstracao& d, quint16 lista, int campo, quint32 valor)
+{
+    return idsDaLista(d, lista, campo).contains(valor)
+               ? QStringList{QStringLiteral("a lista %1 ainda liga registros a %2").arg(lista).arg(valor)}
+               : QStringList();
+}
+
+QList<exclusaoCadastro> exclusoesCadastro()
+{
+    QList<exclusaoCadastro> r;
+    // An alert of a later line goes through the plain line's delete: its own alert leaves, with
+    // its vehicles, and the plain line's alerts stay.
+    exclusaoCadastro alerta{"alerta da linha YRQ", "actAlertasYrq", "frmCadEventoYrq", nullptr, 279, 43, QString(),
+                            QString(), QString()};
+    alerta.filhos = [](const centralDemonstracao& d, quint32 id) {
+        QStringList f = ligados(d, 280, 0, id);
+        if (!idsDaLista(d, 21).contains(41))
+            f << QStringLiteral("o alerta 41 da lista 21 saiu junto");
+        return f;
+    };
+    // A rule not active: its driver groups go to the default rule.
+    exclusaoCadastro regra{"regra", "actRegras", "frmCadGrupoTDParametros", "btnExcluir", 420, 2,
+                           QStringLiteral("Urbano diurno"), QStringLiteral("Padr"), QStringLiteral("twRegras")};
+    regra.antes = [](tcpClient* t, QObject* j, quint32 id) { t->insertGrupoRegra(j, id, 6); };
+    regra.filhos = [](const centralDemonstracao& d, quint32 id) { return ligados(d, 443, 2, id); };
+    // A vehicle group (the central says first which logins see it): its vehicles leave with it.
+    exclusaoCadastro grupo{"grupo de veículos", "actGruposVeiculos", "frmCadGrupoVeiculos", "btnExcluirGrupo", 388, 72,
+                           QString(), QStringLiteral("GRÃOS"), QStringLiteral("tabListaGrupos")};
+    grupo.filhos = [](const centralDemonstracao& d, quint32 id) { return ligados(d, 391, 3, id); };
+    // The newest login, then a new one: it takes no id given before and starts with no vehicle
+    // and no vehicle group.
+    exclusaoCadastro login{"login mais novo", "actLogins", "frmCadLogin", "btnExcluir", 62, 0, QString(),
+                           QStringLiteral("ana"), QStringLiteral("lstwLogins")};
+    login.antes = [](tcpClient* t, QObject* j, quint32 id) {
+        t->associarLoginVeiculos(j, id, {1000, 1001});
+        t->associarGruposVeiculosLogin(j, id, {70, 71});
+    };
+    login.filhos = [](const centralDemonstracao& d, quint32 id) { return ligados(d, 68, 1, id) + ligados(d, 402, 2, id); };
+    login.novoDepois = true;
+    r << alerta << regra << grupo << login;
+    return r;
+}
+
+// Chooses the entry of this id (or text) in the window's lists and tables; false if none shows it.
+bool escolherEntrada(QWidget* janela, quint32 id, const QString& texto, const QString& vista, GravadorInterface& ui)
+{
+    for (QListWidget* l : janela->findChildren<QListWidget*>())
+        for (int i = 0; i < l->count(); ++i)
+            if ((vista.isEmpty() || l->objectName() == vista)
+                && (texto.isEmpty() ? l->item(i)->data(Qt::UserRole).toUInt() == id : l->item(i)->text().contains(texto))) {
+                l->setCurrentRow(i);
+                return true;
+            }
+    for (QTableWidget* t : janela->findChildren<QTableWidget*>())
+        for (int i = 0; i < t->rowCount(); ++i)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if ((vista.isEmpty() || t->objectName() == vista) && !texto.isEmpty() && t->item(i, c)
+                    && t->item(i, c)->text().contains(texto)) {
+                    // Pressed as a person presses it: a question the press asks is answered no.
+                    t->setCurrentCell(i, c);
+                    ui.respostas.enqueue(QMessageBox::No);
+                    emit t->itemPressed(t->item(i, c));
+                    return true;
+                }
+    return false;
+}
+
+} // namespace
+
+// A deletion made in a register's window reaches the central, which lets the record go with
+// what hangs on it: the register opened again no longer shows it, and nothing of it passes on.
+void tst_demonstracao::cadastrosExcluem_data()
+{
+    QTest::addColumn<int>("indice");
+    const QList<exclusaoCadastro> t = exclusoesCadastro();
+    for (int i = 0; i < t.size(); ++i)
+        QTest::addRow("%s: %s", t.at(i).acao, t.at(i).nome) << i;
+}
+
+void tst_demonstracao::cadastrosExcluem()
+{
+    QFETCH(int, indice);
+    const exclusaoCadastro x = exclusoesCadastro().at(indice);
+    fecharJanelas();
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QString::fromLatin1(x.acao));
+    QVERIFY(a);
+    if (!oferecida(a))
+        QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
+    const marco antes = marcar();
+    quint32 id = x.id;
+    for (quint32 i : id ? QList<quint32>() : idsDaLista(*m_demo, x.lista))
+        id = qMax(id, i);
+    QVERIFY(idsDaLista(*m_demo, x.lista).contains(id));
+    if (x.antes) {
+        x.antes(m_sessao->janela()->principal(), m_sessao->janela(), id);
+        barreira();
+    }
+    a->trigger();
+    QWidget* janela = janelaAberta(x.classe);
+    QVERIFY(janela);
+    ESPERAR_VERDADE(escolherEntrada(janela, id, x.texto, x.vista, m_sessao->prompts()));
+    QPushButton* botao = nullptr;
+    for (QPushButton* b : janela->findChildren<QPushButton*>())
+        if (x.botao ? b->objectName() == QLatin1String(x.botao)
+                    : b->text() == QCoreApplication::translate("frmCadEventoBase", "E&xcluir"))
+            botao = b;
+    QVERIFY(botao);
+    // The chosen record's lists come first.
+    barreira();
+    ESPERAR_VERDADE(botao->isEnabled());
+    const int enviados = m_sessao->principal().recebidos().size();
+    botao->click();
+    if (!esperar([&] { return !idsDaLista(*m_demo, x.lista).contains(id); })) {
+        QStringList pedidos;
+        for (int i = enviados; i < m_sessao->principal().recebidos().size(); ++i)
+            pedidos << QStringLiteral("%1 %2").arg(QChar(m_sessao->principal().recebidos().at(i).tipo)).arg(m_sessao->principal().recebidos().at(i).codigo);
+        m_falhas << QStringLiteral("%1: a central manteve o registro %2 (pedidos: %3)")
+                        .arg(QLatin1String(x.nome))
+                        .arg(id)
+                        .arg(pedidos.join(QLatin1Char(',')));
+    }
+    conferirPedidos(QString::fromLatin1(x.nome));
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+    if (x.filhos)
+        m_falhas << x.filhos(*m_demo, id);
+    // Opened again, the register reads its list: what stays shows, the deleted record does not.
+    fecharJanelas();
+    const int pedidos = m_sessao->principal().recebidos().size();
+    a->trigger();
+    janela = janelaAberta(x.classe);
+    QVERIFY(janela);
+    ESPERAR_VERDADE([&] {
+        for (int i = pedidos; i < m_sessao->principal().recebidos().size(); ++i)
+            if (m_sessao->principal().recebidos().at(i).codigo == x.lista)
+                return true;
+        return false;
+    }());
+    barreira();
+    if (!x.fica.isEmpty())
+        ESPERAR_VERDADE(mostra(janela, x.fica, 0, x.vista));
+    if (mostra(janela, x.texto, x.texto.isEmpty() ? id : 0, x.vista))
+        m_falhas << QStringLiteral("%1: o registro excluído voltou").arg(QLatin1String(x.nome));
+    if (x.novoDepois) {
+        // A new login: a new id, and its lists of vehicles and vehicle groups empty once read.
+        fecharJanelas();
+        m_sessao->janela()->principal()->inserirLogin(m_sessao->janela(), QStringLiteral("ivo"), QStringLiteral("Ivo Reis"),
+                                                       QStringLiteral("ivo@transportes.com"), QStringLiteral("senha"),
+                                                       0x1F0000E1ull, 0x8C3, 0);
+        quint32 novo = 0;
+        ESPERAR_VERDADE([&] {
+            for (const QList<parametroTeste>& r : m_demo->registros(x.lista))
+                for (const parametroTeste& p : r)
+                    if (p.id == 1 && p.latin1() == QLatin1String("ivo"))
+                        novo = quint32(r.first().numero());
+            return novo != 0;
+        }());
+        if (novo <= id)
+            m_falhas << QStringLiteral("%1: o novo registro tomou o id %2 (o excluído era %3)").arg(QLatin1String(x.nome)).arg(novo).arg(id);
+        a->trigger();
+        janela = janelaAberta(x.classe);
+        QVERIFY(janela);
+        ESPERAR_VERDADE(escolherEntrada(janela, novo, QString(), x.vista, m_sessao->prompts()));
+        auto* fora = janela->findChild<QListWidget*>(QStringLiteral("lstwVeicNaoPerm"));
+        auto* dentro = janela->findChild<QListWidget*>(QStringLiteral("lstwVeicPerm"));
+        auto* gruposFora = janela->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicNaoPerm"));
+        auto* gruposDentro = janela->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicPerm"));
+        QVERIFY(fora && dentro && gruposFora && gruposDentro);
+        ESPERAR_VERDADE(fora->count() + dentro->count() > 0 && gruposFora->topLevelItemCount() + gruposDentro->topLevelItemCount() >= 3);
+        conferirPedidos(QString::fromLatin1(x.nome));
+        if (dentro->count() || gruposDentro->topLevelItemCount())
+            m_falhas << QStringLiteral("%1: o novo registro já tem %2 veículos e %3 grupos")
+                            .arg(QLatin1String(x.nome))
+                            .arg(dentro->count())
+                            .arg(gruposDentro->topLevelItemCount());
+    }
+    m_falhas << errosDesde(antes);
+    fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// An update of a record the central does not have: the list it names, the request's code, the request.
+struct atualizacaoAusente
+{
+    const char* nome;
+    quint16 lista;
+    quint16 codigo;
+    std::function<void(tcpClient*, QObject*)> gravar;
+};
+
+QList<atualizacaoAusente> atualizacoesSemRegistro()
+{
+    return {{"login", 62, 66,
+             [](tcpClient* t, QObject* j) {
+                 t->atualizarLogin(j, 99, QStringLiteral("Ninguem"), QStringLiteral("ninguem@transportes.com"),
+                                   QStringLiteral("senha"), 0x1F0000E1ull, 0x8C3, 0);
+             }},
+            {"grupo de veículos", 388, 400,
+             [](tcpClient* t, QObject* j) { t->atualizarGrupoVeiculos(j, QStringLiteral("NINGUEM"), 99); }}};
+}
+
+} // namespace
+
+// An update of a record the central does not have is refused, and its list stays as it was.
+void tst_demonstracao::atualizacaoSemRegistro_data()
+{
+    QTest::addColumn<int>("indice");
+    const QList<atualizacaoAusente> t = atualizacoesSemRegistro();
+    for (int i = 0; i < t.size(); ++i)
+        QTest::addRow("%s", t.at(i).nome) << i;
+}
+
+void tst_demonstracao::atualizacaoSemRegistro()
+{
+    QFETCH(int, indice);
+    const atualizacaoAusente x = atualizacoesSemRegistro().at(indice);
+    fecharJanelas();
+    const QList<QList<parametroTeste>> antes = m_demo->registros(x.lista);
+    QSignalSpy recusas(m_sessao->janela()->dispatcher(), &comandos::comandoRecusado);
+    x.gravar(m_sessao->janela()->principal(), m_sessao->janela());
+    ESPERAR_VERDADE(!recusas.isEmpty());
+    QCOMPARE(recusas.first().at(0).toUInt(), uint(x.codigo));
+    QVERIFY(m_demo->registros(x.lista) == antes);
+    conferirPedidos(QString::fromLatin1(x.nome));
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
@@ -1354,7 +1709,7 @@ void tst_demonstracao::sairEEntrarDeNovo()
     m_sessao->janela()->logar();
     QCOMPARE(m_sessao->janela()->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(m_sessao->relogar());
-    ESPERAR_IGUAL(m_sessao->janela()->tabela()->model()->rowCount(), 12);
+    ESPERAR_IGUAL(m_sessao->janela()->tabela()->model()->rowCount(), 15);
     conferirPedidos(QStringLiteral("novo login"));
     QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actGruposVeiculos"));
     QVERIFY(a);

@@ -175,6 +175,11 @@ struct gravacao
     int tipoCampo = -1;
     // The event that announces the changed record to the client (0: none).
     quint16 evento = 0;
+    // The children outlive the parent's deletion, the parent field cleared (drivers of a deleted
+    // group, groups of a deleted rule); other requests leave them.
+    bool soltarFilhos = false;
+    // The fields a new record starts with 0 instead of the first record's (nothing linked).
+    QList<int> zerados;
 };
 
 gravacao salvar(quint16 codigo, quint16 lista, int id, respostaGravacao resposta, const camposGravados& campos)
@@ -225,6 +230,19 @@ gravacao comAcao(gravacao g, int acao)
     g.acao = acao;
     return g;
 }
+// On the parent's deletion only, its children in this list lose the parent field.
+gravacao soltando(quint16 codigo, int id, quint16 lista, int pai, int acao = -1)
+{
+    gravacao g = comAcao(comFilhos(salvar(codigo, 0, id, respostaGravacao::VAZIO, {}), -1, lista, pai, {}), acao);
+    g.exclusao = acao < 0;
+    g.soltarFilhos = true;
+    return g;
+}
+// A request that makes a new record of a list answered by parent: the record starts with none.
+gravacao semFilhos(gravacao g, quint16 lista, int pai)
+{
+    return comFilhos(g, -1, lista, pai, {});
+}
 gravacao comPayload(gravacao g, int tamanho, const QList<campoPayload>& registro = {})
 {
     g.payload = tamanho;
@@ -234,6 +252,17 @@ gravacao comPayload(gravacao g, int tamanho, const QList<campoPayload>& registro
 
 // The children whose records travel as the request's raw payload, not in an array.
 constexpr int kFilhosDoPayload = -2;
+
+// The alert lists of the device lines: one table of alerts, so one space of ids.
+constexpr quint16 kListasAlertas[] = {21, 151, 279, 285, 328, 334, 343};
+
+// The lists whose records take their ids from the same space as this list's.
+QList<quint16> mesmoEspaco(quint16 lista)
+{
+    if (std::find(std::begin(kListasAlertas), std::end(kListasAlertas), lista) != std::end(kListasAlertas))
+        return QList<quint16>(std::begin(kListasAlertas), std::end(kListasAlertas));
+    return {lista};
+}
 
 const QList<gravacao>& tabelaGravacoes()
 {
@@ -250,20 +279,40 @@ const QList<gravacao>& tabelaGravacoes()
                       {339, 340, 341, 342, 343, 344}};
         for (const auto& l : linhas) {
             r << salvar(l.inserir, l.lista, -1, R::ID, {{0, 1}, {1, 2}})
-              << salvar(l.atualizar, l.lista, 0, R::VAZIO, {{1, 1}, {2, 2}}) << excluir(l.excluir, l.lista, 0)
+              << salvar(l.atualizar, l.lista, 0, R::VAZIO, {{1, 1}, {2, 2}})
+              << semFilhos(excluir(l.excluir, l.lista, 0), l.associacoes, 0)
               << comFilhos(salvar(l.associar, 0, 0, R::VAZIO, {}), 1, l.associacoes, 0, {{0, 1}});
+            // The alerts share one table: the plain line's delete takes the alert of that id
+            // wherever it is (the later lines delete through it).
+            if (l.excluir != linhas[0].excluir)
+                r << semFilhos(excluir(linhas[0].excluir, l.lista, 0), l.associacoes, 0);
         }
         // Drivers (the detail keeps what the editor sent), driver groups, logins, vehicle groups.
         r << comDetalhe(salvar(314, 316, 0, R::ID_ANUNCIADO, {{1, 1}}), 315,
                         {{1, 0}, {3, 2}, {5, 4}, {6, 5}, {7, 6}, {8, 7}, {9, 8}, {10, 9}, {11, 10}, {12, 11},
                          {13, 12}, {14, 13}, {17, 15}, {18, 16}})
           << excluir(205, 316, 0);
-        r << salvar(437, 207, 1, R::VAZIO, {{2, 1}, {0, 2}}) << excluir(438, 207, 1);
-        r << salvar(59, 62, -1, R::ID, faixa(0, 6, 1)) << salvar(66, 62, 0, R::VAZIO, faixa(1, 6, 2))
-          << excluir(61, 62, 0) << comFilhos(salvar(403, 0, 0, R::FEITO, {}), 1, 402, 2, {{0, 0}})
+        // A new driver is in no driver group yet; a deleted one leaves its group.
+        {
+            gravacao g = salvar(314, 440, 0, R::ID_ANUNCIADO, {});
+            g.zerados = {1};
+            r << g << excluir(205, 440, 0);
+        }
+        // A driver group is also one of the groups a rule may take (bound to none when new); its
+        // deletion leaves its drivers in no group.
+        {
+            gravacao g = salvar(437, 443, 1, R::VAZIO, {{2, 1}});
+            g.zerados = {2};
+            r << salvar(437, 207, 1, R::VAZIO, {{2, 1}, {0, 2}}) << g << excluir(438, 207, 1)
+              << excluir(438, 443, 1) << soltando(438, 1, 440, 1);
+        }
+        // A login's and a vehicle group's vehicles and groups go with them, and a new one has none.
+        r << semFilhos(salvar(59, 62, -1, R::ID, faixa(0, 6, 1)), 68, 1) << semFilhos(salvar(59, 0, -1, R::ID, {}), 402, 2)
+          << salvar(66, 62, 0, R::VAZIO, faixa(1, 6, 2)) << semFilhos(excluir(61, 62, 0), 68, 1)
+          << semFilhos(excluir(61, 0, 0), 402, 2) << comFilhos(salvar(403, 0, 0, R::FEITO, {}), 1, 402, 2, {{0, 0}})
           << comFilhos(salvar(67, 0, 0, R::VAZIO, {}), 1, 68, 1, {{0, 0}});
-        r << salvar(387, 388, -1, R::VAZIO, {{0, 1, 'u'}}) << salvar(400, 388, 1, R::VAZIO, {{0, 1, 'u'}})
-          << excluir(392, 388, 0) << comFilhos(salvar(390, 0, 0, R::FEITO, {}), 1, 391, 3, {{0, 0}});
+        r << semFilhos(salvar(387, 388, -1, R::VAZIO, {{0, 1, 'u'}}), 391, 3) << salvar(400, 388, 1, R::VAZIO, {{0, 1, 'u'}})
+          << semFilhos(excluir(392, 388, 0), 391, 3) << comFilhos(salvar(390, 0, 0, R::FEITO, {}), 1, 391, 3, {{0, 0}});
         // Driving time: holiday tables with their holidays, justifications, monthly jobs, rules
         // (in both lists of rules).
         {
@@ -277,9 +326,11 @@ const QList<gravacao>& tabelaGravacoes()
             g.acao = 0;
             r << g;
         }
+        // A rule's deletion (419, or 418 with action 3) binds its driver groups to the default rule.
         for (quint16 lista : {420, 442})
-            r << salvar(418, lista, 1, R::NADA, faixa(2, 11, 1)) << salvar(436, lista, 1, R::NADA, faixa(2, 11, 1))
-              << excluir(419, lista, 1);
+            r << comAcao(salvar(418, lista, 1, R::NADA, faixa(2, 11, 1)), 0)
+              << salvar(436, lista, 1, R::NADA, faixa(2, 11, 1)) << excluir(419, lista, 1);
+        r << soltando(418, 1, 443, 2, 0) << soltando(419, 1, 443, 2);
         // Embedded actions (their detail is the request's values), command groups, KRX600
         // embedded actions and their layouts.
         r << comDetalhe(salvar(86, 88, 0, R::ID, {{1, 1}}), 89, faixa(1, 13, 0)) << excluir(87, 88, 0);
@@ -527,12 +578,14 @@ QList<int> centralDemonstracao::prepararFrota(frotaTeste::frota& f)
         r.comando = 0;
     }
     struct unidade { quint8 modelo, classe, serial0, serial1; };
-    // The last three give the alert registers of the plain KRX, the motorcycle and the Movira
+    // The next three give the alert registers of the plain KRX, the motorcycle and the Movira
     // Dadevorizeri lines vehicles to offer: model 0 not of class 24, class 103, class 116 (the
-    // generated fleet has none of them).
-    const unidade unidades[] = {{1, 50, 224, 0}, {10, 41, 203, 0}, {3, 41, 235, 0}, {3, 106, 236, 0},
-                                {15, 0, 202, 0}, {22, 0, 224, 0},  {0, 24, 0, 0},   {5, 0, 235, 224},
-                                {8, 107, 0, 0},  {0, 41, 0, 0},    {3, 103, 0, 0},  {15, 116, 0, 0}};
+    // generated fleet has none of them). The last three give every line a second vehicle, so
+    // that each alert register shows vehicles both linked to its alert and not.
+    const unidade unidades[] = {{1, 50, 224, 0}, {10, 41, 203, 0}, {3, 41, 235, 0},  {3, 106, 236, 0},
+                                {15, 0, 202, 0}, {22, 0, 224, 0},  {0, 24, 0, 0},    {5, 0, 235, 224},
+                                {8, 107, 0, 0},  {0, 41, 0, 0},    {3, 103, 0, 0},   {15, 116, 0, 0},
+                                {0, 103, 0, 0},  {3, 34, 0, 0},    {8, 108, 0, 0}};
     for (int i = 0; i < int(std::size(unidades)) && i < f.veiculos.size(); ++i) {
         cargaTeste::veiculo& v = f.veiculos[i];
         v.modelo = unidades[i].modelo;
@@ -710,7 +763,7 @@ void centralDemonstracao::roteirizar()
         m_areas.circulares = {c};
     }
     // The spoken route sheets: two layouts over those areas and the boarded points below.
-    m_rotogramas.pontos = {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+    m_rotogramas.pontos = {{501, QStringLiteral("Deposito Central")}, {502, QStringLiteral("Cliente Norte")},
                            {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}};
     m_rotogramas.exemplo({{7, QStringLiteral("ZPT Centro")}}, {{5, QStringLiteral("Pátio Norte")}},
                          {{9, QStringLiteral("Cliente Sul")}});
@@ -725,23 +778,23 @@ void centralDemonstracao::roteirizar()
                                         {11, QStringLiteral("Ent"), 1, 12, 0, 0, 0, 0},
                                         {12, QString(), 255, 0, 0, 0, 0, 1}});
     layoutsTecladoTeste::roteirizar(s, {{5, QStringLiteral("Rota Sul"), QStringLiteral("operador")}},
-                                    {{8, QStringLiteral("Padrão"), QString()}},
+                                    {{8, QStringLiteral("Padrao"), QString()}},
                                     {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
     qltrTeste::roteirizar(s, {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()}});
     const QList<QPair<quint32, QString>> pontosDoGrupo{{502, QStringLiteral("Cliente Norte")},
                                                        {503, QStringLiteral("Posto Rodovia")}};
-    const QList<QPair<quint32, QString>> areasDoGrupo{{702, QStringLiteral("Pátio de manobras")}};
+    const QList<QPair<quint32, QString>> areasDoGrupo{{702, QStringLiteral("Patio de manobras")}};
     layoutsPontosTeste::roteirizar(
         s, layoutsPontosTeste::nomesExemplo(), {{31, QStringLiteral("Entregas Sul")}},
-        {{501, QStringLiteral("Depósito Central"), 1}, {502, QStringLiteral("Cliente Norte"), 6}},
-        {{501, QStringLiteral("Depósito Central")}, {502, QStringLiteral("Cliente Norte")},
+        {{501, QStringLiteral("Deposito Central"), 1}, {502, QStringLiteral("Cliente Norte"), 6}},
+        {{501, QStringLiteral("Deposito Central")}, {502, QStringLiteral("Cliente Norte")},
          {503, QStringLiteral("Posto Rodovia")}, {504, QStringLiteral("Oficina"), false}},
         {{61, QStringLiteral("Clientes Zona Sul")}}, {{61, pontosDoGrupo}});
     layoutsPontosTeste::roteirizarZpt(
-        s, nomesGruposAreasZpt(), {{41, QStringLiteral("Distribuição Sul")}},
+        s, nomesGruposAreasZpt(), {{41, QStringLiteral("Distribuicao Sul")}},
         {{701, QStringLiteral("Doca 3"), 1}, {703, QStringLiteral("Centro Campinas"), 2}},
-        {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Pátio de manobras")}, {703, QStringLiteral("Centro Campinas")}},
-        {{81, QStringLiteral("Áreas de risco")}}, {{81, areasDoGrupo}});
+        {{701, QStringLiteral("Doca 3")}, {702, QStringLiteral("Patio de manobras")}, {703, QStringLiteral("Centro Campinas")}},
+        {{81, QStringLiteral("Areas de risco")}}, {{81, areasDoGrupo}});
     // The points of a point group and the areas of a ZPT area group are kept by group (their saves
     // change them): the sample's are those of its groups, and the answerers the builders left for
     // them give way.
@@ -773,12 +826,12 @@ struct motorista
     quint32 grupo; // its driver group, 0: none
 };
 const motorista kMotoristas[] = {{1, "Ana Souza", 5},    {2, "Bruno Lima", 5},  {3, "Carla Dias", 6},
-                                 {4, "Davi Rocha", 0},   {5, "Elisa Prado", 6}, {6, "Fábio Nunes", 0}};
+                                 {4, "Davi Rocha", 0},   {5, "Elisa Prado", 6}, {6, "Fabio Nunes", 0}};
 const struct
 {
     quint32 id;
     const char* nome;
-} kGruposMotoristas[] = {{5, "Norte - Turno A"}, {6, "Sul - Turno B"}};
+} kGruposMotoristas[] = {{5, "Norte Turno A"}, {6, "Sul Turno B"}};
 const struct
 {
     quint32 id;
@@ -930,28 +983,33 @@ void centralDemonstracao::roteirizarCadastros()
     }
     s.roteiro('C', 362, {servidorTeste::ack(amostrasTeste::blocoTiposMacro())});
     // The alert registers of every device line: one alert each, over devices the fleet's
-    // device list types for it; no vehicle associated yet.
+    // device list types for it, linked to the first of the line's vehicles (by its place in the
+    // fleet).
     const struct
     {
         quint16 lista, associacoes;
         quint32 eveoid;
         const char* condicao;
         const char* acao;
-    } linhas[] = {{21, 22, 41, "502 < 90", "21 O 1"},           {151, 152, 42, "502 < 90 516 > 22:00", "21 O 1"},
-                  {279, 280, 43, "505 < 60", "22 O 1"},         {285, 286, 44, "505 < 60", "520 I 5"},
-                  {328, 329, 45, "505 < 60", "520 I 5"},        {334, 335, 46, "516 > 08:30", "517 O 1"},
-                  {343, 344, 47, "516 > 08:30", "517 O 1"}};
+        int veiculo;
+    } linhas[] = {{21, 22, 41, "502 < 90", "21 O 1", 9},       {151, 152, 42, "502 < 90 516 > 22:00", "21 O 1", 0},
+                  {279, 280, 43, "505 < 60", "22 O 1", 2},     {285, 286, 44, "505 < 60", "520 I 5", 10},
+                  {328, 329, 45, "505 < 60", "520 I 5", 3},    {334, 335, 46, "516 > 08:30", "517 O 1", 8},
+                  {343, 344, 47, "516 > 08:30", "517 O 1", 1}};
     for (const auto& l : linhas) {
         s.roteiro('C', l.lista, {servidorTeste::ack(cacheAlertas::lista({cacheAlertas::alerta(
                                     l.eveoid, QString::fromLatin1(l.condicao), QString::fromLatin1(l.acao))}))});
-        s.roteiro('C', l.associacoes, {servidorTeste::ack(cacheAlertas::lista({}))});
+        QList<QByteArray> vinculos;
+        if (l.veiculo < m_frota.veiculos.size())
+            vinculos << P::bloco({P::u32(0, l.eveoid), P::u32(1, m_frota.veiculos.at(l.veiculo).veioid)});
+        s.roteiro('C', l.associacoes, {servidorTeste::ack(cacheAlertas::lista(vinculos))});
     }
     // The keypad messages of the terminals the registers offer: none of their own.
     for (quint16 codigo : {79, 113, 153})
         s.roteiro('C', codigo, {servidorTeste::ack(P::bloco({}))});
     // The general embedded actions and command groups.
     s.roteiro('C', 88, {servidorTeste::ack(cargaTeste::blocoArrays(
-                           {P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Abertura de baú")),
+                           {P::bloco({P::u32(0, 4), P::latin1(1, QStringLiteral("Abertura de bau")),
                                       P::latin1(2, QStringLiteral("ana"))}),
                             P::bloco({P::u32(0, 9), P::latin1(1, QStringLiteral("Engate")),
                                       P::latin1(2, QStringLiteral("bruno"))})}))});
@@ -963,7 +1021,7 @@ void centralDemonstracao::roteirizarCadastros()
                              P::latin1(8, QString()), P::latin1(9, QStringLiteral(" E 0")), P::u8(10, 1),
                              P::latin1(11, QString()), P::latin1(12, QStringLiteral(" E 0"))});
         };
-        s.roteiro('C', 89, {servidorTeste::ack(acao(QStringLiteral("Abertura de baú"), 30, QStringLiteral("5 E 1"),
+        s.roteiro('C', 89, {servidorTeste::ack(acao(QStringLiteral("Abertura de bau"), 30, QStringLiteral("5 E 1"),
                                                      QStringLiteral("516 O 1")))});
         m_amostrasDetalhe.insert(qMakePair(quint16(89), 9u),
                                  acao(QStringLiteral("Engate"), 20, QStringLiteral("7 E 1"), QStringLiteral("517 O 1")));
@@ -987,7 +1045,7 @@ void centralDemonstracao::roteirizarCadastros()
     // groups a login may see and those it sees.
     s.roteiro('C', 219, {servidorTeste::ack(cargaTeste::blocoArrays(
                             {P::bloco({P::u32(0, 701), P::latin1(1, QStringLiteral("Doca 3"))}),
-                             P::bloco({P::u32(0, 702), P::latin1(1, QStringLiteral("Pátio de manobras"))}),
+                             P::bloco({P::u32(0, 702), P::latin1(1, QStringLiteral("Patio de manobras"))}),
                              P::bloco({P::u32(0, 703), P::latin1(1, QStringLiteral("Centro Campinas"))})}))});
     {
         QList<QByteArray> filiais;
@@ -1219,6 +1277,10 @@ void centralDemonstracao::roteirizarGravacoes()
             s.esperarPayload(g.codigo, g.payload);
         if (g.detalhe)
             detalhes.insert(g.detalhe);
+        // The sample's ids are given already.
+        for (quint16 lista : mesmoEspaco(g.lista))
+            for (const QList<parametroTeste>& r : m_listas.value(lista))
+                m_ultimoId[lista] = qMax(m_ultimoId.value(lista), quint32(campoNumerico(r, g.chave)));
     }
     // A detail with a script of its own keeps it for the records not saved since.
     for (quint16 codigo : detalhes) {
@@ -1270,16 +1332,42 @@ void centralDemonstracao::gravar(const quadroTeste& pedido)
     if (!q.payload.isEmpty())
         q.parametros << P::bytes(kValorPayload, q.payload);
     // One id for the new record in every list the request changes (the children of a list
-    // answered by parent hold the ids of other records).
+    // answered by parent hold the ids of other records), never one given before in the run.
     quint32 novo = 0;
+    QList<quint16> espacos;
     for (const gravacao* g : linhas) {
-        for (const QList<parametroTeste>& r : m_listas.value(g->lista))
-            novo = qMax(novo, quint32(campoNumerico(r, g->chave)));
-        for (const QList<parametroTeste>& r : porPai(g->listaFilhos) ? QList<QList<parametroTeste>>()
-                                                                     : m_listas.value(g->listaFilhos))
-            novo = qMax(novo, quint32(campoNumerico(r, 0)));
+        for (quint16 lista : mesmoEspaco(g->lista)) {
+            espacos << lista;
+            for (const QList<parametroTeste>& r : m_listas.value(lista))
+                novo = qMax(novo, quint32(campoNumerico(r, g->chave)));
+        }
+        if (!porPai(g->listaFilhos)) {
+            espacos << g->listaFilhos;
+            for (const QList<parametroTeste>& r : m_listas.value(g->listaFilhos))
+                novo = qMax(novo, quint32(campoNumerico(r, 0)));
+        }
     }
+    for (quint16 lista : espacos)
+        novo = qMax(novo, m_ultimoId.value(lista));
     ++novo;
+    // Action 1 of a request that carries one asks for a new record, whatever id it names.
+    auto nomeia = [&q](const gravacao* g) {
+        return g->id >= 0 && q.numero(g->id) && !(g->acao >= 0 && q.numero(g->acao) == 1);
+    };
+    auto idDaLinha = [&q, &nomeia, novo](const gravacao* g) { return nomeia(g) ? quint32(q.numero(g->id)) : novo; };
+    auto exclui = [&q](const gravacao* g) { return g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3); };
+    // An update of a record the list lacks is refused, and changes nothing.
+    for (const gravacao* g : linhas) {
+        const quint32 pedido = idDaLinha(g);
+        if (!g->lista || deUmRegistro(g->lista) || !nomeia(g) || exclui(g))
+            continue;
+        const QList<QList<parametroTeste>> lista = m_listas.value(g->lista);
+        if (std::none_of(lista.begin(), lista.end(),
+                         [g, pedido](const QList<parametroTeste>& r) { return campoNumerico(r, g->chave) == pedido; })) {
+            m_central.principal().enviarRecusa(q.codigo, q.ticket, QStringLiteral("Registro não encontrado"));
+            return;
+        }
+    }
     // A value naming a record of another list is kept as that record's name.
     auto valor = [this](const campoGravado& c, const parametroTeste& v) {
         if (!c.nomeDe)
@@ -1292,8 +1380,11 @@ void centralDemonstracao::gravar(const quadroTeste& pedido)
     quint32 id = 0;
     QList<parametroTeste> gravado;
     for (const gravacao* g : linhas) {
-        id = g->id >= 0 && q.numero(g->id) ? quint32(q.numero(g->id)) : novo;
-        const bool exclusao = g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3);
+        id = idDaLinha(g);
+        const bool exclusao = exclui(g);
+        if (!nomeia(g) && !exclusao)
+            for (quint16 lista : espacos)
+                m_ultimoId.insert(lista, novo);
         if (g->lista) {
             QList<QList<parametroTeste>>& lista = m_listas[g->lista];
             // A list of one record keeps no id: the save replaces the record's values.
@@ -1307,6 +1398,9 @@ void centralDemonstracao::gravar(const quadroTeste& pedido)
             } else {
                 if (i == lista.size()) {
                     QList<parametroTeste> modelo = lista.isEmpty() ? QList<parametroTeste>() : lista.first();
+                    for (int campo : g->zerados)
+                        if (temCampo(modelo, campo))
+                            definir(modelo, P::u32(campo, 0));
                     lista << modelo;
                 }
                 QList<parametroTeste>& registro = lista[i];
@@ -1326,11 +1420,11 @@ void centralDemonstracao::gravar(const quadroTeste& pedido)
             }
             publicarLista(g->lista);
         }
-        if (g->listaFilhos) {
+        if (g->listaFilhos && (!g->soltarFilhos || exclusao)) {
             QList<QList<parametroTeste>>& filhos = m_listas[g->listaFilhos];
             // A list of marks keeps its records: the parent's marks move to those of the array.
             const listaFiltrada* filtro = filtrada(g->listaFilhos);
-            const bool marcas = filtro && filtro->marcas;
+            const bool marcas = (filtro && filtro->marcas) || g->soltarFilhos;
             for (int i = filhos.size() - 1; i >= 0; --i)
                 if (campoNumerico(filhos.at(i), g->pai) == id) {
                     if (marcas)

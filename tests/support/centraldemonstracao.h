@@ -100,6 +100,8 @@ private:
     QHash<QPair<quint16, quint32>, QByteArray> m_amostrasDetalhe;
     // The parents whose records were saved, by the list answered by parent.
     QSet<QPair<quint16, quint32>> m_pais;
+    // The last id given to a new record, by list: none is given twice in a run.
+    QHash<quint16, quint32> m_ultimoId;
     QTimer m_relogio;
     quint32 m_passo = 0;
     quint16 m_ticket = 1;
