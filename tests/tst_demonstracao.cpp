@@ -51,7 +51,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -121,11 +120,12 @@ private:
     void conferirPedidos(const QString& entrada);
     void abrirMenuVeiculo();
     // What a person sees go wrong from a point on: an error box, the unexpected-reply pop-up (shown
-    // or still queued), a "Resposta de comando não definida" line in the system messages.
+    // or still queued). An accepted command whose code has no description of its own is logged as
+    // "Resposta de comando não definida" under "Comando aceito pelo servidor:": that line says the
+    // central accepted it, and is not counted.
     struct marco
     {
         int caixas;
-        int naoDefinidas;
         int inesperadas; // unexpected-reply pop-ups still queued
     };
     marco marcar() const;
@@ -1241,10 +1241,7 @@ void tst_demonstracao::cadastrosGuardam()
 
 tst_demonstracao::marco tst_demonstracao::marcar() const
 {
-    const QString naoDefinida = QCoreApplication::translate("comandos", "Resposta de comando não definida");
-    auto* mensagens = m_sessao->janela()->findChild<QTextBrowser*>();
-    return {int(m_sessao->prompts().mensagens.size()), mensagens ? mensagens->toPlainText().count(naoDefinida) : 0,
-            inesperadasNaFila()};
+    return {int(m_sessao->prompts().mensagens.size()), inesperadasNaFila()};
 }
 
 int tst_demonstracao::inesperadasNaFila() const
@@ -1258,7 +1255,6 @@ int tst_demonstracao::inesperadasNaFila() const
 QStringList tst_demonstracao::errosDesde(const marco& m) const
 {
     const QString inesperada = QCoreApplication::translate("tcpClient", "Resposta inesperada do servidor");
-    const QString naoDefinida = QCoreApplication::translate("comandos", "Resposta de comando não definida");
     QStringList r;
     const GravadorInterface& ui = m_sessao->prompts();
     // The pop-ups queued before the mark show first: only those past them are new.
@@ -1272,9 +1268,6 @@ QStringList tst_demonstracao::errosDesde(const marco& m) const
     }
     if (inesperadasNaFila() > qMax(0, antigas))
         r << QStringLiteral("\"%1\" na fila").arg(inesperada);
-    auto* mensagens = m_sessao->janela()->findChild<QTextBrowser*>();
-    if (mensagens && mensagens->toPlainText().count(naoDefinida) > m.naoDefinidas)
-        r << QStringLiteral("\"%1\" nas mensagens do sistema").arg(naoDefinida);
     return r;
 }
 
