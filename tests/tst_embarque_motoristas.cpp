@@ -271,7 +271,9 @@ void tst_embarque_motoristas::esperaPelaLista()
     QVERIFY(s->acionar(QStringLiteral("Embarque de Motoristas")));
     QVERIFY(s->aguardarPedido(317, &q));
     ESPERAR_VERDADE(!j->aguardandoLista());
-    QCOMPARE(s->prompts().mensagens.last().texto, QStringLiteral("Lista de motoristas não recebida."));
+    // The box waits for the readers, behind the refusal's box above.
+    ESPERAR_VERDADE(!s->prompts().mensagens.isEmpty()
+                    && s->prompts().mensagens.last().texto == QStringLiteral("Lista de motoristas não recebida."));
     j->setPrazoLista(30000);
 }
 

@@ -54,23 +54,11 @@ constexpr int ESPERA_NADA = 300;
 int erroEscritaSemEspera(const QString& fifo);
 }
 
-// Waits until the condition holds, under the shared bound; fails the test otherwise, as soon as
-// the bound has run out (Qt's QTRY_ macros wait twice the bound again before they fail, which on a
-// slow machine outlasts the watchdog of the test function, and the failure would lose its message).
-#define ESPERAR_VERDADE(condicao)                                                                      \
-    do {                                                                                               \
-        (void)testsupport::esperarAte([&]() -> bool { return static_cast<bool>(condicao); });          \
-        QVERIFY(condicao);                                                                             \
-    } while (false)
-#define ESPERAR_VERDADE2(condicao, mensagem)                                                           \
-    do {                                                                                               \
-        (void)testsupport::esperarAte([&]() -> bool { return static_cast<bool>(condicao); });          \
-        QVERIFY2(condicao, mensagem);                                                                  \
-    } while (false)
-#define ESPERAR_IGUAL(valor, esperado)                                                                 \
-    do {                                                                                               \
-        (void)testsupport::esperarAte([&]() -> bool { return (valor) == (esperado); });                \
-        QCOMPARE(valor, esperado);                                                                     \
-    } while (false)
+// Waits until the condition holds, under the shared bound; fails the test otherwise.
+// Qt's QTRY_ macros look again for twice the bound before they fail, so a failed wait takes three
+// bounds: the function watchdog (prazoFuncao) is longer, and the failure keeps its message.
+#define ESPERAR_VERDADE(condicao) QTRY_VERIFY_WITH_TIMEOUT((condicao), testsupport::prazoEspera())
+#define ESPERAR_VERDADE2(condicao, mensagem) QTRY_VERIFY2_WITH_TIMEOUT((condicao), (mensagem), testsupport::prazoEspera())
+#define ESPERAR_IGUAL(valor, esperado) QTRY_COMPARE_WITH_TIMEOUT((valor), (esperado), testsupport::prazoEspera())
 
 #endif
