@@ -179,7 +179,7 @@ bool cliConf::mostrarErro(const char* titulo, const QString& erro)
     // A read of a timer or a queued call may fail while a reader waits in the middle of a frame.
     const QString textoTitulo = QCoreApplication::translate("cliConf", titulo);
     InterfaceUsuario::agoraOuDepoisDasLeituras(
-        this, [textoTitulo, erro] { InterfaceUsuario::critica(nullptr, textoTitulo, erro); });
+        {}, this, [textoTitulo, erro] { InterfaceUsuario::critica(nullptr, textoTitulo, erro); });
     return false;
 }
 

@@ -250,7 +250,7 @@ void cliConf::liberarErrosAgrupados()
                                   mostrados.join(QLatin1Char('\n')));
     };
     // At the end of a dispatch the reader is still inside its frame: the box waits for it.
-    InterfaceUsuario::agoraOuDepoisDasLeituras(this, mostrar);
+    InterfaceUsuario::agoraOuDepoisDasLeituras({}, this, mostrar);
 }
 
 void cliConf::insVeiculo(uint32_t veioid, uint32_t veiclioid, const QString& veiplaca, const QString& veimodelo_marca,

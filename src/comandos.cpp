@@ -426,7 +426,7 @@ int comandos::lerPayload(tcpClient* conexao, quint32 tamanho, quint32 limite)
         const quint32 capacidade = passoCrescimento(lidos, tamanho);
         if (!conexao->crescerPayload(capacidade)) {
             conexao->liberarPayload();
-            InterfaceUsuario::depoisDasLeituras(this, [tamanho] {
+            InterfaceUsuario::depoisDasLeituras({}, this, [tamanho] {
                 InterfaceUsuario::critica(nullptr, tr("Erro grave"),
                                           tr("Erro de alocação de memória. Tentando carregar %1 bytes.").arg(tamanho));
             });

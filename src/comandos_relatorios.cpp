@@ -290,7 +290,7 @@ int comandos::ack_getRelatorio2(tcpClient* conexao, uint16_t codigo, uint16_t ti
     SLOG("comandos::ack_getRelatorio2", SDebug::REDE, " descompactando em %u bytes. client->uitamDescomp = %u\n",
          produzidos, descomprimido);
     if (z == Z_MEM_ERROR) {
-        InterfaceUsuario::depoisDasLeituras(this, [this, descomprimido] {
+        InterfaceUsuario::depoisDasLeituras({}, this, [this, descomprimido] {
             InterfaceUsuario::critica(
                 qobject_cast<QWidget*>(parent()), tr("Erro grave"),
                 tr("Erro de alocação de memória. Tentando carregar %1 bytes para descompressão.").arg(descomprimido));

@@ -2,6 +2,7 @@
 
 #include "interfaceusuario.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -87,7 +88,7 @@ void terminou(QProcess* p, bool falhou)
     if (!a || !falhou || !a->lembrada())
         return;
     // The box opens from the event loop, outside every reader in the middle of a frame.
-    InterfaceUsuario::depoisDasLeituras(a->pai, [a] {
+    sessaoLogin::depoisDasLeituras(a->pai, [a] {
         if (a->lembrada())
             avisar(a->pai, a->titulo, a->url);
     });

@@ -440,6 +440,12 @@ void FrmCadAreaOnline::fecharJanelas()
     // The connection goes with the logout: no reply of a load is still to come.
     etapaCarga = 0;
     respostasVelhas = 0;
+    // What waited for the end of a load (a copy to open, the areas just imported to show) was
+    // the ended login's.
+    nomeCopia.clear();
+    idCopia = 0;
+    areasImportadas.clear();
+    contadorProgresso = 0;
     if (webFrame) {
         fechadaNoLogout = true;
         webFrame->reject();

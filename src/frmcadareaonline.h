@@ -6,6 +6,7 @@
 #include "estruturas.h"
 #include "frmcadareaonlinewebframe.h"
 #include "ponto.h"
+#include "sessaologin.h"
 #include "stareaimportacao.h"
 
 #include <QDialog>
@@ -163,7 +164,9 @@ private:
     bool continuaCarga(quint32 codigo);
 
     EmbarqueAguarde* aguarde;
-    bool adicionando = false;
+    // "Adicionar" waits for the map's key and then for the map: the end of the session ends the
+    // wait, also when its reply or its map was dropped with it.
+    estadoDaSessao<bool> adicionando{false};
     QPointer<QDialog> webFrame;
     bool fechadaNoLogout = false;
     qint32 contadorProgresso = 0;

@@ -550,8 +550,11 @@ void frmEmbarqueMultiplosMotoristas::pedirEmbarcados(const QList<uint32_t>& list
             continue;
         const quint16 ticket = quint16(depois - 1);
         const stComando c = conf->getComando(ticket);
-        if (c.solicitante == this && c.codigo == CMD_EMBARCADOS)
-            m_operacoes.insert(ticket, operacaoEmbarque{tipo, motoristasOperacao});
+        if (c.solicitante == this && c.codigo == CMD_EMBARCADOS) {
+            QHash<quint16, operacaoEmbarque> operacoes = m_operacoes;
+            operacoes.insert(ticket, operacaoEmbarque{tipo, motoristasOperacao});
+            m_operacoes = operacoes;
+        }
     }
 }
 
@@ -621,11 +624,13 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t nrTicket
 {
     if (!apoioJanelas::ehMinhaResposta(conf, this, nrTicket, CMD_EMBARCADOS))
         return;
-    const auto it = m_operacoes.find(nrTicket);
-    if (it == m_operacoes.end())
+    QHash<quint16, operacaoEmbarque> operacoes = m_operacoes;
+    const auto it = operacoes.find(nrTicket);
+    if (it == operacoes.end())
         return; // no operation waits for this reply
     const operacaoEmbarque op = it.value();
-    m_operacoes.erase(it);
+    operacoes.erase(it);
+    m_operacoes = operacoes;
     const uint32_t veioid = apoioJanelas::idDoDado(conf->getComando(nrTicket).parametros);
     QList<uint32_t> nova = ids;
     if (op.tipo == operacaoEmbarque::ADICIONAR) {

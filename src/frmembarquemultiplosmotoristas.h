@@ -4,6 +4,7 @@
 #include "dadoscliente.h"
 #include "dadosveiculo.h"
 #include "embarqueaguarde.h"
+#include "sessaologin.h"
 
 #include <QDate>
 #include <QDialog>
@@ -124,8 +125,9 @@ private:
     QList<uint32_t> ultimosVeiculos;
     QList<uint32_t> ultimosMotoristas;
     int32_t ultimoTipoEmbarque = 999;
-    // The 222 requests still awaited, by ticket, each with the operation of the command that sent it.
-    QHash<quint16, operacaoEmbarque> m_operacoes;
+    // The 222 requests still awaited, by ticket, each with the operation of the command that sent it;
+    // those of an ended session are forgotten with it (their replies never come).
+    estadoDaSessao<QHash<quint16, operacaoEmbarque>> m_operacoes;
     EmbarqueAguarde m_aguarde;
     QTimer m_prazoLista;
 };

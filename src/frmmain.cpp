@@ -611,8 +611,12 @@ void frmMain::encerrarSessao()
 {
     sessaoLogin* s = m_sessao;
     m_sessao = nullptr;
-    if (s)
-        s->encerrar();
+    if (!s)
+        return;
+    s->encerrar();
+    // Pop-ups name the session's vehicles and commands: none reaches the next operator.
+    popupTitulos.clear();
+    popupTextos.clear();
 }
 
 void frmMain::limparSegredos()

@@ -387,14 +387,17 @@ private:
     bool loginCancelado = false;
     QString m_hostFabricante = hostFabricantePadrao();
     // The RB72 flow on a vehicle: free, its list open, waiting for the macro's form, its form
-    // open. A list or form reply that reaches an open list or form is dropped.
+    // open. A list or form reply that reaches an open list or form is dropped. Both flows wait
+    // for follow-ups of the session: its end frees them.
     enum class FluxoRb72 { LIVRE, LISTA, ESPERA, FORMULARIO };
-    FluxoRb72 m_fluxoRb72 = FluxoRb72::LIVRE;
-    uint32_t m_veiculoRb72 = 0;
+    estadoDaSessao<FluxoRb72> m_fluxoRb72{FluxoRb72::LIVRE};
+    estadoDaSessao<uint32_t> m_veiculoRb72{0};
     // A QLTR list of a layout on a vehicle is open (or about to open): another one is dropped.
-    bool m_listaQltr = false;
+    estadoDaSessao<bool> m_listaQltr{false};
+    // The pop-ups waiting for the next turn of boxes: a session's end drops what it queued.
     QStringList popupTitulos;
     QStringList popupTextos;
+    estadoDaSessao<bool> m_popupsEmCurso{false};
     uint32_t motivosDesconexao = 0;
     QString ipLocal;
     QList<QAction*> acoesRelatorio;

@@ -225,19 +225,23 @@ void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
 
 void frmMain::mostrarPopup()
 {
-    timerPopup->stop();
+    // One turn of boxes at a time: the timer comes back every second, also while they are open.
+    if (m_popupsEmCurso)
+        return;
+    m_popupsEmCurso = true;
     // A box opened while a connection waits in the middle of a frame would hold that reader: the
-    // boxes open under the rule of the after-reader actions, and the timer goes on after them.
-    InterfaceUsuario::agoraOuDepoisDasLeituras(this, [this] {
-        while (!popupTitulos.isEmpty()) {
+    // boxes open under the rule of the after-reader actions. What a session queued is its own:
+    // its end empties the queue and drops a turn that had not begun.
+    sessaoLogin::agoraOuDepoisDasLeituras(this, [this] {
+        while (!popupTitulos.isEmpty() && !popupTextos.isEmpty()) {
             SLOG("frmMain::mostrarPopup", SDebug::TESTE, " %s\n", "mostrarPopup()");
-            InterfaceUsuario::atual().mostrar(this, {InterfaceUsuario::Tipo::Informacao, popupTitulos.first(),
-                                                     popupTextos.first(), QMessageBox::Ok, QMessageBox::NoButton,
-                                                     true});
-            popupTitulos.removeFirst();
-            popupTextos.removeFirst();
+            // Out of the queue before it shows: a logout under the box empties the queue.
+            const QString titulo = popupTitulos.takeFirst();
+            const QString texto = popupTextos.takeFirst();
+            InterfaceUsuario::atual().mostrar(
+                this, {InterfaceUsuario::Tipo::Informacao, titulo, texto, QMessageBox::Ok, QMessageBox::NoButton, true});
         }
-        timerPopup->start(1000);
+        m_popupsEmCurso = false;
     });
 }
 
@@ -624,10 +628,10 @@ void frmMain::report(QObject* solicitante)
             if (sessao->temporaria() != nova)
                 return;
             // The box opens once the reply that asked for the download has been read.
-            InterfaceUsuario::depoisDasLeituras(sessao, sessao->enquantoAtiva([this] {
+            sessaoLogin::depoisDasLeituras(this, [this] {
                 InterfaceUsuario::informacao(this, tr("Erro de conexão"),
                                              tr("Erro ao abrir conexão temporária. Tente novamente!"));
-            }));
+            });
         });
 }
 

@@ -295,7 +295,10 @@ void frmVeiculo::mostrarVeiculo(uint32_t id, QList<uint32_t> lstatg, bool trocar
     const dadosVeiculo_posicao veip = conf->getVeiculo_posicao(veioid);
     if (veip.getMotoristaLogin() != 0)
         emit getMotorista(this, veioid, veip.getMotoristaLogin());
-    abrirAbaImagem = abrirAbaAlertas = abrirAbaTextoLivre = abrirAbaMacros = false;
+    abrirAbaImagem = false;
+    abrirAbaAlertas = false;
+    abrirAbaTextoLivre = false;
+    abrirAbaMacros = false;
 
     carregarDados(vei);
     carregarImagemStatus(vei);

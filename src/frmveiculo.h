@@ -4,6 +4,7 @@
 #include "dadosocorrencia.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
+#include "sessaologin.h"
 #include "ui_dlgveiculo.h"
 
 #include <QDateTime>
@@ -186,10 +187,12 @@ private:
 
     QString classe;
     cliConf* conf;
-    bool abrirAbaImagem = false;
-    bool abrirAbaAlertas = false;
-    bool abrirAbaTextoLivre = false;
-    bool abrirAbaMacros = false;
+    // The page the next vehicle shown opens on, asked for before its data is asked: a session that
+    // ends before the data comes takes the choice along.
+    estadoDaSessao<bool> abrirAbaImagem{false};
+    estadoDaSessao<bool> abrirAbaAlertas{false};
+    estadoDaSessao<bool> abrirAbaTextoLivre{false};
+    estadoDaSessao<bool> abrirAbaMacros{false};
     uint32_t veioid = 0;
     uint8_t equipModelo = 0;
     QLabel* lblVeiculoMapa = nullptr;

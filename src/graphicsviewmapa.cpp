@@ -404,7 +404,9 @@ void graphicsViewMapa::mousePressEvent(QMouseEvent* evento)
         auto* dados = new QMimeData;
         dados->setText(QStringLiteral("application/x-dnditemdata"));
         drag->setMimeData(dados);
-        drag->exec(Qt::CopyAction);
+        // The drag runs a loop of its own: through the seam, so that it counts as an open prompt
+        // (a logout inside it does not delete this view under it).
+        InterfaceUsuario::arrastar(drag, Qt::CopyAction);
     }
 }
 

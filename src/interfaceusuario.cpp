@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDrag>
 #include <QMenu>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -199,6 +200,12 @@ public:
         const promptAberto aberto;
         return implementacao().executarMenu(menu, posicao);
     }
+    Qt::DropAction executarArraste(QDrag* arraste, Qt::DropActions acoes) override
+    {
+        verificarAbertura(QStringLiteral("arraste"));
+        const promptAberto aberto;
+        return implementacao().executarArraste(arraste, acoes);
+    }
 };
 
 InterfaceVigiada g_vigiada;
@@ -245,6 +252,11 @@ int InterfaceUsuario::executarDialogo(QDialog* dialogo)
 QAction* InterfaceUsuario::executarMenu(QMenu* menu, const QPoint& posicao)
 {
     return menu->exec(posicao);
+}
+
+Qt::DropAction InterfaceUsuario::executarArraste(QDrag* arraste, Qt::DropActions acoes)
+{
+    return arraste->exec(acoes);
 }
 
 InterfaceUsuario& InterfaceUsuario::atual()
@@ -317,7 +329,7 @@ bool InterfaceUsuario::perguntaSimNao(QWidget* pai, const QString& titulo, const
     return perguntaBotoes(pai, titulo, texto, botoes, padraoSim ? 0 : 1, -1) == 0;
 }
 
-void InterfaceUsuario::depoisDasLeituras(QObject* contexto, std::function<void()> acao)
+void InterfaceUsuario::depoisDasLeituras(chavePrograma chave, QObject* contexto, std::function<void()> acao)
 {
     QPointer<QObject> dono(contexto);
     if (!dono)
@@ -326,20 +338,20 @@ void InterfaceUsuario::depoisDasLeituras(QObject* contexto, std::function<void()
     // later until every reader has unwound.
     // Readers beneath an open prompt are between two frames: what the prompt's own loop runs
     // does not wait for them.
-    QTimer::singleShot(tcpClient::leiturasAcimaDosPrompts() > 0 ? 10 : 0, contexto, [dono, acao]() mutable {
+    QTimer::singleShot(tcpClient::leiturasAcimaDosPrompts() > 0 ? 10 : 0, contexto, [chave, dono, acao]() mutable {
         if (!dono)
             return;
         if (tcpClient::leiturasAcimaDosPrompts() > 0)
-            depoisDasLeituras(dono, std::move(acao));
+            depoisDasLeituras(chave, dono, std::move(acao));
         else
             acao();
     });
 }
 
-void InterfaceUsuario::agoraOuDepoisDasLeituras(QObject* contexto, std::function<void()> acao)
+void InterfaceUsuario::agoraOuDepoisDasLeituras(chavePrograma chave, QObject* contexto, std::function<void()> acao)
 {
     if (tcpClient::leiturasAcimaDosPrompts() > 0)
-        depoisDasLeituras(contexto, std::move(acao));
+        depoisDasLeituras(chave, contexto, std::move(acao));
     else
         acao();
 }

@@ -9,6 +9,7 @@
 
 class QAction;
 class QDialog;
+class QDrag;
 class QObject;
 class QMenu;
 class QPoint;
@@ -71,6 +72,8 @@ public:
     // Runs a popup menu at a global position and returns the action chosen (null when the menu
     // is closed without a choice), as QMenu::exec does; the chosen action has triggered by then.
     virtual QAction* executarMenu(QMenu* menu, const QPoint& posicao);
+    // Runs a drag and drop (QDrag::exec, a loop of its own) and returns the action taken.
+    virtual Qt::DropAction executarArraste(QDrag* arraste, Qt::DropActions acoes);
 
     // The implementation in use, behind a check that no prompt opens while a connection's
     // reader is in the middle of a frame; instalar(nullptr) puts the real boxes back. Not owned.
@@ -107,18 +110,38 @@ public:
     // The tr("&Sim")/tr("&Não") question without an escape button: true on "&Sim".
     static bool perguntaSimNao(QWidget* pai, const QString& titulo, const QString& texto, bool padraoSim = true);
 
+    // Only the program's own pieces that outlive a login may queue work that no login owns (the
+    // connections' loss announcement, the cache's and the decoder's error boxes, the KML server):
+    // they alone can make this key. Everything a window, a register or a reply asks for goes
+    // through sessaoLogin::depoisDasLeituras, which ties it to the login under way.
+    class chavePrograma
+    {
+        chavePrograma() {}
+        friend class sessaoLogin;
+        friend class tcpClient;
+        friend class cliConf;
+        friend class comandos;
+        friend class miniServidor;
+        // The test support's own after-reader marks.
+        friend class leiturasDeTeste;
+    };
+
     // Runs 'acao' from the event loop once no connection's reader is running, so that a box or
     // dialog a reply, a timer or a queued call asks for never holds a reader (which would stop
     // that connection until the operator answers). Readers beneath an open prompt wait between
     // two frames and do not count, unless the prompt opened over a reader in the middle of a
     // frame (tcpClient::leiturasAcimaDosPrompts). Lost connections are announced under the same
     // rule. Dropped when 'contexto' is gone by then.
-    static void depoisDasLeituras(QObject* contexto, std::function<void()> acao);
+    static void depoisDasLeituras(chavePrograma, QObject* contexto, std::function<void()> acao);
     // Runs 'acao' at once when the rule of depoisDasLeituras lets it run now, else through it: for
     // what a timer, a queued call or a socket's signal does, which may come while a reader waits
     // in the middle of a frame.
-    static void agoraOuDepoisDasLeituras(QObject* contexto, std::function<void()> acao);
+    static void agoraOuDepoisDasLeituras(chavePrograma, QObject* contexto, std::function<void()> acao);
     static QAction* abrirMenu(QMenu* menu, const QPoint& posicao) { return atual().executarMenu(menu, posicao); }
+    static Qt::DropAction arrastar(QDrag* arraste, Qt::DropActions acoes)
+    {
+        return atual().executarArraste(arraste, acoes);
+    }
     static QMessageBox::StandardButton pergunta(
         QWidget* pai, const QString& titulo, const QString& texto,
         QMessageBox::StandardButtons botoes = QMessageBox::Yes | QMessageBox::No,

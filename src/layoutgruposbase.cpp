@@ -326,12 +326,15 @@ void layoutGruposBase::itensDoGrupoRecebidos(uint16_t ticket, const QList<uint32
         return;
     }
     const int n = qMin(ids.size(), nomes.size());
+    // No drain under way: what the queue still holds waited for a drain that an ended session
+    // dropped.
+    if (!m_copiando)
+        m_copias.clear();
     m_copias.enqueue({ids.mid(0, n), nomes.mid(0, n), m_grupos.grupoAtual(), m_geracao});
     if (!m_copiando) {
         m_copiando = true;
-        // The window's own queue: whatever ends, the drain must run to clear the flag; copies of
-        // an editing that has ended are skipped by their generation.
-        InterfaceUsuario::depoisDasLeituras(this, [this] { processarCopias(); });
+        // Copies of an editing that has ended are skipped by their generation.
+        sessaoLogin::depoisDasLeituras(this, [this] { processarCopias(); });
     }
 }
 

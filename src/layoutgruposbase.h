@@ -2,6 +2,7 @@
 #define LAYOUTGRUPOSBASE_H
 
 #include "gruposnumerados.h"
+#include "sessaologin.h"
 
 #include <QDialog>
 #include <QList>
@@ -165,7 +166,8 @@ private:
     uint32_t m_idEditado = 0;
     quint32 m_geracao = 0;
     QQueue<copia> m_copias;
-    bool m_copiando = false;
+    // A drain is queued or running; the end of the session drops a queued one, and ends this.
+    estadoDaSessao<bool> m_copiando{false};
 };
 
 #endif // LAYOUTGRUPOSBASE_H

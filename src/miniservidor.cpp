@@ -220,7 +220,7 @@ miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
         SLOG("miniServidor::miniServidor", SDebug::ERRO, " %s%u%s%s\n", "porta ", uint(pedida), ": ",
              qPrintable(servidor->errorString()));
         // Built while a reply is read (an accepted login): the box waits for the readers.
-        InterfaceUsuario::depoisDasLeituras(this, [this] {
+        InterfaceUsuario::depoisDasLeituras({}, this, [this] {
             InterfaceUsuario::informacao(this, tr("MINI SERVER"),
                                          tr("Servidor Interno não pode ser inicializado. Informe outra porta."));
         });

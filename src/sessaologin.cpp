@@ -8,16 +8,24 @@
 namespace {
 // One login at a time: the main window ends a session before it starts the next.
 QPointer<sessaoLogin> g_atual;
+// Starts above the default of estadoDaSessao, so that nothing reads as set before it was.
+quint64 g_geracao = 1;
 }
 
 sessaoLogin::sessaoLogin(QObject* parent, cliConf* conf) : QObject(parent), m_conf(conf)
 {
     setObjectName(QStringLiteral("sessaoLogin"));
     g_atual = this;
+    ++g_geracao;
     SLOG("sessaoLogin::sessaoLogin", SDebug::TESTE, " %s\n", "sessão iniciada");
 }
 
 sessaoLogin::~sessaoLogin() = default;
+
+quint64 sessaoLogin::geracao()
+{
+    return g_geracao;
+}
 
 sessaoLogin* sessaoLogin::atual()
 {
@@ -32,12 +40,12 @@ std::function<void()> sessaoLogin::daSessaoAtual(std::function<void()> acao)
 
 void sessaoLogin::depoisDasLeituras(QObject* contexto, std::function<void()> acao)
 {
-    InterfaceUsuario::depoisDasLeituras(contexto, daSessaoAtual(std::move(acao)));
+    InterfaceUsuario::depoisDasLeituras({}, contexto, daSessaoAtual(std::move(acao)));
 }
 
 void sessaoLogin::agoraOuDepoisDasLeituras(QObject* contexto, std::function<void()> acao)
 {
-    InterfaceUsuario::agoraOuDepoisDasLeituras(contexto, daSessaoAtual(std::move(acao)));
+    InterfaceUsuario::agoraOuDepoisDasLeituras({}, contexto, daSessaoAtual(std::move(acao)));
 }
 
 void sessaoLogin::adotar(tcpClient* conexao)
@@ -126,6 +134,7 @@ void sessaoLogin::encerrar()
     if (!m_ativa)
         return;
     m_ativa = false;
+    ++g_geracao;
     SLOG("sessaoLogin::encerrar", SDebug::TESTE, " %s\n", "sessão encerrada");
     // A wait in the table is not running: one that runs has taken itself out.
     qDeleteAll(m_esperas);

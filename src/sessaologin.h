@@ -36,6 +36,9 @@ public:
     bool ativa() const { return m_ativa; }
     // The session under way, none while logged out: the newest one that has not ended.
     static sessaoLogin* atual();
+    // Changes at the start and at the end of every session: each login, and each stretch logged
+    // out between two, has a number of its own.
+    static quint64 geracao();
 
     // InterfaceUsuario::depoisDasLeituras and agoraOuDepoisDasLeituras for what the session under
     // way asks: the action belongs to that session and does nothing once it has ended, even if a
@@ -81,6 +84,30 @@ private:
     QHash<tcpClient*, QPointer<QObject>> m_esperas;
     QPointer<tcpClient> m_temporaria;
     int m_ticketTemporaria = -1;
+};
+
+// State that waits for a follow-up of the session under way (a list open, a request pending, a
+// drain queued): it holds what was set while the session that set it lasts, and reads as its
+// default from the end of that session on, whatever became of the follow-up. A follow-up the
+// session's end drops can then leave nothing set for the next login.
+template <typename T>
+class estadoDaSessao
+{
+public:
+    explicit estadoDaSessao(T padrao = T()) : m_padrao(padrao), m_valor(padrao) {}
+    estadoDaSessao& operator=(const T& valor)
+    {
+        m_valor = valor;
+        m_geracao = sessaoLogin::geracao();
+        return *this;
+    }
+    T valor() const { return m_geracao == sessaoLogin::geracao() ? m_valor : m_padrao; }
+    operator T() const { return valor(); }
+
+private:
+    T m_padrao;
+    T m_valor;
+    quint64 m_geracao = 0;
 };
 
 #endif // SESSAOLOGIN_H

@@ -763,7 +763,7 @@ void tcpClient::relatarPerda(QAbstractSocket::SocketError erro)
     if (leiturasAcimaDosPrompts() > 0)
         LOGTCP("tcpClient::relatarPerda", SDebug::REDE, " %s\n", "Perda da conexão adiada até o fim da leitura.");
     const quint32 geracao = m_geracao;
-    InterfaceUsuario::agoraOuDepoisDasLeituras(this, [this, geracao, erro] {
+    InterfaceUsuario::agoraOuDepoisDasLeituras({}, this, [this, geracao, erro] {
         if (geracao == m_geracao)
             emit conexaoPerdida(erro);
     });

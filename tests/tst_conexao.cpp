@@ -6,6 +6,7 @@
 #include "comandos.h"
 #include "dados.h"
 #include "gravadorinterface.h"
+#include "leiturasdeteste.h"
 #include "interfaceroteiro.h"
 #include "protocoloteste.h"
 #include "regiaoidioma.h"
@@ -654,7 +655,7 @@ void tst_conexao::umaRegraSobUmPrompt()
     int voltas = 0;
     ui.durante = [&] {
         eventos.servidor.fechar();
-        InterfaceUsuario::depoisDasLeituras(&contexto, [&] { marcar(acao); });
+        leiturasDeTeste::depois(&contexto, [&] { marcar(acao); });
     };
     // Until both ran, or the loop has turned a while after the close was seen without them.
     ui.ate = [&] {

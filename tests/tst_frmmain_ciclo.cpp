@@ -11,13 +11,19 @@
 #include "frmmain.h"
 #include "frmprogresso.h"
 #include "frotateste.h"
+#include "frmcadgrupoveiculos.h"
+#include "frmrelatoriomotoristasembarcados.h"
 #include "gravadorinterface.h"
 #include "interfaceroteiro.h"
+#include "interfaceusuario.h"
+#include "leiturasdeteste.h"
+#include "macrosrb72teste.h"
 #include "principal.h"
 #include "protocoloteste.h"
 #include "regiaoidioma.h"
 #include "sdebug.h"
 #include "servidorteste.h"
+#include "sessaologin.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 #include "testsupport.h"
@@ -29,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -41,12 +48,49 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 using P = protocoloTeste;
 using S = servidorTeste;
 namespace C = cargaTeste;
 
 namespace {
+
+// What a window, a register, a table or a reply queues after the readers belongs to the login
+// under way: code outside the program's few pieces that outlive a login (as every window is) cannot
+// even name the form that belongs to none.
+template <typename I, typename = void>
+struct alcancaFilaSemSessao : std::false_type
+{
+};
+template <typename I>
+struct alcancaFilaSemSessao<I, std::void_t<decltype(I::depoisDasLeituras(typename I::chavePrograma{}, nullptr,
+                                                                         std::function<void()>()))>>
+    : std::true_type
+{
+};
+template <typename I, typename = void>
+struct alcancaAgoraSemSessao : std::false_type
+{
+};
+template <typename I>
+struct alcancaAgoraSemSessao<I, std::void_t<decltype(I::agoraOuDepoisDasLeituras(typename I::chavePrograma{}, nullptr,
+                                                                                 std::function<void()>()))>>
+    : std::true_type
+{
+};
+template <typename S, typename = void>
+struct alcancaFilaDaSessao : std::false_type
+{
+};
+template <typename S>
+struct alcancaFilaDaSessao<S, std::void_t<decltype(S::depoisDasLeituras(nullptr, std::function<void()>()))>>
+    : std::true_type
+{
+};
+static_assert(!alcancaFilaSemSessao<InterfaceUsuario>::value && !alcancaAgoraSemSessao<InterfaceUsuario>::value,
+              "window code reaches the after-reader queue that no login owns");
+static_assert(alcancaFilaDaSessao<sessaoLogin>::value, "the session's own after-reader queue is out of reach");
 
 const QString kSenha = QStringLiteral("s3nh@-secreta");
 
@@ -1061,6 +1105,9 @@ void tst_frmmain_ciclo::seguimentoDeSessaoEncerrada_data()
     QTest::newRow("resposta de login ilegivel") << QStringLiteral("ilegivel");
     QTest::newRow("recusa na conexao temporaria") << QStringLiteral("temporaria");
     QTest::newRow("comando recusado") << QStringLiteral("comando");
+    QTest::newRow("pergunta de um cadastro") << QStringLiteral("cadastro");
+    QTest::newRow("janela aberta pela tabela") << QStringLiteral("tabela");
+    QTest::newRow("relatorio") << QStringLiteral("relatorio");
 }
 
 // A reply queues what it asks for (its boxes, the end of its login) until the readers are done,
@@ -1082,6 +1129,17 @@ void tst_frmmain_ciclo::seguimentoDeSessaoEncerrada()
     else if (resposta == QLatin1String("temporaria"))
         m_central->temporaria().roteiro(
             'R', 85, {S::bruta(P::quadro('N', 1, 0, S::nack(QStringLiteral("sessao desconhecida")).corpo))});
+    else if (resposta == QLatin1String("cadastro")) {
+        // A vehicle group, no vehicles, and a check that asks whether to delete it.
+        p.roteiro('C', 388, {S::ack(C::blocoArrays({P::bloco({P::u32(0, 7), P::utf8(1, QStringLiteral("LEITE"))})}))});
+        p.roteiro('C', 389, {S::ack(C::blocoArrays({}))});
+        p.roteiro('C', 391, {S::ack(C::blocoArrays({}))});
+        p.roteiro('C', 393, {S::ack(P::bloco({P::u32(0, 2)}))});
+    } else if (resposta == QLatin1String("tabela"))
+        p.roteiro('C', 222, {S::ack(macrosRb72Teste::blocoMotoristas({}))});
+    else if (resposta == QLatin1String("relatorio"))
+        p.roteiro('C', 58, {S::ack(C::blocoArrays({P::bloco({P::latin1(0, "nota"), P::latin1(1, "01/02/2024 10:00:00"),
+                                                             P::latin1(2, "ana")})}))});
     else
         p.roteiro('C', 2, {S::nack(QStringLiteral("negado"))});
 
@@ -1102,7 +1160,7 @@ void tst_frmmain_ciclo::seguimentoDeSessaoEncerrada()
             perdida = true;
             janela->principal()->abortarConexao(QAbstractSocket::RemoteHostClosedError, QStringLiteral("perdida"));
             QTimer::singleShot(10, &contexto, [&] {
-                InterfaceUsuario::depoisDasLeituras(&contexto, [&] { depois = true; });
+                leiturasDeTeste::depois(&contexto, [&] { depois = true; });
             });
         });
     };
@@ -1120,8 +1178,16 @@ void tst_frmmain_ciclo::seguimentoDeSessaoEncerrada()
             connect(d, &comandos::loginFinalizado, &contexto, marcar);
         else if (resposta == QLatin1String("comando"))
             connect(d, &comandos::comandoRecusado, &contexto, marcar);
+        else if (resposta == QLatin1String("cadastro"))
+            connect(d, &comandos::checkloginsOk, &contexto, marcar);
+        else if (resposta == QLatin1String("tabela"))
+            connect(d, &comandos::getMotoristasEmbarcadosOk, &contexto, marcar);
+        else if (resposta == QLatin1String("relatorio"))
+            connect(d, &comandos::getNotasOk, &contexto, marcar);
     });
     const int caixasAntes = ui.mensagens.size();
+    const int dialogosAntes = ui.dialogos.size();
+    const quint32 veioid = m_frota.veiculos.at(0).veioid;
     if (resposta == QLatin1String("temporaria")) {
         QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
         j->report(j.get());
@@ -1129,7 +1195,23 @@ void tst_frmmain_ciclo::seguimentoDeSessaoEncerrada()
         perderDepoisDe(j->temporaria());
     } else if (resposta == QLatin1String("comando")) {
         QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
-        j->principal()->bloquear(j.get(), m_frota.veiculos.at(0).veioid);
+        j->principal()->bloquear(j.get(), veioid);
+    } else if (resposta == QLatin1String("cadastro")) {
+        // The register's delete: the check's answer asks the question after the reader.
+        QVERIFY(acao(j.get(), QStringLiteral("&Grupos de Veículos")));
+        acao(j.get(), QStringLiteral("&Grupos de Veículos"))->trigger();
+        auto* cadastro = j->janela<frmCadGrupoVeiculos>();
+        QVERIFY(cadastro);
+        // Its group is in, with the group's vehicle lists.
+        auto* grupos = cadastro->findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+        ESPERAR_VERDADE(grupos->currentItem() &&
+                        cadastro->findChild<QPushButton*>(QStringLiteral("btnAtualizar"))->isEnabled());
+        cadastro->findChild<QPushButton*>(QStringLiteral("btnExcluirGrupo"))->click();
+    } else if (resposta == QLatin1String("tabela")) {
+        // The boarded drivers the table asked for open a window of their own after the reader.
+        j->principal()->getMotoristasEmbarcados(j->tabela(), veioid);
+    } else if (resposta == QLatin1String("relatorio")) {
+        j->principal()->getNotas(j->tabela(), veioid, 3);
     }
     ESPERAR_VERDADE(depois);
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
@@ -1138,6 +1220,14 @@ void tst_frmmain_ciclo::seguimentoDeSessaoEncerrada()
     caixas.removeAll(QStringLiteral("Resposta inesperada do servidor"));
     QCOMPARE(caixas, QStringList{QStringLiteral("Falha na conexão")});
     QVERIFY(!linhasDoca(j.get()).contains(QStringLiteral("Login cancelado")));
+    if (resposta == QLatin1String("cadastro") || resposta == QLatin1String("tabela") ||
+        resposta == QLatin1String("relatorio")) {
+        QCOMPARE(ui.dialogos.size(), dialogosAntes);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<frmRelatorioMotoristasEmbarcados*>(w) || !w->isVisible(),
+                     "the boarded drivers of the ended login opened");
+        QVERIFY(!codigos(m_central->principal(), 'C').contains(392));
+    }
 }
 
 // A connection the session connects is the session's: the logoff ends it.

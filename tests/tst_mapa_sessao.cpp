@@ -9,6 +9,8 @@
 #include "graphicspontolinhas.h"
 #include "graphicsscenemapa.h"
 #include "graphicsviewmapa.h"
+#include "interfaceroteiro.h"
+#include "leiturasdeteste.h"
 #include "protocoloteste.h"
 #include "roteiromapa.h"
 #include "sessaoteste.h"
@@ -100,6 +102,7 @@ private slots:
     void filtroAntesDaPrimeiraPosicao_data();
     void filtroAntesDaPrimeiraPosicao();
     void linhaDepoisDoFiltro();
+    void perdaDuranteArrasteDeZoom();
 };
 
 void tst_mapaSessao::imagemPeloTemporario()
@@ -544,6 +547,57 @@ void tst_mapaSessao::linhaDepoisDoFiltro()
         QVERIFY(!mapa->iconeVeiculo(v.veioid)->isVisible());
     t->removerFiltro();
     QVERIFY(mapa->iconeVeiculo(fora)->isVisible());
+}
+
+// The zoom selection drags in a loop of its own, which counts as an open prompt. The events
+// connection is lost while the operator still holds the drag in an extra map window: the logout
+// takes the window off the screen, but the window, its view and the drag stay until the drag has
+// ended, and go after it.
+void tst_mapaSessao::perdaDuranteArrasteDeZoom()
+{
+    sessaoTeste::opcoes o;
+    o.roteiro = true;
+    sessaoTeste s(o);
+    roteiroMapa r(s.central());
+    QVERIFY(s.logar());
+    QVERIFY(s.acionar("& Janela de mapa"));
+    QMainWindow* janela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m != s.janela() && m->findChild<sMapa*>())
+            janela = m;
+    QVERIFY(janela);
+    auto* mapa = qobject_cast<sMapa*>(janela->centralWidget());
+    QVERIFY(mapa);
+    auto* vista = mapa->findChild<graphicsViewMapa*>();
+    QVERIFY(vista);
+    mapa->actZoomSelecao->trigger();
+    QVERIFY(mapa->actZoomSelecao->isChecked());
+    QPointer<QMainWindow> viva(janela);
+    auto& ui = static_cast<InterfaceRoteiro&>(s.prompts());
+    bool escondidaSobOArraste = false;
+    bool viveuAteOFim = false;
+    QObject contexto;
+    bool depoisDaPerda = false;
+    ui.durante = [&] { s.central().eventos().fechar(); };
+    ui.ate = [&] {
+        if (s.janela()->getEstadoLogin() != frmMain::DESLOGADO)
+            return false;
+        // What the logout queued runs before the mark: a deletion under the drag has happened by then.
+        if (!depoisDaPerda) {
+            depoisDaPerda = true;
+            leiturasDeTeste::depois(&contexto, [&] {
+                escondidaSobOArraste = viva && !viva->isVisible();
+                viveuAteOFim = !viva.isNull();
+            });
+        }
+        return escondidaSobOArraste || (depoisDaPerda && viva.isNull());
+    };
+    QTest::mousePress(vista->viewport(), Qt::LeftButton, {}, vista->viewport()->rect().center());
+    QCOMPARE(ui.arrastes, 1);
+    QVERIFY(ui.esperou);
+    QVERIFY(viveuAteOFim);
+    QVERIFY(escondidaSobOArraste);
+    ESPERAR_VERDADE(viva.isNull());
 }
 
 QTEST_MAIN(tst_mapaSessao)

@@ -7,6 +7,7 @@
 #include "frmenviarformulariorb72.h"
 #include "frmlayoutembarcado.h"
 #include "gravadorinterface.h"
+#include "leiturasdeteste.h"
 #include "macrosrb72teste.h"
 #include "modelomonitor.h"
 #include "protocoloteste.h"
@@ -330,7 +331,7 @@ void tst_rb72Veiculo::logoutSobOFormulario()
     QVERIFY(fechado);
     // What the form's end queued runs before this.
     bool depois = false;
-    InterfaceUsuario::depoisDasLeituras(s.janela(), [&depois] { depois = true; });
+    leiturasDeTeste::depois(s.janela(), [&depois] { depois = true; });
     ESPERAR_VERDADE(depois);
     QCOMPARE(ui.dialogos.size() - dialogosAntes, 2);
 }

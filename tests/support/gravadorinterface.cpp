@@ -222,6 +222,12 @@ const GravadorInterface::itemMenu* GravadorInterface::itemMenu::item(const QStri
     return atual;
 }
 
+Qt::DropAction GravadorInterface::executarArraste(QDrag*, Qt::DropActions)
+{
+    ++arrastes;
+    return Qt::IgnoreAction;
+}
+
 QAction* GravadorInterface::executarMenu(QMenu* menu, const QPoint&)
 {
     menus.append(gravarMenu(menu));

@@ -88,6 +88,9 @@ public:
     QStringList recusasMenu;
     // The text that an action's or a menu's text shows.
     static QString textoExibido(const QString& texto);
+    // A drag is recorded and dropped nowhere, as when the operator lets go outside every target.
+    Qt::DropAction executarArraste(QDrag* arraste, Qt::DropActions acoes) override;
+    int arrastes = 0;
 
     QList<Mensagem> mensagens;
     // The parent each box of 'mensagens' was given (null: none), in the same order.

@@ -14,6 +14,12 @@ int InterfaceRoteiro::mostrarBotoes(QWidget* pai, const Mensagem& m)
     return GravadorInterface::mostrarBotoes(pai, m);
 }
 
+Qt::DropAction InterfaceRoteiro::executarArraste(QDrag* arraste, Qt::DropActions acoes)
+{
+    esperar();
+    return GravadorInterface::executarArraste(arraste, acoes);
+}
+
 void InterfaceRoteiro::esperar()
 {
     if (durante) {

@@ -5,8 +5,9 @@
 
 #include <functional>
 
-// A recorder whose boxes act as an operator who has not answered yet: the first box runs
-// 'durante' once, and every box waits in its own event loop until 'ate' holds (or 5 s).
+// A recorder whose boxes act as an operator who has not answered yet (and whose drags as one
+// who has not let go): the first runs 'durante' once, and every one waits in its own event loop
+// until 'ate' holds (under the shared bound).
 class InterfaceRoteiro : public GravadorInterface
 {
 public:
@@ -17,6 +18,8 @@ public:
 
     QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& m) override;
     int mostrarBotoes(QWidget* pai, const Mensagem& m) override;
+    // A drag held, not let go, until the condition.
+    Qt::DropAction executarArraste(QDrag* arraste, Qt::DropActions acoes) override;
 
 private:
     void esperar();
