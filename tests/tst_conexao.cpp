@@ -591,21 +591,40 @@ void tst_conexao::perdaAdiadaAteFimDaLeitura()
     QSignalSpy perdaPrincipal(principal.c.get(), &tcpClient::conexaoPerdida);
     QSignalSpy perdaEventos(eventos.c.get(), &tcpClient::conexaoPerdida);
     int leiturasNoAnuncio = -1;
-    qint64 momentoDoAnuncio = -1;
-    QElapsedTimer relogio;
+    bool restoNoAnuncio = false;
+    bool restoEnviado = false;
     connect(eventos.c.get(), &tcpClient::conexaoPerdida, this, [&] {
         leiturasNoAnuncio = tcpClient::leiturasAtivas();
-        momentoDoAnuncio = relogio.elapsed();
+        restoNoAnuncio = restoEnviado;
     });
 
-    relogio.start();
-    // Header of the server's keep-alive, then its last byte 600 ms later.
-    principal.servidor.enviarCortado(P::quadro('K', 0, 0, P::deHex("00")), 5, 600);
-    QTimer::singleShot(100, &eventos.servidor, [&] { eventos.servidor.fechar(); });
+    // The header of the server's keep-alive; once the request connection's reader waits for its
+    // last byte, the events server closes; once the events connection has seen the close (its
+    // loss not yet announced), the last byte comes.
+    const QByteArray k = P::quadro('K', 0, 0, P::deHex("00"));
+    enum { ESPERA_LEITOR, ESPERA_FECHO, FEITO } fase = ESPERA_LEITOR;
+    int perdasNoFecho = -1;
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, this, [&] {
+        if (fase == ESPERA_LEITOR && tcpClient::quadrosEmCurso() > 0) {
+            fase = ESPERA_FECHO;
+            eventos.servidor.fechar();
+        } else if (fase == ESPERA_FECHO && eventos.c->state() != QAbstractSocket::ConnectedState) {
+            fase = FEITO;
+            passo.stop();
+            perdasNoFecho = perdaEventos.count();
+            restoEnviado = true;
+            principal.servidor.enviar(k.mid(5));
+        }
+    });
+    principal.servidor.enviar(k.left(5));
+    passo.start(1);
     QVERIFY(perdaEventos.wait(testsupport::prazoEspera()));
     QCOMPARE(perdaEventos.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
+    QCOMPARE(int(fase), int(FEITO));
+    QCOMPARE(perdasNoFecho, 0);
     QCOMPARE(leiturasNoAnuncio, 0);
-    QVERIFY2(momentoDoAnuncio >= 550, qPrintable(QString::number(momentoDoAnuncio)));
+    QVERIFY(restoNoAnuncio);
     rodar(100);
     QCOMPARE(perdaEventos.count(), 1);
     QCOMPARE(perdaPrincipal.count(), 0);
@@ -734,12 +753,26 @@ void tst_conexao::excluirDuranteLeitura()
     c->setServPorta(QStringLiteral("127.0.0.1"), servidor.porta());
     QVERIFY(c->conectar());
     QVERIFY(servidor.aguardarCliente());
-    servidor.enviarCortado(P::quadro('K', 0, 0, P::deHex("00")), 2, 300);
-    QTimer::singleShot(100, [c] {
-        QVERIFY(tcpClient::leiturasAtivas() == 1);
+    // The first two bytes of a keep-alive; once the reader waits for the rest, the connection is
+    // deleted later and the rest comes.
+    const QByteArray k = P::quadro('K', 0, 0, P::deHex("00"));
+    int leiturasNaExclusao = -1;
+    int leiturasAoSair = -1;
+    connect(c.data(), &QObject::destroyed, this, [&] { leiturasAoSair = tcpClient::leiturasAtivas(); });
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, this, [&] {
+        if (tcpClient::quadrosEmCurso() == 0)
+            return;
+        passo.stop();
+        leiturasNaExclusao = tcpClient::leiturasAtivas();
         c->deleteLater();
+        servidor.enviar(k.mid(2));
     });
+    servidor.enviar(k.left(2));
+    passo.start(1);
     ESPERAR_VERDADE(c.isNull());
+    QCOMPARE(leiturasNaExclusao, 1);
+    QCOMPARE(leiturasAoSair, 0);
     QCOMPARE(tcpClient::leiturasAtivas(), 0);
 }
 

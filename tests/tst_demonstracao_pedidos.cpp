@@ -58,13 +58,17 @@ private slots:
     void respostasLidas();
     void detalhePorId_data();
     void detalhePorId();
+    void sondarSoOProprio_data();
+    void sondarSoOProprio();
 
 private:
     // Sends the code with no value on the connection and reads what the central answers: empty
     // when it answered and the reply was read as expected, else what went wrong.
     // 'pedir' sends it (by default with no value); 'ler' also requires the reply parser to read
     // the answer without an unexpected-reply report or an error box.
-    QString sondar(quint16 codigo, const std::function<void(tcpClient*, QObject*)>& pedir = nullptr, bool ler = true);
+    // 'temporaria' chooses the connection: by default the temporary one for the codes it carries.
+    QString sondar(quint16 codigo, const std::function<void(tcpClient*, QObject*)>& pedir = nullptr, bool ler = true,
+                   int temporaria = -1);
 
     std::unique_ptr<centralTeste> m_central;
     frotaTeste::frota m_frota;
@@ -120,24 +124,43 @@ void tst_demonstracao_pedidos::cleanupTestCase()
 }
 
 QString tst_demonstracao_pedidos::sondar(quint16 codigo, const std::function<void(tcpClient*, QObject*)>& pedir,
-                                         bool ler)
+                                         bool ler, int pelaTemporaria)
 {
-    const bool temporaria = kPelaTemporaria.contains(codigo);
+    const bool temporaria = pelaTemporaria < 0 ? kPelaTemporaria.contains(codigo) : pelaTemporaria > 0;
     servidorTeste& s = temporaria ? m_central->temporaria() : m_central->principal();
     tcpClient* c = temporaria ? m_temporaria.get() : m_principal.get();
     QSignalSpy inesperadas(c, &tcpClient::novoEvento);
     QSignalSpy aceitos(m_cmd.get(), &comandos::comandoAceito);
+    QSignalSpy tickets(m_conf.get(), &cliConf::comandoRegistrado);
     const int caixas = m_caixas->mensagens.size();
     const int recebidos = s.recebidos().size();
-    const int envios = s.envios();
     if (pedir)
         pedir(c, &m_solicitante);
     else
         c->getInfoSemParametro(&m_solicitante, codigo);
-    if (!s.aguardarQuantidade(recebidos + 1))
+    // The row's own request: the ticket taken for this code while it was sent, the last one.
+    int ticket = -1;
+    for (const QList<QVariant>& t : tickets)
+        if (t.at(1).toUInt() == codigo && t.at(2).value<QObject*>() == &m_solicitante)
+            ticket = t.at(0).toInt();
+    if (ticket < 0)
+        return QStringLiteral("o pedido não foi enviado");
+    // Frames the client sends of its own meanwhile (a follow-up of an earlier reply) are not it.
+    int proprio = -1;
+    const bool chegou = testsupport::esperarAte([&] {
+        for (int i = recebidos; i < s.recebidos().size(); ++i) {
+            const quadroTeste& q = s.recebidos().at(i);
+            if (q.tipo == 'C' && q.codigo == codigo && q.ticket == ticket) {
+                proprio = i;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!chegou)
         return QStringLiteral("o pedido não chegou à central");
     // Whatever answers a request is queued while the central reads it.
-    if (s.envios() == envios)
+    if (s.respostasA(proprio) == 0)
         return QStringLiteral("sem resposta");
     if (!ler)
         return QString();
@@ -220,6 +243,10 @@ void tst_demonstracao_pedidos::respostasLidas_data()
         QTest::addRow("%d lista", codigo) << codigo << F([codigo](tcpClient* c, QObject* s) {
             c->getInfoSemParametro(s, quint16(codigo));
         });
+    QTest::newRow("15 relatório de posições") << 15 << F([this](tcpClient* c, QObject* s) {
+        c->relatorioPosicoes(s, m_frota.veiculos.at(1).veioid, QStringLiteral("01/01/2024 00:00:00"),
+                             QStringLiteral("02/01/2024 00:00:00"), 5);
+    });
     QTest::newRow("274 ícones dos veículos")
         << 274 << F([](tcpClient* c, QObject* s) { c->configurarCorIconeVeiculos(s, 1, {1000}); });
 }
@@ -294,6 +321,40 @@ void tst_demonstracao_pedidos::detalhePorId()
         else
             QCOMPARE(espiao->first().at(pedido.nome).toString(), nome);
     }
+}
+
+// The probe sees its own request: a frame the client sent before it (a follow-up of an earlier
+// reply) is not taken for it, whether the central answered that frame or not.
+void tst_demonstracao_pedidos::sondarSoOProprio_data()
+{
+    QTest::addColumn<int>("antes");
+    QTest::addColumn<int>("proprio");
+    QTest::addColumn<QString>("falha");
+    // On the request connection the central answers the vehicle groups' list and leaves the
+    // report request (the temporary connection's) unanswered.
+    QTest::newRow("um quadro sem resposta antes do pedido") << 124 << 388 << QString();
+    QTest::newRow("um quadro respondido antes de um pedido sem resposta") << 388 << 124 << QStringLiteral("sem resposta");
+}
+
+void tst_demonstracao_pedidos::sondarSoOProprio()
+{
+    QFETCH(int, antes);
+    QFETCH(int, proprio);
+    QFETCH(QString, falha);
+    servidorTeste& s = m_central->principal();
+    const QString obtida = sondar(
+        quint16(proprio),
+        [&](tcpClient* c, QObject* solicitante) {
+            // The other frame has reached the central, and been answered when it is answered,
+            // before the row's own is sent.
+            const int recebidos = s.recebidos().size();
+            c->getInfoSemParametro(solicitante, quint16(antes));
+            QVERIFY(s.aguardarQuantidade(recebidos + 1));
+            QCoreApplication::processEvents();
+            c->getInfoSemParametro(solicitante, quint16(proprio));
+        },
+        false, 0);
+    QCOMPARE(obtida, falha);
 }
 
 QTEST_MAIN(tst_demonstracao_pedidos)

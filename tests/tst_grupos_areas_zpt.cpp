@@ -269,9 +269,7 @@ void tst_gruposAreasZpt::nomesMalformados()
     QVERIFY(s.aguardarPedido(226, &q));
     const int antes = s.prompts().mensagens.size();
     s.responder(q, LP::blocoNomes(nomes));
-    // Its one box, and no unexpected-reply pop-up: the handler read the reply.
-    QVERIFY(s.conferirCaixas(antes, {{QStringLiteral("Configuração de Áreas ZPT"),
-                                      QStringLiteral("Erro na recepção dos nomes dos grupos de áreas!")}}));
+    ESPERAR_VERDADE(s.prompts().mensagens.size() > antes);
     QVERIFY(w->isVisible());
     QCOMPARE(w->edicao(6)->text(), QStringLiteral("GrupoAreasZpt06"));
     // A save sends the fifteen form texts.
@@ -281,6 +279,10 @@ void tst_gruposAreasZpt::nomesMalformados()
     for (int g = 1; g <= 15; ++g)
         forma << QStringLiteral("GrupoAreasZpt%1").arg(g, 2, 10, QLatin1Char('0'));
     QCOMPARE(q.texto(0), forma.join(QStringLiteral("@|@")));
+    // Since the malformed reply: its one box, and no unexpected-reply pop-up (the handler read the
+    // reply), compared after the save that follows it.
+    QVERIFY(s.conferirCaixas(antes, {{QStringLiteral("Configuração de Áreas ZPT"),
+                                      QStringLiteral("Erro na recepção dos nomes dos grupos de áreas!")}}));
     s.sair();
 }
 

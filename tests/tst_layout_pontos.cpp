@@ -314,16 +314,18 @@ void tst_layoutPontos::nomesMalformados()
     QVERIFY(s.acionar(kAcaoNomes));
     QVERIFY(s.aguardarPedido(182, &q));
     s.responder(q, bloco);
-    // Its one box, and the unexpected-reply pop-up only for a reply the handler could not read.
+    // Its one box, and the unexpected-reply pop-up only for a reply the handler could not read;
+    // compared after the save that follows, so that a box that comes late is counted too.
     QList<GravadorInterface::caixa> caixas{
         {QStringLiteral("Configuração de Grupo de Ponto"), QStringLiteral("Erro na recepção dos nomes dos grupos!")}};
     if (ilegivel)
         caixas << sessaoTeste::respostaInesperada();
-    QVERIFY(s.conferirCaixas(antes, caixas));
+    ESPERAR_VERDADE(s.prompts().mensagens.size() > antes);
     QVERIFY(w->isVisible());
     QVERIFY(!w->ui->btnSalvar->isEnabled());
     w->ui->btnSalvar->click();
     QVERIFY(!s.aguardarPedido(183, nullptr, 300));
+    QVERIFY(s.conferirCaixas(antes, caixas));
     s.sair();
 }
 

@@ -752,13 +752,18 @@ void tst_login::cancelamentoDuranteCarga()
     QVERIFY(p.aguardarQuadro('C', 5, &pedido));
     const QByteArray resposta = P::quadro('A', 5, pedido.ticket, cenario::blocoVeiculos());
     // The first array and part of the second; the rest never comes. The cancel comes as a user
-    // action does, from the event loop that the waiting read runs.
+    // action does, from the event loop that the waiting read runs, once that read waits.
     bool lendoNoCancelamento = false;
-    QTimer::singleShot(300, c.j.get(), [&] {
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, c.j.get(), [&] {
+        if (!p.ocioso() || tcpClient::quadrosEmCurso() == 0)
+            return;
+        passo.stop();
         lendoNoCancelamento = tcpClient::leiturasAtivas() > 0;
         c.j->cancelarLogin(false);
     });
     p.enviar(resposta.left(resposta.size() - 30));
+    passo.start(1);
     ESPERAR_IGUAL(c.j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QVERIFY(lendoNoCancelamento);
     ESPERAR_IGUAL(tcpClient::leiturasAtivas(), 0);

@@ -1111,6 +1111,31 @@ void centralDemonstracao::roteirizarCadastros()
     });
     // The vehicles' icon colours are taken.
     s.roteiro('C', 274, {servidorTeste::ack(P::bloco({}))});
+    // The positions report of a vehicle (the monitor's command): its way over the last minutes,
+    // as many positions as asked (ten at most); none for a vehicle the fleet does not have.
+    s.roteiro('C', 15, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 15)
+            return;
+        QList<QByteArray> registros;
+        for (const cargaTeste::posicao& inicio : m_frota.posicoes) {
+            if (inicio.veioid != quint32(q.numero(0)))
+                continue;
+            cargaTeste::posicao x = inicio;
+            for (int i = 0; i < qMin<int>(int(q.numero(3)), 10); ++i, x = frotaTeste::mover(x, 60))
+                registros << P::bloco({P::latin1(0, x.data), P::u8(1, x.velocidade), P::u8(2, x.ignicao),
+                                       P::u8(3, x.bloqueio), P::u8(4, 1), P::real(5, x.latitude),
+                                       P::real(6, x.longitude), P::latin1(7, x.estado), P::latin1(8, x.municipio),
+                                       P::latin1(9, x.rua), P::latin1(10, QStringLiteral("Centro")), P::u16(11, 100),
+                                       P::u8(12, x.satelite), P::u8(13, 0), P::u8(14, 1), P::u16(15, x.rpm.toUShort()),
+                                       P::latin1(16, QString()), P::u32(17, x.hodometro.toUInt()),
+                                       P::latin1(18, QString()), P::latin1(19, QString()), P::latin1(20, x.bateria2),
+                                       P::latin1(21, x.gps2), P::latin1(22, QString()), P::latin1(23, x.temperatura1),
+                                       P::latin1(24, x.temperatura2), P::latin1(25, x.temperatura3)});
+            break;
+        }
+        s.enviarQuadro('A', 15, q.ticket, cargaTeste::blocoArrays(registros));
+    });
     // A report asked over the temporary connection: a page in HTML, or a table in CSV.
     connect(&m_central.temporaria(), &servidorTeste::quadroRecebido, this, [this](const quadroTeste& q) {
         if (q.tipo == 'C' && q.codigo == kCodigoRelatorio)

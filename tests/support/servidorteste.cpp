@@ -159,6 +159,8 @@ bool servidorTeste::aguardarEnvio(int ms)
 void servidorTeste::enfileirar(const operacao& op)
 {
     ++m_envios;
+    if (m_respondendo >= 0 && m_respondendo < m_respostas.size())
+        ++m_respostas[m_respondendo];
     m_fila.enqueue(op);
     if (!m_relogio.isActive() && !m_parado)
         m_relogio.start(0);
@@ -226,6 +228,8 @@ void servidorTeste::limparRecebidos()
 {
     m_recebidos.clear();
     m_tomados.clear();
+    m_respostas.clear();
+    m_respondendo = -1;
     m_bruto.clear();
 }
 
@@ -249,6 +253,10 @@ void servidorTeste::lerCliente()
         m_entrada.remove(0, n);
         m_recebidos.append(q);
         m_tomados.append(false);
+        m_respostas.append(0);
+        // What is queued from here to the end of this frame's handling answers it.
+        const int anterior = m_respondendo;
+        m_respondendo = m_recebidos.size() - 1;
         emit quadroRecebido(q);
         const auto roteiro = m_roteiros.constFind(chave(q.tipo, q.codigo));
         if (roteiro != m_roteiros.constEnd()) {
@@ -259,6 +267,7 @@ void servidorTeste::lerCliente()
                     enviarQuadro(r.tipo, q.codigo, q.ticket, r.corpo);
             }
         }
+        m_respondendo = anterior;
     }
 }
 

@@ -80,6 +80,10 @@ public:
 
     // --- what the client sent ---
     const QList<quadroTeste>& recebidos() const { return m_recebidos; }
+    // How many sends were queued in answer to the frame at this index of recebidos(): those its
+    // script queued and those a handler of quadroRecebido queued while it handled that frame.
+    // A follow-up the client sends of its own is another frame, with answers of its own.
+    int respostasA(int indice) const { return m_respostas.value(indice); }
     void limparRecebidos();
     QByteArray brutoRecebido() const { return m_bruto; }
     // Bytes received that are not (yet) a whole frame, or that follow an unknown type.
@@ -122,6 +126,8 @@ private:
     QByteArray m_bruto;
     QList<quadroTeste> m_recebidos;
     QList<bool> m_tomados;
+    QList<int> m_respostas; // per frame of m_recebidos: the sends queued in answer to it
+    int m_respondendo = -1; // the index of the frame being answered, -1 outside its handling
 };
 
 #endif // SERVIDORTESTE_H

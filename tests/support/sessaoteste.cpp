@@ -84,11 +84,26 @@ void sessaoTeste::responderLogin(bool configuracao)
 
 bool sessaoTeste::relogar(bool configuracao)
 {
-    if (!m_janela || m_janela->getEstadoLogin() != frmMain::DESLOGADO)
+    if (!m_janela || m_janela->getEstadoLogin() != frmMain::DESLOGADO || !vigiaCobreFrota())
         return false;
     responderLogin(configuracao);
     m_janela->logar();
     return aguardarLogado();
+}
+
+bool sessaoTeste::vigiaCobreFrota() const
+{
+    // A function that loads a large fleet needs a watchdog beyond the fleet's bound: else a wait
+    // that fails after a slow load meets the watchdog first and says nothing of what failed.
+    const int veiculos = m_frota.veiculos.size();
+    if (testsupport::prazoFuncaoEmVigor() >= testsupport::prazoFuncaoNecessario(veiculos))
+        return true;
+    qWarning("%s", qPrintable(QStringLiteral("sessaoTeste: the function watchdog (%1 ms) is shorter than a fleet of "
+                                             "%2 vehicles needs (%3 ms)")
+                                  .arg(testsupport::prazoFuncaoEmVigor())
+                                  .arg(veiculos)
+                                  .arg(testsupport::prazoFuncaoNecessario(veiculos))));
+    return false;
 }
 
 bool sessaoTeste::aguardarLogado()
@@ -112,6 +127,8 @@ void sessaoTeste::iniciar()
 
 bool sessaoTeste::logar()
 {
+    if (!vigiaCobreFrota())
+        return false;
     iniciar();
     if (m_janela->getEstadoLogin() == frmMain::LOGADO)
         return true;
@@ -178,9 +195,16 @@ bool sessaoTeste::conferirCaixas(int inicio, const QList<GravadorInterface::caix
 {
     GravadorInterface& ui = prompts();
     bool ok = testsupport::esperarAte([&] { return ui.mensagens.size() - inicio >= esperadas.size(); });
-    if (ok && m_janela) {
-        m_janela->mostrarPopup();
-        QTest::qWait(testsupport::ESPERA_NADA);
+    if (ok) {
+        // The pop-ups queued so far show at once; then a box that comes late (a pop-up queued
+        // meanwhile, a box opened once a slow step has ended) has its while, and the pop-ups
+        // queued during it show too, so that each is counted.
+        if (m_janela)
+            m_janela->mostrarPopup();
+        QTest::qWait(testsupport::ESPERA_CAIXA_TARDIA);
+        if (m_janela)
+            m_janela->mostrarPopup();
+        QCoreApplication::processEvents();
     }
     QList<GravadorInterface::caixa> abertas = ui.caixasDesde(inicio);
     QList<GravadorInterface::caixa> ordenadas = esperadas;

@@ -48,7 +48,8 @@ public:
     explicit sessaoTeste(const opcoes& o);
     ~sessaoTeste();
 
-    // Builds the main window, answers its login dialog and waits until the login completed.
+    // Builds the main window, answers its login dialog and waits until the login completed. False,
+    // with no window, when the function watchdog is too short for the fleet's load.
     bool logar();
     // Builds the main window without waiting for the end of the login.
     void iniciar();
@@ -92,9 +93,11 @@ public:
 
     // Whether the boxes opened since 'inicio' (an index of prompts().mensagens) are these and no
     // other, in any order. Once as many have opened as are expected (under the shared bound), the
-    // pop-ups still queued show at once (as the main window's pop-up timer shows them) and a short
-    // while passes; then the whole list is compared, so a stray box fails as a missing one does.
-    // A mismatch logs both lists.
+    // pop-ups still queued show at once (as the main window's pop-up timer shows them), a late box
+    // has its while (testsupport::ESPERA_CAIXA_TARDIA), and the pop-ups queued meanwhile show
+    // too; then the whole list is compared, so a stray box fails as a missing one does. A test
+    // that has a later step after the boxes' cause (the save after a refused load) calls this
+    // after that step. A mismatch logs both lists.
     bool conferirCaixas(int inicio, const QList<GravadorInterface::caixa>& esperadas);
     // The unexpected-reply pop-up of a reply its handler could not read, for a request that has no
     // description of its own.
@@ -106,6 +109,9 @@ public:
 private:
     // Waits for the login to end; a failure says where the connections stood.
     bool aguardarLogado();
+    // Whether Qt's function watchdog leaves a function that loads this fleet time to fail with
+    // its own message (testsupport::prazoFuncaoNecessario); logs why not.
+    bool vigiaCobreFrota() const;
     opcoes m_opcoes;
     QTemporaryDir m_pasta;
     cliConf m_conf;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <limits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,7 +35,24 @@ int prazoEspera(int veiculos)
 
 int prazoFuncao()
 {
-    return 5 * prazoEspera();
+#ifdef ORVAN_TEMPO_TESTE_S
+    const qint64 ctest = qint64(ORVAN_TEMPO_TESTE_S) * 1000;
+#else
+    const qint64 ctest = 0;
+#endif
+    return int(qMin<qint64>(qMax<qint64>(ctest, 10 * qint64(prazoEspera())), std::numeric_limits<int>::max()));
+}
+
+int prazoFuncaoEmVigor()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+    return ok && ms > 0 ? ms : 5 * 60 * 1000;
+}
+
+int prazoFuncaoNecessario(int veiculos)
+{
+    return prazoEspera(veiculos) + 4 * prazoEspera();
 }
 
 bool esperarAte(const std::function<bool()>& condicao, int ms)

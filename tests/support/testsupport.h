@@ -19,10 +19,19 @@ int prazoEspera();
 // The bound of a wait whose work grows with the fleet it handles (a login that loads it): the shared
 // bound, and a tenth of it more for each thousand vehicles.
 int prazoEspera(int veiculos);
-// Qt's watchdog of a test function (QTEST_FUNCTION_TIMEOUT, ms): five times the shared bound, as
-// Qt's own five minutes are to 60 s; a failed wait, even one on a fleet of 20,000 vehicles, has
-// said what failed well before it.
+// Qt's watchdog of a test function (QTEST_FUNCTION_TIMEOUT, ms): no shorter than CTest's time-out of
+// the whole program, nor than ten shared bounds. Qt 5.15's watchdog may not see one data row end
+// and the next begin (it reads the change only when it wakes), so its time can run over several
+// rows: a watchdog shorter than CTest's time-out could stop a row that follows a long or failing
+// one before the row says what failed. CTest's time-out bounds the run as a whole instead.
 int prazoFuncao();
+// The watchdog Qt applies to the test functions of this run (ms): QTEST_FUNCTION_TIMEOUT as set,
+// or Qt's own five minutes.
+int prazoFuncaoEmVigor();
+// The shortest watchdog under which a test function that loads a fleet of this size still ends
+// with its own message: the fleet's bound and three shared bounds (a failed wait of Qt's QTRY_
+// macros takes three), plus one bound for the rest of the function.
+int prazoFuncaoNecessario(int veiculos);
 // Runs the event loop until the condition holds, under that bound (or ms when given); false when it
 // never held. For waits outside a test function's own macros (fixtures, helpers returning bool).
 bool esperarAte(const std::function<bool()>& condicao, int ms = prazoEspera());
@@ -49,6 +58,10 @@ namespace testsupport {
 // out; what it looks for comes at once when it comes at all (a request already sent, a box
 // already queued).
 constexpr int ESPERA_NADA = 300;
+// How long a test waits to see that no box comes late, once the boxes it expects have come (ms):
+// a box can follow its cause by the main window's pop-up timer (a second) or behind a slow step,
+// so it spans two of the timer's turns.
+constexpr int ESPERA_CAIXA_TARDIA = 2000;
 // Opens the FIFO for writing without waiting: 0 when that succeeded (some reader holds the pipe
 // open), else the error (ENXIO: nobody reads it).
 int erroEscritaSemEspera(const QString& fifo);

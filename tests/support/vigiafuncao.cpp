@@ -1,8 +1,8 @@
 // Linked into every test program: Qt's watchdog of a test function (five minutes unless the
-// environment variable QTEST_FUNCTION_TIMEOUT says otherwise) grows with the shared wait bound,
-// so a wait that fails on a slow machine ends its function with its own message before the
-// watchdog stops the program. Set before the first test function starts; a value given in the
-// environment stands.
+// environment variable QTEST_FUNCTION_TIMEOUT says otherwise) is set at CTest's time-out or above
+// (testsupport::prazoFuncao), so every failing wait, in every data row, ends with its own message
+// before any watchdog stops the program. Set before the first test function starts; a value given
+// in the environment stands.
 #include "testsupport.h"
 
 #include <QByteArray>
