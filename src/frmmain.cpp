@@ -13,6 +13,7 @@
 #include "frmprogresso.h"
 #include "frmrelatorio.h"
 #include "interfaceusuario.h"
+#include "janelasdasessao.h"
 #include "miniservidor.h"
 #include "scheckcoluna.h"
 #include "sdebug.h"
@@ -33,6 +34,7 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QScreen>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
@@ -687,6 +689,7 @@ void frmMain::cancelarLogin(bool silencioso)
     tbMonitor->removerFiltro();
     fecharJanelasMapa();
     limparJanelas();
+    fecharJanelasDaSessao();
     menuCadastro->clear();
     if (cacheAberto)
         conf->remTodosVeiculos();
@@ -744,6 +747,35 @@ void frmMain::limparJanelas()
         }
         if (extra.startsWith('>'))
             invocar(w, d.classe, extra.mid(1));
+    }
+}
+
+void frmMain::fecharJanelasDaSessao()
+{
+    // The windows of the registry end as their rows say (limparJanelas). What else of the ended
+    // session is still on screen closes here: a window made for one reply or report that no end of
+    // a session reached, a dialog a reply runs modally (its exec() returns rejected, and the code
+    // after it ends its work), the pickers and editors those windows open, the windows of the
+    // extra maps. Only the main window, the login dialog and the windows named by
+    // janelasQueFicam stay.
+    QSet<const QWidget*> doRegistro{progressoLogin};
+    int n = 0;
+    tabelaJanelas(&n);
+    for (int i = 0; i < n; ++i)
+        if (auto* w = qobject_cast<QWidget*>(m_janelas.janela(i)))
+            doRegistro.insert(w);
+    QList<QPointer<QWidget>> restantes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != this && w != janLogin && !doRegistro.contains(w) &&
+            !ficaNoLogout(w->metaObject()->className()))
+            restantes << w;
+    // Ending one may end or destroy another (a picker goes with its window).
+    for (const QPointer<QWidget>& w : qAsConst(restantes)) {
+        if (!w || !w->isVisible())
+            continue;
+        SLOG("frmMain::fecharJanelasDaSessao", SDebug::TESTE, " %s%s\n", "janela da sessão fechada no logout: ",
+             w->metaObject()->className());
+        janelasDaSessao::encerrar(w);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "frmrelatoriogrupopontosatual.h"
 #include "frmrelatoriomotoristasembarcados.h"
 #include "interfaceusuario.h"
+#include "janelasdasessao.h"
 #include "modelomonitor.h"
 #include "sdebug.h"
 #include "sessaologin.h"
@@ -167,6 +168,7 @@ void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t, QSt
     sessaoLogin::depoisDasLeituras(this, [this, nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes,
                                                gprNomelayoutPontosAtuais] {
         auto* janela = new frmRelatorioGrupoPontosAtual(this, conf);
+        janelasDaSessao::fecharComASessao(janela);
         janela->preencherTabela(nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes, gprNomelayoutPontosAtuais);
     });
 }
@@ -181,6 +183,7 @@ void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t>
     if (!m_iniciandoOperacao) {
         sessaoLogin::depoisDasLeituras(this, [=] {
             auto* janela = new frmRelatorioMotoristasEmbarcados(this, conf);
+            janelasDaSessao::fecharComASessao(janela);
             janela->carregarMotoristasEmbarcados(veioid, ids, nomes, logins, clientes, gerenciadoras, embStatus,
                                                  embDtStatus);
         });
