@@ -756,8 +756,9 @@ void frmMain::fecharJanelasDaSessao()
     // session is still on screen closes here: a window made for one reply or report that no end of
     // a session reached, a dialog a reply runs modally (its exec() returns rejected, and the code
     // after it ends its work), the pickers and editors those windows open, the windows of the
-    // extra maps. Only the main window, the login dialog and the windows named by
-    // janelasQueFicam stay.
+    // extra maps. Only the main window, the login dialog, its docks and the registry's windows that
+    // janelasQueFicam names stay. The boarded drivers and the point groups of a vehicle, made per
+    // reply, are destroyed as they close.
     QSet<const QWidget*> doRegistro{progressoLogin};
     int n = 0;
     tabelaJanelas(&n);
@@ -767,7 +768,7 @@ void frmMain::fecharJanelasDaSessao()
     QList<QPointer<QWidget>> restantes;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w != this && w != janLogin && !doRegistro.contains(w) &&
-            !ficaNoLogout(w->metaObject()->className()))
+            !(w->parentWidget() == this && ficaNoLogout(w->metaObject()->className())))
             restantes << w;
     // Ending one may end or destroy another (a picker goes with its window).
     for (const QPointer<QWidget>& w : qAsConst(restantes)) {

@@ -5,9 +5,9 @@ class QWidget;
 
 // The windows a login shows outside the registry's rows: those made for one reply or one report
 // (a report viewer, the boarded drivers of a vehicle, its point groups) and the dialogs a reply
-// runs modally. None of them outlives the login that made it: a window made for one reply ends
-// with the session that made it, and the logout closes whatever else of the session is still on
-// screen (frmMain::fecharJanelasDaSessao).
+// runs modally. None of them outlives the login that made it: one that stays in memory when it
+// is closed (the report viewer) ends with the session that made it, and the logout closes
+// whatever else of the session is still on screen (frmMain::fecharJanelasDaSessao).
 class janelasDaSessao
 {
 public:

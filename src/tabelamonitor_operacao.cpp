@@ -10,7 +10,6 @@
 #include "frmrelatoriogrupopontosatual.h"
 #include "frmrelatoriomotoristasembarcados.h"
 #include "interfaceusuario.h"
-#include "janelasdasessao.h"
 #include "modelomonitor.h"
 #include "sdebug.h"
 #include "sessaologin.h"
@@ -168,7 +167,6 @@ void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t, QSt
     sessaoLogin::depoisDasLeituras(this, [this, nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes,
                                                gprNomelayoutPontosAtuais] {
         auto* janela = new frmRelatorioGrupoPontosAtual(this, conf);
-        janelasDaSessao::fecharComASessao(janela);
         janela->preencherTabela(nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes, gprNomelayoutPontosAtuais);
     });
 }
@@ -183,7 +181,6 @@ void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t>
     if (!m_iniciandoOperacao) {
         sessaoLogin::depoisDasLeituras(this, [=] {
             auto* janela = new frmRelatorioMotoristasEmbarcados(this, conf);
-            janelasDaSessao::fecharComASessao(janela);
             janela->carregarMotoristasEmbarcados(veioid, ids, nomes, logins, clientes, gerenciadoras, embStatus,
                                                  embDtStatus);
         });

@@ -38,18 +38,27 @@ namespace {
 const QStringList kNomeadas = {QStringLiteral("frmNotificacaoMovira"), QStringLiteral("frmCadAreaZpt"),
                                QStringLiteral("frmAreaZpt"), QStringLiteral("sDockWidget")};
 
-// Every visible top-level widget but the main window, the login dialog and the named windows.
+// Every visible top-level widget but the main window, the login dialog and the named windows (the
+// registry's own, or a dock of the main window).
 QStringList restantes(frmMain* j)
 {
     QStringList r;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const QString classe = QString::fromLatin1(w->metaObject()->className());
-        if (w->isVisible() && w != j && w != j->dialogoLogin() && !kNomeadas.contains(classe))
+        const bool nomeada = kNomeadas.contains(classe) &&
+                             (j->janela(classe.toLatin1().constData()) == w || w->parentWidget() == j);
+        if (w->isVisible() && w != j && w != j->dialogoLogin() && !nomeada)
             r << classe + QLatin1Char('/') + w->objectName() + QLatin1Char('/') + w->windowTitle();
     }
     r.sort();
     return r;
 }
+
+#define NADA_RESTA(j)                                                                                  \
+    do {                                                                                               \
+        const QStringList r = restantes(j);                                                            \
+        QVERIFY2(r.isEmpty(), qPrintable(r.join(QStringLiteral("; "))));                               \
+    } while (false)
 
 QByteArray comprimir(const QByteArray& dados)
 {
@@ -177,14 +186,14 @@ void tst_janelas_da_sessao::logoffDeixaSoAsNomeadas()
     s.prompts().respostasBotao.enqueue(0);
     j->logar();
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
-    QCOMPARE(restantes(j), QStringList());
+    NADA_RESTA(j);
     // The windows made for one reply go with their session.
     ESPERAR_VERDADE(!relatorio && !grupos && !motoristas);
     QVERIFY(!j->dispatcher()->relatorioAberto());
 
     // The next operator sees none of them.
     QVERIFY(s.relogar());
-    QCOMPARE(restantes(j), QStringList());
+    NADA_RESTA(j);
     QVERIFY(!j->dispatcher()->relatorioAberto());
     QVERIFY(t->findChildren<frmRelatorioGrupoPontosAtual*>().isEmpty());
     QVERIFY(t->findChildren<frmRelatorioMotoristasEmbarcados*>().isEmpty());
@@ -276,11 +285,11 @@ void tst_janelas_da_sessao::perdaSobDialogoModal()
     }
     ESPERAR_VERDADE(perdido);
     QVERIFY(!visivelDepois);
-    QCOMPARE(deixadas, QStringList());
+    QVERIFY2(deixadas.isEmpty(), qPrintable(deixadas.join(QStringLiteral("; "))));
     // Nothing of the ended login runs modally after the logout, and its dialogs go.
     QTest::qWait(testsupport::ESPERA_NADA);
     QCOMPARE(ui.dialogos.size() - antes, dialogos);
-    QCOMPARE(restantes(j), QStringList());
+    NADA_RESTA(j);
     ESPERAR_IGUAL(porUso(), porUsoAntes);
 }
 
