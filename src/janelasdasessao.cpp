@@ -24,7 +24,8 @@ void janelasDaSessao::fecharComASessao(QWidget* janela)
 
 void janelasDaSessao::encerrar(QWidget* janela)
 {
-    if (!janela)
+    // A hidden one shows nothing and runs no loop: it is left to its owner as it is.
+    if (!janela || !janela->isVisible())
         return;
     if (auto* d = qobject_cast<QDialog*>(janela))
         d->reject();

@@ -16,10 +16,10 @@ public:
     // it returns). Made while logged out, it belongs to no session and is left as it is.
     static void fecharComASessao(QWidget* janela);
 
-    // Takes a window of an ended session off the screen: a dialog is rejected, so that an exec()
-    // running beneath the logout returns (and the code after it sees a rejected dialog), any other
-    // window is closed; one that refuses to close is hidden. It is not destroyed here: its owner
-    // destroys it, as after any other closing.
+    // Takes a window of an ended session off the screen (one that is hidden is left as it is): a
+    // dialog is rejected, so that an exec() running beneath the logout returns (and the code after
+    // it sees a rejected dialog), any other window is closed; one that refuses to close is hidden.
+    // It is not destroyed here: its owner destroys it, as after any other closing.
     static void encerrar(QWidget* janela);
 };
 

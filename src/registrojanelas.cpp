@@ -358,7 +358,8 @@ const janelaQueFica kFicam[] = {
     {"frmAreaZpt",
         "the map's ZPT-area editor: its logout row puts back a new area's values and leaves it open"},
     {"sDockWidget",
-        "a dock of the main window floated off it (the map, the messages): emptied with the main window"},
+        "a dock of the main window floated off it: part of the main window itself, emptied with it "
+        "(the map, the summaries); the message dock is the main window's running log"},
 };
 // clang-format on
 
