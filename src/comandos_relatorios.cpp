@@ -5,6 +5,7 @@
 
 #include "cliconf.h"
 #include "interfaceusuario.h"
+#include "janelasdasessao.h"
 #include "sdebug.h"
 #include "sessaologin.h"
 #include "tcpclient.h"
@@ -338,6 +339,8 @@ void comandos::abrirRelatorio(QByteArray paginas)
     v->aberto = visor;
     if (!visor)
         return;
+    // The report is the session's: it goes when the session ends.
+    janelasDaSessao::fecharComASessao(visor);
     const QSize tamanho = m_conf->getTamanhoJanRelatorio();
     if (tamanho.isValid())
         visor->resize(tamanho);

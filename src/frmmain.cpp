@@ -13,6 +13,7 @@
 #include "frmprogresso.h"
 #include "frmrelatorio.h"
 #include "interfaceusuario.h"
+#include "janelasdasessao.h"
 #include "miniservidor.h"
 #include "scheckcoluna.h"
 #include "sdebug.h"
@@ -33,6 +34,7 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QScreen>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
@@ -691,6 +693,7 @@ void frmMain::cancelarLogin(bool silencioso)
     tbMonitor->removerFiltro();
     fecharJanelasMapa();
     limparJanelas();
+    fecharJanelasDaSessao();
     menuCadastro->clear();
     if (cacheAberto)
         conf->remTodosVeiculos();
@@ -748,6 +751,36 @@ void frmMain::limparJanelas()
         }
         if (extra.startsWith('>'))
             invocar(w, d.classe, extra.mid(1));
+    }
+}
+
+void frmMain::fecharJanelasDaSessao()
+{
+    // The windows of the registry end as their rows say (limparJanelas). What else of the ended
+    // session is still on screen closes here: a window made for one reply or report that no end of
+    // a session reached, a dialog a reply runs modally (its exec() returns rejected, and the code
+    // after it ends its work), the pickers and editors those windows open, the windows of the
+    // extra maps. Only the main window, the login dialog, its docks and the registry's windows that
+    // janelasQueFicam names stay. The boarded drivers and the point groups of a vehicle, made per
+    // reply, are destroyed as they close.
+    QSet<const QWidget*> doRegistro{progressoLogin};
+    int n = 0;
+    tabelaJanelas(&n);
+    for (int i = 0; i < n; ++i)
+        if (auto* w = qobject_cast<QWidget*>(m_janelas.janela(i)))
+            doRegistro.insert(w);
+    QList<QPointer<QWidget>> restantes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != this && w != janLogin && !doRegistro.contains(w) &&
+            !(w->parentWidget() == this && ficaNoLogout(w->metaObject()->className())))
+            restantes << w;
+    // Ending one may end or destroy another (a picker goes with its window).
+    for (const QPointer<QWidget>& w : qAsConst(restantes)) {
+        if (!w || !w->isVisible())
+            continue;
+        SLOG("frmMain::fecharJanelasDaSessao", SDebug::TESTE, " %s%s\n", "janela da sessão fechada no logout: ",
+             w->metaObject()->className());
+        janelasDaSessao::encerrar(w);
     }
 }
 

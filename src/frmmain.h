@@ -312,6 +312,8 @@ private:
     void enviarRequisicoesConclusao();
     void montarMenuRelatorios();
     void limparJanelas();
+    // The logout's last step: closes what of the ended session is still on screen outside the registry.
+    void fecharJanelasDaSessao();
     // Clears the password and the session value of the client state and of the connections.
     void limparSegredos();
     void sair(int codigo);

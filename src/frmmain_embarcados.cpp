@@ -313,7 +313,10 @@ void frmMain::executarListaQltr(uint32_t veioid, const QString& placa, uint32_t 
     QPointer<QDialog> lista =
         dialogoListaEmbarcada(placa + QStringLiteral(" - ") + nome, nome, itens, tr("&Abrir formulário"));
     auto* linhas = lista->findChild<QListWidget*>(QStringLiteral("lista"));
-    while (lista && InterfaceUsuario::executar(lista) == QDialog::Accepted) {
+    // Only while the session that asked for it lasts: a logout that closed the form does not bring
+    // the ended login's list back.
+    const QPointer<sessaoLogin> sessao = sessaoLogin::atual();
+    while (lista && sessao && sessao->ativa() && InterfaceUsuario::executar(lista) == QDialog::Accepted) {
         const int linha = linhas->currentRow();
         if (linha < 0 || linha >= macros.size())
             continue;

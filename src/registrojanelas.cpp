@@ -349,6 +349,20 @@ const descricaoJanela kJanelas[] = {
 };
 // clang-format on
 
+// clang-format off
+const janelaQueFica kFicam[] = {
+    {"frmNotificacaoMovira",
+        "the notifications: emptied by the logout (clearNotificacoes); only the next login fills them"},
+    {"frmCadAreaZpt",
+        "the map's ZPT-area list: its logout row empties it and leaves it open, as it always was"},
+    {"frmAreaZpt",
+        "the map's ZPT-area editor: its logout row puts back a new area's values and leaves it open"},
+    {"sDockWidget",
+        "a dock of the main window floated off it: part of the main window itself, emptied with it "
+        "(the map, the summaries); the message dock is the main window's running log"},
+};
+// clang-format on
+
 constexpr int kTotal = int(sizeof kJanelas / sizeof kJanelas[0]);
 
 QHash<QByteArray, fabricaJanela>& substitutas()
@@ -371,6 +385,20 @@ const descricaoJanela* descricaoDe(const char* classe)
         if (qstrcmp(d.classe, classe) == 0)
             return &d;
     return nullptr;
+}
+
+const janelaQueFica* janelasQueFicam(int* n)
+{
+    *n = int(sizeof kFicam / sizeof kFicam[0]);
+    return kFicam;
+}
+
+bool ficaNoLogout(const char* classe)
+{
+    for (const janelaQueFica& j : kFicam)
+        if (qstrcmp(j.classe, classe) == 0)
+            return true;
+    return false;
 }
 
 void substituirFabrica(const char* classe, fabricaJanela fabrica)

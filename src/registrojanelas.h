@@ -100,6 +100,17 @@ struct descricaoJanela
 const descricaoJanela* tabelaJanelas(int* n);
 const descricaoJanela* descricaoDe(const char* classe);
 
+// The windows a logout leaves on screen besides the main window and the login dialog (the next
+// login starts there): none of them shows a session's data once the logout has run. Every other
+// window is closed by its logout row or, outside the registry, by the logout's last step.
+struct janelaQueFica
+{
+    const char* classe;
+    const char* motivo;
+};
+const janelaQueFica* janelasQueFicam(int* n);
+bool ficaNoLogout(const char* classe);
+
 // Tests put a stand-in class into a real row (and take it out again with null).
 void substituirFabrica(const char* classe, fabricaJanela fabrica);
 fabricaJanela fabricaDe(const descricaoJanela& d);

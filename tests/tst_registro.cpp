@@ -26,7 +26,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSettings>
+#include <QListWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -533,35 +535,94 @@ void tst_registro::retransmissoesDoEstadoCliente()
 }
 
 
-// Every window of the registry on screen at a logoff: none is left on screen with the ended
-// session's data, except those the logout empties and leaves open.
+namespace {
+
+// The item views of a window that show its entries: lists, tables and trees, not the pop-up
+// lists of its selectors.
+QList<QAbstractItemView*> vistas(QWidget* janela)
+{
+    QList<QAbstractItemView*> r;
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+        bool deSeletor = false;
+        for (QWidget* p = v->parentWidget(); p && p != janela && !deSeletor; p = p->parentWidget())
+            deSeletor = qobject_cast<QComboBox*>(p) != nullptr;
+        if (!deSeletor && v->model())
+            r << v;
+    }
+    return r;
+}
+
+int entradasVisiveis(QWidget* janela)
+{
+    int n = 0;
+    for (QAbstractItemView* v : vistas(janela))
+        n += v->model()->rowCount();
+    return n;
+}
+
+// Puts an entry into each list, table and tree of the window.
+void encherVistas(QWidget* janela)
+{
+    for (QAbstractItemView* v : vistas(janela)) {
+        if (auto* l = qobject_cast<QListWidget*>(v)) {
+            l->addItem(QStringLiteral("da sessão"));
+        } else if (auto* t = qobject_cast<QTableWidget*>(v)) {
+            t->setRowCount(t->rowCount() + 1);
+            if (t->columnCount() > 0)
+                t->setItem(t->rowCount() - 1, 0, new QTableWidgetItem(QStringLiteral("da sessão")));
+        } else if (auto* a = qobject_cast<QTreeWidget*>(v)) {
+            a->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("da sessão")}));
+        }
+    }
+}
+
+} // namespace
+
+// Every window of the registry on screen at a logoff: afterwards only the named windows, which
+// the logout empties and leaves open, are on screen, and none of them shows an entry.
 void tst_registro::logoutDeCadaJanela()
 {
+    const QStringList nomeadas = {QStringLiteral("frmNotificacaoMovira"), QStringLiteral("frmCadAreaZpt"),
+                                  QStringLiteral("frmAreaZpt")};
     sessaoTeste s;
     QVERIFY(s.logar());
     frmMain* j = s.janela();
     int n = 0;
     const descricaoJanela* t = tabelaJanelas(&n);
     QList<int> abertas;
+    int cheias = 0;
     for (int i = 0; i < n; ++i) {
         auto* w = qobject_cast<QWidget*>(j->janela(t[i].classe));
         if (!w || !w->isWindow())
             continue;
         w->setVisible(true);
         abertas << i;
+        if (nomeadas.contains(QString::fromLatin1(t[i].classe))) {
+            encherVistas(w);
+            cheias += entradasVisiveis(w) > 0;
+        }
     }
-    QVERIFY(abertas.size() > 40);
+    // Every row whose window the main window builds, but the map (in its dock) and the login
+    // progress dialog (built per login).
+    QCOMPARE(abertas.size(), 63);
+    QVERIFY(cheias > 0);
     s.prompts().respostasBotao.enqueue(0);
     j->logar();
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QStringList deixadas;
+    QStringList comEntradas;
     for (int i : abertas) {
-        const descricaoJanela& d = t[i];
-        const bool esvaziadaAberta = !d.fechar && (d.limpar != limpezaJanela::NENHUMA || d.ordemLogout == LOGOUT_PROPRIO);
-        if (qobject_cast<QWidget*>(j->janela(d.classe))->isVisible() && !esvaziadaAberta)
-            deixadas << QString::fromLatin1(d.classe);
+        auto* w = qobject_cast<QWidget*>(j->janela(t[i].classe));
+        const QString classe = QString::fromLatin1(t[i].classe);
+        if (!w->isVisible())
+            continue;
+        if (!nomeadas.contains(classe))
+            deixadas << classe;
+        else if (entradasVisiveis(w) > 0)
+            comEntradas << classe;
     }
     QVERIFY2(deixadas.isEmpty(), qPrintable(deixadas.join(QLatin1Char(' '))));
+    QVERIFY2(comEntradas.isEmpty(), qPrintable(comEntradas.join(QLatin1Char(' '))));
 }
 
 namespace {
