@@ -24,6 +24,12 @@ void frmLayoutEmbarcado::setNomeLayout(const QString& nome)
     ui->lblNome->setText(nome);
 }
 
+void frmLayoutEmbarcado::setDados(const QList<QStringList>& linhas, const dadosVeiculo& veiculo)
+{
+    m_linhas = linhas;
+    m_veiculo = veiculo;
+}
+
 void frmLayoutEmbarcado::limparMacros()
 {
     ui->lstwMacros->clear();

@@ -1,7 +1,10 @@
 #ifndef FRMLAYOUTEMBARCADO_H
 #define FRMLAYOUTEMBARCADO_H
 
+#include "dadosveiculo.h"
+
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +27,11 @@ public:
     ~frmLayoutEmbarcado() override;
 
     void setNomeLayout(const QString& nome);
+    // The rows of the reply and the vehicle the list is of, kept for the run (the main window
+    // sends what is chosen: the window keeps no route to the server).
+    void setDados(const QList<QStringList>& linhas, const dadosVeiculo& veiculo);
+    const QList<QStringList>& linhas() const { return m_linhas; }
+    const dadosVeiculo& veiculo() const { return m_veiculo; }
     void limparMacros();
     void adicionarMacro(const QString& texto);
     void setOidsMacros(const QStringList& oids);
@@ -37,6 +45,8 @@ private:
     Ui::dlgLayoutEmbarcado* ui;
     cliConf* m_conf;
     QStringList oidsMacros;
+    QList<QStringList> m_linhas;
+    dadosVeiculo m_veiculo;
     uint32_t mttdoid = 0;
 };
 

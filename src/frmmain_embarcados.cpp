@@ -122,6 +122,7 @@ void frmMain::getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid
     lista->setWindowTitle(vei.getPlaca() + QStringLiteral(" - ") + nome);
     lista->setWindowFlags(lista->windowFlags() | Qt::WindowMinMaxButtonsHint);
     lista->setNomeLayout(tr("Layout embarcado:") + QLatin1Char(' ') + nome);
+    lista->setDados(lsttodas, vei);
     lista->limparMacros();
     lista->setStatusEmbarque(embStatus, embDtStatus);
     QStringList oids;

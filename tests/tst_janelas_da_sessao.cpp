@@ -60,16 +60,6 @@ QStringList restantes(frmMain* j)
         QVERIFY2(r.isEmpty(), qPrintable(r.join(QStringLiteral("; "))));                               \
     } while (false)
 
-QByteArray comprimir(const QByteArray& dados)
-{
-    uLongf n = compressBound(uLong(dados.size()));
-    QByteArray saida(int(n), '\0');
-    compress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
-             uLong(dados.size()));
-    saida.resize(int(n));
-    return saida;
-}
-
 QByteArray registros(const QList<QList<parametroTeste>>& rs)
 {
     QList<QByteArray> l;
@@ -160,7 +150,7 @@ void tst_janelas_da_sessao::logoffDeixaSoAsNomeadas()
     quadroTeste q;
     QVERIFY(s.aguardarPedido(124, &q));
     const QByteArray paginas("<p>Relatório de op1</p>\0", 25);
-    const QByteArray z = comprimir(paginas);
+    const QByteArray z = protocoloTeste::comprimir(paginas);
     s.responder(q, P::bloco({P::u32(0, quint32(paginas.size())), P::u32(1, quint32(z.size()))}), z);
     ESPERAR_VERDADE(j->dispatcher()->relatorioAberto() && j->dispatcher()->relatorioAberto()->isVisible());
     QPointer<QWidget> relatorio = j->dispatcher()->relatorioAberto();

@@ -56,16 +56,6 @@ QByteArray respostaLogins()
                    P::latin1(3, QString()), P::latin1(4, QStringLiteral("x")), P::u64(5, 0), P::u64(6, 0), P::u64(7, 0)})});
 }
 
-QByteArray comprimir(const QByteArray& dados)
-{
-    uLongf n = compressBound(uLong(dados.size()));
-    QByteArray saida(int(n), '\0');
-    compress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
-             uLong(dados.size()));
-    saida.resize(int(n));
-    return saida;
-}
-
 // The values of a report request: the texts between the kind and the trailing 32-bit zero.
 QStringList valores(const quadroTeste& q)
 {
@@ -217,8 +207,8 @@ void tst_logs::pedido()
     QCOMPARE(w->codigoRelatorio(), 0u);
     const QByteArray html = QByteArray("<p>log</p>") + '\0';
     s->central().temporaria().enviarQuadro('A', 124, q.ticket,
-                                          P::bloco({P::u32(0, quint32(html.size())), P::u32(1, quint32(comprimir(html).size()))}) +
-                                              comprimir(html));
+                                          P::bloco({P::u32(0, quint32(html.size())), P::u32(1, quint32(protocoloTeste::comprimir(html).size()))}) +
+                                              protocoloTeste::comprimir(html));
     ESPERAR_IGUAL(paginas.size(), 1);
     QCOMPARE(paginas.first(), html);
 }

@@ -77,6 +77,16 @@ QByteArray relatorioPosicoes(const QList<QPointF>& pontos)
     return P::bloco({P::u32(0, quint32(texto.size())), P::u32(1, quint32(z.size()))}) + z;
 }
 
+// The extra map window the main window's "& Janela de mapa" opened, or null.
+QMainWindow* janelaDeMapaExtra(sessaoTeste& s)
+{
+    QMainWindow* janela = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m != s.janela() && m->findChild<sMapa*>())
+            janela = m;
+    return janela;
+}
+
 QSettings* configuracoes()
 {
     return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"),
@@ -201,10 +211,7 @@ void tst_mapaSessao::outroMapaIgnoraOsTicketsDoPrimeiro()
     const qint64 chave = doca->imagemMapa.cacheKey();
     r.cidade = "Outra";
     QVERIFY(s.acionar("& Janela de mapa"));
-    QMainWindow* janela = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMainWindow*>(w); m && m != s.janela() && m->findChild<sMapa*>())
-            janela = m;
+    QMainWindow* janela = janelaDeMapaExtra(s);
     QVERIFY(janela);
     auto* outro = qobject_cast<sMapa*>(janela->centralWidget());
     QVERIFY(outro && outro != doca);
@@ -561,10 +568,7 @@ void tst_mapaSessao::perdaDuranteArrasteDeZoom()
     roteiroMapa r(s.central());
     QVERIFY(s.logar());
     QVERIFY(s.acionar("& Janela de mapa"));
-    QMainWindow* janela = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMainWindow*>(w); m && m != s.janela() && m->findChild<sMapa*>())
-            janela = m;
+    QMainWindow* janela = janelaDeMapaExtra(s);
     QVERIFY(janela);
     auto* mapa = qobject_cast<sMapa*>(janela->centralWidget());
     QVERIFY(mapa);

@@ -42,16 +42,6 @@ namespace {
 
 using P = protocoloTeste;
 
-QByteArray comprimir(const QByteArray& dados)
-{
-    uLongf n = compressBound(uLong(dados.size()));
-    QByteArray saida(int(n), '\0');
-    compress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
-             uLong(dados.size()));
-    saida.resize(int(n));
-    return saida;
-}
-
 // A driver's details whose photo is not an image.
 QByteArray detalheMotoristaSemFoto(const QByteArray& foto)
 {
@@ -274,7 +264,7 @@ void tst_registro::caixasDepoisDasLeituras()
         QVERIFY(s.aguardarPedido(124, &q));
         ticket = q.ticket;
         const QByteArray pdf("%PDF-1.4 teste");
-        const QByteArray z = comprimir(pdf);
+        const QByteArray z = protocoloTeste::comprimir(pdf);
         corpo = P::bloco({P::u32(0, quint32(pdf.size())), P::u32(1, quint32(z.size()))}) + z;
     }
     bool tratada = false;

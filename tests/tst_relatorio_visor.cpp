@@ -29,20 +29,6 @@
 
 using P = protocoloTeste;
 
-namespace {
-
-QByteArray comprimir(const QByteArray& dados)
-{
-    uLongf n = compressBound(uLong(dados.size()));
-    QByteArray saida(int(n), '\0');
-    compress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
-             uLong(dados.size()));
-    saida.resize(int(n));
-    return saida;
-}
-
-} // namespace
-
 class tst_relatorio_visor : public QObject
 {
     Q_OBJECT
@@ -93,7 +79,7 @@ frmRelatorio* tst_relatorio_visor::abrir(const QByteArray& paginas)
     quadroTeste q;
     if (!s().aguardarPedido(124, &q))
         return nullptr;
-    const QByteArray z = comprimir(paginas);
+    const QByteArray z = protocoloTeste::comprimir(paginas);
     s().responder(q, P::bloco({P::u32(0, quint32(paginas.size())), P::u32(1, quint32(z.size()))}), z);
     (void)testsupport::esperarAte([&] { return cmd->relatorioAberto() && (!havia || anterior.isNull()); });
     return qobject_cast<frmRelatorio*>(cmd->relatorioAberto());

@@ -99,16 +99,6 @@ qint64 agoraFixo()
     return QDateTime(QDate(2024, 5, 15), QTime(13, 30, 17), Qt::UTC).toMSecsSinceEpoch();
 }
 
-QByteArray comprimir(const QByteArray& dados)
-{
-    uLongf n = compressBound(uLong(dados.size()));
-    QByteArray saida(int(n), '\0');
-    compress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
-             uLong(dados.size()));
-    saida.resize(int(n));
-    return saida;
-}
-
 QStringList textos(const quadroTeste& q, int de)
 {
     QStringList r;
@@ -378,7 +368,7 @@ void tst_relatorios_veiculo::janelaEDownload()
 
     // An HTML reply, compressed, reaches the viewer's factory.
     const QByteArray paginas = QByteArray("<p>um</p>") + '\0';
-    const QByteArray z = comprimir(paginas);
+    const QByteArray z = protocoloTeste::comprimir(paginas);
     s().central().temporaria().enviarQuadro(
         'A', 124, q.ticket, P::bloco({P::u32(0, quint32(paginas.size())), P::u32(1, quint32(z.size()))}) + z);
     ESPERAR_IGUAL(recebidas.size(), 1);

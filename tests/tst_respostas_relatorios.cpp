@@ -173,20 +173,10 @@ const char kPosicoes[] = "SELECT data, velocidade, ignicao, bloqueio, bateria, l
                          "temperatura2, bateria2, gps2, temperatura3 FROM relatorio_posicoes ORDER BY rowid";
 const char kAcoesKrx[] = "SELECT aemoid, aemnome, aemtempo, aemcondicao, aemacao FROM acao_embarcada_krx600 ORDER BY aemoid";
 
-QByteArray comprimir(const QByteArray& dados)
-{
-    uLongf n = compressBound(uLong(dados.size()));
-    QByteArray saida(int(n), '\0');
-    compress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
-             uLong(dados.size()));
-    saida.resize(int(n));
-    return saida;
-}
-
 // A report download: the block with both sizes, then the compressed bytes.
 QByteArray relatorio(const QByteArray& dados, quint32 anunciado = 0)
 {
-    const QByteArray z = comprimir(dados);
+    const QByteArray z = protocoloTeste::comprimir(dados);
     return P::bloco({P::u32(0, anunciado ? anunciado : quint32(dados.size())), P::u32(1, quint32(z.size()))}) + z;
 }
 
@@ -934,7 +924,7 @@ void tst_respostas_relatorios::malformados_data()
         << "";
     QTest::newRow("124 anunciando 4 GiB") << 124 << 124 << QVariant(pedidoRelatorio(16))
                                           << relatorio("a\n1;2;x", 0xFFFFFFFFu) << "relatorio_posicoes";
-    const QByteArray z = comprimir("a\n1;2;2026/01/01 00:00:00");
+    const QByteArray z = protocoloTeste::comprimir("a\n1;2;2026/01/01 00:00:00");
     QByteArray corrompido = z;
     corrompido[corrompido.size() / 2] = char(corrompido.at(corrompido.size() / 2) ^ 0x55);
     corrompido[2] = char(0xff);
@@ -943,7 +933,7 @@ void tst_respostas_relatorios::malformados_data()
                                     << "relatorio_posicoes";
     // A malformed block whose byte count came whole: the bytes (a zlib stream starts with 0x78,
     // no frame type) are consumed, the connection stays.
-    const QByteArray doRelatorio = comprimir("a\n1;2;2026/01/01 00:00:00");
+    const QByteArray doRelatorio = protocoloTeste::comprimir("a\n1;2;2026/01/01 00:00:00");
     QTest::newRow("124 com o primeiro campo largo")
         << 124 << 124 << QVariant(pedidoRelatorio(16))
         << P::bloco({P::bytes(0, QByteArray(5, '\1')), P::u32(1, quint32(doRelatorio.size()))}) + doRelatorio
@@ -1024,7 +1014,7 @@ void tst_respostas_relatorios::memoriaSegueOsBytes_data()
     const quint32 mib200 = 200u * 1024u * 1024u;
     QTest::newRow("200 MiB compactados anunciados, 12 bytes chegam")
         << P::bloco({P::u32(0, 1000), P::u32(1, mib200)}) + QByteArray(12, 'z') << true;
-    const QByteArray z = comprimir("a\n1;2;x");
+    const QByteArray z = protocoloTeste::comprimir("a\n1;2;x");
     QTest::newRow("200 MiB descompactados anunciados sobre poucos bytes")
         << P::bloco({P::u32(0, mib200), P::u32(1, quint32(z.size()))}) + z << false;
 }

@@ -1,5 +1,7 @@
 #include "protocoloteste.h"
 
+#include <zlib.h>
+
 #include <QDataStream>
 #include <QIODevice>
 
@@ -262,4 +264,14 @@ QByteArray protocoloTeste::deHex(const char* texto)
     QByteArray limpo(texto);
     limpo.replace(' ', "").replace('|', "");
     return QByteArray::fromHex(limpo);
+}
+
+QByteArray protocoloTeste::comprimir(const QByteArray& dados)
+{
+    uLongf n = compressBound(uLong(dados.size()));
+    QByteArray saida(int(n), '\0');
+    compress(reinterpret_cast<Bytef*>(saida.data()), &n, reinterpret_cast<const Bytef*>(dados.constData()),
+             uLong(dados.size()));
+    saida.resize(int(n));
+    return saida;
 }

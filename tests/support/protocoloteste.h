@@ -81,6 +81,8 @@ public:
     // A readable one-line description of a client frame, with the password of a login
     // and the session value of a report masked.
     static QString descrever(const quadroTeste& quadro);
+    // The bytes zlib-compressed, as the central sends a report's or a file's payload.
+    static QByteArray comprimir(const QByteArray& dados);
     static QByteArray hex(const QByteArray& dados); // "4B 00 00 05 ..."
     static QByteArray deHex(const char* texto);     // the reverse; blanks and '|' are ignored
 };
