@@ -105,7 +105,8 @@ constexpr quint32 kSegundosOcorrencia = 90;
 
 // A value of the request kept as a field of the record: copied as it came, or read as Latin-1
 // and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d'), or a date-time
-// yyyy-MM-dd hh:mm:ss kept as its date yyyy-MM-dd ('a'), or a number kept in 16 bits ('s'), or the
+// yyyy-MM-dd hh:mm:ss kept as its date yyyy-MM-dd ('a'), or a number kept in 16 bits ('s') or in one
+// byte ('b'), or the
 // name an MCX file gives ('m'; a file of the older kind names none). A value that is the id of a
 // record of another list ('nomeDe') is kept as that record's name, its field 1.
 struct campoGravado
@@ -327,8 +328,10 @@ const QList<gravacao>& tabelaGravacoes()
             r << g;
         }
         // A rule's deletion (419, or 418 with action 3) binds its driver groups to the default rule.
+        // 418 carries the active flag (its value 12, in 32 bits): an activation (action 2, one
+        // request per rule, the default rule's id 0 too) sets each rule's flag where it is.
         for (quint16 lista : {420, 442})
-            r << comAcao(salvar(418, lista, 1, R::NADA, faixa(2, 11, 1)), 0)
+            r << comAcao(salvar(418, lista, 1, R::NADA, faixa(2, 11, 1) << campoGravado{12, 11, 'b'}), 0)
               << salvar(436, lista, 1, R::NADA, faixa(2, 11, 1)) << excluir(419, lista, 1);
         r << soltando(418, 1, 443, 2, 0) << soltando(419, 1, 443, 2);
         // Embedded actions (their detail is the request's values), command groups, KRX600
@@ -434,6 +437,8 @@ parametroTeste convertido(const parametroTeste& valor, int id, char conversao)
         return P::latin1(id, valor.latin1().left(10));
     case 's':
         return P::u16(id, quint16(valor.numero()));
+    case 'b':
+        return P::u8(id, quint8(valor.numero()));
     case 'm':
         return P::latin1(id, QJsonDocument::fromJson(valor.valor)
                                  .object()
@@ -887,15 +892,18 @@ void centralDemonstracao::roteirizarCadastros()
 {
     servidorTeste& s = m_central.principal();
     // Drivers, their groups and photos.
-    QList<QPair<quint32, QString>> motoristas;
     QList<QByteArray> lista, membros;
     for (const motorista& m : kMotoristas) {
-        motoristas << qMakePair(m.id, QString::fromUtf8(m.nome));
         lista << P::bloco({P::u32(0, m.id), P::latin1(1, QString::fromUtf8(m.nome)), P::latin1(2, QString()), P::u32(3, 0)});
         membros << P::bloco({P::u32(0, m.id), P::u32(1, m.grupo)});
     }
     s.roteiro('C', 316, {servidorTeste::ack(cargaTeste::blocoArrays(lista))});
-    s.roteiro('C', 317, {servidorTeste::ack(acoesEmbarcadasTeste::blocoMotoristas(motoristas))});
+    // The drivers the embedded-action editor offers are the register's, as it keeps them.
+    s.roteiro('C', 317, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == 317)
+            s.enviarQuadro('A', 317, q.ticket, motoristasCadastrados());
+    });
     s.roteiro('C', 207, {servidorTeste::ack(gruposMotoristas())});
     s.roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
     const QByteArray foto = amostrasTeste::fotoMotorista();
@@ -951,9 +959,10 @@ void centralDemonstracao::roteirizarCadastros()
                             {{1, 4, "Confraternização Universal", "01/01/2024"}, {2, 4, "Tiradentes", "21/04/2024"},
                              {3, 4, "Dia do Trabalho", "01/05/2024"},           {4, 4, "Natal", "25/12/2024"},
                              {5, 5, "Nossa Senhora da Conceição", "08/12/2024"}}))});
+    // Justification names are words of letters and digits (no accents): the register takes no other.
     s.roteiro('C', 425, {servidorTeste::ack(amostrasTeste::blocoNomes(
-                            {QStringLiteral("Abastecimento"), QStringLiteral("Consulta médica"),
-                             QStringLiteral("Fiscalização rodoviária"), QStringLiteral("Manutenção do veículo")}))});
+                            {QStringLiteral("Abastecimento"), QStringLiteral("Consulta medica"),
+                             QStringLiteral("Fiscalizacao rodoviaria"), QStringLiteral("Manutencao do veiculo")}))});
     {
         QList<stRotinaAgendada> rotinas;
         const struct
@@ -1070,7 +1079,8 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 346, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     // What is boarded on a vehicle now, the same for every vehicle: keypad layout "Rota Sul", point
     // group "Clientes Zona Sul", embedded action "Abertura de baú", ZPT action "Bloqueio noturno"
-    // (boarded on 01/02/2026, its layout with that action), no AVL layout, the point layout
+    // (its boarding executed, 'E', on 01/02/2026 at 08:00, its layout with that action), no AVL
+    // layout, the point layout
     // "Entregas Sul" with its client, and no route sheet.
     s.roteiro('C', 64, {servidorTeste::ack(P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Rota Sul"))}))});
     s.roteiro('C', 82, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Clientes Zona Sul"))}))});
@@ -1078,7 +1088,7 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 170, {servidorTeste::ack(P::bloco({P::latin1(
                             0, QStringLiteral("<html><body><b>Bloqueio noturno</b><br>Tempo: 30</body></html>"))}))});
     s.roteiro('C', 176, {servidorTeste::ack(cargaTeste::blocoArrays(
-                            {P::bloco({P::u8(0, 'S'), P::latin1(1, QStringLiteral("01/02/2026 08:00:00"))}),
+                            {P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026 08:00:00"))}),
                              P::bloco({P::latin1(0, QStringLiteral("1")), P::u32(1, 31),
                                        P::latin1(2, QStringLiteral("Bloqueio noturno"))})}))});
     s.roteiro('C', 121, {servidorTeste::ack(P::bloco({}))});
@@ -1105,7 +1115,7 @@ void centralDemonstracao::roteirizarCadastros()
             return;
         bool visto = false;
         for (const QList<parametroTeste>& login : m_listas.value(62))
-            for (const QList<parametroTeste>& grupo : registrosDoPai(402, quint32(campoNumerico(login, 0))))
+            for (const QList<parametroTeste>& grupo : gruposDoLogin(402, quint32(campoNumerico(login, 0))))
                 visto = visto || campoNumerico(grupo, 0) == q.numero(0);
         s.enviarQuadro('A', 393, q.ticket, P::bloco({P::u32(0, visto ? 1 : 2)}));
     });
@@ -1116,19 +1126,11 @@ void centralDemonstracao::roteirizarCadastros()
         if (q.tipo == 'C' && q.codigo == kCodigoRelatorio)
             responderRelatorio(q);
     });
-    // The vehicles of a vehicle group, for the logins register's trees (the group, the tree's
-    // index and side come back with each vehicle): the fleet's vehicles in turn.
+    // The vehicles of a vehicle group, for the logins register's trees (the tree's index and side
+    // come back with each vehicle): those the vehicle-group register gives the group.
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
-        if (q.tipo != 'C' || q.codigo != 404)
-            return;
-        const int grupo = int(q.numero(0)) - 70;
-        QList<QByteArray> r;
-        for (int i = 0; i < m_frota.veiculos.size() && i < 40; ++i)
-            if (i % 3 == grupo)
-                r << P::bloco({P::u32(0, m_frota.veiculos.at(i).veioid), P::utf8(1, m_frota.veiculos.at(i).placa),
-                               P::utf8(2, m_frota.veiculos.at(i).modeloMarca), P::u32(3, quint32(q.numero(1))),
-                               P::u32(4, quint32(q.numero(2)))});
-        s.enviarQuadro('A', 404, q.ticket, cargaTeste::blocoArrays(r));
+        if (q.tipo == 'C' && q.codigo == 404)
+            s.enviarQuadro('A', 404, q.ticket, veiculosDoGrupo(q));
     });
     // The commands still pending for a vehicle, that may be cancelled.
     s.roteiro('C', 71, {servidorTeste::ack(amostrasTeste::blocoPendentes(
@@ -1310,7 +1312,10 @@ void centralDemonstracao::roteirizarGravacoes()
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
         if (q.tipo != 'C')
             return;
-        if (porPai(q.codigo))
+        seguirLogins();
+        if (q.codigo == 401 || q.codigo == 402)
+            s.enviarQuadro('A', q.codigo, q.ticket, corpoDaLista(q.codigo, gruposDoLogin(q.codigo, quint32(q.numero(0)))));
+        else if (porPai(q.codigo))
             s.enviarQuadro('A', q.codigo, q.ticket,
                            corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0)))));
         if (const listaFiltrada* f = filtrada(q.codigo))
@@ -1350,9 +1355,11 @@ void centralDemonstracao::gravar(const quadroTeste& pedido)
     for (quint16 lista : espacos)
         novo = qMax(novo, m_ultimoId.value(lista));
     ++novo;
-    // Action 1 of a request that carries one asks for a new record, whatever id it names.
+    // Action 1 of a request that carries one asks for a new record, whatever id it names; action 2
+    // changes the record it names, whatever its id (the default driving-time rule's is 0).
     auto nomeia = [&q](const gravacao* g) {
-        return g->id >= 0 && q.numero(g->id) && !(g->acao >= 0 && q.numero(g->acao) == 1);
+        const quint64 acao = g->acao >= 0 ? q.numero(g->acao) : 0;
+        return g->id >= 0 && (q.numero(g->id) || acao == 2) && acao != 1;
     };
     auto idDaLinha = [&q, &nomeia, novo](const gravacao* g) { return nomeia(g) ? quint32(q.numero(g->id)) : novo; };
     auto exclui = [&q](const gravacao* g) { return g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3); };
@@ -1560,6 +1567,54 @@ QList<QList<parametroTeste>> centralDemonstracao::registrosDoPai(quint16 lista, 
                 r << x;
             }
     return r;
+}
+
+QList<QList<parametroTeste>> centralDemonstracao::gruposDoLogin(quint16 lista, quint32 login) const
+{
+    QSet<quint64> dados;
+    for (const QList<parametroTeste>& g : registrosDoPai(402, login))
+        dados.insert(campoNumerico(g, 0));
+    QList<QList<parametroTeste>> r;
+    for (const QList<parametroTeste>& g : m_listas.value(388)) {
+        if (dados.contains(campoNumerico(g, 0)) != (lista == 402))
+            continue;
+        QList<parametroTeste> grupo{P::u32(0, quint32(campoNumerico(g, 0)))};
+        for (const parametroTeste& p : g)
+            if (p.id == 1)
+                grupo << p;
+        r << grupo;
+    }
+    return r;
+}
+
+QByteArray centralDemonstracao::veiculosDoGrupo(const quadroTeste& q) const
+{
+    QList<QByteArray> r;
+    for (QList<parametroTeste> v : registrosDoPai(391, quint32(q.numero(0)))) {
+        v.erase(std::remove_if(v.begin(), v.end(), [](const parametroTeste& p) { return p.id > 2; }), v.end());
+        r << P::bloco(v << P::u32(3, quint32(q.numero(1))) << P::u32(4, quint32(q.numero(2))));
+    }
+    return cargaTeste::blocoArrays(r);
+}
+
+QByteArray centralDemonstracao::motoristasCadastrados() const
+{
+    QList<QPair<quint32, QString>> r;
+    for (const QList<parametroTeste>& m : m_listas.value(316))
+        r << qMakePair(quint32(campoNumerico(m, 0)), campoTexto(m, 1));
+    return acoesEmbarcadasTeste::blocoMotoristas(r);
+}
+
+void centralDemonstracao::seguirLogins()
+{
+    QHash<quint64, quint32> perfis;
+    for (const QList<parametroTeste>& x : m_listas.value(371))
+        perfis.insert(campoNumerico(x, 0), quint32(campoNumerico(x, 3)));
+    QList<QList<parametroTeste>> r;
+    for (const QList<parametroTeste>& l : m_listas.value(62))
+        r << QList<parametroTeste>{P::u32(0, quint32(campoNumerico(l, 0))), P::latin1(1, campoTexto(l, 1)),
+                                   P::latin1(2, campoTexto(l, 2)), P::u32(3, perfis.value(campoNumerico(l, 0)))};
+    m_listas.insert(371, r);
 }
 
 void centralDemonstracao::filhosDaAmostra(quint16 lista, quint32 pai, const QByteArray& resposta)
