@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,7 +73,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf) : QDialog
     m_edtNome->setObjectName(QStringLiteral("edtNome"));
     m_edtNome->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));
-    // A name of a few words shows whole, whatever the window's size.
+    // A name of a few words shows whole, whatever the window's size (the rows below then fit too).
     m_edtNome->setMinimumWidth(m_edtNome->fontMetrics().horizontalAdvance(QLatin1Char('x')) * kLetrasNome);
     m_chkInicio = new QCheckBox(tr("Executar o início de operação"), m_fra);
     m_chkInicio->setObjectName(QStringLiteral("chkExecutarInicioOperacao"));
@@ -281,12 +280,6 @@ void frmCadGrupoComando::adicionarItemAcao(QString eveacao)
     } else {
         linha->carregar(eveacao);
     }
-    // The row area is as wide as its widest row: no row is cut (a taller list scrolls).
-    const int largura = linha->sizeHint().width() + m_vbloAcoes->contentsMargins().left()
-                        + m_vbloAcoes->contentsMargins().right() + m_area->verticalScrollBar()->sizeHint().width()
-                        + 2 * m_area->frameWidth();
-    if (largura > m_area->minimumWidth())
-        m_area->setMinimumWidth(largura);
 }
 
 void frmCadGrupoComando::removerItemAcao(QWidget* w)

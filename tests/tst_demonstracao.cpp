@@ -7,9 +7,11 @@
 // expected). ORVAN_TESTE_IDIOMA=es_AR runs it in Spanish.
 #include "amostrasteste.h"
 #include "centraldemonstracao.h"
+#include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
 #include "comandos.h"
+#include "dados.h"
 #include "estruturas.h"
 #include "frmcadacaoembarcada.h"
 #include "frmcadeventobase.h"
@@ -52,6 +54,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -1844,10 +1848,12 @@ struct amostraCadastro
     const char* lista;   // the view of its records
     quint16 gravacao;    // the request a save sends
     int primeira;        // the first record a person may save (the default rule is only consulted)
-    // Makes record i current; true once the register shows it, ready to be saved.
-    std::function<bool(QWidget*, int)> abrir;
+    // Makes record i current as a person does; true once the register shows it, ready to be saved.
+    std::function<bool(QWidget*, int, GravadorInterface&)> abrir;
     const char* salvar;  // the save button: of the window, or of the editor 'editar' opens
     const char* editar = nullptr;
+    // The box that tells the save was taken (its title, in the register's context), not counted.
+    std::pair<const char*, const char*> tomada = {nullptr, nullptr};
 };
 
 // Chooses row i of the window's list widget of this name.
@@ -1865,18 +1871,36 @@ QList<amostraCadastro> amostrasCadastros()
 {
     return {
         {"actJustificativas", "FrmCadJustificativaTempoDirecao", "lstJornada", 426, 0,
-         [](QWidget* w, int i) { return escolherLinha(w, "lstJornada", i); }, "btnSalvar", "btnEditar"},
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstJornada", i); }, "btnSalvar",
+         "btnEditar"},
         {"actRegras", "frmCadGrupoTDParametros", "twRegras", 436, 1,
-         [](QWidget* w, int i) {
+         [](QWidget* w, int i, GravadorInterface& ui) {
              auto* t = w->findChild<QTableWidget*>(QStringLiteral("twRegras"));
+             auto* ativa = w->findChild<QLineEdit*>(QStringLiteral("lndRegraAtiva"));
+             if (!t || !ativa || i >= t->rowCount() || !t->item(i, 0))
+                 return false;
+             // Pressed: a rule not active asks whether it becomes the active one ("&Não").
+             t->setCurrentCell(i, 0);
+             if (t->item(i, 0)->text() != ativa->text())
+                 ui.respostas.enqueue(QMessageBox::No);
+             emit t->itemPressed(t->item(i, 0));
+             return true;
+         },
+         "btnSalvar", "btnEditar"},
+        {"actLogins", "frmCadLogin", "lstwLogins", 66, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstwLogins", i); }, "btnSalvar",
+         "btnEditar"},
+        {"actCadastroFeriados", "frmCadGrupoFeriado", "twGrupos", 349, 0,
+         [](QWidget* w, int i, GravadorInterface&) {
+             auto* t = w->findChild<QTableWidget*>(QStringLiteral("twGrupos"));
              if (!t || i >= t->rowCount())
                  return false;
              t->setCurrentCell(i, 0);
              return true;
          },
-         "btnSalvar", "btnEditar"},
+         "btnSalvar", "btnEditar", {"frmCadGrupoFeriado", "OK"}},
         {"actGrupoComandos", "frmCadGrupoComando", "lstwGrupoComando", 127, 0,
-         [](QWidget* w, int i) {
+         [](QWidget* w, int i, GravadorInterface&) {
              auto* j = qobject_cast<frmCadGrupoComando*>(w);
              if (!j || !escolherLinha(w, "lstwGrupoComando", i))
                  return false;
@@ -1890,7 +1914,7 @@ QList<amostraCadastro> amostrasCadastros()
          },
          "btnSalvar"},
         {"actAcaoEmbarcada", "frmCadAcaoEmbarcada", "lstwAcaoEmbarcada", 86, 0,
-         [](QWidget* w, int i) {
+         [](QWidget* w, int i, GravadorInterface&) {
              auto* j = qobject_cast<frmCadAcaoEmbarcada*>(w);
              if (!j || !escolherLinha(w, "lstwAcaoEmbarcada", i))
                  return false;
@@ -1959,7 +1983,7 @@ void tst_demonstracao::amostrasSalvasComoEstao()
     for (int i = x.primeira; i < registros; ++i) {
         esperar([&] { return janela->isEnabled() && vista->model()->rowCount() == registros; });
         const QString texto = vista->model()->index(i, 0).data().toString();
-        if (!x.abrir(janela, i)) {
+        if (!x.abrir(janela, i, ui)) {
             m_falhas << QStringLiteral("%1 \"%2\": não abriu").arg(QLatin1String(x.acao), texto);
             continue;
         }
@@ -1979,11 +2003,13 @@ void tst_demonstracao::amostrasSalvasComoEstao()
         ui.respostasDialogo.clear();
         if (x.editar && !editou)
             m_falhas << QStringLiteral("%1 \"%2\": nenhum editor").arg(QLatin1String(x.acao), texto);
-        for (int k = caixas; k < ui.mensagens.size(); ++k)
-            m_falhas << QStringLiteral("%1 \"%2\": caixa \"%3\"").arg(QLatin1String(x.acao), texto, ui.mensagens.at(k).texto);
-        if (ui.mensagens.size() == caixas && !esperar([&] { return contarPedidos(central, x.gravacao) > enviados; }))
+        if (!esperar([&] { return contarPedidos(central, x.gravacao) > enviados; }))
             m_falhas << QStringLiteral("%1 \"%2\": nada enviado").arg(QLatin1String(x.acao), texto);
         barreira();
+        QCoreApplication::processEvents();
+        for (int k = caixas; k < ui.mensagens.size(); ++k)
+            if (!x.tomada.first || ui.mensagens.at(k).titulo != QCoreApplication::translate(x.tomada.first, x.tomada.second))
+                m_falhas << QStringLiteral("%1 \"%2\": caixa \"%3\"").arg(QLatin1String(x.acao), texto, ui.mensagens.at(k).texto);
     }
     conferirPedidos(QString::fromLatin1(x.acao));
     m_falhas << errosDesde(antes);
@@ -2052,15 +2078,20 @@ void tst_demonstracao::listasSeguemOsCadastros()
     const quint32 verduras = idDoGrupo(QStringLiteral("VERDURAS"));
     QVERIFY(frutas && verduras);
     t->atualizarGrupoVeiculos(j, QStringLiteral("FRUTAS TROPICAIS"), frutas);
+    const QList<cargaTeste::veiculo>& frota = m_sessao->frota().veiculos;
+    t->associarVeiculosGruposVeiculos(j, frutas, {frota.at(1).veioid, frota.at(2).veioid});
     t->associarGruposVeiculosLogin(j, 6, {70, verduras});
     t->excluirGrupoVeiculos(j, verduras);
     t->excluirLogin(j, 8);
     t->inserirLogin(j, QStringLiteral("lia"), QStringLiteral("Lia Campos"), QStringLiteral("lia@transportes.com"),
                     QStringLiteral("senha"), 0x1F0000E1ull, 0x8C3, 0);
+    t->inserirAtualizarMotorista(j, 0, QStringLiteral("Rita Moraes"), 1, QStringLiteral("2020-01-02"), 1,
+                                 QStringLiteral("321"), QStringLiteral("E"), QStringLiteral("2030-01-02"), QString(),
+                                 QString(), 1, 5, 0, 79, 4321, 0, QByteArray(), 0, 1, 0);
     conferirPedidos(QStringLiteral("gravações"));
     // Carla keeps the sample's groups; Bruno was given the group deleted since.
     for (quint32 login : {7u, 6u}) {
-        QStringList fora, dentro;
+        QStringList fora, dentro, veiculos;
         const bool ok = verEm(
             "actLogins", [login](QWidget* w) { escolher(w, login); },
             [&](QWidget* w) {
@@ -2070,13 +2101,20 @@ void tst_demonstracao::listasSeguemOsCadastros()
                 fora = textosDaArvore(w->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicNaoPerm")));
                 dentro = textosDaArvore(w->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicPerm")));
                 const QStringList todos = fora + dentro;
-                return fora.contains(QStringLiteral("FRUTAS TROPICAIS")) && !todos.contains(QStringLiteral("FRUTAS"))
-                       && !todos.contains(QStringLiteral("VERDURAS"));
+                // The group's vehicles under it, as the vehicle-group register gave them.
+                auto* arvore = w->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicNaoPerm"));
+                const int i = fora.indexOf(QStringLiteral("FRUTAS TROPICAIS"));
+                veiculos.clear();
+                for (int k = 0; i >= 0 && k < arvore->topLevelItem(i)->childCount(); ++k)
+                    veiculos << arvore->topLevelItem(i)->child(k)->text(0).section(QStringLiteral(" - "), 0, 0);
+                return i >= 0 && !todos.contains(QStringLiteral("FRUTAS")) && !todos.contains(QStringLiteral("VERDURAS"))
+                       && veiculos == QStringList{frota.at(1).placa, frota.at(2).placa};
             });
         if (!ok)
-            m_falhas << QStringLiteral("login %1: grupos não permitidos [%2], permitidos [%3]")
+            m_falhas << QStringLiteral("login %1: grupos não permitidos [%2], permitidos [%3], veículos do novo [%4]")
                             .arg(login)
-                            .arg(fora.join(QLatin1Char(',')), dentro.join(QLatin1Char(',')));
+                            .arg(fora.join(QLatin1Char(',')), dentro.join(QLatin1Char(',')),
+                                 veiculos.join(QLatin1Char(',')));
     }
     // The logins the settings list for an IP-restriction profile.
     administrar(j);
@@ -2096,6 +2134,18 @@ void tst_demonstracao::listasSeguemOsCadastros()
         });
     if (!ok)
         m_falhas << QStringLiteral("logins do perfil: [%1]").arg(logins.join(QLatin1Char(',')));
+    // The drivers the ZPT embedded-action register reads for its editor: the new one among them.
+    QAction* zpt = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actAcaoEmbarcadaZpt"));
+    if (zpt && oferecida(zpt)) {
+        const QString banco = m_sessao->janela()->getConf()->bd()->nomeConexao();
+        const auto temMotorista = [banco] {
+            QSqlQuery q(QSqlDatabase::database(banco));
+            return q.exec(QStringLiteral("select count(*) from motorista where motnome = 'Rita Moraes'")) && q.next()
+                   && q.value(0).toInt() == 1;
+        };
+        if (!verEm("actAcaoEmbarcadaZpt", nullptr, [&](QWidget* w) { return w->inherits("frmCadAcaoEmbarcadaKRX600") && temMotorista(); }))
+            m_falhas << QStringLiteral("motoristas da ação embarcada ZPT: sem o novo");
+    }
     conferirPedidos(QStringLiteral("listas"));
     m_falhas << errosDesde(antes);
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
