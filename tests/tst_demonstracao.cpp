@@ -2088,6 +2088,13 @@ void tst_demonstracao::listasSeguemOsCadastros()
     t->inserirAtualizarMotorista(j, 0, QStringLiteral("Rita Moraes"), 1, QStringLiteral("2020-01-02"), 1,
                                  QStringLiteral("321"), QStringLiteral("E"), QStringLiteral("2030-01-02"), QString(),
                                  QString(), 1, 5, 0, 79, 4321, 0, QByteArray(), 0, 1, 0);
+    // A driver renamed and boarded; a ZPT embedded action renamed.
+    t->inserirAtualizarMotorista(j, 4, QStringLiteral("Davi Rocha Filho"), 1, QStringLiteral("2020-01-02"), 1,
+                                 QStringLiteral("456"), QStringLiteral("E"), QStringLiteral("2030-01-02"), QString(),
+                                 QString(), 1, 5, 0, 80, 4567, 0, QByteArray(), 0, 1, 0);
+    t->associarMotoristasVeiculo(j, frota.first().veioid, {4});
+    t->insAcaoEmbarcadaKRX600(j, 31, QStringLiteral("Bloqueio da madrugada"), 30, QStringLiteral("556 @ 2 0 567 U 1320 0"),
+                              QString());
     conferirPedidos(QStringLiteral("gravações"));
     // Carla keeps the sample's groups; Bruno was given the group deleted since.
     for (quint32 login : {7u, 6u}) {
@@ -2134,6 +2141,40 @@ void tst_demonstracao::listasSeguemOsCadastros()
         });
     if (!ok)
         m_falhas << QStringLiteral("logins do perfil: [%1]").arg(logins.join(QLatin1Char(',')));
+    // The vehicle's boarded drivers, by the name the drivers register gives them now.
+    j->tabela()->recuperaRelatorioMotoristasEmbarcados(frota.first().veioid);
+    const bool embarcado = esperar([&] {
+        for (QWidget* w : janelasVisiveis())
+            if (auto* r = qobject_cast<frmRelatorioMotoristasEmbarcados*>(w))
+                for (int l = 0; l < r->tblwMotoristas->rowCount(); ++l)
+                    for (int c = 0; c < r->tblwMotoristas->columnCount(); ++c)
+                        if (r->tblwMotoristas->item(l, c)
+                            && r->tblwMotoristas->item(l, c)->text() == QLatin1String("Davi Rocha Filho"))
+                            return true;
+        return false;
+    });
+    if (!embarcado)
+        m_falhas << QStringLiteral("motoristas embarcados: sem o nome novo");
+    fecharJanelas();
+    // The ZPT layouts' actions, by the name the ZPT embedded-action register gives them now.
+    QAction* layouts = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actLayoutAcaoEmbarcadaZpt"));
+    if (layouts && oferecida(layouts)) {
+        QStringList nomes;
+        const bool renomeada = verEm(
+            "actLayoutAcaoEmbarcadaZpt", [](QWidget* w) { escolher(w, 5); },
+            [&](QWidget* w) {
+                auto* acoes = w->findChild<QListWidget*>(QStringLiteral("lstwAcoesEmbarcadas"));
+                auto* lista = w->findChild<QListWidget*>(QStringLiteral("lstwLayouts"));
+                if (!acoes || !lista || !lista->currentItem() || lista->currentItem()->data(Qt::UserRole).toUInt() != 5)
+                    return false;
+                nomes.clear();
+                for (int i = 0; i < acoes->count(); ++i)
+                    nomes << acoes->item(i)->text();
+                return nomes == QStringList{QStringLiteral("Bloqueio da madrugada")};
+            });
+        if (!renomeada)
+            m_falhas << QStringLiteral("ações do layout ZPT: [%1]").arg(nomes.join(QLatin1Char(',')));
+    }
     // The drivers the ZPT embedded-action register reads for its editor: the new one among them.
     QAction* zpt = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actAcaoEmbarcadaZpt"));
     if (zpt && oferecida(zpt)) {

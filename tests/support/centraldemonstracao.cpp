@@ -534,15 +534,16 @@ QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& c
     return corpo.size() < 4 ? QList<QList<parametroTeste>>() : registrosDoBloco(corpo.left(1) + corpo.mid(4));
 }
 
-// The answer of a list holding these records.
-QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas);
+// The answer of a list holding these records (the boarded drivers by the names given).
+QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas, const QHash<quint32, QString>& nomes);
 
-QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros)
+QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros,
+                       const QHash<quint32, QString>& nomesMotoristas = {})
 {
     if (deUmRegistro(lista))
         return P::bloco(registros.value(0));
     if (lista == kListaMotoristasEmbarcados)
-        return blocoEmbarcados(registros);
+        return blocoEmbarcados(registros, nomesMotoristas);
     if (lista == kListaMacrosRb72) {
         QList<macrosRb72Teste::macro> macros;
         for (const QList<parametroTeste>& r : registros)
@@ -854,17 +855,14 @@ QByteArray gruposMotoristas()
 
 // The drivers boarded on a vehicle as the central answers them: boarded on the sample's day, each
 // with the keypad login and the name the drivers register gives it; none, a vehicle never boarded.
-QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas)
+QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas, const QHash<quint32, QString>& nomes)
 {
     if (motoristas.isEmpty())
         return P::bloco({});
     QList<QByteArray> registros{P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026"))})};
     for (const QList<parametroTeste>& r : motoristas) {
         const quint32 id = quint32(campoNumerico(r, 0));
-        QString nome = QStringLiteral("Motorista %1").arg(id);
-        for (const motorista& m : kMotoristas)
-            if (m.id == id)
-                nome = QString::fromUtf8(m.nome);
+        QString nome = nomes.value(id, QStringLiteral("Motorista %1").arg(id));
         registros << P::bloco({P::u32(0, id), P::u32(1, 1000 + id), P::latin1(2, nome),
                                P::latin1(3, QStringLiteral("Transportes")), P::latin1(4, QString())});
     }
@@ -1039,17 +1037,22 @@ void centralDemonstracao::roteirizarCadastros()
                             {P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Entrega segura")),
                                        P::latin1(2, QStringLiteral("5 S 1"))})}))});
     // The ZPT embedded-action layouts: the first holds one of the central's two ZPT embedded
-    // actions (the other is offered beside it), the second holds both.
-    {
+    // actions (the other is offered beside it), the second holds both; each action by the name
+    // the ZPT embedded-action register keeps for it now (a deleted one is in no layout).
+    s.roteiro('C', 177, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 177)
+            return;
         QList<QByteArray> detalhe;
         for (quint32 layout : {5u, 6u})
-            for (const auto& a : QList<QPair<quint32, QString>>{{31, QStringLiteral("Bloqueio noturno")},
-                                                                {32, QStringLiteral("Aviso de porta")}})
-                if (layout == 6u || a.first == 31)
-                    detalhe << P::bloco({P::u32(0, layout), P::u32(1, a.first), P::latin1(2, a.second), P::u8(3, 0),
-                                     P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
-        s.roteiro('C', 177, {servidorTeste::ack(cargaTeste::blocoArrays(detalhe))});
-    }
+            for (quint32 acao : {31u, 32u}) {
+                const QString nome = nomeAcaoZpt(acao);
+                if ((layout == 6u || acao == 31u) && !nome.isEmpty())
+                    detalhe << P::bloco({P::u32(0, layout), P::u32(1, acao), P::latin1(2, nome), P::u8(3, 0),
+                                         P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
+            }
+        s.enviarQuadro('A', 177, q.ticket, cargaTeste::blocoArrays(detalhe));
+    });
     // The ZPT points boarded on the equipment, the branches of the fleet's clients, the vehicle
     // groups a login may see and those it sees.
     s.roteiro('C', 219, {servidorTeste::ack(cargaTeste::blocoArrays(
@@ -1087,10 +1090,17 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 90, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Abertura de baú"))}))});
     s.roteiro('C', 170, {servidorTeste::ack(P::bloco({P::latin1(
                             0, QStringLiteral("<html><body><b>Bloqueio noturno</b><br>Tempo: 30</body></html>"))}))});
-    s.roteiro('C', 176, {servidorTeste::ack(cargaTeste::blocoArrays(
-                            {P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026 08:00:00"))}),
-                             P::bloco({P::latin1(0, QStringLiteral("1")), P::u32(1, 31),
-                                       P::latin1(2, QStringLiteral("Bloqueio noturno"))})}))});
+    s.roteiro('C', 176, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 176)
+            return;
+        const QString nome = nomeAcaoZpt(31);
+        s.enviarQuadro('A', 176, q.ticket,
+                       cargaTeste::blocoArrays(
+                           {P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026 08:00:00"))}),
+                            P::bloco({P::latin1(0, QStringLiteral("1")), P::u32(1, 31),
+                                      P::latin1(2, nome.isEmpty() ? QStringLiteral("Bloqueio noturno") : nome)})}));
+    });
     s.roteiro('C', 121, {servidorTeste::ack(P::bloco({}))});
     s.roteiro('C', 218, {servidorTeste::ack(cargaTeste::blocoArrays(
                             {P::bloco({P::u32(0, 31), P::latin1(1, QStringLiteral("Entregas Sul")), P::u32(2, 502),
@@ -1317,7 +1327,7 @@ void centralDemonstracao::roteirizarGravacoes()
             s.enviarQuadro('A', q.codigo, q.ticket, corpoDaLista(q.codigo, gruposDoLogin(q.codigo, quint32(q.numero(0)))));
         else if (porPai(q.codigo))
             s.enviarQuadro('A', q.codigo, q.ticket,
-                           corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0)))));
+                           corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0))), nomesMotoristas()));
         if (const listaFiltrada* f = filtrada(q.codigo))
             s.enviarQuadro('A', q.codigo, q.ticket,
                            corpoDaLista(q.codigo, filtrados(*f, m_listas.value(f->base), quint32(q.numero(0)))));
@@ -1595,6 +1605,22 @@ QByteArray centralDemonstracao::veiculosDoGrupo(const quadroTeste& q) const
         r << P::bloco(v << P::u32(3, quint32(q.numero(1))) << P::u32(4, quint32(q.numero(2))));
     }
     return cargaTeste::blocoArrays(r);
+}
+
+QHash<quint32, QString> centralDemonstracao::nomesMotoristas() const
+{
+    QHash<quint32, QString> r;
+    for (const QList<parametroTeste>& m : m_listas.value(316))
+        r.insert(quint32(campoNumerico(m, 0)), campoTexto(m, 1));
+    return r;
+}
+
+QString centralDemonstracao::nomeAcaoZpt(quint32 id) const
+{
+    for (const QList<parametroTeste>& a : m_listas.value(168))
+        if (campoNumerico(a, 0) == id)
+            return campoTexto(a, 1);
+    return QString();
 }
 
 QByteArray centralDemonstracao::motoristasCadastrados() const

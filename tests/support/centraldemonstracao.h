@@ -87,6 +87,11 @@ private:
     QList<QList<parametroTeste>> gruposDoLogin(quint16 lista, quint32 login) const;
     QByteArray veiculosDoGrupo(const quadroTeste& q) const;
     QByteArray motoristasCadastrados() const;
+    // The drivers' names (the boarded drivers of a vehicle, 222) and a ZPT embedded action's name
+    // (the actions of a ZPT layout, 177, and those boarded on a vehicle, 176) as their registers
+    // keep them now (empty: none of that id).
+    QHash<quint32, QString> nomesMotoristas() const;
+    QString nomeAcaoZpt(quint32 id) const;
     // The logins of the IP-restriction profiles (371) follow the logins register: a new login
     // bound to none, a deleted one gone, the marks of the others kept.
     void seguirLogins();
