@@ -2095,6 +2095,9 @@ void tst_demonstracao::listasSeguemOsCadastros()
     t->associarMotoristasVeiculo(j, frota.first().veioid, {4});
     t->insAcaoEmbarcadaKRX600(j, 31, QStringLiteral("Bloqueio da madrugada"), 30, QStringLiteral("556 @ 2 0 567 U 1320 0"),
                               QString());
+    t->insAcaoEmbarcada(j, 4, QStringLiteral("Abertura da porta traseira"), 30, QStringLiteral("5 E 1"),
+                        QStringLiteral("516 O 1"), 255, QString(), QStringLiteral(" E 0"), 1, QString(),
+                        QStringLiteral(" E 0"), 1, QString(), QStringLiteral(" E 0"));
     conferirPedidos(QStringLiteral("gravações"));
     // Carla keeps the sample's groups; Bruno was given the group deleted since.
     for (quint32 login : {7u, 6u}) {
@@ -2141,6 +2144,19 @@ void tst_demonstracao::listasSeguemOsCadastros()
         });
     if (!ok)
         m_falhas << QStringLiteral("logins do perfil: [%1]").arg(logins.join(QLatin1Char(',')));
+    // The embedded action boarded on a vehicle, told in a pop-up by the name its register gives it now.
+    t->getAcaoEmbarcadaAtual(j, frota.first().veioid);
+    const bool atual = esperar([&] {
+        for (const QString& p : m_sessao->janela()->popupsPendentes())
+            if (p.contains(QStringLiteral("Abertura da porta traseira")))
+                return true;
+        for (const InterfaceUsuario::Mensagem& m : m_sessao->prompts().mensagens)
+            if (m.texto.contains(QStringLiteral("Abertura da porta traseira")))
+                return true;
+        return false;
+    });
+    if (!atual)
+        m_falhas << QStringLiteral("ação embarcada atual: sem o nome novo");
     // The vehicle's boarded drivers, by the name the drivers register gives them now.
     j->tabela()->recuperaRelatorioMotoristasEmbarcados(frota.first().veioid);
     const bool embarcado = esperar([&] {

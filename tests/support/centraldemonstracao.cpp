@@ -1081,13 +1081,23 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 377, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     s.roteiro('C', 346, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     // What is boarded on a vehicle now, the same for every vehicle: keypad layout "Rota Sul", point
-    // group "Clientes Zona Sul", embedded action "Abertura de baú", ZPT action "Bloqueio noturno"
+    // group "Clientes Zona Sul", embedded action "Abertura de bau", ZPT action "Bloqueio noturno"
     // (its boarding executed, 'E', on 01/02/2026 at 08:00, its layout with that action), no AVL
     // layout, the point layout
     // "Entregas Sul" with its client, and no route sheet.
     s.roteiro('C', 64, {servidorTeste::ack(P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Rota Sul"))}))});
     s.roteiro('C', 82, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Clientes Zona Sul"))}))});
-    s.roteiro('C', 90, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Abertura de baú"))}))});
+    // The embedded action boarded: the general register's first, by the name it keeps now.
+    s.roteiro('C', 90, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 90)
+            return;
+        QString nome = QStringLiteral("Abertura de bau");
+        for (const QList<parametroTeste>& a : m_listas.value(88))
+            if (campoNumerico(a, 0) == 4)
+                nome = campoTexto(a, 1);
+        s.enviarQuadro('A', 90, q.ticket, P::bloco({P::u32(0, 0), P::latin1(1, nome)}));
+    });
     s.roteiro('C', 170, {servidorTeste::ack(P::bloco({P::latin1(
                             0, QStringLiteral("<html><body><b>Bloqueio noturno</b><br>Tempo: 30</body></html>"))}))});
     s.roteiro('C', 176, {});
