@@ -1899,6 +1899,24 @@ QList<amostraCadastro> amostrasCadastros()
              return true;
          },
          "btnSalvar", "btnEditar", {"frmCadGrupoFeriado", "OK"}},
+        // The name asked again, answered with the one it has.
+        {"actGruposVeiculos", "frmCadGrupoVeiculos", "tabListaGrupos", 400, 0,
+         [](QWidget* w, int i, GravadorInterface& ui) {
+             auto* l = w->findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+             auto* editar = w->findChild<QPushButton*>(QStringLiteral("btnEditarGrupo"));
+             if (!l || !editar || !escolherLinha(w, "tabListaGrupos", i))
+                 return false;
+             // The group's vehicles load first (the buttons wait for them).
+             if (!testsupport::esperarAte([l, editar, i] {
+                     if (l->currentRow() != i && i < l->count())
+                         l->setCurrentRow(i);
+                     return l->currentRow() == i && editar->isEnabled();
+                 }))
+                 return false;
+             ui.respostasTexto.enqueue(l->item(i)->text());
+             return true;
+         },
+         "btnEditarGrupo"},
         {"actGrupoComandos", "frmCadGrupoComando", "lstwGrupoComando", 127, 0,
          [](QWidget* w, int i, GravadorInterface&) {
              auto* j = qobject_cast<frmCadGrupoComando*>(w);
