@@ -1899,6 +1899,18 @@ QList<amostraCadastro> amostrasCadastros()
              return true;
          },
          "btnSalvar", "btnEditar", {"frmCadGrupoFeriado", "OK"}},
+        {"actGrupoMotoristas", "frmCadGrpMotorista", "lstwGrupos", 437, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstwGrupos", i); }, "btnSalvar",
+         "btnEditar"},
+        {"actAgendamentoMensal", "frmRotinasAgendadas", "twRotinas", 366, 0,
+         [](QWidget* w, int i, GravadorInterface&) {
+             auto* t = w->findChild<QTableWidget*>(QStringLiteral("twRotinas"));
+             if (!t || i >= t->rowCount())
+                 return false;
+             t->setCurrentCell(i, 0);
+             return true;
+         },
+         "btnSave", "btnEditar", {"frmRotinasAgendadas", "OK"}},
         // The name asked again, answered with the one it has.
         {"actGruposVeiculos", "frmCadGrupoVeiculos", "tabListaGrupos", 400, 0,
          [](QWidget* w, int i, GravadorInterface& ui) {
