@@ -677,14 +677,19 @@ void tst_demonstracao::regraAtiva()
         tabela->setCurrentItem(item);
         m_sessao->prompts().respostas.enqueue(QMessageBox::Yes);
         emit tabela->itemPressed(item);
-        barreira();
+        // The central has taken one request per rule.
         QList<quint32> guardadas;
         QStringList ativas;
-        for (const regraGuardada& g : regrasGuardadas(*m_demo)) {
-            guardadas << g.id;
-            if (g.ativa)
-                ativas << g.nome;
-        }
+        esperar([&] {
+            guardadas.clear();
+            ativas.clear();
+            for (const regraGuardada& g : regrasGuardadas(*m_demo)) {
+                guardadas << g.id;
+                if (g.ativa)
+                    ativas << g.nome;
+            }
+            return guardadas == ids && ativas == QStringList{escolhida};
+        });
         if (guardadas != ids)
             m_falhas << QStringLiteral("%1: a central guarda %2 regras (eram %3)").arg(escolhida).arg(guardadas.size()).arg(ids.size());
         if (ativas != QStringList{escolhida})
@@ -953,9 +958,9 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           }}
       << gravacaoCadastro{"nova justificativa", "actJustificativas", 425, QStringLiteral("Pneu furado"),
                           [](tcpClient* t, QObject* j) { t->atualizaJustificativas(j, 0, QStringLiteral("Pneu furado")); }}
-      << gravacaoCadastro{"novo agendamento", "actAgendamentoMensal", 367, QStringLiteral("Quinzena de férias"),
+      << gravacaoCadastro{"novo agendamento", "actAgendamentoMensal", 367, QStringLiteral("Quinzena de ferias"),
                           [](tcpClient* t, QObject* j) {
-                              stRotinaAgendada rotina = amostrasTeste::rotina(0, "Quinzena de férias", 0, 1, 15);
+                              stRotinaAgendada rotina = amostrasTeste::rotina(0, "Quinzena de ferias", 0, 1, 15);
                               t->inserirAtualizaRotinaAgendada(j, 1, &rotina);
                           }}
       << gravacaoCadastro{"nova regra", "actRegras", 420, QStringLiteral("Noturno rodoviário"),
@@ -2096,7 +2101,6 @@ void tst_demonstracao::listasSeguemOsCadastros()
     frmMain* j = m_sessao->janela();
     t->inserirGrupoVeiculos(j, QStringLiteral("FRUTAS"), 1);
     t->inserirGrupoVeiculos(j, QStringLiteral("VERDURAS"), 1);
-    barreira();
     const auto idDoGrupo = [this](const QString& nome) {
         for (const QList<parametroTeste>& r : m_demo->registros(388))
             for (const parametroTeste& p : r)
@@ -2104,9 +2108,9 @@ void tst_demonstracao::listasSeguemOsCadastros()
                     return quint32(r.first().numero());
         return 0u;
     };
+    ESPERAR_VERDADE(idDoGrupo(QStringLiteral("FRUTAS")) && idDoGrupo(QStringLiteral("VERDURAS")));
     const quint32 frutas = idDoGrupo(QStringLiteral("FRUTAS"));
     const quint32 verduras = idDoGrupo(QStringLiteral("VERDURAS"));
-    QVERIFY(frutas && verduras);
     t->atualizarGrupoVeiculos(j, QStringLiteral("FRUTAS TROPICAIS"), frutas);
     const QList<cargaTeste::veiculo>& frota = m_sessao->frota().veiculos;
     t->associarVeiculosGruposVeiculos(j, frutas, {frota.at(1).veioid, frota.at(2).veioid});
