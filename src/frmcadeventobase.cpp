@@ -23,6 +23,9 @@
 
 namespace {
 
+// The room an item's text keeps on each side of a list's row, in pixels (both sides).
+constexpr int kFolgaItem = 8;
+
 QFrame* linhaHorizontal(QWidget* pai)
 {
     auto* f = new QFrame(pai);
@@ -311,7 +314,7 @@ void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetIt
             largura = qMax(largura, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
     for (QListWidget* l : {m_lstFora, m_lstDentro})
         l->setMinimumWidth(largura + 2 * l->frameWidth() + l->verticalScrollBar()->sizeHint().width()
-                           + l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) * 2 + 8);
+                           + l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) * 2 + kFolgaItem);
 }
 
 uint32_t frmCadEventoBase::eventoAtual() const

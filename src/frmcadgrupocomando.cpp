@@ -37,11 +37,9 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const c
     return b;
 }
 
-} // namespace
-
-namespace {
 // The letters the name edit shows at least.
 constexpr int kLetrasNome = 24;
+
 } // namespace
 
 const char* const frmCadGrupoComando::kConfiguracaoPadrao =
