@@ -1904,6 +1904,9 @@ QList<amostraCadastro> amostrasCadastros()
              return true;
          },
          "btnSalvar", "btnEditar", {"frmCadGrupoFeriado", "OK"}},
+        {"actMotorista", "frmCadMotorista", "lstwMotoristas", 314, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstwMotoristas", i); }, "btnSalvar",
+         "btnEditar"},
         {"actGrupoMotoristas", "frmCadGrpMotorista", "lstwGrupos", 437, 0,
          [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstwGrupos", i); }, "btnSalvar",
          "btnEditar"},
@@ -2035,6 +2038,9 @@ void tst_demonstracao::amostrasSalvasComoEstao()
                 return d->result();
             });
         botao->click();
+        // An editor may open once the record's details came.
+        if (x.editar)
+            esperar([&] { return editou; });
         ui.respostasDialogo.clear();
         if (x.editar && !editou)
             m_falhas << QStringLiteral("%1 \"%2\": nenhum editor").arg(QLatin1String(x.acao), texto);

@@ -914,7 +914,15 @@ void centralDemonstracao::roteirizarCadastros()
         for (const motorista& m : kMotoristas)
             if (m.id == quint32(q.numero(0)))
                 nome = QString::fromUtf8(m.nome);
-        s.enviarQuadro('A', 315, q.ticket, detalhe(315, quint32(q.numero(0)), amostrasTeste::detalheMotorista(nome, foto)));
+        // Each sample driver works at the first client's head office (a branch the editor offers).
+        QByteArray base = amostrasTeste::detalheMotorista(nome, foto);
+        QList<parametroTeste> campos;
+        const int tamanho = P::lerBloco(base, 0, &campos);
+        if (tamanho >= 0) {
+            definir(campos, P::u32(9, 1));
+            base = P::bloco(campos) + base.mid(tamanho);
+        }
+        s.enviarQuadro('A', 315, q.ticket, detalhe(315, quint32(q.numero(0)), base));
     });
     // Logins with their rights, the fleet's vehicles they may be given, the first ones given.
     QList<QByteArray> logins, veiculos, vinculos;
