@@ -396,7 +396,8 @@ void comandos::salvarRelatorio(quint8 tipo, const QByteArray& bytes)
             return;
         }
         const QString separador = tipo == KML ? QString() : QStringLiteral(" ");
-        emit novoEvento(8, QVariantList{titulo, tr("Arquivo salvo em ") + separador + linkArquivo(nome)});
+        // Our own text, its link built here (the file name escaped): the pop-up shows it as a link.
+        emit novoEvento(8, QVariantList{titulo, tr("Arquivo salvo em ") + separador + linkArquivo(nome), true});
         return;
     }
 }

@@ -204,11 +204,22 @@ void frmCadAcaoEmbarcada::getAcaoEmbarcadaOk(uint16_t ticket)
     if (!minhaResposta(ticket, kLista, "getAcaoEmbarcadaOk"))
         return;
     QDialog::show();
+    // The action current before (or the one just saved) stays current, else the first: a person
+    // sees its details as they arrive instead of an empty form.
+    const uint32_t antes = m_salva ? m_salva : acaoAtual();
+    m_salva = 0;
     m_lstw->clear();
+    QListWidgetItem* atual = nullptr;
     for (const QStringList& a : m_conf->getAcaoEmbarcada()) {
         auto* item = new QListWidgetItem(a.value(2) + QStringLiteral(": ") + a.value(1), m_lstw);
         item->setData(Qt::UserRole, a.value(0).toUInt());
+        if (antes && apoioJanelas::idDoItem(item) == antes)
+            atual = item;
     }
+    if (!atual)
+        atual = m_lstw->item(0);
+    if (atual)
+        m_lstw->setCurrentItem(atual);
 }
 
 void frmCadAcaoEmbarcada::acaoEmbarcadaSelecionada(QListWidgetItem* current, QListWidgetItem*)
@@ -457,11 +468,12 @@ void frmCadAcaoEmbarcada::btnSalvar_clicked()
     m_btnSalvar->setEnabled(false);
 }
 
-void frmCadAcaoEmbarcada::insAcaoEmbarcadaOk(uint16_t ticket, uint32_t)
+void frmCadAcaoEmbarcada::insAcaoEmbarcadaOk(uint16_t ticket, uint32_t acemoid)
 {
     registrar("insAcaoEmbarcadaOk", "insAcaoEmbarcadaOk()");
     if (!minhaResposta(ticket, kSalvar, "insAcaoEmbarcadaOk"))
         return;
+    m_salva = acemoid;
     limpar();
     emit getAcaoEmbarcada(this);
 }

@@ -136,6 +136,8 @@ private:
     QPushButton* m_btnExcluir;
     QPushButton* m_btnEmbarcar;
     QPushButton* m_btnDesembarcar;
+    // The action a saved reply named: current again when the list comes back (0: the one current).
+    uint32_t m_salva = 0;
 };
 
 #endif // FRMCADACAOEMBARCADA_H

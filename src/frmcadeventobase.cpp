@@ -13,13 +13,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// The room an item's text keeps on each side of a list's row, in pixels (both sides).
+constexpr int kFolgaItem = 8;
 
 QFrame* linhaHorizontal(QWidget* pai)
 {
@@ -301,6 +306,15 @@ void frmCadEventoBase::eventoSelecionado(QListWidgetItem* current, QListWidgetIt
     };
     encher(m_lstFora, m_conf->getEventoVeiculosFora(eveoid, m_linha.familia));
     encher(m_lstDentro, m_conf->getEventoVeiculosDentro(eveoid, m_linha.familia));
+    // Both lists are wide enough for the longest vehicle text of either (vehicles move between
+    // them): a person reads each one whole.
+    int largura = 0;
+    for (QListWidget* l : {m_lstFora, m_lstDentro})
+        for (int i = 0; i < l->count(); ++i)
+            largura = qMax(largura, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
+    for (QListWidget* l : {m_lstFora, m_lstDentro})
+        l->setMinimumWidth(largura + 2 * l->frameWidth() + l->verticalScrollBar()->sizeHint().width()
+                           + l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) * 2 + kFolgaItem);
 }
 
 uint32_t frmCadEventoBase::eventoAtual() const

@@ -37,6 +37,9 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const c
     return b;
 }
 
+// The letters the name edit shows at least.
+constexpr int kLetrasNome = 24;
+
 } // namespace
 
 const char* const frmCadGrupoComando::kConfiguracaoPadrao =
@@ -68,6 +71,8 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf) : QDialog
     m_edtNome->setObjectName(QStringLiteral("edtNome"));
     m_edtNome->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));
+    // A name of a few words shows whole, whatever the window's size (the rows below then fit too).
+    m_edtNome->setMinimumWidth(m_edtNome->fontMetrics().horizontalAdvance(QLatin1Char('x')) * kLetrasNome);
     m_chkInicio = new QCheckBox(tr("Executar o início de operação"), m_fra);
     m_chkInicio->setObjectName(QStringLiteral("chkExecutarInicioOperacao"));
     m_area = new QScrollArea(m_fra);

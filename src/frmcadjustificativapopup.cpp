@@ -27,6 +27,7 @@ const char* frmCadJustificativaPopUp::padraoNome()
 
 void frmCadJustificativaPopUp::setNome(const QString& nome)
 {
+    m_nomeAtual = nome;
     ui->ledtNome->setText(nome);
 }
 
@@ -50,7 +51,8 @@ void frmCadJustificativaPopUp::on_btnSalvar_clicked()
         return;
     }
     auto* lista = qobject_cast<FrmCadJustificativaTempoDirecao*>(parentWidget());
-    if (lista && lista->existeJustificativa(nome)) {
+    // The justification's own name is in the list too: only another's is taken.
+    if (lista && nome != m_nomeAtual && lista->existeJustificativa(nome)) {
         InterfaceUsuario::informacao(this, titulo, tr("Nome da justificativa já utilizado"));
         return;
     }

@@ -18,6 +18,7 @@ public:
     explicit frmCadJustificativaPopUp(QWidget* parent);
     ~frmCadJustificativaPopUp() override;
 
+    // The name the justification has: saved unchanged, it is not taken for another's.
     void setNome(const QString& nome);
     QString getNome() const;
 
@@ -31,6 +32,7 @@ private slots:
 private:
     Ui::frmCadJustificativaPopUp* ui;
     QString padrao;
+    QString m_nomeAtual;
 };
 
 #endif // FRMCADJUSTIFICATIVAPOPUP_H

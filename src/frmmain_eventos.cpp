@@ -209,10 +209,15 @@ void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
     case Reacao::NADA: return;
     case Reacao::POSICAO: SLOG("frmMain::novoEvento", SDebug::TESTE, " %s\n", "EVT_POSICAO"); return;
     case Reacao::POPUP: {
-        // Escaped first: the only markup of a pop-up is our own.
-        QString texto = lstDados.at(1).toString().toHtmlEscaped();
-        texto.replace(QLatin1Char('^'), QLatin1Char(' '));
-        texto.replace(QLatin1Char('|'), QStringLiteral("<br>"));
+        // Escaped first: the only markup of a pop-up is our own. A text the program built itself
+        // with its markup (a third element, a bool true: the saved-file link) is shown as it is.
+        const QVariant proprio = lstDados.value(2);
+        QString texto = lstDados.at(1).toString();
+        if (proprio.userType() != QMetaType::Bool || !proprio.toBool()) {
+            texto = texto.toHtmlEscaped();
+            texto.replace(QLatin1Char('^'), QLatin1Char(' '));
+            texto.replace(QLatin1Char('|'), QStringLiteral("<br>"));
+        }
         popupTitulos << lstDados.at(0).toString();
         popupTextos << QStringLiteral("<html><body><font size=\"4\">") + texto + QStringLiteral("</font></body></html>");
         return;

@@ -25,7 +25,9 @@
 #include <QLineEdit>
 #include "tcpclient.h"
 #include "testsupport.h"
+#include <QMessageBox>
 #include <QTabWidget>
+#include <QUrl>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBox>
@@ -1635,6 +1637,42 @@ void abrirGrupoComandos(contextoCena& c)
         a->trigger();
 }
 
+// The scenes' operator, put back after a scene that shows the program's real boxes.
+void devolverOperador();
+
+// The pop-up of a report saved as CSV, as the program shows it (its real box): the saved-file
+// text with its link, built as the report's save builds it.
+void abrirPopupArquivoSalvo(contextoCena& c)
+{
+    frmMain* j = c.janela;
+    const QString arquivo = QStringLiteral("/home/operador/relatorios/paradas janeiro.csv");
+    const QString endereco = QString::fromLatin1(QUrl::fromLocalFile(arquivo).toEncoded()).toHtmlEscaped();
+    const QString texto = QCoreApplication::translate("comandos", "Arquivo salvo em ") + QLatin1Char(' ')
+                          + QStringLiteral("<a href=\"%1\">%2</a>.").arg(endereco, arquivo.toHtmlEscaped());
+    InterfaceUsuario::instalar(nullptr);
+    QTimer::singleShot(0, j, [j, texto] {
+        j->novoEvento(8, {QCoreApplication::translate("comandos", "Salvar o relatório no arquivo"), texto, true});
+        j->mostrarPopup();
+        devolverOperador();
+    });
+}
+
+QMessageBox* caixaAberta()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w))
+            if (m->isVisible())
+                return m;
+    return nullptr;
+}
+
+// The command-group register at the size it opens with (300 x 200 by default), on a new group.
+void abrirGrupoComandosPequeno(contextoCena& c)
+{
+    abrirGrupoComandos(c);
+    c.janela->janela<frmCadGrupoComando>()->resize(300, 200);
+}
+
 // The scenes, in the order they are played. A window's work adds its row here.
 // The map's saved objects are scripted once for every scene that needs them.
 void roteirizarObjetosMapa(contextoCena& c)
@@ -3013,6 +3051,22 @@ const QList<cena>& cenas()
                          }
                          return w->linhasCondicao().size() == 2 && w->linhasAcao().size() == 3;
                      }),
+        // Browsing, the alert chosen: the vehicles without and with it, each text whole, at a
+        // small size of the window.
+        cenaDeJanela("cadastro-alertas-zpt-veiculos", "frmCadEventoKRX600",
+                     [](contextoCena& c) {
+                         abrirAlertasZpt(c);
+                         c.janela->janela<frmCadEventoKRX600>()->resize(560, 700);
+                     },
+                     "cadastro-alertas-zpt-veiculos.png",
+                     [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadEventoKRX600>();
+                         if (w->lstEventos()->count() == 0)
+                             return false;
+                         if (!w->lstEventos()->currentItem())
+                             w->lstEventos()->setCurrentRow(0);
+                         return w->lstVeiculosFora()->count() > 0;
+                     }),
         cenaDeJanela("cadastro-alertas-geral", "frmCadEvento", [](contextoCena& c) { abrirAlertasLinha(c, kLinhasAlertas[0]); }, "cadastro-alertas-geral.png",
                      [](contextoCena& c) { return alertaEmEdicao(c, kLinhasAlertas[0].classe); }),
         cenaDeJanela("cadastro-alertas-yrq", "frmCadEventoYrq", [](contextoCena& c) { abrirAlertasLinha(c, kLinhasAlertas[1]); }, "cadastro-alertas-yrq.png",
@@ -3027,13 +3081,12 @@ const QList<cena>& cenas()
                      [](contextoCena& c) { return alertaEmEdicao(c, kLinhasAlertas[5].classe); }),
         cenaDeJanela("cancelar-comando", "frmCancelarComando", abrirCancelarComando, "cancelar-comando.png",
                      [](contextoCena& c) { return c.janela->janela<frmCancelarComando>()->tabela()->rowCount() == 3; }),
+        // The list makes its first action current by itself: its details show as they arrive.
         cenaDeJanela("acao-embarcada", "frmCadAcaoEmbarcada", abrirAcaoEmbarcada, "acao-embarcada.png",
                      [](contextoCena& c) {
                          auto* w = c.janela->janela<frmCadAcaoEmbarcada>();
                          if (w->lista()->count() == 0)
                              return false;
-                         if (!w->lista()->currentItem())
-                             w->lista()->setCurrentRow(0);
                          return !w->nome()->text().isEmpty() && w->macro(0).vbloEvento->count() == 2 &&
                                 w->macro(0).vbloEvento->itemAt(0)->widget()->isVisible();
                      }),
@@ -3046,6 +3099,18 @@ const QList<cena>& cenas()
                              w->lista()->setCurrentRow(0);
                          return w->linhas().size() == 4 && w->linhas().first()->isVisible();
                      }),
+        cenaDeJanela("grupo-comandos-pequeno", "frmCadGrupoComando", abrirGrupoComandosPequeno,
+                     "grupo-comandos-pequeno.png",
+                     [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadGrupoComando>();
+                         if (!w->isEnabled() || w->lista()->count() == 0)
+                             return false;
+                         if (!w->lista()->currentItem())
+                             QMetaObject::invokeMethod(w, "btnAdicionar_clicked");
+                         return w->linhas().size() == 8 && w->linhas().first()->isVisible();
+                     }),
+        {"popup-arquivo-salvo", abrirPopupArquivoSalvo, [](contextoCena&) { return caixaAberta() != nullptr; },
+         [](contextoCena&) -> QWidget* { return caixaAberta(); }, "popup-arquivo-salvo.png"},
         // The settings on "Geral", then on "Região e Idioma".
         {"configuracoes", abrirConfiguracoes,
          [](contextoCena& c) {
@@ -3237,6 +3302,11 @@ public:
     }
 };
 Operador g_operador;
+
+void devolverOperador()
+{
+    InterfaceUsuario::instalar(&g_operador);
+}
 
 frmMain* janela()
 {

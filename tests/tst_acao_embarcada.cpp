@@ -153,7 +153,15 @@ void tst_acaoEmbarcada::abrir()
     ESPERAR_IGUAL(m_w->lista()->count(), 2);
     QCOMPARE(m_w->lista()->item(0)->text(), QStringLiteral("ana: Rota Sul"));
     QCOMPARE(m_w->lista()->item(1)->data(Qt::UserRole).toUInt(), 9u);
-    QVERIFY(!m_w->abas()->isEnabled());
+    // The first action is current at once: its details are asked for and show as they arrive.
+    QCOMPARE(m_w->lista()->currentRow(), 0);
+    quadroTeste d;
+    QVERIFY(m_s->aguardarPedido(89, &d));
+    QCOMPARE(d.numero(0), 4u);
+    m_s->responder(d, blocoDetalhe({QStringLiteral("Rota Sul"), {10, 1, 1, 1}, {}, {}}));
+    ESPERAR_IGUAL(m_w->nome()->text(), QStringLiteral("Rota Sul"));
+    QVERIFY(m_w->abas()->isEnabled());
+    QCOMPARE(m_w->macro(0).spnTempo->value(), 10);
 
     QObject outro;
     m_s->conf().insAcaoEmbarcada(11, QStringLiteral("Outra"), QStringLiteral("caio"));
@@ -223,6 +231,10 @@ void tst_acaoEmbarcada::salvar()
     ESPERAR_VERDADE(salvarBotao->isEnabled());
     m_s->responder(m_lista, acoes({acao(4, "Rota Sul", "ana"), acao(9, "Patio", "bia"), acao(21, "Rota Norte", "ana")}));
     ESPERAR_VERDADE(m_w->lista()->count() == 3 && m_w->lista()->item(2)->data(Qt::UserRole).toUInt() == 21u);
+    // The saved action is current again: its details are asked for.
+    QCOMPARE(m_w->lista()->currentRow(), 2);
+    QVERIFY(m_s->aguardarPedido(89, &q));
+    QCOMPARE(q.numero(0), 21u);
 }
 
 void tst_acaoEmbarcada::validar_data()

@@ -378,6 +378,20 @@ void tst_cadastroAlertasZpt::abrirPelaCentral()
     QCOMPARE(listados, (QSet<quint32>{201, 601}));
     QCOMPARE(executar(s.conf(), QStringLiteral("select count(*) from evento_veiculo where evveveoid = 501")), 1);
 
+    // The vehicle lists show each vehicle's text whole, at the window's smallest size too.
+    for (int i = 0; i < w->lstEventos()->count(); ++i)
+        if (w->lstEventos()->item(i)->data(Qt::UserRole).toUInt() == 201)
+            w->lstEventos()->setCurrentRow(i);
+    w->layout()->activate();
+    w->resize(1, 1);
+    QCoreApplication::processEvents();
+    int veiculos = 0;
+    for (QListWidget* l : {w->lstVeiculosFora(), w->lstVeiculosDentro()})
+        for (int i = 0; i < l->count(); ++i, ++veiculos)
+            QVERIFY2(l->viewport()->width() >= l->fontMetrics().horizontalAdvance(l->item(i)->text()),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(l->item(i)->text()).arg(l->viewport()->width())));
+    QVERIFY(veiculos > 0);
+
     // Logout clears the editor and sends nothing.
     QMetaObject::invokeMethod(w, "adicionar");
     s.principal().limparRecebidos();

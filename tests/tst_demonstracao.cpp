@@ -7,11 +7,15 @@
 // expected). ORVAN_TESTE_IDIOMA=es_AR runs it in Spanish.
 #include "amostrasteste.h"
 #include "centraldemonstracao.h"
+#include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
 #include "comandos.h"
+#include "dados.h"
 #include "estruturas.h"
+#include "frmcadacaoembarcada.h"
 #include "frmcadeventobase.h"
+#include "frmcadgrupocomando.h"
 #include "frmcadtipomacrorb72.h"
 #include "frmcadrota.h"
 #include "frmconfig.h"
@@ -21,6 +25,7 @@
 #include "frmrelatorio.h"
 #include "layoutspontosteste.h"
 #include "frmrelatoriomotoristasembarcados.h"
+#include "frmrelatorioacaoembarcadazpt.h"
 #include "graphicslinhapontos.h"
 #include "graphicspontolinhas.h"
 #include "registrojanelas.h"
@@ -40,6 +45,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -48,6 +54,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -91,11 +99,16 @@ private slots:
     void enderecosPorBusca_data();
     void enderecosPorBusca();
     void veiculosDosAlertas();
+    void regraAtiva();
+    void statusDoEmbarque();
     // After the checks that read the sample's alerts: it deletes some.
     void cadastrosExcluem_data();
     void cadastrosExcluem();
     void atualizacaoSemRegistro_data();
     void atualizacaoSemRegistro();
+    void amostrasSalvasComoEstao_data();
+    void amostrasSalvasComoEstao();
+    void listasSeguemOsCadastros();
     void sairEEntrarDeNovo();
 
 private:
@@ -133,6 +146,11 @@ private:
     int inesperadasNaFila() const;
     // The window of this class among the visible ones, once it is enabled (null if none shows).
     QWidget* janelaAberta(const char* classe);
+    // Triggers the entry and waits until a window it shows (or a dialog it runs through the
+    // prompt seam, answered "rejected" once looked at) passes 'confere', called again and again
+    // after 'preparar'; false when none does within the bound.
+    bool verEm(const char* acao, const std::function<void(QWidget*)>& preparar,
+               const std::function<bool(QWidget*)>& confere);
 
     std::unique_ptr<Traducao> m_traducao;
     std::unique_ptr<centralDemonstracao> m_demo;
@@ -605,6 +623,135 @@ void tst_demonstracao::veiculosDosAlertas()
 
 namespace {
 
+// The driving-time rules the central keeps: each one's id, name and active flag.
+struct regraGuardada
+{
+    quint32 id;
+    QString nome;
+    bool ativa;
+};
+
+QList<regraGuardada> regrasGuardadas(const centralDemonstracao& d)
+{
+    QList<regraGuardada> r;
+    for (const QList<parametroTeste>& x : d.registros(420)) {
+        regraGuardada g{0, QString(), false};
+        for (const parametroTeste& p : x) {
+            if (p.id == 0)
+                g.id = quint32(p.numero());
+            else if (p.id == 1)
+                g.nome = p.latin1();
+            else if (p.id == 11)
+                g.ativa = p.numero() != 0;
+        }
+        r << g;
+    }
+    return r;
+}
+
+} // namespace
+
+// Choosing the active driving-time rule in its register, as a person presses its row and answers
+// "&Sim": the central keeps the same rules (ids and count) with the chosen one alone active, and
+// the register opened again shows it as the active rule, each rule once. The law's rule, the
+// sample's, is made active again the same way.
+void tst_demonstracao::regraAtiva()
+{
+    fecharJanelas();
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actRegras"));
+    QVERIFY(a);
+    const marco antes = marcar();
+    QList<quint32> ids;
+    for (const regraGuardada& g : regrasGuardadas(*m_demo))
+        ids << g.id;
+    for (const char* nome : {"Urbano diurno", "Lei 13.103 - longa distância"}) {
+        const QString escolhida = QString::fromUtf8(nome);
+        a->trigger();
+        QWidget* janela = janelaAberta("frmCadGrupoTDParametros");
+        QVERIFY(janela);
+        auto* tabela = janela->findChild<QTableWidget*>(QStringLiteral("twRegras"));
+        auto* ativa = janela->findChild<QLineEdit*>(QStringLiteral("lndRegraAtiva"));
+        QVERIFY(tabela && ativa);
+        QTableWidgetItem* item = nullptr;
+        ESPERAR_VERDADE((item = tabela->findItems(escolhida, Qt::MatchExactly).value(0)) != nullptr);
+        tabela->setCurrentItem(item);
+        m_sessao->prompts().respostas.enqueue(QMessageBox::Yes);
+        emit tabela->itemPressed(item);
+        // The central has taken one request per rule.
+        QList<quint32> guardadas;
+        QStringList ativas;
+        esperar([&] {
+            guardadas.clear();
+            ativas.clear();
+            for (const regraGuardada& g : regrasGuardadas(*m_demo)) {
+                guardadas << g.id;
+                if (g.ativa)
+                    ativas << g.nome;
+            }
+            return guardadas == ids && ativas == QStringList{escolhida};
+        });
+        if (guardadas != ids)
+            m_falhas << QStringLiteral("%1: a central guarda %2 regras (eram %3)").arg(escolhida).arg(guardadas.size()).arg(ids.size());
+        if (ativas != QStringList{escolhida})
+            m_falhas << QStringLiteral("%1: regras ativas na central: %2").arg(escolhida, ativas.join(QLatin1Char(',')));
+        // Opened again, the register reads the rules.
+        fecharJanelas();
+        const int pedidos = m_sessao->principal().recebidos().size();
+        a->trigger();
+        janela = janelaAberta("frmCadGrupoTDParametros");
+        QVERIFY(janela);
+        ESPERAR_VERDADE([&] {
+            for (int i = pedidos; i < m_sessao->principal().recebidos().size(); ++i)
+                if (m_sessao->principal().recebidos().at(i).codigo == 420)
+                    return true;
+            return false;
+        }());
+        barreira();
+        QStringList nomes;
+        const bool certo = esperar([&] {
+            nomes.clear();
+            for (int i = 0; i < tabela->rowCount(); ++i)
+                nomes << (tabela->item(i, 0) ? tabela->item(i, 0)->text() : QString());
+            return ativa->text() == escolhida && nomes.size() == ids.size() && nomes.removeDuplicates() == 0;
+        });
+        if (!certo)
+            m_falhas << QStringLiteral("%1: a janela mostra \"%2\" como regra ativa, e as regras %3")
+                            .arg(escolhida, ativa->text(), nomes.join(QLatin1Char(',')));
+        fecharJanelas();
+    }
+    conferirPedidos(QStringLiteral("Regras"));
+    m_falhas << errosDesde(antes);
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// The ZPT embedded actions boarded on a vehicle, asked as its menu's entry asks: the viewer tells
+// the state of the last boarding and its date as the central gives them.
+void tst_demonstracao::statusDoEmbarque()
+{
+    fecharJanelas();
+    // The request the entry sends (the sample's vehicles in the monitoring table are not of the
+    // lines whose menu offers it).
+    tabelaMonitor* tabela = m_sessao->janela()->tabela();
+    emit tabela->getLayoutAcaoEmbarcadaAtualKRX600(tabela, m_sessao->frota().veiculos.first().veioid);
+    frmRelatorioAcaoEmbarcadaZpt* visor = nullptr;
+    ESPERAR_VERDADE([&] {
+        for (QWidget* w : janelasVisiveis())
+            if (auto* v = qobject_cast<frmRelatorioAcaoEmbarcadaZpt*>(w))
+                visor = v;
+        return visor != nullptr;
+    }());
+    auto* status = visor->findChild<QLabel*>(QStringLiteral("lblStatusEmbarqueAcoesZPT"));
+    QVERIFY(status);
+    const QString executado =
+        QCoreApplication::translate("apoioJanelas", "Executado em %1").arg(QStringLiteral("01/02/2026 08:00:00"));
+    QVERIFY2(status->text().contains(executado), qPrintable(status->text()));
+    conferirPedidos(QStringLiteral("Ação embarcada ZPT do veículo"));
+    fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
 // One save a register sends, and where its record shows after the register reads its list again.
 struct gravacaoCadastro
 {
@@ -811,9 +958,9 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           }}
       << gravacaoCadastro{"nova justificativa", "actJustificativas", 425, QStringLiteral("Pneu furado"),
                           [](tcpClient* t, QObject* j) { t->atualizaJustificativas(j, 0, QStringLiteral("Pneu furado")); }}
-      << gravacaoCadastro{"novo agendamento", "actAgendamentoMensal", 367, QStringLiteral("Quinzena de férias"),
+      << gravacaoCadastro{"novo agendamento", "actAgendamentoMensal", 367, QStringLiteral("Quinzena de ferias"),
                           [](tcpClient* t, QObject* j) {
-                              stRotinaAgendada rotina = amostrasTeste::rotina(0, "Quinzena de férias", 0, 1, 15);
+                              stRotinaAgendada rotina = amostrasTeste::rotina(0, "Quinzena de ferias", 0, 1, 15);
                               t->inserirAtualizaRotinaAgendada(j, 1, &rotina);
                           }}
       << gravacaoCadastro{"nova regra", "actRegras", 420, QStringLiteral("Noturno rodoviário"),
@@ -880,12 +1027,12 @@ QList<gravacaoCadastro> gravacoesCadastro()
                               t->salvarEditarExcluirAusencia(j, 1, 1, 3, 2, QDate(2024, 3, 4), QDate(2024, 3, 8));
                           },
                           false, 0, QStringLiteral("lstAusencia"), filtrarManutencao}
-      << gravacaoCadastro{"nova macro de ajuste", "actManutencaoPonto", 428, QStringLiteral("Fiscalização rodoviária"),
+      << gravacaoCadastro{"nova macro de ajuste", "actManutencaoPonto", 428, QStringLiteral("Fiscalizacao rodoviaria"),
                           [](tcpClient* t, QObject* j) {
                               t->insereMacroAjuste(j, QDateTime(QDate(2024, 3, 5), QTime(15, 30)), 1, 1000, 2, 3);
                           },
                           false, 0, QStringLiteral("lstMascros"), filtrarManutencao}
-      << gravacaoCadastro{"macro de ajuste editada", "actManutencaoPonto", 428, QStringLiteral("Manutenção do veículo"),
+      << gravacaoCadastro{"macro de ajuste editada", "actManutencaoPonto", 428, QStringLiteral("Manutencao do veiculo"),
                           [](tcpClient* t, QObject* j) {
                               t->atualizaMacroAjuste(j, 1, 101, QDateTime(QDate(2024, 3, 5), QTime(7, 0)), 1, 1000, 1, 4);
                           },
@@ -1694,6 +1841,411 @@ void tst_demonstracao::enderecosPorBusca()
         achadas << w->tbwResultado->item(l, 2)->text();
     QCOMPARE(achadas, ruas);
     fecharJanelas();
+}
+
+namespace {
+
+// A register whose sample records are each opened and saved as they are.
+struct amostraCadastro
+{
+    const char* acao;
+    const char* classe;
+    const char* lista;   // the view of its records
+    quint16 gravacao;    // the request a save sends
+    int primeira;        // the first record a person may save (the default rule is only consulted)
+    // Makes record i current as a person does; true once the register shows it, ready to be saved.
+    std::function<bool(QWidget*, int, GravadorInterface&)> abrir;
+    const char* salvar;  // the save button: of the window, or of the editor 'editar' opens
+    const char* editar = nullptr;
+    // The box that tells the save was taken (its title, in the register's context), not counted.
+    std::pair<const char*, const char*> tomada = {nullptr, nullptr};
+};
+
+// Chooses row i of the window's list widget of this name.
+bool escolherLinha(QWidget* w, const char* lista, int i)
+{
+    auto* l = w->findChild<QListWidget*>(QLatin1String(lista));
+    if (!l || i >= l->count())
+        return false;
+    l->setCurrentRow(i);
+    l->item(i)->setSelected(true);
+    return true;
+}
+
+QList<amostraCadastro> amostrasCadastros()
+{
+    return {
+        {"actJustificativas", "FrmCadJustificativaTempoDirecao", "lstJornada", 426, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstJornada", i); }, "btnSalvar",
+         "btnEditar"},
+        {"actRegras", "frmCadGrupoTDParametros", "twRegras", 436, 1,
+         [](QWidget* w, int i, GravadorInterface& ui) {
+             auto* t = w->findChild<QTableWidget*>(QStringLiteral("twRegras"));
+             auto* ativa = w->findChild<QLineEdit*>(QStringLiteral("lndRegraAtiva"));
+             if (!t || !ativa || i >= t->rowCount() || !t->item(i, 0))
+                 return false;
+             // Pressed: a rule not active asks whether it becomes the active one ("&Não").
+             t->setCurrentCell(i, 0);
+             if (t->item(i, 0)->text() != ativa->text())
+                 ui.respostas.enqueue(QMessageBox::No);
+             emit t->itemPressed(t->item(i, 0));
+             return true;
+         },
+         "btnSalvar", "btnEditar"},
+        {"actLogins", "frmCadLogin", "lstwLogins", 66, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstwLogins", i); }, "btnSalvar",
+         "btnEditar"},
+        {"actCadastroFeriados", "frmCadGrupoFeriado", "twGrupos", 349, 0,
+         [](QWidget* w, int i, GravadorInterface&) {
+             auto* t = w->findChild<QTableWidget*>(QStringLiteral("twGrupos"));
+             if (!t || i >= t->rowCount())
+                 return false;
+             t->setCurrentCell(i, 0);
+             return true;
+         },
+         "btnSalvar", "btnEditar", {"frmCadGrupoFeriado", "OK"}},
+        {"actMotorista", "frmCadMotorista", "lstwMotoristas", 314, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstwMotoristas", i); }, "btnSalvar",
+         "btnEditar"},
+        {"actGrupoMotoristas", "frmCadGrpMotorista", "lstwGrupos", 437, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstwGrupos", i); }, "btnSalvar",
+         "btnEditar"},
+        {"actAgendamentoMensal", "frmRotinasAgendadas", "twRotinas", 366, 0,
+         [](QWidget* w, int i, GravadorInterface&) {
+             auto* t = w->findChild<QTableWidget*>(QStringLiteral("twRotinas"));
+             if (!t || i >= t->rowCount())
+                 return false;
+             t->setCurrentCell(i, 0);
+             return true;
+         },
+         "btnSave", "btnEditar", {"frmRotinasAgendadas", "OK"}},
+        // The name asked again, answered with the one it has.
+        {"actGruposVeiculos", "frmCadGrupoVeiculos", "tabListaGrupos", 400, 0,
+         [](QWidget* w, int i, GravadorInterface& ui) {
+             auto* l = w->findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+             auto* editar = w->findChild<QPushButton*>(QStringLiteral("btnEditarGrupo"));
+             if (!l || !editar || !escolherLinha(w, "tabListaGrupos", i))
+                 return false;
+             // The group's vehicles load first (the buttons wait for them).
+             if (!testsupport::esperarAte([l, editar, i] {
+                     if (l->currentRow() != i && i < l->count())
+                         l->setCurrentRow(i);
+                     return l->currentRow() == i && editar->isEnabled();
+                 }))
+                 return false;
+             ui.respostasTexto.enqueue(l->item(i)->text());
+             return true;
+         },
+         "btnEditarGrupo"},
+        {"actGrupoComandos", "frmCadGrupoComando", "lstwGrupoComando", 127, 0,
+         [](QWidget* w, int i, GravadorInterface&) {
+             auto* j = qobject_cast<frmCadGrupoComando*>(w);
+             if (!j || !escolherLinha(w, "lstwGrupoComando", i))
+                 return false;
+             const QString nome = j->lista()->item(i)->text();
+             // The list read again after the last save may come meanwhile: the record is chosen again.
+             return testsupport::esperarAte([j, nome, i] {
+                 if (j->lista()->currentRow() != i && i < j->lista()->count())
+                     j->lista()->setCurrentRow(i);
+                 return j->nome()->text() == nome && !j->linhas().isEmpty();
+             });
+         },
+         "btnSalvar"},
+        {"actAcaoEmbarcada", "frmCadAcaoEmbarcada", "lstwAcaoEmbarcada", 86, 0,
+         [](QWidget* w, int i, GravadorInterface&) {
+             auto* j = qobject_cast<frmCadAcaoEmbarcada*>(w);
+             if (!j || !escolherLinha(w, "lstwAcaoEmbarcada", i))
+                 return false;
+             // "login: name"
+             const QString nome = j->lista()->item(i)->text().section(QStringLiteral(": "), 1);
+             return testsupport::esperarAte([j, nome, i] {
+                 if (j->lista()->currentRow() != i && i < j->lista()->count())
+                     j->lista()->setCurrentRow(i);
+                 return j->nome()->text() == nome;
+             });
+         },
+         "btnSalvar"},
+    };
+}
+
+int contarPedidos(servidorTeste& s, quint16 codigo)
+{
+    const auto& r = s.recebidos();
+    return int(std::count_if(r.begin(), r.end(), [codigo](const quadroTeste& q) { return q.tipo == 'C' && q.codigo == codigo; }));
+}
+
+// The top-level texts of a tree.
+QStringList textosDaArvore(const QTreeWidget* t)
+{
+    QStringList r;
+    for (int i = 0; t && i < t->topLevelItemCount(); ++i)
+        r << t->topLevelItem(i)->text(0);
+    return r;
+}
+
+} // namespace
+
+// Each sample record, opened in its register and saved as it is, is taken: no box, and the save
+// goes to the central.
+void tst_demonstracao::amostrasSalvasComoEstao_data()
+{
+    QTest::addColumn<int>("indice");
+    const QList<amostraCadastro> t = amostrasCadastros();
+    for (int i = 0; i < t.size(); ++i)
+        QTest::addRow("%s", t.at(i).acao) << i;
+}
+
+void tst_demonstracao::amostrasSalvasComoEstao()
+{
+    QFETCH(int, indice);
+    const amostraCadastro x = amostrasCadastros().at(indice);
+    fecharJanelas();
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QString::fromLatin1(x.acao));
+    QVERIFY(a);
+    if (!oferecida(a))
+        QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
+    // A box an earlier check left queued shows first.
+    barreira();
+    QCoreApplication::processEvents();
+    const marco antes = marcar();
+    a->trigger();
+    QWidget* janela = janelaAberta(x.classe);
+    QVERIFY(janela);
+    auto* vista = janela->findChild<QAbstractItemView*>(QLatin1String(x.lista));
+    QVERIFY(vista);
+    ESPERAR_VERDADE(vista->model()->rowCount() > x.primeira);
+    barreira();
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    const int registros = vista->model()->rowCount();
+    for (int i = x.primeira; i < registros; ++i) {
+        esperar([&] { return janela->isEnabled() && vista->model()->rowCount() == registros; });
+        const QString texto = vista->model()->index(i, 0).data().toString();
+        if (!x.abrir(janela, i, ui)) {
+            m_falhas << QStringLiteral("%1 \"%2\": não abriu").arg(QLatin1String(x.acao), texto);
+            continue;
+        }
+        const int caixas = ui.mensagens.size();
+        const int enviados = contarPedidos(central, x.gravacao);
+        auto* botao = janela->findChild<QPushButton*>(QLatin1String(x.editar ? x.editar : x.salvar));
+        QVERIFY(botao);
+        bool editou = false;
+        if (x.editar)
+            ui.respostasDialogo.enqueue([&](QDialog* d) {
+                editou = true;
+                if (auto* b = d->findChild<QPushButton*>(QLatin1String(x.salvar)))
+                    b->click();
+                return d->result();
+            });
+        botao->click();
+        // An editor may open once the record's details came.
+        if (x.editar)
+            esperar([&] { return editou; });
+        ui.respostasDialogo.clear();
+        if (x.editar && !editou)
+            m_falhas << QStringLiteral("%1 \"%2\": nenhum editor").arg(QLatin1String(x.acao), texto);
+        if (!esperar([&] { return contarPedidos(central, x.gravacao) > enviados; }))
+            m_falhas << QStringLiteral("%1 \"%2\": nada enviado").arg(QLatin1String(x.acao), texto);
+        barreira();
+        QCoreApplication::processEvents();
+        for (int k = caixas; k < ui.mensagens.size(); ++k)
+            if (!x.tomada.first || ui.mensagens.at(k).titulo != QCoreApplication::translate(x.tomada.first, x.tomada.second))
+                m_falhas << QStringLiteral("%1 \"%2\": caixa \"%3\"").arg(QLatin1String(x.acao), texto, ui.mensagens.at(k).texto);
+    }
+    conferirPedidos(QString::fromLatin1(x.acao));
+    m_falhas << errosDesde(antes);
+    fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+bool tst_demonstracao::verEm(const char* acao, const std::function<void(QWidget*)>& preparar,
+                             const std::function<bool(QWidget*)>& confere)
+{
+    fecharJanelas();
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QLatin1String(acao));
+    if (!a)
+        return false;
+    QWidget* achada = nullptr;
+    auto procurar = [&](QWidget* w) {
+        if (preparar)
+            preparar(w);
+        if (confere(w))
+            achada = w;
+        return achada != nullptr;
+    };
+    // A register run as a dialog through the prompt seam is looked at while it runs.
+    GravadorInterface& ui = m_sessao->prompts();
+    std::function<int(QDialog*)> resposta = [&](QDialog* d) {
+        ui.respostasDialogo.enqueue(resposta);
+        d->show();
+        esperar([&] { return achada || procurar(d); });
+        return int(QDialog::Rejected);
+    };
+    ui.respostasDialogo.clear();
+    ui.respostasDialogo.enqueue(resposta);
+    a->trigger();
+    esperar([&] {
+        for (QWidget* w : janelasVisiveis())
+            if (!achada)
+                procurar(w);
+        return achada != nullptr;
+    });
+    ui.respostasDialogo.clear();
+    fecharJanelas();
+    return achada != nullptr;
+}
+
+// A save in one register reaches the lists of another that show its records: the vehicle groups
+// of the Logins register (a new group offered, a renamed one by its new name, a deleted one
+// nowhere, nor among the groups a login was given), and the logins of the IP-restriction profiles
+// (a new login listed, a deleted one gone).
+void tst_demonstracao::listasSeguemOsCadastros()
+{
+    fecharJanelas();
+    const marco antes = marcar();
+    tcpClient* t = m_sessao->janela()->principal();
+    frmMain* j = m_sessao->janela();
+    t->inserirGrupoVeiculos(j, QStringLiteral("FRUTAS"), 1);
+    t->inserirGrupoVeiculos(j, QStringLiteral("VERDURAS"), 1);
+    const auto idDoGrupo = [this](const QString& nome) {
+        for (const QList<parametroTeste>& r : m_demo->registros(388))
+            for (const parametroTeste& p : r)
+                if (p.id == 1 && p.utf8() == nome)
+                    return quint32(r.first().numero());
+        return 0u;
+    };
+    ESPERAR_VERDADE(idDoGrupo(QStringLiteral("FRUTAS")) && idDoGrupo(QStringLiteral("VERDURAS")));
+    const quint32 frutas = idDoGrupo(QStringLiteral("FRUTAS"));
+    const quint32 verduras = idDoGrupo(QStringLiteral("VERDURAS"));
+    t->atualizarGrupoVeiculos(j, QStringLiteral("FRUTAS TROPICAIS"), frutas);
+    const QList<cargaTeste::veiculo>& frota = m_sessao->frota().veiculos;
+    t->associarVeiculosGruposVeiculos(j, frutas, {frota.at(1).veioid, frota.at(2).veioid});
+    t->associarGruposVeiculosLogin(j, 6, {70, verduras});
+    t->excluirGrupoVeiculos(j, verduras);
+    t->excluirLogin(j, 8);
+    t->inserirLogin(j, QStringLiteral("lia"), QStringLiteral("Lia Campos"), QStringLiteral("lia@transportes.com"),
+                    QStringLiteral("senha"), 0x1F0000E1ull, 0x8C3, 0);
+    t->inserirAtualizarMotorista(j, 0, QStringLiteral("Rita Moraes"), 1, QStringLiteral("2020-01-02"), 1,
+                                 QStringLiteral("321"), QStringLiteral("E"), QStringLiteral("2030-01-02"), QString(),
+                                 QString(), 1, 5, 0, 79, 4321, 0, QByteArray(), 0, 1, 0);
+    // A driver renamed and boarded; a ZPT embedded action renamed.
+    t->inserirAtualizarMotorista(j, 4, QStringLiteral("Davi Rocha Filho"), 1, QStringLiteral("2020-01-02"), 1,
+                                 QStringLiteral("456"), QStringLiteral("E"), QStringLiteral("2030-01-02"), QString(),
+                                 QString(), 1, 5, 0, 80, 4567, 0, QByteArray(), 0, 1, 0);
+    t->associarMotoristasVeiculo(j, frota.first().veioid, {4});
+    t->insAcaoEmbarcadaKRX600(j, 31, QStringLiteral("Bloqueio da madrugada"), 30, QStringLiteral("556 @ 2 0 567 U 1320 0"),
+                              QString());
+    t->insAcaoEmbarcada(j, 4, QStringLiteral("Abertura da porta traseira"), 30, QStringLiteral("5 E 1"),
+                        QStringLiteral("516 O 1"), 255, QString(), QStringLiteral(" E 0"), 1, QString(),
+                        QStringLiteral(" E 0"), 1, QString(), QStringLiteral(" E 0"));
+    conferirPedidos(QStringLiteral("gravações"));
+    // Carla keeps the sample's groups; Bruno was given the group deleted since.
+    for (quint32 login : {7u, 6u}) {
+        QStringList fora, dentro, veiculos;
+        const bool ok = verEm(
+            "actLogins", [login](QWidget* w) { escolher(w, login); },
+            [&](QWidget* w) {
+                auto* logins = w->findChild<QListWidget*>(QStringLiteral("lstwLogins"));
+                if (!logins || !logins->currentItem() || logins->currentItem()->data(Qt::UserRole).toUInt() != login)
+                    return false;
+                fora = textosDaArvore(w->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicNaoPerm")));
+                dentro = textosDaArvore(w->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicPerm")));
+                const QStringList todos = fora + dentro;
+                // The group's vehicles under it, as the vehicle-group register gave them.
+                auto* arvore = w->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicNaoPerm"));
+                const int i = fora.indexOf(QStringLiteral("FRUTAS TROPICAIS"));
+                veiculos.clear();
+                for (int k = 0; i >= 0 && k < arvore->topLevelItem(i)->childCount(); ++k)
+                    veiculos << arvore->topLevelItem(i)->child(k)->text(0).section(QStringLiteral(" - "), 0, 0);
+                return i >= 0 && !todos.contains(QStringLiteral("FRUTAS")) && !todos.contains(QStringLiteral("VERDURAS"))
+                       && veiculos == QStringList{frota.at(1).placa, frota.at(2).placa};
+            });
+        if (!ok)
+            m_falhas << QStringLiteral("login %1: grupos não permitidos [%2], permitidos [%3], veículos do novo [%4]")
+                            .arg(login)
+                            .arg(fora.join(QLatin1Char(',')), dentro.join(QLatin1Char(',')),
+                                 veiculos.join(QLatin1Char(',')));
+    }
+    // The logins the settings list for an IP-restriction profile.
+    administrar(j);
+    QStringList logins;
+    const bool ok = verEm(
+        "actConfigurarSistema", [](QWidget* w) { escolherPerfil(w, false); },
+        [&](QWidget* w) {
+            auto* tabela = w->findChild<QTableWidget*>(QStringLiteral("tabelaLogins"));
+            if (!tabela || !tabela->isVisible())
+                return false;
+            logins.clear();
+            for (int l = 0; l < tabela->rowCount(); ++l)
+                for (int c = 0; c < tabela->columnCount(); ++c)
+                    if (tabela->item(l, c))
+                        logins << tabela->item(l, c)->text();
+            return logins.contains(QStringLiteral("lia")) && !logins.contains(QStringLiteral("daniel"));
+        });
+    if (!ok)
+        m_falhas << QStringLiteral("logins do perfil: [%1]").arg(logins.join(QLatin1Char(',')));
+    // The embedded action boarded on a vehicle, told in a pop-up by the name its register gives it now.
+    t->getAcaoEmbarcadaAtual(j, frota.first().veioid);
+    const bool atual = esperar([&] {
+        for (const QString& p : m_sessao->janela()->popupsPendentes())
+            if (p.contains(QStringLiteral("Abertura da porta traseira")))
+                return true;
+        for (const InterfaceUsuario::Mensagem& m : m_sessao->prompts().mensagens)
+            if (m.texto.contains(QStringLiteral("Abertura da porta traseira")))
+                return true;
+        return false;
+    });
+    if (!atual)
+        m_falhas << QStringLiteral("ação embarcada atual: sem o nome novo");
+    // The vehicle's boarded drivers, by the name the drivers register gives them now.
+    j->tabela()->recuperaRelatorioMotoristasEmbarcados(frota.first().veioid);
+    const bool embarcado = esperar([&] {
+        for (QWidget* w : janelasVisiveis())
+            if (auto* r = qobject_cast<frmRelatorioMotoristasEmbarcados*>(w))
+                for (int l = 0; l < r->tblwMotoristas->rowCount(); ++l)
+                    for (int c = 0; c < r->tblwMotoristas->columnCount(); ++c)
+                        if (r->tblwMotoristas->item(l, c)
+                            && r->tblwMotoristas->item(l, c)->text() == QLatin1String("Davi Rocha Filho"))
+                            return true;
+        return false;
+    });
+    if (!embarcado)
+        m_falhas << QStringLiteral("motoristas embarcados: sem o nome novo");
+    fecharJanelas();
+    // The ZPT layouts' actions, by the name the ZPT embedded-action register gives them now.
+    QAction* layouts = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actLayoutAcaoEmbarcadaZpt"));
+    if (layouts && oferecida(layouts)) {
+        QStringList nomes;
+        const bool renomeada = verEm(
+            "actLayoutAcaoEmbarcadaZpt", [](QWidget* w) { escolher(w, 5); },
+            [&](QWidget* w) {
+                auto* acoes = w->findChild<QListWidget*>(QStringLiteral("lstwAcoesEmbarcadas"));
+                auto* lista = w->findChild<QListWidget*>(QStringLiteral("lstwLayouts"));
+                if (!acoes || !lista || !lista->currentItem() || lista->currentItem()->data(Qt::UserRole).toUInt() != 5)
+                    return false;
+                nomes.clear();
+                for (int i = 0; i < acoes->count(); ++i)
+                    nomes << acoes->item(i)->text();
+                return nomes == QStringList{QStringLiteral("Bloqueio da madrugada")};
+            });
+        if (!renomeada)
+            m_falhas << QStringLiteral("ações do layout ZPT: [%1]").arg(nomes.join(QLatin1Char(',')));
+    }
+    // The drivers the ZPT embedded-action register reads for its editor: the new one among them.
+    QAction* zpt = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actAcaoEmbarcadaZpt"));
+    if (zpt && oferecida(zpt)) {
+        const QString banco = m_sessao->janela()->getConf()->bd()->nomeConexao();
+        const auto temMotorista = [banco] {
+            QSqlQuery q(QSqlDatabase::database(banco));
+            return q.exec(QStringLiteral("select count(*) from motorista where motnome = 'Rita Moraes'")) && q.next()
+                   && q.value(0).toInt() == 1;
+        };
+        if (!verEm("actAcaoEmbarcadaZpt", nullptr, [&](QWidget* w) { return w->inherits("frmCadAcaoEmbarcadaKRX600") && temMotorista(); }))
+            m_falhas << QStringLiteral("motoristas da ação embarcada ZPT: sem o novo");
+    }
+    conferirPedidos(QStringLiteral("listas"));
+    m_falhas << errosDesde(antes);
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
 void tst_demonstracao::sairEEntrarDeNovo()

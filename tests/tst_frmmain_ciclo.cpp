@@ -213,6 +213,8 @@ private slots:
     void caixasDasRespostas();
     void ofertaDeReinicioDuranteACarga();
     void eventosEPopups();
+    void popupDoPrograma_data();
+    void popupDoPrograma();
     void resumosENotificacoes();
     void textoDoServidor();
     void resultadosDeComando();
@@ -713,6 +715,37 @@ void tst_frmmain_ciclo::eventosEPopups()
     QCOMPARE(roteiro.titulos(), (QStringList{"Título", "2", "3", "4"}));
     QVERIFY(roteiro.mensagens.at(0).rico);
     QVERIFY(j->popupsPendentes().isEmpty());
+}
+
+// A pop-up whose text the program built with its own link (the saved report) shows the link as a
+// link; a text that comes with anything else in that place is shown as text, its markup escaped.
+void tst_frmmain_ciclo::popupDoPrograma_data()
+{
+    QTest::addColumn<QVariantList>("dados");
+    QTest::addColumn<bool>("link");
+    const QString texto = QStringLiteral("Arquivo salvo em  <a href=\"file:///tmp/a%20b%5E.csv\">/tmp/a b^.csv</a>.");
+    QTest::newRow("saved file, marked as the program's") << QVariantList{QStringLiteral("t"), texto, true} << true;
+    QTest::newRow("no mark") << QVariantList{QStringLiteral("t"), texto} << false;
+    QTest::newRow("a number where the mark goes") << QVariantList{QStringLiteral("t"), texto, 1u} << false;
+    QTest::newRow("a text where the mark goes") << QVariantList{QStringLiteral("t"), texto, QStringLiteral("true")} << false;
+    QTest::newRow("mark false") << QVariantList{QStringLiteral("t"), texto, false} << false;
+}
+
+void tst_frmmain_ciclo::popupDoPrograma()
+{
+    QFETCH(QVariantList, dados);
+    QFETCH(bool, link);
+    GravadorInterface ui;
+    ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
+    auto j = abrir(ui, false);
+    j->novoEvento(8, dados);
+    j->mostrarPopup();
+    QCOMPARE(ui.mensagens.size(), 1);
+    const InterfaceUsuario::Mensagem& m = ui.mensagens.last();
+    QVERIFY(m.rico);
+    const QString html = QStringLiteral("<a href=\"file:///tmp/a%20b%5E.csv\">/tmp/a b^.csv</a>.");
+    QCOMPARE(m.texto.contains(html), link);
+    QCOMPARE(m.texto.contains(QStringLiteral("&lt;a href=")), !link);
 }
 
 // Summaries by kind, the viewed colour, the click that filters the table, and the counter of

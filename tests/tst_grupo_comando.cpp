@@ -75,6 +75,7 @@ private slots:
     void semDireitoEConfiguracao(); // before the shared session: one session at a time
     void abrir();
     void padrao();
+    void larguras();
     void carregar_data();
     void carregar();
     void tipos();
@@ -182,6 +183,22 @@ void tst_grupoComando::padrao()
     QVERIFY(m_s->aguardarPedido(129, &q));
     m_s->responder(q, grupos({grupo(3, "Entrega", "533 y 0 515 I 120"), grupo(17, "Grupo 17", "533 y 1 ")}));
     ESPERAR_IGUAL(m_w->lista()->count(), 2);
+}
+
+// At the size the window opens with (300 x 200), the name shows a name of a few words and no
+// action row is cut.
+void tst_grupoComando::larguras()
+{
+    m_w->carregarItemAcao(QString::fromLatin1(frmCadGrupoComando::kConfiguracaoPadrao));
+    QCOMPARE(m_w->linhas().size(), 8);
+    m_w->layout()->activate();
+    m_w->resize(300, 200);
+    QCoreApplication::processEvents();
+    QVERIFY2(m_w->nome()->width() >= m_w->nome()->fontMetrics().horizontalAdvance(QStringLiteral("Bloqueio progressivo")),
+             qPrintable(QString::number(m_w->nome()->width())));
+    for (sFrameEventoItemAbstract* l : m_w->linhas())
+        QVERIFY2(l->width() >= l->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(l->width()).arg(l->sizeHint().width())));
 }
 
 void tst_grupoComando::carregar_data()

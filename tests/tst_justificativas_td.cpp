@@ -223,12 +223,14 @@ void tst_justificativas_td::alteracoes()
                                         {9, QStringLiteral("Nova_1")}}));
     ESPERAR_IGUAL(l->count(), 3);
 
-    // Rename "Medico": its own name unchanged is refused; the same in capitals goes with its id.
+    // Rename "Medico": the name of another is refused, its own unchanged is no clash; the same in
+    // capitals goes with its id.
     l->item(1)->setSelected(true);
     QString mostrado;
     int caixas = s.prompts().mensagens.size();
     s.prompts().respostasDialogo.enqueue([&mostrado](QDialog* d) {
         mostrado = campo<QLineEdit>(d, "ledtNome")->text();
+        campo<QLineEdit>(d, "ledtNome")->setText(QStringLiteral("Folga"));
         campo<QPushButton>(d, "btnSalvar")->click();
         campo<QLineEdit>(d, "ledtNome")->setText(QStringLiteral("MEDICO"));
         campo<QPushButton>(d, "btnSalvar")->click();
@@ -244,6 +246,19 @@ void tst_justificativas_td::alteracoes()
     QCOMPARE(q426.texto(1), QStringLiteral("MEDICO"));
     QVERIFY(s.aguardarPedido(425, &q));
     QCOMPARE(codigosDesde(s.principal(), desde, {425, 426, 427}), (QList<quint16>{426, 425}));
+
+    // Saved unchanged, a justification keeps its name: no box, 426 with its id and that name.
+    caixas = s.prompts().mensagens.size();
+    s.prompts().respostasDialogo.enqueue([](QDialog* d) {
+        campo<QPushButton>(d, "btnSalvar")->click();
+        return d->result();
+    });
+    campo<QPushButton>(w, "btnEditar")->click();
+    QCOMPARE(s.prompts().mensagens.size(), caixas);
+    QVERIFY(s.aguardarPedido(426, &q426));
+    QCOMPARE(q426.numero(0), quint64(8));
+    QCOMPARE(q426.texto(1), QStringLiteral("Medico"));
+    QVERIFY(s.aguardarPedido(425, &q));
 
     // A cancelled rename sends nothing.
     s.prompts().respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
@@ -268,7 +283,7 @@ void tst_justificativas_td::alteracoes()
     QCOMPARE(q427.numero(0), quint64(8));
     QVERIFY(s.aguardarPedido(425, &q));
     QCOMPARE(codigosDesde(s.principal(), desde, {425, 426, 427}), (QList<quint16>{427, 425}));
-    QCOMPARE(contarCodigo(s.principal(), 426), 2);
+    QCOMPARE(contarCodigo(s.principal(), 426), 3);
     QCOMPARE(contarCodigo(s.principal(), 427), 1);
 }
 

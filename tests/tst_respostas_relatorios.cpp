@@ -764,7 +764,8 @@ void tst_respostas_relatorios::relatorioEmArquivo()
              (QVariantList{u16v(8), QVariantList{QStringLiteral("Salvar o relatório no arquivo"),
                                                  QStringLiteral("Arquivo salvo em") + separador + "<a href=\""
                                                      + endereco.toHtmlEscaped() + "\">" + caminho.toHtmlEscaped()
-                                                     + "</a>."}}));
+                                                     + "</a>.",
+                                                 true}}));
     if (digitado.contains(QLatin1Char(' '))) {
         QVERIFY(endereco.contains(QLatin1String("%20")));
         QVERIFY(!endereco.contains(QLatin1Char(' ')));

@@ -105,7 +105,8 @@ constexpr quint32 kSegundosOcorrencia = 90;
 
 // A value of the request kept as a field of the record: copied as it came, or read as Latin-1
 // and kept as UTF-8 ('u'), or a date yyyy-MM-dd kept as dd/MM/yyyy ('d'), or a date-time
-// yyyy-MM-dd hh:mm:ss kept as its date yyyy-MM-dd ('a'), or a number kept in 16 bits ('s'), or the
+// yyyy-MM-dd hh:mm:ss kept as its date yyyy-MM-dd ('a'), or a number kept in 16 bits ('s') or in one
+// byte ('b'), or the
 // name an MCX file gives ('m'; a file of the older kind names none). A value that is the id of a
 // record of another list ('nomeDe') is kept as that record's name, its field 1.
 struct campoGravado
@@ -327,8 +328,10 @@ const QList<gravacao>& tabelaGravacoes()
             r << g;
         }
         // A rule's deletion (419, or 418 with action 3) binds its driver groups to the default rule.
+        // 418 carries the active flag (its value 12, in 32 bits): an activation (action 2, one
+        // request per rule, the default rule's id 0 too) sets each rule's flag where it is.
         for (quint16 lista : {420, 442})
-            r << comAcao(salvar(418, lista, 1, R::NADA, faixa(2, 11, 1)), 0)
+            r << comAcao(salvar(418, lista, 1, R::NADA, faixa(2, 11, 1) << campoGravado{12, 11, 'b'}), 0)
               << salvar(436, lista, 1, R::NADA, faixa(2, 11, 1)) << excluir(419, lista, 1);
         r << soltando(418, 1, 443, 2, 0) << soltando(419, 1, 443, 2);
         // Embedded actions (their detail is the request's values), command groups, KRX600
@@ -434,6 +437,8 @@ parametroTeste convertido(const parametroTeste& valor, int id, char conversao)
         return P::latin1(id, valor.latin1().left(10));
     case 's':
         return P::u16(id, quint16(valor.numero()));
+    case 'b':
+        return P::u8(id, quint8(valor.numero()));
     case 'm':
         return P::latin1(id, QJsonDocument::fromJson(valor.valor)
                                  .object()
@@ -529,15 +534,16 @@ QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& c
     return corpo.size() < 4 ? QList<QList<parametroTeste>>() : registrosDoBloco(corpo.left(1) + corpo.mid(4));
 }
 
-// The answer of a list holding these records.
-QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas);
+// The answer of a list holding these records (the boarded drivers by the names given).
+QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas, const QHash<quint32, QString>& nomes);
 
-QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros)
+QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros,
+                       const QHash<quint32, QString>& nomesMotoristas = {})
 {
     if (deUmRegistro(lista))
         return P::bloco(registros.value(0));
     if (lista == kListaMotoristasEmbarcados)
-        return blocoEmbarcados(registros);
+        return blocoEmbarcados(registros, nomesMotoristas);
     if (lista == kListaMacrosRb72) {
         QList<macrosRb72Teste::macro> macros;
         for (const QList<parametroTeste>& r : registros)
@@ -849,17 +855,14 @@ QByteArray gruposMotoristas()
 
 // The drivers boarded on a vehicle as the central answers them: boarded on the sample's day, each
 // with the keypad login and the name the drivers register gives it; none, a vehicle never boarded.
-QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas)
+QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas, const QHash<quint32, QString>& nomes)
 {
     if (motoristas.isEmpty())
         return P::bloco({});
     QList<QByteArray> registros{P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026"))})};
     for (const QList<parametroTeste>& r : motoristas) {
         const quint32 id = quint32(campoNumerico(r, 0));
-        QString nome = QStringLiteral("Motorista %1").arg(id);
-        for (const motorista& m : kMotoristas)
-            if (m.id == id)
-                nome = QString::fromUtf8(m.nome);
+        QString nome = nomes.value(id, QStringLiteral("Motorista %1").arg(id));
         registros << P::bloco({P::u32(0, id), P::u32(1, 1000 + id), P::latin1(2, nome),
                                P::latin1(3, QStringLiteral("Transportes")), P::latin1(4, QString())});
     }
@@ -887,15 +890,18 @@ void centralDemonstracao::roteirizarCadastros()
 {
     servidorTeste& s = m_central.principal();
     // Drivers, their groups and photos.
-    QList<QPair<quint32, QString>> motoristas;
     QList<QByteArray> lista, membros;
     for (const motorista& m : kMotoristas) {
-        motoristas << qMakePair(m.id, QString::fromUtf8(m.nome));
         lista << P::bloco({P::u32(0, m.id), P::latin1(1, QString::fromUtf8(m.nome)), P::latin1(2, QString()), P::u32(3, 0)});
         membros << P::bloco({P::u32(0, m.id), P::u32(1, m.grupo)});
     }
     s.roteiro('C', 316, {servidorTeste::ack(cargaTeste::blocoArrays(lista))});
-    s.roteiro('C', 317, {servidorTeste::ack(acoesEmbarcadasTeste::blocoMotoristas(motoristas))});
+    // The drivers the embedded-action editor offers are the register's, as it keeps them.
+    s.roteiro('C', 317, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == 317)
+            s.enviarQuadro('A', 317, q.ticket, motoristasCadastrados());
+    });
     s.roteiro('C', 207, {servidorTeste::ack(gruposMotoristas())});
     s.roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
     const QByteArray foto = amostrasTeste::fotoMotorista();
@@ -908,7 +914,15 @@ void centralDemonstracao::roteirizarCadastros()
         for (const motorista& m : kMotoristas)
             if (m.id == quint32(q.numero(0)))
                 nome = QString::fromUtf8(m.nome);
-        s.enviarQuadro('A', 315, q.ticket, detalhe(315, quint32(q.numero(0)), amostrasTeste::detalheMotorista(nome, foto)));
+        // Each sample driver works at the first client's head office (a branch the editor offers).
+        QByteArray base = amostrasTeste::detalheMotorista(nome, foto);
+        QList<parametroTeste> campos;
+        const int tamanho = P::lerBloco(base, 0, &campos);
+        if (tamanho >= 0) {
+            definir(campos, P::u32(9, 1));
+            base = P::bloco(campos) + base.mid(tamanho);
+        }
+        s.enviarQuadro('A', 315, q.ticket, detalhe(315, quint32(q.numero(0)), base));
     });
     // Logins with their rights, the fleet's vehicles they may be given, the first ones given.
     QList<QByteArray> logins, veiculos, vinculos;
@@ -951,9 +965,10 @@ void centralDemonstracao::roteirizarCadastros()
                             {{1, 4, "Confraternização Universal", "01/01/2024"}, {2, 4, "Tiradentes", "21/04/2024"},
                              {3, 4, "Dia do Trabalho", "01/05/2024"},           {4, 4, "Natal", "25/12/2024"},
                              {5, 5, "Nossa Senhora da Conceição", "08/12/2024"}}))});
+    // Justification names are words of letters and digits (no accents): the register takes no other.
     s.roteiro('C', 425, {servidorTeste::ack(amostrasTeste::blocoNomes(
-                            {QStringLiteral("Abastecimento"), QStringLiteral("Consulta médica"),
-                             QStringLiteral("Fiscalização rodoviária"), QStringLiteral("Manutenção do veículo")}))});
+                            {QStringLiteral("Abastecimento"), QStringLiteral("Consulta medica"),
+                             QStringLiteral("Fiscalizacao rodoviaria"), QStringLiteral("Manutencao do veiculo")}))});
     {
         QList<stRotinaAgendada> rotinas;
         const struct
@@ -1030,17 +1045,22 @@ void centralDemonstracao::roteirizarCadastros()
                             {P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Entrega segura")),
                                        P::latin1(2, QStringLiteral("5 S 1"))})}))});
     // The ZPT embedded-action layouts: the first holds one of the central's two ZPT embedded
-    // actions (the other is offered beside it), the second holds both.
-    {
+    // actions (the other is offered beside it), the second holds both; each action by the name
+    // the ZPT embedded-action register keeps for it now (a deleted one is in no layout).
+    s.roteiro('C', 177, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 177)
+            return;
         QList<QByteArray> detalhe;
         for (quint32 layout : {5u, 6u})
-            for (const auto& a : QList<QPair<quint32, QString>>{{31, QStringLiteral("Bloqueio noturno")},
-                                                                {32, QStringLiteral("Aviso de porta")}})
-                if (layout == 6u || a.first == 31)
-                    detalhe << P::bloco({P::u32(0, layout), P::u32(1, a.first), P::latin1(2, a.second), P::u8(3, 0),
-                                     P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
-        s.roteiro('C', 177, {servidorTeste::ack(cargaTeste::blocoArrays(detalhe))});
-    }
+            for (quint32 acao : {31u, 32u}) {
+                const QString nome = nomeAcaoZpt(acao);
+                if ((layout == 6u || acao == 31u) && !nome.isEmpty())
+                    detalhe << P::bloco({P::u32(0, layout), P::u32(1, acao), P::latin1(2, nome), P::u8(3, 0),
+                                         P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
+            }
+        s.enviarQuadro('A', 177, q.ticket, cargaTeste::blocoArrays(detalhe));
+    });
     // The ZPT points boarded on the equipment, the branches of the fleet's clients, the vehicle
     // groups a login may see and those it sees.
     s.roteiro('C', 219, {servidorTeste::ack(cargaTeste::blocoArrays(
@@ -1069,18 +1089,36 @@ void centralDemonstracao::roteirizarCadastros()
     s.roteiro('C', 377, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     s.roteiro('C', 346, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     // What is boarded on a vehicle now, the same for every vehicle: keypad layout "Rota Sul", point
-    // group "Clientes Zona Sul", embedded action "Abertura de baú", ZPT action "Bloqueio noturno"
-    // (boarded on 01/02/2026, its layout with that action), no AVL layout, the point layout
+    // group "Clientes Zona Sul", embedded action "Abertura de bau", ZPT action "Bloqueio noturno"
+    // (its boarding executed, 'E', on 01/02/2026 at 08:00, its layout with that action), no AVL
+    // layout, the point layout
     // "Entregas Sul" with its client, and no route sheet.
     s.roteiro('C', 64, {servidorTeste::ack(P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Rota Sul"))}))});
     s.roteiro('C', 82, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Clientes Zona Sul"))}))});
-    s.roteiro('C', 90, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Abertura de baú"))}))});
+    // The embedded action boarded: the general register's first, by the name it keeps now.
+    s.roteiro('C', 90, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 90)
+            return;
+        QString nome = QStringLiteral("Abertura de bau");
+        for (const QList<parametroTeste>& a : m_listas.value(88))
+            if (campoNumerico(a, 0) == 4)
+                nome = campoTexto(a, 1);
+        s.enviarQuadro('A', 90, q.ticket, P::bloco({P::u32(0, 0), P::latin1(1, nome)}));
+    });
     s.roteiro('C', 170, {servidorTeste::ack(P::bloco({P::latin1(
                             0, QStringLiteral("<html><body><b>Bloqueio noturno</b><br>Tempo: 30</body></html>"))}))});
-    s.roteiro('C', 176, {servidorTeste::ack(cargaTeste::blocoArrays(
-                            {P::bloco({P::u8(0, 'S'), P::latin1(1, QStringLiteral("01/02/2026 08:00:00"))}),
-                             P::bloco({P::latin1(0, QStringLiteral("1")), P::u32(1, 31),
-                                       P::latin1(2, QStringLiteral("Bloqueio noturno"))})}))});
+    s.roteiro('C', 176, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 176)
+            return;
+        const QString nome = nomeAcaoZpt(31);
+        s.enviarQuadro('A', 176, q.ticket,
+                       cargaTeste::blocoArrays(
+                           {P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026 08:00:00"))}),
+                            P::bloco({P::latin1(0, QStringLiteral("1")), P::u32(1, 31),
+                                      P::latin1(2, nome.isEmpty() ? QStringLiteral("Bloqueio noturno") : nome)})}));
+    });
     s.roteiro('C', 121, {servidorTeste::ack(P::bloco({}))});
     s.roteiro('C', 218, {servidorTeste::ack(cargaTeste::blocoArrays(
                             {P::bloco({P::u32(0, 31), P::latin1(1, QStringLiteral("Entregas Sul")), P::u32(2, 502),
@@ -1105,7 +1143,7 @@ void centralDemonstracao::roteirizarCadastros()
             return;
         bool visto = false;
         for (const QList<parametroTeste>& login : m_listas.value(62))
-            for (const QList<parametroTeste>& grupo : registrosDoPai(402, quint32(campoNumerico(login, 0))))
+            for (const QList<parametroTeste>& grupo : gruposDoLogin(402, quint32(campoNumerico(login, 0))))
                 visto = visto || campoNumerico(grupo, 0) == q.numero(0);
         s.enviarQuadro('A', 393, q.ticket, P::bloco({P::u32(0, visto ? 1 : 2)}));
     });
@@ -1141,19 +1179,11 @@ void centralDemonstracao::roteirizarCadastros()
         if (q.tipo == 'C' && q.codigo == kCodigoRelatorio)
             responderRelatorio(q);
     });
-    // The vehicles of a vehicle group, for the logins register's trees (the group, the tree's
-    // index and side come back with each vehicle): the fleet's vehicles in turn.
+    // The vehicles of a vehicle group, for the logins register's trees (the tree's index and side
+    // come back with each vehicle): those the vehicle-group register gives the group.
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
-        if (q.tipo != 'C' || q.codigo != 404)
-            return;
-        const int grupo = int(q.numero(0)) - 70;
-        QList<QByteArray> r;
-        for (int i = 0; i < m_frota.veiculos.size() && i < 40; ++i)
-            if (i % 3 == grupo)
-                r << P::bloco({P::u32(0, m_frota.veiculos.at(i).veioid), P::utf8(1, m_frota.veiculos.at(i).placa),
-                               P::utf8(2, m_frota.veiculos.at(i).modeloMarca), P::u32(3, quint32(q.numero(1))),
-                               P::u32(4, quint32(q.numero(2)))});
-        s.enviarQuadro('A', 404, q.ticket, cargaTeste::blocoArrays(r));
+        if (q.tipo == 'C' && q.codigo == 404)
+            s.enviarQuadro('A', 404, q.ticket, veiculosDoGrupo(q));
     });
     // The commands still pending for a vehicle, that may be cancelled.
     s.roteiro('C', 71, {servidorTeste::ack(amostrasTeste::blocoPendentes(
@@ -1335,9 +1365,12 @@ void centralDemonstracao::roteirizarGravacoes()
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
         if (q.tipo != 'C')
             return;
-        if (porPai(q.codigo))
+        seguirLogins();
+        if (q.codigo == 401 || q.codigo == 402)
+            s.enviarQuadro('A', q.codigo, q.ticket, corpoDaLista(q.codigo, gruposDoLogin(q.codigo, quint32(q.numero(0)))));
+        else if (porPai(q.codigo))
             s.enviarQuadro('A', q.codigo, q.ticket,
-                           corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0)))));
+                           corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0))), nomesMotoristas()));
         if (const listaFiltrada* f = filtrada(q.codigo))
             s.enviarQuadro('A', q.codigo, q.ticket,
                            corpoDaLista(q.codigo, filtrados(*f, m_listas.value(f->base), quint32(q.numero(0)))));
@@ -1375,9 +1408,11 @@ void centralDemonstracao::gravar(const quadroTeste& pedido)
     for (quint16 lista : espacos)
         novo = qMax(novo, m_ultimoId.value(lista));
     ++novo;
-    // Action 1 of a request that carries one asks for a new record, whatever id it names.
+    // Action 1 of a request that carries one asks for a new record, whatever id it names; action 2
+    // changes the record it names, whatever its id (the default driving-time rule's is 0).
     auto nomeia = [&q](const gravacao* g) {
-        return g->id >= 0 && q.numero(g->id) && !(g->acao >= 0 && q.numero(g->acao) == 1);
+        const quint64 acao = g->acao >= 0 ? q.numero(g->acao) : 0;
+        return g->id >= 0 && (q.numero(g->id) || acao == 2) && acao != 1;
     };
     auto idDaLinha = [&q, &nomeia, novo](const gravacao* g) { return nomeia(g) ? quint32(q.numero(g->id)) : novo; };
     auto exclui = [&q](const gravacao* g) { return g->exclusao || (g->acao >= 0 && q.numero(g->acao) == 3); };
@@ -1585,6 +1620,70 @@ QList<QList<parametroTeste>> centralDemonstracao::registrosDoPai(quint16 lista, 
                 r << x;
             }
     return r;
+}
+
+QList<QList<parametroTeste>> centralDemonstracao::gruposDoLogin(quint16 lista, quint32 login) const
+{
+    QSet<quint64> dados;
+    for (const QList<parametroTeste>& g : registrosDoPai(402, login))
+        dados.insert(campoNumerico(g, 0));
+    QList<QList<parametroTeste>> r;
+    for (const QList<parametroTeste>& g : m_listas.value(388)) {
+        if (dados.contains(campoNumerico(g, 0)) != (lista == 402))
+            continue;
+        QList<parametroTeste> grupo{P::u32(0, quint32(campoNumerico(g, 0)))};
+        for (const parametroTeste& p : g)
+            if (p.id == 1)
+                grupo << p;
+        r << grupo;
+    }
+    return r;
+}
+
+QByteArray centralDemonstracao::veiculosDoGrupo(const quadroTeste& q) const
+{
+    QList<QByteArray> r;
+    for (QList<parametroTeste> v : registrosDoPai(391, quint32(q.numero(0)))) {
+        v.erase(std::remove_if(v.begin(), v.end(), [](const parametroTeste& p) { return p.id > 2; }), v.end());
+        r << P::bloco(v << P::u32(3, quint32(q.numero(1))) << P::u32(4, quint32(q.numero(2))));
+    }
+    return cargaTeste::blocoArrays(r);
+}
+
+QHash<quint32, QString> centralDemonstracao::nomesMotoristas() const
+{
+    QHash<quint32, QString> r;
+    for (const QList<parametroTeste>& m : m_listas.value(316))
+        r.insert(quint32(campoNumerico(m, 0)), campoTexto(m, 1));
+    return r;
+}
+
+QString centralDemonstracao::nomeAcaoZpt(quint32 id) const
+{
+    for (const QList<parametroTeste>& a : m_listas.value(168))
+        if (campoNumerico(a, 0) == id)
+            return campoTexto(a, 1);
+    return QString();
+}
+
+QByteArray centralDemonstracao::motoristasCadastrados() const
+{
+    QList<QPair<quint32, QString>> r;
+    for (const QList<parametroTeste>& m : m_listas.value(316))
+        r << qMakePair(quint32(campoNumerico(m, 0)), campoTexto(m, 1));
+    return acoesEmbarcadasTeste::blocoMotoristas(r);
+}
+
+void centralDemonstracao::seguirLogins()
+{
+    QHash<quint64, quint32> perfis;
+    for (const QList<parametroTeste>& x : m_listas.value(371))
+        perfis.insert(campoNumerico(x, 0), quint32(campoNumerico(x, 3)));
+    QList<QList<parametroTeste>> r;
+    for (const QList<parametroTeste>& l : m_listas.value(62))
+        r << QList<parametroTeste>{P::u32(0, quint32(campoNumerico(l, 0))), P::latin1(1, campoTexto(l, 1)),
+                                   P::latin1(2, campoTexto(l, 2)), P::u32(3, perfis.value(campoNumerico(l, 0)))};
+    m_listas.insert(371, r);
 }
 
 void centralDemonstracao::filhosDaAmostra(quint16 lista, quint32 pai, const QByteArray& resposta)

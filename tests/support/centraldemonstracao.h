@@ -79,6 +79,22 @@ private:
     QList<QList<parametroTeste>> registrosDoPai(quint16 lista, quint32 pai) const;
     // The sample's records of one parent of a list answered by parent (the list's answer for it).
     void filhosDaAmostra(quint16 lista, quint32 pai, const QByteArray& resposta);
+    // Lists that show records another list keeps, answered from that list as it is now: the
+    // vehicle groups a login sees (402) and those it does not (401), by the vehicle-group
+    // register's groups and names; the vehicles of a group in the logins register's trees (404),
+    // by the group's vehicles; the drivers the embedded-action editor offers (317), by the
+    // drivers register.
+    QList<QList<parametroTeste>> gruposDoLogin(quint16 lista, quint32 login) const;
+    QByteArray veiculosDoGrupo(const quadroTeste& q) const;
+    QByteArray motoristasCadastrados() const;
+    // The drivers' names (the boarded drivers of a vehicle, 222) and a ZPT embedded action's name
+    // (the actions of a ZPT layout, 177, and those boarded on a vehicle, 176) as their registers
+    // keep them now (empty: none of that id).
+    QHash<quint32, QString> nomesMotoristas() const;
+    QString nomeAcaoZpt(quint32 id) const;
+    // The logins of the IP-restriction profiles (371) follow the logins register: a new login
+    // bound to none, a deleted one gone, the marks of the others kept.
+    void seguirLogins();
     QByteArray detalhe(quint16 codigo, quint32 id, const QByteArray& base) const;
     void passo();
 
