@@ -186,18 +186,51 @@ QString frmMain::textoFuso() const
 
 void frmMain::mensagemNova(QString texto, bool negrito)
 {
+    // What the login under way writes (its alerts, clients, commands and notices) goes with it:
+    // the next operator reads none of it. Code of a login that has already ended writes nothing.
+    if (sessaoLogin::codigoDeSessaoEncerrada())
+        return;
+    escreverLinha(texto, negrito, m_sessao != nullptr);
+}
+
+void frmMain::mensagemDoLogin(const QString& texto, bool negrito)
+{
+    // The story of the logins themselves (entered, logged in, why each ended) stays.
+    escreverLinha(texto, negrito, false);
+}
+
+void frmMain::escreverLinha(const QString& texto, bool negrito, bool daSessao)
+{
     // Markup in texto is the caller's own: values from the server are escaped by the caller.
     QString linha = conf->dataHoraAtualUsuario().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ');
     linha += negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto;
     // Newest first; whole lines only, at most 10000 characters in all.
-    linhasMensagens.prepend(linha + QStringLiteral("<br>"));
+    linhasMensagens.prepend({linha + QStringLiteral("<br>"), daSessao});
     int total = 0;
     int manter = 0;
-    while (manter < linhasMensagens.size() && total + linhasMensagens.at(manter).size() <= 10000)
-        total += linhasMensagens.at(manter++).size();
+    while (manter < linhasMensagens.size() && total + linhasMensagens.at(manter).texto.size() <= 10000)
+        total += linhasMensagens.at(manter++).texto.size();
     while (linhasMensagens.size() > qMax(manter, 1))
         linhasMensagens.removeLast();
-    txtMensagensSistema->setHtml(linhasMensagens.join(QString()));
+    mostrarLinhas();
+}
+
+void frmMain::mostrarLinhas()
+{
+    QString html;
+    for (const linhaMensagem& l : qAsConst(linhasMensagens))
+        html += l.texto;
+    txtMensagensSistema->setHtml(html);
+}
+
+void frmMain::esquecerLinhasDaSessao()
+{
+    const int antes = linhasMensagens.size();
+    linhasMensagens.erase(std::remove_if(linhasMensagens.begin(), linhasMensagens.end(),
+                                         [](const linhaMensagem& l) { return l.daSessao; }),
+                          linhasMensagens.end());
+    if (linhasMensagens.size() != antes)
+        mostrarLinhas();
 }
 
 // ---- login road ----------------------------------------------------------------------
@@ -263,7 +296,7 @@ void frmMain::logar()
         if (!confirmar(tr("Tem certeza que deseja efetuar logoff?")))
             return;
         emit registraLogout(this);
-        mensagemNova(tr("Logoff"), false);
+        mensagemDoLogin(tr("Logoff"), false);
         if (!conf->getLoginAdministrador())
             writeSettings();
         cancelarLogin(true);
@@ -297,7 +330,7 @@ void frmMain::iniciarLogin(int logar)
     falhasConexaoAvisadas = 0;
     progressoLogin->show();
     tbMonitor->limpar();
-    mensagemNova(tr("Efetuando login no sistema"), false);
+    mensagemDoLogin(tr("Efetuando login no sistema"), false);
     tcpClientPrincipal->setServPorta(conf->getServidor(), conf->getPorta());
     conf->setPid(0);
     connect(progressoLogin, &QProgressDialog::canceled, this, qOverload<>(&frmMain::cancelarLogin));
@@ -313,16 +346,17 @@ void frmMain::iniciarLogin(int logar)
             servidorKml->recomecarDocumento();
         enderecoExterno::esquecerAberturas();
     });
-    // A failed connect is announced by the connection's conexaoPerdida. This wait is outside every
-    // live connection's reader: a login starts logged out, and the end of the last session ended
-    // every connection it had open, the temporary one too. The reader of an ended connection may
-    // still be beneath (a logoff and a login clicked between two frames): it reads nothing more.
+    // The connect does not wait: the window keeps running, and the progress dialog's Cancel ends
+    // the attempt at once (the session's end drops the connect under way and its time-out). A
+    // failed connect, a time-out included, is announced by the connection's conexaoPerdida.
     if (tcpClient::leituraDeConexaoViva())
         SLOG("frmMain::iniciarLogin", SDebug::ERRO, " %s\n", "login iniciado sob a leitura de uma conexão");
-    if (tcpClientPrincipal->conectar()) {
+    m_sessao->conectarEDepois(tcpClientPrincipal, [this] {
+        if (loginCancelado)
+            return;
         tcpClientPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
         conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
-    }
+    });
 }
 
 
@@ -420,7 +454,7 @@ void frmMain::chamarGoogleEarth()
 void frmMain::loginRecusado(QString msg)
 {
     SLOG("frmMain::loginRecusado", SDebug::TESTE, " %s\n", "loginRecusado()");
-    mensagemNova(tr("Login recusado"), false);
+    mensagemDoLogin(tr("Login recusado"), false);
     // Late replies of this login are ignored from now on; the teardown waits for every reader
     // in the middle of a frame, so nothing of the aborted load reaches the fresh cache. A login
     // that has ended meanwhile (a lost connection) is not ended again, nor is the refusal shown
@@ -449,7 +483,7 @@ void frmMain::loginErroRec(QAbstractSocket::SocketError socketError)
 
 void frmMain::falhaConexao(bool eventos, QAbstractSocket::SocketError erro)
 {
-    mensagemNova(eventos ? tr("Falha na segunda conexão.") : tr("Falha na conexão."), true);
+    mensagemDoLogin(eventos ? tr("Falha na segunda conexão.") : tr("Falha na conexão."), true);
     const causaFalha* causa = &kCausas[sizeof kCausas / sizeof kCausas[0] - 1];
     for (const causaFalha& c : kCausas)
         if (c.erro == erro) {
@@ -460,7 +494,7 @@ void frmMain::falhaConexao(bool eventos, QAbstractSocket::SocketError erro)
     const QString texto = causa->texto ? tr(causa->texto)
                                        : tr("O seguinte erro ocorreu: ") + conexao->errorString() + QLatin1Char('.');
     motivosDesconexao += eventos ? causa->eventos : causa->principal;
-    mensagemNova(texto.toHtmlEscaped(), true);
+    mensagemDoLogin(texto.toHtmlEscaped(), true);
     if (eventos) {
         cancelarLogin(true);
         return;
@@ -468,8 +502,10 @@ void frmMain::falhaConexao(bool eventos, QAbstractSocket::SocketError erro)
     if (falhasConexaoAvisadas != 0)
         return;
     ++falhasConexaoAvisadas;
-    InterfaceUsuario::critica(this, tr("Falha na conexão"), texto);
+    // The login ends first: the box then belongs to no login, and nothing of the ended one (the
+    // loss of its other connection, the logout's last step) can close it before it is read.
     cancelarLogin(true);
+    InterfaceUsuario::critica(this, tr("Falha na conexão"), texto);
 }
 
 void frmMain::loginProgresso(int bytesRead, int totalBytes, QString sLabel)
@@ -579,7 +615,7 @@ void frmMain::loginFinalizado(bool error)
         progressoLogin->hide();
     SLOG("frmMain::loginFinalizado", SDebug::TESTE, " %s%d%s\n", "***************** logado com sucesso: ",
          tbMonitor->model()->rowCount(), " linhas na tabela ********************");
-    mensagemNova(tr("Logado com sucesso"), true);
+    mensagemDoLogin(tr("Logado com sucesso"), true);
     lblFusoHorario->setText(textoFuso());
     lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ") +
                       conf->getLogin());
@@ -611,14 +647,15 @@ void frmMain::loginFinalizado(bool error)
 
 void frmMain::encerrarSessao()
 {
-    sessaoLogin* s = m_sessao;
-    m_sessao = nullptr;
-    if (!s)
-        return;
-    s->encerrar();
-    // Pop-ups name the session's vehicles and commands: none reaches the next operator.
+    // Pop-ups and the dock's lines name the session's vehicles, clients and commands: none
+    // reaches the next operator, whichever way the login ended.
     popupTitulos.clear();
     popupTextos.clear();
+    esquecerLinhasDaSessao();
+    sessaoLogin* s = m_sessao;
+    m_sessao = nullptr;
+    if (s)
+        s->encerrar();
 }
 
 void frmMain::limparSegredos()
@@ -639,7 +676,7 @@ void frmMain::cancelarLogin(bool silencioso)
     if (silencioso)
         criarArquivoLogDesconexao();
     else
-        mensagemNova(tr("Login cancelado"), false);
+        mensagemDoLogin(tr("Login cancelado"), false);
     loginCancelado = true;
     if (progressoLogin)
         progressoLogin->hide();
@@ -788,6 +825,15 @@ void frmMain::closeEvent(QCloseEvent* evento)
 {
     if (!confirmar(tr("Tem certeza que deseja sair do sistema?"))) {
         evento->ignore();
+        // The end of the login closed the question before the operator answered it: the close
+        // asked for still stands, and is asked again once the boxes of that end are answered.
+        if (!InterfaceUsuario::respondida()) {
+            QPointer<frmMain> eu(this);
+            sessaoLogin::depoisDosPrompts(this, [eu] {
+                if (eu)
+                    eu->close();
+            });
+        }
         return;
     }
     if (conf->getLoginAdministrador())

@@ -159,8 +159,11 @@ public slots:
     void keepCLicked(bool ligado);
     void habilitarChat(bool habilitar);
     void habilitaChat(bool habilitar);
-    // A line of the system-message dock, newest first, with the current time.
+    // A line of the system-message dock, newest first, with the current time. A line the login
+    // under way writes (an alert, a client, a command's result, the login's notice) goes when
+    // that login ends; the logins' own story is written by mensagemDoLogin and stays.
     void mensagemNova(QString texto, bool negrito = false);
+    void mensagemDoLogin(const QString& texto, bool negrito = false);
     // Server events, pop-ups, occurrence summaries and notifications (frmmain_eventos.cpp).
     void novoEvento(uint16_t comando, QVariantList lstDados);
     void mostrarPopup();
@@ -397,6 +400,7 @@ private:
     // A QLTR list of a layout on a vehicle is open (or about to open): another one is dropped.
     estadoDaSessao<bool> m_listaQltr{false};
     // The pop-ups waiting for the next turn of boxes: a session's end drops what it queued.
+    void enfileirarPopup(const QString& titulo, const QString& texto);
     QStringList popupTitulos;
     QStringList popupTextos;
     estadoDaSessao<bool> m_popupsEmCurso{false};
@@ -407,6 +411,9 @@ private:
     QList<QMainWindow*> janelasMapa;
     void fecharJanelasMapa();
     void ligarJanelasDoMapa(sMapa* mapa);
+    void escreverLinha(const QString& texto, bool negrito, bool daSessao);
+    void mostrarLinhas();
+    void esquecerLinhasDaSessao();
     std::function<void(int)> m_sair;
     int m_codigoSaida = -1;
     bool m_resumosAgendados = false;
@@ -572,7 +579,13 @@ private:
     // Connections made, as "sender|signal|receiver|slot", so a regular row already made by an
     // explicit one is not made twice.
     QSet<QByteArray> m_feitas;
-    QStringList linhasMensagens; // the message dock's lines, newest first
+    // The message dock's lines, newest first; those the login under way wrote go with it.
+    struct linhaMensagem
+    {
+        QString texto;
+        bool daSessao;
+    };
+    QList<linhaMensagem> linhasMensagens;
 
     friend class tst_frmmain;
 };

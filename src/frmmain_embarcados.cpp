@@ -75,8 +75,7 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, QString no
     const uint32_t veioid = apoioJanelas::idDoDado(pedido.parametros);
     const QString placa = conf->getVeiculo(veioid).getPlaca();
     if (oid == 0) {
-        popupTitulos << tr("Layout AVL");
-        popupTextos << tr("Nenhum layout AVL embarcado no veículo %1.").arg(placa).toHtmlEscaped();
+        enfileirarPopup(tr("Layout AVL"), tr("Nenhum layout AVL embarcado no veículo %1.").arg(placa).toHtmlEscaped());
         return;
     }
     sessaoLogin::depoisDasLeituras(this, [this, veioid, placa, nome, lsttodas] {
@@ -112,8 +111,7 @@ void frmMain::getLayoutAtualMacroRb72Ok(uint16_t ticketAtual, uint32_t layavloid
     const uint32_t veioid = layavloid;
     const dadosVeiculo vei = conf->getVeiculo(veioid);
     if (lsttodas.isEmpty() && nome.isEmpty()) {
-        popupTitulos << tr("Layout RB72");
-        popupTextos << (tr("Nenhum layout RB72 embarcado no veículo ") + vei.getPlaca()).toHtmlEscaped();
+        enfileirarPopup(tr("Layout RB72"), (tr("Nenhum layout RB72 embarcado no veículo ") + vei.getPlaca()).toHtmlEscaped());
         return;
     }
     auto* lista = janela<frmLayoutEmbarcado>();
@@ -284,8 +282,7 @@ void frmMain::getLayoutQLTRAtualOk(uint16_t ticket, uint32_t oid, QString nome, 
     const uint32_t veioid = apoioJanelas::idDoDado(conf->getComando(ticket).parametros);
     const QString placa = conf->getVeiculo(veioid).getPlaca();
     if (oid == 0) {
-        popupTitulos << tr("Layout QLTR");
-        popupTextos << tr("Nenhum layout QLTR embarcado no veículo %1.").arg(placa).toHtmlEscaped();
+        enfileirarPopup(tr("Layout QLTR"), tr("Nenhum layout QLTR embarcado no veículo %1.").arg(placa).toHtmlEscaped());
         return;
     }
     if (m_listaQltr) {

@@ -218,14 +218,24 @@ void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
             texto.replace(QLatin1Char('^'), QLatin1Char(' '));
             texto.replace(QLatin1Char('|'), QStringLiteral("<br>"));
         }
-        popupTitulos << lstDados.at(0).toString();
-        popupTextos << QStringLiteral("<html><body><font size=\"4\">") + texto + QStringLiteral("</font></body></html>");
+        enfileirarPopup(lstDados.at(0).toString(),
+                        QStringLiteral("<html><body><font size=\"4\">") + texto + QStringLiteral("</font></body></html>"));
         return;
     }
     case Reacao::TEXTO: break;
     }
     mensagemNova(e->texto(conf, lstDados), false);
     mensagemNova(tr("Novo Alerta:"), true);
+}
+
+void frmMain::enfileirarPopup(const QString& titulo, const QString& texto)
+{
+    // Code of a login that has already ended queues nothing: its pop-up would show logged out,
+    // or to the next operator.
+    if (sessaoLogin::codigoDeSessaoEncerrada())
+        return;
+    popupTitulos << titulo;
+    popupTextos << texto;
 }
 
 void frmMain::mostrarPopup()
@@ -465,9 +475,12 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
     auto oferta = [eu, origem, texto, par, chaveRecusado] {
         if (!eu)
             return;
-        if (eu->confirmar(texto)) {
-            if (!eu)
-                return;
+        const bool sim = eu->confirmar(texto);
+        // Closed by the end of the login, it was neither accepted nor declined: nothing of it is
+        // kept, and the next login offers it again.
+        if (!eu || !InterfaceUsuario::respondida())
+            return;
+        if (sim) {
             // The login ends first, as at a logoff; the settings are written in any mode, or
             // the next window would read back the old language.
             if (eu->estadoLogin == LOGADO)
@@ -477,14 +490,14 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
             eu->aplicarEscolhaRegional();
             emit eu->signalWriteSettings();
             eu->sair(CODIGO_REINICIAR);
-        } else if (eu && origem == 'm') {
+        } else if (origem == 'm') {
             {
                 QScopedPointer<QSettings> s(abrirConfiguracoes());
                 s->setValue(chaveRecusado, par);
             }
             eu->recusarEscolhaRegional();
             emit eu->signalEnviarUserConfigs();
-        } else if (eu) {
+        } else {
             eu->aplicarEscolhaRegional();
         }
     };

@@ -492,7 +492,7 @@ void frmMain::criarDockWindows()
     txtMensagensSistema->setOpenLinks(false);
     txtMensagensSistema->setOpenExternalLinks(false);
     dockMensagensSistema->setWidget(txtMensagensSistema);
-    mensagemNova(tr("Entrada no sistema"), true);
+    mensagemDoLogin(tr("Entrada no sistema"), true);
 
     dockColunas = novoDock(QString(), "dockColunas");
     auto* rolagem = new QScrollArea(dockColunas);

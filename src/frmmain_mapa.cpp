@@ -3,7 +3,7 @@
 #include "frmmain.h"
 
 #include "comandos.h"
-#include "promptsabertos.h"
+#include "sessaologin.h"
 #include "registrojanelas.h"
 #include "sdebug.h"
 #include "smapa.h"
@@ -122,7 +122,7 @@ void frmMain::fecharJanelasMapa()
         w->setEnabled(false);
         retiradas << w;
     }
-    promptsAbertos::depois(this, [this, retiradas] {
+    sessaoLogin::depoisDosPrompts(this, [this, retiradas] {
         for (const QPointer<QMainWindow>& w : retiradas)
             if (w) {
                 janelasMapa.removeOne(w);

@@ -1,6 +1,7 @@
 #include "interfaceusuario.h"
 
 #include "promptsabertos.h"
+#include "sessaologin.h"
 #include "sdebug.h"
 #include "tcpclient.h"
 
@@ -145,66 +146,98 @@ QString tituloDe(const QWidget* janela)
                                           : janela->objectName();
 }
 
+// Whether the prompt that returned last was answered (InterfaceUsuario::respondida).
+bool g_respondida = true;
+
+// Runs one prompt for the seam. A prompt opened while a login lasts belongs to it; when that
+// login ends while the prompt is open (the logout closes it), the prompt is no answer: the
+// seam gives 'semResposta', the result of a prompt dismissed without a choice, whatever the box
+// returned. The rest of a login's action after such a prompt (sessaoLogin::codigoDeSessaoEncerrada)
+// opens no prompt at all.
+template <typename R, typename F>
+R abrirPrompt(const QString& titulo, R semResposta, F&& abrir)
+{
+    if (sessaoLogin::codigoDeSessaoEncerrada()) {
+        SLOG("InterfaceUsuario::abrirPrompt", SDebug::TESTE, " %s%s\n",
+             "Janela de uma sessão encerrada não aberta: ", titulo.toUtf8().constData());
+        g_respondida = false;
+        return semResposta;
+    }
+    verificarAbertura(titulo);
+    // The session may end and be gone by the time the prompt returns.
+    const QPointer<sessaoLogin> sessao = sessaoLogin::atual();
+    const bool daSessao = sessao;
+    R resposta = semResposta;
+    {
+        const promptAberto aberto;
+        const sessaoLogin::foraDoCodigo codigo;
+        resposta = abrir();
+    }
+    g_respondida = !daSessao || (sessao && sessao->ativa());
+    if (g_respondida)
+        return resposta;
+    sessaoLogin::promptSemResposta();
+    return semResposta;
+}
+
 class InterfaceVigiada : public InterfaceUsuario
 {
 public:
     QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& m) override
     {
-        verificarAbertura(m.titulo);
-        const promptAberto aberto;
-        return implementacao().mostrar(pai, m);
+        return abrirPrompt(m.titulo, QMessageBox::NoButton, [&] { return implementacao().mostrar(pai, m); });
     }
     QMessageBox::StandardButton mostrarComOpcao(QWidget* pai, const Mensagem& m, const QString& opcao,
                                                 bool* marcada) override
     {
-        verificarAbertura(m.titulo);
-        const promptAberto aberto;
-        return implementacao().mostrarComOpcao(pai, m, opcao, marcada);
+        bool marcou = false;
+        const auto r = abrirPrompt(m.titulo, QMessageBox::NoButton,
+                                   [&] { return implementacao().mostrarComOpcao(pai, m, opcao, &marcou); });
+        // The box of an ended login remembers nothing of its check box.
+        if (marcada)
+            *marcada = marcou && g_respondida;
+        return r;
     }
     int mostrarBotoes(QWidget* pai, const Mensagem& m) override
     {
-        verificarAbertura(m.titulo);
-        const promptAberto aberto;
-        return implementacao().mostrarBotoes(pai, m);
+        return abrirPrompt(m.titulo, m.escapeIndice, [&] { return implementacao().mostrarBotoes(pai, m); });
     }
     QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                              const QString& filtro) override
     {
-        verificarAbertura(titulo);
-        const promptAberto aberto;
-        return implementacao().arquivoParaAbrir(pai, titulo, pasta, filtro);
+        return abrirPrompt(titulo, QString(),
+                           [&] { return implementacao().arquivoParaAbrir(pai, titulo, pasta, filtro); });
     }
     QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
                               const QString& filtro) override
     {
-        verificarAbertura(titulo);
-        const promptAberto aberto;
-        return implementacao().arquivoParaSalvar(pai, titulo, pasta, filtro);
+        return abrirPrompt(titulo, QString(),
+                           [&] { return implementacao().arquivoParaSalvar(pai, titulo, pasta, filtro); });
     }
     QString lerTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
                      bool* aceito) override
     {
-        verificarAbertura(titulo);
-        const promptAberto aberto;
-        return implementacao().lerTexto(pai, titulo, rotulo, inicial, aceito);
+        bool aceitou = false;
+        const QString texto = abrirPrompt(
+            titulo, QString(), [&] { return implementacao().lerTexto(pai, titulo, rotulo, inicial, &aceitou); });
+        if (aceito)
+            *aceito = aceitou && g_respondida;
+        return texto;
     }
     int executarDialogo(QDialog* dialogo) override
     {
-        verificarAbertura(tituloDe(dialogo));
-        const promptAberto aberto;
-        return implementacao().executarDialogo(dialogo);
+        return abrirPrompt(tituloDe(dialogo), int(QDialog::Rejected),
+                           [&] { return implementacao().executarDialogo(dialogo); });
     }
     QAction* executarMenu(QMenu* menu, const QPoint& posicao) override
     {
-        verificarAbertura(menu ? menu->title() : QString());
-        const promptAberto aberto;
-        return implementacao().executarMenu(menu, posicao);
+        return abrirPrompt(menu ? menu->title() : QString(), static_cast<QAction*>(nullptr),
+                           [&] { return implementacao().executarMenu(menu, posicao); });
     }
     Qt::DropAction executarArraste(QDrag* arraste, Qt::DropActions acoes) override
     {
-        verificarAbertura(QStringLiteral("arraste"));
-        const promptAberto aberto;
-        return implementacao().executarArraste(arraste, acoes);
+        return abrirPrompt(QStringLiteral("arraste"), Qt::IgnoreAction,
+                           [&] { return implementacao().executarArraste(arraste, acoes); });
     }
 };
 
@@ -257,6 +290,11 @@ QAction* InterfaceUsuario::executarMenu(QMenu* menu, const QPoint& posicao)
 Qt::DropAction InterfaceUsuario::executarArraste(QDrag* arraste, Qt::DropActions acoes)
 {
     return arraste->exec(acoes);
+}
+
+bool InterfaceUsuario::respondida()
+{
+    return g_respondida;
 }
 
 InterfaceUsuario& InterfaceUsuario::atual()
@@ -341,10 +379,12 @@ void InterfaceUsuario::depoisDasLeituras(chavePrograma chave, QObject* contexto,
     QTimer::singleShot(tcpClient::leiturasAcimaDosPrompts() > 0 ? 10 : 0, contexto, [chave, dono, acao]() mutable {
         if (!dono)
             return;
-        if (tcpClient::leiturasAcimaDosPrompts() > 0)
+        if (tcpClient::leiturasAcimaDosPrompts() > 0) {
             depoisDasLeituras(chave, dono, std::move(acao));
-        else
+        } else {
+            const sessaoLogin::foraDoCodigo nenhuma;
             acao();
+        }
     });
 }
 

@@ -75,6 +75,16 @@ public:
     // Runs a drag and drop (QDrag::exec, a loop of its own) and returns the action taken.
     virtual Qt::DropAction executarArraste(QDrag* arraste, Qt::DropActions acoes);
 
+    // Whether the prompt that returned last was answered. A prompt opened while a login lasts
+    // belongs to it, and when that login ends while it is open (the logout closes it) it is no
+    // answer: the seam gives the result of a prompt dismissed without a choice (NoButton, the
+    // escape index, a rejected dialog, no file, no text, no action, no ticked check box),
+    // whatever the box returned, and this reads false until the next prompt returns. Code that
+    // acts on a refusal (stores it, tells the server, asks again) asks this first: a refusal
+    // nobody gave is not stored. The rest of a login's action after such a prompt opens no
+    // prompt and sends nothing (sessaoLogin::codigoDeSessaoEncerrada).
+    static bool respondida();
+
     // The implementation in use, behind a check that no prompt opens while a connection's
     // reader is in the middle of a frame; instalar(nullptr) puts the real boxes back. Not owned.
     static InterfaceUsuario& atual();

@@ -1,6 +1,5 @@
 #include "janelasdasessao.h"
 
-#include "promptsabertos.h"
 #include "sessaologin.h"
 
 #include <QDialog>
@@ -18,7 +17,7 @@ void janelasDaSessao::fecharComASessao(QWidget* janela)
             return;
         encerrar(viva);
         viva->setEnabled(false);
-        promptsAbertos::depois(viva, [viva] { delete viva.data(); });
+        sessaoLogin::depoisDosPrompts(viva, [viva] { delete viva.data(); });
     });
 }
 

@@ -1,6 +1,8 @@
 #ifndef PROMPTSABERTOS_H
 #define PROMPTSABERTOS_H
 
+#include "interfaceusuario.h"
+
 #include <functional>
 
 class QObject;
@@ -15,8 +17,9 @@ public:
     // The seam counts each prompt while it is open.
     static void contar(int passo);
     // Runs 'acao' from the event loop once no prompt is open; dropped when 'contexto' is gone by
-    // then.
-    static void depois(QObject* contexto, std::function<void()> acao);
+    // then. It belongs to no login: only the program's own pieces can ask for it (windows ask
+    // sessaoLogin::depoisDosPrompts, which ties it to the login under way).
+    static void depois(InterfaceUsuario::chavePrograma chave, QObject* contexto, std::function<void()> acao);
 };
 
 #endif // PROMPTSABERTOS_H

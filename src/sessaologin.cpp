@@ -2,6 +2,7 @@
 
 #include "cliconf.h"
 #include "interfaceusuario.h"
+#include "promptsabertos.h"
 #include "sdebug.h"
 #include "tcpclient.h"
 
@@ -10,6 +11,15 @@ namespace {
 QPointer<sessaoLogin> g_atual;
 // Starts above the default of estadoDaSessao, so that nothing reads as set before it was.
 quint64 g_geracao = 1;
+
+// The code running now: whether it is a session's action (enquantoAtiva), and whether a prompt
+// it opened has returned unanswered because that session ended under it.
+struct codigoEmCurso
+{
+    bool emAcao = false;
+    bool semResposta = false;
+};
+codigoEmCurso g_codigo;
 }
 
 sessaoLogin::sessaoLogin(QObject* parent, cliConf* conf) : QObject(parent), m_conf(conf)
@@ -35,7 +45,12 @@ sessaoLogin* sessaoLogin::atual()
 std::function<void()> sessaoLogin::daSessaoAtual(std::function<void()> acao)
 {
     sessaoLogin* s = atual();
-    return s ? s->enquantoAtiva(std::move(acao)) : std::move(acao);
+    if (s)
+        return s->enquantoAtiva(std::move(acao));
+    return [acao] {
+        const foraDoCodigo nenhuma;
+        acao();
+    };
 }
 
 void sessaoLogin::depoisDasLeituras(QObject* contexto, std::function<void()> acao)
@@ -46,6 +61,33 @@ void sessaoLogin::depoisDasLeituras(QObject* contexto, std::function<void()> aca
 void sessaoLogin::agoraOuDepoisDasLeituras(QObject* contexto, std::function<void()> acao)
 {
     InterfaceUsuario::agoraOuDepoisDasLeituras({}, contexto, daSessaoAtual(std::move(acao)));
+}
+
+void sessaoLogin::depoisDosPrompts(QObject* contexto, std::function<void()> acao)
+{
+    promptsAbertos::depois({}, contexto, daSessaoAtual(std::move(acao)));
+}
+
+bool sessaoLogin::codigoDeSessaoEncerrada()
+{
+    return g_codigo.emAcao && g_codigo.semResposta;
+}
+
+void sessaoLogin::promptSemResposta()
+{
+    if (g_codigo.emAcao)
+        g_codigo.semResposta = true;
+}
+
+sessaoLogin::foraDoCodigo::foraDoCodigo() : m_emAcao(g_codigo.emAcao), m_semResposta(g_codigo.semResposta)
+{
+    g_codigo = codigoEmCurso();
+}
+
+sessaoLogin::foraDoCodigo::~foraDoCodigo()
+{
+    g_codigo.emAcao = m_emAcao;
+    g_codigo.semResposta = m_semResposta;
 }
 
 void sessaoLogin::adotar(tcpClient* conexao)
@@ -124,8 +166,13 @@ std::function<void()> sessaoLogin::enquantoAtiva(std::function<void()> acao)
 {
     QPointer<sessaoLogin> eu(this);
     return [eu, acao] {
-        if (eu && eu->ativa())
-            acao();
+        if (!eu || !eu->ativa())
+            return;
+        // The action's code is this session's for as long as it runs.
+        const codigoEmCurso antes = g_codigo;
+        g_codigo = codigoEmCurso{true, false};
+        acao();
+        g_codigo = antes;
     };
 }
 

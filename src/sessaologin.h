@@ -45,6 +45,36 @@ public:
     // newer one has started. Asked while logged out, it belongs to none and runs as asked.
     static void depoisDasLeituras(QObject* contexto, std::function<void()> acao);
     static void agoraOuDepoisDasLeituras(QObject* contexto, std::function<void()> acao);
+    // Runs 'acao' from the event loop once no prompt is open (a window that a prompt may have
+    // been opened from is destroyed only then), tied as depoisDasLeituras is: asked by the
+    // session under way it belongs to that session; asked while logged out (the logout's own
+    // steps) it belongs to none and runs as asked.
+    static void depoisDosPrompts(QObject* contexto, std::function<void()> acao);
+
+    // Whether the code running now is an action of a session (see enquantoAtiva) that ended under
+    // a prompt the action opened: the action goes on after that prompt returned. A prompt its
+    // session's end closes is no answer, so such code opens no further prompt (InterfaceUsuario),
+    // sends nothing (tcpClient), queues no pop-up and writes nothing to the message dock. (An
+    // action that ends its session itself, as a refused login's does, still shows its box.)
+    static bool codigoDeSessaoEncerrada();
+    // The prompt seam says so when a prompt returns unanswered: its session ended under it.
+    static void promptSemResposta();
+
+    // While one lives, the code running is no session's action. What an open prompt's event loop
+    // runs is not the code that opened it (the prompt seam holds one around each prompt), nor is
+    // what the program's own queues run for no login.
+    class foraDoCodigo
+    {
+    public:
+        foraDoCodigo();
+        ~foraDoCodigo();
+        foraDoCodigo(const foraDoCodigo&) = delete;
+        foraDoCodigo& operator=(const foraDoCodigo&) = delete;
+
+    private:
+        bool m_emAcao;
+        bool m_semResposta;
+    };
 
     // A connection whose attempts end with the session.
     void adotar(tcpClient* conexao);
@@ -62,7 +92,9 @@ public:
     // The ticket reserved for the handshake of the temporary connection: forgotten with it.
     void reservarTicketTemporaria(quint16 ticket);
 
-    // The action, made to run only while this session lasts.
+    // The action, made to run only while this session lasts. While it runs, it is this session's
+    // code (codigoDeSessaoEncerrada): should the session end under a prompt it opens, the rest of
+    // it opens, sends and writes nothing.
     std::function<void()> enquantoAtiva(std::function<void()> acao);
 
     // Ends everything the session started: the attempts of the adopted connections, the

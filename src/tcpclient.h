@@ -160,7 +160,9 @@ public:
     // --- connection ------------------------------------------------------------------
     // Aborts whatever the socket does, connects to the host and port of setServPorta and
     // waits at most TEMPO_CONEXAO ms. A failure (refused, not found, timed out) is always
-    // announced by conexaoPerdida(), once; the caller need not report it again.
+    // announced by conexaoPerdida(), once; the caller need not report it again. The wait holds
+    // the thread: the program's own logins connect through conectarSemEsperar
+    // (sessaoLogin::conectarEDepois); this serves tools and tests that have nothing else to run.
     bool conectar();
     // The same without waiting: connected() follows, or a failure announced by conexaoPerdida(),
     // once (past TEMPO_CONEXAO as a time-out). The time-out is the timer "prazoConexao", a child

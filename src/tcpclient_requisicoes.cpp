@@ -7,6 +7,7 @@
 #include "interfaceusuario.h"
 #include "regiaoidioma.h"
 #include "sdebug.h"
+#include "sessaologin.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -100,6 +101,13 @@ int tcpClient::enviar(const requisicao& r, QObject* solicitante, const QVariant&
 {
     if (!m_conf)
         return FALHA;
+    // A login's action that goes on after its login ended under a prompt sends nothing: that
+    // prompt was no answer.
+    if (sessaoLogin::codigoDeSessaoEncerrada()) {
+        LOGREQ_EM(linha, QLatin1String("tcpClient::") + QLatin1String(r.nome), SDebug::REDE, " %s\n",
+                  "não enviado: a sessão que o pediu terminou");
+        return FALHA;
+    }
     // A refused request is not one: it writes no entry line.
     if (r.direito && !(m_conf->getPermComando() & r.direito)) {
         InterfaceUsuario::critica(nullptr, tr("Restrição"), tr("Permissão negada!"));

@@ -19,6 +19,7 @@
 #include "leiturasdeteste.h"
 #include "macrosrb72teste.h"
 #include "principal.h"
+#include "promptsabertos.h"
 #include "protocoloteste.h"
 #include "regiaoidioma.h"
 #include "sdebug.h"
@@ -88,9 +89,33 @@ struct alcancaFilaDaSessao<S, std::void_t<decltype(S::depoisDasLeituras(nullptr,
     : std::true_type
 {
 };
-static_assert(!alcancaFilaSemSessao<InterfaceUsuario>::value && !alcancaAgoraSemSessao<InterfaceUsuario>::value,
-              "window code reaches the after-reader queue that no login owns");
-static_assert(alcancaFilaDaSessao<sessaoLogin>::value, "the session's own after-reader queue is out of reach");
+template <typename Q, typename = void>
+struct alcancaPromptsSemSessao : std::false_type
+{
+};
+template <typename Q>
+struct alcancaPromptsSemSessao<Q, std::void_t<decltype(Q::depois(nullptr, std::function<void()>()))>>
+    : std::true_type
+{
+};
+template <typename S, typename = void>
+struct alcancaPromptsDaSessao : std::false_type
+{
+};
+template <typename S>
+struct alcancaPromptsDaSessao<S, std::void_t<decltype(S::depoisDosPrompts(nullptr, std::function<void()>()))>>
+    : std::true_type
+{
+};
+// What these checks cover: the program's own queues (after the readers, at once or after them,
+// and after the open prompts). Qt's QTimer::singleShot and QMetaObject::invokeMethod stay open to
+// every class and are not covered here.
+static_assert(!alcancaFilaSemSessao<InterfaceUsuario>::value && !alcancaAgoraSemSessao<InterfaceUsuario>::value &&
+                  !alcancaPromptsSemSessao<promptsAbertos>::value,
+              "window code reaches one of the program's queues that no login owns (after the readers, or after "
+              "the prompts)");
+static_assert(alcancaFilaDaSessao<sessaoLogin>::value && alcancaPromptsDaSessao<sessaoLogin>::value,
+              "the session's own queues (after the readers, after the prompts) are out of reach");
 
 const QString kSenha = QStringLiteral("s3nh@-secreta");
 
