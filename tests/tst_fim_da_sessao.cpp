@@ -284,7 +284,12 @@ void tst_fim_da_sessao::docaEsqueceASessao()
     s.prompts().respostasBotao.enqueue(0);
     j->logar();
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    // A pop-up queued once the login has ended (code of it that ran on) never reaches the next one.
+    j->novoEvento(8, {QStringLiteral("Aviso tardio"), QStringLiteral("texto do login encerrado")});
+    const int caixasAntes = s.prompts().mensagens.size();
     QVERIFY(s.relogar());
+    QVERIFY(j->popupsPendentes().isEmpty());
+    QVERIFY(!s.prompts().titulos().mid(caixasAntes).contains(QStringLiteral("Aviso tardio")));
     const QStringList depois = linhasDoca(j);
     const QString texto = depois.join(QLatin1Char('\n'));
     for (const QString& t : {cliente, telefone, QStringLiteral("Nova Ocorrência"), QStringLiteral("Comando aceito")})

@@ -643,16 +643,22 @@ void tst_login::perdaNoMeioDosVeiculos()
     QSignalSpy perdasEventos(c.j->eventos(), &tcpClient::conexaoPerdida);
     QSignalSpy veiculosOk(c.j->dispatcher(), &comandos::loginVeiculosOk);
 
-    // The state of the cache when the loss is reported (its box opens before the session is torn
-    // down).
+    // The state of the cache when the loss is reported: the dock's line comes before the session
+    // is torn down (its box opens after that).
     bool observado = false;
     bool emCarga = true;
     bool transacaoLivre = false;
     int gravados = -1;
     int anunciados = -1;
     QString conexaoAntiga;
-    c.ui.durante = [&] {
-        observado = c.mensagens().count(QStringLiteral("Falha na conexão.")) == 1;
+    auto* doca = c.j->findChild<QTextBrowser*>();
+    QVERIFY(doca);
+    QMetaObject::Connection aoRelatar;
+    aoRelatar = connect(doca, &QTextBrowser::textChanged, this, [&] {
+        if (observado || c.mensagens().count(QStringLiteral("Falha na conexão.")) != 1)
+            return;
+        disconnect(aoRelatar);
+        observado = true;
         cliConf& conf = c.conf;
         emCarga = conf.emCargaEmMassa();
         conexaoAntiga = conf.bd()->nomeConexao();
@@ -664,7 +670,7 @@ void tst_login::perdaNoMeioDosVeiculos()
         QSqlQuery q(bd);
         transacaoLivre = transacaoLivre && q.exec(QStringLiteral("INSERT INTO cliente (clioid, clinome) VALUES (9, 'x')"))
                          && bd.commit();
-    };
+    });
 
     c.iniciarLogin();
     quadroTeste pedido;
