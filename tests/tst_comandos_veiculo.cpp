@@ -693,8 +693,9 @@ void tst_comandos_veiculo::menuReal()
     QCOMPARE(titulos, QStringList{QStringLiteral("ABC1234 - Envio de comando")});
 }
 
-// The connection drops while the question is open: nothing is sent; the question's title
-// names the plate. (Last: the session ends here.)
+// The connection drops while the question is open: the question that the logout closed is no
+// answer (here a stale "&Sim"), so nothing is sent and nothing opens after it; the question's
+// title names the plate. (Last: the session ends here.)
 void tst_comandos_veiculo::conexaoPerdidaDuranteAPergunta()
 {
     limpar();
@@ -707,7 +708,7 @@ void tst_comandos_veiculo::conexaoPerdidaDuranteAPergunta()
     QVERIFY(ui().titulos().contains(QStringLiteral("ABC1234 - Envio de comando")));
     for (const quadroTeste& q : s().principal().recebidos())
         QVERIFY2(q.codigo != 9, qPrintable(P::descrever(q)));
-    QVERIFY(ui().titulos().contains(QStringLiteral("Envio de comando")));
+    QVERIFY(!ui().titulos().contains(QStringLiteral("Envio de comando")));
 }
 
 QTEST_MAIN(tst_comandos_veiculo)

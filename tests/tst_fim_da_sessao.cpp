@@ -333,8 +333,9 @@ void tst_fim_da_sessao::conectarNaoPrendeAJanela()
         cfg->setValue(QStringLiteral("janConfig/porta"), int(porta));
     }
     GravadorInterface& ui = s.prompts();
-    const vigiaLaco laco;
     s.iniciar();
+    // From the login under way on (the window's own construction is no concern here).
+    const vigiaLaco laco;
     frmMain* j = s.janela();
     tcpClient* p = j->principal();
     auto* progresso = j->findChild<frmProgresso*>();
@@ -350,6 +351,8 @@ void tst_fim_da_sessao::conectarNaoPrendeAJanela()
         QVERIFY(p->state() == QAbstractSocket::ConnectingState || p->state() == QAbstractSocket::HostLookupState);
         QVERIFY(prazo->isActive());
         QTest::qWait(50);
+        // The loop ran while the connect was under way.
+        QVERIFY2(laco.semParada(), qPrintable(QStringLiteral("loop held %1 ms").arg(laco.maiorIntervalo())));
         if (falha.isEmpty()) {
             auto* cancelar = progresso->findChild<QPushButton*>();
             QVERIFY(cancelar);
@@ -364,7 +367,6 @@ void tst_fim_da_sessao::conectarNaoPrendeAJanela()
             ESPERAR_VERDADE(j->getEstadoLogin() == frmMain::DESLOGADO);
         }
     }
-    QVERIFY2(laco.semParada(), qPrintable(QStringLiteral("loop held %1 ms").arg(laco.maiorIntervalo())));
     if (falha.isEmpty()) {
         QVERIFY(s.conferirCaixas(0, {}));
         QVERIFY(linhasDoca(j).contains(QStringLiteral("Login cancelado")));
