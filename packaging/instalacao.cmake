@@ -51,15 +51,15 @@ set(CPACK_PACKAGE_VENDOR "ORVAN")
 set(CPACK_PACKAGE_CONTACT "${ORVAN_MANTENEDOR}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVAN_MANTENEDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vehicle-tracking desktop client and macro-group editor")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "vehicle-tracking desktop client and macro-group editor
- orvan is the desktop client of a vehicle-tracking and cargo-security service:
- live monitoring table and map, alerts, vehicle commands, configuration of the
- on-board equipment, drivers, users and rights, and reports. It talks to one
- central server.
- .
- qtv edits the macro groups of keypad terminals as a graph and prints them.
- .
- Both are in Portuguese, Argentine Spanish and British English.")
+# The synopsis is the summary above; CPack indents each line of this text and marks its empty lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "orvan is the desktop client of a vehicle-tracking and cargo-security service:
+live monitoring table and map, alerts, vehicle commands, configuration of the
+on-board equipment, drivers, users and rights, and reports. It talks to one
+central server.
+
+qtv edits the macro groups of keypad terminals as a graph and prints them.
+
+Both are in Portuguese, Argentine Spanish and British English.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
