@@ -31,7 +31,10 @@ install(FILES ${ORVAN_EMPACOTAMENTO}/orvan.desktop ${ORVAN_EMPACOTAMENTO}/qtv.de
 install(DIRECTORY ${ORVAN_EMPACOTAMENTO}/icones/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 # Manual pages and the changelog go compressed (gzip -n: the same bytes at every build).
-find_program(ORVAN_GZIP gzip REQUIRED)
+find_program(ORVAN_GZIP gzip)
+if(NOT ORVAN_GZIP)
+  message(FATAL_ERROR "gzip is needed to install the manual pages")
+endif()
 configure_file(${ORVAN_EMPACOTAMENTO}/changelog.in ${CMAKE_BINARY_DIR}/pacote/changelog @ONLY)
 foreach(f ${ORVAN_EMPACOTAMENTO}/orvan.1 ${ORVAN_EMPACOTAMENTO}/qtv.1 ${CMAKE_BINARY_DIR}/pacote/changelog)
   get_filename_component(nome ${f} NAME)
