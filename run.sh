@@ -5,8 +5,8 @@
 #   ./run.sh --demo [--veiculos N]      builds orvan and the development server, starts the server on the
 #                                       program's own address (127.0.0.1:8515) with a moving fleet (2000
 #                                       vehicles unless N is given) and orvan against it, in a working
-#                                       folder and with a settings store of its own that are thrown away
-#                                       afterwards; the server stops when orvan exits
+#                                       folder and with a settings store and a data folder of its own
+#                                       that are thrown away afterwards; the server stops when orvan exits
 #   ./run.sh --qtv [qtv options]        builds qtv only and starts it
 #
 # ORVAN_BUILD=<dir> uses another build directory; ORVAN_COMPILAR=0 uses what is already built there;
@@ -114,16 +114,17 @@ echo "Log in with any user, login and password."
 # The settings store of this run only: the login's names and the zone the server gives the demo
 # user (so no restart is offered); nothing of the user's own. The server address is the
 # program's own.
-mkdir -p "$temporaria/config/Calvarro" "$temporaria/trabalho"
+mkdir -p "$temporaria/config/Calvarro" "$temporaria/trabalho" "$temporaria/dados"
 printf '[janLogin]\nusuario=demo\nlogin=demo\n\n[regiaoIdioma]\ntimeZone=%s\n' "$fuso" \
   >"$temporaria/config/Calvarro/vendaral.conf"
 
 set +e
-# Files the program writes into its working folder (the Google Earth file, ...) go to the run's own.
+# The files the program writes by itself (the Google Earth files, ...) go to the run's own data
+# folder, and it starts in a working folder of the run's own.
 # The machine's clock reads in the demo user's zone, as it does on a desk in that zone: the windows
 # that prefill "now" from the local clock show the same hour as the rest of the program.
 programa="$(cd "$pasta" && pwd)/orvan"
-(cd "$temporaria/trabalho" && TZ="$fuso" XDG_CONFIG_HOME="$temporaria/config" "$programa" "${argumentos[@]+"${argumentos[@]}"}")
+(cd "$temporaria/trabalho" && TZ="$fuso" XDG_CONFIG_HOME="$temporaria/config" XDG_DATA_HOME="$temporaria/dados" "$programa" "${argumentos[@]+"${argumentos[@]}"}")
 codigo=$?
 set -e
 exit "$codigo"

@@ -5,8 +5,9 @@ cd "$(dirname "$0")"
 . ./scripts_common.sh
 # llvm brings llvm-symbolizer, which gives the sanitizers' stack traces their files and lines.
 # The tests under Xvfb drive it through an X client of their own (libx11-dev); the demo's test
-# brings up the loopback of a network of its own (iproute2).
-orvan_instalar_pacotes ccache clang libclang-rt-14-dev llvm libx11-dev iproute2
+# brings up the loopback of a network of its own (iproute2). The test of the installed programs
+# validates their menu entries (desktop-file-utils).
+orvan_instalar_pacotes ccache clang libclang-rt-14-dev llvm libx11-dev iproute2 desktop-file-utils
 # Built with clang: it instruments and generates this code about three times faster than g++, and
 # the fuzzers already build with it. The program itself (run.sh) is built by the system compiler.
 cmake -S . -B build/test $(orvan_gerador) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DORVAN_SANITIZE=ON -DORVAN_TESTS=ON -DORVAN_BENCH=ON -DORVAN_CORE_SHARED=ON

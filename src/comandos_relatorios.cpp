@@ -6,6 +6,7 @@
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "janelasdasessao.h"
+#include "pastasprograma.h"
 #include "sdebug.h"
 #include "sessaologin.h"
 #include "tcpclient.h"
@@ -361,7 +362,10 @@ void comandos::salvarRelatorio(quint8 tipo, const QByteArray& bytes)
     if (tipo == PDF || tipo == CSV)
         SLOG("comandos::salvarRelatorio", SDebug::REDE, " %s\n", tipo == PDF ? "PDF" : "CSV");
     for (;;) {
-        const QString inicio = tipo == KML ? m_fileNameKml : tipo == PDF ? m_fileNamePdf : m_fileNameCsv;
+        QString inicio = tipo == KML ? m_fileNameKml : tipo == PDF ? m_fileNamePdf : m_fileNameCsv;
+        // The first report of a kind starts in the user's documents, not where the program started.
+        if (inicio.isEmpty())
+            inicio = pastasPrograma::documentos();
         QString nome = InterfaceUsuario::atual().arquivoParaSalvar(pai, titulo, inicio, filtro);
         if (tipo == KML) {
             if (nome.isEmpty())

@@ -3,6 +3,7 @@
 #include "cliconf.h"
 #include "importacaorotas.h"
 #include "interfaceusuario.h"
+#include "pastasprograma.h"
 #include "sdebug.h"
 
 #include <QCoreApplication>
@@ -166,7 +167,7 @@ void frmCadRota::janela_finished(int resultado)
 bool frmCadRota::lerArquivo(QStringList* linhas)
 {
     const QString caminho = InterfaceUsuario::atual().arquivoParaAbrir(this, tr("Escolha o arquivo"),
-                                                                        QCoreApplication::applicationDirPath(),
+                                                                        pastasPrograma::documentos(),
                                                                         QString());
     if (caminho.isEmpty())
         return false;

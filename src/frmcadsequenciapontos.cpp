@@ -5,6 +5,7 @@
 #include "cliconf.h"
 #include "dadosveiculo.h"
 #include "interfaceusuario.h"
+#include "pastasprograma.h"
 #include "sdebug.h"
 #include "sessaologin.h"
 
@@ -124,7 +125,7 @@ void frmCadSequenciaPontos::on_chbSomenteUpload_clicked(bool checked)
 void frmCadSequenciaPontos::on_tbtnArquivo_clicked()
 {
     const QString caminho = InterfaceUsuario::atual().arquivoParaAbrir(
-        this, tr("Escolha o arquivo"), QCoreApplication::applicationDirPath(), tr("Texto CSV (*.csv)"));
+        this, tr("Escolha o arquivo"), pastasPrograma::documentos(), tr("Texto CSV (*.csv)"));
     if (caminho.isEmpty())
         return;
     const QFileInfo info(caminho);

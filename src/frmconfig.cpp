@@ -6,6 +6,7 @@
 #include "cliconf.h"
 #include "frmmain.h"
 #include "interfaceusuario.h"
+#include "pastasprograma.h"
 #include "qdtable.h"
 #include "regiaoidioma.h"
 #include "sdebug.h"
@@ -580,7 +581,10 @@ void frmConfig::on_tbtCorSemSinal_clicked()
 
 void frmConfig::escolherArquivoSom(QLineEdit* destino)
 {
-    const QString pasta = QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("som");
+    // The sounds shipped with the program, beside it or where it is installed.
+    QString pasta = pastasPrograma::localizar(QStringLiteral("som"));
+    if (pasta.isEmpty())
+        pasta = pastasPrograma::documentos();
     const QString arquivo = InterfaceUsuario::atual().arquivoParaAbrir(this, tr("Escolha o arquivo"), pasta, tr("Wav (*.wav)"));
     if (!arquivo.isEmpty() && QFile::exists(arquivo))
         destino->setText(arquivo);

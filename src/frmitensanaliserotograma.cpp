@@ -190,7 +190,8 @@ void frmItensAnaliseRotograma::reproduzir(Botao botao)
 
 QStringList frmItensAnaliseRotograma::montarArquivosAudio(int idMensagem, int velocidade)
 {
-    return PreviaAudio::arquivos(QDir::currentPath(), PreviaAudio::localePrograma(), idMensagem, velocidade);
+    const QString locale = PreviaAudio::localePrograma();
+    return PreviaAudio::arquivos(PreviaAudio::pastaGravacoes(locale), locale, idMensagem, velocidade);
 }
 
 void frmItensAnaliseRotograma::reproduzirAudios(const QStringList& arquivos)

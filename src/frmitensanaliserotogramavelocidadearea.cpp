@@ -343,8 +343,9 @@ void frmItensAnaliseRotogramaVelocidadeArea::executaAudio()
     }
     QComboBox* velocidades = celulas.velocidades.value(indice);
     const int velocidade = velocidades ? extrairNumero(velocidades->currentText()) : 0;
+    const QString locale = PreviaAudio::localePrograma();
     const QStringList arquivos =
-        PreviaAudio::arquivos(QDir::currentPath(), PreviaAudio::localePrograma(), mensagem, velocidade);
+        PreviaAudio::arquivos(PreviaAudio::pastaGravacoes(locale), locale, mensagem, velocidade);
     if (arquivos.isEmpty())
         return;
     // Each preview plays on a player of its own, kept until the dialog goes.

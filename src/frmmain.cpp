@@ -15,6 +15,7 @@
 #include "interfaceusuario.h"
 #include "janelasdasessao.h"
 #include "miniservidor.h"
+#include "pastasprograma.h"
 #include "scheckcoluna.h"
 #include "sdebug.h"
 #include "smapa.h"
@@ -439,7 +440,8 @@ void frmMain::chamarGoogleEarth()
                                         "</kml>\n")
                              .arg(servidorKml->getPorta())
                              .arg(intervalo);
-    QFile arquivo(QStringLiteral("posicao_veiculos.kml"));
+    // Beside the document it links to, in the user's data folder.
+    QFile arquivo(pastasPrograma::dadosUsuario() + QStringLiteral("/posicao_veiculos.kml"));
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(link.toUtf8()) < 0) {
         InterfaceUsuario::critica(this, tr("Erro"),
                                   tr("Não foi possível gravar o arquivo %1: %2").arg(arquivo.fileName(), arquivo.errorString()));

@@ -10,6 +10,7 @@
 #include "cliconf.h"
 #include "comandos.h"
 #include "interfaceusuario.h"
+#include "pastasprograma.h"
 #include "principal.h"
 #include "regiaoidioma.h"
 #include "scheckcoluna.h"
@@ -751,7 +752,7 @@ QString frmMain::arquivoLogDesconexao(const QString& login)
     }
     if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
         return QString();
-    return QDir::current().filePath(nome + QStringLiteral(".log"));
+    return QDir(pastasPrograma::dadosUsuario()).filePath(nome + QStringLiteral(".log"));
 }
 
 void frmMain::criarArquivoLogDesconexao()

@@ -2,6 +2,7 @@
 #include "ui_dlgUploadSequenciaMacroRb72.h"
 
 #include "interfaceusuario.h"
+#include "pastasprograma.h"
 #include "sdebug.h"
 #include "validadorarquivomcx.h"
 
@@ -36,7 +37,7 @@ void frmUploadSequenciaMacroRb72::on_tbtnArquivo_clicked()
 {
     SLOG("frmUploadSequenciaMacroRb72::on_tbtnArquivo_clicked", SDebug::ENTRADA, " %s\n", "tbtnArquivo_clicked()");
     const QString caminho = InterfaceUsuario::atual().arquivoParaAbrir(
-        this, tr("Escolha o arquivo"), QCoreApplication::applicationDirPath(),
+        this, tr("Escolha o arquivo"), pastasPrograma::documentos(),
         tr("Todos arquivos de seq. de macros (*.bin *.mcx);;Arquivos de seq. de macros (*.mcx);;"
            "Arquivos de seq. de macros versão antiga (*.bin)"));
     if (caminho.isEmpty())

@@ -3,6 +3,7 @@
 #include "cliconf.h"
 #include "funcoes.h"
 #include "interfaceusuario.h"
+#include "pastasprograma.h"
 #include "sdebug.h"
 #include "veiculokml.h"
 
@@ -212,7 +213,7 @@ miniServidor::miniServidor(QWidget* parent, cliConf* conf_)
     setVisible(false);
     const quint16 pedida = conf->getTipoPortaGoogle() == 1 ? conf->getVlrPortaPadraoGoogle() : quint16(0);
     const bool escutando = servidor->listen(QHostAddress::LocalHost, pedida);
-    arquivo = new QFile(QStringLiteral("veiculos.kml"), this);
+    arquivo = new QFile(pastasPrograma::dadosUsuario() + QStringLiteral("/veiculos.kml"), this);
     if (escutando) {
         SLOG("miniServidor::miniServidor", 1, " %s\n", "MiniServidor está escutando!!!!");
         porta = servidor->serverPort();
@@ -769,7 +770,8 @@ std::shared_ptr<miniServidor::foto> miniServidor::tirarFoto()
 {
     SLOG("miniServidor::montarKml", 8, " %s\n", "FUNCTION montaKml()");
     auto f = std::make_shared<foto>();
-    f->pasta = QDir::fromNativeSeparators(QDir::currentPath());
+    // The document's folder holds its icon: the user's, never the folder the program started in.
+    f->pasta = QDir::fromNativeSeparators(QFileInfo(*arquivo).absolutePath());
     f->arquivo = QFileInfo(*arquivo).absoluteFilePath();
     // Written once per run, and again when someone removed it.
     if (!m_iconeSalvo || !QFile::exists(f->pasta + QLatin1Char('/') + QLatin1String(kIcone))) {

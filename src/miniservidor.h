@@ -21,7 +21,8 @@ class QTimer;
 
 // The local KML feed: a small HTTP server on 127.0.0.1 that answers a desktop globe viewer with a
 // KML document of the cached fleet (one placemark per vehicle), rebuilt for every request and also
-// written to "veiculos.kml" in the working folder. The widget is never shown.
+// written to "veiculos.kml" in the user's data folder (pastasPrograma::dadosUsuario, with the truck
+// icon its placemarks show). The widget is never shown.
 //
 // Only what a viewer on this machine asks is answered: GET (or HEAD) of "/" with a Host, when
 // given, of the loopback address. The request head is read first, capped in size and time; an

@@ -1,5 +1,6 @@
 #include "previaaudio.h"
 
+#include "pastasprograma.h"
 #include "traducao.h"
 
 #include <QCollator>
@@ -30,6 +31,17 @@ QStringList PreviaAudio::arquivos(const QString& pasta, const QString& locale, i
     if (velocidade > 0)
         lista << base + QStringLiteral("v_") + QString::number(velocidade) + QStringLiteral(".mp3");
     return lista;
+}
+
+QString PreviaAudio::pastaGravacoes(const QString& locale)
+{
+    // The recordings of the language; else wherever recordings are (the preview then finds none).
+    for (const QString& gravacoes : {QStringLiteral("audios/") + locale, QStringLiteral("audios")}) {
+        const QString achada = pastasPrograma::localizar(gravacoes);
+        if (!achada.isEmpty())
+            return achada.left(achada.size() - gravacoes.size() - 1);
+    }
+    return pastasPrograma::dadosInstalados();
 }
 
 QString PreviaAudio::localePrograma()

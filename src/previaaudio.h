@@ -2,8 +2,9 @@
 #define PREVIAAUDIO_H
 
 // The desktop preview of what a vehicle will say for a route-sheet group or a direction arrow:
-// the recorded message, then the spoken speed, played from the audio files installed beside the
-// program ("<folder>/audios/<locale>/<id>.mp3", then "v_<speed>.mp3").
+// the recorded message, then the spoken speed, played from the audio files installed with the
+// program ("<folder>/audios/<locale>/<id>.mp3", then "v_<speed>.mp3", <folder> a data folder of
+// pastasPrograma).
 
 #include "estruturas.h"
 
@@ -25,8 +26,12 @@ public:
     explicit PreviaAudio(const QStringList& arquivos, QObject* parent = nullptr);
 
     // The files of one preview: the message's file when the id is above 0, then the speed's file
-    // when the speed is above 0. 'pasta' is the working folder, 'locale' a locale name ("pt_BR").
+    // when the speed is above 0. 'pasta' is the data folder, 'locale' a locale name ("pt_BR").
     static QStringList arquivos(const QString& pasta, const QString& locale, int idMensagem, int velocidade);
+    // The data folder whose "audios" holds the recordings of the locale: the first of the program's
+    // data folders that does (pastasPrograma), else the first that has recordings at all, else the
+    // installed one (nothing is heard then).
+    static QString pastaGravacoes(const QString& locale);
     // The locale name of the program's audio folder (pt_BR, es_AR or en_GB).
     static QString localePrograma();
 

@@ -2,6 +2,7 @@
 
 #include "cliconf.h"
 #include "frmmain.h"
+#include "pastasprograma.h"
 #include "recursos.h"
 #include "sdebug.h"
 #include "traducao.h"
@@ -197,6 +198,10 @@ int executarOrvan(int argc, char** argv, void (*preparar)())
         return fim;
     SDebug::instancia().iniciaDebug(mascara, arquivo);
     SLOG("main", SDebug::TESTE, " %s", " iniciou o debug\n");
+    // Where this copy of the program finds what it ships (beside it, or where it is installed).
+    SLOG("main", SDebug::TESTE, " sons de alerta: %s; dados procurados em: %s\n",
+         qPrintable(pastasPrograma::localizar(QStringLiteral("som"))),
+         qPrintable(pastasPrograma::buscaDados().join(QStringLiteral(", "))));
 
     std::unique_ptr<frmMain> janela;
     int codigo = 0;

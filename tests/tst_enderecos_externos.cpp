@@ -57,9 +57,11 @@ void tst_enderecosExternos::abrir()
     QFETCH(bool, chat);
     QFETCH(int, saida);
     QFETCH(bool, semPrograma);
-    // The network-link file goes to the working folder: one of this test's own.
+    // The network-link file goes to the user's data folder: one of this test's own.
     const QString anterior = QDir::currentPath();
+    const QByteArray dadosAnteriores = qgetenv("XDG_DATA_HOME");
     QTemporaryDir pasta;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(pasta.path()));
     QVERIFY(QDir::setCurrent(pasta.path()));
     programaAbridorTeste abridor(saida);
     if (semPrograma)
@@ -81,7 +83,7 @@ void tst_enderecosExternos::abrir()
         if (semPrograma) {
             QVERIFY(chamadas.isEmpty());
             url = chat ? QUrl(QStringLiteral("http://x/?ci=Ana%20Maria"))
-                       : QUrl::fromLocalFile(QDir(pasta.path()).absoluteFilePath("posicao_veiculos.kml"));
+                       : QUrl::fromLocalFile(QDir(pasta.path()).absoluteFilePath("orvan/posicao_veiculos.kml"));
         } else {
             // One call, the address its one argument.
             QCOMPARE(chamadas.size(), 1);
@@ -90,7 +92,7 @@ void tst_enderecosExternos::abrir()
             if (chat)
                 QCOMPARE(url.scheme(), QStringLiteral("http"));
             else
-                QCOMPARE(url.toLocalFile(), QDir(pasta.path()).absoluteFilePath("posicao_veiculos.kml"));
+                QCOMPARE(url.toLocalFile(), QDir(pasta.path()).absoluteFilePath("orvan/posicao_veiculos.kml"));
         }
         const QList<GravadorInterface::Mensagem> caixas = s.prompts().mensagens.mid(antes);
         if (saida == 0 && !semPrograma) {
@@ -106,6 +108,7 @@ void tst_enderecosExternos::abrir()
         }
     }
     QDir::setCurrent(anterior);
+    qputenv("XDG_DATA_HOME", dadosAnteriores);
 }
 
 // An opener still running when its login ends: its late failure tells nothing; the next login's

@@ -28,6 +28,7 @@
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 #include "testsupport.h"
+#include "pastasprograma.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -277,6 +278,8 @@ void tst_frmmain_ciclo::initTestCase()
     SDebug::instancia().iniciaDebug(0, QString());
     QVERIFY(m_pasta.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_pasta.path());
+    // The disconnection records go to the user's data folder: this test's own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_pasta.path()));
     QDir::setCurrent(m_pasta.path());
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     qRegisterMetaType<uint16_t>("uint16_t");
@@ -508,7 +511,7 @@ void tst_frmmain_ciclo::perdaNoMeioDosVeiculos()
 void tst_frmmain_ciclo::perdaDaConexaoDeEventos()
 {
     configuracoes().setValue(QStringLiteral("janConfig/enviarLogConexao"), true);
-    QFile::remove(QStringLiteral("op1.log"));
+    QFile::remove(pastasPrograma::dadosUsuario() + QStringLiteral("/op1.log"));
     GravadorInterface ui;
     auto j = abrir(ui);
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
@@ -517,7 +520,7 @@ void tst_frmmain_ciclo::perdaDaConexaoDeEventos()
     QTest::qWait(100);
     QVERIFY(ui.mensagens.isEmpty());
     QVERIFY(linhasDoca(j.get()).contains(QStringLiteral("Falha na segunda conexão.")));
-    QFile f(QStringLiteral("op1.log"));
+    QFile f(pastasPrograma::dadosUsuario() + QStringLiteral("/op1.log"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> campos = f.readAll().split('|');
     QCOMPARE(campos.size(), 7);
@@ -1309,7 +1312,7 @@ void tst_frmmain_ciclo::conexaoConectadaPelaSessao()
 // record (reason 0) goes out at the next login; a reason of 256 or more goes as its low 8 bits.
 void tst_frmmain_ciclo::registroDeDesconexao()
 {
-    QFile::remove(QStringLiteral("op1.log"));
+    QFile::remove(pastasPrograma::dadosUsuario() + QStringLiteral("/op1.log"));
     {
         GravadorInterface ui;
         auto j = abrir(ui);
@@ -1318,7 +1321,7 @@ void tst_frmmain_ciclo::registroDeDesconexao()
         j->logar();
         QVERIFY(m_central->principal().aguardarQuadro('C', 271));
         QVERIFY(!codigos(m_central->principal(), 'C').contains(258));
-        QVERIFY(!QFile::exists(QStringLiteral("op1.log")));
+        QVERIFY(!QFile::exists(pastasPrograma::dadosUsuario() + QStringLiteral("/op1.log")));
     }
     m_conf.finalizarBd();
     configuracoes().setValue(QStringLiteral("janConfig/enviarLogConexao"), true);
@@ -1332,7 +1335,7 @@ void tst_frmmain_ciclo::registroDeDesconexao()
 
     ui.respostasBotao.enqueue(0);
     j->logar();
-    QVERIFY(QFile::exists(QStringLiteral("op1.log")));
+    QVERIFY(QFile::exists(pastasPrograma::dadosUsuario() + QStringLiteral("/op1.log")));
     QVERIFY(relogar(j.get(), ui));
     QVERIFY(m_central->principal().aguardarQuadro('C', 258, &q));
     QCOMPARE(q.texto(0), QStringLiteral("operador"));
@@ -1341,7 +1344,7 @@ void tst_frmmain_ciclo::registroDeDesconexao()
 
     ui.respostasBotao.enqueue(0);
     j->logar();
-    QFile f(QStringLiteral("op1.log"));
+    QFile f(pastasPrograma::dadosUsuario() + QStringLiteral("/op1.log"));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("operador|op1|60|5|2026-03-01 14:07|300|");
     f.close();
@@ -1362,7 +1365,8 @@ void tst_frmmain_ciclo::nomeDoRegistro_data()
     QTest::newRow("pontos") << ".." << "";
 }
 
-// The record of an unsafe login stays in the working folder; names that give no file write nothing.
+// The record of an unsafe login stays in the user's data folder; names that give no file write
+// nothing; the working folder gets nothing either way.
 void tst_frmmain_ciclo::nomeDoRegistro()
 {
     QFETCH(QString, login);
@@ -1371,16 +1375,19 @@ void tst_frmmain_ciclo::nomeDoRegistro()
     GravadorInterface ui;
     ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
     auto j = abrir(ui, false);
-    const QStringList antes = QDir::current().entryList(QDir::Files);
+    const QDir dados(pastasPrograma::dadosUsuario());
+    const QStringList antes = dados.entryList(QDir::Files);
+    const QStringList antesTrabalho = QDir::current().entryList(QDir::Files);
     m_conf.setLogin(login);
     j->criarArquivoLogDesconexao();
-    const QString esperado = arquivo.isEmpty() ? QString() : QDir::current().filePath(arquivo);
+    const QString esperado = arquivo.isEmpty() ? QString() : dados.filePath(arquivo);
     QCOMPARE(frmMain::arquivoLogDesconexao(login), esperado);
     if (!arquivo.isEmpty()) {
         QVERIFY(QFile::exists(esperado));
         QFile::remove(esperado);
     }
-    QCOMPARE(QDir::current().entryList(QDir::Files), antes);
+    QCOMPARE(dados.entryList(QDir::Files), antes);
+    QCOMPARE(QDir::current().entryList(QDir::Files), antesTrabalho);
 }
 
 // At the log's full mask, across a login, a logoff and a refusal, neither the log nor the

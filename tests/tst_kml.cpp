@@ -6,6 +6,7 @@
 #include "frotateste.h"
 #include "gravadorinterface.h"
 #include "miniservidor.h"
+#include "pastasprograma.h"
 #include "programaabridorteste.h"
 #include "sessaoteste.h"
 #include "testsupport.h"
@@ -128,6 +129,11 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_pasta;
     QString m_anterior;
+    QByteArray m_dadosAnteriores;
+    // A file of the feed in the user's data folder.
+    static QString doUsuario(const QString& nome) { return pastasPrograma::dadosUsuario() + QLatin1Char('/') + nome; }
+    // The working folder stays as the program found it.
+    static bool trabalhoVazio() { return QDir::current().isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
     std::unique_ptr<sessaoTeste> m_sessao;
 };
 
@@ -136,15 +142,20 @@ void tst_kml::init()
     // The rows of the bad requests share one session; no other test runs beside it.
     if (QTest::currentTestFunction() != QByteArray("pedidosRuins"))
         m_sessao.reset();
-    // The files of the feed go to the working folder: one of our own per test.
+    // The files of the feed go to the user's data folder, never to the working folder: one of
+    // each of our own per test.
     m_anterior = QDir::currentPath();
+    m_dadosAnteriores = qgetenv("XDG_DATA_HOME");
     m_pasta = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(m_pasta->path()));
+    QVERIFY(QDir().mkpath(m_pasta->filePath(QStringLiteral("trabalho"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_pasta->filePath(QStringLiteral("dados"))));
+    QVERIFY(QDir::setCurrent(m_pasta->filePath(QStringLiteral("trabalho"))));
 }
 
 void tst_kml::cleanup()
 {
     QDir::setCurrent(m_anterior);
+    qputenv("XDG_DATA_HOME", m_dadosAnteriores);
     m_pasta.reset();
     QLocale::setDefault(QLocale::c());
 }
@@ -216,15 +227,16 @@ void tst_kml::documentoPorHttp()
     QVERIFY(!corpo.contains('\x01'));
 
     // The same document in the file, readable by its owner alone.
-    QFile arquivo(QStringLiteral("veiculos.kml"));
+    QFile arquivo(doUsuario(QStringLiteral("veiculos.kml")));
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     QCOMPARE(arquivo.readAll(), corpo);
     QCOMPARE(arquivo.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
              QFileDevice::Permissions());
-    QVERIFY(QFile::exists(QStringLiteral("caminhao_laranja_24px.png")));
+    QVERIFY(QFile::exists(doUsuario(QStringLiteral("caminhao_laranja_24px.png"))));
+    QVERIFY(trabalhoVazio());
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     QVERIFY2(!xmllint.isEmpty(), "xmllint (libxml2-utils) is needed");
-    QCOMPARE(QProcess::execute(xmllint, {QStringLiteral("--noout"), QStringLiteral("veiculos.kml")}), 0);
+    QCOMPARE(QProcess::execute(xmllint, {QStringLiteral("--noout"), doUsuario(QStringLiteral("veiculos.kml"))}), 0);
 
     // An empty cache: the head of the document and its closing tags.
     s.conf().esvaziarTabela(QStringLiteral("veiculo"));
@@ -312,8 +324,9 @@ void tst_kml::vidaDoServidor()
     programaAbridorTeste abridor;
     QVERIFY(s.acionar(QStringLiteral("&Ver veículos no Google Earth")));
     QCOMPARE(abridor.aoFim().size(), 1);
-    QCOMPARE(QUrl(abridor.aoFim().at(0)).toLocalFile(), QDir::current().absoluteFilePath(QStringLiteral("posicao_veiculos.kml")));
-    QFile link(QStringLiteral("posicao_veiculos.kml"));
+    QCOMPARE(QUrl(abridor.aoFim().at(0)).toLocalFile(), doUsuario(QStringLiteral("posicao_veiculos.kml")));
+    QVERIFY(trabalhoVazio());
+    QFile link(doUsuario(QStringLiteral("posicao_veiculos.kml")));
     QVERIFY(link.open(QIODevice::ReadOnly));
     const QStringList linhas = QString::fromUtf8(link.readAll()).split(QLatin1Char('\n'));
     QCOMPARE(linhas.size(), 15); // 14 lines, each ended by a line feed
@@ -363,7 +376,7 @@ void tst_kml::portaOcupada()
     QVERIFY(s.acionar(QStringLiteral("&Ver veículos no Google Earth")));
     QVERIFY(abridor.aoFim().isEmpty());
     QCOMPARE(caixas(), 2);
-    QVERIFY(!QFile::exists(QStringLiteral("posicao_veiculos.kml")));
+    QVERIFY(!QFile::exists(doUsuario(QStringLiteral("posicao_veiculos.kml"))));
     s.sair();
 }
 

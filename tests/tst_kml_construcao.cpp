@@ -8,6 +8,7 @@
 #include "frmmain.h"
 #include "frotateste.h"
 #include "miniservidor.h"
+#include "pastasprograma.h"
 #include "sessaoteste.h"
 #include "testsupport.h"
 
@@ -77,19 +78,23 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_pasta;
     QString m_anterior;
+    QByteArray m_dadosAnteriores;
 };
 
 void tst_kml_construcao::init()
 {
-    // The files of the feed go to the working folder: one of our own per test.
+    // The files of the feed go to the user's data folder: one of our own per test.
     m_anterior = QDir::currentPath();
+    m_dadosAnteriores = qgetenv("XDG_DATA_HOME");
     m_pasta = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_pasta->path()));
     QVERIFY(QDir::setCurrent(m_pasta->path()));
 }
 
 void tst_kml_construcao::cleanup()
 {
     QDir::setCurrent(m_anterior);
+    qputenv("XDG_DATA_HOME", m_dadosAnteriores);
     m_pasta.reset();
 }
 
@@ -116,7 +121,7 @@ void tst_kml_construcao::cadaLeitorTodasAsPecas()
     for (const auto& l : leitores)
         ESPERAR_IGUAL(l->state(), QAbstractSocket::UnconnectedState);
 
-    QFile arquivo(QStringLiteral("veiculos.kml"));
+    QFile arquivo(pastasPrograma::dadosUsuario() + QStringLiteral("/veiculos.kml"));
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     const QByteArray documento = arquivo.readAll();
     QCOMPARE(placas(documento).size(), 4);
@@ -211,10 +216,10 @@ void tst_kml_construcao::documentoDaFrotaSeguinte()
         QVERIFY2(!servidas.contains(p), qPrintable(QStringLiteral("placa da frota anterior: ") + p));
     QCOMPARE(servidas, seguintes);
     // The file holds the document served, not the one dropped, nor anything of it beside.
-    QFile arquivo(QStringLiteral("veiculos.kml"));
+    QFile arquivo(pastasPrograma::dadosUsuario() + QStringLiteral("/veiculos.kml"));
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     QCOMPARE(arquivo.readAll(), corpo);
-    ESPERAR_IGUAL(QDir().entryList({QStringLiteral("veiculos.kml*")}, QDir::Files | QDir::Hidden),
+    ESPERAR_IGUAL(QDir(pastasPrograma::dadosUsuario()).entryList({QStringLiteral("veiculos.kml*")}, QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("veiculos.kml")});
     s.sair();
 }

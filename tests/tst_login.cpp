@@ -17,6 +17,7 @@
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 #include "testsupport.h"
+#include "pastasprograma.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -150,7 +151,7 @@ struct cenario
         s.setValue(QStringLiteral("regiaoIdioma/idioma"), QStringLiteral("pt_BR"));
         s.setValue(QStringLiteral("regiaoIdioma/timeZone"), kFuso);
         s.sync();
-        QFile::remove(QStringLiteral("op1.log"));
+        QFile::remove(pastasPrograma::dadosUsuario() + QStringLiteral("/op1.log"));
         // What main puts into the client state before the window.
         conf.setVersao1(3);
         conf.setVersao2(25);
@@ -272,7 +273,7 @@ struct cenario
     // closed 1, not found 2, other 8; events connection: 64, 16, 32, 8); -1 without a record.
     int motivosDesconexao() const
     {
-        QFile f(QStringLiteral("op1.log"));
+        QFile f(pastasPrograma::dadosUsuario() + QStringLiteral("/op1.log"));
         if (!f.open(QIODevice::ReadOnly))
             return -1;
         const QList<QByteArray> campos = f.readAll().split('|');
@@ -348,9 +349,11 @@ void tst_login::initTestCase()
     qRegisterMetaType<tcpClient*>("tcpClient*");
     qRegisterMetaType<QAbstractSocket::SocketError>();
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
-    // The window's settings store and its disconnection records live in a folder of their own.
+    // The window's settings store and its disconnection records (the user's data folder) live in a
+    // folder of their own.
     QVERIFY(m_pasta.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_pasta.path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_pasta.path()));
     QDir::setCurrent(m_pasta.path());
 }
 

@@ -161,6 +161,9 @@ private slots:
 private:
     QTemporaryDir m_pasta;
     QString m_pastaAnterior;
+    QByteArray m_dadosAnteriores;
+    // The user's data folder of the test, holding the recordings.
+    QString gravacoes() const { return m_pasta.filePath(QStringLiteral("dados/orvan")); }
     QLocale m_localeAnterior;
 };
 
@@ -169,7 +172,7 @@ void tst_rotogramaAcoes::initTestCase()
     QVERIFY(m_pasta.isValid());
     const QByteArray silencio = mp3Silencioso(20);
     for (const char* locale : {"es_AR", "pt_BR"}) {
-        const QString pasta = m_pasta.filePath(QStringLiteral("audios/") + QLatin1String(locale));
+        const QString pasta = gravacoes() + QStringLiteral("/audios/") + QLatin1String(locale);
         QVERIFY(QDir().mkpath(pasta));
         for (const char* nome : {"12.mp3", "v_60.mp3"}) {
             QFile f(pasta + QLatin1Char('/') + QLatin1String(nome));
@@ -177,14 +180,20 @@ void tst_rotogramaAcoes::initTestCase()
             QCOMPARE(f.write(silencio), qint64(silencio.size()));
         }
     }
+    // The recordings are looked up in the program's data folders (the user's one here), never in
+    // the working folder.
     m_pastaAnterior = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_pasta.path()));
+    m_dadosAnteriores = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_pasta.filePath(QStringLiteral("dados"))));
+    QVERIFY(QDir().mkpath(m_pasta.filePath(QStringLiteral("trabalho/audios/es_AR"))));
+    QVERIFY(QDir::setCurrent(m_pasta.filePath(QStringLiteral("trabalho"))));
     m_localeAnterior = QLocale();
 }
 
 void tst_rotogramaAcoes::cleanupTestCase()
 {
     QDir::setCurrent(m_pastaAnterior);
+    qputenv("XDG_DATA_HOME", m_dadosAnteriores);
 }
 
 void tst_rotogramaAcoes::init()
@@ -388,7 +397,7 @@ void tst_rotogramaAcoes::mensagemPeloItem()
     e.filho<QPushButton>("btnReproduzirEntrarSeco")->click();
     QVERIFY(e.d->previa());
     QCOMPARE(e.d->previa()->listaReproducao()->media(0).request().url().toLocalFile(),
-             QDir::current().filePath(QStringLiteral("audios/es_AR/12.mp3")));
+             QDir(gravacoes()).filePath(QStringLiteral("audios/es_AR/12.mp3")));
     QCOMPARE(e.executar(g, {}), int(QDialog::Accepted));
     QCOMPARE(e.acoes.audioEntrar, 12);
     QCOMPARE(e.acoes.audioSair, 12);
@@ -400,7 +409,7 @@ void tst_rotogramaAcoes::tabelaDePrevia_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QList<qint32>>("acoes");
     QTest::addColumn<QString>("botao");
-    QTest::addColumn<QStringList>("arquivos"); // under the working folder; empty: nothing plays
+    QTest::addColumn<QStringList>("arquivos"); // under the data folder; empty: nothing plays
     QTest::addColumn<bool>("frase");
 
     const QString es = QStringLiteral("audios/es_AR/");
@@ -481,7 +490,7 @@ void tst_rotogramaAcoes::tabelaDePrevia()
     QCOMPARE(lista->parent(), p);
     QStringList tocados;
     for (int i = 0; i < lista->mediaCount(); ++i)
-        tocados << QDir::current().relativeFilePath(lista->media(i).request().url().toLocalFile());
+        tocados << QDir(gravacoes()).relativeFilePath(lista->media(i).request().url().toLocalFile());
     QCOMPARE(tocados, arquivos);
     QCOMPARE(lista->currentIndex(), 0);
     // Whatever the files, the buttons come back once the preview ends.
@@ -545,7 +554,7 @@ void tst_rotogramaAcoes::arquivoAusente()
     QLocale::setDefault(QLocale(QStringLiteral("es_AR")));
     GravadorInterface g;
     editor e(registro({0, 0, 0, 95, 0, 10, 0, 14, 0, 1, 0}), mensagensPadrao(), mensagensPadrao());
-    QVERIFY(!QFile::exists(QStringLiteral("audios/es_AR/14.mp3")));
+    QVERIFY(!QFile::exists(gravacoes() + QStringLiteral("/audios/es_AR/14.mp3")));
     e.filho<QPushButton>("btnReproduzirSairSeco")->click();
     QVERIFY(e.d->previa());
     QCOMPARE(e.botoesHabilitados(), 0);

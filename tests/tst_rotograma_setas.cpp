@@ -441,9 +441,14 @@ void tst_rotograma_setas::previa()
 {
     const QLocale antes;
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    // The recordings of the user's data folder, not those of the working folder.
     QTemporaryDir pasta;
     const QString antesPasta = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(pasta.path()));
+    const QByteArray antesDados = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(pasta.filePath(QStringLiteral("dados"))));
+    QVERIFY(QDir().mkpath(pasta.filePath(QStringLiteral("dados/orvan/audios/pt_BR"))));
+    QVERIFY(QDir().mkpath(pasta.filePath(QStringLiteral("trabalho/audios/pt_BR"))));
+    QVERIFY(QDir::setCurrent(pasta.filePath(QStringLiteral("trabalho"))));
     GravadorInterface g;
     editorTeste t;
     t.setas = {seta("E", 1, 0, 60, 0, 5, 12), seta("E", 2, 0, 60, 40, 5, 10001)};
@@ -451,7 +456,7 @@ void tst_rotograma_setas::previa()
     t.audio("tabEntrarSeco", 1)->click();
     QList<PreviaAudio*> previas = t.e->findChildren<PreviaAudio*>();
     QCOMPARE(previas.size(), 1);
-    const QString base = QDir(pasta.path()).filePath(QStringLiteral("audios/pt_BR/"));
+    const QString base = QDir(pasta.path()).filePath(QStringLiteral("dados/orvan/audios/pt_BR/"));
     QCOMPARE(arquivosDe(previas.first()), QStringList({base + "12.mp3", base + "v_60.mp3"}));
     QCOMPARE(previas.first()->volume(), 100);
     // No speed on the rain page: the message alone, on a second player.
@@ -468,6 +473,7 @@ void tst_rotograma_setas::previa()
     QCOMPARE(g.mensagens.first().tipo, InterfaceUsuario::Tipo::Informacao);
     t.e.reset();
     QDir::setCurrent(antesPasta);
+    qputenv("XDG_DATA_HOME", antesDados);
     QLocale::setDefault(antes);
 }
 

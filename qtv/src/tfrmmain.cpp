@@ -5,6 +5,7 @@
 #include "interfaceqtv.h"
 #include "ligacaomacro.h"
 #include "nomacro.h"
+#include "pastasprograma.h"
 #include "painelrecolhivel.h"
 #include "rotuloclicavel.h"
 #include "tfrmconfigurar.h"
@@ -123,10 +124,20 @@ const TfrmMain::Comando TfrmMain::comandos[] = {
 };
 // clang-format on
 
+namespace {
+// The folder of the qtv.ini installed with the program; the program's own when there is none.
+QString pastaIni()
+{
+    const QString ini = pastasPrograma::localizar(QStringLiteral("qtv.ini"));
+    return ini.isEmpty() ? pastasPrograma::programa() : QFileInfo(ini).absolutePath();
+}
+} // namespace
+
 TfrmMain::TfrmMain(const QString& pastaPrograma, QWidget* pai)
     : QMainWindow(pai),
       sgrpMain(new CanvasGrafo(this)),
-      m_pastaPrograma(pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma),
+      m_pastaPrograma(pastaPrograma.isEmpty() ? pastaIni() : pastaPrograma),
+      m_pastaDialogos(pastaPrograma.isEmpty() ? pastasPrograma::documentos() : pastaPrograma),
       m_arquivoAtual(semGrupo())
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -679,7 +690,7 @@ void TfrmMain::abrirGrupo()
     if (ConfirmarSalvar() == 2)
         return;
     const InterfaceQtv::Abertura escolha = InterfaceQtv::atual().arquivoParaAbrir(
-        this, tr("Open Graph"), m_pastaPrograma, tr("Macros  (*.mcr)"), QStringLiteral("mcr"));
+        this, tr("Open Graph"), m_pastaDialogos, tr("Macros  (*.mcr)"), QStringLiteral("mcr"));
     if (escolha.caminho.isEmpty())
         return;
     m_arquivoDialogoAbrir = escolha.caminho;
@@ -714,11 +725,14 @@ bool TfrmMain::salvarGrupo()
             caminho = nomeGrupo;
         }
     }
-    if (!confirmarSubstituicao(caminho))
+    // A group known by its name alone is written in the folder the file dialogs open in (the
+    // user's documents), never in the folder the program was started from.
+    const QString destino = QDir(m_pastaDialogos).filePath(caminho);
+    if (!confirmarSubstituicao(destino))
         return false;
-    GravarGrupo(caminho);
+    GravarGrupo(destino);
     m_arquivoAtual = caminho;
-    m_arquivosProprios = arquivosDe(caminho);
+    m_arquivosProprios = arquivosDe(destino);
     setWindowTitle(m_arquivoAtual + QStringLiteral(" - ") + tituloAplicacao());
     return true;
 }
@@ -733,7 +747,7 @@ void TfrmMain::salvarComo()
     atualizarTitulo();
     // The dialog does not ask about overwriting: the question below covers both files at once.
     const QString caminho = InterfaceQtv::atual().arquivoParaSalvar(
-        this, tr("Salvar Grupo de macros como..."), m_pastaPrograma,
+        this, tr("Salvar Grupo de macros como..."), m_pastaDialogos,
         tr("Macros  (*.mcr)") + QStringLiteral(";;") + tr("All Files (*.*)"), QStringLiteral("mcr"));
     if (caminho.isEmpty() || !confirmarSubstituicao(caminho))
         return;

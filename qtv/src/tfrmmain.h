@@ -23,8 +23,9 @@ class TfrmMain : public QMainWindow
 public:
     static constexpr int NumeroPaineis = 8;
 
-    // `pastaPrograma` holds qtv.ini and is where the save dialog starts; empty = the
-    // program's own folder.
+    // `pastaPrograma` holds qtv.ini and is where the file dialogs start; empty = where the program
+    // is installed: qtv.ini beside the program or in its installed data folder (pastasPrograma),
+    // the dialogs in the user's documents.
     explicit TfrmMain(const QString& pastaPrograma = QString(), QWidget* pai = nullptr);
     ~TfrmMain() override;
 
@@ -176,6 +177,7 @@ private:
     bool podeColar() const;
 
     QString m_pastaPrograma;
+    QString m_pastaDialogos;
     QString m_arquivoAtual;
     QString m_arquivoDialogoAbrir; // the open dialog's file name, kept for the macro report
     QStringList m_arquivosProprios; // the files the open group was read from or last written to

@@ -2,6 +2,9 @@
 //   g++ -std=c++17 -fPIC desenhar.cpp -o desenhar $(pkg-config --cflags --libs Qt5Gui)
 //   QT_QPA_PLATFORM=offscreen ./desenhar ../../resources/imagens [--veiculos]
 // With --veiculos only the eleven map icons of vehicles (veiculo_0.png to veiculo_10.png) are drawn.
+// With --aplicativos the menu icons of the two programs are drawn instead, in the sizes of the
+// desktop's icon theme, as <dir>/<n>x<n>/apps/orvan.png and qtv.png (the installed icons):
+//   QT_QPA_PLATFORM=offscreen ./desenhar ../../packaging/icones --aplicativos
 #include <QGuiApplication>
 #include <QPainter>
 #include <QImage>
@@ -12,6 +15,33 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QString dir = argv[1];
+    if (argc > 2 && QByteArray(argv[2]) == "--aplicativos") {
+        // orvan: the window's own icon (vendaral.png, "V") grown; qtv: its initials.
+        const struct { const char* n; const char* l; int h; } apps[] = {{"orvan", "V", 225}, {"qtv", "QTV", 30}};
+        for (int s : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString pasta = dir + QStringLiteral("/%1x%1/apps").arg(s);
+            QDir().mkpath(pasta);
+            for (const auto& a : apps) {
+                QImage img(s, s, QImage::Format_ARGB32_Premultiplied);
+                img.fill(Qt::transparent);
+                QPainter p(&img);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setRenderHint(QPainter::TextAntialiasing);
+                const double k = s / 32.0;
+                const QColor c = QColor::fromHsv(a.h, 170, 200);
+                p.setBrush(c); p.setPen(QPen(c.darker(150), 1.5 * k));
+                p.drawRoundedRect(QRectF(1.5 * k, 1.5 * k, 29 * k, 29 * k), 6 * k, 6 * k);
+                const QString t = QString::fromUtf8(a.l);
+                QFont f(QStringLiteral("DejaVu Sans"));
+                f.setBold(true); f.setPixelSize(qMax(6, int((t.size() <= 1 ? 20 : 11) * k)));
+                p.setFont(f); p.setPen(Qt::white);
+                p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, t);
+                p.end();
+                if (!img.save(pasta + "/" + a.n + ".png", "PNG")) { fprintf(stderr, "fail %s %d\n", a.n, s); return 1; }
+            }
+        }
+        return 0;
+    }
     // name, label, hue (-1 from hash)
     struct I { const char* n; const char* l; int h; };
     const I ic[] = {

@@ -1,0 +1,80 @@
+# What `cmake --install` puts where (under the prefix, /usr for the package), and the Debian package:
+#   bin/orvan, bin/qtv
+#   share/orvan/som/*.wav              the alert sounds
+#   share/orvan/audios/<language>/     the place for the route sheet's recordings (not shipped)
+#   share/applications/{orvan,qtv}.desktop, share/icons/hicolor/<n>x<n>/apps/{orvan,qtv}.png
+#   share/man/man1/{orvan,qtv}.1.gz, share/doc/orvan/{copyright,changelog.gz}
+# The programs find their data relative to their own binary (src/pastasprograma), so the tree works
+# under any prefix and unpacked in a DESTDIR. The translations are inside the binaries.
+#
+#   cmake --build build/pacote --target package     builds orvan_<version>_amd64.deb (README)
+
+set(ORVAN_EMPACOTAMENTO ${CMAKE_SOURCE_DIR}/packaging)
+set(ORVAN_MANTENEDOR "Equipe ORVAN <orvan@example.net>" CACHE STRING "Maintainer of the Debian package (name <address>)")
+
+install(TARGETS orvan qtv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(ORVAN_CORE_SHARED)
+  # A build with the shared core (the test build) installs it in a folder of its own, found by the
+  # installed program beside its bin/.
+  install(TARGETS orvancore LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orvan)
+  set_target_properties(orvan PROPERTIES INSTALL_RPATH "$ORIGIN/${ORVAN_BIBLIOTECAS_RELATIVAS}")
+endif()
+
+install(FILES ${ORVAN_SONS} DESTINATION ${ORVAN_PASTA_DADOS}/som)
+install(FILES ${ORVAN_EMPACOTAMENTO}/gravacoes.txt DESTINATION ${ORVAN_PASTA_DADOS}/audios RENAME LEIAME.txt)
+foreach(idioma pt_BR es_AR en_GB)
+  install(DIRECTORY DESTINATION ${ORVAN_PASTA_DADOS}/audios/${idioma})
+endforeach()
+
+install(FILES ${ORVAN_EMPACOTAMENTO}/orvan.desktop ${ORVAN_EMPACOTAMENTO}/qtv.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${ORVAN_EMPACOTAMENTO}/icones/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+# Manual pages and the changelog go compressed (gzip -n: the same bytes at every build).
+find_program(ORVAN_GZIP gzip)
+if(NOT ORVAN_GZIP)
+  message(FATAL_ERROR "gzip is needed to install the manual pages")
+endif()
+configure_file(${ORVAN_EMPACOTAMENTO}/changelog.in ${CMAKE_BINARY_DIR}/pacote/changelog @ONLY)
+foreach(f ${ORVAN_EMPACOTAMENTO}/orvan.1 ${ORVAN_EMPACOTAMENTO}/qtv.1 ${CMAKE_BINARY_DIR}/pacote/changelog)
+  get_filename_component(nome ${f} NAME)
+  execute_process(COMMAND ${ORVAN_GZIP} -9nc ${f} OUTPUT_FILE ${CMAKE_BINARY_DIR}/pacote/${nome}.gz)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${f})
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/pacote/orvan.1.gz ${CMAKE_BINARY_DIR}/pacote/qtv.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${ORVAN_EMPACOTAMENTO}/copyright ${CMAKE_BINARY_DIR}/pacote/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# ---- the Debian package (CPack) ----
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME orvan)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "ORVAN")
+set(CPACK_PACKAGE_CONTACT "${ORVAN_MANTENEDOR}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVAN_MANTENEDOR}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vehicle-tracking desktop client and macro-group editor")
+# The synopsis is the summary above; CPack indents each line of this text and marks its empty lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "orvan is the desktop client of a vehicle-tracking and cargo-security service:
+live monitoring table and map, alerts, vehicle commands, configuration of the
+on-board equipment, drivers, users and rights, and reports. It talks to one
+central server.
+
+qtv edits the macro groups of keypad terminals as a graph and prints them.
+
+Both are in Portuguese, Argentine Spanish and British English.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the binaries link come from the binaries (dpkg-shlibdeps); what Qt loads as
+# plugins at run time does not show there: the cache's SQLite driver and the sound playback.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5sql5-sqlite, libqt5multimedia5-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+# Qt's own dialogs in the chosen language; the desktop's opener for the chat page and Google Earth.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, xdg-utils")
+set(CPACK_STRIP_FILES ON)
+# Folders as Debian has them (0755), whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
+include(CPack)
