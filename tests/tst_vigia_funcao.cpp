@@ -212,12 +212,15 @@ void tst_vigiaFuncao::frotaPeloTempoDoCTest_data()
     QTest::addColumn<QString>("vigiaQt");
     QTest::addColumn<QString>("ctest");
     QTest::addColumn<bool>("logado");
-    // Outside CTest under Qt's own watchdog of five minutes (less than the 300,048 ms a fleet of
-    // eight would need of it): no time-out to meet.
+    // Outside CTest under Qt's own watchdog of five minutes (less than the 300,048 ms a function
+    // that loads a fleet of eight takes at most): no time-out to meet.
     QTest::newRow("fora do CTest") << QString() << QStringLiteral("300000") << QString() << true;
-    // The fleet of eight needs 30,004.8 ms at a tenth of the bound; CTest leaves less than 20 s.
+    // CTest's shorter time-out of the programs under Xvfb leaves the login its 60,048 ms.
+    QTest::newRow("CTest de 300 s") << QString() << QString() << QStringLiteral("300") << true;
+    // The login of eight waits up to 15,012 ms at a quarter of the bound; CTest leaves at most
+    // 12.5 s (20 s less half a bound).
     QTest::newRow("CTest deixa menos que a frota pede")
-        << QStringLiteral("0.1") << QString() << QStringLiteral("20") << false;
+        << QStringLiteral("0.25") << QString() << QStringLiteral("20") << false;
 }
 
 void tst_vigiaFuncao::frotaPeloTempoDoCTest()
@@ -234,7 +237,7 @@ void tst_vigiaFuncao::frotaPeloTempoDoCTest()
         QCOMPARE(f.codigo, 0);
     } else {
         QVERIFY2(f.saida.contains(QStringLiteral("sessaoTeste: CTest leaves this program ")), qPrintable(f.saida));
-        QVERIFY2(f.saida.contains(QStringLiteral(" ms, less than a fleet of 8 vehicles needs (30004 ms)")),
+        QVERIFY2(f.saida.contains(QStringLiteral(" ms, less than a fleet of 8 vehicles needs (15012 ms)")),
                  qPrintable(f.saida));
         QCOMPARE(f.codigo, 1);
     }

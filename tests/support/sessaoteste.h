@@ -109,8 +109,9 @@ public:
 private:
     // Waits for the login to end; a failure says where the connections stood.
     bool aguardarLogado();
-    // Whether CTest leaves a function that loads this fleet time to fail with its own message
-    // (testsupport::prazoFuncaoNecessario), and gives the running row that time; logs why not.
+    // Whether CTest leaves the login of this fleet time to fail with its own message
+    // (prazoDaFrota), and gives the running row the time of a function that loads the fleet
+    // (testsupport::prazoFuncaoNecessario); logs why not.
     bool vigiaCobreFrota() const;
     opcoes m_opcoes;
     QTemporaryDir m_pasta;
