@@ -684,28 +684,40 @@ void tst_conexao::umaRegraSobUmPrompt()
 
     const QByteArray k = P::quadro('K', 0, 0, P::deHex("00"));
     bool aberta = false;
+    int leiturasNaAbertura = -1;
+    int quadrosNaAbertura = -1;
+    auto abrirCaixa = [&] {
+        aberta = true;
+        leiturasNaAbertura = tcpClient::leiturasAtivas();
+        quadrosNaAbertura = tcpClient::quadrosEmCurso();
+        naCaixa = true;
+        InterfaceUsuario::informacao(nullptr, QStringLiteral("Caixa"), QStringLiteral("aberta"));
+        naCaixa = false;
+    };
     QTimer passo;
-    connect(&passo, &QTimer::timeout, this, [&] {
-        const bool podeAbrir = noMeioDoQuadro ? tcpClient::quadrosEmCurso() > 0
-                                              : tcpClient::leiturasAtivas() > 0 && tcpClient::quadrosEmCurso() == 0;
-        if (podeAbrir) {
+    if (noMeioDoQuadro) {
+        // The header of a keep-alive: the reader waits for its last byte until the prompt has
+        // opened (a reader that waits runs the event loop: a timer sees it from inside).
+        connect(&passo, &QTimer::timeout, this, [&] {
+            if (tcpClient::quadrosEmCurso() == 0)
+                return;
             passo.stop();
-            aberta = true;
-            naCaixa = true;
-            InterfaceUsuario::informacao(nullptr, QStringLiteral("Caixa"), QStringLiteral("aberta"));
-            naCaixa = false;
-            if (noMeioDoQuadro)
-                principal.servidor.enviar(k.mid(5));
-        } else if (tcpClient::leiturasAtivas() == 0 && principal.servidor.ocioso()) {
-            if (noMeioDoQuadro)
-                principal.servidor.enviar(k.left(5));
-            else
-                principal.servidor.enviarAgrupado(QList<QByteArray>() << k << k << k << k << k << k << k << k);
-        }
-    });
-    passo.start(1);
+            abrirCaixa();
+            principal.servidor.enviar(k.mid(5));
+        });
+        principal.servidor.enviar(k.left(5));
+        passo.start(1);
+    } else {
+        // An acceptance and two keep-alives in one write: the acceptance's signal, queued, is
+        // delivered where the reader turns the event loop after that frame, before the next.
+        connect(
+            &principal.cmd, &comandos::comandoAceito, this, [&] { abrirCaixa(); }, Qt::QueuedConnection);
+        principal.servidor.enviarAgrupado({P::quadro('A', 11, 1, P::bloco({})), k, k});
+    }
     ESPERAR_VERDADE(aberta && perda.ocorreu && acao.ocorreu && tcpClient::leiturasAtivas() == 0);
     passo.stop();
+    QCOMPARE(leiturasNaAbertura, 1);
+    QCOMPARE(quadrosNaAbertura, noMeioDoQuadro ? 1 : 0);
     QCOMPARE(abertasNoQuadro, noMeioDoQuadro ? 1 : 0);
     QCOMPARE(perda.naCaixa, !noMeioDoQuadro);
     QCOMPARE(acao.naCaixa, !noMeioDoQuadro);
@@ -787,13 +799,23 @@ void tst_conexao::reconectarDuranteLeitura()
     QVERIFY(segundo.iniciar());
     QSignalSpy perdas(s.c.get(), &tcpClient::conexaoPerdida);
     QSignalSpy eventos(s.c.get(), &tcpClient::novoEvento);
-    s.servidor.enviarCortado(P::quadro('A', 0, 1, P::bloco({})), 2, 5000);
+    // The first two bytes of a reply, whose rest never comes: once the reader waits for it, the
+    // connection is made again from inside that wait.
+    s.servidor.enviar(P::quadro('A', 0, 1, P::bloco({})).left(2));
     bool reconectou = false;
-    QTimer::singleShot(100, s.c.get(), [&] {
+    int leiturasNaReconexao = -1;
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, s.c.get(), [&] {
+        if (tcpClient::quadrosEmCurso() == 0)
+            return;
+        passo.stop();
+        leiturasNaReconexao = tcpClient::leiturasAtivas();
         s.c->setServPorta(QStringLiteral("127.0.0.1"), segundo.porta());
         reconectou = s.c->conectar();
     });
+    passo.start(1);
     ESPERAR_VERDADE(reconectou);
+    QCOMPARE(leiturasNaReconexao, 1);
     QVERIFY(segundo.aguardarCliente());
     segundo.enviar(P::quadro('A', 0, 9, P::bloco({})));
     QVERIFY(eventos.wait(testsupport::prazoEspera())); // the stub's pop-up: the new frame was read whole

@@ -14,6 +14,7 @@
 #include "tcpclient.h"
 #include "testsupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <QtTest>
@@ -123,6 +124,16 @@ void tst_demonstracao_pedidos::cleanupTestCase()
     m_conf.reset();
 }
 
+namespace {
+QString codigos(const QList<quint16>& lista)
+{
+    QStringList l;
+    for (quint16 c : lista)
+        l << QString::number(c);
+    return l.join(QLatin1Char(' '));
+}
+} // namespace
+
 QString tst_demonstracao_pedidos::sondar(quint16 codigo, const std::function<void(tcpClient*, QObject*)>& pedir,
                                          bool ler, int pelaTemporaria)
 {
@@ -130,6 +141,15 @@ QString tst_demonstracao_pedidos::sondar(quint16 codigo, const std::function<voi
     servidorTeste& s = temporaria ? m_central->temporaria() : m_central->principal();
     tcpClient* c = temporaria ? m_temporaria.get() : m_principal.get();
     QSignalSpy inesperadas(c, &tcpClient::novoEvento);
+    // The codes of the frames the connection reads meanwhile, seen where its reader turns the event
+    // loop after each frame.
+    QList<quint16> lidos;
+    QObject marcas;
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &marcas, [&lidos, c] {
+        if (tcpClient::leiturasAtivas() > 0 && tcpClient::quadrosEmCurso() == 0
+            && (lidos.isEmpty() || lidos.last() != c->getComandoAtual()))
+            lidos << c->getComandoAtual();
+    });
     QSignalSpy aceitos(m_cmd.get(), &comandos::comandoAceito);
     QSignalSpy tickets(m_conf.get(), &cliConf::comandoRegistrado);
     const int caixas = m_caixas->mensagens.size();
@@ -191,6 +211,10 @@ QString tst_demonstracao_pedidos::sondar(quint16 codigo, const std::function<voi
     for (int i = caixas; i < m_caixas->mensagens.size(); ++i)
         if (m_caixas->mensagens.at(i).tipo == InterfaceUsuario::Tipo::Critico)
             falhas << QStringLiteral("caixa de erro \"%1\"").arg(m_caixas->mensagens.at(i).texto);
+    // The reply read is the row's own: a frame of its code was read (the central's answers carry
+    // the request's ticket, counted above). A frame of another code may be an earlier row's answer.
+    if (!lidos.contains(quint16(codigo)))
+        falhas << QStringLiteral("nenhum quadro lido com o código do pedido (lidos: %1)").arg(codigos(lidos));
     return falhas.join(QStringLiteral("; "));
 }
 

@@ -577,13 +577,25 @@ void tst_frmmain_ciclo::recusaDuranteLeituraDeOutraConexao()
     quadroTeste pedido;
     QVERIFY(p.aguardarQuadro('C', 5, &pedido));
     p.setFatia(1, 0);
-    p.enviar(P::quadro('A', 5, pedido.ticket, blocoVeiculos(grande)));
+    // All but the last byte: the reader waits in the middle of the frame until the refusal has
+    // been read.
+    const QByteArray resposta = P::quadro('A', 5, pedido.ticket, blocoVeiculos(grande));
+    p.enviar(resposta.left(resposta.size() - 1));
+    bool recusaLida = false;
+    int quadrosNaRecusa = -1;
+    connect(j->dispatcher(), &comandos::loginRecusado, j.get(), [&] {
+        if (recusaLida)
+            return;
+        recusaLida = true;
+        quadrosNaRecusa = tcpClient::quadrosEmCurso();
+        p.enviar(resposta.right(1));
+    });
     // Once the reader is in the middle of the frame, the events connection logs in and is refused.
     // (a reader that waits runs the event loop: a timer sees it from inside)
     QTimer vigia;
     bool disparado = false;
     connect(&vigia, &QTimer::timeout, [&] {
-        if (!disparado && tcpClient::leiturasAtivas() > 0) {
+        if (!disparado && tcpClient::quadrosEmCurso() > 0) {
             disparado = true;
             j->iniciarSegundaConexao();
         }
@@ -591,6 +603,8 @@ void tst_frmmain_ciclo::recusaDuranteLeituraDeOutraConexao()
     vigia.start(5);
     ESPERAR_VERDADE(!ui.mensagens.isEmpty());
     QVERIFY(disparado);
+    // The refusal was read inside the events connection's frame, above the request one's.
+    QCOMPARE(quadrosNaRecusa, 2);
     QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(ui.mensagens.at(0).texto, QStringLiteral("recusado"));
     QCOMPARE(linhas(m_conf, "veiculo"), 0);

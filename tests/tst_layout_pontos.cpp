@@ -2,11 +2,13 @@
 // window, the layout editor (browsing, composing, copying with keep-or-move, saving, deleting,
 // boarding) and the list picker.
 #include "cliconf.h"
+#include "comandos.h"
 #include "frmconfiggrupoponto.h"
 #include "frmlayoutponto.h"
 #include "frmselecaolistwidget.h"
 #include "gravadorinterface.h"
 #include "layoutspontosteste.h"
+#include "leiturasdeteste.h"
 #include "protocoloteste.h"
 #include "sdebug.h"
 #include "sessaoteste.h"
@@ -313,11 +315,27 @@ void tst_layoutPontos::nomesMalformados()
     const int antes = s.prompts().mensagens.size();
     QVERIFY(s.acionar(kAcaoNomes));
     QVERIFY(s.aguardarPedido(182, &q));
+    // The window's box is tied to the reply: it has opened once the readers have unwound after it
+    // (two turns after them, for the window's own action to have run first), not some time later.
+    const GravadorInterface::caixa erro{QStringLiteral("Configuração de Grupo de Ponto"),
+                                        QStringLiteral("Erro na recepção dos nomes dos grupos!")};
+    QObject contexto;
+    bool marcado = false;
+    QList<GravadorInterface::caixa> caixasNaMarca;
+    connect(s.janela()->dispatcher(), &comandos::getConfigGrupoPontoOk, &contexto, [&] {
+        leiturasDeTeste::depois(&contexto, [&] {
+            leiturasDeTeste::depois(&contexto, [&] {
+                marcado = true;
+                caixasNaMarca = s.prompts().caixasDesde(antes);
+            });
+        });
+    });
     s.responder(q, bloco);
+    ESPERAR_VERDADE(marcado);
+    QVERIFY2(caixasNaMarca.contains(erro), qPrintable(s.prompts().titulos().join(QLatin1Char('|'))));
     // Its one box, and the unexpected-reply pop-up only for a reply the handler could not read;
     // compared after the save that follows, so that a box that comes late is counted too.
-    QList<GravadorInterface::caixa> caixas{
-        {QStringLiteral("Configuração de Grupo de Ponto"), QStringLiteral("Erro na recepção dos nomes dos grupos!")}};
+    QList<GravadorInterface::caixa> caixas{erro};
     if (ilegivel)
         caixas << sessaoTeste::respostaInesperada();
     ESPERAR_VERDADE(s.prompts().mensagens.size() > antes);

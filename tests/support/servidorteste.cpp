@@ -95,6 +95,7 @@ void servidorTeste::setFatia(int bytes, int intervaloMs)
 
 void servidorTeste::enviar(const QByteArray& bytes)
 {
+    creditar(bytes);
     operacao op;
     op.bytes = bytes;
     enfileirar(op);
@@ -118,8 +119,10 @@ void servidorTeste::enviarRecusa(quint16 codigo, quint16 ticket, const QString& 
 void servidorTeste::enviarAgrupado(const QList<QByteArray>& quadros)
 {
     operacao op;
-    for (const QByteArray& q : quadros)
+    for (const QByteArray& q : quadros) {
+        creditar(q);
         op.bytes += q;
+    }
     op.inteiro = true;
     enfileirar(op);
 }
@@ -127,6 +130,7 @@ void servidorTeste::enviarAgrupado(const QList<QByteArray>& quadros)
 void servidorTeste::enviarCortado(const QByteArray& bytes, int corte, int msParada)
 {
     corte = qBound(0, corte, int(bytes.size()));
+    creditar(bytes);
     operacao primeira;
     primeira.bytes = bytes.left(corte);
     enfileirar(primeira);
@@ -156,11 +160,22 @@ bool servidorTeste::aguardarEnvio(int ms)
     return esperar([this] { return m_fila.isEmpty(); }, ms);
 }
 
+void servidorTeste::creditar(const QByteArray& quadro)
+{
+    if (m_respondendo < 0 || m_respondendo >= m_respostas.size() || quadro.size() < 5)
+        return;
+    // The header: type, code and ticket (little-endian). An event answers nothing.
+    const char tipo = quadro.at(0);
+    const quint16 codigo = quint16(quint8(quadro.at(1)) | (quint8(quadro.at(2)) << 8));
+    const quint16 ticket = quint16(quint8(quadro.at(3)) | (quint8(quadro.at(4)) << 8));
+    const quadroTeste& respondido = m_recebidos.at(m_respondendo);
+    if (tipo != 'E' && codigo == respondido.codigo && ticket == respondido.ticket)
+        ++m_respostas[m_respondendo];
+}
+
 void servidorTeste::enfileirar(const operacao& op)
 {
     ++m_envios;
-    if (m_respondendo >= 0 && m_respondendo < m_respostas.size())
-        ++m_respostas[m_respondendo];
     m_fila.enqueue(op);
     if (!m_relogio.isActive() && !m_parado)
         m_relogio.start(0);

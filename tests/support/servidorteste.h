@@ -80,9 +80,11 @@ public:
 
     // --- what the client sent ---
     const QList<quadroTeste>& recebidos() const { return m_recebidos; }
-    // How many sends were queued in answer to the frame at this index of recebidos(): those its
-    // script queued and those a handler of quadroRecebido queued while it handled that frame.
-    // A follow-up the client sends of its own is another frame, with answers of its own.
+    // How many answers were queued to the frame at this index of recebidos(): the sends queued
+    // while that frame was handled (by its script or a handler of quadroRecebido) that carry its
+    // code and ticket (a frame of another code or ticket, an event or a close answers nothing; a
+    // grouped send counts each of its frames). A follow-up the client sends of its own is another
+    // frame, with answers of its own.
     int respostasA(int indice) const { return m_respostas.value(indice); }
     void limparRecebidos();
     QByteArray brutoRecebido() const { return m_bruto; }
@@ -109,6 +111,9 @@ private:
     void novaConexao();
     void lerCliente();
     void enfileirar(const operacao& op);
+    // Counts the frame (whole, or its head) as an answer to the frame being handled when it
+    // carries that frame's code and ticket.
+    void creditar(const QByteArray& quadro);
     void passo();
 
     QTcpServer m_servidor;
@@ -126,7 +131,7 @@ private:
     QByteArray m_bruto;
     QList<quadroTeste> m_recebidos;
     QList<bool> m_tomados;
-    QList<int> m_respostas; // per frame of m_recebidos: the sends queued in answer to it
+    QList<int> m_respostas; // per frame of m_recebidos: the answers queued to it
     int m_respondendo = -1; // the index of the frame being answered, -1 outside its handling
 };
 

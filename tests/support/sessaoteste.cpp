@@ -93,16 +93,21 @@ bool sessaoTeste::relogar(bool configuracao)
 
 bool sessaoTeste::vigiaCobreFrota() const
 {
-    // A function that loads a large fleet needs a watchdog beyond the fleet's bound: else a wait
-    // that fails after a slow load meets the watchdog first and says nothing of what failed.
+    // The login waits up to the fleet's bound: CTest must leave it that time, so that a load that
+    // fails says so itself (what follows it, the watchdog names should CTest's time-out come first).
+    // The row gets the time of a function that loads the fleet from the watchdog.
     const int veiculos = m_frota.veiculos.size();
-    if (testsupport::prazoFuncaoEmVigor() >= testsupport::prazoFuncaoNecessario(veiculos))
+    const int necessario = prazoDaFrota();
+    const qint64 restante = testsupport::tempoRestante();
+    if (restante < 0 || restante >= necessario) {
+        testsupport::exigirDaLinha(testsupport::prazoFuncaoNecessario(veiculos));
         return true;
-    qWarning("%s", qPrintable(QStringLiteral("sessaoTeste: the function watchdog (%1 ms) is shorter than a fleet of "
-                                             "%2 vehicles needs (%3 ms)")
-                                  .arg(testsupport::prazoFuncaoEmVigor())
+    }
+    qWarning("%s", qPrintable(QStringLiteral("sessaoTeste: CTest leaves this program %1 ms, less than a fleet of %2 "
+                                             "vehicles needs (%3 ms)")
+                                  .arg(restante)
                                   .arg(veiculos)
-                                  .arg(testsupport::prazoFuncaoNecessario(veiculos))));
+                                  .arg(necessario)));
     return false;
 }
 

@@ -49,7 +49,7 @@ public:
     ~sessaoTeste();
 
     // Builds the main window, answers its login dialog and waits until the login completed. False,
-    // with no window, when the function watchdog is too short for the fleet's load.
+    // with no window, when CTest leaves too little time for the fleet's load.
     bool logar();
     // Builds the main window without waiting for the end of the login.
     void iniciar();
@@ -109,8 +109,9 @@ public:
 private:
     // Waits for the login to end; a failure says where the connections stood.
     bool aguardarLogado();
-    // Whether Qt's function watchdog leaves a function that loads this fleet time to fail with
-    // its own message (testsupport::prazoFuncaoNecessario); logs why not.
+    // Whether CTest leaves the login of this fleet time to fail with its own message
+    // (prazoDaFrota), and gives the running row the time of a function that loads the fleet
+    // (testsupport::prazoFuncaoNecessario); logs why not.
     bool vigiaCobreFrota() const;
     opcoes m_opcoes;
     QTemporaryDir m_pasta;

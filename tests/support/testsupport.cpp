@@ -1,13 +1,15 @@
 #include "testsupport.h"
 
+#include "vigiaexecucao.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtGlobal>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
-#include <limits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,21 +35,38 @@ int prazoEspera(int veiculos)
     return prazoEspera() + int(qint64(prazoEspera()) * qMax(veiculos, 0) / 10000);
 }
 
-int prazoFuncao()
+namespace {
+// Started as the support is loaded, before main(): the program's time, as CTest counts it.
+const QElapsedTimer g_inicio = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+}();
+} // namespace
+
+int prazoLinha()
 {
-#ifdef ORVAN_TEMPO_TESTE_S
-    const qint64 ctest = qint64(ORVAN_TEMPO_TESTE_S) * 1000;
-#else
-    const qint64 ctest = 0;
-#endif
-    return int(qMin<qint64>(qMax<qint64>(ctest, 10 * qint64(prazoEspera())), std::numeric_limits<int>::max()));
+    return 5 * prazoEspera();
 }
 
-int prazoFuncaoEmVigor()
+void exigirDaLinha(int ms)
+{
+    vigiaExecucao::exigir(ms);
+}
+
+qint64 prazoCTest()
 {
     bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
-    return ok && ms > 0 ? ms : 5 * 60 * 1000;
+    const int s = qEnvironmentVariableIntValue("ORVAN_TEMPO_CTEST", &ok);
+    return ok && s > 0 ? qint64(s) * 1000 : 0;
+}
+
+qint64 tempoRestante()
+{
+    const qint64 ctest = prazoCTest();
+    if (ctest <= 0)
+        return -1;
+    return qMax<qint64>(0, ctest - prazoEspera() / 2 - g_inicio.elapsed());
 }
 
 int prazoFuncaoNecessario(int veiculos)

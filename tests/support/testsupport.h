@@ -19,18 +19,24 @@ int prazoEspera();
 // The bound of a wait whose work grows with the fleet it handles (a login that loads it): the shared
 // bound, and a tenth of it more for each thousand vehicles.
 int prazoEspera(int veiculos);
-// Qt's watchdog of a test function (QTEST_FUNCTION_TIMEOUT, ms): no shorter than CTest's time-out of
-// the whole program, nor than ten shared bounds. Qt 5.15's watchdog may not see one data row end
-// and the next begin (it reads the change only when it wakes), so its time can run over several
-// rows: a watchdog shorter than CTest's time-out could stop a row that follows a long or failing
-// one before the row says what failed. CTest's time-out bounds the run as a whole instead.
-int prazoFuncao();
-// The watchdog Qt applies to the test functions of this run (ms): QTEST_FUNCTION_TIMEOUT as set,
-// or Qt's own five minutes.
-int prazoFuncaoEmVigor();
-// The shortest watchdog under which a test function that loads a fleet of this size still ends
-// with its own message: the fleet's bound and three shared bounds (a failed wait of Qt's QTRY_
-// macros takes three), plus one bound for the rest of the function.
+// The longest one data row of a test function runs before the test support's watchdog
+// (tests/support/vigiafuncao.cpp) names it, prints the test thread's stack and ends the program
+// (ms): five shared bounds, as Qt's own five minutes are to 60 s, or more when the row asked for
+// more (exigirDaLinha). A failed wait of the QTRY_ macros takes three bounds, so each failing row
+// still ends with its own message; the next row has its own time.
+int prazoLinha();
+// Gives the running data row at least ms from now before the watchdog ends it.
+void exigirDaLinha(int ms);
+// CTest's time-out of this program (ms), which tests/CMakeLists.txt passes in the environment
+// variable ORVAN_TEMPO_CTEST (s); 0 when the program does not run under CTest.
+qint64 prazoCTest();
+// How long this program may still run before the watchdog ends it ahead of CTest's time-out (ms):
+// CTest's time-out, less the time run so far and half a shared bound kept to say where the program
+// stands; -1 without a time-out (a bench, a harness, a run by hand).
+qint64 tempoRestante();
+// The time a test function that loads a fleet of this size needs to end with its own message: the
+// fleet's bound and three shared bounds (a failed wait of Qt's QTRY_ macros takes three), plus one
+// bound for the rest of the function.
 int prazoFuncaoNecessario(int veiculos);
 // Runs the event loop until the condition holds, under that bound (or ms when given); false when it
 // never held. For waits outside a test function's own macros (fixtures, helpers returning bool).
@@ -69,7 +75,7 @@ int erroEscritaSemEspera(const QString& fifo);
 
 // Waits until the condition holds, under the shared bound; fails the test otherwise.
 // Qt's QTRY_ macros look again for twice the bound before they fail, so a failed wait takes three
-// bounds: the function watchdog (prazoFuncao) is longer, and the failure keeps its message.
+// bounds: a row's time (prazoLinha) is longer, and the failure keeps its message.
 #define ESPERAR_VERDADE(condicao) QTRY_VERIFY_WITH_TIMEOUT((condicao), testsupport::prazoEspera())
 #define ESPERAR_VERDADE2(condicao, mensagem) QTRY_VERIFY2_WITH_TIMEOUT((condicao), (mensagem), testsupport::prazoEspera())
 #define ESPERAR_IGUAL(valor, esperado) QTRY_COMPARE_WITH_TIMEOUT((valor), (esperado), testsupport::prazoEspera())

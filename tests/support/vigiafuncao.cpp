@@ -1,9 +1,9 @@
-// Linked into every test program: Qt's watchdog of a test function (five minutes unless the
-// environment variable QTEST_FUNCTION_TIMEOUT says otherwise) is set at CTest's time-out or above
-// (testsupport::prazoFuncao), so every failing wait, in every data row, ends with its own message
-// before any watchdog stops the program. Set before the first test function starts; a value given
-// in the environment stands.
-#include "testsupport.h"
+// Linked into every test program: the test support's watchdog (vigiaExecucao) starts with the
+// application object. It gives each data row its own time and says, before CTest's time-out,
+// where the program stands; Qt's own function watchdog (QTEST_FUNCTION_TIMEOUT) is set beyond both
+// unless the environment gives it: it may carry its time over several rows, so it could stop a row
+// that follows failing ones before that row says what failed.
+#include "vigiaexecucao.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -11,12 +11,13 @@
 
 namespace {
 
-void escalarVigia()
+void iniciarVigia()
 {
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(testsupport::prazoFuncao()));
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 60 * 60 * 1000));
+    vigiaExecucao::iniciar();
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(escalarVigia)
+Q_COREAPP_STARTUP_FUNCTION(iniciarVigia)
