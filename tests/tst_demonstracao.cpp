@@ -1923,6 +1923,9 @@ struct amostraCadastro
     std::pair<const char*, const char*> tomada = {nullptr, nullptr};
     // The editor shows the record (what it loads once it runs has come); none, at once.
     std::function<bool(QDialog*)> editorPronto = nullptr;
+    // The detail request whose answer the save, unchanged, sends back (centralDemonstracao::
+    // detalheGuardado); 0: none compared.
+    quint16 detalhe = 0;
 };
 
 // The rows of the ZPT embedded-action editor's two lists (modules first).
@@ -2042,7 +2045,7 @@ QList<amostraCadastro> amostrasCadastros()
              return true;
          },
          "btnSalvar", "btnEditar", {nullptr, nullptr},
-         [](QDialog* d) { return linhasAcaoZpt(d).size() >= 2; }},
+         [](QDialog* d) { return linhasAcaoZpt(d).size() >= 2; }, 169},
         // Its texts come once it is chosen; the save asks whether to save ("&Sim").
         {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 352, 0,
          [](QWidget* w, int i, GravadorInterface& ui) {
@@ -2051,7 +2054,7 @@ QList<amostraCadastro> amostrasCadastros()
              ui.respostas.enqueue(QMessageBox::Yes);
              return testsupport::esperarAte([w] { return !textosPrv8(w).join(QString()).isEmpty(); });
          },
-         "Salvar"},
+         "Salvar", nullptr, {nullptr, nullptr}, nullptr, 354},
         {"actAcaoEmbarcada", "frmCadAcaoEmbarcada", "lstwAcaoEmbarcada", 86, 0,
          [](QWidget* w, int i, GravadorInterface&) {
              auto* j = qobject_cast<frmCadAcaoEmbarcada*>(w);
@@ -2128,6 +2131,8 @@ void tst_demonstracao::amostrasSalvasComoEstao()
         }
         const int caixas = ui.mensagens.size();
         const int enviados = contarPedidos(central, x.gravacao);
+        const QList<parametroTeste> guardado =
+            m_demo->detalheGuardado(x.detalhe, vista->model()->index(i, 0).data(Qt::UserRole).toUInt());
         auto* botao = janela->findChild<QPushButton*>(QLatin1String(x.editar ? x.editar : x.salvar));
         QVERIFY(botao);
         bool editou = false;
@@ -2149,6 +2154,26 @@ void tst_demonstracao::amostrasSalvasComoEstao()
             m_falhas << QStringLiteral("%1 \"%2\": nenhum editor").arg(QLatin1String(x.acao), texto);
         if (!esperar([&] { return contarPedidos(central, x.gravacao) > enviados; }))
             m_falhas << QStringLiteral("%1 \"%2\": nada enviado").arg(QLatin1String(x.acao), texto);
+        // Saved unchanged, the record goes back as the central keeps it.
+        const auto legivel = [](const QByteArray& v) {
+            return std::any_of(v.begin(), v.end(), [](char c) { return uchar(c) < 0x20 && c != '\r' && c != '\n'; })
+                       ? QString::fromLatin1("0x" + v.toHex())
+                       : QString::fromLatin1(v);
+        };
+        for (int k = central.recebidos().size() - 1;
+             !guardado.isEmpty() && contarPedidos(central, x.gravacao) > enviados && k >= 0; --k) {
+            const quadroTeste& q = central.recebidos().at(k);
+            if (q.tipo != 'C' || q.codigo != x.gravacao)
+                continue;
+            for (const parametroTeste& p : guardado)
+                if (!q.parametro(p.id) || q.parametro(p.id)->valor != p.valor)
+                    m_falhas << QStringLiteral("%1 \"%2\": enviou \"%3\" no valor %4, a central guarda \"%5\"")
+                                    .arg(QLatin1String(x.acao), texto,
+                                         q.parametro(p.id) ? legivel(q.parametro(p.id)->valor) : QString())
+                                    .arg(p.id)
+                                    .arg(legivel(p.valor));
+            break;
+        }
         barreira();
         QCoreApplication::processEvents();
         // The question a save asks is its own step; any other box tells what went wrong.

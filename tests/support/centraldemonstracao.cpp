@@ -1814,6 +1814,18 @@ QByteArray centralDemonstracao::textosRb64(quint32 id) const
     return layoutsTecladoTeste::blocoDetalheRb64(nome, textos);
 }
 
+QList<parametroTeste> centralDemonstracao::detalheGuardado(quint16 detalhe, quint32 id) const
+{
+    if (detalhe == 169)
+        return acaoZpt(id).mid(1);
+    if (detalhe != 354)
+        return {};
+    const auto salvo = m_detalhes.constFind(qMakePair(quint16(354), id));
+    if (salvo != m_detalhes.constEnd())
+        return {P::latin1(2, campoTexto(*salvo, 0))};
+    return id == kPrv8Amostra ? QList<parametroTeste>{P::latin1(2, QLatin1String(kTextosPrv8Amostra))} : QList<parametroTeste>();
+}
+
 quint32 centralDemonstracao::loginMotorista(quint32 id) const
 {
     for (const parametroTeste& p : m_detalhes.value(qMakePair(quint16(315), id)))

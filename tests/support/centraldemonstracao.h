@@ -52,6 +52,10 @@ public:
     const roteiroMapa& mapa() const { return m_mapa; }
     // The records a kept list answers now (each one's parameters), after the saves so far.
     QList<QList<parametroTeste>> registros(quint16 lista) const { return m_listas.value(lista); }
+    // What the detail request 'detalhe' answers now for record 'id', its fields named as the save
+    // request's values (a ZPT embedded action, 169: the values 1 to 5 of 166; a PRV8 layout's
+    // texts, 354: the value 2 of 352); empty for a record of neither.
+    QList<parametroTeste> detalheGuardado(quint16 detalhe, quint32 id) const;
     // The sample's places whose state, city and street hold what was typed (accents and case
     // aside); an empty field matches every place.
     static QList<objetosMapaTeste::enderecoTeste> enderecos(const QString& uf, const QString& cidade,
