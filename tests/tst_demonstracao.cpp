@@ -2055,6 +2055,20 @@ QList<amostraCadastro> amostrasCadastros()
              return testsupport::esperarAte([w] { return !textosPrv8(w).join(QString()).isEmpty(); });
          },
          "Salvar", nullptr, {nullptr, nullptr}, nullptr, 354},
+        // Its actions come once it is chosen; the save asks whether to change it ("&Sim").
+        {"actLayoutAcaoEmbarcadaZpt", "frmCadLayoutAcaoEmbarcadaKRX600", "lstwLayouts", 173, 0,
+         [](QWidget* w, int i, GravadorInterface& ui) {
+             auto* acoes = w->findChild<QListWidget*>(QStringLiteral("lstwAcoesEmbarcadas"));
+             if (!acoes || !escolherLinha(w, "lstwLayouts", i))
+                 return false;
+             ui.respostas.enqueue(QMessageBox::Yes);
+             return testsupport::esperarAte([acoes] { return acoes->count() > 0; });
+         },
+         "btnSalvar"},
+        // Edited in its pop-up.
+        {"actFrasesPersonalizadas", "frmCadFrase", "lstTitFrases", 447, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstTitFrases", i); }, "btnSalvar",
+         "btnEditar"},
         {"actAcaoEmbarcada", "frmCadAcaoEmbarcada", "lstwAcaoEmbarcada", 86, 0,
          [](QWidget* w, int i, GravadorInterface&) {
              auto* j = qobject_cast<frmCadAcaoEmbarcada*>(w);
