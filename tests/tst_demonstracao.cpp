@@ -65,6 +65,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimeZone>
+#include <QToolBox>
 #include <QTreeView>
 #include <QtTest>
 
@@ -1956,6 +1957,23 @@ bool escolherLinha(QWidget* w, const char* lista, int i)
     return true;
 }
 
+// Opens layout i of a point or ZPT area layout register for editing: true once a group's list
+// holds what the layout places.
+bool editarLayoutDeGrupos(QWidget* w, const char* lista, int i)
+{
+    auto* editar = w->findChild<QPushButton*>(QStringLiteral("btnEditar"));
+    if (!editar || !escolherLinha(w, lista, i))
+        return false;
+    editar->click();
+    return testsupport::esperarAte([w] {
+        for (QToolBox* t : w->findChildren<QToolBox*>())
+            for (QListWidget* l : t->findChildren<QListWidget*>())
+                if (l->count() > 0)
+                    return true;
+        return false;
+    });
+}
+
 QList<amostraCadastro> amostrasCadastros()
 {
     return {
@@ -2064,6 +2082,12 @@ QList<amostraCadastro> amostrasCadastros()
              ui.respostas.enqueue(QMessageBox::Yes);
              return testsupport::esperarAte([acoes] { return acoes->count() > 0; });
          },
+         "btnSalvar"},
+        // Edited: its points or areas come into the lists of their groups.
+        {"actLayoutPontos", "frmLayoutPonto", "lstwLayouts", 185, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return editarLayoutDeGrupos(w, "lstwLayouts", i); }, "btnSalvar"},
+        {"actLayoutAreasZpt", "frmLayoutAreasZpt", "lstwLayoutsAreasZpt", 231, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return editarLayoutDeGrupos(w, "lstwLayoutsAreasZpt", i); },
          "btnSalvar"},
         // Edited in its pop-up.
         {"actFrasesPersonalizadas", "frmCadFrase", "lstTitFrases", 447, 0,
