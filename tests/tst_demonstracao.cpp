@@ -113,6 +113,7 @@ private slots:
     void amostrasSalvasComoEstao_data();
     void amostrasSalvasComoEstao();
     void acaoZptReaberta();
+    void ausenciasSalvasComoEstao();
     void listasSeguemOsCadastros();
     void sairEEntrarDeNovo();
 
@@ -2282,6 +2283,75 @@ void tst_demonstracao::acaoZptReaberta()
     ui.respostasDialogo.clear();
     QCOMPARE(lidas, salvas);
     conferirPedidos(QStringLiteral("Ação embarcada ZPT"));
+    m_falhas << errosDesde(antes);
+    fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// Each absence the time-clock maintenance shows for the first driver, opened in its editor and saved
+// as it is, is taken: the editor shows its justification, no box, and the save goes to the central.
+void tst_demonstracao::ausenciasSalvasComoEstao()
+{
+    fecharJanelas();
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actManutencaoPonto"));
+    QVERIFY(a);
+    barreira();
+    const marco antes = marcar();
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    int vistas = 0;
+    // The editor of one absence: saved once it shows its justification.
+    const auto salvarAusencia = [&](const QString& texto) {
+        return [&, texto](QDialog* d) {
+            auto* tipo = d->findChild<QComboBox*>(QStringLiteral("cbAusencia"));
+            if (!esperar([&] { return tipo && tipo->currentIndex() > 0; }))
+                m_falhas << QStringLiteral("ausência \"%1\": o editor não mostra a justificativa").arg(texto);
+            if (auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOK")))
+                ok->click();
+            return d->result();
+        };
+    };
+    // The maintenance window runs inside its filter's confirmation.
+    std::function<int(QDialog*)> manutencao = [&](QDialog* janela) {
+        auto* lista = janela->findChild<QTableWidget*>(QStringLiteral("lstAusencia"));
+        auto* editar = janela->findChild<QPushButton*>(QStringLiteral("btnEditarAusencia"));
+        if (!lista || !editar || !esperar([&] { return lista->rowCount() > 0; }))
+            return int(QDialog::Rejected);
+        const int linhas = lista->rowCount();
+        for (int i = 0; i < linhas; ++i) {
+            esperar([&] { return lista->rowCount() == linhas; });
+            lista->clearSelection();
+            lista->setCurrentCell(i, 0);
+            lista->item(i, 0)->setSelected(true);
+            // Clicked, as a person chooses it: its buttons come on.
+            emit lista->itemClicked(lista->item(i, 0));
+            const QString texto = lista->item(i, 0)->text() + QLatin1Char(' ') + lista->item(i, 1)->text();
+            const int caixas = ui.mensagens.size();
+            const int enviados = contarPedidos(central, 434);
+            ui.respostasDialogo.enqueue(salvarAusencia(texto));
+            editar->click();
+            if (!esperar([&] { return contarPedidos(central, 434) > enviados; }))
+                m_falhas << QStringLiteral("ausência \"%1\": nada enviado").arg(texto);
+            barreira();
+            QCoreApplication::processEvents();
+            for (int k = caixas; k < ui.mensagens.size(); ++k)
+                m_falhas << QStringLiteral("ausência \"%1\": caixa \"%2\"").arg(texto, ui.mensagens.at(k).texto);
+            ++vistas;
+        }
+        return int(QDialog::Rejected);
+    };
+    ui.respostasDialogo.enqueue([&](QDialog* filtro) {
+        auto* motorista = filtro->findChild<QComboBox*>(QStringLiteral("cbMotorista"));
+        if (!esperar([&] { return motorista && motorista->findData(QStringLiteral("1")) > 0; }))
+            return int(QDialog::Rejected);
+        ui.respostasDialogo.enqueue(manutencao);
+        filtrarManutencao(filtro);
+        return int(QDialog::Rejected);
+    });
+    a->trigger();
+    ESPERAR_VERDADE(vistas > 0);
+    ui.respostasDialogo.clear();
+    conferirPedidos(QStringLiteral("Manutenção de Ponto"));
     m_falhas << errosDesde(antes);
     fecharJanelas();
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
