@@ -113,7 +113,7 @@ private slots:
     void amostrasSalvasComoEstao_data();
     void amostrasSalvasComoEstao();
     void acaoZptReaberta();
-    void ausenciasSalvasComoEstao();
+    void manutencaoPontoComoEsta();
     void listasSeguemOsCadastros();
     void sairEEntrarDeNovo();
 
@@ -2288,9 +2288,11 @@ void tst_demonstracao::acaoZptReaberta()
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
-// Each absence the time-clock maintenance shows for the first driver, opened in its editor and saved
-// as it is, is taken: the editor shows its justification, no box, and the save goes to the central.
-void tst_demonstracao::ausenciasSalvasComoEstao()
+// Each absence and each adjustment macro the time-clock maintenance shows for the first driver,
+// opened in its editor and saved as it is, is taken: the absence's editor shows its justification,
+// the macro's its type (a change of a macro takes a justification of its own, the first offered),
+// no box, and the save goes to the central.
+void tst_demonstracao::manutencaoPontoComoEsta()
 {
     fecharJanelas();
     QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actManutencaoPonto"));
@@ -2300,46 +2302,66 @@ void tst_demonstracao::ausenciasSalvasComoEstao()
     GravadorInterface& ui = m_sessao->prompts();
     servidorTeste& central = m_sessao->principal();
     int vistas = 0;
-    // The editor of one absence: saved once it shows its justification.
-    const auto salvarAusencia = [&](const QString& texto) {
-        return [&, texto](QDialog* d) {
-            auto* tipo = d->findChild<QComboBox*>(QStringLiteral("cbAusencia"));
-            if (!esperar([&] { return tipo && tipo->currentIndex() > 0; }))
-                m_falhas << QStringLiteral("ausência \"%1\": o editor não mostra a justificativa").arg(texto);
-            if (auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOK")))
-                ok->click();
-            return d->result();
-        };
-    };
-    // The maintenance window runs inside its filter's confirmation.
+    // Each list of the maintenance window: its edit button, the request a save sends, the editor's
+    // choice that must show the record (a combo past "Selecione...") and the one the person makes.
+    const struct
+    {
+        const char* lista;
+        const char* editar;
+        quint16 gravacao;
+        const char* mostrada;
+        const char* escolhida;
+        const char* salvar;
+    } listas[] = {{"lstAusencia", "btnEditarAusencia", 434, "cbAusencia", nullptr, "btnOK"},
+                  {"lstMascros", "btnEditar", 429, "cbTipoEvento", "cbJustificativa", "btnSalvar"}};
     std::function<int(QDialog*)> manutencao = [&](QDialog* janela) {
-        auto* lista = janela->findChild<QTableWidget*>(QStringLiteral("lstAusencia"));
-        auto* editar = janela->findChild<QPushButton*>(QStringLiteral("btnEditarAusencia"));
-        if (!lista || !editar || !esperar([&] { return lista->rowCount() > 0; }))
-            return int(QDialog::Rejected);
-        const int linhas = lista->rowCount();
-        for (int i = 0; i < linhas; ++i) {
-            esperar([&] { return lista->rowCount() == linhas; });
-            lista->clearSelection();
-            lista->setCurrentCell(i, 0);
-            lista->item(i, 0)->setSelected(true);
-            // Clicked, as a person chooses it: its buttons come on.
-            emit lista->itemClicked(lista->item(i, 0));
-            const QString texto = lista->item(i, 0)->text() + QLatin1Char(' ') + lista->item(i, 1)->text();
-            const int caixas = ui.mensagens.size();
-            const int enviados = contarPedidos(central, 434);
-            ui.respostasDialogo.enqueue(salvarAusencia(texto));
-            editar->click();
-            if (!esperar([&] { return contarPedidos(central, 434) > enviados; }))
-                m_falhas << QStringLiteral("ausência \"%1\": nada enviado").arg(texto);
-            barreira();
-            QCoreApplication::processEvents();
-            for (int k = caixas; k < ui.mensagens.size(); ++k)
-                m_falhas << QStringLiteral("ausência \"%1\": caixa \"%2\"").arg(texto, ui.mensagens.at(k).texto);
-            ++vistas;
+        for (const auto& x : listas) {
+            auto* lista = janela->findChild<QTableWidget*>(QLatin1String(x.lista));
+            auto* editar = janela->findChild<QPushButton*>(QLatin1String(x.editar));
+            if (!lista || !editar || !esperar([&] { return lista->rowCount() > 0; })) {
+                m_falhas << QStringLiteral("%1: vazia").arg(QLatin1String(x.lista));
+                continue;
+            }
+            const int linhas = lista->rowCount();
+            for (int i = 0; i < linhas; ++i) {
+                esperar([&] { return lista->rowCount() == linhas && lista->item(i, 0); });
+                // A separator row holds no record.
+                if (!lista->item(i, 0) || lista->item(i, 0)->data(Qt::UserRole).toInt() < 0)
+                    continue;
+                lista->clearSelection();
+                lista->setCurrentCell(i, 0);
+                lista->item(i, 0)->setSelected(true);
+                // Clicked, as a person chooses it: its buttons come on.
+                emit lista->itemClicked(lista->item(i, 0));
+                const QString texto = lista->item(i, 0)->text() + QLatin1Char(' ') + lista->item(i, 1)->text();
+                const int caixas = ui.mensagens.size();
+                const int enviados = contarPedidos(central, x.gravacao);
+                ui.respostasDialogo.enqueue([&](QDialog* d) {
+                    auto* mostrada = d->findChild<QComboBox*>(QLatin1String(x.mostrada));
+                    auto* escolhida = x.escolhida ? d->findChild<QComboBox*>(QLatin1String(x.escolhida)) : nullptr;
+                    if (!esperar([&] {
+                            return mostrada && mostrada->currentIndex() > 0 && (!x.escolhida || (escolhida && escolhida->count() > 1));
+                        }))
+                        m_falhas << QStringLiteral("\"%1\": o editor não mostra %2").arg(texto, QLatin1String(x.mostrada));
+                    if (escolhida)
+                        escolhida->setCurrentIndex(1);
+                    if (auto* ok = d->findChild<QPushButton*>(QLatin1String(x.salvar)))
+                        ok->click();
+                    return d->result();
+                });
+                editar->click();
+                if (!esperar([&] { return contarPedidos(central, x.gravacao) > enviados; }))
+                    m_falhas << QStringLiteral("\"%1\": nada enviado").arg(texto);
+                barreira();
+                QCoreApplication::processEvents();
+                for (int k = caixas; k < ui.mensagens.size(); ++k)
+                    m_falhas << QStringLiteral("\"%1\": caixa \"%2\"").arg(texto, ui.mensagens.at(k).texto);
+                ++vistas;
+            }
         }
         return int(QDialog::Rejected);
     };
+    // The maintenance window runs inside its filter's confirmation.
     ui.respostasDialogo.enqueue([&](QDialog* filtro) {
         auto* motorista = filtro->findChild<QComboBox*>(QStringLiteral("cbMotorista"));
         if (!esperar([&] { return motorista && motorista->findData(QStringLiteral("1")) > 0; }))

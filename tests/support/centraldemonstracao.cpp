@@ -1018,7 +1018,19 @@ void centralDemonstracao::roteirizarCadastros()
             grupos << P::bloco({P::u32(0, g.id), P::latin1(1, QString::fromUtf8(g.nome)), P::u32(2, g.id == 5 ? 1 : 0)});
         s.roteiro('C', 443, {servidorTeste::ack(cargaTeste::blocoArrays(grupos))});
     }
-    s.roteiro('C', 362, {servidorTeste::ack(amostrasTeste::blocoTiposMacro())});
+    {
+        // The types of driving time, named as the time-clock macros of that type (the adjustment
+        // editor shows a macro's type by its name).
+        const struct
+        {
+            int id;
+            const char* nome;
+        } tiposTempo[] = {{1, "Início de jornada"}, {2, "Refeição"}, {3, "Direção"}, {4, "Espera"}, {7, "Fim de jornada"}};
+        QList<QByteArray> tipos;
+        for (const auto& t : tiposTempo)
+            tipos << P::bloco({P::latin1(0, QString::number(t.id)), P::latin1(1, QString::fromUtf8(t.nome))});
+        s.roteiro('C', 362, {servidorTeste::ack(cargaTeste::blocoArrays(tipos))});
+    }
     // The alert registers of every device line: one alert each, over devices the fleet's
     // device list types for it, linked to the first of the line's vehicles (by its place in the
     // fleet).
