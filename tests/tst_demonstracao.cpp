@@ -24,6 +24,8 @@
 #include "frmlog.h"
 #include "frmrelatorio.h"
 #include "layoutspontosteste.h"
+#include "layoutstecladoteste.h"
+#include "sframeeventoitemacaozpt.h"
 #include "frmrelatoriomotoristasembarcados.h"
 #include "frmrelatorioacaoembarcadazpt.h"
 #include "graphicslinhapontos.h"
@@ -62,6 +64,8 @@
 #include <QTreeWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimeZone>
+#include <QToolBox>
 #include <QTreeView>
 #include <QtTest>
 
@@ -108,6 +112,8 @@ private slots:
     void atualizacaoSemRegistro();
     void amostrasSalvasComoEstao_data();
     void amostrasSalvasComoEstao();
+    void acaoZptReaberta();
+    void manutencaoPontoComoEsta();
     void listasSeguemOsCadastros();
     void sairEEntrarDeNovo();
 
@@ -724,29 +730,87 @@ void tst_demonstracao::regraAtiva()
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
-// The ZPT embedded actions boarded on a vehicle, asked as its menu's entry asks: the viewer tells
-// the state of the last boarding and its date as the central gives them.
+namespace {
+
+// The day in the central's zone.
+QString hojeNaCentral()
+{
+    return QDateTime::currentDateTime()
+        .toTimeZone(QTimeZone(centralDemonstracao::fuso().toLatin1()))
+        .toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The texts of a list widget.
+QStringList textosDaLista(const QListWidget* l)
+{
+    QStringList r;
+    for (int i = 0; l && i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+} // namespace
+
+// The ZPT embedded actions and the drivers boarded on a vehicle, asked as its menu's entries ask:
+// each viewer tells the state of the last boarding and its date as the central gives them. A
+// boarding asked now is pending since today, with what it boarded: the layout's actions, the
+// drivers with the keypad login the drivers register gives them.
 void tst_demonstracao::statusDoEmbarque()
 {
     fecharJanelas();
-    // The request the entry sends (the sample's vehicles in the monitoring table are not of the
-    // lines whose menu offers it).
+    const marco antes = marcar();
+    // The requests the entries send (the sample's vehicles in the monitoring table are not of the
+    // lines whose menu offers them).
     tabelaMonitor* tabela = m_sessao->janela()->tabela();
-    emit tabela->getLayoutAcaoEmbarcadaAtualKRX600(tabela, m_sessao->frota().veiculos.first().veioid);
-    frmRelatorioAcaoEmbarcadaZpt* visor = nullptr;
-    ESPERAR_VERDADE([&] {
-        for (QWidget* w : janelasVisiveis())
-            if (auto* v = qobject_cast<frmRelatorioAcaoEmbarcadaZpt*>(w))
-                visor = v;
-        return visor != nullptr;
-    }());
+    tcpClient* t = m_sessao->janela()->principal();
+    const QList<cargaTeste::veiculo>& frota = m_sessao->frota().veiculos;
+    auto* visor = m_sessao->janela()->janela<frmRelatorioAcaoEmbarcadaZpt>();
+    QVERIFY(visor);
     auto* status = visor->findChild<QLabel*>(QStringLiteral("lblStatusEmbarqueAcoesZPT"));
-    QVERIFY(status);
-    const QString executado =
-        QCoreApplication::translate("apoioJanelas", "Executado em %1").arg(QStringLiteral("01/02/2026 08:00:00"));
-    QVERIFY2(status->text().contains(executado), qPrintable(status->text()));
+    auto* acoes = visor->findChild<QListWidget*>(QStringLiteral("lstwAcoesEmbarcadas"));
+    QVERIFY(status && acoes);
+    // What the viewer shows for a vehicle once it shows this status and these actions.
+    const auto verZpt = [&](quint32 veiculo, const QString& esperado, const QStringList& nomes) {
+        visor->hide();
+        status->clear();
+        emit tabela->getLayoutAcaoEmbarcadaAtualKRX600(tabela, veiculo);
+        if (!esperar([&] { return visor->isVisible() && status->text().contains(esperado) && textosDaLista(acoes) == nomes; }))
+            m_falhas << QStringLiteral("ações ZPT embarcadas: \"%1\" [%2], esperado \"%3\" [%4]")
+                            .arg(status->text(), textosDaLista(acoes).join(QLatin1Char(',')), esperado,
+                                 nomes.join(QLatin1Char(',')));
+        visor->hide();
+    };
+    const QString pendente = QCoreApplication::translate("apoioJanelas", "Pendente desde %1");
+    // The sample's boarding.
+    verZpt(frota.first().veioid,
+           QCoreApplication::translate("apoioJanelas", "Executado em %1").arg(QStringLiteral("01/02/2026 08:00:00")),
+           {QStringLiteral("Bloqueio noturno")});
+    // A layout boarded now: its two actions, pending since today.
+    const quint32 veiculo = frota.at(3).veioid;
+    const QString hoje = hojeNaCentral();
+    t->embarcarLayoutAcaoEmbarcadaKRX600(visor, veiculo, 6);
+    verZpt(veiculo, pendente.arg(hoje), {QStringLiteral("Bloqueio noturno"), QStringLiteral("Aviso de porta")});
+    // Drivers boarded now: pending since today, each with the login of the drivers' list.
+    t->associarMotoristasVeiculo(m_sessao->janela(), veiculo, {1});
+    tabela->recuperaRelatorioMotoristasEmbarcados(veiculo);
+    QStringList linha;
+    QString estado;
+    const bool motoristas = esperar([&] {
+        for (QWidget* w : janelasVisiveis())
+            if (auto* r = qobject_cast<frmRelatorioMotoristasEmbarcados*>(w)) {
+                linha.clear();
+                for (int c = 0; r->tblwMotoristas->rowCount() > 0 && c < r->tblwMotoristas->columnCount(); ++c)
+                    linha << (r->tblwMotoristas->item(0, c) ? r->tblwMotoristas->item(0, c)->text() : QString());
+                estado = r->lblStatusEmbarque->text();
+            }
+        return linha.contains(QStringLiteral("Ana Souza")) && linha.contains(QStringLiteral("101"))
+               && estado.contains(QCoreApplication::translate("frmRelatorioMotoristasEmbarcados", "Pendente desde %1").arg(hoje));
+    });
+    if (!motoristas)
+        m_falhas << QStringLiteral("motoristas embarcados: \"%1\" [%2]").arg(estado, linha.join(QLatin1Char(',')));
     conferirPedidos(QStringLiteral("Ação embarcada ZPT do veículo"));
     fecharJanelas();
+    m_falhas << errosDesde(antes);
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
@@ -981,7 +1045,7 @@ QList<gravacaoCadastro> gravacoesCadastro()
       << gravacaoCadastro{"nova ação embarcada ZPT", "actAcaoEmbarcadaZpt", 168, QStringLiteral("Aviso de patio"),
                           [](tcpClient* t, QObject* j) {
                               t->insAcaoEmbarcadaKRX600(j, 0, QStringLiteral("Aviso de patio"), 30,
-                                                        QStringLiteral("502 < 90"), QStringLiteral("21 O 1"));
+                                                        QStringLiteral("556 @ 1 0"), QStringLiteral("621 K 1 0"));
                           }}
       << gravacaoCadastro{"novo layout de ação embarcada ZPT", "actLayoutAcaoEmbarcadaZpt", 175,
                           QStringLiteral("Madrugada"),
@@ -1002,7 +1066,7 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           }}
       << gravacaoCadastro{"novo layout PRV8", "actLayoutMacroPrv8", 353, QStringLiteral("Coleta noturna"),
                           [](tcpClient* t, QObject* j) {
-                              t->atualizarTecladoPRV8(j, 0, QStringLiteral("Coleta noturna"), QString());
+                              t->atualizarTecladoPRV8(j, 0, QStringLiteral("Coleta noturna"), QStringLiteral("1 1 Coleta"));
                           }}
       << gravacaoCadastro{"nova macro RB72", "actMacrosRb72", 363, QStringLiteral("Descarga noturna"),
                           [](tcpClient* t, QObject* j) {
@@ -1859,7 +1923,29 @@ struct amostraCadastro
     const char* editar = nullptr;
     // The box that tells the save was taken (its title, in the register's context), not counted.
     std::pair<const char*, const char*> tomada = {nullptr, nullptr};
+    // The editor shows the record (what it loads once it runs has come); none, at once.
+    std::function<bool(QDialog*)> editorPronto = nullptr;
+    // The detail request whose answer the save, unchanged, sends back (centralDemonstracao::
+    // detalheGuardado); 0: none compared.
+    quint16 detalhe = 0;
 };
+
+// The rows of the ZPT embedded-action editor's two lists (modules first).
+QList<sFrameEventoItemAcaoZpt*> linhasAcaoZpt(const QWidget* editor)
+{
+    return editor->findChildren<sFrameEventoItemAcaoZpt*>();
+}
+
+// A PRV8 layout's twenty texts as its register shows them.
+QStringList textosPrv8(const QWidget* w)
+{
+    QStringList r;
+    for (int t = 0; t < 5; ++t)
+        for (int m = 1; m <= 4; ++m)
+            if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("F%1_%2").arg(t).arg(m)))
+                r << e->text();
+    return r;
+}
 
 // Chooses row i of the window's list widget of this name.
 bool escolherLinha(QWidget* w, const char* lista, int i)
@@ -1870,6 +1956,23 @@ bool escolherLinha(QWidget* w, const char* lista, int i)
     l->setCurrentRow(i);
     l->item(i)->setSelected(true);
     return true;
+}
+
+// Opens layout i of a point or ZPT area layout register for editing: true once a group's list
+// holds what the layout places.
+bool editarLayoutDeGrupos(QWidget* w, const char* lista, int i)
+{
+    auto* editar = w->findChild<QPushButton*>(QStringLiteral("btnEditar"));
+    if (!editar || !escolherLinha(w, lista, i))
+        return false;
+    editar->click();
+    return testsupport::esperarAte([w] {
+        for (QToolBox* t : w->findChildren<QToolBox*>())
+            for (QListWidget* l : t->findChildren<QListWidget*>())
+                if (l->count() > 0)
+                    return true;
+        return false;
+    });
 }
 
 QList<amostraCadastro> amostrasCadastros()
@@ -1951,6 +2054,46 @@ QList<amostraCadastro> amostrasCadastros()
              });
          },
          "btnSalvar"},
+        // Edited, each asks whether it is changed ("&Sim"); the editor loads the action once the
+        // point-group names came, and then holds at least one row in each list.
+        {"actAcaoEmbarcadaZpt", "frmCadAcaoEmbarcadaKRX600", "lstwAcoes", 166, 0,
+         [](QWidget* w, int i, GravadorInterface& ui) {
+             if (!escolherLinha(w, "lstwAcoes", i))
+                 return false;
+             ui.respostas.enqueue(QMessageBox::Yes);
+             return true;
+         },
+         "btnSalvar", "btnEditar", {nullptr, nullptr},
+         [](QDialog* d) { return linhasAcaoZpt(d).size() >= 2; }, 169},
+        // Its texts come once it is chosen; the save asks whether to save ("&Sim").
+        {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 352, 0,
+         [](QWidget* w, int i, GravadorInterface& ui) {
+             if (!escolherLinha(w, "ListaLayouts", i))
+                 return false;
+             ui.respostas.enqueue(QMessageBox::Yes);
+             return testsupport::esperarAte([w] { return !textosPrv8(w).join(QString()).isEmpty(); });
+         },
+         "Salvar", nullptr, {nullptr, nullptr}, nullptr, 354},
+        // Its actions come once it is chosen; the save asks whether to change it ("&Sim").
+        {"actLayoutAcaoEmbarcadaZpt", "frmCadLayoutAcaoEmbarcadaKRX600", "lstwLayouts", 173, 0,
+         [](QWidget* w, int i, GravadorInterface& ui) {
+             auto* acoes = w->findChild<QListWidget*>(QStringLiteral("lstwAcoesEmbarcadas"));
+             if (!acoes || !escolherLinha(w, "lstwLayouts", i))
+                 return false;
+             ui.respostas.enqueue(QMessageBox::Yes);
+             return testsupport::esperarAte([acoes] { return acoes->count() > 0; });
+         },
+         "btnSalvar"},
+        // Edited: its points or areas come into the lists of their groups.
+        {"actLayoutPontos", "frmLayoutPonto", "lstwLayouts", 185, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return editarLayoutDeGrupos(w, "lstwLayouts", i); }, "btnSalvar"},
+        {"actLayoutAreasZpt", "frmLayoutAreasZpt", "lstwLayoutsAreasZpt", 231, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return editarLayoutDeGrupos(w, "lstwLayoutsAreasZpt", i); },
+         "btnSalvar"},
+        // Edited in its pop-up.
+        {"actFrasesPersonalizadas", "frmCadFrase", "lstTitFrases", 447, 0,
+         [](QWidget* w, int i, GravadorInterface&) { return escolherLinha(w, "lstTitFrases", i); }, "btnSalvar",
+         "btnEditar"},
         {"actAcaoEmbarcada", "frmCadAcaoEmbarcada", "lstwAcaoEmbarcada", 86, 0,
          [](QWidget* w, int i, GravadorInterface&) {
              auto* j = qobject_cast<frmCadAcaoEmbarcada*>(w);
@@ -2027,12 +2170,16 @@ void tst_demonstracao::amostrasSalvasComoEstao()
         }
         const int caixas = ui.mensagens.size();
         const int enviados = contarPedidos(central, x.gravacao);
+        const QList<parametroTeste> guardado =
+            m_demo->detalheGuardado(x.detalhe, vista->model()->index(i, 0).data(Qt::UserRole).toUInt());
         auto* botao = janela->findChild<QPushButton*>(QLatin1String(x.editar ? x.editar : x.salvar));
         QVERIFY(botao);
         bool editou = false;
         if (x.editar)
             ui.respostasDialogo.enqueue([&](QDialog* d) {
                 editou = true;
+                if (x.editorPronto && !esperar([&] { return x.editorPronto(d); }))
+                    m_falhas << QStringLiteral("%1 \"%2\": o editor não carregou").arg(QLatin1String(x.acao), texto);
                 if (auto* b = d->findChild<QPushButton*>(QLatin1String(x.salvar)))
                     b->click();
                 return d->result();
@@ -2046,13 +2193,187 @@ void tst_demonstracao::amostrasSalvasComoEstao()
             m_falhas << QStringLiteral("%1 \"%2\": nenhum editor").arg(QLatin1String(x.acao), texto);
         if (!esperar([&] { return contarPedidos(central, x.gravacao) > enviados; }))
             m_falhas << QStringLiteral("%1 \"%2\": nada enviado").arg(QLatin1String(x.acao), texto);
+        // Saved unchanged, the record goes back as the central keeps it.
+        const auto legivel = [](const QByteArray& v) {
+            return std::any_of(v.begin(), v.end(), [](char c) { return uchar(c) < 0x20 && c != '\r' && c != '\n'; })
+                       ? QString::fromLatin1("0x" + v.toHex())
+                       : QString::fromLatin1(v);
+        };
+        for (int k = central.recebidos().size() - 1;
+             !guardado.isEmpty() && contarPedidos(central, x.gravacao) > enviados && k >= 0; --k) {
+            const quadroTeste& q = central.recebidos().at(k);
+            if (q.tipo != 'C' || q.codigo != x.gravacao)
+                continue;
+            for (const parametroTeste& p : guardado)
+                if (!q.parametro(p.id) || q.parametro(p.id)->valor != p.valor)
+                    m_falhas << QStringLiteral("%1 \"%2\": enviou \"%3\" no valor %4, a central guarda \"%5\"")
+                                    .arg(QLatin1String(x.acao), texto,
+                                         q.parametro(p.id) ? legivel(q.parametro(p.id)->valor) : QString())
+                                    .arg(p.id)
+                                    .arg(legivel(p.valor));
+            break;
+        }
         barreira();
         QCoreApplication::processEvents();
+        // The question a save asks is its own step; any other box tells what went wrong.
         for (int k = caixas; k < ui.mensagens.size(); ++k)
-            if (!x.tomada.first || ui.mensagens.at(k).titulo != QCoreApplication::translate(x.tomada.first, x.tomada.second))
+            if (ui.mensagens.at(k).tipo != InterfaceUsuario::Tipo::Pergunta
+                && (!x.tomada.first || ui.mensagens.at(k).titulo != QCoreApplication::translate(x.tomada.first, x.tomada.second)))
                 m_falhas << QStringLiteral("%1 \"%2\": caixa \"%3\"").arg(QLatin1String(x.acao), texto, ui.mensagens.at(k).texto);
     }
     conferirPedidos(QString::fromLatin1(x.acao));
+    m_falhas << errosDesde(antes);
+    fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// A ZPT embedded action made in its editor with a module row and an actuation row comes back in the
+// editor, opened again from its register, with the same choices in its rows.
+void tst_demonstracao::acaoZptReaberta()
+{
+    fecharJanelas();
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actAcaoEmbarcadaZpt"));
+    QVERIFY(a);
+    if (!oferecida(a))
+        QSKIP("the sample's fleet has no vehicle of this register: the menu does not offer it");
+    barreira();
+    const marco antes = marcar();
+    a->trigger();
+    QWidget* janela = janelaAberta("frmCadAcaoEmbarcadaKRX600");
+    QVERIFY(janela);
+    auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstwAcoes"));
+    QVERIFY(lista);
+    GravadorInterface& ui = m_sessao->prompts();
+    const QString nome = QStringLiteral("Painel desligado");
+    // Each row's chosen entries, as its two combos show them.
+    const auto escolhas = [](const QWidget* editor) {
+        QStringList r;
+        for (sFrameEventoItemAcaoZpt* l : linhasAcaoZpt(editor))
+            r << l->cboTipo()->currentText() + QStringLiteral(" / ") + l->cboOperador()->currentText();
+        return r;
+    };
+    QStringList salvas, lidas;
+    ui.respostasDialogo.enqueue([&](QDialog* d) {
+        if (!esperar([&] { return linhasAcaoZpt(d).size() >= 2; }))
+            return int(QDialog::Rejected);
+        d->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(nome);
+        // The first module and the first actuation offered, each on its second value.
+        for (sFrameEventoItemAcaoZpt* l : linhasAcaoZpt(d)) {
+            l->cboTipo()->setCurrentIndex(1);
+            emit l->cboTipo()->activated(1);
+            l->cboOperador()->setCurrentIndex(qMin(1, l->cboOperador()->count() - 1));
+        }
+        salvas = escolhas(d);
+        d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        return d->result();
+    });
+    janela->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+    // The register reads its list again after the save: the action is chosen and opened.
+    int linha = -1;
+    ESPERAR_VERDADE((linha = textosDaLista(lista).indexOf(nome)) >= 0);
+    QCOMPARE(salvas.size(), 2);
+    ui.respostasDialogo.enqueue([&](QDialog* d) {
+        if (esperar([&] { return linhasAcaoZpt(d).size() >= 2 && d->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->text() == nome; }))
+            lidas = escolhas(d);
+        return int(QDialog::Rejected);
+    });
+    lista->setCurrentRow(linha);
+    janela->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+    ESPERAR_VERDADE(!lidas.isEmpty());
+    ui.respostasDialogo.clear();
+    QCOMPARE(lidas, salvas);
+    conferirPedidos(QStringLiteral("Ação embarcada ZPT"));
+    m_falhas << errosDesde(antes);
+    fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// Each absence and each adjustment macro the time-clock maintenance shows for the first driver,
+// opened in its editor and saved as it is, is taken: the absence's editor shows its justification,
+// the macro's its type (a change of a macro takes a justification of its own, the first offered),
+// no box, and the save goes to the central.
+void tst_demonstracao::manutencaoPontoComoEsta()
+{
+    fecharJanelas();
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actManutencaoPonto"));
+    QVERIFY(a);
+    barreira();
+    const marco antes = marcar();
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    int vistas = 0;
+    // Each list of the maintenance window: its edit button, the request a save sends, the editor's
+    // choice that must show the record (a combo past "Selecione...") and the one the person makes.
+    const struct
+    {
+        const char* lista;
+        const char* editar;
+        quint16 gravacao;
+        const char* mostrada;
+        const char* escolhida;
+        const char* salvar;
+    } listas[] = {{"lstAusencia", "btnEditarAusencia", 434, "cbAusencia", nullptr, "btnOK"},
+                  {"lstMascros", "btnEditar", 429, "cbTipoEvento", "cbJustificativa", "btnSalvar"}};
+    std::function<int(QDialog*)> manutencao = [&](QDialog* janela) {
+        for (const auto& x : listas) {
+            auto* lista = janela->findChild<QTableWidget*>(QLatin1String(x.lista));
+            auto* editar = janela->findChild<QPushButton*>(QLatin1String(x.editar));
+            if (!lista || !editar || !esperar([&] { return lista->rowCount() > 0; })) {
+                m_falhas << QStringLiteral("%1: vazia").arg(QLatin1String(x.lista));
+                continue;
+            }
+            const int linhas = lista->rowCount();
+            for (int i = 0; i < linhas; ++i) {
+                esperar([&] { return lista->rowCount() == linhas && lista->item(i, 0); });
+                // A separator row holds no record.
+                if (!lista->item(i, 0) || lista->item(i, 0)->data(Qt::UserRole).toInt() < 0)
+                    continue;
+                lista->clearSelection();
+                lista->setCurrentCell(i, 0);
+                lista->item(i, 0)->setSelected(true);
+                // Clicked, as a person chooses it: its buttons come on.
+                emit lista->itemClicked(lista->item(i, 0));
+                const QString texto = lista->item(i, 0)->text() + QLatin1Char(' ') + lista->item(i, 1)->text();
+                const int caixas = ui.mensagens.size();
+                const int enviados = contarPedidos(central, x.gravacao);
+                ui.respostasDialogo.enqueue([&](QDialog* d) {
+                    auto* mostrada = d->findChild<QComboBox*>(QLatin1String(x.mostrada));
+                    auto* escolhida = x.escolhida ? d->findChild<QComboBox*>(QLatin1String(x.escolhida)) : nullptr;
+                    if (!esperar([&] {
+                            return mostrada && mostrada->currentIndex() > 0 && (!x.escolhida || (escolhida && escolhida->count() > 1));
+                        }))
+                        m_falhas << QStringLiteral("\"%1\": o editor não mostra %2").arg(texto, QLatin1String(x.mostrada));
+                    if (escolhida)
+                        escolhida->setCurrentIndex(1);
+                    if (auto* ok = d->findChild<QPushButton*>(QLatin1String(x.salvar)))
+                        ok->click();
+                    return d->result();
+                });
+                editar->click();
+                if (!esperar([&] { return contarPedidos(central, x.gravacao) > enviados; }))
+                    m_falhas << QStringLiteral("\"%1\": nada enviado").arg(texto);
+                barreira();
+                QCoreApplication::processEvents();
+                for (int k = caixas; k < ui.mensagens.size(); ++k)
+                    m_falhas << QStringLiteral("\"%1\": caixa \"%2\"").arg(texto, ui.mensagens.at(k).texto);
+                ++vistas;
+            }
+        }
+        return int(QDialog::Rejected);
+    };
+    // The maintenance window runs inside its filter's confirmation.
+    ui.respostasDialogo.enqueue([&](QDialog* filtro) {
+        auto* motorista = filtro->findChild<QComboBox*>(QStringLiteral("cbMotorista"));
+        if (!esperar([&] { return motorista && motorista->findData(QStringLiteral("1")) > 0; }))
+            return int(QDialog::Rejected);
+        ui.respostasDialogo.enqueue(manutencao);
+        filtrarManutencao(filtro);
+        return int(QDialog::Rejected);
+    });
+    a->trigger();
+    ESPERAR_VERDADE(vistas > 0);
+    ui.respostasDialogo.clear();
+    conferirPedidos(QStringLiteral("Manutenção de Ponto"));
     m_falhas << errosDesde(antes);
     fecharJanelas();
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
@@ -2097,8 +2418,10 @@ bool tst_demonstracao::verEm(const char* acao, const std::function<void(QWidget*
 
 // A save in one register reaches the lists of another that show its records: the vehicle groups
 // of the Logins register (a new group offered, a renamed one by its new name, a deleted one
-// nowhere, nor among the groups a login was given), and the logins of the IP-restriction profiles
-// (a new login listed, a deleted one gone).
+// nowhere, nor among the groups a login was given), the logins of the IP-restriction profiles
+// (a new login listed, a deleted one gone), what is boarded on a vehicle (the embedded action, the
+// RB64 keypad layout, the drivers) by its new name, a ZPT embedded action's description (the one
+// asked for, by its new name), and the author of a record saved now (the session's login).
 void tst_demonstracao::listasSeguemOsCadastros()
 {
     fecharJanelas();
@@ -2184,19 +2507,79 @@ void tst_demonstracao::listasSeguemOsCadastros()
         });
     if (!ok)
         m_falhas << QStringLiteral("logins do perfil: [%1]").arg(logins.join(QLatin1Char(',')));
-    // The embedded action boarded on a vehicle, told in a pop-up by the name its register gives it now.
+    // The embedded action and the RB64 keypad layout boarded on a vehicle, told in a pop-up by the
+    // name their registers give them now.
+    const auto contado = [this](const QString& nome) {
+        return esperar([&] {
+            for (const QString& p : m_sessao->janela()->popupsPendentes())
+                if (p.contains(nome))
+                    return true;
+            for (const InterfaceUsuario::Mensagem& m : m_sessao->prompts().mensagens)
+                if (m.texto.contains(nome))
+                    return true;
+            return false;
+        });
+    };
     t->getAcaoEmbarcadaAtual(j, frota.first().veioid);
-    const bool atual = esperar([&] {
-        for (const QString& p : m_sessao->janela()->popupsPendentes())
-            if (p.contains(QStringLiteral("Abertura da porta traseira")))
-                return true;
-        for (const InterfaceUsuario::Mensagem& m : m_sessao->prompts().mensagens)
-            if (m.texto.contains(QStringLiteral("Abertura da porta traseira")))
-                return true;
-        return false;
-    });
-    if (!atual)
+    if (!contado(QStringLiteral("Abertura da porta traseira")))
         m_falhas << QStringLiteral("ação embarcada atual: sem o nome novo");
+    const QStringList textos = layoutsTecladoTeste::textosRb64Exemplo();
+    t->atualizarLayoutTeclado(j, 8, QStringLiteral("Padrao noturno"), textos.mid(0, 15), textos.mid(15, 15), textos.mid(30, 5));
+    t->getLayoutAtual(j, frota.first().veioid);
+    if (!contado(QStringLiteral("Padrao noturno")))
+        m_falhas << QStringLiteral("layout de teclado atual: sem o nome novo");
+    // A ZPT embedded action's description: of the action asked for, by the name its register gives it now.
+    auto* visor = j->janela<frmRelatorioAcaoEmbarcadaZpt>();
+    QVERIFY(visor);
+    for (const auto& acao : {qMakePair(32u, QStringLiteral("Aviso de porta")), qMakePair(31u, QStringLiteral("Bloqueio da madrugada"))}) {
+        QString descricao;
+        m_sessao->prompts().respostasDialogo.enqueue([&descricao](QDialog* d) {
+            if (auto* texto = d->findChild<QTextEdit*>(QStringLiteral("txtDescricao")))
+                descricao = texto->toPlainText();
+            return int(QDialog::Rejected);
+        });
+        t->getAcaoEmbarcadaAtualKRX600(visor, frota.first().veioid, acao.first);
+        if (!esperar([&] { return descricao.contains(acao.second); }))
+            m_falhas << QStringLiteral("descrição da ação ZPT %1: \"%2\"").arg(acao.first).arg(descricao);
+        m_sessao->prompts().respostasDialogo.clear();
+    }
+    // A sample driver's editor: its group as the driver-group binding lists it, its keypad login as
+    // the boarding lists give it.
+    {
+        fecharJanelas();
+        QAction* motoristas = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actMotorista"));
+        QVERIFY(motoristas);
+        motoristas->trigger();
+        QWidget* cadastro = janelaAberta("frmCadMotorista");
+        QVERIFY(cadastro);
+        auto* l = cadastro->findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
+        QVERIFY(l);
+        ESPERAR_VERDADE(textosDaLista(l).contains(QStringLiteral("Ana Souza")));
+        QString grupo, login;
+        bool aberto = false;
+        m_sessao->prompts().respostasDialogo.enqueue([&](QDialog* d) {
+            aberto = true;
+            auto* g = d->findChild<QComboBox*>(QStringLiteral("cmbGrupo"));
+            auto* k = d->findChild<QLineEdit*>(QStringLiteral("ledtLogin"));
+            esperar([&] { return g && k && g->currentText() == QLatin1String("Norte Turno A") && k->text() == QLatin1String("101"); });
+            grupo = g ? g->currentText() : QString();
+            login = k ? k->text() : QString();
+            return int(QDialog::Rejected);
+        });
+        escolherLinha(cadastro, "lstwMotoristas", textosDaLista(l).indexOf(QStringLiteral("Ana Souza")));
+        cadastro->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        if (!esperar([&] { return aberto; }) || grupo != QLatin1String("Norte Turno A") || login != QLatin1String("101"))
+            m_falhas << QStringLiteral("motorista Ana Souza: grupo \"%1\", login \"%2\"").arg(grupo, login);
+        m_sessao->prompts().respostasDialogo.clear();
+        fecharJanelas();
+    }
+    // An embedded action saved now is shown as the session's login's.
+    const QString autor = j->getConf()->getLogin() + QStringLiteral(": Abertura da porta traseira");
+    if (!verEm("actAcaoEmbarcada", nullptr, [&](QWidget* w) {
+            auto* l = w->findChild<QListWidget*>(QStringLiteral("lstwAcaoEmbarcada"));
+            return l && textosDaLista(l).contains(autor);
+        }))
+        m_falhas << QStringLiteral("ação embarcada: sem \"%1\"").arg(autor);
     // The vehicle's boarded drivers, by the name the drivers register gives them now.
     j->tabela()->recuperaRelatorioMotoristasEmbarcados(frota.first().veioid);
     const bool embarcado = esperar([&] {

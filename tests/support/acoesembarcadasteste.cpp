@@ -94,11 +94,15 @@ QStringList nomesGrupos()
     return n;
 }
 
+QList<acao> exemplos()
+{
+    return {{31, QStringLiteral("Bloqueio noturno"), 30, QStringLiteral("556 @ 2 0 567 U 1320 0"), QStringLiteral("621 K 1 0")},
+            {32, QStringLiteral("Aviso de porta"), 10, QStringLiteral("572 Z 3 0"), QStringLiteral("640 Z 2 0")}};
+}
+
 void roteirizar(servidorTeste& s)
 {
-    const QList<acao> acoes{{31, QStringLiteral("Bloqueio noturno"), 30, QStringLiteral("556 @ 2 0 567 U 1320 0"),
-                             QStringLiteral("621 K 1 0")},
-                            {32, QStringLiteral("Aviso de porta"), 10, QString(), QStringLiteral("640 Z 2 0")}};
+    const QList<acao> acoes = exemplos();
     s.roteiro('C', 168, {servidorTeste::ack(blocoAcoes(acoes))});
     s.roteiro('C', 169, {servidorTeste::ack(blocoDetalhe(acoes))});
     s.roteiro('C', 166, {servidorTeste::ack(P::bloco({P::u32(0, 900)}))});

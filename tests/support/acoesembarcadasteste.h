@@ -36,6 +36,10 @@ QByteArray blocoAudios(const QList<QPair<quint16, QString>>& audios);
 QByteArray blocoNomesGrupos(const QStringList& nomes);
 // The fifteen point-group names of the examples.
 QStringList nomesGrupos();
+// The examples' actions, each with the items its editor shows: "Bloqueio noturno" (leaving an
+// operation after 22:00 logs the driver off) and "Aviso de porta" (the doors' safe mode changing
+// sounds the buzzer).
+QList<acao> exemplos();
 
 // Scripts the development server: a few actions, drivers, layouts, audio messages and the
 // point-group names; a saved action gets id 900.

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QTcpSocket>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <iterator>
@@ -265,6 +266,23 @@ QList<quint16> mesmoEspaco(quint16 lista)
     return {lista};
 }
 
+// The lists whose records name the login that saved them last, and that field: the general
+// embedded actions, the QLTR, AVL and PRV8 layouts, the reference points and the alerts.
+int campoAutor(quint16 lista)
+{
+    switch (lista) {
+    case 88:
+    case 99:
+    case 117:
+    case 353:
+        return 2;
+    case 41:
+        return 10;
+    default:
+        return std::find(std::begin(kListasAlertas), std::end(kListasAlertas), lista) != std::end(kListasAlertas) ? 3 : -1;
+    }
+}
+
 const QList<gravacao>& tabelaGravacoes()
 {
     using R = respostaGravacao;
@@ -338,13 +356,17 @@ const QList<gravacao>& tabelaGravacoes()
         // embedded actions and their layouts.
         r << comDetalhe(salvar(86, 88, 0, R::ID, {{1, 1}}), 89, faixa(1, 13, 0)) << excluir(87, 88, 0);
         r << salvar(127, 129, 0, R::ID, {{1, 1}, {2, 2}}) << excluir(128, 129, 0);
-        r << salvar(166, 168, 0, R::ID, {{1, 1}}) << excluir(167, 168, 0);
-        r << salvar(173, 175, 0, R::VAZIO, {{1, 1}}) << excluir(174, 175, 0);
+        // A ZPT embedded action's detail keeps what its editor sent: name, time and both item texts.
+        r << comDetalhe(salvar(166, 168, 0, R::ID, {{1, 1}}), 169, faixa(1, 5, 1))
+          << comDetalhe(excluir(167, 168, 0), 169, {});
+        r << comDetalhe(salvar(173, 175, 0, R::VAZIO, {{1, 1}}), 177, {{2, 0}})
+          << comDetalhe(excluir(174, 175, 0), 177, {});
         // Keypad layouts of the QLTR, AVL, RB64, PRV8 and RB72 terminals.
         r << salvar(97, 99, 0, R::ID, {{1, 1}}) << excluir(98, 99, 0);
         r << salvar(115, 117, 0, R::ID, {{1, 1}}) << excluir(116, 117, 0);
-        r << salvar(52, 54, 0, R::ID, {{1, 1}}) << excluir(53, 54, 0);
-        r << salvar(352, 353, 0, R::ID, {{1, 1}}) << excluir(355, 353, 0);
+        r << comDetalhe(salvar(52, 54, 0, R::ID, {{1, 1}}), 55, faixa(1, 36, 0)) << comDetalhe(excluir(53, 54, 0), 55, {});
+        // A PRV8 layout's texts are kept as its register sent them.
+        r << comDetalhe(salvar(352, 353, 0, R::ID, {{1, 1}}), 354, {{2, 0}}) << comDetalhe(excluir(355, 353, 0), 354, {});
         r << salvar(136, 138, 0, R::ID, {{1, 1}}) << excluir(137, 138, 0);
         // RB72 macros: name, form and macro text.
         r << salvar(132, kListaMacrosRb72, 0, R::ID, faixa(1, 3, 1)) << excluir(133, kListaMacrosRb72, 0);
@@ -534,16 +556,11 @@ QList<QList<parametroTeste>> registrosDaLista(quint16 lista, const QByteArray& c
     return corpo.size() < 4 ? QList<QList<parametroTeste>>() : registrosDoBloco(corpo.left(1) + corpo.mid(4));
 }
 
-// The answer of a list holding these records (the boarded drivers by the names given).
-QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas, const QHash<quint32, QString>& nomes);
-
-QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros,
-                       const QHash<quint32, QString>& nomesMotoristas = {})
+// The answer of a list holding these records.
+QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& registros)
 {
     if (deUmRegistro(lista))
         return P::bloco(registros.value(0));
-    if (lista == kListaMotoristasEmbarcados)
-        return blocoEmbarcados(registros, nomesMotoristas);
     if (lista == kListaMacrosRb72) {
         QList<macrosRb72Teste::macro> macros;
         for (const QList<parametroTeste>& r : registros)
@@ -786,6 +803,15 @@ void centralDemonstracao::roteirizar()
     layoutsTecladoTeste::roteirizar(s, {{5, QStringLiteral("Rota Sul"), QStringLiteral("operador")}},
                                     {{8, QStringLiteral("Padrao"), QString()}},
                                     {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
+    // A keypad layout's texts as its register saved them last (RB64: 55, PRV8: 354).
+    for (quint16 codigo : {55, 354})
+        s.roteiro('C', codigo, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == 354)
+            s.enviarQuadro('A', 354, q.ticket, textosPrv8(quint32(q.numero(0))));
+        else if (q.tipo == 'C' && q.codigo == 55)
+            s.enviarQuadro('A', 55, q.ticket, textosRb64(quint32(q.numero(0))));
+    });
     qltrTeste::roteirizar(s, {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()}});
     const QList<QPair<quint32, QString>> pontosDoGrupo{{502, QStringLiteral("Cliente Norte")},
                                                        {503, QStringLiteral("Posto Rodovia")}};
@@ -838,35 +864,23 @@ const struct
     quint32 id;
     const char* nome;
 } kGruposMotoristas[] = {{5, "Norte Turno A"}, {6, "Sul Turno B"}};
+// The logins of the client company: the first is the administrator's (the program's default
+// name for it), the one login whose settings show the IP-restriction profiles.
 const struct
 {
     quint32 id;
     const char* login;
     const char* nome;
-} kLogins[] = {{5, "ana", "Ana Souza"}, {6, "bruno", "Bruno Lima"}, {7, "carla", "Carla Dias"}, {8, "daniel", "Daniel Rocha"}};
+} kLogins[] = {{4, "zvk", "Administrador"}, {5, "ana", "Ana Souza"},        {6, "bruno", "Bruno Lima"},
+               {7, "carla", "Carla Dias"},     {8, "daniel", "Daniel Rocha"}};
 
-QByteArray gruposMotoristas()
+// The driver groups, of the client whose head office the sample's drivers work at.
+QByteArray gruposMotoristas(quint32 cliente)
 {
     QList<amostrasTeste::grupoMotoristas> r;
     for (const auto& g : kGruposMotoristas)
-        r << amostrasTeste::grupoMotoristas{g.id, g.nome, 1, 0};
+        r << amostrasTeste::grupoMotoristas{g.id, g.nome, cliente, 0};
     return amostrasTeste::blocoGruposMotoristas(r);
-}
-
-// The drivers boarded on a vehicle as the central answers them: boarded on the sample's day, each
-// with the keypad login and the name the drivers register gives it; none, a vehicle never boarded.
-QByteArray blocoEmbarcados(const QList<QList<parametroTeste>>& motoristas, const QHash<quint32, QString>& nomes)
-{
-    if (motoristas.isEmpty())
-        return P::bloco({});
-    QList<QByteArray> registros{P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026"))})};
-    for (const QList<parametroTeste>& r : motoristas) {
-        const quint32 id = quint32(campoNumerico(r, 0));
-        QString nome = nomes.value(id, QStringLiteral("Motorista %1").arg(id));
-        registros << P::bloco({P::u32(0, id), P::u32(1, 1000 + id), P::latin1(2, nome),
-                               P::latin1(3, QStringLiteral("Transportes")), P::latin1(4, QString())});
-    }
-    return cargaTeste::blocoArrays(registros);
 }
 
 QList<stTempoDirecaoRegra> regras()
@@ -902,7 +916,7 @@ void centralDemonstracao::roteirizarCadastros()
         if (q.tipo == 'C' && q.codigo == 317)
             s.enviarQuadro('A', 317, q.ticket, motoristasCadastrados());
     });
-    s.roteiro('C', 207, {servidorTeste::ack(gruposMotoristas())});
+    s.roteiro('C', 207, {servidorTeste::ack(gruposMotoristas(m_frota.clientes.value(0).first))});
     s.roteiro('C', 440, {servidorTeste::ack(cargaTeste::blocoArrays(membros))});
     const QByteArray foto = amostrasTeste::fotoMotorista();
     // A driver's details: the sample's, with what the editor saved since.
@@ -914,12 +928,20 @@ void centralDemonstracao::roteirizarCadastros()
         for (const motorista& m : kMotoristas)
             if (m.id == quint32(q.numero(0)))
                 nome = QString::fromUtf8(m.nome);
-        // Each sample driver works at the first client's head office (a branch the editor offers).
+        // Each sample driver works at the first client's head office (a branch the editor offers),
+        // in the group the group register binds it to, with the keypad login the boarding lists give.
         QByteArray base = amostrasTeste::detalheMotorista(nome, foto);
         QList<parametroTeste> campos;
         const int tamanho = P::lerBloco(base, 0, &campos);
         if (tamanho >= 0) {
+            const quint32 id = quint32(q.numero(0));
+            quint32 grupo = 0;
+            for (const QList<parametroTeste>& m : m_listas.value(440))
+                if (campoNumerico(m, 0) == id)
+                    grupo = quint32(campoNumerico(m, 1));
             definir(campos, P::u32(9, 1));
+            definir(campos, P::u32(10, grupo));
+            definir(campos, P::u32(12, 100 + id));
             base = P::bloco(campos) + base.mid(tamanho);
         }
         s.enviarQuadro('A', 315, q.ticket, detalhe(315, quint32(q.numero(0)), base));
@@ -996,7 +1018,19 @@ void centralDemonstracao::roteirizarCadastros()
             grupos << P::bloco({P::u32(0, g.id), P::latin1(1, QString::fromUtf8(g.nome)), P::u32(2, g.id == 5 ? 1 : 0)});
         s.roteiro('C', 443, {servidorTeste::ack(cargaTeste::blocoArrays(grupos))});
     }
-    s.roteiro('C', 362, {servidorTeste::ack(amostrasTeste::blocoTiposMacro())});
+    {
+        // The types of driving time, named as the time-clock macros of that type (the adjustment
+        // editor shows a macro's type by its name).
+        const struct
+        {
+            int id;
+            const char* nome;
+        } tiposTempo[] = {{1, "Início de jornada"}, {2, "Refeição"}, {3, "Direção"}, {4, "Espera"}, {7, "Fim de jornada"}};
+        QList<QByteArray> tipos;
+        for (const auto& t : tiposTempo)
+            tipos << P::bloco({P::latin1(0, QString::number(t.id)), P::latin1(1, QString::fromUtf8(t.nome))});
+        s.roteiro('C', 362, {servidorTeste::ack(cargaTeste::blocoArrays(tipos))});
+    }
     // The alert registers of every device line: one alert each, over devices the fleet's
     // device list types for it, linked to the first of the line's vehicles (by its place in the
     // fleet).
@@ -1052,13 +1086,16 @@ void centralDemonstracao::roteirizarCadastros()
         if (q.tipo != 'C' || q.codigo != 177)
             return;
         QList<QByteArray> detalhe;
-        for (quint32 layout : {5u, 6u})
-            for (quint32 acao : {31u, 32u}) {
-                const QString nome = nomeAcaoZpt(acao);
-                if ((layout == 6u || acao == 31u) && !nome.isEmpty())
-                    detalhe << P::bloco({P::u32(0, layout), P::u32(1, acao), P::latin1(2, nome), P::u8(3, 0),
-                                         P::latin1(4, QString()), P::latin1(5, QString()), P::u16(6, 30)});
+        for (const QList<parametroTeste>& l : m_listas.value(175)) {
+            const quint32 layout = quint32(campoNumerico(l, 0));
+            for (quint32 acao : acoesDoLayoutZpt(layout)) {
+                const QList<parametroTeste> a = acaoZpt(acao);
+                if (!a.isEmpty())
+                    detalhe << P::bloco({P::u32(0, layout), P::u32(1, acao), P::latin1(2, campoTexto(a, 1)), P::u8(3, 0),
+                                         P::latin1(4, campoTexto(a, 3)), P::latin1(5, campoTexto(a, 4)),
+                                         P::u16(6, quint16(campoNumerico(a, 5)))});
             }
+        }
         s.enviarQuadro('A', 177, q.ticket, cargaTeste::blocoArrays(detalhe));
     });
     // The ZPT points boarded on the equipment, the branches of the fleet's clients, the vehicle
@@ -1074,10 +1111,9 @@ void centralDemonstracao::roteirizarCadastros()
             filiais << P::bloco({P::u32(0, id++), P::latin1(1, QStringLiteral("Matriz %1").arg(c.second)), P::u32(2, c.first)});
         s.roteiro('C', 206, {servidorTeste::ack(cargaTeste::blocoArrays(filiais))});
     }
-    s.roteiro('C', 401, {servidorTeste::ack(cargaTeste::blocoArrays(
-                            {P::bloco({P::u32(0, 71), P::utf8(1, QStringLiteral("GRÃOS"))}),
-                             P::bloco({P::u32(0, 72), P::utf8(1, QStringLiteral("FRIGORÍFICOS"))})}))});
-    s.roteiro('C', 402, {servidorTeste::ack(cargaTeste::blocoArrays({P::bloco({P::u32(0, 70), P::utf8(1, QStringLiteral("LEITE"))})}))});
+    // Every login sees the vehicle group LEITE until its groups are saved (401 and 402 answer from
+    // the vehicle-group register).
+    m_listas.insert(402, {{P::u32(0, 70)}});
     // A vehicle's notes: the same two for every vehicle; the Movira notifications asked at once
     // (none, as those not yet concluded); the vehicles of the panic-test report (none in a test).
     s.roteiro('C', 58, {servidorTeste::ack(cargaTeste::blocoArrays(
@@ -1088,12 +1124,20 @@ void centralDemonstracao::roteirizarCadastros()
                                       P::latin1(2, QStringLiteral("bruno"))})}))});
     s.roteiro('C', 377, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     s.roteiro('C', 346, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
-    // What is boarded on a vehicle now, the same for every vehicle: keypad layout "Rota Sul", point
-    // group "Clientes Zona Sul", embedded action "Abertura de bau", ZPT action "Bloqueio noturno"
-    // (its boarding executed, 'E', on 01/02/2026 at 08:00, its layout with that action), no AVL
-    // layout, the point layout
-    // "Entregas Sul" with its client, and no route sheet.
-    s.roteiro('C', 64, {servidorTeste::ack(P::bloco({P::u32(0, 5), P::latin1(1, QStringLiteral("Rota Sul"))}))});
+    // What is boarded on a vehicle now, the same for every vehicle until a boarding changes it:
+    // RB64 keypad layout "Padrao", point group "Clientes Zona Sul", embedded action "Abertura de
+    // bau", the ZPT action layout "Frota urbana" with "Bloqueio noturno" (its boarding executed,
+    // 'E', on 01/02/2026 at 08:00), no AVL layout, the point layout "Entregas Sul" with its client,
+    // and no route sheet. A boarding asked since is pending from the moment it was asked.
+    s.roteiro('C', 64, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == 64)
+            s.enviarQuadro('A', 64, q.ticket, layoutTecladoAtual(quint32(q.numero(0))));
+        else if (q.tipo == 'C')
+            embarcar(q);
+        else if (q.tipo == 'L')
+            m_login = q.texto(1);
+    });
     s.roteiro('C', 82, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Clientes Zona Sul"))}))});
     // The embedded action boarded: the general register's first, by the name it keeps now.
     s.roteiro('C', 90, {});
@@ -1106,18 +1150,20 @@ void centralDemonstracao::roteirizarCadastros()
                 nome = campoTexto(a, 1);
         s.enviarQuadro('A', 90, q.ticket, P::bloco({P::u32(0, 0), P::latin1(1, nome)}));
     });
-    s.roteiro('C', 170, {servidorTeste::ack(P::bloco({P::latin1(
-                            0, QStringLiteral("<html><body><b>Bloqueio noturno</b><br>Tempo: 30</body></html>"))}))});
-    s.roteiro('C', 176, {});
+    // A ZPT embedded action: its detail, its description, and those of the layout on a vehicle.
+    for (quint16 codigo : {169, 170, 176})
+        s.roteiro('C', codigo, {});
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
-        if (q.tipo != 'C' || q.codigo != 176)
+        if (q.tipo != 'C')
             return;
-        const QString nome = nomeAcaoZpt(31);
-        s.enviarQuadro('A', 176, q.ticket,
-                       cargaTeste::blocoArrays(
-                           {P::bloco({P::u8(0, 'E'), P::latin1(1, QStringLiteral("01/02/2026 08:00:00"))}),
-                            P::bloco({P::latin1(0, QStringLiteral("1")), P::u32(1, 31),
-                                      P::latin1(2, nome.isEmpty() ? QStringLiteral("Bloqueio noturno") : nome)})}));
+        if (q.codigo == 169) {
+            const QList<parametroTeste> a = acaoZpt(quint32(q.numero(0)));
+            s.enviarQuadro('A', 169, q.ticket, cargaTeste::blocoArrays(a.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{P::bloco(a)}));
+        } else if (q.codigo == 170) {
+            s.enviarQuadro('A', 170, q.ticket, descricaoAcaoZpt(quint32(q.numero(1))));
+        } else if (q.codigo == 176) {
+            s.enviarQuadro('A', 176, q.ticket, acoesZptEmbarcadas(quint32(q.numero(0))));
+        }
     });
     s.roteiro('C', 121, {servidorTeste::ack(P::bloco({}))});
     s.roteiro('C', 218, {servidorTeste::ack(cargaTeste::blocoArrays(
@@ -1368,9 +1414,10 @@ void centralDemonstracao::roteirizarGravacoes()
         seguirLogins();
         if (q.codigo == 401 || q.codigo == 402)
             s.enviarQuadro('A', q.codigo, q.ticket, corpoDaLista(q.codigo, gruposDoLogin(q.codigo, quint32(q.numero(0)))));
+        else if (q.codigo == kListaMotoristasEmbarcados)
+            s.enviarQuadro('A', q.codigo, q.ticket, motoristasEmbarcados(quint32(q.numero(0))));
         else if (porPai(q.codigo))
-            s.enviarQuadro('A', q.codigo, q.ticket,
-                           corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0))), nomesMotoristas()));
+            s.enviarQuadro('A', q.codigo, q.ticket, corpoDaLista(q.codigo, registrosDoPai(q.codigo, quint32(q.numero(0)))));
         if (const listaFiltrada* f = filtrada(q.codigo))
             s.enviarQuadro('A', q.codigo, q.ticket,
                            corpoDaLista(q.codigo, filtrados(*f, m_listas.value(f->base), quint32(q.numero(0)))));
@@ -1474,6 +1521,8 @@ void centralDemonstracao::gravar(const quadroTeste& pedido)
                         c.registro += desvio;
                         definir(registro, valor(c, *v));
                     }
+                if (campoAutor(g->lista) >= 0 && !m_login.isEmpty())
+                    definir(registro, P::latin1(campoAutor(g->lista), m_login));
                 gravado = registro;
                 if (g->evento)
                     m_central.eventos().enviarEvento(g->evento, m_ticket++, P::bloco(registro));
@@ -1666,12 +1715,187 @@ QString centralDemonstracao::nomeAcaoZpt(quint32 id) const
     return QString();
 }
 
+namespace {
+
+// The central's moment, as it dates a boarding.
+QString agora()
+{
+    return QDateTime::currentDateTime()
+        .toTimeZone(QTimeZone(centralDemonstracao::fuso().toLatin1()))
+        .toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+// What the sample boarded on every vehicle: the RB64 layout, the ZPT action layout and when.
+constexpr quint32 kTecladoAmostra = 8;
+constexpr quint32 kLayoutZptAmostra = 5;
+const char kEmbarqueAmostra[] = "01/02/2026 08:00:00";
+// The sample's PRV8 layout and its texts, as its register writes them.
+constexpr quint32 kPrv8Amostra = 7;
+const char kTextosPrv8Amostra[] = "1 1 Sim\r\n1 2 Em^viagem\r\n3 1 Parada^longa";
+
+} // namespace
+
+QList<quint32> centralDemonstracao::acoesDoLayoutZpt(quint32 layout) const
+{
+    const auto salvo = m_detalhes.constFind(qMakePair(quint16(177), layout));
+    if (salvo == m_detalhes.constEnd())
+        return layout == 5 ? QList<quint32>{31} : layout == 6 ? QList<quint32>{31, 32} : QList<quint32>();
+    QList<quint32> r;
+    for (const QString& id : campoTexto(*salvo, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        r << id.toUInt();
+    return r;
+}
+
+QList<parametroTeste> centralDemonstracao::acaoZpt(quint32 id) const
+{
+    const QList<QList<parametroTeste>> lista = m_listas.value(168);
+    const auto registro = std::find_if(lista.begin(), lista.end(),
+                                       [id](const QList<parametroTeste>& a) { return campoNumerico(a, 0) == id; });
+    if (registro == lista.end())
+        return {};
+    acoesEmbarcadasTeste::acao amostra{id, QString()};
+    for (const acoesEmbarcadasTeste::acao& a : acoesEmbarcadasTeste::exemplos())
+        if (a.id == id)
+            amostra = a;
+    QList<parametroTeste> r{P::u32(0, id), P::latin1(1, campoTexto(*registro, 1)), P::u8(2, 0),
+                            P::latin1(3, amostra.condicao), P::latin1(4, amostra.acao), P::u16(5, amostra.tempo)};
+    for (const parametroTeste& p : m_detalhes.value(qMakePair(quint16(169), id)))
+        definir(r, p);
+    return r;
+}
+
+QByteArray centralDemonstracao::descricaoAcaoZpt(quint32 id) const
+{
+    const QList<parametroTeste> a = acaoZpt(id);
+    if (a.isEmpty())
+        return P::bloco({P::latin1(0, QStringLiteral("<html><body>Ação embarcada %1 não cadastrada.</body></html>").arg(id))});
+    return P::bloco({P::latin1(0, QStringLiteral("<html><body><b>%1</b><br>Tempo: %2<br>Itens de análise: %3<br>"
+                                                 "Atuações: %4</body></html>")
+                                      .arg(campoTexto(a, 1).toHtmlEscaped())
+                                      .arg(campoNumerico(a, 5))
+                                      .arg(campoTexto(a, 3).toHtmlEscaped(), campoTexto(a, 4).toHtmlEscaped()))});
+}
+
+QByteArray centralDemonstracao::acoesZptEmbarcadas(quint32 veioid) const
+{
+    const embarque e = m_acoesZptEmbarcadas.value(veioid, embarque{kLayoutZptAmostra, 'E', QLatin1String(kEmbarqueAmostra)});
+    QList<QByteArray> r{P::bloco({P::u8(0, quint8(e.status)), P::latin1(1, e.data)})};
+    for (quint32 acao : acoesDoLayoutZpt(e.id)) {
+        const QList<parametroTeste> a = acaoZpt(acao);
+        if (!a.isEmpty())
+            r << P::bloco({P::latin1(0, QString::number(e.id)), P::u32(1, acao), P::latin1(2, campoTexto(a, 1))});
+    }
+    return cargaTeste::blocoArrays(r);
+}
+
+QByteArray centralDemonstracao::layoutTecladoAtual(quint32 veioid) const
+{
+    const quint32 id = m_tecladoEmbarcado.value(veioid, kTecladoAmostra);
+    for (const QList<parametroTeste>& l : m_listas.value(54))
+        if (campoNumerico(l, 0) == id)
+            return P::bloco({P::u32(0, id), P::latin1(1, campoTexto(l, 1))});
+    // None boarded, or a layout deleted since.
+    return P::bloco({});
+}
+
+QByteArray centralDemonstracao::textosPrv8(quint32 id) const
+{
+    const auto salvo = m_detalhes.constFind(qMakePair(quint16(354), id));
+    const QString textos = salvo != m_detalhes.constEnd() ? campoTexto(*salvo, 0)
+                           : id == kPrv8Amostra         ? QLatin1String(kTextosPrv8Amostra)
+                                                        : QString();
+    // Each line named by its layout.
+    QStringList linhas;
+    for (const QString& l : textos.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        linhas << QString::number(id) + QLatin1Char(' ') + l;
+    return layoutsTecladoTeste::blocoTexto(linhas.join(QStringLiteral("\r\n")));
+}
+
+QByteArray centralDemonstracao::textosRb64(quint32 id) const
+{
+    QString nome;
+    for (const QList<parametroTeste>& l : m_listas.value(54))
+        if (campoNumerico(l, 0) == id)
+            nome = campoTexto(l, 1);
+    const auto salvo = m_detalhes.constFind(qMakePair(quint16(55), id));
+    if (salvo == m_detalhes.constEnd())
+        return layoutsTecladoTeste::blocoDetalheRb64(nome, layoutsTecladoTeste::textosRb64Exemplo());
+    QStringList textos;
+    for (int i = 1; i <= 35; ++i)
+        textos << campoTexto(*salvo, i);
+    return layoutsTecladoTeste::blocoDetalheRb64(nome, textos);
+}
+
+QList<parametroTeste> centralDemonstracao::detalheGuardado(quint16 detalhe, quint32 id) const
+{
+    if (detalhe == 169)
+        return acaoZpt(id).mid(1);
+    if (detalhe != 354)
+        return {};
+    const auto salvo = m_detalhes.constFind(qMakePair(quint16(354), id));
+    if (salvo != m_detalhes.constEnd())
+        return {P::latin1(2, campoTexto(*salvo, 0))};
+    return id == kPrv8Amostra ? QList<parametroTeste>{P::latin1(2, QLatin1String(kTextosPrv8Amostra))} : QList<parametroTeste>();
+}
+
+quint32 centralDemonstracao::loginMotorista(quint32 id) const
+{
+    for (const parametroTeste& p : m_detalhes.value(qMakePair(quint16(315), id)))
+        if (p.id == 12)
+            return quint32(p.numero());
+    return 100 + id;
+}
+
+QByteArray centralDemonstracao::motoristasEmbarcados(quint32 veioid) const
+{
+    const QList<QList<parametroTeste>> motoristas = registrosDoPai(kListaMotoristasEmbarcados, veioid);
+    // None: a vehicle never boarded, or its drivers taken off.
+    if (motoristas.isEmpty())
+        return P::bloco({});
+    const embarque e = m_motoristasEmbarcados.value(veioid, embarque{0, 'E', QLatin1String(kEmbarqueAmostra)});
+    const QHash<quint32, QString> nomes = nomesMotoristas();
+    QList<QByteArray> registros{P::bloco({P::u8(0, quint8(e.status)), P::latin1(1, e.data)})};
+    for (const QList<parametroTeste>& r : motoristas) {
+        const quint32 id = quint32(campoNumerico(r, 0));
+        registros << P::bloco({P::u32(0, id), P::u32(1, loginMotorista(id)),
+                               P::latin1(2, nomes.value(id, QStringLiteral("Motorista %1").arg(id))),
+                               P::latin1(3, QStringLiteral("Transportes")), P::latin1(4, QString())});
+    }
+    return cargaTeste::blocoArrays(registros);
+}
+
+void centralDemonstracao::embarcar(const quadroTeste& q)
+{
+    const quint32 veioid = quint32(q.numero(0));
+    switch (q.codigo) {
+    case 56: // an RB64 keypad layout
+        m_tecladoEmbarcado.insert(veioid, quint32(q.numero(1)));
+        break;
+    case 172: // a ZPT action layout, or none
+    case 171:
+        m_acoesZptEmbarcadas.insert(veioid, embarque{q.codigo == 172 ? quint32(q.numero(1)) : 0u, 'P', agora()});
+        break;
+    case 180: // drivers, or none
+    case 181:
+        m_motoristasEmbarcados.insert(veioid, embarque{0, 'P', agora()});
+        break;
+    default:
+        break;
+    }
+}
+
 QByteArray centralDemonstracao::motoristasCadastrados() const
 {
-    QList<QPair<quint32, QString>> r;
-    for (const QList<parametroTeste>& m : m_listas.value(316))
-        r << qMakePair(quint32(campoNumerico(m, 0)), campoTexto(m, 1));
-    return acoesEmbarcadasTeste::blocoMotoristas(r);
+    // Each with its keypad login.
+    QList<QByteArray> r;
+    for (const QList<parametroTeste>& m : m_listas.value(316)) {
+        const quint32 id = quint32(campoNumerico(m, 0));
+        QList<parametroTeste> campos;
+        P::lerBloco(acoesEmbarcadasTeste::registroMotorista(id, campoTexto(m, 1)), 0, &campos);
+        definir(campos, P::u32(8, loginMotorista(id)));
+        r << P::bloco(campos);
+    }
+    return cargaTeste::blocoArrays(r);
 }
 
 void centralDemonstracao::seguirLogins()

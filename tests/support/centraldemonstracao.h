@@ -52,6 +52,10 @@ public:
     const roteiroMapa& mapa() const { return m_mapa; }
     // The records a kept list answers now (each one's parameters), after the saves so far.
     QList<QList<parametroTeste>> registros(quint16 lista) const { return m_listas.value(lista); }
+    // What the detail request 'detalhe' answers now for record 'id', its fields named as the save
+    // request's values (a ZPT embedded action, 169: the values 1 to 5 of 166; a PRV8 layout's
+    // texts, 354: the value 2 of 352); empty for a record of neither.
+    QList<parametroTeste> detalheGuardado(quint16 detalhe, quint32 id) const;
     // The sample's places whose state, city and street hold what was typed (accents and case
     // aside); an empty field matches every place.
     static QList<objetosMapaTeste::enderecoTeste> enderecos(const QString& uf, const QString& cidade,
@@ -92,6 +96,24 @@ private:
     // keep them now (empty: none of that id).
     QHash<quint32, QString> nomesMotoristas() const;
     QString nomeAcaoZpt(quint32 id) const;
+    // Records that name another register's records, answered from that register as it is now:
+    // the keypad layout boarded on a vehicle (64), by the RB64 register's layouts; a ZPT embedded
+    // action's detail (169) and its description (170), by the ZPT embedded-action register and what
+    // its editor saved; the ZPT actions boarded on a vehicle (176), by the layout boarded last; a
+    // keypad layout's texts (RB64: 55, PRV8: 354) as its register saved them; the drivers boarded on
+    // a vehicle (222) by their names and keypad logins in the drivers register.
+    QByteArray layoutTecladoAtual(quint32 veioid) const;
+    QList<parametroTeste> acaoZpt(quint32 id) const;
+    QList<quint32> acoesDoLayoutZpt(quint32 layout) const;
+    QByteArray descricaoAcaoZpt(quint32 id) const;
+    QByteArray acoesZptEmbarcadas(quint32 veioid) const;
+    QByteArray textosPrv8(quint32 id) const;
+    QByteArray textosRb64(quint32 id) const;
+    QByteArray motoristasEmbarcados(quint32 veioid) const;
+    // A driver's keypad login, as the drivers register keeps it (the sample's: 100 + its id).
+    quint32 loginMotorista(quint32 id) const;
+    // Boardings: what a boarding request puts on a vehicle, pending since now.
+    void embarcar(const quadroTeste& q);
     // The logins of the IP-restriction profiles (371) follow the logins register: a new login
     // bound to none, a deleted one gone, the marks of the others kept.
     void seguirLogins();
@@ -118,6 +140,20 @@ private:
     QSet<QPair<quint16, quint32>> m_pais;
     // The last id given to a new record, by list: none is given twice in a run.
     QHash<quint16, quint32> m_ultimoId;
+    // The login of the session under way: the records it saves are its own.
+    QString m_login;
+    // What was boarded on a vehicle since the run started (the sample's boarding otherwise): the
+    // RB64 layout, the ZPT action layout (0: taken off) and the drivers, each with the state of its
+    // boarding and since when.
+    struct embarque
+    {
+        quint32 id = 0;
+        char status = 'E';
+        QString data;
+    };
+    QHash<quint32, quint32> m_tecladoEmbarcado;
+    QHash<quint32, embarque> m_acoesZptEmbarcadas;
+    QHash<quint32, embarque> m_motoristasEmbarcados;
     QTimer m_relogio;
     quint32 m_passo = 0;
     quint16 m_ticket = 1;

@@ -42,6 +42,18 @@ QByteArray blocoDetalheRb64(const QString& nome, const QStringList& textos)
     return P::bloco({P::latin1(0, nome), P::u32(1, quint32(payload.size()))}) + payload;
 }
 
+QStringList textosRb64Exemplo()
+{
+    QStringList textos;
+    for (int i = 1; i <= 15; ++i)
+        textos << (i == 1 ? QStringLiteral("SAIDA") : QString());
+    for (int i = 1; i <= 15; ++i)
+        textos << (i == 1 ? QStringLiteral("PNEU FURADO") : QString());
+    textos << QStringLiteral("SOS VIA") << QStringLiteral("SOS VEICULOS") << QStringLiteral("LIGAR")
+           << QStringLiteral("ACEITO") << QStringLiteral("RECUSO");
+    return textos;
+}
+
 QByteArray blocoId(quint32 id)
 {
     return P::bloco({P::u32(0, id)});
@@ -69,13 +81,7 @@ void roteirizar(servidorTeste& s, const QList<layout>& avl, const QList<layout>&
     s.roteiro('C', 115, {S::ack(blocoId(901))});
     s.roteiro('C', 117, {S::ack(blocoLista(avl))});
     s.roteiro('C', 118, {S::ack(blocoDetalheAvl(avl.value(0).nome, macros))});
-    QStringList rb64Textos;
-    for (int i = 1; i <= 15; ++i)
-        rb64Textos << (i == 1 ? QStringLiteral("SAIDA") : QString());
-    for (int i = 1; i <= 15; ++i)
-        rb64Textos << (i == 1 ? QStringLiteral("PNEU FURADO") : QString());
-    rb64Textos << QStringLiteral("SOS VIA") << QStringLiteral("SOS VEICULOS") << QStringLiteral("LIGAR")
-               << QStringLiteral("ACEITO") << QStringLiteral("RECUSO");
+    const QStringList rb64Textos = textosRb64Exemplo();
     s.roteiro('C', 52, {S::ack(blocoId(902))});
     s.roteiro('C', 54, {S::ack(blocoLista(rb64, false))});
     s.roteiro('C', 55, {S::ack(blocoDetalheRb64(rb64.value(0).nome, rb64Textos))});

@@ -25,6 +25,8 @@ QByteArray blocoLista(const QList<layout>& layouts, bool comLogin = true);
 QByteArray blocoDetalheAvl(const QString& nome, const QStringList& textos);
 // The reply to 55: the name and the 35 texts (15 messages, 15 faults, 5 pre-configured).
 QByteArray blocoDetalheRb64(const QString& nome, const QStringList& textos);
+// The 35 texts of the example RB64 layout.
+QStringList textosRb64Exemplo();
 // The replies to 115, 52 and 352: the saved layout's id.
 QByteArray blocoId(quint32 id);
 // The replies to 354 and 361: one text.
