@@ -1,8 +1,9 @@
-// What the registers show, through the real main window against the sample central: a record
+// What the registers show, through the real main window against the sample central, in the
+// language ORVAN_TESTE_IDIOMA names (pt_BR unless given; CTest runs it in all three): a record
 // just saved stays chosen and shown once the register reads its list again; every field is set
 // from the record chosen (the command group's flag, a new group left for another one); the
 // holidays of a table in date order; the settings dialog's server, which cannot be changed,
-// looks so.
+// looks so; what the registers show holds no Portuguese text that the language translates.
 #include "centraldemonstracao.h"
 #include "frmcadgrupocomando.h"
 #include "frmmain.h"
@@ -10,10 +11,17 @@
 #include "protocoloteste.h"
 #include "sessaoteste.h"
 #include "testsupport.h"
+#include "traducao.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSettings>
+#include <QTabWidget>
+#include <QXmlStreamReader>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,6 +68,58 @@ QString nomeDaEntrada(const QString& texto)
     return i < 0 ? texto : texto.mid(i + 2);
 }
 
+// The source texts that the language's file translates into something else.
+QSet<QString> fontesTraduzidas(const QString& locale)
+{
+    QFile f(QStringLiteral(ORVAN_DIR_TRADUCOES "/orvan_") + locale + QStringLiteral(".ts"));
+    QSet<QString> fontes;
+    if (!f.open(QIODevice::ReadOnly))
+        return fontes;
+    QXmlStreamReader x(&f);
+    QString fonte;
+    while (!x.atEnd()) {
+        if (!x.readNextStartElement())
+            continue;
+        if (x.name() == QLatin1String("source")) {
+            fonte = x.readElementText();
+        } else if (x.name() == QLatin1String("translation")) {
+            const bool valida = x.attributes().value(QLatin1String("type")).isEmpty();
+            const QString traducao = x.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (valida && !traducao.isEmpty() && traducao != fonte)
+                fontes.insert(fonte);
+        }
+    }
+    return fontes;
+}
+
+// What a person reads in a window as it stands: its title, labels, buttons, group and tab
+// captions, column headers, hints and tool tips of what shows. The macro buttons of a QLTR layout
+// show the layout's own macro names (data, kept as saved), as the README says.
+QStringList textosVisiveis(QWidget* w)
+{
+    QStringList t{w->windowTitle()};
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || c->inherits("sButtonMacro"))
+            continue;
+        t << c->toolTip();
+        if (auto* l = qobject_cast<QLabel*>(c))
+            t << l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(c))
+            t << b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(c))
+            t << g->title();
+        else if (auto* e = qobject_cast<QLineEdit*>(c))
+            t << e->placeholderText();
+        else if (auto* a = qobject_cast<QTabWidget*>(c))
+            for (int i = 0; i < a->count(); ++i)
+                t << a->tabText(i);
+        else if (auto* h = qobject_cast<QHeaderView*>(c))
+            for (int i = 0; h->model() && i < h->model()->columnCount(); ++i)
+                t << h->model()->headerData(i, Qt::Horizontal).toString();
+    }
+    return t;
+}
+
 } // namespace
 
 class tst_cadastrosVista : public QObject
@@ -75,27 +135,40 @@ private slots:
     void grupoComandoDoRegistro();
     void feriadosPorData();
     void servidorSomenteLeitura();
+    void textosTraduzidos_data();
+    void textosTraduzidos();
 
 private:
     // The window of this class once it shows, enabled.
     QWidget* janelaAberta(const char* classe);
 
+    std::unique_ptr<Traducao> m_traducao;
+    QString m_idioma;
     std::unique_ptr<centralDemonstracao> m_demo;
     std::unique_ptr<sessaoTeste> m_sessao;
 };
 
 void tst_cadastrosVista::initTestCase()
 {
+    m_idioma = qEnvironmentVariable("ORVAN_TESTE_IDIOMA", QStringLiteral("pt_BR"));
+    if (m_idioma != QLatin1String("pt_BR")) {
+        m_traducao.reset(new Traducao(QStringLiteral(":/translations/"), QStringLiteral("orvan"), qApp));
+        QVERIFY(m_traducao->carregar(QLocale(m_idioma)));
+        QLocale::setDefault(QLocale(m_idioma));
+    }
     sessaoTeste::opcoes o;
     o.veiculos = 15;
     o.ajustarFrota = [](frotaTeste::frota& f) { centralDemonstracao::prepararFrota(f); };
-    o.roteirizarCentral = [this](centralTeste& c, frotaTeste::frota& f) {
+    // The user's language in the central is the session's own: no restart is offered.
+    const quint32 idIdioma = m_idioma == QLatin1String("es_AR") ? 3 : m_idioma == QLatin1String("en_GB") ? 4 : 2;
+    o.roteirizarCentral = [this, idIdioma](centralTeste& c, frotaTeste::frota& f) {
         m_demo.reset(new centralDemonstracao(c, f));
-        // The user's language is the session's own (pt_BR): no restart is offered.
         c.principal().roteiro('C', 422, {servidorTeste::ack(protocoloTeste::bloco(
-                                            {protocoloTeste::u32(0, 2), protocoloTeste::latin1(1, centralDemonstracao::fuso())}))});
+                                            {protocoloTeste::u32(0, idIdioma), protocoloTeste::latin1(1, centralDemonstracao::fuso())}))});
     };
     m_sessao.reset(new sessaoTeste(o));
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"))
+        .setValue(QStringLiteral("regiaoIdioma/idioma"), m_idioma);
     QVERIFY(m_sessao->logar());
 }
 
@@ -246,6 +319,52 @@ void tst_cadastrosVista::servidorSomenteLeitura()
     const QColor fundo = imagem.pixelColor(imagem.width() - 4, imagem.height() / 2);
     QCOMPARE(fundo, d->palette().color(QPalette::Window));
     QVERIFY(fundo != QApplication::palette(servidor).color(QPalette::Base));
+}
+
+void tst_cadastrosVista::textosTraduzidos_data()
+{
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<QString>("classe");
+    for (const registroSalvo& r : kRegistros)
+        QTest::newRow(r.classe) << r.acao << r.classe;
+    QTest::newRow("frmCadGrupoFeriado") << "actCadastroFeriados" << "frmCadGrupoFeriado";
+    QTest::newRow("frmCadLogin") << "actLogins" << "frmCadLogin";
+    QTest::newRow("frmCadGrupoTDParametros") << "actRegras" << "frmCadGrupoTDParametros";
+    QTest::newRow("frmCadGrupoVeiculos") << "actGruposVeiculos" << "frmCadGrupoVeiculos";
+    QTest::newRow("FrmCadJustificativaTempoDirecao") << "actJustificativas" << "FrmCadJustificativaTempoDirecao";
+    QTest::newRow("frmRotinasAgendadas") << "actAgendamentoMensal" << "frmRotinasAgendadas";
+    QTest::newRow("frmConfig") << "actConfigurarSistema" << "frmConfig";
+}
+
+// Each register opened, its first record chosen (what it shows then is set by the record's
+// load): no text shows as the Portuguese source of a message the language translates.
+void tst_cadastrosVista::textosTraduzidos()
+{
+    QFETCH(QString, acao);
+    QFETCH(QString, classe);
+    if (m_idioma == QLatin1String("pt_BR"))
+        QSKIP("the source language");
+    const QSet<QString> traduzidas = fontesTraduzidas(m_idioma);
+    QVERIFY(traduzidas.size() > 100);
+    QAction* a = m_sessao->janela()->findChild<QAction*>(acao);
+    QVERIFY(a);
+    a->trigger();
+    QWidget* w = janelaAberta(qPrintable(classe));
+    QVERIFY(w);
+    QAbstractItemView* vista = nullptr;
+    for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
+        if (!vista && v->isVisibleTo(w) && v->model() && !qobject_cast<QHeaderView*>(v))
+            vista = v;
+    if (vista && testsupport::esperarAte([vista] { return vista->model()->rowCount() > 0; })) {
+        vista->setCurrentIndex(vista->model()->index(0, 0));
+        // The record's load (a detail asked for) has its while.
+        testsupport::esperarAte([] { return false; }, 500);
+    }
+    QStringList portugues;
+    for (const QString& texto : textosVisiveis(w))
+        if (traduzidas.contains(texto))
+            portugues << texto;
+    QVERIFY2(portugues.isEmpty(), qPrintable(portugues.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(tst_cadastrosVista)
