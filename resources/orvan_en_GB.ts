@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Inicia debug:
-	(1): Entrada e saí­da dos métodos e funções
+	(1): Entrada e saída dos métodos e funções
 	(2): Erros encontrados
 	(4): Manipulação de Bancos de Dados
 	(8): Testes
@@ -7889,7 +7889,7 @@ The area drawn is %2 m²</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Success</translation>
     </message>
     <message>
         <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
@@ -7962,6 +7962,10 @@ The area drawn is %2 m²</translation>
         <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
         <translation>Make the active rule the rule: &apos;</translation>
     </message>
+    <message>
+        <source>&amp;Consultar</source>
+        <translation>&amp;View</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoVeiculos</name>
@@ -7983,7 +7987,7 @@ The area drawn is %2 m²</translation>
     </message>
     <message>
         <source>Cadastro de Grupo de Veículos.</source>
-        <translation>Vehicle groups.</translation>
+        <translation>Vehicle groups</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -8500,6 +8504,14 @@ The area drawn is %2 m²</translation>
     <message>
         <source>Tem certeza que deseja excluir este login?</source>
         <translation>Are you sure you want to delete this login?</translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
@@ -10906,7 +10918,7 @@ The macro now has %2 lines</translation>
     </message>
     <message>
         <source>&amp; Janela de mapa</source>
-        <translation>&amp; Map window</translation>
+        <translation>&amp;Map window</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -12828,7 +12840,7 @@ Please try again!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Success</translation>
     </message>
     <message>
         <source>Agendamento %1 com Sucesso!</source>

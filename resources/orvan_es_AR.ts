@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Inicia debug:
-	(1): Entrada e saí­da dos métodos e funções
+	(1): Entrada e saída dos métodos e funções
 	(2): Erros encontrados
 	(4): Manipulação de Bancos de Dados
 	(8): Testes
@@ -7889,7 +7889,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
@@ -7962,6 +7962,10 @@ El área dibujada tiene %2 m²</translation>
         <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
         <translation>¿Desea cambiar la Regla Activa a la regla: &apos;</translation>
     </message>
+    <message>
+        <source>&amp;Consultar</source>
+        <translation>&amp;Consultar</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoVeiculos</name>
@@ -7983,7 +7987,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Cadastro de Grupo de Veículos.</source>
-        <translation>Registro de grupos de vehículos.</translation>
+        <translation>Registro de grupos de vehículos</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -8500,6 +8504,14 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Tem certeza que deseja excluir este login?</source>
         <translation>¿Está seguro de que desea eliminar este login?</translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation>Actualizando</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -10906,7 +10918,7 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
     <message>
         <source>&amp; Janela de mapa</source>
-        <translation>&amp; Ventana de mapa</translation>
+        <translation>&amp;Ventana de mapa</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -11822,7 +11834,7 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
     <message>
         <source>&amp;Logs</source>
-        <translation>&amp;Registros</translation>
+        <translation>&amp;Bitácoras</translation>
     </message>
     <message>
         <source>A&amp;juda</source>
@@ -12828,7 +12840,7 @@ Tente novamente!</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Éxito</translation>
     </message>
     <message>
         <source>Agendamento %1 com Sucesso!</source>

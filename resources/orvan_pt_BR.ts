@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Deseja realmente excluir a justificativa, &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente excluir a justificativa &quot;</translation>
     </message>
     <message>
         <source>&quot;?</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Inicia debug:
-	(1): Entrada e saí­da dos métodos e funções
+	(1): Entrada e saída dos métodos e funções
 	(2): Erros encontrados
 	(4): Manipulação de Bancos de Dados
 	(8): Testes
@@ -6841,7 +6841,7 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
-        <translation type="unfinished"></translation>
+        <translation>Devem ser selecionados itens de análise e ações para salvar a ação embarcada!</translation>
     </message>
 </context>
 <context>
@@ -7712,7 +7712,7 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
@@ -7785,6 +7785,10 @@ A área desenhada possui %2 m²</source>
         <source>Deseja alterar Regra Ativa para a regra: &apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Consultar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoVeiculos</name>
@@ -7806,7 +7810,7 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Cadastro de Grupo de Veículos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastro de Grupo de Veículos</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -7814,7 +7818,7 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Veículos vinculado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veículos vinculados: %1</translation>
     </message>
     <message>
         <source>Veículos disponíveis: %1</source>
@@ -8874,7 +8878,7 @@ ATENÇÃO: Para o veículo </source>
     </message>
     <message>
         <source>Não e possivel salvar um layout vazio!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar um layout vazio!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este Layout?</source>
@@ -10719,7 +10723,7 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>&amp; Janela de mapa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Janela de mapa</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -12636,7 +12640,7 @@ Tente novamente!</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>Agendamento %1 com Sucesso!</source>

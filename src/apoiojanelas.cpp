@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QListWidgetItem>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -111,6 +112,41 @@ QListWidgetItem* novoItem(QListWidget* lista)
     item->setData(Qt::UserRole, 0u);
     lista->setCurrentItem(item);
     return item;
+}
+
+void descartarNovos(QListWidget* lista)
+{
+    // Once the list is done with the change that called this (an entry being taken out makes
+    // another one current), and only while the entry made current is still so.
+    QListWidgetItem* atual = lista->currentItem();
+    QMetaObject::invokeMethod(
+        lista,
+        [lista, atual] {
+            if (lista->currentItem() != atual)
+                return;
+            const QSignalBlocker bloqueio(lista);
+            for (int i = lista->count() - 1; i >= 0; --i) {
+                QListWidgetItem* item = lista->item(i);
+                if (item != atual && idDoItem(item) == 0)
+                    delete lista->takeItem(i);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool selecionar(QListWidget* lista, quint32 id, const QString& texto)
+{
+    const QString nome = texto.simplified();
+    if (id == 0 && nome.isEmpty())
+        return false;
+    for (int i = lista->count() - 1; i >= 0; --i) {
+        QListWidgetItem* item = lista->item(i);
+        if (id != 0 ? idDoItem(item) == id : item->text().simplified() == nome) {
+            lista->setCurrentItem(item);
+            return true;
+        }
+    }
+    return false;
 }
 
 QDateTime relogio(const QDateTime& dataHora)

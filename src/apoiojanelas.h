@@ -59,6 +59,15 @@ bool perguntarNoVeiculo(QWidget* pai, const QString& titulo, const QString& form
 
 // A register's new, unsaved record: the entry "*novo" with id 0, appended and made current.
 QListWidgetItem* novoItem(QListWidget* lista);
+// Takes out of the list every unsaved entry (id 0) other than the current one: a new record left
+// for another one is dropped, not kept beside it. Done from the event loop once the change of the
+// current entry is over (not when another one has been made current meanwhile); signals of the
+// list are not sent.
+void descartarNovos(QListWidget* lista);
+// Makes current the entry of 'id' or, for id 0, the last entry that reads 'texto' (blanks as a save
+// writes them: a record the central gave no id for), so that the register loads it as when a person picks it. False when
+// the list has no such entry.
+bool selecionar(QListWidget* lista, quint32 id, const QString& texto = QString());
 
 // The same wall-clock date and time as a zone-free value: comparisons and differences of the
 // times a form shows (or the server sends) are then those of the clock, whatever

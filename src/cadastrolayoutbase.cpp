@@ -112,6 +112,7 @@ void cadastroLayoutBase::show()
     m_embarcar->setVisible(!configuracao);
     if (m_desembarcar)
         m_desembarcar->setVisible(!configuracao);
+    m_idSalvo = 0;
     limpar();
     pedirLista();
     carregarVeiculos();
@@ -141,10 +142,15 @@ void cadastroLayoutBase::preencherLista(const QList<uint32_t>& ids, const QStrin
         }
         m_lista->setCurrentItem(nullptr);
     }
+    // The layout just saved stays in view: chosen again, its detail is asked for.
+    const uint32_t salvo = m_idSalvo;
+    m_idSalvo = 0;
+    apoioJanelas::selecionar(m_lista, salvo);
 }
 
-void cadastroLayoutBase::salvo()
+void cadastroLayoutBase::salvo(uint32_t id)
 {
+    m_idSalvo = id != 0 ? id : idAtual();
     limpar();
     pedirLista();
 }
@@ -160,6 +166,7 @@ void cadastroLayoutBase::itemSelecionado(QListWidgetItem* current, QListWidgetIt
     limpar();
     if (!current)
         return;
+    apoioJanelas::descartarNovos(m_lista);
     const uint32_t id = apoioJanelas::idDoItem(current);
     if (id != 0)
         pedirDetalhe(id);

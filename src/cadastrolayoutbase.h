@@ -58,8 +58,9 @@ protected:
     bool ehMinhaResposta(uint16_t ticket, quint32 codigo) const;
     // The list reply: one entry per layout (text, id); shows the window.
     void preencherLista(const QList<uint32_t>& ids, const QStringList& textos);
-    // The save was accepted: cleared and the list asked again.
-    void salvo();
+    // The save of the layout 'id' (0: the one current) was accepted: cleared and the list asked
+    // again, which shows it chosen.
+    void salvo(uint32_t id);
     // The name as saved: trimmed, inner runs of blanks made one; empty gives "Nome inválido!".
     bool nomeValido(QString* nome);
     uint32_t idAtual() const;
@@ -95,6 +96,7 @@ private:
     QPushButton* m_embarcar;
     QPushButton* m_desembarcar = nullptr;
     QVBoxLayout* m_area;
+    uint32_t m_idSalvo = 0;
 };
 
 #endif // CADASTROLAYOUTBASE_H

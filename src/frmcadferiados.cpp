@@ -3,6 +3,7 @@
 
 #include "cliconf.h"
 #include "interfaceusuario.h"
+#include "itemdata.h"
 #include "sdebug.h"
 
 #include <QDate>
@@ -44,12 +45,12 @@ void frmCadFeriados::preencher()
     // Each placed cell passes through the cell check (an over-long description is told and cut).
     for (int i = 0; i < feriados.size(); ++i) {
         const stFeriado& f = feriados.at(i);
-        auto* data = new QTableWidgetItem(f.data.toString(kFormatoData));
+        auto* data = new ItemData(f.data.toString(kFormatoData));
         data->setData(Qt::UserRole, f.id);
         t->setItem(i, COL_DATA, data);
         t->setItem(i, COL_DESCRICAO, new QTableWidgetItem(f.descricao));
     }
-    // Stable sorts of the shown texts: by the date text (day first), then by description.
+    // Stable sorts: by description, then by date (a holiday of the year before first).
     t->sortItems(COL_DESCRICAO, Qt::AscendingOrder);
     t->sortItems(COL_DATA, Qt::AscendingOrder);
 }
@@ -77,7 +78,7 @@ void frmCadFeriados::on_btnAdicionar_clicked()
     const int linha = t->rowCount();
     t->insertRow(linha);
     t->setItem(linha, COL_DESCRICAO, new QTableWidgetItem(QString()));
-    auto* data = new QTableWidgetItem(QString());
+    auto* data = new ItemData(QString());
     data->setData(Qt::UserRole, 0);
     t->setItem(linha, COL_DATA, data);
     t->setCurrentCell(linha, COL_DATA);

@@ -147,6 +147,7 @@ void frmCadGrupoComando::show()
     const bool aplicar = !m_conf->getLoginAdministrador();
     m_cboVeiculos->setVisible(aplicar);
     m_btnAplicar->setVisible(aplicar);
+    m_idSalvo = 0;
     QDialog::show();
     setEnabled(false); // until the list comes
     emit getAcaoEmbarcada(this);
@@ -167,6 +168,10 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
         item->setData(Qt::UserRole, g.value(0).toUInt());
     }
     setEnabled(true);
+    // The group just saved stays in view.
+    const uint32_t salvo = m_idSalvo;
+    m_idSalvo = 0;
+    apoioJanelas::selecionar(m_lstw, salvo);
 }
 
 void frmCadGrupoComando::comandoRecusado(uint16_t, uint16_t nrTicket, QString)
@@ -181,12 +186,14 @@ void frmCadGrupoComando::comandoNaoEnviado(QObject* solicitante, uint16_t, QStri
         setEnabled(true);
 }
 
-void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t ticket, uint32_t)
+void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t ticket, uint32_t oid)
 {
     registrar("inserirGrupoComandoOk", "inserirGrupoComandoOk()");
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kSalvar))
         return;
     registrar("inserirGrupoComandoOk", "continuando");
+    // A new group by the id the central gave it, an edited one (when the reply has no id) by its own.
+    m_idSalvo = oid != 0 ? oid : apoioJanelas::idDoItem(m_lstw->currentItem());
     limpar();
     emit getGrupoComando(this, 0);
 }
@@ -213,6 +220,8 @@ void frmCadGrupoComando::itemSelecionado(QListWidgetItem* current, QListWidgetIt
     registrar("itemSelecionado", "itemSelecionado()");
     if (!current)
         return;
+    // A new group left unsaved for another one is not kept in the list.
+    apoioJanelas::descartarNovos(m_lstw);
     const uint32_t id = apoioJanelas::idDoItem(current);
     if (id == 0) {
         m_edtNome->setText(current->text());
@@ -238,11 +247,13 @@ void frmCadGrupoComando::carregarItemAcao(QString configuracao)
         d.escreverLinha(QStringLiteral("src/frmcadgrupocomando"), QStringLiteral("frmCadGrupoComando::carregarItemAcao"),
                         __LINE__, 1, "lsteveacao.count() %d %s\n", int(partes.size()),
                         configuracao.toLatin1().constData());
+    // The flag is the group's own: a configuration without the flag item (or with no action)
+    // clears it rather than leaving the one of the group shown before.
+    m_chkInicio->setChecked(partes.size() >= 3 && partes.at(0) == QLatin1String("533") && partes.at(2).toInt() != 0);
     if (partes.size() <= 4) {
         adicionarItemAcao(QString());
         return;
     }
-    m_chkInicio->setChecked(partes.at(2).toInt() != 0);
     for (int i = 3; i + 2 < partes.size(); i += 3)
         adicionarItemAcao(partes.mid(i, 3).join(QLatin1Char(' ')));
 }

@@ -79,6 +79,8 @@ private:
     QCheckBox* m_chkInicio;
     QScrollArea* m_area;
     QVBoxLayout* m_vbloAcoes;
+    // The group whose save was taken, made current again once the list comes back.
+    uint32_t m_idSalvo = 0;
 };
 
 #endif // FRMCADGRUPOCOMANDO_H

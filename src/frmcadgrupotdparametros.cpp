@@ -83,7 +83,7 @@ void frmCadGrupoTDParametros::atualizarBotoes()
 {
     const int r = ui->twRegras->currentRow();
     // The two captions are set as written.
-    ui->btnEditar->setText(r == 0 ? QStringLiteral("&Consultar") : QStringLiteral("&Editar"));
+    ui->btnEditar->setText(r == 0 ? tr("&Consultar") : tr("&Editar"));
     ui->btnExcluir->setEnabled(r > 0);
     ui->btnEditar->setEnabled(r >= 0);
     if (r >= 0)
@@ -157,7 +157,7 @@ void frmCadGrupoTDParametros::on_twRegras_itemPressed()
     const stTempoDirecaoRegra escolhida = regras.at(linha);
     if (apoioJanelas::perguntar(this, tr("Alterar regra"),
                                 tr("Deseja alterar Regra Ativa para a regra: '") + escolhida.nome + QStringLiteral("'?"))) {
-        ui->btnEditar->setText(linha == 0 ? QStringLiteral("&Consultar") : QStringLiteral("&Editar"));
+        ui->btnEditar->setText(linha == 0 ? tr("&Consultar") : tr("&Editar"));
         ui->twRegras->selectRow(linha);
         ui->lndRegraAtiva->setText(escolhida.nome);
         // One request per rule, in row order; only the chosen rule (by its id) becomes active.

@@ -83,9 +83,8 @@ void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t ticketAtual, QString nome, 
 
 void frmCadLayoutAvl::insLayoutAvlOk(uint16_t ticketAtual, uint32_t oid)
 {
-    Q_UNUSED(oid);
     if (ehMinhaResposta(ticketAtual, kInserir))
-        salvo();
+        salvo(oid);
 }
 
 void frmCadLayoutAvl::enviarLayout(uint32_t id, const QString& nome)

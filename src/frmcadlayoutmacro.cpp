@@ -152,6 +152,7 @@ void frmCadLayoutMacro::show()
     cboVeiculos->setVisible(!configuracao);
     btnEmbarcar->setVisible(!configuracao);
     btnDesembarcar->setVisible(!configuracao);
+    m_idSalvo = 0;
     QDialog::show();
     setEnabled(false);
     emit getLayoutMacro(this);
@@ -170,6 +171,10 @@ void frmCadLayoutMacro::getLayoutMacroOk(uint16_t ticket, QList<uint32_t> acemoi
         item->setData(Qt::UserRole, QVariant::fromValue<uint>(acemoid.at(i)));
     }
     setEnabled(true);
+    // The layout just saved stays in view.
+    const uint32_t salvo = m_idSalvo;
+    m_idSalvo = 0;
+    apoioJanelas::selecionar(lstwLayoutMacro, salvo);
 }
 
 void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem* previous)
@@ -177,6 +182,7 @@ void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     Q_UNUSED(previous);
     if (!current)
         return;
+    apoioJanelas::descartarNovos(lstwLayoutMacro);
     const QString texto = current->text();
     ledtNome->setText(texto.mid(texto.indexOf(QLatin1Char(':')) + 2));
     const uint32_t id = apoioJanelas::idDoItem(current);
@@ -250,9 +256,9 @@ void frmCadLayoutMacro::btnSalvar_clicked()
 
 void frmCadLayoutMacro::insLayoutMacroOk(uint16_t ticket, uint32_t acemoid)
 {
-    Q_UNUSED(acemoid);
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kInserir))
         return;
+    m_idSalvo = acemoid != 0 ? acemoid : idAtual();
     limpar();
     emit getLayoutMacro(this);
 }

@@ -67,6 +67,8 @@ private:
     QLineEdit* ledtNome;
     QTabWidget* tabMacros;
     QVector<sButtonMacro*> m_botoes;
+    // The layout whose save was taken, chosen again once the list comes back.
+    uint32_t m_idSalvo = 0;
 };
 
 #endif // FRMCADLAYOUTMACRO_H

@@ -160,9 +160,8 @@ void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t ticket, QString la
 
 void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t ticket, uint32_t lateoid)
 {
-    Q_UNUSED(lateoid);
     if (ehMinhaResposta(ticket, kAtualizar))
-        salvo();
+        salvo(lateoid);
 }
 
 QStringList frmCadLayoutTeclado::textos(const QVector<QLineEdit*>& campos)

@@ -325,7 +325,7 @@ void frmCadLogin::on_btnAtualizar_clicked()
 {
     ENTRADA("on_btnAtualizar_clicked");
     btnAtualizar->setEnabled(false);
-    btnAtualizar->setText(QStringLiteral("Atualizando"));
+    btnAtualizar->setText(tr("Atualizando"));
     m_atualizando = true;
     QTimer::singleShot(kEsperaAtualizar, this, &frmCadLogin::reenable_btnAtualizar);
     if (!exigir(direitos::JANELA_DIRECIONAMENTO_VEICULO))
@@ -360,7 +360,7 @@ void frmCadLogin::reenable_btnAtualizar()
 {
     ENTRADA("reenable_btnAtualizar");
     m_atualizando = false;
-    btnAtualizar->setText(QStringLiteral("Atualizar"));
+    btnAtualizar->setText(tr("Atualizar"));
     acertarAtualizar();
 }
 

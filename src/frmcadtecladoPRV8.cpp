@@ -125,6 +125,7 @@ void frmCadTecladoPRV8::show()
     // A save or delete left unanswered (refused) is over: its answer no longer counts.
     m_salvando = m_excluindo = false;
     acaoPendente = 0;
+    m_idSalvo = 0;
     QDialog::show();
     setEnabled(false);
     emit getLayoutPRV8(this);
@@ -146,12 +147,17 @@ void frmCadTecladoPRV8::getLayoutPRV8Ok(uint16_t ticket, QList<uint32_t> acemoid
         ui->ListaLayouts->setCurrentItem(nullptr);
     }
     setEnabled(true);
+    // The layout just saved stays in view.
+    const uint32_t salvo = m_idSalvo;
+    m_idSalvo = 0;
+    apoioJanelas::selecionar(ui->ListaLayouts, salvo);
 }
 
 void frmCadTecladoPRV8::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)
 {
     if (!current)
         return;
+    apoioJanelas::descartarNovos(ui->ListaLayouts);
     const QString texto = current->text();
     const int doisPontos = texto.indexOf(QLatin1Char(':'));
     ui->Nome->setText(texto.mid(doisPontos + 2));
@@ -246,11 +252,11 @@ void frmCadTecladoPRV8::atualizar()
 
 void frmCadTecladoPRV8::atualizarTecladoPRV8Ok(uint32_t oid)
 {
-    Q_UNUSED(oid);
     // Without a ticket: only an answer to this dialog's outstanding save counts.
     if (!m_salvando)
         return;
     m_salvando = false;
+    m_idSalvo = oid != 0 ? oid : apoioJanelas::idDoItem(ui->ListaLayouts->currentItem());
     emit getLayoutPRV8(this);
 }
 

@@ -82,6 +82,8 @@ private:
     // A save or a delete sent and not answered: their answers carry no ticket.
     bool m_salvando = false;
     bool m_excluindo = false;
+    // The layout whose save was taken, chosen again once the list comes back.
+    uint32_t m_idSalvo = 0;
     QList<QLineEdit*> m_posicoes;
 };
 

@@ -61,6 +61,13 @@ frmConfigGrupoAreasZpt::frmConfigGrupoAreasZpt(QWidget* parent, cliConf* conf)
     SLOG("frmConfigGrupoAreasZpt::frmConfigGrupoAreasZpt", SDebug::ENTRADA, " %s\n", "> Criando objeto");
 }
 
+QString frmConfigGrupoAreasZpt::nomeFixo(int grupo)
+{
+    if (grupo < 1 || grupo > kQuantidadeGruposNomeados || !kTextos[grupo - 1].fixo)
+        return QString();
+    return tr(kTextos[grupo - 1].fixo);
+}
+
 frmConfigGrupoAreasZpt::~frmConfigGrupoAreasZpt()
 {
     delete ui;

@@ -27,6 +27,8 @@ public:
 
     Ui::dlgConfigGrupoAreasZpt* ui;
     QLineEdit* edicao(int grupo) const { return m_edicoes.value(grupo - 1); }
+    // The fixed name of groups 1 and 2 in the language in use; empty for the others.
+    static QString nomeFixo(int grupo);
 
 signals:
     void getConfigGrupoAreasZpt(QObject* solicitante);

@@ -5,6 +5,7 @@
 #include "cliconf.h"
 #include "dadosareazpt.h"
 #include "dadosveiculo.h"
+#include "frmconfiggrupoareaszpt.h"
 #include "sdebug.h"
 
 #include <QCoreApplication>
@@ -135,4 +136,10 @@ void frmLayoutAreasZpt::getAreasZptGrupoOk(uint16_t ticket, QList<uint32_t> arez
 {
     Q_UNUSED(arezptdescricoes);
     itensDoGrupoRecebidos(ticket, arezptoids, arezptnomes);
+}
+
+QString frmLayoutAreasZpt::tituloPagina(int grupo, const QString& nome) const
+{
+    const QString fixo = frmConfigGrupoAreasZpt::nomeFixo(grupo);
+    return fixo.isEmpty() ? nome : fixo;
 }

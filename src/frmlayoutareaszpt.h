@@ -69,6 +69,8 @@ private slots:
 
 protected:
     textosLayoutGrupos textos() const override;
+    // Groups 1 and 2 by their fixed names, in the language in use.
+    QString tituloPagina(int grupo, const QString& nome) const override;
     bool veiculoOferecido(const dadosVeiculo& v) const override;
     QList<QPair<uint32_t, QString>> itensDoCache() override;
     void pedirInicio() override;

@@ -1,5 +1,6 @@
 #include "interfaceusuario.h"
 
+#include "enderecoexterno.h"
 #include "promptsabertos.h"
 #include "sessaologin.h"
 #include "sdebug.h"
@@ -12,11 +13,13 @@
 #include <QMenu>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -54,8 +57,20 @@ public:
     static void preparar(QMessageBox& caixa, const Mensagem& m)
     {
         caixa.setTextFormat(m.rico ? Qt::RichText : Qt::PlainText);
-        if (m.rico) // only links of our own text may open, and only in the browser
+        if (m.rico) { // only links of our own text may open
             caixa.setTextInteractionFlags(Qt::TextBrowserInteraction);
+            // Through the desktop's opener, which tells the person when nothing opens the link.
+            if (auto* rotulo = caixa.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                rotulo->setOpenExternalLinks(false);
+                QObject::connect(rotulo, &QLabel::linkActivated, &caixa,
+                                 [pai = QPointer<QWidget>(caixa.parentWidget()), titulo = m.titulo](const QString& link) {
+                                     const QUrl url(link);
+                                     if (url.isLocalFile() || url.scheme() == QLatin1String("http")
+                                         || url.scheme() == QLatin1String("https"))
+                                         enderecoExterno::abrir(pai, titulo, url);
+                                 });
+            }
+        }
         if (m.padrao != QMessageBox::NoButton)
             caixa.setDefaultButton(m.padrao);
     }

@@ -103,6 +103,8 @@ void layoutGruposBase::abrir()
     if (m_editando || m_incluindo)
         m_w.excluir->setText(tr("E&xcluir"));
     m_editando = m_incluindo = false;
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
     novaGeracao();
     const bool configuracao = m_conf->getLoginAdministrador();
     for (QWidget* w : {static_cast<QWidget*>(m_w.veiculos), static_cast<QWidget*>(m_w.embarcar),
@@ -169,6 +171,13 @@ void layoutGruposBase::layoutsRecebidos(uint16_t ticket, const QStringList& nome
         }
     }
     m_grupos.esvaziar();
+    // The layout just saved stays in view: by its id, or a new one by its name.
+    const uint32_t idSalvo = m_idSalvo;
+    const QString nomeSalvo = m_nomeSalvo;
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
+    if (apoioJanelas::selecionar(lista, idSalvo, nomeSalvo))
+        return;
     if (n > 0) {
         lista->setCurrentRow(0);
     } else {
@@ -179,7 +188,11 @@ void layoutGruposBase::layoutsRecebidos(uint16_t ticket, const QStringList& nome
 void layoutGruposBase::linhaMudou(int linha)
 {
     limpar();
-    if (linha >= 0 && !m_editando && !m_incluindo)
+    if (m_editando || m_incluindo)
+        return;
+    // Browsing: the name field shows the layout chosen.
+    m_w.nome->setText(linha >= 0 ? m_w.layouts->item(linha)->text() : QString());
+    if (linha >= 0)
         pedirDetalhe(apoioJanelas::idDoItem(m_w.layouts->item(linha)));
 }
 
@@ -261,7 +274,7 @@ void layoutGruposBase::encerrarEdicao()
     m_w.excluir->setText(tr("E&xcluir"));
     m_grupos.esvaziar();
     m_grupos.mostrarInicio();
-    m_w.nome->clear();
+    m_w.nome->setText(nomeLinhaAtual());
     m_w.layouts->setFocus();
 }
 
@@ -375,7 +388,9 @@ void layoutGruposBase::salvarLayout()
         InterfaceUsuario::informacao(this, windowTitle(), textos().semItens);
         return;
     }
-    enviarLayout(m_editando ? m_idEditado : 0, m_w.nome->text(), ids, grupos);
+    m_idSalvo = m_editando ? m_idEditado : 0;
+    m_nomeSalvo = m_w.nome->text();
+    enviarLayout(m_idSalvo, m_nomeSalvo, ids, grupos);
     encerrarEdicao();
     pedirLayouts();
     QDialog::show();

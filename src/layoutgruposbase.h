@@ -164,6 +164,9 @@ private:
     bool m_editando = false;
     bool m_incluindo = false;
     uint32_t m_idEditado = 0;
+    // The layout a save was sent for (a new one by its name), chosen again by the list that follows.
+    uint32_t m_idSalvo = 0;
+    QString m_nomeSalvo;
     quint32 m_geracao = 0;
     QQueue<copia> m_copias;
     // A drain is queued or running; the end of the session drops a queued one, and ends this.

@@ -58,7 +58,7 @@ QString textoAjuda()
 {
     const QString debug = QApplication::translate(
         "QApplication",
-        "Inicia debug:\n\t(1): Entrada e saí­da dos métodos e funções\n\t(2): Erros encontrados\n\t(4): Manipulação de "
+        "Inicia debug:\n\t(1): Entrada e saída dos métodos e funções\n\t(2): Erros encontrados\n\t(4): Manipulação de "
         "Bancos de Dados\n\t(8): Testes\n\t(16): Comunicação de rede\n\t(32): Escrever em arquivo\n\t(64): Escrever na "
         "tela\n");
     return QStringList{QStringLiteral(" -h, --help\t") + QApplication::translate("QApplication", "Exibe a ajuda"),

@@ -10,8 +10,11 @@
 #include "sessaoteste.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -24,6 +27,8 @@ class tst_enderecosExternos : public QObject
 private slots:
     void abrir_data();
     void abrir();
+    void linkDoArquivoSalvo_data();
+    void linkDoArquivoSalvo();
     void fimDaSessao();
 
 private:
@@ -109,6 +114,61 @@ void tst_enderecosExternos::abrir()
     }
     QDir::setCurrent(anterior);
     qputenv("XDG_DATA_HOME", dadosAnteriores);
+}
+
+void tst_enderecosExternos::linkDoArquivoSalvo_data()
+{
+    QTest::addColumn<int>("saida");
+    QTest::addColumn<bool>("semPrograma");
+    QTest::newRow("abre") << 0 << false;
+    QTest::newRow("sem programa para o arquivo") << 4 << false;
+    QTest::newRow("sem abridor") << 0 << true;
+}
+
+// The link of the pop-up that tells where a report was saved ("Arquivo salvo em"), clicked in the
+// real box over the main window, goes to the same opener; when nothing opens the file, the person
+// is told with its path, under the pop-up's title.
+void tst_enderecosExternos::linkDoArquivoSalvo()
+{
+    QFETCH(int, saida);
+    QFETCH(bool, semPrograma);
+    QTemporaryDir pasta;
+    programaAbridorTeste abridor(saida);
+    if (semPrograma)
+        enderecoExterno::instalarPrograma(pasta.filePath(QStringLiteral("nenhum")));
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    const QUrl url = QUrl::fromLocalFile(pasta.filePath(QStringLiteral("relatorio 1.pdf")));
+    const QString titulo = QStringLiteral("Relatório de posições");
+    const int antes = s.prompts().mensagens.size();
+    bool clicado = false;
+    InterfaceUsuario::instalar(nullptr);
+    QTimer::singleShot(0, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (auto* rotulo = caixa ? caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr)
+            clicado = QMetaObject::invokeMethod(rotulo, "linkActivated", Q_ARG(QString, url.toString()));
+        InterfaceUsuario::instalar(&s.prompts());
+        if (caixa)
+            caixa->accept();
+    });
+    InterfaceUsuario::atual().mostrar(s.janela(), {InterfaceUsuario::Tipo::Informacao, titulo,
+                                                   QStringLiteral("Arquivo salvo em <a href=\"%1\">relatorio 1.pdf</a>.")
+                                                       .arg(QString::fromLatin1(url.toEncoded())),
+                                                   QMessageBox::Ok, QMessageBox::NoButton, true});
+    InterfaceUsuario::instalar(&s.prompts());
+    QVERIFY(clicado);
+    const QStringList chamadas = abridor.aoFim();
+    if (!semPrograma)
+        QCOMPARE(chamadas, QStringList{QString::fromLatin1(url.toEncoded())});
+    const QList<GravadorInterface::Mensagem> caixas = s.prompts().mensagens.mid(antes);
+    if (saida == 0 && !semPrograma) {
+        QVERIFY(caixas.isEmpty());
+    } else {
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(caixas.first().titulo, titulo);
+        QCOMPARE(caixas.first().tipo, InterfaceUsuario::Tipo::Aviso);
+        QCOMPARE(caixas.first().texto, enderecoExterno::textoFalha(url));
+    }
 }
 
 // An opener still running when its login ends: its late failure tells nothing; the next login's

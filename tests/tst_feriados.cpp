@@ -175,8 +175,8 @@ void tst_feriados::initTestCase()
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
 }
 
-// The table's holidays from the cache, ordered by the date text (day first), then by
-// description; a stored description too long is told and cut while the rows are placed.
+// The table's holidays from the cache, ordered by date (through the years, not by the text's
+// day first), then by description; a stored description too long is told and cut while the rows are placed.
 void tst_feriados::preenchimento()
 {
     cacheEditor c;
@@ -185,9 +185,9 @@ void tst_feriados::preenchimento()
     QCOMPARE(e.windowTitle(), QStringLiteral("Tabela de Feriados - Nacionais"));
     QCOMPARE(campo<QLineEdit>(&e, "leNomeGrupo")->text(), QStringLiteral("Nacionais"));
     auto* t = campo<QTableWidget>(&e, "twFeriados");
-    QCOMPARE(linhas(t), (QStringList{"01/01/2024|Ano Novo", "02/01/2024|" + kLonga.left(50), "15/12/2023|Abertura",
-                                     "15/12/2023|Aniversario", "25/12/2023|Natal"}));
-    QCOMPARE(t->item(0, 0)->data(Qt::UserRole).toInt(), 12);
+    QCOMPARE(linhas(t), (QStringList{"15/12/2023|Abertura", "15/12/2023|Aniversario", "25/12/2023|Natal",
+                                     "01/01/2024|Ano Novo", "02/01/2024|" + kLonga.left(50)}));
+    QCOMPARE(t->item(0, 0)->data(Qt::UserRole).toInt(), 15);
     QCOMPARE(g.mensagens.size(), 1);
     QCOMPARE(g.mensagens.at(0).tipo, InterfaceUsuario::Tipo::Critico);
     QCOMPARE(g.mensagens.at(0).titulo, QStringLiteral("Coluna Feriado Inválida"));
@@ -268,7 +268,7 @@ void tst_feriados::salvar_data()
     QTest::newRow("posição na ordem atual")
         << 4 << preparo([](QDialog* d) { campo<QTableWidget>(d, "twFeriados")->item(2, 0)->setText("x"); })
         << "Data Inválida"
-        << "A data do feriado 3 - Abertura é inválida, corrija a mesma antes de continuar.";
+        << "A data do feriado 3 - Natal é inválida, corrija a mesma antes de continuar.";
     QTest::newRow("tabela vazia salva")
         << 0 << preparo([](QDialog* d) { campo<QLineEdit>(d, "leNomeGrupo")->setText("Vazia"); }) << "" << "";
     QTest::newRow("nome só de brancos salva")
@@ -276,13 +276,13 @@ void tst_feriados::salvar_data()
     QTest::newRow("ids guardados, nova com 0, removida ausente")
         << 4 << preparo([linha](QDialog* d) {
                auto* t = campo<QTableWidget>(d, "twFeriados");
-               t->setCurrentCell(4, 1); // Natal
+               t->setCurrentCell(2, 1); // Natal
                campo<QPushButton>(d, "btnExcluir")->click();
                linha(d, "7/9/2024", "Independencia");
            })
         << ""
-        << "12|Ano Novo|2024-01-01|13|" + kLonga.left(50) + "|2024-01-02|15|Abertura|2023-12-15|14|Aniversario|2023-12-15|"
-               "0|Independencia|2024-09-07";
+        << "15|Abertura|2023-12-15|14|Aniversario|2023-12-15|12|Ano Novo|2024-01-01|13|" + kLonga.left(50)
+               + "|2024-01-02|0|Independencia|2024-09-07";
 }
 
 // The checks in order (name, then each row's description before its date); a failure keeps

@@ -207,7 +207,11 @@ void tst_grupoComando::carregar_data()
     QTest::addColumn<bool>("flagAntes");
     QTest::addColumn<bool>("flag");
     QTest::addColumn<QStringList>("codigos"); // the rows' type data; "-1" an empty row
-    QTest::newRow("quatro partes: uma linha vazia, flag mantida") << "533 y 0 " << true << true << QStringList{"-1"};
+    // The flag is the group's own, also without actions or without the flag item.
+    QTest::newRow("quatro partes: uma linha vazia, flag do grupo") << "533 y 0 " << true << false << QStringList{"-1"};
+    QTest::newRow("quatro partes, flag marcada") << "533 y 1 " << false << true << QStringList{"-1"};
+    QTest::newRow("sem o item da flag") << "5 S 1" << true << false << QStringList{"-1"};
+    QTest::newRow("vazia") << "" << true << false << QStringList{"-1"};
     QTest::newRow("item incompleto no fim") << "533 y 0 515 I 120 509 O" << true << false << QStringList{"515"};
     QTest::newRow("flag de outro número") << "533 y 7 509 O 0 515 I 5" << false << true << QStringList{"509", "515"};
 }
@@ -278,7 +282,9 @@ void tst_grupoComando::aplicar()
 // current entry sends nothing and empties the rows; a group gone from the cache reads "[excluído]".
 void tst_grupoComando::excluir()
 {
-    // The list holds Entrega (3), Grupo 17 (17) and one "*novo".
+    // The list holds Entrega (3) and Grupo 17 (17): the "*novo" left for another group is gone.
+    ESPERAR_IGUAL(m_w->lista()->count(), 2);
+    QMetaObject::invokeMethod(m_w, "btnAdicionar_clicked");
     QCOMPARE(m_w->lista()->count(), 3);
     m_w->lista()->setCurrentRow(2);
     m_s->prompts().respostasBotao.enqueue(0);

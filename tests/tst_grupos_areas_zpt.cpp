@@ -313,8 +313,11 @@ void tst_gruposAreasZpt::abertura()
     QVERIFY(a.w);
     sessaoTeste& s = *a.s;
     QCOMPARE(codigos(s, {190, 193, 226, 228}), (QList<int>{190, 193, 226, 228}));
-    // The names as received title the pages.
-    QCOMPARE(a.ui->tab1to5->itemText(0), QStringLiteral("x1"));
+    // The names as received title the pages; groups 1 and 2 keep their fixed names, in the
+    // language in use, as the group-name window shows them.
+    QCOMPARE(a.ui->tab1to5->itemText(0), QStringLiteral("ÁREA DE RISCO"));
+    QCOMPARE(a.ui->tab1to5->itemText(1), QStringLiteral("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"));
+    QCOMPARE(a.ui->tab1to5->itemText(2), QStringLiteral("x3"));
     QCOMPARE(a.ui->tab11to15->itemText(4), QStringLiteral("z15"));
     // The first layout read-only.
     ESPERAR_IGUAL(textos(a.ui->lstwAreasZpt1_02), QStringList{QStringLiteral("Doca#701")});

@@ -503,7 +503,7 @@ void tst_layoutPontos::composicao()
     ui->btnAdicionar->click();
     ui->btnExcluir->click();
     QCOMPARE(ui->btnExcluir->text(), QStringLiteral("E&xcluir"));
-    QCOMPARE(ui->edtNome->text(), QString());
+    QCOMPARE(ui->edtNome->text(), ui->lstwLayouts->currentItem()->text()); // the layout browsed
     QVERIFY(ui->lstwLayouts->isEnabled() && !ui->btnAdicionarPonto->isEnabled());
 
     // Opening again while composing returns to browsing, and the button says it deletes.
