@@ -53,6 +53,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -104,6 +105,14 @@ double rssAtualMb()
         return 0;
     const QList<QByteArray> campos = f.readAll().split(' ');
     return campos.size() > 1 ? campos.at(1).toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+}
+
+// CPU time of the process so far, in us.
+double usCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
 // Time per position from the start of a saturated step until its backlog is drained, in us;
@@ -284,6 +293,7 @@ int main(int argc, char** argv)
     // 2,000 a second for 10 s, then the steps of 5 s each; the same positions for all feeds.
     const std::pair<int, int> serie[] = {{2000, 10}, {5000, 5}, {10000, 5}, {20000, 5}, {40000, 5}};
     std::vector<resultado> res[3];
+    std::vector<double> cpu[3]; // CPU time per position sent, us: what the machine's other load leaves out
     int sementes[3] = {0, 0, 0};
     std::printf("feeds: table (modeloMonitor behind a sort/filter proxy, changes flushed at most every 40 ms), "
                 "peer (QTableWidget, sorting enabled, setText per cell, no coalescing), no view (client state and "
@@ -294,7 +304,9 @@ int main(int argc, char** argv)
                 continue;
             preparar(Feed(f));
             const auto b = rajadas(n, passo.first, passo.second, &sementes[f]);
+            const double antes = usCpu();
             res[f].push_back(alimentar(central, b, passo.first, aplicadas));
+            cpu[f].push_back((usCpu() - antes) / double(std::max<qint64>(1, res[f].back().enviadas)));
             imprimir(nomes[f], res[f].back());
         }
     }
@@ -357,6 +369,20 @@ int main(int argc, char** argv)
     }
     if (us[TABELA] >= 0 && us[PAR] >= 0 && us[LIMITE] >= 0 && us[PAR] > us[LIMITE])
         std::printf("  own cost, table / peer: %.2f\n", (us[TABELA] - us[LIMITE]) / (us[PAR] - us[LIMITE]));
+    // The same in CPU time of the process (feed, relay, reading, cache and view alike), from the
+    // start of each step until its backlog is drained: a busy machine stretches the wall-clock
+    // figures above, not these.
+    std::printf("CPU time per position (us), own cost beside it:\n");
+    for (size_t i = 0; i < sizeof serie / sizeof serie[0]; ++i) {
+        auto c = [&](int f) { return feeds[f] && i < cpu[f].size() ? cpu[f][i] : -1.0; };
+        const double l = c(LIMITE);
+        std::printf("  %6d/s  table %6.1f (%5.1f)  peer %6.1f (%5.1f)  no view %6.1f", serie[i].first, c(TABELA),
+                    l >= 0 && c(TABELA) >= 0 ? c(TABELA) - l : -1.0, c(PAR), l >= 0 && c(PAR) >= 0 ? c(PAR) - l : -1.0,
+                    l);
+        if (l >= 0 && c(TABELA) >= 0 && c(PAR) > l)
+            std::printf("  table / peer %.2f", (c(TABELA) - l) / (c(PAR) - l));
+        std::printf("\n");
+    }
     std::printf("peak resident set: %.0f MB\n", picoRssMb());
     std::printf("aim: at saturation the table's own cost at most half the peer's; its backlog drained no slower; "
                 "its longest stall at 2,000/s and 10,000/s no longer than the peer's and under 50 ms\n");
