@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+#include <algorithm>
+
 namespace {
 
 // How a numeric column's text reads as a number.
@@ -44,6 +46,8 @@ int numeros(const QString& texto, double* saida, int max)
     }
     return lidos;
 }
+
+constexpr int kColunaAlertas = 24;
 
 const uint64_t kTodasColunas = (uint64_t(1) << registroMonitor::kColunas) - 1;
 
@@ -200,12 +204,18 @@ void modeloMonitor::limpar()
     m_registros.clear();
     m_linhas.clear();
     m_sujos.clear();
+    m_porPintar.clear();
+    m_pincelAvulso = false;
     m_anunciadas = 0;
     endResetModel();
 }
 
 void modeloMonitor::marcar(registroMonitor& r, uint64_t colunas)
 {
+    if (!r.porPintar) {
+        r.porPintar = true;
+        m_porPintar.append(r.veioid);
+    }
     if (r.sujas == 0)
         m_sujos.append(r.veioid);
     r.sujas |= colunas;
@@ -216,6 +226,8 @@ void modeloMonitor::escrever(registroMonitor& r, int coluna, const QString& text
     if (r.existe(coluna) && r.textos[coluna] == texto)
         return;
     r.textos[coluna] = texto;
+    if (coluna == kColunaAlertas)
+        r.alertasPositivas = numeroPositivo(texto);
     r.celulas |= uint64_t(1) << coluna;
     marcar(r, uint64_t(1) << coluna);
 }
@@ -225,16 +237,35 @@ void modeloMonitor::garantir(registroMonitor& r, int coluna)
     if (r.existe(coluna))
         return;
     r.textos[coluna].clear();
+    if (coluna == kColunaAlertas)
+        r.alertasPositivas = false;
     r.celulas |= uint64_t(1) << coluna;
     marcar(r, uint64_t(1) << coluna);
 }
 
-void modeloMonitor::setPincel(registroMonitor& r, const QBrush& pincel)
+void modeloMonitor::setPincel(registroMonitor& r, const QBrush& pincel, uint8_t pintura)
 {
+    r.pintura = pintura;
+    if (pintura == 0)
+        m_pincelAvulso = true;
     if (r.pincel == pincel)
         return;
     r.pincel = pincel;
     marcar(r, registroMonitor::kSujoPincel);
+}
+
+QVector<uint32_t> modeloMonitor::tomarPorPintar()
+{
+    QVector<uint32_t> lista;
+    lista.swap(m_porPintar);
+    return lista;
+}
+
+bool modeloMonitor::tomarPincelAvulso()
+{
+    const bool avulso = m_pincelAvulso;
+    m_pincelAvulso = false;
+    return avulso;
 }
 
 void modeloMonitor::anunciarNovas()
@@ -253,6 +284,14 @@ QVector<uint32_t> modeloMonitor::descarregar()
 {
     QVector<uint32_t> mudados;
     mudados.swap(m_sujos);
+    // The changed rows in row order, each with its changed columns.
+    struct mudanca
+    {
+        int linha;
+        uint64_t sujas;
+    };
+    QVector<mudanca> linhas;
+    linhas.reserve(mudados.size());
     for (uint32_t veioid : qAsConst(mudados)) {
         const int i = linhaDe(veioid);
         if (i < 0)
@@ -262,6 +301,19 @@ QVector<uint32_t> modeloMonitor::descarregar()
         r.sujas = 0;
         if (sujas == 0 || i >= m_anunciadas)
             continue;
+        linhas.append({i, sujas});
+    }
+    std::sort(linhas.begin(), linhas.end(), [](const mudanca& a, const mudanca& b) { return a.linha < b.linha; });
+    // One notice per run of adjacent rows: the proxy then re-sorts and re-filters a run at once
+    // instead of row by row.
+    for (int k = 0; k < linhas.size();) {
+        const int inicio = linhas.at(k).linha;
+        uint64_t sujas = 0;
+        int fim = inicio;
+        for (; k < linhas.size() && linhas.at(k).linha <= fim + 1; ++k) {
+            fim = linhas.at(k).linha;
+            sujas |= linhas.at(k).sujas;
+        }
         int primeira = 0, ultima = registroMonitor::kColunas - 1;
         if (!(sujas & registroMonitor::kSujoPincel)) {
             while (!((sujas >> primeira) & 1))
@@ -269,9 +321,27 @@ QVector<uint32_t> modeloMonitor::descarregar()
             while (!((sujas >> ultima) & 1))
                 --ultima;
         }
-        emit dataChanged(index(i, primeira), index(i, ultima));
+        emit dataChanged(index(inicio, primeira), index(fim, ultima));
     }
     return mudados;
+}
+
+bool modeloMonitor::numeroPositivo(const QString& texto)
+{
+    // The plain digits the table writes are read without the conversion call.
+    const int n = texto.size();
+    if (n > 0 && n <= 9) {
+        bool digitos = true, positivo = false;
+        for (const QChar c : texto) {
+            const ushort u = c.unicode();
+            digitos = digitos && u >= '0' && u <= '9';
+            positivo = positivo || (u > '0' && u <= '9');
+        }
+        if (digitos)
+            return positivo;
+    }
+    bool ok = false;
+    return texto.toUInt(&ok) > 0 && ok;
 }
 
 bool modeloMonitor::colunaNumerica(int coluna)

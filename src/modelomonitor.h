@@ -35,6 +35,13 @@ struct registroMonitor
     uint32_t distanciaPonto = 0;  // nearest point: metres and degrees of the last position
     uint16_t grausPonto = 0;
     bool mapaOculto = false; // what the map was last told about this vehicle
+    // The Alertas cell reads as a number above zero (kept by the writes of that cell).
+    bool alertasPositivas = false;
+    // The colour the last repaint of the table gave the row (see tabelaMonitor::pintar); 0 once
+    // anything else set its brush.
+    uint8_t pintura = 0;
+    // Changed since the table's last repaint looked at it.
+    bool porPintar = false;
     // Where the position cells came from. CARGA: the position the cache holds, as a bulk load
     // announced it (filled like a live position); CACHE: the position the cache holds, read from
     // it. DESCONHECIDA: anything else (no fill yet, a live position, a row kept after its vehicle
@@ -68,6 +75,8 @@ public:
     static bool colunaNumerica(int coluna);
     // The value of a numeric cell; false when the column is not numeric or the cell holds no number.
     static bool valorOrdem(const registroMonitor& r, int coluna, double* valor);
+    // The text reads as an unsigned number above zero (as QString::toUInt reads it).
+    static bool numeroPositivo(const QString& texto);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -102,8 +111,16 @@ public:
     void escrever(registroMonitor& r, int coluna, const QString& texto);
     // Creates the cell, empty, when it is missing.
     void garantir(registroMonitor& r, int coluna);
-    void setPincel(registroMonitor& r, const QBrush& pincel);
+    // 'pintura': the colour kind of the table's repaint; 0 for any other brush.
+    void setPincel(registroMonitor& r, const QBrush& pincel, uint8_t pintura = 0);
     void marcar(registroMonitor& r, uint64_t colunas);
+
+    // ---- repaint ----
+    // The vehicles whose records changed since their porPintar was last cleared (some may have
+    // been cleared since, or removed); the list is emptied.
+    QVector<uint32_t> tomarPorPintar();
+    // Whether a brush other than the repaint's was set since the last call.
+    bool tomarPincelAvulso();
 
     // ---- flush ----
     bool temNovas() const { return m_anunciadas < m_registros.size(); }
@@ -118,6 +135,8 @@ private:
     QHash<uint32_t, int> m_linhas;
     int m_anunciadas = 0;
     QVector<uint32_t> m_sujos;
+    QVector<uint32_t> m_porPintar;
+    bool m_pincelAvulso = false;
     QStringList m_titulos;
 };
 

@@ -11,6 +11,7 @@
 #include "sdebug.h"
 #include "tocadorsom.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QEvent>
 #include <QHeaderView>
@@ -546,7 +547,7 @@ void tabelaMonitor::descarregar()
         m_modelo->anunciarNovas();
         if (m_repintarPendente) {
             m_repintarPendente = false;
-            pintar();
+            pintar(false);
         }
     }
     reaplicarMapa(m_modelo->descarregar());
@@ -586,6 +587,30 @@ void tabelaMonitor::mouseReleaseEvent(QMouseEvent* evento)
     QTableView::mouseReleaseEvent(evento);
     if (m_botoesPressionados == Qt::NoButton && m_descargaAdiada)
         agendarDescarga();
+}
+
+void tabelaMonitor::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent().isValid() || QAccessible::isActive()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    if (!isVisible() || !updatesEnabled())
+        return;
+    const int altura = viewport()->height();
+    const int primeiraVisivel = rowAt(0);
+    if (primeiraVisivel < 0)
+        return; // no row on screen
+    int ultimaVisivel = rowAt(altura - 1);
+    if (ultimaVisivel < 0)
+        ultimaVisivel = model()->rowCount() - 1;
+    const int de = qMax(topLeft.row(), primeiraVisivel);
+    const int ate = qMin(bottomRight.row(), ultimaVisivel);
+    if (de > ate)
+        return;
+    const int topo = rowViewportPosition(de);
+    const int base = rowViewportPosition(ate) + rowHeight(ate);
+    viewport()->update(QRect(0, topo, viewport()->width(), base - topo));
 }
 
 void tabelaMonitor::redimensionar()

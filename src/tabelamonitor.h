@@ -7,6 +7,7 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPair>
@@ -522,6 +523,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // A new translator: the column titles follow.
     void changeEvent(QEvent* evento) override;
+    // Changed rows repaint only where they are on screen: a flush of rows nobody sees paints
+    // nothing.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
 
 private slots:
     void criarColunas();
@@ -620,8 +625,9 @@ private:
     bool preencherDoCache(uint32_t veioid, bool repintar);
     // The cached reference points and their names, read once per login.
     void carregarPontos();
-    // Gives every row with a position its brush (or red in configuration mode).
-    void pintar();
+    // Gives every row with a position its brush (or red in configuration mode); 'completo'
+    // looks at every row, otherwise only at those that may have changed colour.
+    void pintar(bool completo);
     void agendarDescarga();
     void redimensionar();
     // The map follows the active text or list filter for these vehicles.
@@ -671,6 +677,13 @@ private:
     Qt::MouseButtons m_botoesPressionados = Qt::NoButton;
     QPointer<QWidget> m_janelaVigiada; // the window whose blocking forgets the held button
     std::unique_ptr<textosPreenchimento> m_textos;
+    // The colours of the last repaint.
+    bool m_coresPintadas = false;
+    QRgb m_corOcorrenciaPintada = 0;
+    QRgb m_corSemSinalPintada = 0;
+    qint64 m_limitePintado = 0;
+    // Position instant of the oldest row the repaints left transparent.
+    qint64 m_proximoEnvelhecimento = 0;
 
     // The report request between asking for a temporary connection and sending on it.
     struct pedidoRelatorio

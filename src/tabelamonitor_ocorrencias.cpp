@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -255,52 +256,65 @@ void tabelaMonitor::tocarSomOcorrencia(int tipo)
 
 void tabelaMonitor::repintarTabela()
 {
-    pintar();
+    pintar(true);
     agendarDescarga();
 }
 
-namespace {
-// The alerts cell reads as a number above zero (as toUInt reads it): every flush asks it of
-// every row, so the plain digits the table writes are read here without the conversion call.
-bool alertasPositivas(const QString& texto)
-{
-    const int n = texto.size();
-    if (n > 0 && n <= 9) {
-        bool digitos = true, positivo = false;
-        for (const QChar c : texto) {
-            const ushort u = c.unicode();
-            digitos = digitos && u >= '0' && u <= '9';
-            positivo = positivo || (u > '0' && u <= '9');
-        }
-        if (digitos)
-            return positivo;
-    }
-    bool ok = false;
-    return texto.toUInt(&ok) > 0 && ok;
-}
-} // namespace
 
-void tabelaMonitor::pintar()
+void tabelaMonitor::pintar(bool completo)
 {
     if (conf->getLoginAdministrador()) {
         repintarTabelaModoAdministrador();
         return;
     }
     const qint64 limite = m_relogio() - qint64(conf->getTempoAnaliseSemSinal()) * 60000;
-    const QBrush ocorrencia(QColor(QRgb(conf->getCorOcorrencia())));
-    const QBrush semSinal(QColor(QRgb(conf->getCorSemSinal())));
-    const QBrush transparente(Qt::transparent);
-    for (int i = 0; i < m_modelo->quantidade(); ++i) {
-        registroMonitor& r = m_modelo->registroNaLinha(i);
+    const QRgb corOcorrencia = QRgb(conf->getCorOcorrencia());
+    const QRgb corSemSinal = QRgb(conf->getCorSemSinal());
+    const bool mesmasCores = m_coresPintadas && corOcorrencia == m_corOcorrenciaPintada
+                             && corSemSinal == m_corSemSinalPintada;
+    m_coresPintadas = true;
+    m_corOcorrenciaPintada = corOcorrencia;
+    m_corSemSinalPintada = corSemSinal;
+    // Every row follows the rule below. A row that nothing changed since the last pass keeps
+    // its colour unless its position has grown too old since (the oldest transparent row tells
+    // when), the limit went back, the colours changed, or a brush came from elsewhere: only
+    // then does the pass run over every row.
+    const bool avulso = m_modelo->tomarPincelAvulso();
+    completo = completo || !mesmasCores || avulso || limite < m_limitePintado || limite > m_proximoEnvelhecimento;
+    m_limitePintado = limite;
+    enum : uint8_t { OCORRENCIA = 1, SEM_SINAL, TRANSPARENTE };
+    const QBrush pinceis[] = {QBrush(), QBrush(QColor(corOcorrencia)), QBrush(QColor(corSemSinal)),
+                              QBrush(Qt::transparent)};
+    auto pintarLinha = [&](registroMonitor& r) {
+        r.porPintar = false;
         if (!r.existe(COL_DATA))
-            continue;
-        if (r.existe(COL_ALERTAS) && alertasPositivas(r.textos[COL_ALERTAS]))
-            m_modelo->setPincel(r, ocorrencia);
+            return;
+        uint8_t pintura = TRANSPARENTE;
+        if (r.existe(COL_ALERTAS) && r.alertasPositivas)
+            pintura = OCORRENCIA;
         else if (r.msPosicao == 0 || r.msPosicao < limite)
-            m_modelo->setPincel(r, semSinal);
+            pintura = SEM_SINAL;
         else
-            m_modelo->setPincel(r, transparente);
+            m_proximoEnvelhecimento = std::min(m_proximoEnvelhecimento, r.msPosicao);
+        if (mesmasCores && r.pintura == pintura)
+            return;
+        m_modelo->setPincel(r, pinceis[pintura], pintura);
+        r.porPintar = false;
+    };
+    const QVector<uint32_t> mudados = m_modelo->tomarPorPintar();
+    if (completo) {
+        m_proximoEnvelhecimento = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < m_modelo->quantidade(); ++i)
+            pintarLinha(m_modelo->registroNaLinha(i));
+    } else {
+        for (uint32_t veioid : mudados) {
+            registroMonitor* r = m_modelo->registro(veioid);
+            if (r && r->porPintar)
+                pintarLinha(*r);
+        }
     }
+    // Brushes set by this pass mark their rows again: nothing left to look at.
+    m_modelo->tomarPorPintar();
 }
 
 void tabelaMonitor::repintarTabelaModoAdministrador()

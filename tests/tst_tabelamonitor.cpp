@@ -288,6 +288,7 @@ private slots:
     void selecaoSegueVeiculoReordenado();
     void botaoPressionadoAdiaReordenacao();
     void caixaComBotaoPressionado();
+    void pinturaSoDasLinhasNaTela();
     void sons_data();
     void sons();
     void semSom_data();
@@ -1358,6 +1359,60 @@ void tst_tabelaMonitor::botaoPressionadoAdiaReordenacao()
     QTest::mouseRelease(b.t->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
     ESPERAR_IGUAL(b.visiveis(), (QList<uint32_t>{11, 12, 10}));
     QCOMPARE(b.t->getVeioidSelecionado(), 10u);
+}
+
+// A flush repaints the rows it changed where they are on screen, and nothing for rows off it.
+void tst_tabelaMonitor::pinturaSoDasLinhasNaTela()
+{
+    bancada b;
+    for (uint32_t v = 100; v < 160; ++v) {
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+        b.aoVivo(v, 10);
+    }
+    b.t->setMinimumHeight(300);
+    b.j->resize(900, 700);
+    b.j->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera()));
+    QCOMPARE(b.visiveis().first(), 100u);
+    QWidget* vp = b.t->viewport();
+    // Rows 0 and 1 on screen, the last one below it.
+    QVERIFY(b.t->rowAt(vp->height() - 1) >= 1 && b.t->rowAt(vp->height() - 1) < 59);
+    struct pinturas : QObject
+    {
+        QRegion area;
+        int vezes = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                area += static_cast<QPaintEvent*>(e)->region();
+                ++vezes;
+            }
+            return QObject::eventFilter(o, e);
+        }
+    } p;
+    vp->installEventFilter(&p);
+    // The shown table's first paint, then a clean slate.
+    vp->update();
+    ESPERAR_VERDADE(p.vezes > 0);
+    p.area = QRegion();
+    p.vezes = 0;
+
+    auto linha = [&](int i) { return QRect(0, b.t->rowViewportPosition(i), vp->width(), b.t->rowHeight(i)); };
+    // Each position changes several cells of its row: speed and RPM.
+    auto mover = [&](uint32_t v) {
+        posicao pos;
+        pos.veioid = v;
+        pos.velocidade = 20;
+        pos.rpm = QStringLiteral("2500");
+        b.aoVivo(pos);
+        b.t->descarregar();
+    };
+    mover(159); // off screen
+    mover(100); // row 0
+    ESPERAR_VERDADE(p.area.contains(linha(0)));
+    QCOMPARE(b.texto(100, 5), QStringLiteral("20 km/h"));
+    QCOMPARE(b.texto(100, 27), QStringLiteral("2500"));
+    QVERIFY2(!p.area.intersects(linha(1)), "a row that did not change was painted again");
 }
 
 // A modal box that opens while the button is held takes its release (the blocked window never
