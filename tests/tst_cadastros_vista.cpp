@@ -11,6 +11,7 @@
 #include "protocoloteste.h"
 #include "sessaoteste.h"
 #include "testsupport.h"
+#include "traducoesteste.h"
 #include "traducao.h"
 
 #include <QAction>
@@ -68,29 +69,7 @@ QString nomeDaEntrada(const QString& texto)
     return i < 0 ? texto : texto.mid(i + 2);
 }
 
-// The source texts that the language's file translates into something else.
-QSet<QString> fontesTraduzidas(const QString& locale)
-{
-    QFile f(QStringLiteral(ORVAN_DIR_TRADUCOES "/orvan_") + locale + QStringLiteral(".ts"));
-    QSet<QString> fontes;
-    if (!f.open(QIODevice::ReadOnly))
-        return fontes;
-    QXmlStreamReader x(&f);
-    QString fonte;
-    while (!x.atEnd()) {
-        if (!x.readNextStartElement())
-            continue;
-        if (x.name() == QLatin1String("source")) {
-            fonte = x.readElementText();
-        } else if (x.name() == QLatin1String("translation")) {
-            const bool valida = x.attributes().value(QLatin1String("type")).isEmpty();
-            const QString traducao = x.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (valida && !traducao.isEmpty() && traducao != fonte)
-                fontes.insert(fonte);
-        }
-    }
-    return fontes;
-}
+using traducoesTeste::fontesTraduzidas;
 
 // What a person reads in a window as it stands: its title, labels, buttons, group and tab
 // captions, column headers, hints and tool tips of what shows. The macro buttons of a QLTR layout

@@ -18,6 +18,7 @@
 #include "tcpclient.h"
 #include "comandos.h"
 #include "testsupport.h"
+#include "traducoesteste.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -63,30 +64,7 @@ struct traducaoInstalada
     }
 };
 
-// The source texts that the language's file translates into something else.
-QSet<QString> fontesTraduzidas(const QString& locale)
-{
-    QFile f(QStringLiteral(ORVAN_DIR_TRADUCOES "/orvan_") + locale + QStringLiteral(".ts"));
-    QSet<QString> fontes;
-    if (!f.open(QIODevice::ReadOnly))
-        return fontes;
-    QXmlStreamReader x(&f);
-    QString fonte;
-    while (!x.atEnd()) {
-        if (!x.readNextStartElement())
-            continue;
-        if (x.name() == QLatin1String("source")) {
-            fonte = x.readElementText();
-        } else if (x.name() == QLatin1String("translation")) {
-            const bool valida = x.attributes().value(QLatin1String("type")).isEmpty();
-            // A plural message holds its forms as child elements.
-            const QString traducao = x.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (valida && !traducao.isEmpty() && traducao != fonte)
-                fontes.insert(fonte);
-        }
-    }
-    return fontes;
-}
+using traducoesTeste::fontesTraduzidas;
 
 // 'dono', when given: only the actions it owns.
 void textosDoMenu(QMenu* menu, QStringList& t, const QObject* dono)
