@@ -315,19 +315,24 @@ void tst_relatorios_td_gerados::links()
     }
     QCOMPARE(hrefs, (QStringList{"http://r.example/1.pdf?a=1&b=2", "HTTPS://r.example/2.pdf", "file:/etc/passwd",
                                  "javascript:alert(1)", aspas}));
+    // The two openers run side by side: which one notes its call first is the machine's choice.
     const QStringList abertos{"http://r.example/1.pdf?a=1&b=2", "https://r.example/2.pdf"};
-    QCOMPARE(abridor.aoFim(), abertos);
+    QStringList chamadas = abridor.aoFim();
+    chamadas.sort();
+    QCOMPARE(chamadas, abertos);
     QStringList avisos;
     for (const GravadorInterface::Mensagem& m : s.prompts().mensagens)
         if (m.texto.startsWith(enderecoExterno::textoFalha(QUrl()).section(QLatin1Char('\n'), 0, 0))) {
             QCOMPARE(m.titulo, s.janela<frmRelatoriosTDgerados>()->windowTitle());
             avisos << m.texto;
         }
-    if (saida == 0)
-        QVERIFY(avisos.isEmpty());
-    else
-        QCOMPARE(avisos, (QStringList{enderecoExterno::textoFalha(QUrl(abertos.at(0))),
-                                      enderecoExterno::textoFalha(QUrl(abertos.at(1)))}));
+    avisos.sort();
+    QStringList esperados;
+    if (saida != 0)
+        esperados = QStringList{enderecoExterno::textoFalha(QUrl(abertos.at(0))),
+                                enderecoExterno::textoFalha(QUrl(abertos.at(1)))};
+    esperados.sort();
+    QCOMPARE(avisos, esperados);
     // The row with the quote keeps its name and its id.
     QCOMPARE(mostrado(rotulo(t, 4)), QStringLiteral("E aspas"));
     t->setCurrentCell(4, 5);
