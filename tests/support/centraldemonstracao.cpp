@@ -576,6 +576,15 @@ QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& regis
     return cargaTeste::blocoArrays(blocos);
 }
 
+// The sample's RB72 macro menu, the same in every layout (the layout register's detail answers it
+// for each): its root, and a key for each of the first two macros.
+QList<macrosRb72Teste::entrada> entradasRb72()
+{
+    return {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
+            {11, QStringLiteral("Ent"), 0, 11, 0, 0, 0, 1},
+            {11, QStringLiteral("Par"), 1, 12, 0, 0, 0, 1}};
+}
+
 } // namespace
 
 QString centralDemonstracao::fuso()
@@ -796,10 +805,8 @@ void centralDemonstracao::roteirizar()
                              qMakePair(quint32(5), quint8(0))})
         m_setas.setas.insert(area, roteiroSetas::exemplo());
     macrosRb72Teste::roteirizar(s, macrosRb72Teste::exemplos());
-    macrosRb72Teste::roteirizarLayouts(s, {{5, QStringLiteral("Rota Sul")}},
-                                       {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
-                                        {11, QStringLiteral("Ent"), 1, 12, 0, 0, 0, 0},
-                                        {12, QString(), 255, 0, 0, 0, 0, 1}});
+    macrosRb72Teste::roteirizarLayouts(s, {{5, QStringLiteral("Rota Sul")}, {6, QStringLiteral("Coleta Norte")}},
+                                       entradasRb72());
     layoutsTecladoTeste::roteirizar(s, {{5, QStringLiteral("Rota Sul"), QStringLiteral("operador")}},
                                     {{8, QStringLiteral("Padrao"), QString()}},
                                     {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
@@ -844,6 +851,8 @@ void centralDemonstracao::roteirizar()
     macrosRb72Teste::roteirizarEmbarcados(s, macrosRb72Teste::exemplos(),
                                           {{1, QStringLiteral("Sequência de entregas")}, {2, QStringLiteral("Coleta")}},
                                           veiculosRb72);
+    // The RB72 layout boarded on a vehicle: the sample's, or the one boarded since.
+    s.roteiro('C', 142, {});
     roteirizarCadastros();
     roteirizarGravacoes();
 }
@@ -1133,6 +1142,8 @@ void centralDemonstracao::roteirizarCadastros()
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
         if (q.tipo == 'C' && q.codigo == 64)
             s.enviarQuadro('A', 64, q.ticket, layoutTecladoAtual(quint32(q.numero(0))));
+        else if (q.tipo == 'C' && q.codigo == 142)
+            s.enviarQuadro('A', 142, q.ticket, layoutRb72Atual(quint32(q.numero(0))));
         else if (q.tipo == 'C')
             embarcar(q);
         else if (q.tipo == 'L')
@@ -1725,9 +1736,11 @@ QString agora()
         .toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
-// What the sample boarded on every vehicle: the RB64 layout, the ZPT action layout and when.
+// What the sample boarded on every vehicle: the RB64 layout, the ZPT action layout, the RB72
+// macro layout and when.
 constexpr quint32 kTecladoAmostra = 8;
 constexpr quint32 kLayoutZptAmostra = 5;
+constexpr quint32 kLayoutRb72Amostra = 5;
 const char kEmbarqueAmostra[] = "01/02/2026 08:00:00";
 // The sample's PRV8 layout and its texts, as its register writes them.
 constexpr quint32 kPrv8Amostra = 7;
@@ -1798,6 +1811,29 @@ QByteArray centralDemonstracao::layoutTecladoAtual(quint32 veioid) const
     return P::bloco({});
 }
 
+QByteArray centralDemonstracao::layoutRb72Atual(quint32 veioid) const
+{
+    const embarque e = m_layoutsRb72Embarcados.value(veioid, embarque{kLayoutRb72Amostra, 'E', QLatin1String(kEmbarqueAmostra)});
+    QString nome;
+    bool existe = false;
+    for (const QList<parametroTeste>& l : m_listas.value(138))
+        if (campoNumerico(l, 0) == e.id) {
+            nome = campoTexto(l, 1);
+            existe = true;
+        }
+    // None boarded, or a layout deleted since: the status alone.
+    QList<macrosRb72Teste::embarcada> entradas;
+    if (e.id && existe) {
+        QHash<quint32, QString> macros;
+        for (const QList<parametroTeste>& m : m_listas.value(kListaMacrosRb72))
+            macros.insert(quint32(campoNumerico(m, 0)), campoTexto(m, 1));
+        // A key shows the name the macros register keeps for the macro it opens.
+        for (const macrosRb72Teste::entrada& x : entradasRb72())
+            entradas << macrosRb72Teste::embarcada{x, x.tipo == 0 ? macros.value(x.proximo) : QString()};
+    }
+    return macrosRb72Teste::blocoLayoutAtual(e.status, e.data, nome, entradas);
+}
+
 QByteArray centralDemonstracao::textosPrv8(quint32 id) const
 {
     const auto salvo = m_detalhes.constFind(qMakePair(quint16(354), id));
@@ -1830,12 +1866,41 @@ QList<parametroTeste> centralDemonstracao::detalheGuardado(quint16 detalhe, quin
 {
     if (detalhe == 169)
         return acaoZpt(id).mid(1);
+    if (detalhe == 27)
+        return rotaGuardada(id);
     if (detalhe != 354)
         return {};
     const auto salvo = m_detalhes.constFind(qMakePair(quint16(354), id));
     if (salvo != m_detalhes.constEnd())
         return {P::latin1(2, campoTexto(*salvo, 0))};
     return id == kPrv8Amostra ? QList<parametroTeste>{P::latin1(2, QLatin1String(kTextosPrv8Amostra))} : QList<parametroTeste>();
+}
+
+QList<parametroTeste> centralDemonstracao::rotaGuardada(quint32 id) const
+{
+    const QList<QList<parametroTeste>> rotas = m_listas.value(26);
+    const auto rota = std::find_if(rotas.begin(), rotas.end(),
+                                   [id](const QList<parametroTeste>& r) { return campoNumerico(r, 0) == id; });
+    if (rota == rotas.end())
+        return {};
+    const auto campo = [](const QList<parametroTeste>& r, int c) {
+        for (const parametroTeste& p : r)
+            if (p.id == c)
+                return p.valor;
+        return QByteArray();
+    };
+    // Its points in their order, each a 532-byte record: text in 512 bytes, radius, longitude, latitude.
+    QList<QList<parametroTeste>> pontos = registrosDoPai(27, id);
+    std::sort(pontos.begin(), pontos.end(), [](const QList<parametroTeste>& a, const QList<parametroTeste>& b) {
+        return campoNumerico(a, 0) < campoNumerico(b, 0);
+    });
+    QByteArray payload;
+    for (const QList<parametroTeste>& p : pontos) {
+        const QByteArray nome = campo(p, 1).left(512);
+        payload += nome + QByteArray(512 - nome.size(), '\0') + campo(p, 2) + campo(p, 4) + campo(p, 3);
+    }
+    return {P::u32(0, id), parametroTeste{1, campo(*rota, 1)}, parametroTeste{2, campo(*rota, 2)},
+            P::u32(3, quint32(payload.size())), P::bytes(kValorPayload, payload)};
 }
 
 quint32 centralDemonstracao::loginMotorista(quint32 id) const
@@ -1874,6 +1939,10 @@ void centralDemonstracao::embarcar(const quadroTeste& q)
     case 172: // a ZPT action layout, or none
     case 171:
         m_acoesZptEmbarcadas.insert(veioid, embarque{q.codigo == 172 ? quint32(q.numero(1)) : 0u, 'P', agora()});
+        break;
+    case 140: // an RB72 macro layout, or none
+    case 141:
+        m_layoutsRb72Embarcados.insert(veioid, embarque{q.codigo == 140 ? quint32(q.numero(1)) : 0u, 'P', agora()});
         break;
     case 180: // drivers, or none
     case 181:
@@ -2087,7 +2156,12 @@ void centralDemonstracao::responderRelatorio(const quadroTeste& q)
     const QString fmt = QStringLiteral("dd/MM/yyyy hh:mm:ss");
     const QPair<QDateTime, QDateTime> p = periodo(q);
     const QStringList logins{QStringLiteral("ana"), QStringLiteral("bruno"), QStringLiteral("carla")};
-    const QStringList rotas{QStringLiteral("Entregas Sul"), QStringLiteral("Coleta"), QStringLiteral("Transferência")};
+    // The routes as their register keeps them now.
+    QStringList rotas;
+    for (const QList<parametroTeste>& r : m_listas.value(26))
+        rotas << campoTexto(r, 1);
+    if (rotas.isEmpty())
+        rotas << QString();
     switch (reloid) {
     case 5: // the last position of every vehicle
         t.colunas = QStringList{QStringLiteral("Placa"), QStringLiteral("Data"), QStringLiteral("Velocidade"),
@@ -2116,7 +2190,7 @@ void centralDemonstracao::responderRelatorio(const quadroTeste& q)
         for (int i = 0; i < 30 && frota > 0; ++i)
             t.linhas << QStringList{m_frota.veiculos.at(i % frota).placa, p.first.addSecs(i * 1800).toString(fmt),
                                     logins.at(i % 3), p.first.addSecs(i * 1800 + 5400).toString(fmt),
-                                    logins.at((i + 1) % 3), rotas.at(i % 3)};
+                                    logins.at((i + 1) % 3), rotas.at(i % rotas.size())};
         break;
     case 11: // the route of the vehicle asked for: a position every five minutes of the period
         t.titulo = QStringLiteral("%1 - %2").arg(t.titulo, m_frota.veiculos.value(indice).placa);
@@ -2139,7 +2213,7 @@ void centralDemonstracao::responderRelatorio(const quadroTeste& q)
                                 QStringLiteral("Local")};
         for (QDateTime d = p.first.addSecs(3600); d < p.second && t.linhas.size() < 20; d = d.addSecs(3 * 3600))
             t.linhas << QStringList{d.toString(fmt), d.addSecs(1200).toString(fmt), QStringLiteral("00:20:00"),
-                                    rotas.at(t.linhas.size() % 3) + QStringLiteral(" - pátio")};
+                                    rotas.at(t.linhas.size() % rotas.size()) + QStringLiteral(" - pátio")};
         break;
     case 27:
     case 28:
