@@ -80,6 +80,8 @@ class tst_demonstracao : public QObject
 
 private slots:
     void initTestCase();
+    // Right after the login, before the other checks: a record's editor opened at once.
+    void salvarSoOCarregado();
     void init()
     {
         m_falhas.clear();
@@ -2358,6 +2360,116 @@ void tst_demonstracao::rotasSalvasComoEstao()
     conferirPedidos(QStringLiteral("Cadastro de Rotas"));
     m_falhas << errosDesde(antes);
     fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// A sample record saved as soon as its editor shows, before what it loads has come (a person quick
+// with the mouse, a central slow to answer): the save waits for it. The ZPT embedded-action editor
+// pressed "Salvar" at once, then again once its rows came; the PRV8 layout chosen and saved in the
+// same moment. Each is taken unchanged, with no box but its question.
+void tst_demonstracao::salvarSoOCarregado()
+{
+    fecharJanelas();
+    barreira();
+    QCoreApplication::processEvents();
+    const marco antes = marcar();
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    const auto semCaixas = [&](const QString& registro, int desde) {
+        for (int k = desde; k < ui.mensagens.size(); ++k)
+            if (ui.mensagens.at(k).tipo != InterfaceUsuario::Tipo::Pergunta)
+                m_falhas << QStringLiteral("%1: caixa \"%2\"").arg(registro, ui.mensagens.at(k).texto);
+    };
+    QAction* zpt = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actAcaoEmbarcadaZpt"));
+    QVERIFY(zpt);
+    if (oferecida(zpt)) {
+        zpt->trigger();
+        QWidget* janela = janelaAberta("frmCadAcaoEmbarcadaKRX600");
+        QVERIFY(janela);
+        auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstwAcoes"));
+        QVERIFY(lista);
+        ESPERAR_VERDADE(lista->count() > 0);
+        QVERIFY(escolherLinha(janela, "lstwAcoes", 0));
+        const quint32 id = lista->item(0)->data(Qt::UserRole).toUInt();
+        const QList<parametroTeste> guardado = m_demo->detalheGuardado(169, id);
+        const int caixas = ui.mensagens.size();
+        const int enviados = contarPedidos(central, 166);
+        bool carregou = false;
+        // "Tem certeza que deseja alterar esta ação embarcada?", as often as it is asked.
+        ui.respostas << QMessageBox::Yes << QMessageBox::Yes;
+        ui.respostasDialogo.enqueue([&](QDialog* d) {
+            auto* salvar = d->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+            if (!salvar)
+                return int(QDialog::Rejected);
+            salvar->click();
+            if (d->result() == QDialog::Accepted)
+                return d->result();
+            carregou = esperar([&] { return linhasAcaoZpt(d).size() >= 2 && salvar->isEnabled(); });
+            salvar->click();
+            return d->result();
+        });
+        janela->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        ui.respostasDialogo.clear();
+        esperar([&] { return contarPedidos(central, 166) > enviados; });
+        barreira();
+        QCoreApplication::processEvents();
+        ui.respostas.clear();
+        const QString registro = QStringLiteral("ação embarcada ZPT \"%1\"").arg(lista->item(0)->text());
+        if (!carregou)
+            m_falhas << registro + QStringLiteral(": o editor não carregou");
+        semCaixas(registro, caixas);
+        const int gravacoes = contarPedidos(central, 166) - enviados;
+        if (gravacoes != 1)
+            m_falhas << registro + QStringLiteral(": %1 gravações").arg(gravacoes);
+        for (int k = central.recebidos().size() - 1; gravacoes == 1 && k >= 0; --k) {
+            const quadroTeste& q = central.recebidos().at(k);
+            if (q.tipo != 'C' || q.codigo != 166)
+                continue;
+            for (const parametroTeste& p : guardado)
+                if (!q.parametro(p.id) || q.parametro(p.id)->valor != p.valor)
+                    m_falhas << registro + QStringLiteral(": o valor %1 mudou").arg(p.id);
+            break;
+        }
+        fecharJanelas();
+    }
+    QAction* prv8 = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actLayoutMacroPrv8"));
+    QVERIFY(prv8);
+    if (oferecida(prv8)) {
+        prv8->trigger();
+        QWidget* janela = janelaAberta("frmCadTecladoPRV8");
+        QVERIFY(janela);
+        auto* lista = janela->findChild<QListWidget*>(QStringLiteral("ListaLayouts"));
+        QVERIFY(lista);
+        ESPERAR_VERDADE(lista->count() > 0 && janela->isEnabled());
+        const quint32 id = lista->item(0)->data(Qt::UserRole).toUInt();
+        const QList<parametroTeste> guardado = m_demo->detalheGuardado(354, id);
+        const int caixas = ui.mensagens.size();
+        const int enviados = contarPedidos(central, 352);
+        ui.respostas << QMessageBox::Yes;
+        QVERIFY(escolherLinha(janela, "ListaLayouts", 0));
+        janela->findChild<QPushButton*>(QStringLiteral("Salvar"))->click();
+        esperar([&] { return contarPedidos(central, 352) > enviados; });
+        barreira();
+        QCoreApplication::processEvents();
+        ui.respostas.clear();
+        const QString registro = QStringLiteral("layout PRV8 \"%1\"").arg(lista->count() ? lista->item(0)->text() : QString());
+        semCaixas(registro, caixas);
+        const int gravacoes = contarPedidos(central, 352) - enviados;
+        if (gravacoes != 1)
+            m_falhas << registro + QStringLiteral(": %1 gravações").arg(gravacoes);
+        for (int k = central.recebidos().size() - 1; gravacoes == 1 && k >= 0; --k) {
+            const quadroTeste& q = central.recebidos().at(k);
+            if (q.tipo != 'C' || q.codigo != 352)
+                continue;
+            for (const parametroTeste& p : guardado)
+                if (!q.parametro(p.id) || q.parametro(p.id)->valor != p.valor)
+                    m_falhas << registro + QStringLiteral(": o valor %1 mudou").arg(p.id);
+            break;
+        }
+        fecharJanelas();
+    }
+    conferirPedidos(QStringLiteral("editores"));
+    m_falhas << errosDesde(antes);
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 
