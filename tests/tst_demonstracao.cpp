@@ -2117,6 +2117,21 @@ QList<amostraCadastro> amostrasCadastros()
              return testsupport::esperarAte([acoes] { return acoes->count() > 0; });
          },
          "btnSalvar"},
+        // Its keys come once it is chosen (its roots listed).
+        {"actLayoutMacroRb72", "frmCadLayoutMacroRb72", "lstwLayoutMacroRb72", 136, 0,
+         [](QWidget* w, int i, GravadorInterface&) {
+             auto* raizes = w->findChild<QListWidget*>(QStringLiteral("lstwRaizes"));
+             auto* layouts = w->findChild<QListWidget*>(QStringLiteral("lstwLayoutMacroRb72"));
+             if (!raizes || !layouts)
+                 return false;
+             // Another one chosen: its detail comes.
+             if (layouts->currentRow() != i)
+                 raizes->clear();
+             if (!escolherLinha(w, "lstwLayoutMacroRb72", i))
+                 return false;
+             return testsupport::esperarAte([raizes] { return raizes->count() > 0; });
+         },
+         "btnSalvar", nullptr, {nullptr, nullptr}, nullptr, 139},
         // Edited: its points or areas come into the lists of their groups.
         {"actLayoutPontos", "frmLayoutPonto", "lstwLayouts", 185, 0,
          [](QWidget* w, int i, GravadorInterface&) { return editarLayoutDeGrupos(w, "lstwLayouts", i); }, "btnSalvar"},

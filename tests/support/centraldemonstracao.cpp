@@ -48,7 +48,8 @@ bool deUmRegistro(quint16 lista)
 // list 'outros' (if any) holds the records of both lists that the parent's list lacks (the
 // vehicles of a vehicle group and those it may still take, the vehicle groups a login sees and the
 // others; the vehicles a login sees; the points of a point group, the areas of a ZPT area group,
-// the placements of a point-group layout and of a ZPT area-group layout; the points of a route).
+// the placements of a point-group layout and of a ZPT area-group layout; the points of a route; the
+// keys of an RB72 macro layout).
 struct listaPorPai
 {
     quint16 lista, outros;
@@ -56,7 +57,7 @@ struct listaPorPai
 };
 constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1},  {47, 0, 4},
                                          {195, 0, 3},   {186, 0, 3},   {229, 0, 3}, {222, 0, 5},
-                                         {27, 0, 5}};
+                                         {27, 0, 5},    {139, 0, 8}};
 
 const listaPorPai* porPai(quint16 lista)
 {
@@ -367,7 +368,9 @@ const QList<gravacao>& tabelaGravacoes()
         r << comDetalhe(salvar(52, 54, 0, R::ID, {{1, 1}}), 55, faixa(1, 36, 0)) << comDetalhe(excluir(53, 54, 0), 55, {});
         // A PRV8 layout's texts are kept as its register sent them.
         r << comDetalhe(salvar(352, 353, 0, R::ID, {{1, 1}}), 354, {{2, 0}}) << comDetalhe(excluir(355, 353, 0), 354, {});
-        r << salvar(136, 138, 0, R::ID, {{1, 1}}) << excluir(137, 138, 0);
+        // An RB72 macro layout: its name, and its keys (the array of value 2) by layout.
+        r << comFilhos(salvar(136, 138, 0, R::ID, {{1, 1}}), 2, 139, 8, faixa(0, 7, 0))
+          << comFilhos(excluir(137, 138, 0), -1, 139, 8, {});
         // RB72 macros: name, form and macro text.
         r << salvar(132, kListaMacrosRb72, 0, R::ID, faixa(1, 3, 1)) << excluir(133, kListaMacrosRb72, 0);
         // Reference points.
@@ -576,8 +579,8 @@ QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& regis
     return cargaTeste::blocoArrays(blocos);
 }
 
-// The sample's RB72 macro menu, the same in every layout (the layout register's detail answers it
-// for each): its root, and a key for each of the first two macros.
+// The sample's RB72 macro menu, the keys of every layout not saved since: its root, and a key for
+// each of the first two macros.
 QList<macrosRb72Teste::entrada> entradasRb72()
 {
     return {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
@@ -1827,9 +1830,14 @@ QByteArray centralDemonstracao::layoutRb72Atual(quint32 veioid) const
         QHash<quint32, QString> macros;
         for (const QList<parametroTeste>& m : m_listas.value(kListaMacrosRb72))
             macros.insert(quint32(campoNumerico(m, 0)), campoTexto(m, 1));
-        // A key shows the name the macros register keeps for the macro it opens.
-        for (const macrosRb72Teste::entrada& x : entradasRb72())
+        // Its keys as its register keeps them, each by the name the macros register keeps for the
+        // macro it opens.
+        for (const QList<parametroTeste>& r : registrosDoPai(139, e.id)) {
+            macrosRb72Teste::entrada x{quint32(campoNumerico(r, 0)), campoTexto(r, 1),  quint8(campoNumerico(r, 2)),
+                                       quint32(campoNumerico(r, 3)), quint16(campoNumerico(r, 4)), quint8(campoNumerico(r, 5)),
+                                       quint32(campoNumerico(r, 6)), quint8(campoNumerico(r, 7))};
             entradas << macrosRb72Teste::embarcada{x, x.tipo == 0 ? macros.value(x.proximo) : QString()};
+        }
     }
     return macrosRb72Teste::blocoLayoutAtual(e.status, e.data, nome, entradas);
 }
@@ -1868,6 +1876,13 @@ QList<parametroTeste> centralDemonstracao::detalheGuardado(quint16 detalhe, quin
         return acaoZpt(id).mid(1);
     if (detalhe == 27)
         return rotaGuardada(id);
+    if (detalhe == 139) {
+        // An RB72 macro layout's keys, as the array its save (136) carries in value 2.
+        QList<QByteArray> teclas;
+        for (const QList<parametroTeste>& r : registrosDoPai(139, id))
+            teclas << P::bloco(r);
+        return {P::bytes(2, P::array(teclas))};
+    }
     if (detalhe != 354)
         return {};
     const auto salvo = m_detalhes.constFind(qMakePair(quint16(354), id));
