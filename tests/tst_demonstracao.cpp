@@ -755,11 +755,11 @@ QStringList textosDaLista(const QListWidget* l)
 
 } // namespace
 
-// The ZPT embedded actions, the RB72 macro layout and the drivers boarded on a vehicle, asked as its
-// menu's entries ask: each viewer tells the state of the last boarding and its date as the central
-// gives them. A boarding asked now is pending since today, with what it boarded: the layout's
-// actions, the RB72 layout and its keys, the drivers with the keypad login the drivers register
-// gives them.
+// The ZPT embedded actions, the RB72 macro layout, the point group and the drivers boarded on a
+// vehicle, asked as its menu's entries ask: each viewer tells the state of the last boarding and its
+// date as the central gives them. A boarding asked now is pending since today, with what it
+// boarded: the layout's actions, the RB72 layout and its keys, the drivers with the keypad login
+// the drivers register gives them; a point group taken off is none.
 void tst_demonstracao::statusDoEmbarque()
 {
     fecharJanelas();
@@ -823,6 +823,24 @@ void tst_demonstracao::statusDoEmbarque()
             QStringLiteral("Rota Sul"));
     t->embarcarLayoutRb72(m_sessao->janela(), veiculo, 6);
     verRb72(veiculo, pendente.arg(hoje), QStringLiteral("Coleta Norte"));
+    // The point group: the sample's, by the name its register keeps; none once taken off.
+    const auto verGrupo = [&](quint32 veiculo, const QString& esperado) {
+        const int desde = ui.mensagens.size();
+        const QString titulo = QCoreApplication::translate("comandos", "Grupo Atual");
+        QString visto;
+        emit tabela->getGrupoAtual(tabela, veiculo);
+        esperar([&] {
+            for (int k = desde; k < ui.mensagens.size() && visto.isEmpty(); ++k)
+                if (ui.mensagens.at(k).titulo == titulo)
+                    visto = ui.mensagens.at(k).texto;
+            return !visto.isEmpty();
+        });
+        if (!visto.contains(esperado))
+            m_falhas << QStringLiteral("grupo de pontos embarcado: \"%1\", esperado \"%2\"").arg(visto, esperado);
+    };
+    verGrupo(frota.first().veioid, QStringLiteral("Clientes Zona Sul"));
+    t->desembarcarGrupo(m_sessao->janela(), veiculo);
+    verGrupo(veiculo, QCoreApplication::translate("comandos", "Nenhum grupo de pontos embarcado."));
     // Drivers boarded now: pending since today, each with the login of the drivers' list.
     t->associarMotoristasVeiculo(m_sessao->janela(), veiculo, {1});
     tabela->recuperaRelatorioMotoristasEmbarcados(veiculo);

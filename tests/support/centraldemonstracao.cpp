@@ -579,6 +579,9 @@ QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& regis
     return cargaTeste::blocoArrays(blocos);
 }
 
+// The point group the sample boarded on every vehicle.
+constexpr quint32 kGrupoPontosAmostra = 61;
+
 // The sample's RB72 macro menu, the keys of every layout not saved since: its root, and a key for
 // each of the first two macros.
 QList<macrosRb72Teste::entrada> entradasRb72()
@@ -1152,7 +1155,18 @@ void centralDemonstracao::roteirizarCadastros()
         else if (q.tipo == 'L')
             m_login = q.texto(1);
     });
-    s.roteiro('C', 82, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Clientes Zona Sul"))}))});
+    // The point group boarded: the sample's, or the one boarded since, by its name in its register.
+    s.roteiro('C', 82, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 82)
+            return;
+        const quint32 grupo = m_gruposPontosEmbarcados.value(quint32(q.numero(0)), kGrupoPontosAmostra);
+        QByteArray resposta = P::bloco({});
+        for (const QList<parametroTeste>& g : m_listas.value(46))
+            if (grupo && campoNumerico(g, 0) == grupo)
+                resposta = P::bloco({P::u32(0, 0), P::latin1(1, campoTexto(g, 1))});
+        s.enviarQuadro('A', 82, q.ticket, resposta);
+    });
     // The embedded action boarded: the general register's first, by the name it keeps now.
     s.roteiro('C', 90, {});
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
@@ -1959,6 +1973,20 @@ void centralDemonstracao::embarcar(const quadroTeste& q)
     case 141:
         m_layoutsRb72Embarcados.insert(veioid, embarque{q.codigo == 140 ? quint32(q.numero(1)) : 0u, 'P', agora()});
         break;
+    case 48: // a point group, or none
+    case 49:
+        m_gruposPontosEmbarcados.insert(veioid, q.codigo == 48 ? quint32(q.numero(1)) : 0u);
+        break;
+    case 235: // a point group on several vehicles, or none on them
+    case 236: {
+        const parametroTeste* veiculos = q.parametro(q.codigo == 235 ? 1 : 0);
+        QList<QList<parametroTeste>> ids;
+        if (veiculos)
+            P::lerArray(veiculos->valor, &ids);
+        for (const QList<parametroTeste>& v : ids)
+            m_gruposPontosEmbarcados.insert(quint32(campoNumerico(v, 0)), q.codigo == 235 ? quint32(q.numero(0)) : 0u);
+        break;
+    }
     case 180: // drivers, or none
     case 181:
         m_motoristasEmbarcados.insert(veioid, embarque{0, 'P', agora()});
