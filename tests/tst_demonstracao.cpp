@@ -823,12 +823,12 @@ void tst_demonstracao::statusDoEmbarque()
             QStringLiteral("Rota Sul"));
     t->embarcarLayoutRb72(m_sessao->janela(), veiculo, 6);
     verRb72(veiculo, pendente.arg(hoje), QStringLiteral("Coleta Norte"));
-    // The point group: the sample's, by the name its register keeps; none once taken off.
-    const auto verGrupo = [&](quint32 veiculo, const QString& esperado) {
+    // The point group (its pop-up): the sample's, by the name its register keeps; none once taken off.
+    const auto verAtual = [&](const char* qual, const std::function<void()>& pedir, const QString& esperado) {
         const int desde = ui.mensagens.size();
-        const QString titulo = QCoreApplication::translate("comandos", "Grupo Atual");
+        const QString titulo = QCoreApplication::translate("comandos", qual);
         QString visto;
-        emit tabela->getGrupoAtual(tabela, veiculo);
+        pedir();
         esperar([&] {
             for (int k = desde; k < ui.mensagens.size() && visto.isEmpty(); ++k)
                 if (ui.mensagens.at(k).titulo == titulo)
@@ -836,11 +836,17 @@ void tst_demonstracao::statusDoEmbarque()
             return !visto.isEmpty();
         });
         if (!visto.contains(esperado))
-            m_falhas << QStringLiteral("grupo de pontos embarcado: \"%1\", esperado \"%2\"").arg(visto, esperado);
+            m_falhas << QStringLiteral("%1: \"%2\", esperado \"%3\"").arg(titulo, visto, esperado);
     };
-    verGrupo(frota.first().veioid, QStringLiteral("Clientes Zona Sul"));
+    const auto grupo = [&](quint32 v) { return [&, v] { emit tabela->getGrupoAtual(tabela, v); }; };
+    const auto acao = [&](quint32 v) { return [&, v] { emit tabela->getAcaoEmbarcadaAtual(tabela, v); }; };
+    verAtual("Grupo Atual", grupo(frota.first().veioid), QStringLiteral("Clientes Zona Sul"));
     t->desembarcarGrupo(m_sessao->janela(), veiculo);
-    verGrupo(veiculo, QCoreApplication::translate("comandos", "Nenhum grupo de pontos embarcado."));
+    verAtual("Grupo Atual", grupo(veiculo), QCoreApplication::translate("comandos", "Nenhum grupo de pontos embarcado."));
+    // The general embedded action: the sample's, by its register's name; none once taken off.
+    verAtual("Ação Embarcada Atual", acao(frota.first().veioid), QStringLiteral("Abertura de bau"));
+    t->desembarcarAcaoEmbarcada(m_sessao->janela(), veiculo);
+    verAtual("Ação Embarcada Atual", acao(veiculo), QStringLiteral("Nenhuma Ação Embarcada."));
     // Drivers boarded now: pending since today, each with the login of the drivers' list.
     t->associarMotoristasVeiculo(m_sessao->janela(), veiculo, {1});
     tabela->recuperaRelatorioMotoristasEmbarcados(veiculo);

@@ -579,8 +579,9 @@ QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& regis
     return cargaTeste::blocoArrays(blocos);
 }
 
-// The point group the sample boarded on every vehicle.
+// The point group and the general embedded action the sample boarded on every vehicle.
 constexpr quint32 kGrupoPontosAmostra = 61;
+constexpr quint32 kAcaoEmbarcadaAmostra = 4;
 
 // The sample's RB72 macro menu, the keys of every layout not saved since: its root, and a key for
 // each of the first two macros.
@@ -1167,16 +1168,18 @@ void centralDemonstracao::roteirizarCadastros()
                 resposta = P::bloco({P::u32(0, 0), P::latin1(1, campoTexto(g, 1))});
         s.enviarQuadro('A', 82, q.ticket, resposta);
     });
-    // The embedded action boarded: the general register's first, by the name it keeps now.
+    // The embedded action boarded: the general register's first, or the one boarded since, by the
+    // name it keeps now (none: taken off, or deleted since).
     s.roteiro('C', 90, {});
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
         if (q.tipo != 'C' || q.codigo != 90)
             return;
-        QString nome = QStringLiteral("Abertura de bau");
+        const quint32 acao = m_acoesEmbarcadas.value(quint32(q.numero(0)), kAcaoEmbarcadaAmostra);
+        QByteArray resposta = P::bloco({});
         for (const QList<parametroTeste>& a : m_listas.value(88))
-            if (campoNumerico(a, 0) == 4)
-                nome = campoTexto(a, 1);
-        s.enviarQuadro('A', 90, q.ticket, P::bloco({P::u32(0, 0), P::latin1(1, nome)}));
+            if (acao && campoNumerico(a, 0) == acao)
+                resposta = P::bloco({P::u32(0, 0), P::latin1(1, campoTexto(a, 1))});
+        s.enviarQuadro('A', 90, q.ticket, resposta);
     });
     // A ZPT embedded action: its detail, its description, and those of the layout on a vehicle.
     for (quint16 codigo : {169, 170, 176})
@@ -1972,6 +1975,10 @@ void centralDemonstracao::embarcar(const quadroTeste& q)
     case 140: // an RB72 macro layout, or none
     case 141:
         m_layoutsRb72Embarcados.insert(veioid, embarque{q.codigo == 140 ? quint32(q.numero(1)) : 0u, 'P', agora()});
+        break;
+    case 92: // a general embedded action, or none
+    case 91:
+        m_acoesEmbarcadas.insert(veioid, q.codigo == 92 ? quint32(q.numero(1)) : 0u);
         break;
     case 48: // a point group, or none
     case 49:

@@ -161,8 +161,10 @@ private:
     QHash<quint32, embarque> m_acoesZptEmbarcadas;
     QHash<quint32, embarque> m_motoristasEmbarcados;
     QHash<quint32, embarque> m_layoutsRb72Embarcados;
-    // The point group boarded on a vehicle since the run started (0: taken off).
+    // The point group and the general embedded action boarded on a vehicle since the run started
+    // (0: taken off).
     QHash<quint32, quint32> m_gruposPontosEmbarcados;
+    QHash<quint32, quint32> m_acoesEmbarcadas;
     QTimer m_relogio;
     quint32 m_passo = 0;
     quint16 m_ticket = 1;
