@@ -226,6 +226,8 @@ int frmCadAcaoEmbarcadaDetalheKRX600::exec()
     m_entradasLidas = false;
     limpar();
     ui.ledtNome->setText(m_aemnome);
+    // Nothing is saved before the action is loaded: its rows come with the names of the point groups.
+    ui.btnSalvar->setEnabled(false);
     emit getConfigGrupoPonto(this);
     m_lgpoid = 0;
     return InterfaceUsuario::executar(this);
@@ -249,6 +251,7 @@ void frmCadAcaoEmbarcadaDetalheKRX600::getConfigGrupoPontoOk(uint16_t ticket, QS
     if (!m_carregado) {
         m_carregado = true;
         carregarDados();
+        ui.btnSalvar->setEnabled(true);
     }
 }
 

@@ -70,6 +70,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,8 @@ class tst_demonstracao : public QObject
 
 private slots:
     void initTestCase();
+    // Right after the login, before the other checks: a record's editor opened at once.
+    void salvarSoOCarregado();
     void init()
     {
         m_falhas.clear();
@@ -112,6 +115,7 @@ private slots:
     void atualizacaoSemRegistro();
     void amostrasSalvasComoEstao_data();
     void amostrasSalvasComoEstao();
+    void rotasSalvasComoEstao();
     void acaoZptReaberta();
     void manutencaoPontoComoEsta();
     void listasSeguemOsCadastros();
@@ -751,10 +755,11 @@ QStringList textosDaLista(const QListWidget* l)
 
 } // namespace
 
-// The ZPT embedded actions and the drivers boarded on a vehicle, asked as its menu's entries ask:
-// each viewer tells the state of the last boarding and its date as the central gives them. A
-// boarding asked now is pending since today, with what it boarded: the layout's actions, the
-// drivers with the keypad login the drivers register gives them.
+// The ZPT embedded actions, the RB72 macro layout, the point group and the drivers boarded on a
+// vehicle, asked as its menu's entries ask: each viewer tells the state of the last boarding and its
+// date as the central gives them. A boarding asked now is pending since today, with what it
+// boarded: the layout's actions, the RB72 layout and its keys, the drivers with the keypad login
+// the drivers register gives them; a point group taken off is none.
 void tst_demonstracao::statusDoEmbarque()
 {
     fecharJanelas();
@@ -790,6 +795,58 @@ void tst_demonstracao::statusDoEmbarque()
     const QString hoje = hojeNaCentral();
     t->embarcarLayoutAcaoEmbarcadaKRX600(visor, veiculo, 6);
     verZpt(veiculo, pendente.arg(hoje), {QStringLiteral("Bloqueio noturno"), QStringLiteral("Aviso de porta")});
+    // The RB72 macro layout: the sample's, executed; one boarded now, pending since today; each by its
+    // name, with its keys by the names of the macros they open.
+    GravadorInterface& ui = m_sessao->prompts();
+    const auto verRb72 = [&](quint32 veiculo, const QString& esperado, const QString& nome) {
+        QString estado, titulo;
+        QStringList macros;
+        bool aberto = false;
+        ui.respostasDialogo.enqueue([&](QDialog* d) {
+            aberto = true;
+            if (auto* l = d->findChild<QLabel*>(QStringLiteral("lblStatusEmbarqueLayout")))
+                estado = l->text();
+            macros = textosDaLista(d->findChild<QListWidget*>(QStringLiteral("lstwMacros")));
+            titulo = d->windowTitle();
+            return int(QDialog::Rejected);
+        });
+        emit tabela->getLayoutAtualRb72(tabela, veiculo);
+        esperar([&] { return aberto; });
+        ui.respostasDialogo.clear();
+        const QStringList teclas{QStringLiteral("Entrega"), QStringLiteral("Parada")};
+        if (!aberto || !estado.contains(esperado) || !titulo.endsWith(QStringLiteral(" - ") + nome) || macros != teclas)
+            m_falhas << QStringLiteral("layout RB72 embarcado: \"%1\" \"%2\" [%3], esperado \"%4\" \"%5\" [%6]")
+                            .arg(titulo, estado, macros.join(QLatin1Char(',')), nome, esperado, teclas.join(QLatin1Char(',')));
+    };
+    verRb72(frota.first().veioid,
+            QCoreApplication::translate("apoioJanelas", "Executado em %1").arg(QStringLiteral("01/02/2026 08:00:00")),
+            QStringLiteral("Rota Sul"));
+    t->embarcarLayoutRb72(m_sessao->janela(), veiculo, 6);
+    verRb72(veiculo, pendente.arg(hoje), QStringLiteral("Coleta Norte"));
+    // The point group (its pop-up): the sample's, by the name its register keeps; none once taken off.
+    const auto verAtual = [&](const char* qual, const std::function<void()>& pedir, const QString& esperado) {
+        const int desde = ui.mensagens.size();
+        const QString titulo = QCoreApplication::translate("comandos", qual);
+        QString visto;
+        pedir();
+        esperar([&] {
+            for (int k = desde; k < ui.mensagens.size() && visto.isEmpty(); ++k)
+                if (ui.mensagens.at(k).titulo == titulo)
+                    visto = ui.mensagens.at(k).texto;
+            return !visto.isEmpty();
+        });
+        if (!visto.contains(esperado))
+            m_falhas << QStringLiteral("%1: \"%2\", esperado \"%3\"").arg(titulo, visto, esperado);
+    };
+    const auto grupo = [&](quint32 v) { return [&, v] { emit tabela->getGrupoAtual(tabela, v); }; };
+    const auto acao = [&](quint32 v) { return [&, v] { emit tabela->getAcaoEmbarcadaAtual(tabela, v); }; };
+    verAtual("Grupo Atual", grupo(frota.first().veioid), QStringLiteral("Clientes Zona Sul"));
+    t->desembarcarGrupo(m_sessao->janela(), veiculo);
+    verAtual("Grupo Atual", grupo(veiculo), QCoreApplication::translate("comandos", "Nenhum grupo de pontos embarcado."));
+    // The general embedded action: the sample's, by its register's name; none once taken off.
+    verAtual("Ação Embarcada Atual", acao(frota.first().veioid), QStringLiteral("Abertura de bau"));
+    t->desembarcarAcaoEmbarcada(m_sessao->janela(), veiculo);
+    verAtual("Ação Embarcada Atual", acao(veiculo), QStringLiteral("Nenhuma Ação Embarcada."));
     // Drivers boarded now: pending since today, each with the login of the drivers' list.
     t->associarMotoristasVeiculo(m_sessao->janela(), veiculo, {1});
     tabela->recuperaRelatorioMotoristasEmbarcados(veiculo);
@@ -2084,6 +2141,21 @@ QList<amostraCadastro> amostrasCadastros()
              return testsupport::esperarAte([acoes] { return acoes->count() > 0; });
          },
          "btnSalvar"},
+        // Its keys come once it is chosen (its roots listed).
+        {"actLayoutMacroRb72", "frmCadLayoutMacroRb72", "lstwLayoutMacroRb72", 136, 0,
+         [](QWidget* w, int i, GravadorInterface&) {
+             auto* raizes = w->findChild<QListWidget*>(QStringLiteral("lstwRaizes"));
+             auto* layouts = w->findChild<QListWidget*>(QStringLiteral("lstwLayoutMacroRb72"));
+             if (!raizes || !layouts)
+                 return false;
+             // Another one chosen: its detail comes.
+             if (layouts->currentRow() != i)
+                 raizes->clear();
+             if (!escolherLinha(w, "lstwLayoutMacroRb72", i))
+                 return false;
+             return testsupport::esperarAte([raizes] { return raizes->count() > 0; });
+         },
+         "btnSalvar", nullptr, {nullptr, nullptr}, nullptr, 139},
         // Edited: its points or areas come into the lists of their groups.
         {"actLayoutPontos", "frmLayoutPonto", "lstwLayouts", 185, 0,
          [](QWidget* w, int i, GravadorInterface&) { return editarLayoutDeGrupos(w, "lstwLayouts", i); }, "btnSalvar"},
@@ -2224,6 +2296,219 @@ void tst_demonstracao::amostrasSalvasComoEstao()
     conferirPedidos(QString::fromLatin1(x.acao));
     m_falhas << errosDesde(antes);
     fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// Each sample route, opened for editing from the route register of the map and saved there as it
+// is (the name and radius the save asks, as they came), is taken: no box, and the update sends
+// back what the central keeps (name, radius, and the points in their order with their radius).
+void tst_demonstracao::rotasSalvasComoEstao()
+{
+    fecharJanelas();
+    barreira();
+    QCoreApplication::processEvents();
+    const marco antes = marcar();
+    sMapa* mapa = m_sessao->janela()->findChild<sMapa*>();
+    QVERIFY(mapa && mapa->janCadRota);
+    frmCadRota* cadastro = mapa->janCadRota;
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    const int rotas = m_demo->registros(26).size();
+    QVERIFY(rotas > 0);
+    // The register is opened again for each route (editing hides it).
+    const auto abrir = [&] {
+        mapa->actCadastroRota->trigger();
+        return esperar([&] { return cadastro->isVisible() && cadastro->isEnabled() && cadastro->lista()->count() == rotas; });
+    };
+    const auto pontosNoMapa = [mapa] {
+        int n = 0;
+        for (graphicsPontoLinhas* p = mapa->ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->pontoInicial : nullptr)
+            ++n;
+        return n;
+    };
+    // A route point as the update carries it.
+    constexpr int kRegistroPonto = 512 + 4 + 8 + 8;
+    for (int i = 0; i < rotas; ++i) {
+        if (!abrir()) {
+            m_falhas << QStringLiteral("rotas: o cadastro não mostrou as %1 rotas").arg(rotas);
+            break;
+        }
+        QListWidgetItem* item = cadastro->lista()->item(i);
+        const QString texto = item->text();
+        const quint32 id = item->data(Qt::UserRole).toUInt();
+        const QList<parametroTeste> guardado = m_demo->detalheGuardado(27, id);
+        QVERIFY2(guardado.size() == 5, qPrintable(texto));
+        const int pontos = guardado.last().valor.size() / kRegistroPonto;
+        cadastro->lista()->setCurrentItem(item);
+        QMetaObject::invokeMethod(cadastro, "editar");
+        if (!esperar([&] { return mapa->rotoidEdicao == id && pontosNoMapa() == pontos; })) {
+            m_falhas << QStringLiteral("rota \"%1\": o mapa mostra %2 pontos, a central guarda %3").arg(texto).arg(pontosNoMapa()).arg(pontos);
+            continue;
+        }
+        const int caixas = ui.mensagens.size();
+        const int enviados = contarPedidos(central, 267);
+        bool nomeada = false;
+        ui.respostasDialogo.enqueue([&](QDialog*) {
+            nomeada = true;
+            return int(QDialog::Accepted);
+        });
+        mapa->actSalvar->trigger();
+        ui.respostasDialogo.clear();
+        if (!nomeada)
+            m_falhas << QStringLiteral("rota \"%1\": o nome não foi pedido").arg(texto);
+        if (!esperar([&] { return contarPedidos(central, 267) > enviados; })) {
+            m_falhas << QStringLiteral("rota \"%1\": nada enviado").arg(texto);
+            continue;
+        }
+        const quadroTeste* q = nullptr;
+        for (int k = central.recebidos().size() - 1; k >= 0 && !q; --k)
+            if (central.recebidos().at(k).tipo == 'C' && central.recebidos().at(k).codigo == 267)
+                q = &central.recebidos().at(k);
+        // The points as "name radius longitude latitude", one after another.
+        const auto legivel = [](const QByteArray& v, bool pontos) {
+            if (!pontos)
+                return QString::fromLatin1(v.toHex());
+            QStringList r;
+            for (int k = 0; k + kRegistroPonto <= v.size(); k += kRegistroPonto) {
+                QByteArray nome = v.mid(k, 512);
+                nome.truncate(nome.indexOf('\0') < 0 ? nome.size() : nome.indexOf('\0'));
+                double lon = 0, lat = 0;
+                quint32 raio = 0;
+                std::memcpy(&raio, v.constData() + k + 512, 4);
+                std::memcpy(&lon, v.constData() + k + 516, 8);
+                std::memcpy(&lat, v.constData() + k + 524, 8);
+                r << QStringLiteral("\"%1\" %2 %3 %4").arg(QString::fromLatin1(nome)).arg(raio).arg(lon, 0, 'g', 17).arg(lat, 0, 'g', 17);
+            }
+            return r.join(QStringLiteral("; "));
+        };
+        for (const parametroTeste& p : guardado) {
+            const QByteArray enviado = p.id == 255 ? q->payload : q->parametro(p.id) ? q->parametro(p.id)->valor : QByteArray();
+            if (enviado != p.valor)
+                m_falhas << QStringLiteral("rota \"%1\": enviou [%2] no valor %3, a central guarda [%4]")
+                                .arg(texto, legivel(enviado, p.id == 255))
+                                .arg(p.id)
+                                .arg(legivel(p.valor, p.id == 255));
+        }
+        barreira();
+        QCoreApplication::processEvents();
+        for (int k = caixas; k < ui.mensagens.size(); ++k)
+            m_falhas << QStringLiteral("rota \"%1\": caixa \"%2\"").arg(texto, ui.mensagens.at(k).texto);
+    }
+    mapa->finalizarDesenho();
+    mapa->removerPontosRota();
+    conferirPedidos(QStringLiteral("Cadastro de Rotas"));
+    m_falhas << errosDesde(antes);
+    fecharJanelas();
+    QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
+}
+
+// A sample record saved as soon as its editor shows, before what it loads has come (a person quick
+// with the mouse, a central slow to answer): the save waits for it. The ZPT embedded-action editor
+// pressed "Salvar" at once, then again once its rows came; the PRV8 layout chosen and saved in the
+// same moment. Each is taken unchanged, with no box but its question.
+void tst_demonstracao::salvarSoOCarregado()
+{
+    fecharJanelas();
+    barreira();
+    QCoreApplication::processEvents();
+    const marco antes = marcar();
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    const auto semCaixas = [&](const QString& registro, int desde) {
+        for (int k = desde; k < ui.mensagens.size(); ++k)
+            if (ui.mensagens.at(k).tipo != InterfaceUsuario::Tipo::Pergunta)
+                m_falhas << QStringLiteral("%1: caixa \"%2\"").arg(registro, ui.mensagens.at(k).texto);
+    };
+    QAction* zpt = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actAcaoEmbarcadaZpt"));
+    QVERIFY(zpt);
+    if (oferecida(zpt)) {
+        zpt->trigger();
+        QWidget* janela = janelaAberta("frmCadAcaoEmbarcadaKRX600");
+        QVERIFY(janela);
+        auto* lista = janela->findChild<QListWidget*>(QStringLiteral("lstwAcoes"));
+        QVERIFY(lista);
+        ESPERAR_VERDADE(lista->count() > 0);
+        QVERIFY(escolherLinha(janela, "lstwAcoes", 0));
+        const quint32 id = lista->item(0)->data(Qt::UserRole).toUInt();
+        const QList<parametroTeste> guardado = m_demo->detalheGuardado(169, id);
+        const int caixas = ui.mensagens.size();
+        const int enviados = contarPedidos(central, 166);
+        bool carregou = false;
+        // "Tem certeza que deseja alterar esta ação embarcada?", as often as it is asked.
+        ui.respostas << QMessageBox::Yes << QMessageBox::Yes;
+        ui.respostasDialogo.enqueue([&](QDialog* d) {
+            auto* salvar = d->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+            if (!salvar)
+                return int(QDialog::Rejected);
+            salvar->click();
+            if (d->result() == QDialog::Accepted)
+                return d->result();
+            carregou = esperar([&] { return linhasAcaoZpt(d).size() >= 2 && salvar->isEnabled(); });
+            salvar->click();
+            return d->result();
+        });
+        janela->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        ui.respostasDialogo.clear();
+        esperar([&] { return contarPedidos(central, 166) > enviados; });
+        barreira();
+        QCoreApplication::processEvents();
+        ui.respostas.clear();
+        const QString registro = QStringLiteral("ação embarcada ZPT \"%1\"").arg(lista->item(0)->text());
+        if (!carregou)
+            m_falhas << registro + QStringLiteral(": o editor não carregou");
+        semCaixas(registro, caixas);
+        const int gravacoes = contarPedidos(central, 166) - enviados;
+        if (gravacoes != 1)
+            m_falhas << registro + QStringLiteral(": %1 gravações").arg(gravacoes);
+        for (int k = central.recebidos().size() - 1; gravacoes == 1 && k >= 0; --k) {
+            const quadroTeste& q = central.recebidos().at(k);
+            if (q.tipo != 'C' || q.codigo != 166)
+                continue;
+            for (const parametroTeste& p : guardado)
+                if (!q.parametro(p.id) || q.parametro(p.id)->valor != p.valor)
+                    m_falhas << registro + QStringLiteral(": o valor %1 mudou").arg(p.id);
+            break;
+        }
+        fecharJanelas();
+    }
+    QAction* prv8 = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actLayoutMacroPrv8"));
+    QVERIFY(prv8);
+    if (oferecida(prv8)) {
+        prv8->trigger();
+        QWidget* janela = janelaAberta("frmCadTecladoPRV8");
+        QVERIFY(janela);
+        auto* lista = janela->findChild<QListWidget*>(QStringLiteral("ListaLayouts"));
+        QVERIFY(lista);
+        ESPERAR_VERDADE(lista->count() > 0 && janela->isEnabled());
+        const quint32 id = lista->item(0)->data(Qt::UserRole).toUInt();
+        const QList<parametroTeste> guardado = m_demo->detalheGuardado(354, id);
+        const int caixas = ui.mensagens.size();
+        const int enviados = contarPedidos(central, 352);
+        ui.respostas << QMessageBox::Yes;
+        QVERIFY(escolherLinha(janela, "ListaLayouts", 0));
+        janela->findChild<QPushButton*>(QStringLiteral("Salvar"))->click();
+        esperar([&] { return contarPedidos(central, 352) > enviados; });
+        barreira();
+        QCoreApplication::processEvents();
+        ui.respostas.clear();
+        const QString registro = QStringLiteral("layout PRV8 \"%1\"").arg(lista->count() ? lista->item(0)->text() : QString());
+        semCaixas(registro, caixas);
+        const int gravacoes = contarPedidos(central, 352) - enviados;
+        if (gravacoes != 1)
+            m_falhas << registro + QStringLiteral(": %1 gravações").arg(gravacoes);
+        for (int k = central.recebidos().size() - 1; gravacoes == 1 && k >= 0; --k) {
+            const quadroTeste& q = central.recebidos().at(k);
+            if (q.tipo != 'C' || q.codigo != 352)
+                continue;
+            for (const parametroTeste& p : guardado)
+                if (!q.parametro(p.id) || q.parametro(p.id)->valor != p.valor)
+                    m_falhas << registro + QStringLiteral(": o valor %1 mudou").arg(p.id);
+            break;
+        }
+        fecharJanelas();
+    }
+    conferirPedidos(QStringLiteral("editores"));
+    m_falhas << errosDesde(antes);
     QVERIFY2(m_falhas.isEmpty(), qPrintable(QLatin1Char('\n') + m_falhas.join(QLatin1Char('\n'))));
 }
 

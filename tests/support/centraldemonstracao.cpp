@@ -48,7 +48,8 @@ bool deUmRegistro(quint16 lista)
 // list 'outros' (if any) holds the records of both lists that the parent's list lacks (the
 // vehicles of a vehicle group and those it may still take, the vehicle groups a login sees and the
 // others; the vehicles a login sees; the points of a point group, the areas of a ZPT area group,
-// the placements of a point-group layout and of a ZPT area-group layout; the points of a route).
+// the placements of a point-group layout and of a ZPT area-group layout; the points of a route; the
+// keys of an RB72 macro layout).
 struct listaPorPai
 {
     quint16 lista, outros;
@@ -56,7 +57,7 @@ struct listaPorPai
 };
 constexpr listaPorPai kListasPorPai[] = {{391, 389, 3}, {402, 401, 2}, {68, 0, 1},  {47, 0, 4},
                                          {195, 0, 3},   {186, 0, 3},   {229, 0, 3}, {222, 0, 5},
-                                         {27, 0, 5}};
+                                         {27, 0, 5},    {139, 0, 8}};
 
 const listaPorPai* porPai(quint16 lista)
 {
@@ -367,7 +368,9 @@ const QList<gravacao>& tabelaGravacoes()
         r << comDetalhe(salvar(52, 54, 0, R::ID, {{1, 1}}), 55, faixa(1, 36, 0)) << comDetalhe(excluir(53, 54, 0), 55, {});
         // A PRV8 layout's texts are kept as its register sent them.
         r << comDetalhe(salvar(352, 353, 0, R::ID, {{1, 1}}), 354, {{2, 0}}) << comDetalhe(excluir(355, 353, 0), 354, {});
-        r << salvar(136, 138, 0, R::ID, {{1, 1}}) << excluir(137, 138, 0);
+        // An RB72 macro layout: its name, and its keys (the array of value 2) by layout.
+        r << comFilhos(salvar(136, 138, 0, R::ID, {{1, 1}}), 2, 139, 8, faixa(0, 7, 0))
+          << comFilhos(excluir(137, 138, 0), -1, 139, 8, {});
         // RB72 macros: name, form and macro text.
         r << salvar(132, kListaMacrosRb72, 0, R::ID, faixa(1, 3, 1)) << excluir(133, kListaMacrosRb72, 0);
         // Reference points.
@@ -574,6 +577,19 @@ QByteArray corpoDaLista(quint16 lista, const QList<QList<parametroTeste>>& regis
     for (const QList<parametroTeste>& r : registros)
         blocos << P::bloco(r);
     return cargaTeste::blocoArrays(blocos);
+}
+
+// The point group and the general embedded action the sample boarded on every vehicle.
+constexpr quint32 kGrupoPontosAmostra = 61;
+constexpr quint32 kAcaoEmbarcadaAmostra = 4;
+
+// The sample's RB72 macro menu, the keys of every layout not saved since: its root, and a key for
+// each of the first two macros.
+QList<macrosRb72Teste::entrada> entradasRb72()
+{
+    return {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
+            {11, QStringLiteral("Ent"), 0, 11, 0, 0, 0, 1},
+            {11, QStringLiteral("Par"), 1, 12, 0, 0, 0, 1}};
 }
 
 } // namespace
@@ -796,10 +812,8 @@ void centralDemonstracao::roteirizar()
                              qMakePair(quint32(5), quint8(0))})
         m_setas.setas.insert(area, roteiroSetas::exemplo());
     macrosRb72Teste::roteirizar(s, macrosRb72Teste::exemplos());
-    macrosRb72Teste::roteirizarLayouts(s, {{5, QStringLiteral("Rota Sul")}},
-                                       {{11, QStringLiteral("Principal"), 255, 11, 0, 1, 0, 0},
-                                        {11, QStringLiteral("Ent"), 1, 12, 0, 0, 0, 0},
-                                        {12, QString(), 255, 0, 0, 0, 0, 1}});
+    macrosRb72Teste::roteirizarLayouts(s, {{5, QStringLiteral("Rota Sul")}, {6, QStringLiteral("Coleta Norte")}},
+                                       entradasRb72());
     layoutsTecladoTeste::roteirizar(s, {{5, QStringLiteral("Rota Sul"), QStringLiteral("operador")}},
                                     {{8, QStringLiteral("Padrao"), QString()}},
                                     {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
@@ -844,6 +858,8 @@ void centralDemonstracao::roteirizar()
     macrosRb72Teste::roteirizarEmbarcados(s, macrosRb72Teste::exemplos(),
                                           {{1, QStringLiteral("Sequência de entregas")}, {2, QStringLiteral("Coleta")}},
                                           veiculosRb72);
+    // The RB72 layout boarded on a vehicle: the sample's, or the one boarded since.
+    s.roteiro('C', 142, {});
     roteirizarCadastros();
     roteirizarGravacoes();
 }
@@ -1133,22 +1149,37 @@ void centralDemonstracao::roteirizarCadastros()
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
         if (q.tipo == 'C' && q.codigo == 64)
             s.enviarQuadro('A', 64, q.ticket, layoutTecladoAtual(quint32(q.numero(0))));
+        else if (q.tipo == 'C' && q.codigo == 142)
+            s.enviarQuadro('A', 142, q.ticket, layoutRb72Atual(quint32(q.numero(0))));
         else if (q.tipo == 'C')
             embarcar(q);
         else if (q.tipo == 'L')
             m_login = q.texto(1);
     });
-    s.roteiro('C', 82, {servidorTeste::ack(P::bloco({P::u32(0, 0), P::latin1(1, QStringLiteral("Clientes Zona Sul"))}))});
-    // The embedded action boarded: the general register's first, by the name it keeps now.
+    // The point group boarded: the sample's, or the one boarded since, by its name in its register.
+    s.roteiro('C', 82, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 82)
+            return;
+        const quint32 grupo = m_gruposPontosEmbarcados.value(quint32(q.numero(0)), kGrupoPontosAmostra);
+        QByteArray resposta = P::bloco({});
+        for (const QList<parametroTeste>& g : m_listas.value(46))
+            if (grupo && campoNumerico(g, 0) == grupo)
+                resposta = P::bloco({P::u32(0, 0), P::latin1(1, campoTexto(g, 1))});
+        s.enviarQuadro('A', 82, q.ticket, resposta);
+    });
+    // The embedded action boarded: the general register's first, or the one boarded since, by the
+    // name it keeps now (none: taken off, or deleted since).
     s.roteiro('C', 90, {});
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
         if (q.tipo != 'C' || q.codigo != 90)
             return;
-        QString nome = QStringLiteral("Abertura de bau");
+        const quint32 acao = m_acoesEmbarcadas.value(quint32(q.numero(0)), kAcaoEmbarcadaAmostra);
+        QByteArray resposta = P::bloco({});
         for (const QList<parametroTeste>& a : m_listas.value(88))
-            if (campoNumerico(a, 0) == 4)
-                nome = campoTexto(a, 1);
-        s.enviarQuadro('A', 90, q.ticket, P::bloco({P::u32(0, 0), P::latin1(1, nome)}));
+            if (acao && campoNumerico(a, 0) == acao)
+                resposta = P::bloco({P::u32(0, 0), P::latin1(1, campoTexto(a, 1))});
+        s.enviarQuadro('A', 90, q.ticket, resposta);
     });
     // A ZPT embedded action: its detail, its description, and those of the layout on a vehicle.
     for (quint16 codigo : {169, 170, 176})
@@ -1725,9 +1756,11 @@ QString agora()
         .toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
-// What the sample boarded on every vehicle: the RB64 layout, the ZPT action layout and when.
+// What the sample boarded on every vehicle: the RB64 layout, the ZPT action layout, the RB72
+// macro layout and when.
 constexpr quint32 kTecladoAmostra = 8;
 constexpr quint32 kLayoutZptAmostra = 5;
+constexpr quint32 kLayoutRb72Amostra = 5;
 const char kEmbarqueAmostra[] = "01/02/2026 08:00:00";
 // The sample's PRV8 layout and its texts, as its register writes them.
 constexpr quint32 kPrv8Amostra = 7;
@@ -1798,6 +1831,34 @@ QByteArray centralDemonstracao::layoutTecladoAtual(quint32 veioid) const
     return P::bloco({});
 }
 
+QByteArray centralDemonstracao::layoutRb72Atual(quint32 veioid) const
+{
+    const embarque e = m_layoutsRb72Embarcados.value(veioid, embarque{kLayoutRb72Amostra, 'E', QLatin1String(kEmbarqueAmostra)});
+    QString nome;
+    bool existe = false;
+    for (const QList<parametroTeste>& l : m_listas.value(138))
+        if (campoNumerico(l, 0) == e.id) {
+            nome = campoTexto(l, 1);
+            existe = true;
+        }
+    // None boarded, or a layout deleted since: the status alone.
+    QList<macrosRb72Teste::embarcada> entradas;
+    if (e.id && existe) {
+        QHash<quint32, QString> macros;
+        for (const QList<parametroTeste>& m : m_listas.value(kListaMacrosRb72))
+            macros.insert(quint32(campoNumerico(m, 0)), campoTexto(m, 1));
+        // Its keys as its register keeps them, each by the name the macros register keeps for the
+        // macro it opens.
+        for (const QList<parametroTeste>& r : registrosDoPai(139, e.id)) {
+            macrosRb72Teste::entrada x{quint32(campoNumerico(r, 0)), campoTexto(r, 1),  quint8(campoNumerico(r, 2)),
+                                       quint32(campoNumerico(r, 3)), quint16(campoNumerico(r, 4)), quint8(campoNumerico(r, 5)),
+                                       quint32(campoNumerico(r, 6)), quint8(campoNumerico(r, 7))};
+            entradas << macrosRb72Teste::embarcada{x, x.tipo == 0 ? macros.value(x.proximo) : QString()};
+        }
+    }
+    return macrosRb72Teste::blocoLayoutAtual(e.status, e.data, nome, entradas);
+}
+
 QByteArray centralDemonstracao::textosPrv8(quint32 id) const
 {
     const auto salvo = m_detalhes.constFind(qMakePair(quint16(354), id));
@@ -1830,12 +1891,48 @@ QList<parametroTeste> centralDemonstracao::detalheGuardado(quint16 detalhe, quin
 {
     if (detalhe == 169)
         return acaoZpt(id).mid(1);
+    if (detalhe == 27)
+        return rotaGuardada(id);
+    if (detalhe == 139) {
+        // An RB72 macro layout's keys, as the array its save (136) carries in value 2.
+        QList<QByteArray> teclas;
+        for (const QList<parametroTeste>& r : registrosDoPai(139, id))
+            teclas << P::bloco(r);
+        return {P::bytes(2, P::array(teclas))};
+    }
     if (detalhe != 354)
         return {};
     const auto salvo = m_detalhes.constFind(qMakePair(quint16(354), id));
     if (salvo != m_detalhes.constEnd())
         return {P::latin1(2, campoTexto(*salvo, 0))};
     return id == kPrv8Amostra ? QList<parametroTeste>{P::latin1(2, QLatin1String(kTextosPrv8Amostra))} : QList<parametroTeste>();
+}
+
+QList<parametroTeste> centralDemonstracao::rotaGuardada(quint32 id) const
+{
+    const QList<QList<parametroTeste>> rotas = m_listas.value(26);
+    const auto rota = std::find_if(rotas.begin(), rotas.end(),
+                                   [id](const QList<parametroTeste>& r) { return campoNumerico(r, 0) == id; });
+    if (rota == rotas.end())
+        return {};
+    const auto campo = [](const QList<parametroTeste>& r, int c) {
+        for (const parametroTeste& p : r)
+            if (p.id == c)
+                return p.valor;
+        return QByteArray();
+    };
+    // Its points in their order, each a 532-byte record: text in 512 bytes, radius, longitude, latitude.
+    QList<QList<parametroTeste>> pontos = registrosDoPai(27, id);
+    std::sort(pontos.begin(), pontos.end(), [](const QList<parametroTeste>& a, const QList<parametroTeste>& b) {
+        return campoNumerico(a, 0) < campoNumerico(b, 0);
+    });
+    QByteArray payload;
+    for (const QList<parametroTeste>& p : pontos) {
+        const QByteArray nome = campo(p, 1).left(512);
+        payload += nome + QByteArray(512 - nome.size(), '\0') + campo(p, 2) + campo(p, 4) + campo(p, 3);
+    }
+    return {P::u32(0, id), parametroTeste{1, campo(*rota, 1)}, parametroTeste{2, campo(*rota, 2)},
+            P::u32(3, quint32(payload.size())), P::bytes(kValorPayload, payload)};
 }
 
 quint32 centralDemonstracao::loginMotorista(quint32 id) const
@@ -1875,6 +1972,28 @@ void centralDemonstracao::embarcar(const quadroTeste& q)
     case 171:
         m_acoesZptEmbarcadas.insert(veioid, embarque{q.codigo == 172 ? quint32(q.numero(1)) : 0u, 'P', agora()});
         break;
+    case 140: // an RB72 macro layout, or none
+    case 141:
+        m_layoutsRb72Embarcados.insert(veioid, embarque{q.codigo == 140 ? quint32(q.numero(1)) : 0u, 'P', agora()});
+        break;
+    case 92: // a general embedded action, or none
+    case 91:
+        m_acoesEmbarcadas.insert(veioid, q.codigo == 92 ? quint32(q.numero(1)) : 0u);
+        break;
+    case 48: // a point group, or none
+    case 49:
+        m_gruposPontosEmbarcados.insert(veioid, q.codigo == 48 ? quint32(q.numero(1)) : 0u);
+        break;
+    case 235: // a point group on several vehicles, or none on them
+    case 236: {
+        const parametroTeste* veiculos = q.parametro(q.codigo == 235 ? 1 : 0);
+        QList<QList<parametroTeste>> ids;
+        if (veiculos)
+            P::lerArray(veiculos->valor, &ids);
+        for (const QList<parametroTeste>& v : ids)
+            m_gruposPontosEmbarcados.insert(quint32(campoNumerico(v, 0)), q.codigo == 235 ? quint32(q.numero(0)) : 0u);
+        break;
+    }
     case 180: // drivers, or none
     case 181:
         m_motoristasEmbarcados.insert(veioid, embarque{0, 'P', agora()});
@@ -2087,7 +2206,12 @@ void centralDemonstracao::responderRelatorio(const quadroTeste& q)
     const QString fmt = QStringLiteral("dd/MM/yyyy hh:mm:ss");
     const QPair<QDateTime, QDateTime> p = periodo(q);
     const QStringList logins{QStringLiteral("ana"), QStringLiteral("bruno"), QStringLiteral("carla")};
-    const QStringList rotas{QStringLiteral("Entregas Sul"), QStringLiteral("Coleta"), QStringLiteral("Transferência")};
+    // The routes as their register keeps them now.
+    QStringList rotas;
+    for (const QList<parametroTeste>& r : m_listas.value(26))
+        rotas << campoTexto(r, 1);
+    if (rotas.isEmpty())
+        rotas << QString();
     switch (reloid) {
     case 5: // the last position of every vehicle
         t.colunas = QStringList{QStringLiteral("Placa"), QStringLiteral("Data"), QStringLiteral("Velocidade"),
@@ -2116,7 +2240,7 @@ void centralDemonstracao::responderRelatorio(const quadroTeste& q)
         for (int i = 0; i < 30 && frota > 0; ++i)
             t.linhas << QStringList{m_frota.veiculos.at(i % frota).placa, p.first.addSecs(i * 1800).toString(fmt),
                                     logins.at(i % 3), p.first.addSecs(i * 1800 + 5400).toString(fmt),
-                                    logins.at((i + 1) % 3), rotas.at(i % 3)};
+                                    logins.at((i + 1) % 3), rotas.at(i % rotas.size())};
         break;
     case 11: // the route of the vehicle asked for: a position every five minutes of the period
         t.titulo = QStringLiteral("%1 - %2").arg(t.titulo, m_frota.veiculos.value(indice).placa);
@@ -2139,7 +2263,7 @@ void centralDemonstracao::responderRelatorio(const quadroTeste& q)
                                 QStringLiteral("Local")};
         for (QDateTime d = p.first.addSecs(3600); d < p.second && t.linhas.size() < 20; d = d.addSecs(3 * 3600))
             t.linhas << QStringList{d.toString(fmt), d.addSecs(1200).toString(fmt), QStringLiteral("00:20:00"),
-                                    rotas.at(t.linhas.size() % 3) + QStringLiteral(" - pátio")};
+                                    rotas.at(t.linhas.size() % rotas.size()) + QStringLiteral(" - pátio")};
         break;
     case 27:
     case 28:

@@ -54,7 +54,8 @@ public:
     QList<QList<parametroTeste>> registros(quint16 lista) const { return m_listas.value(lista); }
     // What the detail request 'detalhe' answers now for record 'id', its fields named as the save
     // request's values (a ZPT embedded action, 169: the values 1 to 5 of 166; a PRV8 layout's
-    // texts, 354: the value 2 of 352); empty for a record of neither.
+    // texts, 354: the value 2 of 352; a route, 27: the values of its update 267, its points as
+    // that request's payload, under the id 255); empty for a record of none.
     QList<parametroTeste> detalheGuardado(quint16 detalhe, quint32 id) const;
     // The sample's places whose state, city and street hold what was typed (accents and case
     // aside); an empty field matches every place.
@@ -103,7 +104,12 @@ private:
     // keypad layout's texts (RB64: 55, PRV8: 354) as its register saved them; the drivers boarded on
     // a vehicle (222) by their names and keypad logins in the drivers register.
     QByteArray layoutTecladoAtual(quint32 veioid) const;
+    // The RB72 macro layout boarded on a vehicle (142): the state of its boarding and since when,
+    // the layout's name in its register, its keys with the names of the macros they open.
+    QByteArray layoutRb72Atual(quint32 veioid) const;
     QList<parametroTeste> acaoZpt(quint32 id) const;
+    // A route as its update (267) carries it.
+    QList<parametroTeste> rotaGuardada(quint32 id) const;
     QList<quint32> acoesDoLayoutZpt(quint32 layout) const;
     QByteArray descricaoAcaoZpt(quint32 id) const;
     QByteArray acoesZptEmbarcadas(quint32 veioid) const;
@@ -143,8 +149,8 @@ private:
     // The login of the session under way: the records it saves are its own.
     QString m_login;
     // What was boarded on a vehicle since the run started (the sample's boarding otherwise): the
-    // RB64 layout, the ZPT action layout (0: taken off) and the drivers, each with the state of its
-    // boarding and since when.
+    // RB64 layout, the ZPT action layout and the RB72 layout (0: taken off) and the drivers, each
+    // with the state of its boarding and since when.
     struct embarque
     {
         quint32 id = 0;
@@ -154,6 +160,11 @@ private:
     QHash<quint32, quint32> m_tecladoEmbarcado;
     QHash<quint32, embarque> m_acoesZptEmbarcadas;
     QHash<quint32, embarque> m_motoristasEmbarcados;
+    QHash<quint32, embarque> m_layoutsRb72Embarcados;
+    // The point group and the general embedded action boarded on a vehicle since the run started
+    // (0: taken off).
+    QHash<quint32, quint32> m_gruposPontosEmbarcados;
+    QHash<quint32, quint32> m_acoesEmbarcadas;
     QTimer m_relogio;
     quint32 m_passo = 0;
     quint16 m_ticket = 1;

@@ -44,7 +44,8 @@ QByteArray respostaPontosRota(quint32 rotoid)
     QList<QByteArray> registros;
     const QList<pontoRotaTeste> pontos = pontosRota(rotoid);
     for (int i = 0; i < pontos.size(); ++i)
-        registros << P::bloco({P::u16(0, quint16(i + 1)), P::latin1(1, QStringLiteral("P%1").arg(i + 1)),
+        // No name: the map, where routes are drawn and saved, names none of their points.
+        registros << P::bloco({P::u16(0, quint16(i + 1)), P::latin1(1, QString()),
                                P::u32(2, 200), P::real(3, pontos.at(i).latitude), P::real(4, pontos.at(i).longitude)});
     return cargaTeste::blocoArrays(registros);
 }

@@ -22,7 +22,7 @@ struct pontoRotaTeste
     double latitude, longitude;
 };
 QList<pontoRotaTeste> pontosRota(quint32 rotoid);
-// The answer of 27 for that route: its points, numbered from 1, named "P1", "P2"..., 200 m each.
+// The answer of 27 for that route: its points, numbered from 1, unnamed (as the map saves them), 200 m each.
 QByteArray respostaPontosRota(quint32 rotoid);
 
 // The address search on the temporary connection: 106 answered with three addresses (one with
