@@ -67,7 +67,6 @@ public:
     // Makes every deferred text now; from here on they are texts like any other (the next
     // position makes them again whatever its values).
     void fixar();
-    bool adiado(int coluna) const { return (m_adiados >> coluna) & 1; }
 
 private:
     void fazer(int coluna) const;
