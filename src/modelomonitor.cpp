@@ -225,7 +225,7 @@ void modeloMonitor::escrever(registroMonitor& r, int coluna, const QString& text
 {
     if (r.existe(coluna) && r.textos[coluna] == texto)
         return;
-    r.textos[coluna] = texto;
+    r.textos.definir(coluna, texto);
     if (coluna == kColunaAlertas)
         r.alertasPositivas = numeroPositivo(texto);
     r.celulas |= uint64_t(1) << coluna;
@@ -236,11 +236,67 @@ void modeloMonitor::garantir(registroMonitor& r, int coluna)
 {
     if (r.existe(coluna))
         return;
-    r.textos[coluna].clear();
+    r.textos.definir(coluna, QString());
     if (coluna == kColunaAlertas)
         r.alertasPositivas = false;
     r.celulas |= uint64_t(1) << coluna;
     marcar(r, uint64_t(1) << coluna);
+}
+
+void modeloMonitor::escreverPosicao(registroMonitor& r, const posicaoMonitor& posicao, uint64_t colunas,
+                                    fazedorTextosMonitor* fazedor)
+{
+    const uint64_t mudadas = r.textos.adiar(posicao, colunas, fazedor);
+    r.celulas |= colunas;
+    if (mudadas)
+        marcar(r, mudadas);
+}
+
+void modeloMonitor::fixarTextos()
+{
+    for (registroMonitor& r : m_registros)
+        r.textos.fixar();
+}
+
+uint64_t textosMonitor::adiar(const posicaoMonitor& p, uint64_t colunas, fazedorTextosMonitor* fazedor)
+{
+    colunas &= kAdiaveis;
+    const posicaoMonitor& a = m_posicao;
+    uint64_t mudadas = 0;
+    auto seMudou = [&](int coluna, auto igual) {
+        const uint64_t b = uint64_t(1) << coluna;
+        if ((colunas & b) && (!(m_daPosicao & b) || !igual()))
+            mudadas |= b;
+    };
+    seMudou(4, [&] { return a.ms == p.ms; });
+    seMudou(5, [&] { return a.livre == p.livre && a.velocidade == p.velocidade; });
+    seMudou(8, [&] { return a.livre == p.livre && a.bateria == p.bateria; });
+    seMudou(9, [&] { return a.latitude == p.latitude; });
+    seMudou(10, [&] { return a.longitude == p.longitude; });
+    seMudou(16, [&] { return a.numero == p.numero; });
+    seMudou(25, [&] { return a.livre == p.livre && a.hodometro == p.hodometro; });
+    seMudou(26, [&] { return a.livre == p.livre && a.horimetro == p.horimetro; });
+    // The texts made from the last position are dropped; the new ones wait for their first read.
+    for (uint64_t m = mudadas; m; m &= m - 1)
+        m_textos[__builtin_ctzll(m)] = QString();
+    m_adiados |= mudadas;
+    m_daPosicao |= colunas;
+    m_posicao = p;
+    m_fazedor = fazedor;
+    return mudadas;
+}
+
+void textosMonitor::fixar()
+{
+    for (uint64_t m = m_adiados; m; m &= m - 1)
+        fazer(__builtin_ctzll(m));
+    m_daPosicao = 0;
+}
+
+void textosMonitor::fazer(int coluna) const
+{
+    m_adiados &= ~(uint64_t(1) << coluna);
+    m_textos[coluna] = m_fazedor ? m_fazedor->texto(m_posicao, coluna) : QString();
 }
 
 void modeloMonitor::setPincel(registroMonitor& r, const QBrush& pincel, uint8_t pintura)

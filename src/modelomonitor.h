@@ -10,17 +10,85 @@
 
 #include <cstdint>
 
+// What the position cells whose texts take work to make (the date, the numbers with their units,
+// the coordinates) are made from. A row keeps these and makes the texts when something reads them:
+// the view for the rows on screen, a sort by one of those columns, a filter. The positions of
+// rows that nobody looks at make no texts.
+struct posicaoMonitor
+{
+    qint64 ms = 0; // the position date's instant
+    double latitude = 0;
+    double longitude = 0;
+    QString bateria;
+    QString hodometro;
+    quint32 horimetro = 0; // minutes
+    quint16 numero = 0;
+    quint8 velocidade = 0;
+    bool livre = false; // a free-text position
+};
+
+// Makes the text of a deferred cell from its row's position.
+class fazedorTextosMonitor
+{
+public:
+    virtual ~fazedorTextosMonitor() = default;
+    virtual QString texto(const posicaoMonitor& posicao, int coluna) = 0;
+};
+
+// The texts of a row's cells. A deferred cell's text is made from the row's position at its
+// first read, and kept until the next position changes what it is made from.
+class textosMonitor
+{
+public:
+    static constexpr int kColunas = 38;
+    // The columns that a position may defer: Data posição, Velocidade, Bateria, Latitude,
+    // Longitude, Número, Odômetro, Horímetro.
+    static constexpr uint64_t kAdiaveis = (uint64_t(1) << 4) | (uint64_t(1) << 5) | (uint64_t(1) << 8)
+                                          | (uint64_t(1) << 9) | (uint64_t(1) << 10) | (uint64_t(1) << 16)
+                                          | (uint64_t(1) << 25) | (uint64_t(1) << 26);
+
+    const QString& operator[](int coluna) const
+    {
+        if ((m_adiados >> coluna) & 1)
+            fazer(coluna);
+        return m_textos[coluna];
+    }
+    // Writes the cell's text; it no longer follows the position.
+    void definir(int coluna, const QString& texto)
+    {
+        m_textos[coluna] = texto;
+        m_adiados &= ~(uint64_t(1) << coluna);
+        m_daPosicao &= ~(uint64_t(1) << coluna);
+    }
+    // A new position for 'colunas' (of kAdiaveis), made by 'fazedor' when read. Returns the cells
+    // whose text may have changed: those whose values differ from the last position's, and
+    // those that did not follow a position.
+    uint64_t adiar(const posicaoMonitor& posicao, uint64_t colunas, fazedorTextosMonitor* fazedor);
+    // Makes every deferred text now; from here on they are texts like any other (the next
+    // position makes them again whatever its values).
+    void fixar();
+
+private:
+    void fazer(int coluna) const;
+
+    mutable QString m_textos[kColunas];
+    mutable uint64_t m_adiados = 0; // texts to make at the next read
+    uint64_t m_daPosicao = 0;       // texts that follow m_posicao
+    posicaoMonitor m_posicao;
+    fazedorTextosMonitor* m_fazedor = nullptr;
+};
+
 // One vehicle's row of the monitoring table: the texts of its cells and what goes with them.
 // A cell "exists" once something wrote it or made sure of it; a missing cell shows nothing and
 // reads as the empty text.
 struct registroMonitor
 {
-    static constexpr int kColunas = 38;
+    static constexpr int kColunas = textosMonitor::kColunas;
     // Bit of 'sujas' for a change of the row's brush (all cells).
     static constexpr uint64_t kSujoPincel = uint64_t(1) << 63;
 
     uint32_t veioid = 0;
-    QString textos[kColunas];
+    textosMonitor textos;
     uint64_t celulas = 0; // bit c: cell c exists
     uint64_t sujas = 0;   // cells changed since the last flush
     // User-role data of the Data posição cell (set when a position creates it) and of the
@@ -111,6 +179,12 @@ public:
     void escrever(registroMonitor& r, int coluna, const QString& texto);
     // Creates the cell, empty, when it is missing.
     void garantir(registroMonitor& r, int coluna);
+    // The cells of 'colunas' (of textosMonitor::kAdiaveis) follow the position, their texts made
+    // by 'fazedor' when read; marks those that may have changed.
+    void escreverPosicao(registroMonitor& r, const posicaoMonitor& posicao, uint64_t colunas,
+                         fazedorTextosMonitor* fazedor);
+    // Every row's deferred texts made now (before the zone or the language they are made in changes).
+    void fixarTextos();
     // 'pintura': the colour kind of the table's repaint; 0 for any other brush.
     void setPincel(registroMonitor& r, const QBrush& pincel, uint8_t pintura = 0);
     void marcar(registroMonitor& r, uint64_t colunas);

@@ -78,6 +78,46 @@ struct tabelaMonitor::textosPreenchimento
     deslocamentoFuso usuario, servidor;
 };
 
+// The deferred position texts of the rows, made as the fill made them before: with the fill's
+// texts and zone (made again, by esquecerOrigemPosicoes, before either changes).
+struct tabelaMonitor::fazedorTextos : fazedorTextosMonitor
+{
+    explicit fazedorTextos(tabelaMonitor* tabela) : t(tabela) {}
+
+    QString texto(const posicaoMonitor& p, int coluna) override
+    {
+        textosPreenchimento& passo = t->m_textos ? *t->m_textos : t->textosAtuais();
+        switch (coluna) {
+        case COL_DATA:
+            return textoDataNoFuso(p.ms, passo.usuario);
+        case 5:
+            return p.livre ? kTracos : QString(numeroDecimal(p.velocidade).texto() % QLatin1String(" km/h"));
+        case 8:
+            return p.livre || p.bateria == QLatin1String("n/d") ? kTracos : QString(p.bateria % QLatin1String(" V"));
+        case 9:
+            return latitudeGMS(p.latitude);
+        case 10:
+            return longitudeGMS(p.longitude);
+        case 16:
+            return numeroDecimal(p.numero).texto().toString();
+        case 25: {
+            bool ok = false;
+            const double km = p.hodometro.toDouble(&ok);
+            const bool semOdometro = p.livre || !ok || !std::isfinite(km) || std::trunc(km) == 0;
+            return semOdometro ? kTracos : QString(QString::number(km, 'f', 1) % passo.km);
+        }
+        case 26:
+            return p.livre ? kTracos
+                           : QString(numeroDecimal(p.horimetro / 60).texto() % QLatin1String(" h ")
+                                     % numeroDecimal(p.horimetro % 60).texto() % QLatin1String(" m"));
+        default:
+            return QString();
+        }
+    }
+
+    tabelaMonitor* t;
+};
+
 tabelaMonitor::textosPreenchimento& tabelaMonitor::textosAtuais()
 {
     const QTimeZone fuso = conf->getTimeZone();
@@ -92,6 +132,8 @@ tabelaMonitor::textosPreenchimento& tabelaMonitor::textosAtuais()
 
 void tabelaMonitor::esquecerOrigemPosicoes()
 {
+    // The texts still to make are made now, in the zone and language of their positions.
+    m_modelo->fixarTextos();
     for (int i = 0; i < m_modelo->quantidade(); ++i)
         m_modelo->registroNaLinha(i).origem = registroMonitor::origemPosicao::DESCONHECIDA;
 }
@@ -104,7 +146,8 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>*
       m_modelo(new modeloMonitor(this)),
       m_filtro(new filtroMonitor(m_modelo, this)),
       m_tocadorPadrao(new tocadorSom(this)),
-      m_relogio(&msAtual)
+      m_relogio(&msAtual),
+      m_fazedor(new fazedorTextos(this))
 {
     SLOG("tabelaMonitor::tabelaMonitor", 1, " %s\n", "> Criando objeto");
     m_tocar = [this](const QString& arquivo) { m_tocadorPadrao->tocar(arquivo); };
@@ -165,8 +208,8 @@ void tabelaMonitor::changeEvent(QEvent* evento)
 {
     if (evento->type() == QEvent::LanguageChange) {
         titular();
-        m_textos.reset();
         esquecerOrigemPosicoes();
+        m_textos.reset();
     }
     QTableView::changeEvent(evento);
 }
@@ -383,41 +426,39 @@ void tabelaMonitor::preencherLinha(const dadosVeiculo_posicao& p, int linha, boo
             r.iconeTextoLivre = livre;
             m.marcar(r, bit(COL_DATA));
         }
-        // The date in the user's zone; the instant is kept for the no-signal test.
+        // The date in the user's zone; the instant is kept for the no-signal test. The cells
+        // whose texts take work get the position's values; their texts are made when read.
+        posicaoMonitor valores;
+        uint64_t adiadas = textosMonitor::kAdiaveis;
         qint64 ms = 0;
-        if (passo->servidor.lerData(p.getData(), &ms)) {
-            m.escrever(r, COL_DATA, textoDataNoFuso(ms, passo->usuario));
-        } else {
+        if (!passo->servidor.lerData(p.getData(), &ms)) {
             m.escrever(r, COL_DATA, conf->horaServidorParaUsuario(p.getData(), kFormatoData));
             ms = dataHoraTextoParaMs(p.getData(), kFormatoData, fusoServidor());
+            adiadas &= ~bit(COL_DATA);
         }
         r.msPosicao = ms;
-        m.escrever(r, 5, livre ? kTracos : QString(numeroDecimal(p.getVelocidade()).texto() % QLatin1String(" km/h")));
+        valores.ms = ms;
+        valores.livre = livre;
+        valores.velocidade = p.getVelocidade();
+        valores.bateria = p.getBateria2();
+        valores.latitude = p.getLatitude();
+        valores.longitude = p.getLongitude();
+        valores.numero = p.getNumero();
+        valores.hodometro = p.getHodometro();
+        valores.horimetro = quint32(p.getHorimetro());
+        m.escreverPosicao(r, valores, adiadas, m_fazedor.get());
         m.escrever(r, 6, simNao(p.getIgnicao() != 0));
         m.escrever(r, 7, simNao(p.getBloqueio() != 0));
-        const QString bateria = p.getBateria2();
-        m.escrever(r, 8, livre || bateria == QLatin1String("n/d") ? kTracos : QString(bateria % QLatin1String(" V")));
-        m.escrever(r, 9, latitudeGMS(p.getLatitude()));
-        m.escrever(r, 10, longitudeGMS(p.getLongitude()));
         m.escrever(r, 11, p.getPais());
         m.escrever(r, 12, p.getEstado());
         m.escrever(r, 13, p.getMunicipio());
         m.escrever(r, 14, p.getRua());
         m.escrever(r, 15, p.getBairro());
-        m.escrever(r, 16, numeroDecimal(p.getNumero()).texto().toString());
         m.escrever(r, 17, p.getSatelite() == 0 ? nao : (livre ? passo->simTextoLivre : sim));
         m.escrever(r, 18, simNao(p.getMemoria() != 0));
         m.escrever(r, 22, p.getPorenome());
         const QString gps = p.getGps2();
         m.escrever(r, 23, livre || gps == QLatin1String("n/d") ? kTracos : (gps == QLatin1String("0") ? nao : sim));
-        bool ok = false;
-        const double km = p.getHodometro().toDouble(&ok);
-        const bool semOdometro = livre || !ok || !std::isfinite(km) || std::trunc(km) == 0;
-        m.escrever(r, 25, semOdometro ? kTracos : QString(QString::number(km, 'f', 1) % passo->km));
-        const quint32 minutos = quint32(p.getHorimetro());
-        m.escrever(r, 26, livre ? kTracos
-                                : QString(numeroDecimal(minutos / 60).texto() % QLatin1String(" h ")
-                                          % numeroDecimal(minutos % 60).texto() % QLatin1String(" m")));
         m.escrever(r, 27, livre ? kTracos : p.getRpm());
         const bool semTemperatura = aoVivo && livre;
         m.escrever(r, 28, semTemperatura ? kTracos : p.getTemperatura1());

@@ -677,6 +677,9 @@ private:
     Qt::MouseButtons m_botoesPressionados = Qt::NoButton;
     QPointer<QWidget> m_janelaVigiada; // the window whose blocking forgets the held button
     std::unique_ptr<textosPreenchimento> m_textos;
+    // Makes the position texts that the rows defer until something reads them.
+    struct fazedorTextos;
+    std::unique_ptr<fazedorTextos> m_fazedor;
     // The colours of the last repaint.
     bool m_coresPintadas = false;
     QRgb m_corOcorrenciaPintada = 0;

@@ -289,6 +289,7 @@ private slots:
     void botaoPressionadoAdiaReordenacao();
     void caixaComBotaoPressionado();
     void pinturaSoDasLinhasNaTela();
+    void textosDaUltimaPosicaoAoLer();
     void sons_data();
     void sons();
     void semSom_data();
@@ -1413,6 +1414,122 @@ void tst_tabelaMonitor::pinturaSoDasLinhasNaTela()
     QCOMPARE(b.texto(100, 5), QStringLiteral("20 km/h"));
     QCOMPARE(b.texto(100, 27), QStringLiteral("2500"));
     QVERIFY2(!p.area.intersects(linha(1)), "a row that did not change was painted again");
+}
+
+// The texts of a row's position cells are those of its last position whenever something reads
+// them: a row scrolled into view, a sort and a column filter on those columns, a repaint of a row
+// on screen whose only change is one of them; and a text not yet read when the user's zone
+// changes keeps the zone it was written in, as every other text of the row does.
+void tst_tabelaMonitor::textosDaUltimaPosicaoAoLer()
+{
+    bancada b;
+    auto posicaoDe = [](uint32_t v, int volta) {
+        posicao p;
+        p.veioid = v;
+        const int i = int(v) - 100;
+        // The second position reverses the first's order in every column checked below.
+        const int k = volta == 0 ? i : 59 - i;
+        p.velocidade = uint8_t(k);
+        p.latitude = -20.0 - k / 100.0;
+        p.longitude = -40.0 - k / 100.0;
+        p.hodometro = QString::number(1000 + k) + QStringLiteral(".34");
+        p.horimetro = 60 * k + 7;
+        p.bateria2 = QString::number(10 + k);
+        p.data = QStringLiteral("2024-03-05 14:%1:00").arg(k, 2, 10, QLatin1Char('0'));
+        return p;
+    };
+    auto esperados = [](const posicao& p) {
+        return QStringList{p.data,
+                           QString::number(p.velocidade) + QStringLiteral(" km/h"),
+                           p.bateria2 + QStringLiteral(" V"),
+                           latitudeGMS(p.latitude),
+                           longitudeGMS(p.longitude),
+                           p.hodometro.left(p.hodometro.size() - 1) + QStringLiteral(" km"),
+                           QString::number(p.horimetro / 60) + QStringLiteral(" h 7 m")};
+    };
+    const int colunas[] = {4, 5, 8, 9, 10, 25, 26};
+    for (uint32_t v = 100; v < 160; ++v) {
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+        b.aoVivo(posicaoDe(v, 0));
+    }
+    b.t->setMinimumHeight(300);
+    b.j->resize(900, 700);
+    b.j->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera()));
+    QCOMPARE(b.visiveis().first(), 100u);
+    QWidget* vp = b.t->viewport();
+    QVERIFY(b.t->rowAt(vp->height() - 1) >= 1 && b.t->rowAt(vp->height() - 1) < 59);
+    // A row on screen whose only change is its speed is painted again, with the new speed.
+    struct pinturas : QObject
+    {
+        QRegion area;
+        int vezes = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                area += static_cast<QPaintEvent*>(e)->region();
+                ++vezes;
+            }
+            return QObject::eventFilter(o, e);
+        }
+    } p;
+    vp->installEventFilter(&p);
+    vp->update();
+    ESPERAR_VERDADE(p.vezes > 0);
+    p.area = QRegion();
+    auto linha = [&](int i) { return QRect(0, b.t->rowViewportPosition(i), vp->width(), b.t->rowHeight(i)); };
+    posicao mais = posicaoDe(100, 0);
+    mais.velocidade = 99;
+    b.aoVivo(mais);
+    b.t->descarregar();
+    ESPERAR_VERDADE(p.area.contains(linha(0)));
+    QVERIFY(!p.area.intersects(linha(1)));
+    QCOMPARE(b.t->model()->index(0, 5).data().toString(), QStringLiteral("99 km/h"));
+    vp->removeEventFilter(&p);
+
+    for (uint32_t v = 100; v < 160; ++v)
+        b.aoVivo(posicaoDe(v, 1));
+    b.t->descarregar();
+
+    // The last row, off screen until scrolled to.
+    const QAbstractItemModel* vista = b.t->model();
+    b.t->scrollTo(vista->index(59, 1));
+    vp->repaint();
+    QCOMPARE(vista->index(59, 1).data(Qt::UserRole).toUInt(), 159u);
+    QStringList lidos;
+    for (int c : colunas)
+        lidos << vista->index(59, c).data().toString();
+    QCOMPARE(lidos, esperados(posicaoDe(159, 1)));
+
+    // Sorted by each of those columns, the rows follow the last positions (the reverse order of
+    // the first ones).
+    for (int c : colunas) {
+        b.t->sortByColumn(c, c == 9 || c == 10 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        const QList<uint32_t> ordem = b.visiveis();
+        QCOMPARE(ordem.size(), 60);
+        QVERIFY2(ordem.first() == 159u && ordem.last() == 100u, qPrintable(QStringLiteral("coluna %1").arg(c)));
+    }
+    b.t->sortByColumn(1, Qt::AscendingOrder);
+    // A column filter on one of them finds the row by its last text.
+    const QStringList de130 = esperados(posicaoDe(130, 1));
+    for (int k = 0; k < de130.size(); ++k) {
+        b.edit(colunas[k])->setText(de130.at(k));
+        QCOMPARE(b.visiveis(), QList<uint32_t>{130u});
+        b.edit(colunas[k])->clear();
+    }
+    QCOMPARE(b.visiveis().size(), 60);
+
+    // A position not yet read when the zone changes: written in Sao Paulo's time, it reads so.
+    b.t->scrollTo(vista->index(59, 1));
+    posicao tarde = posicaoDe(101, 1);
+    tarde.data = QStringLiteral("2024-03-05 15:00:00");
+    b.aoVivo(tarde);
+    b.conf.setTimeZone(QTimeZone(QByteArrayLiteral("UTC")));
+    posicao outra = posicaoDe(102, 1);
+    outra.data = QStringLiteral("2024-03-05 15:00:00");
+    b.aoVivo(outra);
+    QCOMPARE(b.texto(102, 4), QStringLiteral("2024-03-05 18:00:00"));
+    QCOMPARE(b.texto(101, 4), QStringLiteral("2024-03-05 15:00:00"));
 }
 
 // A modal box that opens while the button is held takes its release (the blocked window never

@@ -67,8 +67,10 @@ resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts
     qint64 ultimaMarca = 0, maiorParada = 0;
     QObject::connect(&marca, &QTimer::timeout, [&] {
         const qint64 t = relogio.nsecsElapsed();
-        if (ultimaMarca > 0)
-            maiorParada = std::max(maiorParada, t - ultimaMarca);
+        if (ultimaMarca > 0 && t - ultimaMarca > maiorParada) {
+            maiorParada = t - ultimaMarca;
+            r.msParadaEm = t / 1e6;
+        }
         ultimaMarca = t;
         if (nsFimFeed < 0 || !marca.isActive())
             return;
@@ -104,9 +106,9 @@ resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts
 void imprimir(const char* quem, const resultado& r)
 {
     std::printf("  %-12s %6d/s for %4.1f s: applied %8.0f/s  backlog at stop %7lld  drained in %7.1f ms%s  "
-                "longest stall %6.1f ms\n",
+                "longest stall %6.1f ms (at %.0f ms)\n",
                 quem, r.taxa, r.segundos, r.aplicadas / r.segundos, static_cast<long long>(r.atraso), r.msEscoamento,
-                r.escoou ? "" : " (NOT drained)", r.maiorParadaMs);
+                r.escoou ? "" : " (NOT drained)", r.maiorParadaMs, r.msParadaEm);
 }
 
 } // namespace alimentacaoEventos

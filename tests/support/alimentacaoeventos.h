@@ -21,6 +21,7 @@ struct resultado
     qint64 atraso = 0;    // sent minus applied when the feed stops
     double msEscoamento = 0;
     double maiorParadaMs = 0;
+    double msParadaEm = 0; // when the longest stall ended, from the feed's start
     bool escoou = false;
 };
 
