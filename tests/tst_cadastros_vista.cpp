@@ -1,9 +1,10 @@
 // What the registers show, through the real main window against the sample central, in the
 // language ORVAN_TESTE_IDIOMA names (pt_BR unless given; CTest runs it in all three): a record
 // just saved stays chosen and shown once the register reads its list again; every field is set
-// from the record chosen (the command group's flag, a new group left for another one); the
-// holidays of a table in date order; the settings dialog's server, which cannot be changed,
-// looks so; what the registers show holds no Portuguese text that the language translates.
+// from the record chosen (the command group's flag, a new group left for another one, a new PRV8
+// layout's macros); a renamed group is logged as an update; the holidays of a table in date
+// order; the settings dialog's server, which cannot be changed, looks so; what the registers show
+// holds no Portuguese text that the language translates.
 #include "centraldemonstracao.h"
 #include "frmcadgrupocomando.h"
 #include "frmmain.h"
@@ -26,7 +27,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <algorithm>
@@ -67,6 +70,32 @@ QString nomeDaEntrada(const QString& texto)
 {
     const int i = texto.indexOf(QStringLiteral(": "));
     return i < 0 ? texto : texto.mid(i + 2);
+}
+
+// A register whose load of a record skips some fields for some records: the record chosen
+// first sets them, the one chosen next has none of them.
+struct camposEscolhidos
+{
+    const char* acao;
+    const char* classe;
+    const char* lista;
+    quint32 primeiro;   // the record whose fields are set
+    const char* campos; // the object names of those fields (a pattern)
+    const char* novo;   // the button that makes a new record current
+};
+
+const camposEscolhidos kCamposEscolhidos[] = {
+    // A PRV8 layout's macros, then a new layout.
+    {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 7, "^F\\d+_\\d+$", "Adicionar"},
+};
+
+// The texts of these fields, in the order the window holds them.
+QStringList textosDosCampos(const QWidget* w, const QRegularExpression& nomes)
+{
+    QStringList t;
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>(nomes))
+        t << e->text();
+    return t;
 }
 
 using traducoesTeste::fontesTraduzidas;
@@ -112,6 +141,9 @@ private slots:
     void salvoFicaEmVista_data();
     void salvoFicaEmVista();
     void grupoComandoDoRegistro();
+    void renomeacaoDeGrupoRegistrada();
+    void camposDoRegistroEscolhido_data();
+    void camposDoRegistroEscolhido();
     void feriadosPorData();
     void servidorSomenteLeitura();
     void textosTraduzidos_data();
@@ -258,6 +290,76 @@ void tst_cadastrosVista::grupoComandoDoRegistro()
     QCOMPARE(w->lista()->count(), grupos);
 }
 
+// A group renamed and saved is logged as the update it is, in the language in use, not as an
+// insertion; its old name is given back the same way.
+void tst_cadastrosVista::renomeacaoDeGrupoRegistrada()
+{
+    QVERIFY(m_sessao->acionar(QStringLiteral("&Grupo de comandos")));
+    auto* w = qobject_cast<frmCadGrupoComando*>(janelaAberta("frmCadGrupoComando"));
+    QVERIFY(w);
+    const QString aceito = QCoreApplication::translate("frmMain", "Comando aceito pelo servidor:");
+    const QString alteracao = QCoreApplication::translate("comandos", "Alteração de grupo de comandos");
+    QVERIFY(alteracao != QCoreApplication::translate("comandos", "Inserção de grupo de comandos"));
+    auto* salvar = w->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+    auto* doca = m_sessao->janela()->findChild<QTextBrowser*>();
+    QVERIFY(salvar && doca);
+    for (const auto& nomes : {qMakePair(QStringLiteral("Entrega segura"), QStringLiteral("Entrega noturna")),
+                              qMakePair(QStringLiteral("Entrega noturna"), QStringLiteral("Entrega segura"))}) {
+        ESPERAR_VERDADE(!w->lista()->findItems(nomes.first, Qt::MatchExactly).isEmpty());
+        w->lista()->setCurrentItem(w->lista()->findItems(nomes.first, Qt::MatchExactly).first());
+        w->nome()->setText(nomes.second);
+        QVERIFY(m_sessao->aguardarRespostas(w, [salvar] { salvar->click(); }));
+        // Newest first: the acceptance's heading, then what was accepted.
+        const QStringList linhas = doca->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        int cabecalho = -1;
+        for (int i = 0; i < linhas.size() && cabecalho < 0; ++i)
+            if (linhas.at(i).endsWith(QLatin1Char(' ') + aceito))
+                cabecalho = i;
+        QVERIFY2(cabecalho >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
+        QCOMPARE(linhas.value(cabecalho + 1).mid(9), alteracao);
+        ESPERAR_VERDADE(!w->lista()->findItems(nomes.second, Qt::MatchExactly).isEmpty());
+    }
+}
+
+void tst_cadastrosVista::camposDoRegistroEscolhido_data()
+{
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < int(sizeof(kCamposEscolhidos) / sizeof(kCamposEscolhidos[0])); ++i)
+        QTest::addRow("%s", kCamposEscolhidos[i].classe) << i;
+}
+
+// A record whose fields are set, then one that has none of them: each field shows the second
+// record's own (nothing), not what the first left.
+void tst_cadastrosVista::camposDoRegistroEscolhido()
+{
+    QFETCH(int, indice);
+    const camposEscolhidos& r = kCamposEscolhidos[indice];
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QLatin1String(r.acao));
+    QVERIFY(a);
+    QVERIFY(m_sessao->aguardarRespostas(r.classe, [a] { a->trigger(); }));
+    QWidget* w = janelaAberta(r.classe);
+    QVERIFY(w);
+    auto* lista = w->findChild<QListWidget*>(QLatin1String(r.lista));
+    QVERIFY(lista);
+    const QRegularExpression nomes(QLatin1String(r.campos));
+    QVERIFY(!textosDosCampos(w, nomes).isEmpty());
+    QListWidgetItem* primeiro = nullptr;
+    for (int i = 0; i < lista->count() && !primeiro; ++i)
+        if (lista->item(i)->data(Qt::UserRole).toUInt() == r.primeiro)
+            primeiro = lista->item(i);
+    QVERIFY(primeiro);
+    // Another record first, so that choosing this one loads it.
+    lista->setCurrentItem(nullptr);
+    QVERIFY(m_sessao->aguardarRespostas(w, [lista, primeiro] { lista->setCurrentItem(primeiro); }));
+    const QStringList vazios = QVector<QString>(textosDosCampos(w, nomes).size()).toList();
+    QVERIFY2(textosDosCampos(w, nomes) != vazios, "the first record sets none of the fields");
+    auto* novo = w->findChild<QPushButton*>(QLatin1String(r.novo));
+    QVERIFY(novo);
+    QVERIFY(m_sessao->aguardarRespostas(w, [novo] { novo->click(); }));
+    QVERIFY(lista->currentItem() && lista->currentItem()->data(Qt::UserRole).toUInt() == 0);
+    QCOMPARE(textosDosCampos(w, nomes), vazios);
+}
+
 // The holidays of a table, in the order of their dates through the year.
 void tst_cadastrosVista::feriadosPorData()
 {
@@ -327,18 +429,18 @@ void tst_cadastrosVista::textosTraduzidos()
     QVERIFY(traduzidas.size() > 100);
     QAction* a = m_sessao->janela()->findChild<QAction*>(acao);
     QVERIFY(a);
-    a->trigger();
-    QWidget* w = janelaAberta(qPrintable(classe));
+    const QByteArray nomeClasse = classe.toLatin1();
+    // The window as its opening left it: its lists, and a record it chose itself, read.
+    QVERIFY(m_sessao->aguardarRespostas(nomeClasse.constData(), [a] { a->trigger(); }));
+    QWidget* w = janelaAberta(nomeClasse.constData());
     QVERIFY(w);
     QAbstractItemView* vista = nullptr;
     for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
         if (!vista && v->isVisibleTo(w) && v->model() && !qobject_cast<QHeaderView*>(v))
             vista = v;
-    if (vista && testsupport::esperarAte([vista] { return vista->model()->rowCount() > 0; })) {
-        vista->setCurrentIndex(vista->model()->index(0, 0));
-        // The record's load (a detail asked for) has its while.
-        testsupport::esperarAte([] { return false; }, 500);
-    }
+    // What the record's load shows once the details it asked for have come and been read.
+    if (vista && testsupport::esperarAte([vista] { return vista->model()->rowCount() > 0; }))
+        QVERIFY(m_sessao->aguardarRespostas(w, [vista] { vista->setCurrentIndex(vista->model()->index(0, 0)); }));
     QStringList portugues;
     for (const QString& texto : textosVisiveis(w))
         if (traduzidas.contains(texto))
