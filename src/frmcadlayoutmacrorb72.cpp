@@ -118,6 +118,10 @@ void frmCadLayoutMacroRb72::limpar()
     m_inicial = inicial.getId();
     ui->txtMacroFinal->setPlainText(inicial.getMacro());
     ui->lblNomeMacroAtual->clear();
+    // No macro is shown until a layout's root is: a layout without entries keeps nothing of the
+    // one shown before (its macro, its "Enviar tela").
+    mttdoidatual = 0;
+    ui->chkEnviarTela->setChecked(false);
     ui->lstwRaizes->clear();
     ui->btnCancelar->setEnabled(false);
     lstAtalhos.clear();

@@ -9,6 +9,7 @@
 #include "frmcadgrupocomando.h"
 #include "frmmain.h"
 #include "gravadorinterface.h"
+#include "macrosrb72teste.h"
 #include "protocoloteste.h"
 #include "sessaoteste.h"
 #include "testsupport.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QXmlStreamReader>
@@ -33,6 +35,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -81,20 +84,55 @@ struct camposEscolhidos
     const char* lista;
     quint32 primeiro;   // the record whose fields are set
     const char* campos; // the object names of those fields (a pattern)
-    const char* novo;   // the button that makes a new record current
+    const char* novo;   // the button that makes a new record current, or null
+    quint32 segundo;    // else the record chosen next
+    // Scripts the central for the row; what it returns puts the sample back.
+    std::function<void()> (*roteirizar)(servidorTeste& s);
 };
+
+// Two RB72 layouts: the first's main root is a macro that sends its screen, the second has no
+// entry at all.
+std::function<void()> layoutsRb72SemEntradas(servidorTeste& s)
+{
+    const QList<servidorTeste::resposta> lista = s.respostas('C', 138);
+    const QList<servidorTeste::resposta> detalhe = s.respostas('C', 139);
+    s.roteiro('C', 138,
+              {servidorTeste::ack(macrosRb72Teste::blocoLayouts({{5, QStringLiteral("Rota Sul")},
+                                                                 {6, QStringLiteral("Sem entradas")}}))});
+    s.roteiro('C', 139, {});
+    auto* contexto = new QObject;
+    QObject::connect(&s, &servidorTeste::quadroRecebido, contexto, [&s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 139)
+            return;
+        QList<macrosRb72Teste::entrada> entradas;
+        if (q.numero(0) == 5)
+            entradas << macrosRb72Teste::entrada{12, QStringLiteral("Principal"), 255, 0, 0, 1, 0, 1};
+        s.enviarQuadro('A', 139, q.ticket, macrosRb72Teste::blocoEntradas(entradas));
+    });
+    return [&s, lista, detalhe, contexto] {
+        delete contexto;
+        s.roteiro('C', 138, lista);
+        s.roteiro('C', 139, detalhe);
+    };
+}
 
 const camposEscolhidos kCamposEscolhidos[] = {
     // A PRV8 layout's macros, then a new layout.
-    {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 7, "^F\\d+_\\d+$", "Adicionar"},
+    {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 7, "^F\\d+_\\d+$", "Adicionar", 0, nullptr},
+    // "Enviar tela" of the layout's main root, then a layout without roots.
+    {"actLayoutMacroRb72", "frmCadLayoutMacroRb72", "lstwLayoutMacroRb72", 5, "^chkEnviarTela$", nullptr, 6,
+     layoutsRb72SemEntradas},
 };
 
-// The texts of these fields, in the order the window holds them.
+// What these fields show, in the order the window holds them: a line edit's text, "marcado" for a
+// ticked box.
 QStringList textosDosCampos(const QWidget* w, const QRegularExpression& nomes)
 {
     QStringList t;
     for (const QLineEdit* e : w->findChildren<QLineEdit*>(nomes))
         t << e->text();
+    for (const QCheckBox* c : w->findChildren<QCheckBox*>(nomes))
+        t << (c->isChecked() ? QStringLiteral("marcado") : QString());
     return t;
 }
 
@@ -334,6 +372,13 @@ void tst_cadastrosVista::camposDoRegistroEscolhido()
 {
     QFETCH(int, indice);
     const camposEscolhidos& r = kCamposEscolhidos[indice];
+    std::function<void()> devolver;
+    if (r.roteirizar)
+        devolver = r.roteirizar(m_sessao->principal());
+    const auto amostra = qScopeGuard([&devolver] {
+        if (devolver)
+            devolver();
+    });
     QAction* a = m_sessao->janela()->findChild<QAction*>(QLatin1String(r.acao));
     QVERIFY(a);
     QVERIFY(m_sessao->aguardarRespostas(r.classe, [a] { a->trigger(); }));
@@ -343,20 +388,29 @@ void tst_cadastrosVista::camposDoRegistroEscolhido()
     QVERIFY(lista);
     const QRegularExpression nomes(QLatin1String(r.campos));
     QVERIFY(!textosDosCampos(w, nomes).isEmpty());
-    QListWidgetItem* primeiro = nullptr;
-    for (int i = 0; i < lista->count() && !primeiro; ++i)
-        if (lista->item(i)->data(Qt::UserRole).toUInt() == r.primeiro)
-            primeiro = lista->item(i);
+    const auto registro = [lista](quint32 id) {
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->data(Qt::UserRole).toUInt() == id)
+                return lista->item(i);
+        return static_cast<QListWidgetItem*>(nullptr);
+    };
+    QListWidgetItem* primeiro = registro(r.primeiro);
     QVERIFY(primeiro);
     // Another record first, so that choosing this one loads it.
     lista->setCurrentItem(nullptr);
     QVERIFY(m_sessao->aguardarRespostas(w, [lista, primeiro] { lista->setCurrentItem(primeiro); }));
     const QStringList vazios = QVector<QString>(textosDosCampos(w, nomes).size()).toList();
     QVERIFY2(textosDosCampos(w, nomes) != vazios, "the first record sets none of the fields");
-    auto* novo = w->findChild<QPushButton*>(QLatin1String(r.novo));
-    QVERIFY(novo);
-    QVERIFY(m_sessao->aguardarRespostas(w, [novo] { novo->click(); }));
-    QVERIFY(lista->currentItem() && lista->currentItem()->data(Qt::UserRole).toUInt() == 0);
+    if (r.novo) {
+        auto* novo = w->findChild<QPushButton*>(QLatin1String(r.novo));
+        QVERIFY(novo);
+        QVERIFY(m_sessao->aguardarRespostas(w, [novo] { novo->click(); }));
+        QVERIFY(lista->currentItem() && lista->currentItem()->data(Qt::UserRole).toUInt() == 0);
+    } else {
+        QListWidgetItem* segundo = registro(r.segundo);
+        QVERIFY(segundo);
+        QVERIFY(m_sessao->aguardarRespostas(w, [lista, segundo] { lista->setCurrentItem(segundo); }));
+    }
     QCOMPARE(textosDosCampos(w, nomes), vazios);
 }
 
