@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <algorithm>
@@ -88,6 +89,8 @@ struct camposEscolhidos
     quint32 segundo;    // else the record chosen next
     // Scripts the central for the row; what it returns puts the sample back.
     std::function<void()> (*roteirizar)(servidorTeste& s);
+    // Looked at as the second record is chosen, before its detail comes (which sets the fields).
+    bool antesDoDetalhe;
 };
 
 // Two RB72 layouts: the first's main root is a macro that sends its screen, the second has no
@@ -118,13 +121,16 @@ std::function<void()> layoutsRb72SemEntradas(servidorTeste& s)
 
 const camposEscolhidos kCamposEscolhidos[] = {
     // A PRV8 layout's macros, then a new layout.
-    {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 7, "^F\\d+_\\d+$", "Adicionar", 0, nullptr},
+    {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 7, "^F\\d+_\\d+$", "Adicionar", 0, nullptr, false},
     // "Enviar tela" of the layout's main root, then a layout without roots.
     {"actLayoutMacroRb72", "frmCadLayoutMacroRb72", "lstwLayoutMacroRb72", 5, "^chkEnviarTela$", nullptr, 6,
-     layoutsRb72SemEntradas},
+     layoutsRb72SemEntradas, false},
+    // An RB72 macro sequence's description, then another sequence whose detail is on its way.
+    {"actSequenciaMacroRb72", "frmCadSequenciaMacroRb72", "lstwSequenciaMacroRb72", 1, "^tedtDescricao$", nullptr, 2,
+     nullptr, true},
 };
 
-// What these fields show, in the order the window holds them: a line edit's text, "marcado" for a
+// What these fields show, in the order the window holds them: an edit's text, "marcado" for a
 // ticked box.
 QStringList textosDosCampos(const QWidget* w, const QRegularExpression& nomes)
 {
@@ -133,6 +139,8 @@ QStringList textosDosCampos(const QWidget* w, const QRegularExpression& nomes)
         t << e->text();
     for (const QCheckBox* c : w->findChildren<QCheckBox*>(nomes))
         t << (c->isChecked() ? QStringLiteral("marcado") : QString());
+    for (const QTextEdit* e : w->findChildren<QTextEdit*>(nomes))
+        t << e->toPlainText();
     return t;
 }
 
@@ -409,7 +417,15 @@ void tst_cadastrosVista::camposDoRegistroEscolhido()
     } else {
         QListWidgetItem* segundo = registro(r.segundo);
         QVERIFY(segundo);
-        QVERIFY(m_sessao->aguardarRespostas(w, [lista, segundo] { lista->setCurrentItem(segundo); }));
+        QStringList antes;
+        QVERIFY(m_sessao->aguardarRespostas(w, [&] {
+            lista->setCurrentItem(segundo);
+            antes = textosDosCampos(w, nomes);
+        }));
+        if (r.antesDoDetalhe) {
+            QCOMPARE(antes, vazios);
+            return;
+        }
     }
     QCOMPARE(textosDosCampos(w, nomes), vazios);
 }
