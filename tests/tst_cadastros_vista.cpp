@@ -12,6 +12,7 @@
 #include "macrosrb72teste.h"
 #include "protocoloteste.h"
 #include "sessaoteste.h"
+#include "tcpclient.h"
 #include "testsupport.h"
 #include "traducoesteste.h"
 #include "traducao.h"
@@ -192,6 +193,7 @@ private slots:
     void camposDoRegistroEscolhido();
     void feriadosPorData();
     void servidorSomenteLeitura();
+    void esperaPelasPropriasRespostas();
     void textosTraduzidos_data();
     void textosTraduzidos();
 
@@ -374,8 +376,8 @@ void tst_cadastrosVista::camposDoRegistroEscolhido_data()
         QTest::addRow("%s", kCamposEscolhidos[i].classe) << i;
 }
 
-// A record whose fields are set, then one that has none of them: each field shows the second
-// record's own (nothing), not what the first left.
+// A record whose fields are set, then one that has none of them (or whose detail is still on its
+// way): each field shows the second record's own (nothing), not what the first left.
 void tst_cadastrosVista::camposDoRegistroEscolhido()
 {
     QFETCH(int, indice);
@@ -470,6 +472,48 @@ void tst_cadastrosVista::servidorSomenteLeitura()
     const QColor fundo = imagem.pixelColor(imagem.width() - 4, imagem.height() / 2);
     QCOMPARE(fundo, d->palette().color(QPalette::Window));
     QVERIFY(fundo != QApplication::palette(servidor).color(QPalette::Base));
+}
+
+// The wait for what a window asked is for its own answers: an answer of the same code to another
+// requester, read first, does not end it.
+void tst_cadastrosVista::esperaPelasPropriasRespostas()
+{
+    servidorTeste& s = m_sessao->principal();
+    const quint16 codigo = 11;
+    const QList<servidorTeste::resposta> roteiro = s.respostas('C', codigo);
+    s.roteiro('C', codigo, {});
+    const auto devolver = qScopeGuard([&s, roteiro] { s.roteiro('C', codigo, roteiro); });
+    tcpClient* c = m_sessao->janela()->principal();
+    QObject proprio;
+    QObject outro;
+    int bilheteProprio = -1;
+    int bilheteOutro = -1;
+    bool propriaLida = false;
+    QObject contexto;
+    connect(&m_sessao->conf(), &cliConf::comandoRegistrado, &contexto, [&](quint16 t, quint32 cod, QObject* quem) {
+        if (cod == codigo && quem == &proprio)
+            bilheteProprio = t;
+        else if (cod == codigo && quem == &outro)
+            bilheteOutro = t;
+    });
+    // The central answers the other requester at once, and the window's own request only once the
+    // client has read that first answer.
+    connect(&s, &servidorTeste::quadroRecebido, &contexto, [&](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == codigo && q.ticket == bilheteOutro)
+            s.enviarQuadro('A', codigo, q.ticket, protocoloTeste::bloco({}));
+    });
+    connect(c, &tcpClient::quadroTratado, &contexto, [&](quint8 tipo, quint16 cod, quint16 t) {
+        if (tipo == 'A' && cod == codigo && t == bilheteOutro)
+            s.enviarQuadro('A', codigo, quint16(bilheteProprio), protocoloTeste::bloco({}));
+        else if (tipo == 'A' && cod == codigo && t == bilheteProprio)
+            propriaLida = true;
+    });
+    QVERIFY(m_sessao->aguardarRespostas(&proprio, [&] {
+        c->getInfoSemParametro(&proprio, codigo);
+        c->getInfoSemParametro(&outro, codigo);
+    }));
+    QVERIFY2(bilheteProprio >= 0 && bilheteOutro >= 0, "both requests sent");
+    QVERIFY2(propriaLida, "the wait ended before its own answer was read");
 }
 
 void tst_cadastrosVista::textosTraduzidos_data()
