@@ -2,9 +2,10 @@
 // language ORVAN_TESTE_IDIOMA names (pt_BR unless given; CTest runs it in all three): a record
 // just saved stays chosen and shown once the register reads its list again; every field is set
 // from the record chosen (the command group's flag, a new group left for another one, a new PRV8
-// layout's macros); a renamed group is logged as an update; the holidays of a table in date
-// order; the settings dialog's server, which cannot be changed, looks so; what the registers show
-// holds no Portuguese text that the language translates.
+// layout's macros, an RB72 layout without entries, an RB72 sequence whose detail is on its way); a
+// renamed group is logged as an update; the holidays of a table in date order; the settings
+// dialog's server, which cannot be changed, looks so; what the registers show, once the replies
+// they asked for are read, holds no Portuguese text that the language translates.
 #include "centraldemonstracao.h"
 #include "frmcadgrupocomando.h"
 #include "frmmain.h"
