@@ -2,15 +2,16 @@
 // language ORVAN_TESTE_IDIOMA names (pt_BR unless given; CTest runs it in all three): a record
 // just saved stays chosen and shown once the register reads its list again; every field is set
 // from the record chosen (the command group's flag, a new group left for another one, a new PRV8
-// layout's macros, an RB72 layout without entries, an RB72 sequence whose detail is on its way); a
-// renamed group is logged as an update; the holidays of a table in date order; the settings
-// dialog's server, which cannot be changed, looks so; what the registers show, once the replies
-// they asked for are read, holds no Portuguese text that the language translates.
+// layout's macros, an RB72 layout without entries, an RB72 sequence or a QLTR layout whose detail
+// is on its way); a renamed group is logged as an update; the holidays of a table in date order;
+// the settings dialog's server, which cannot be changed, looks so; what the registers show, once
+// the replies they asked for are read, holds no Portuguese text that the language translates.
 #include "centraldemonstracao.h"
 #include "frmcadgrupocomando.h"
 #include "frmmain.h"
 #include "gravadorinterface.h"
 #include "macrosrb72teste.h"
+#include "qltrteste.h"
 #include "protocoloteste.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
@@ -93,6 +94,8 @@ struct camposEscolhidos
     std::function<void()> (*roteirizar)(servidorTeste& s);
     // Looked at as the second record is chosen, before its detail comes (which sets the fields).
     bool antesDoDetalhe;
+    // The button whose new record shows the fields as a record without them does (null: empty).
+    const char* padrao;
 };
 
 // Two RB72 layouts: the first's main root is a macro that sends its screen, the second has no
@@ -121,26 +124,42 @@ std::function<void()> layoutsRb72SemEntradas(servidorTeste& s)
     };
 }
 
+// Two QLTR layouts.
+std::function<void()> doisLayoutsQltr(servidorTeste& s)
+{
+    const QList<servidorTeste::resposta> lista = s.respostas('C', 99);
+    s.roteiro('C', 99,
+              {servidorTeste::ack(qltrTeste::blocoLista(
+                  {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()},
+                   {6, QStringLiteral("Coletas"), QStringLiteral("operador"), QString()}}))});
+    return [&s, lista] { s.roteiro('C', 99, lista); };
+}
+
 const camposEscolhidos kCamposEscolhidos[] = {
     // A PRV8 layout's macros, then a new layout.
-    {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 7, "^F\\d+_\\d+$", "Adicionar", 0, nullptr, false},
+    {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 7, "^F\\d+_\\d+$", "Adicionar", 0, nullptr, false,
+     nullptr},
     // "Enviar tela" of the layout's main root, then a layout without roots.
     {"actLayoutMacroRb72", "frmCadLayoutMacroRb72", "lstwLayoutMacroRb72", 5, "^chkEnviarTela$", nullptr, 6,
-     layoutsRb72SemEntradas, false},
+     layoutsRb72SemEntradas, false, nullptr},
     // An RB72 macro sequence's description, then another sequence whose detail is on its way.
     {"actSequenciaMacroRb72", "frmCadSequenciaMacroRb72", "lstwSequenciaMacroRb72", 1, "^tedtDescricao$", nullptr, 2,
-     nullptr, true},
+     nullptr, true, nullptr},
+    // A QLTR layout's macro buttons, then another layout whose detail is on its way: the buttons
+    // as a new layout has them.
+    {"actLayoutMacroQltr", "frmCadLayoutMacro", "lstwLayoutMacro", 5, "^btnMacro\\d+$", nullptr, 6, doisLayoutsQltr,
+     true, "btnAdicionar"},
 };
 
-// What these fields show, in the order the window holds them: an edit's text, "marcado" for a
-// ticked box.
+// What these fields show, in the order the window holds them: an edit's or a button's text,
+// "marcado" for a ticked box.
 QStringList textosDosCampos(const QWidget* w, const QRegularExpression& nomes)
 {
     QStringList t;
     for (const QLineEdit* e : w->findChildren<QLineEdit*>(nomes))
         t << e->text();
-    for (const QCheckBox* c : w->findChildren<QCheckBox*>(nomes))
-        t << (c->isChecked() ? QStringLiteral("marcado") : QString());
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>(nomes))
+        t << (!b->isCheckable() ? b->text() : b->isChecked() ? QStringLiteral("marcado") : QString());
     for (const QTextEdit* e : w->findChildren<QTextEdit*>(nomes))
         t << e->toPlainText();
     return t;
@@ -399,6 +418,13 @@ void tst_cadastrosVista::camposDoRegistroEscolhido()
     QVERIFY(lista);
     const QRegularExpression nomes(QLatin1String(r.campos));
     QVERIFY(!textosDosCampos(w, nomes).isEmpty());
+    QStringList vazios = QVector<QString>(textosDosCampos(w, nomes).size()).toList();
+    if (r.padrao) {
+        auto* padrao = w->findChild<QPushButton*>(QLatin1String(r.padrao));
+        QVERIFY(padrao);
+        QVERIFY(m_sessao->aguardarRespostas(w, [padrao] { padrao->click(); }));
+        vazios = textosDosCampos(w, nomes);
+    }
     const auto registro = [lista](quint32 id) {
         for (int i = 0; i < lista->count(); ++i)
             if (lista->item(i)->data(Qt::UserRole).toUInt() == id)
@@ -410,7 +436,6 @@ void tst_cadastrosVista::camposDoRegistroEscolhido()
     // Another record first, so that choosing this one loads it.
     lista->setCurrentItem(nullptr);
     QVERIFY(m_sessao->aguardarRespostas(w, [lista, primeiro] { lista->setCurrentItem(primeiro); }));
-    const QStringList vazios = QVector<QString>(textosDosCampos(w, nomes).size()).toList();
     QVERIFY2(textosDosCampos(w, nomes) != vazios, "the first record sets none of the fields");
     if (r.novo) {
         auto* novo = w->findChild<QPushButton*>(QLatin1String(r.novo));
