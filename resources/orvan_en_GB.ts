@@ -1202,6 +1202,10 @@
         <translation>Command group insertion</translation>
     </message>
     <message>
+        <source>Alteração de grupo de comandos</source>
+        <translation>Command group update</translation>
+    </message>
+    <message>
         <source>Exclusão de grupo de comandos</source>
         <translation>Command group deletion</translation>
     </message>

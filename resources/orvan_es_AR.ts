@@ -1202,6 +1202,10 @@
         <translation>Inserción de grupo de comandos</translation>
     </message>
     <message>
+        <source>Alteração de grupo de comandos</source>
+        <translation>Modificación de grupo de comandos</translation>
+    </message>
+    <message>
         <source>Exclusão de grupo de comandos</source>
         <translation>Eliminación de grupo de comandos</translation>
     </message>

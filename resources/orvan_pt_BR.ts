@@ -1194,6 +1194,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alteração de grupo de comandos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Exclusão de grupo de comandos</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6,6 +6,7 @@
 #include "destinoparametro.h"
 #include "estruturas.h"
 #include "notificacaomovira.h"
+#include "stcomando.h"
 
 #include <QByteArray>
 #include <QList>
@@ -69,6 +70,9 @@ public:
 
     // Translated description of a code, "Resposta de comando não definida" when it has none.
     static QString descricaoComando(uint16_t codigo);
+    // The same for the request of this ticket: a request that inserts with id 0 and updates the
+    // record of its id otherwise is described as an update when it carried an id.
+    static QString descricaoComando(uint16_t codigo, const stComando& pedido);
 
     // The handler a table holds for a code, by name ("ack_getClientes", "stub_comando"...),
     // and whether it is written yet. A handler that is not written yet stands in the table

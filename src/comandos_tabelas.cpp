@@ -497,6 +497,18 @@ const char* const kEventos[comandos::QTD_EVENTOS] = {
 
 const char kNaoDefinida[] = QT_TRANSLATE_NOOP("comandos", "Resposta de comando não definida");
 
+// Requests that insert a record when their id is 0 and update the record of that id otherwise
+// (their ticket keeps the id): what an update is called.
+struct atualizacaoConhecida
+{
+    quint16 codigo;
+    const char* descricao;
+};
+
+const atualizacaoConhecida kAtualizacoes[] = {
+    {127, QT_TRANSLATE_NOOP("comandos", "Alteração de grupo de comandos")},
+};
+
 // The handlers written so far. A name of the tables that is not here stands in its table as
 // stub_comando until its handler is written; later groups of handlers add their lines here.
 struct tratadorEscrito
@@ -797,6 +809,15 @@ QString comandos::descricaoComando(uint16_t codigo)
 {
     const codigoConhecido* c = conhecido(codigo);
     return tr(c && c->descricao ? c->descricao : kNaoDefinida);
+}
+
+QString comandos::descricaoComando(uint16_t codigo, const stComando& pedido)
+{
+    if (pedido.codigo == codigo && pedido.parametros.toUInt() != 0)
+        for (const atualizacaoConhecida& a : kAtualizacoes)
+            if (a.codigo == codigo)
+                return tr(a.descricao);
+    return descricaoComando(codigo);
 }
 
 bool comandos::protocoloConhece(uint16_t codigo)

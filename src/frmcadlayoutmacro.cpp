@@ -183,6 +183,9 @@ void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     if (!current)
         return;
     apoioJanelas::descartarNovos(lstwLayoutMacro);
+    // Until the chosen layout's detail comes, its buttons are a new layout's, not those of the
+    // layout shown before.
+    limpar();
     const QString texto = current->text();
     ledtNome->setText(texto.mid(texto.indexOf(QLatin1Char(':')) + 2));
     const uint32_t id = apoioJanelas::idDoItem(current);

@@ -564,8 +564,10 @@ void frmCadLayoutMacroRb72::getDetalheLayoutRb72Ok(uint16_t nrTicket)
     lttdoid = numero(m_conf->getComando(nrTicket).parametros);
     const dadosLayoutRb72 layout = m_conf->getLayoutRb72(lttdoid);
     ui->ledtNome->setText(layout.getNome());
-    if (!layout.getMenus().isEmpty())
-        mttdoidatual = layout.getMenus().first().getMacroId();
+    // Nothing of the layout shown before: a layout without entries shows no macro, and "Enviar
+    // tela" is the shown root's own (set as its macro loads) or clear.
+    mttdoidatual = layout.getMenus().isEmpty() ? 0 : layout.getMenus().first().getMacroId();
+    ui->chkEnviarTela->setChecked(false);
     lstMacros = m_conf->getMacroRb72();
     carregarProximaMacro(layout.getMenus());
     carregarMenus(layout, mttdoidatual);

@@ -150,7 +150,9 @@ void frmCadSequenciaMacroRb72::on_lstwSequenciaMacroRb72_currentItemChanged(QLis
          "on_lstwSequenciaMacroRb72_currentItemChanged()");
     if (!current)
         return;
+    // Until the chosen sequence's detail comes, nothing of the sequence shown before.
     ui->lstwVeiculos->clear();
+    ui->tedtDescricao->clear();
     emit getDetalheSequenciaMacroRb72(this, apoioJanelas::idDoItem(current));
 }
 

@@ -158,6 +158,9 @@ void frmCadTecladoPRV8::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     if (!current)
         return;
     apoioJanelas::descartarNovos(ui->ListaLayouts);
+    // The macros shown are the chosen layout's own: a new layout starts with none, a saved one
+    // shows its own once its detail arrives, never the layout shown before.
+    limpar(false);
     const QString texto = current->text();
     const int doisPontos = texto.indexOf(QLatin1Char(':'));
     ui->Nome->setText(texto.mid(doisPontos + 2));

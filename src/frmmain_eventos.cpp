@@ -175,10 +175,11 @@ const uint16_t kAceitosSilenciosos[] = {26, 27, 28, 85, 379, 396, 398, 415};
 
 // The three dock lines of a command's outcome: the server's text, the command's description,
 // then the heading, which ends up on top.
-void linhasDeResultado(frmMain* j, const QString& texto, uint16_t comando, const QString& cabecalho)
+void linhasDeResultado(frmMain* j, const QString& texto, uint16_t comando, const stComando& pedido,
+                       const QString& cabecalho)
 {
     j->mensagemNova(texto.toHtmlEscaped(), false);
-    j->mensagemNova(comandos::descricaoComando(comando).toHtmlEscaped(), false);
+    j->mensagemNova(comandos::descricaoComando(comando, pedido).toHtmlEscaped(), false);
     j->mensagemNova(cabecalho, true);
 }
 
@@ -371,14 +372,13 @@ void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
         std::end(kAceitosSilenciosos))
         return;
     seguimentoAceito(comando, ticket);
-    mensagemNova(comandos::descricaoComando(comando).toHtmlEscaped(), false);
+    mensagemNova(comandos::descricaoComando(comando, conf->getComando(ticket)).toHtmlEscaped(), false);
     mensagemNova(tr("Comando aceito pelo servidor:"), true);
 }
 
 void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
 {
-    Q_UNUSED(ticket);
-    linhasDeResultado(this, erro, comando, tr("Comando recusado pelo servidor:"));
+    linhasDeResultado(this, erro, comando, conf->getComando(ticket), tr("Comando recusado pelo servidor:"));
     // The box opens once the reply handler has returned.
     QPointer<frmMain> eu(this);
     sessaoLogin::depoisDasLeituras(this, [eu, erro] {
@@ -392,7 +392,7 @@ void frmMain::comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString 
     // Requests of the main window and of the table have no window of their own to tell.
     if (solicitante != this && solicitante != tbMonitor)
         return;
-    linhasDeResultado(this, motivo, comando, tr("Comando não enviado:"));
+    linhasDeResultado(this, motivo, comando, stComando(), tr("Comando não enviado:"));
     sessaoLogin::depoisDasLeituras(this, [this, motivo] {
         InterfaceUsuario::critica(this, tr("Comando recusado"), motivo);
     });
@@ -400,14 +400,12 @@ void frmMain::comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString 
 
 void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
 {
-    Q_UNUSED(ticket);
-    linhasDeResultado(this, erro, comando, tr("Falha no comando:"));
+    linhasDeResultado(this, erro, comando, conf->getComando(ticket), tr("Falha no comando:"));
 }
 
 void frmMain::comandoAceito_ou_duplicado_msg(uint16_t nrComando, uint16_t nrTicket, QString msg)
 {
-    Q_UNUSED(nrTicket);
-    linhasDeResultado(this, msg, nrComando, tr("Comando aceito pelo servidor:"));
+    linhasDeResultado(this, msg, nrComando, conf->getComando(nrTicket), tr("Comando aceito pelo servidor:"));
     if (QObject* embarque = janela("frmEmbarqueMultiplosMotoristas")) {
         if (!QMetaObject::invokeMethod(embarque, "adicionarMensagem", Q_ARG(QString, msg)))
             SLOG("frmMain::comandoAceito_ou_duplicado_msg", SDebug::ERRO, " %s\n",

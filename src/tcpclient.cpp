@@ -702,6 +702,7 @@ bool tcpClient::tratarQuadro()
         resultado = m_cmd->despachar(char(tipoQuadro), this, codigo, ticket);
         if (resultado == 0) {
             LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", ok);
+            emit quadroTratado(tipoQuadro, codigo, ticket);
             return true;
         }
         if (resultado != comandos::DESPACHO_INVALIDO) {

@@ -317,6 +317,9 @@ signals:
     void fecharJanelaAguardeYRQ();
     // The connection is lost (see the class comment); once per connection attempt.
     void conexaoPerdida(QAbstractSocket::SocketError socketError);
+    // A frame of this type ('A', 'N' or 'E'), code and ticket was read whole and its handler has
+    // run: what the frame brings is in place.
+    void quadroTratado(quint8 tipo, quint16 codigo, quint16 ticket);
 
 public slots:
     void setServPorta(QString servidor, uint16_t porta);

@@ -336,7 +336,8 @@ void tcpClient::cancelarComando(QObject* solicitante, uint64_t comoid, uint32_t 
 void tcpClient::inserirGrupoComando(QObject* solicitante, uint32_t grcooid, QString grconome,
                                     QString grcoconfiguracao)
 {
-    enviar(rInserirGrupoComando, solicitante, QVariant(),
+    // The ticket keeps the id: a saved group's acceptance reads as its update.
+    enviar(rInserirGrupoComando, solicitante, QVariant(uint(grcooid)),
            {{grcooid, 0}, {grconome.toLatin1(), 1}, {grcoconfiguracao.toLatin1(), 2}});
 }
 

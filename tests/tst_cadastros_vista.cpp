@@ -1,15 +1,20 @@
 // What the registers show, through the real main window against the sample central, in the
 // language ORVAN_TESTE_IDIOMA names (pt_BR unless given; CTest runs it in all three): a record
 // just saved stays chosen and shown once the register reads its list again; every field is set
-// from the record chosen (the command group's flag, a new group left for another one); the
-// holidays of a table in date order; the settings dialog's server, which cannot be changed,
-// looks so; what the registers show holds no Portuguese text that the language translates.
+// from the record chosen (the command group's flag, a new group left for another one, a new PRV8
+// layout's macros, an RB72 layout without entries, an RB72 sequence or a QLTR layout whose detail
+// is on its way); a renamed group is logged as an update; the holidays of a table in date order;
+// the settings dialog's server, which cannot be changed, looks so; what the registers show, once
+// the replies they asked for are read, holds no Portuguese text that the language translates.
 #include "centraldemonstracao.h"
 #include "frmcadgrupocomando.h"
 #include "frmmain.h"
 #include "gravadorinterface.h"
+#include "macrosrb72teste.h"
+#include "qltrteste.h"
 #include "protocoloteste.h"
 #include "sessaoteste.h"
+#include "tcpclient.h"
 #include "testsupport.h"
 #include "traducoesteste.h"
 #include "traducao.h"
@@ -20,16 +25,21 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QXmlStreamReader>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,6 +77,92 @@ QString nomeDaEntrada(const QString& texto)
 {
     const int i = texto.indexOf(QStringLiteral(": "));
     return i < 0 ? texto : texto.mid(i + 2);
+}
+
+// A register whose load of a record skips some fields for some records: the record chosen
+// first sets them, the one chosen next has none of them.
+struct camposEscolhidos
+{
+    const char* acao;
+    const char* classe;
+    const char* lista;
+    quint32 primeiro;   // the record whose fields are set
+    const char* campos; // the object names of those fields (a pattern)
+    const char* novo;   // the button that makes a new record current, or null
+    quint32 segundo;    // else the record chosen next
+    // Scripts the central for the row; what it returns puts the sample back.
+    std::function<void()> (*roteirizar)(servidorTeste& s);
+    // Looked at as the second record is chosen, before its detail comes (which sets the fields).
+    bool antesDoDetalhe;
+    // The button whose new record shows the fields as a record without them does (null: empty).
+    const char* padrao;
+};
+
+// Two RB72 layouts: the first's main root is a macro that sends its screen, the second has no
+// entry at all.
+std::function<void()> layoutsRb72SemEntradas(servidorTeste& s)
+{
+    const QList<servidorTeste::resposta> lista = s.respostas('C', 138);
+    const QList<servidorTeste::resposta> detalhe = s.respostas('C', 139);
+    s.roteiro('C', 138,
+              {servidorTeste::ack(macrosRb72Teste::blocoLayouts({{5, QStringLiteral("Rota Sul")},
+                                                                 {6, QStringLiteral("Sem entradas")}}))});
+    s.roteiro('C', 139, {});
+    auto* contexto = new QObject;
+    QObject::connect(&s, &servidorTeste::quadroRecebido, contexto, [&s](const quadroTeste& q) {
+        if (q.tipo != 'C' || q.codigo != 139)
+            return;
+        QList<macrosRb72Teste::entrada> entradas;
+        if (q.numero(0) == 5)
+            entradas << macrosRb72Teste::entrada{12, QStringLiteral("Principal"), 255, 0, 0, 1, 0, 1};
+        s.enviarQuadro('A', 139, q.ticket, macrosRb72Teste::blocoEntradas(entradas));
+    });
+    return [&s, lista, detalhe, contexto] {
+        delete contexto;
+        s.roteiro('C', 138, lista);
+        s.roteiro('C', 139, detalhe);
+    };
+}
+
+// Two QLTR layouts.
+std::function<void()> doisLayoutsQltr(servidorTeste& s)
+{
+    const QList<servidorTeste::resposta> lista = s.respostas('C', 99);
+    s.roteiro('C', 99,
+              {servidorTeste::ack(qltrTeste::blocoLista(
+                  {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()},
+                   {6, QStringLiteral("Coletas"), QStringLiteral("operador"), QString()}}))});
+    return [&s, lista] { s.roteiro('C', 99, lista); };
+}
+
+const camposEscolhidos kCamposEscolhidos[] = {
+    // A PRV8 layout's macros, then a new layout.
+    {"actLayoutMacroPrv8", "frmCadTecladoPRV8", "ListaLayouts", 7, "^F\\d+_\\d+$", "Adicionar", 0, nullptr, false,
+     nullptr},
+    // "Enviar tela" of the layout's main root, then a layout without roots.
+    {"actLayoutMacroRb72", "frmCadLayoutMacroRb72", "lstwLayoutMacroRb72", 5, "^chkEnviarTela$", nullptr, 6,
+     layoutsRb72SemEntradas, false, nullptr},
+    // An RB72 macro sequence's description, then another sequence whose detail is on its way.
+    {"actSequenciaMacroRb72", "frmCadSequenciaMacroRb72", "lstwSequenciaMacroRb72", 1, "^tedtDescricao$", nullptr, 2,
+     nullptr, true, nullptr},
+    // A QLTR layout's macro buttons, then another layout whose detail is on its way: the buttons
+    // as a new layout has them.
+    {"actLayoutMacroQltr", "frmCadLayoutMacro", "lstwLayoutMacro", 5, "^btnMacro\\d+$", nullptr, 6, doisLayoutsQltr,
+     true, "btnAdicionar"},
+};
+
+// What these fields show, in the order the window holds them: an edit's or a button's text,
+// "marcado" for a ticked box.
+QStringList textosDosCampos(const QWidget* w, const QRegularExpression& nomes)
+{
+    QStringList t;
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>(nomes))
+        t << e->text();
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>(nomes))
+        t << (!b->isCheckable() ? b->text() : b->isChecked() ? QStringLiteral("marcado") : QString());
+    for (const QTextEdit* e : w->findChildren<QTextEdit*>(nomes))
+        t << e->toPlainText();
+    return t;
 }
 
 using traducoesTeste::fontesTraduzidas;
@@ -112,8 +208,12 @@ private slots:
     void salvoFicaEmVista_data();
     void salvoFicaEmVista();
     void grupoComandoDoRegistro();
+    void renomeacaoDeGrupoRegistrada();
+    void camposDoRegistroEscolhido_data();
+    void camposDoRegistroEscolhido();
     void feriadosPorData();
     void servidorSomenteLeitura();
+    void esperaPelasPropriasRespostas();
     void textosTraduzidos_data();
     void textosTraduzidos();
 
@@ -258,6 +358,106 @@ void tst_cadastrosVista::grupoComandoDoRegistro()
     QCOMPARE(w->lista()->count(), grupos);
 }
 
+// A group renamed and saved is logged as the update it is, in the language in use, not as an
+// insertion; its old name is given back the same way.
+void tst_cadastrosVista::renomeacaoDeGrupoRegistrada()
+{
+    QVERIFY(m_sessao->acionar(QStringLiteral("&Grupo de comandos")));
+    auto* w = qobject_cast<frmCadGrupoComando*>(janelaAberta("frmCadGrupoComando"));
+    QVERIFY(w);
+    const QString aceito = QCoreApplication::translate("frmMain", "Comando aceito pelo servidor:");
+    const QString alteracao = QCoreApplication::translate("comandos", "Alteração de grupo de comandos");
+    QVERIFY(alteracao != QCoreApplication::translate("comandos", "Inserção de grupo de comandos"));
+    auto* salvar = w->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+    auto* doca = m_sessao->janela()->findChild<QTextBrowser*>();
+    QVERIFY(salvar && doca);
+    for (const auto& nomes : {qMakePair(QStringLiteral("Entrega segura"), QStringLiteral("Entrega noturna")),
+                              qMakePair(QStringLiteral("Entrega noturna"), QStringLiteral("Entrega segura"))}) {
+        ESPERAR_VERDADE(!w->lista()->findItems(nomes.first, Qt::MatchExactly).isEmpty());
+        w->lista()->setCurrentItem(w->lista()->findItems(nomes.first, Qt::MatchExactly).first());
+        w->nome()->setText(nomes.second);
+        QVERIFY(m_sessao->aguardarRespostas(w, [salvar] { salvar->click(); }));
+        // Newest first: the acceptance's heading, then what was accepted.
+        const QStringList linhas = doca->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        int cabecalho = -1;
+        for (int i = 0; i < linhas.size() && cabecalho < 0; ++i)
+            if (linhas.at(i).endsWith(QLatin1Char(' ') + aceito))
+                cabecalho = i;
+        QVERIFY2(cabecalho >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
+        QCOMPARE(linhas.value(cabecalho + 1).mid(9), alteracao);
+        ESPERAR_VERDADE(!w->lista()->findItems(nomes.second, Qt::MatchExactly).isEmpty());
+    }
+}
+
+void tst_cadastrosVista::camposDoRegistroEscolhido_data()
+{
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < int(sizeof(kCamposEscolhidos) / sizeof(kCamposEscolhidos[0])); ++i)
+        QTest::addRow("%s", kCamposEscolhidos[i].classe) << i;
+}
+
+// A record whose fields are set, then one that has none of them (or whose detail is still on its
+// way): each field shows the second record's own (nothing), not what the first left.
+void tst_cadastrosVista::camposDoRegistroEscolhido()
+{
+    QFETCH(int, indice);
+    const camposEscolhidos& r = kCamposEscolhidos[indice];
+    std::function<void()> devolver;
+    if (r.roteirizar)
+        devolver = r.roteirizar(m_sessao->principal());
+    const auto amostra = qScopeGuard([&devolver] {
+        if (devolver)
+            devolver();
+    });
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QLatin1String(r.acao));
+    QVERIFY(a);
+    QVERIFY(m_sessao->aguardarRespostas(r.classe, [a] { a->trigger(); }));
+    QWidget* w = janelaAberta(r.classe);
+    QVERIFY(w);
+    auto* lista = w->findChild<QListWidget*>(QLatin1String(r.lista));
+    QVERIFY(lista);
+    const QRegularExpression nomes(QLatin1String(r.campos));
+    QVERIFY(!textosDosCampos(w, nomes).isEmpty());
+    QStringList vazios = QVector<QString>(textosDosCampos(w, nomes).size()).toList();
+    if (r.padrao) {
+        auto* padrao = w->findChild<QPushButton*>(QLatin1String(r.padrao));
+        QVERIFY(padrao);
+        QVERIFY(m_sessao->aguardarRespostas(w, [padrao] { padrao->click(); }));
+        vazios = textosDosCampos(w, nomes);
+    }
+    const auto registro = [lista](quint32 id) {
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->data(Qt::UserRole).toUInt() == id)
+                return lista->item(i);
+        return static_cast<QListWidgetItem*>(nullptr);
+    };
+    QListWidgetItem* primeiro = registro(r.primeiro);
+    QVERIFY(primeiro);
+    // Another record first, so that choosing this one loads it.
+    lista->setCurrentItem(nullptr);
+    QVERIFY(m_sessao->aguardarRespostas(w, [lista, primeiro] { lista->setCurrentItem(primeiro); }));
+    QVERIFY2(textosDosCampos(w, nomes) != vazios, "the first record sets none of the fields");
+    if (r.novo) {
+        auto* novo = w->findChild<QPushButton*>(QLatin1String(r.novo));
+        QVERIFY(novo);
+        QVERIFY(m_sessao->aguardarRespostas(w, [novo] { novo->click(); }));
+        QVERIFY(lista->currentItem() && lista->currentItem()->data(Qt::UserRole).toUInt() == 0);
+    } else {
+        QListWidgetItem* segundo = registro(r.segundo);
+        QVERIFY(segundo);
+        QStringList antes;
+        QVERIFY(m_sessao->aguardarRespostas(w, [&] {
+            lista->setCurrentItem(segundo);
+            antes = textosDosCampos(w, nomes);
+        }));
+        if (r.antesDoDetalhe) {
+            QCOMPARE(antes, vazios);
+            return;
+        }
+    }
+    QCOMPARE(textosDosCampos(w, nomes), vazios);
+}
+
 // The holidays of a table, in the order of their dates through the year.
 void tst_cadastrosVista::feriadosPorData()
 {
@@ -300,6 +500,48 @@ void tst_cadastrosVista::servidorSomenteLeitura()
     QVERIFY(fundo != QApplication::palette(servidor).color(QPalette::Base));
 }
 
+// The wait for what a window asked is for its own answers: an answer of the same code to another
+// requester, read first, does not end it.
+void tst_cadastrosVista::esperaPelasPropriasRespostas()
+{
+    servidorTeste& s = m_sessao->principal();
+    const quint16 codigo = 11;
+    const QList<servidorTeste::resposta> roteiro = s.respostas('C', codigo);
+    s.roteiro('C', codigo, {});
+    const auto devolver = qScopeGuard([&s, roteiro] { s.roteiro('C', codigo, roteiro); });
+    tcpClient* c = m_sessao->janela()->principal();
+    QObject proprio;
+    QObject outro;
+    int bilheteProprio = -1;
+    int bilheteOutro = -1;
+    bool propriaLida = false;
+    QObject contexto;
+    connect(&m_sessao->conf(), &cliConf::comandoRegistrado, &contexto, [&](quint16 t, quint32 cod, QObject* quem) {
+        if (cod == codigo && quem == &proprio)
+            bilheteProprio = t;
+        else if (cod == codigo && quem == &outro)
+            bilheteOutro = t;
+    });
+    // The central answers the other requester at once, and the window's own request only once the
+    // client has read that first answer.
+    connect(&s, &servidorTeste::quadroRecebido, &contexto, [&](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == codigo && q.ticket == bilheteOutro)
+            s.enviarQuadro('A', codigo, q.ticket, protocoloTeste::bloco({}));
+    });
+    connect(c, &tcpClient::quadroTratado, &contexto, [&](quint8 tipo, quint16 cod, quint16 t) {
+        if (tipo == 'A' && cod == codigo && t == bilheteOutro)
+            s.enviarQuadro('A', codigo, quint16(bilheteProprio), protocoloTeste::bloco({}));
+        else if (tipo == 'A' && cod == codigo && t == bilheteProprio)
+            propriaLida = true;
+    });
+    QVERIFY(m_sessao->aguardarRespostas(&proprio, [&] {
+        c->getInfoSemParametro(&proprio, codigo);
+        c->getInfoSemParametro(&outro, codigo);
+    }));
+    QVERIFY2(bilheteProprio >= 0 && bilheteOutro >= 0, "both requests sent");
+    QVERIFY2(propriaLida, "the wait ended before its own answer was read");
+}
+
 void tst_cadastrosVista::textosTraduzidos_data()
 {
     QTest::addColumn<QString>("acao");
@@ -327,18 +569,18 @@ void tst_cadastrosVista::textosTraduzidos()
     QVERIFY(traduzidas.size() > 100);
     QAction* a = m_sessao->janela()->findChild<QAction*>(acao);
     QVERIFY(a);
-    a->trigger();
-    QWidget* w = janelaAberta(qPrintable(classe));
+    const QByteArray nomeClasse = classe.toLatin1();
+    // The window as its opening left it: its lists, and a record it chose itself, read.
+    QVERIFY(m_sessao->aguardarRespostas(nomeClasse.constData(), [a] { a->trigger(); }));
+    QWidget* w = janelaAberta(nomeClasse.constData());
     QVERIFY(w);
     QAbstractItemView* vista = nullptr;
     for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
         if (!vista && v->isVisibleTo(w) && v->model() && !qobject_cast<QHeaderView*>(v))
             vista = v;
-    if (vista && testsupport::esperarAte([vista] { return vista->model()->rowCount() > 0; })) {
-        vista->setCurrentIndex(vista->model()->index(0, 0));
-        // The record's load (a detail asked for) has its while.
-        testsupport::esperarAte([] { return false; }, 500);
-    }
+    // What the record's load shows once the details it asked for have come and been read.
+    if (vista && testsupport::esperarAte([vista] { return vista->model()->rowCount() > 0; }))
+        QVERIFY(m_sessao->aguardarRespostas(w, [vista] { vista->setCurrentIndex(vista->model()->index(0, 0)); }));
     QStringList portugues;
     for (const QString& texto : textosVisiveis(w))
         if (traduzidas.contains(texto))

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,6 +164,57 @@ bool sessaoTeste::acionar(const QString& texto)
 bool sessaoTeste::aguardarPedido(quint16 codigo, quadroTeste* q, int ms)
 {
     return principal().aguardarQuadro('C', codigo, q, ms);
+}
+
+bool sessaoTeste::aguardarRespostas(QObject* solicitante, const std::function<void()>& acao, int ms)
+{
+    return aguardarRespostas([solicitante](const QObject* quem) { return quem == solicitante; }, acao, ms);
+}
+
+bool sessaoTeste::aguardarRespostas(const char* classe, const std::function<void()>& acao, int ms)
+{
+    return aguardarRespostas([classe](const QObject* quem) { return quem && quem->inherits(classe); }, acao, ms);
+}
+
+bool sessaoTeste::aguardarRespostas(const std::function<bool(const QObject*)>& deQuem,
+                                    const std::function<void()>& acao, int ms)
+{
+    QHash<quint16, quint32> pendentes; // ticket -> code
+    QObject contexto;
+    QObject::connect(&m_conf, &cliConf::comandoRegistrado, &contexto,
+                     [&pendentes, &deQuem](quint16 ticket, quint32 codigo, QObject* quem) {
+                         if (deQuem(quem))
+                             pendentes.insert(ticket, codigo);
+                     });
+    // Every connection of the window, also one opened meanwhile.
+    QSet<tcpClient*> ouvidas;
+    const auto ouvir = [&] {
+        for (tcpClient* c : m_janela->findChildren<tcpClient*>()) {
+            if (ouvidas.contains(c))
+                continue;
+            ouvidas.insert(c);
+            QObject::connect(c, &tcpClient::quadroTratado, &contexto,
+                             [&pendentes](quint8 tipo, quint16 codigo, quint16 ticket) {
+                                 const auto i = pendentes.constFind(ticket);
+                                 if ((tipo == 'A' || tipo == 'N') && i != pendentes.constEnd() && i.value() == codigo)
+                                     pendentes.remove(ticket);
+                             });
+        }
+    };
+    ouvir();
+    acao();
+    if (testsupport::esperarAte(
+            [&] {
+                ouvir();
+                return pendentes.isEmpty();
+            },
+            ms))
+        return true;
+    QStringList codigos;
+    for (auto i = pendentes.constBegin(); i != pendentes.constEnd(); ++i)
+        codigos << QStringLiteral("%1 (bilhete %2)").arg(i.value()).arg(i.key());
+    qWarning("sem resposta lida: %s", qPrintable(codigos.join(QStringLiteral(", "))));
+    return false;
 }
 
 void sessaoTeste::responder(const quadroTeste& q, const QByteArray& bloco, const QByteArray& payload)

@@ -82,6 +82,13 @@ public:
 
     // The next request frame of this code not taken by an earlier wait.
     bool aguardarPedido(quint16 codigo, quadroTeste* q = nullptr, int ms = testsupport::prazoEspera());
+    // Runs 'acao', then waits until every request that 'solicitante' sent in it, or sends while
+    // their answers are handled (a detail that a list asks for), has had its answer or refusal
+    // read and handled by the client. False, with the codes still unanswered logged, otherwise.
+    bool aguardarRespostas(QObject* solicitante, const std::function<void()>& acao,
+                           int ms = testsupport::prazoEspera());
+    // The same for the requests of every requester of this class (a window that 'acao' opens).
+    bool aguardarRespostas(const char* classe, const std::function<void()>& acao, int ms = testsupport::prazoEspera());
     // Answers a request frame (its code and ticket) with this block and payload, or refuses it.
     void responder(const quadroTeste& q, const QByteArray& bloco, const QByteArray& payload = QByteArray());
     void recusar(const quadroTeste& q, const QString& texto);
@@ -107,6 +114,8 @@ public:
     void sair();
 
 private:
+    bool aguardarRespostas(const std::function<bool(const QObject*)>& deQuem, const std::function<void()>& acao,
+                           int ms);
     // Waits for the login to end; a failure says where the connections stood.
     bool aguardarLogado();
     // Whether CTest leaves the login of this fleet time to fail with its own message
