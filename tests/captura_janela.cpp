@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QWebEngineView>
 #include "sframeeventoitemabstract.h"
+#include "sframeeventoitemacaozpt.h"
 #include "centralteste.h"
 #include "cliconf.h"
 #include "framenotificacaomovira.h"
@@ -2126,6 +2127,45 @@ const QList<cena>& cenas()
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>(); },
          "editor-acao-linhas.png"},
+        // A new action's first module row, laid out empty, then given a module and its
+        // "Desativar": the choice shows whole.
+        {"acao-embarcada-nova-linha",
+         [](contextoCena& c) {
+             c.janela->getConf()->insAtuador(302, QStringLiteral("Pânico"), 'O', 2);
+             abrirEditorAcao(c, 0, false);
+         },
+         [](contextoCena& c) {
+             auto* e = c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>();
+             const auto linhas = e && e->isVisible() ? frmCadAcaoEmbarcadaDetalheKRX600::linhas(e->linhasModulos())
+                                                     : QList<sFrameEventoItemAcaoZpt*>();
+             if (linhas.isEmpty() || linhas.first()->cboTipo()->count() < 2)
+                 return false;
+             const QString desativar = QCoreApplication::translate("sFrameEventoItemAcaoZpt", "Desativar");
+             sFrameEventoItemAcaoZpt* linha = linhas.first();
+             auto escolhido = [linha, &desativar] {
+                 for (QComboBox* l : linha->findChildren<QComboBox*>())
+                     if (l != linha->cboTipo() && l->isVisible() && l->currentText() == desativar)
+                         return true;
+                 return false;
+             };
+             if (escolhido())
+                 return true;
+             QComboBox* tipos = linha->cboTipo();
+             for (int i = qMax(1, tipos->currentIndex() + 1); i < tipos->count(); ++i) {
+                 tipos->setCurrentIndex(i);
+                 emit tipos->activated(i);
+                 for (QComboBox* l : linha->findChildren<QComboBox*>()) {
+                     const int j = l == tipos ? -1 : l->findText(desativar);
+                     if (j >= 0) {
+                         l->setCurrentIndex(j);
+                         return false; // shown at the next look, once laid out
+                     }
+                 }
+             }
+             return false;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>(); },
+         "acao-embarcada-nova-linha.png"},
         // The editor's safe-mode pages, items and actions, with every choice's text in view.
         {"acao-embarcada-modo-seguro", [](contextoCena& c) { abrirEditorAcao(c, 2, false, false, 2); },
          [](contextoCena& c) {

@@ -1,9 +1,9 @@
 // Texts that a window shows at its opening size are whole, in the language ORVAN_TESTE_IDIOMA
 // names (pt_BR unless given; CTest runs it in all three), through the real main window against
 // the sample central: every choice of a row of the ZPT embedded-action editor, the monitoring
-// table's column titles, the days of the monthly schedule's working week and the fixed keys of a
-// new RB64 layout. A text is whole when the room the style leaves it in its widget (or header
-// section) holds its width in the widget's own font.
+// table's column titles, the days of the monthly schedule's working week, the fixed keys of a
+// new RB64 layout and the command groups' vehicle list. A text is whole when the room the style
+// leaves it in its widget (or header section) holds its width in the widget's own font.
 #include "centraldemonstracao.h"
 #include "frmcadacaoembarcadadetalhekrx600.h"
 #include "frmcadlayoutteclado.h"
@@ -64,8 +64,8 @@ QString corteDoCampo(const QLineEdit* e)
     return QStringLiteral("%1 \"%2\": %3 px of text in %4 px").arg(e->objectName(), e->text()).arg(largura).arg(sala);
 }
 
-// The same for a list's current entry: the room is its edit field less the pixel the label keeps
-// on either side.
+// The same for a list's current entry: the room is its edit field, as the list's own size hint
+// counts it for its longest entry.
 QString corteDaLista(const QComboBox* c)
 {
     QStyleOptionComboBox o;
@@ -75,7 +75,7 @@ QString corteDaLista(const QComboBox* c)
     o.currentText = c->currentText();
     o.currentIcon = c->itemIcon(c->currentIndex());
     o.iconSize = c->iconSize();
-    int sala = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width() - 2;
+    int sala = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
     if (!o.currentIcon.isNull())
         sala -= o.iconSize.width() + 4;
     const int largura = c->fontMetrics().horizontalAdvance(c->currentText());
@@ -126,6 +126,7 @@ private:
     QStringList tabelaMonitoramento(QStringList* vistos);
     QStringList agendamentoMensal(QStringList* vistos);
     QStringList layoutRb64(QStringList* vistos);
+    QStringList grupoComandos(QStringList* vistos);
 
     // A window, what opens it and finds its cut texts, and the text a person found cut there
     // (its translation context and source).
@@ -334,7 +335,26 @@ const tst_textosInteiros::janelaComTexto tst_textosInteiros::kJanelas[] = {
     {"tabela de monitoramento", &tst_textosInteiros::tabelaMonitoramento, "tabelaMonitor", "Data posição"},
     {"agendamento mensal", &tst_textosInteiros::agendamentoMensal, "frmEditarRotinaTD", "Quarta"},
     {"layout RB64 novo", &tst_textosInteiros::layoutRb64, "frmCadLayoutTeclado", "CONFIRMAR PEDIDO DE COMUNICACAO"},
+    {"grupo de comandos", &tst_textosInteiros::grupoComandos, "apoioJanelas", "Selecione..."},
 };
+
+// The vehicles to apply a group to, filled once the window shows: its first entry whole.
+QStringList tst_textosInteiros::grupoComandos(QStringList* vistos)
+{
+    QAction* a = m_sessao->janela()->findChild<QAction*>(QStringLiteral("actGrupoComandos"));
+    if (!a || !a->isEnabled())
+        return {QStringLiteral("no enabled actGrupoComandos")};
+    a->trigger();
+    QWidget* w = janelaAberta("frmCadGrupoComando");
+    auto* veiculos = w ? w->findChild<QComboBox*>(QStringLiteral("cboVeiculos")) : nullptr;
+    if (!veiculos || !testsupport::esperarAte([veiculos] { return veiculos->count() > 1; }))
+        return {QStringLiteral("the command groups show no vehicles to apply to")};
+    veiculos->setCurrentIndex(0);
+    assentar();
+    *vistos << veiculos->currentText();
+    const QString corte = corteDaLista(veiculos);
+    return corte.isEmpty() ? QStringList() : QStringList{corte};
+}
 
 void tst_textosInteiros::textosInteiros_data()
 {
