@@ -4,17 +4,15 @@
 // table's column titles, the days of the monthly schedule's working week, the fixed keys of a
 // new RB64 layout and the command groups' vehicle list. A text is whole when the room the style
 // leaves it in its widget (or header section) holds its width in the widget's own font.
-#include "centraldemonstracao.h"
 #include "frmcadacaoembarcadadetalhekrx600.h"
 #include "frmcadlayoutteclado.h"
 #include "frmmain.h"
 #include "gravadorinterface.h"
-#include "protocoloteste.h"
+#include "sessaodemonstracao.h"
 #include "sessaoteste.h"
 #include "sframeeventoitemacaozpt.h"
 #include "tabelamonitor.h"
 #include "testsupport.h"
-#include "traducao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +22,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -33,7 +30,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -139,40 +135,21 @@ private:
     };
     static const janelaComTexto kJanelas[];
 
-    std::unique_ptr<Traducao> m_traducao;
-    QString m_idioma;
-    std::unique_ptr<centralDemonstracao> m_demo;
-    std::unique_ptr<sessaoTeste> m_sessao;
+    sessaoDemonstracao m_base;
+    sessaoTeste* m_sessao = nullptr;
 };
 
 void tst_textosInteiros::initTestCase()
 {
-    m_idioma = qEnvironmentVariable("ORVAN_TESTE_IDIOMA", QStringLiteral("pt_BR"));
-    if (m_idioma != QLatin1String("pt_BR")) {
-        m_traducao.reset(new Traducao(QStringLiteral(":/translations/"), QStringLiteral("orvan"), qApp));
-        QVERIFY(m_traducao->carregar(QLocale(m_idioma)));
-        QLocale::setDefault(QLocale(m_idioma));
-    }
-    sessaoTeste::opcoes o;
-    o.veiculos = 15;
-    o.ajustarFrota = [](frotaTeste::frota& f) { centralDemonstracao::prepararFrota(f); };
-    // The user's language in the central is the session's own: no restart is offered.
-    const quint32 idIdioma = m_idioma == QLatin1String("es_AR") ? 3 : m_idioma == QLatin1String("en_GB") ? 4 : 2;
-    o.roteirizarCentral = [this, idIdioma](centralTeste& c, frotaTeste::frota& f) {
-        m_demo.reset(new centralDemonstracao(c, f));
-        c.principal().roteiro('C', 422, {servidorTeste::ack(protocoloTeste::bloco(
-                                            {protocoloTeste::u32(0, idIdioma), protocoloTeste::latin1(1, centralDemonstracao::fuso())}))});
-    };
-    m_sessao.reset(new sessaoTeste(o));
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"))
-        .setValue(QStringLiteral("regiaoIdioma/idioma"), m_idioma);
+    QVERIFY(m_base.preparar());
+    m_sessao = m_base.sessao();
     QVERIFY(m_sessao->logar());
 }
 
 void tst_textosInteiros::cleanupTestCase()
 {
-    m_sessao.reset();
-    m_demo.reset();
+    m_sessao = nullptr;
+    m_base.encerrar();
 }
 
 void tst_textosInteiros::cleanup()
@@ -189,14 +166,7 @@ void tst_textosInteiros::cleanup()
 
 QWidget* tst_textosInteiros::janelaAberta(const char* classe)
 {
-    QWidget* achada = nullptr;
-    testsupport::esperarAte([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->isEnabled() && w->inherits(classe))
-                achada = w;
-        return achada != nullptr;
-    });
-    return achada;
+    return sessaoDemonstracao::janelaAberta(classe);
 }
 
 bool tst_textosInteiros::noDialogo(const std::function<void(QDialog*)>& verificar, const std::function<void()>& abrir)
