@@ -3354,7 +3354,7 @@ Details: </translation>
     </message>
     <message>
         <source>Sensor baú;</source>
-        <translation>Cargo box sensor;</translation>
+        <translation>Cargo box sensor:</translation>
     </message>
     <message>
         <source>Sensor baú traseiro:</source>

@@ -3354,7 +3354,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Sensor baú;</source>
-        <translation>Sensor de caja;</translation>
+        <translation>Sensor de caja:</translation>
     </message>
     <message>
         <source>Sensor baú traseiro:</source>

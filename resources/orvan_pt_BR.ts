@@ -3192,7 +3192,7 @@ Detalhes: </source>
     </message>
     <message>
         <source>Sensor baú;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor baú:</translation>
     </message>
     <message>
         <source>Sensor baú traseiro:</source>
@@ -3220,7 +3220,7 @@ Detalhes: </source>
     </message>
     <message>
         <source>Foro de modo seguro</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora de modo seguro</translation>
     </message>
     <message>
         <source>Trava baú traseiro:</source>
@@ -3496,7 +3496,7 @@ Detalhes: </source>
     </message>
     <message>
         <source>Controle de cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de câmeras</translation>
     </message>
     <message>
         <source>&amp;Salvar</source>

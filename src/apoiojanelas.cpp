@@ -11,6 +11,9 @@
 #include <QSignalBlocker>
 #include <QListWidgetItem>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -196,7 +199,7 @@ QString textoStatusEmbarque(char status, const QString& data)
     }
 }
 
-void alargarAosTitulos(QTableWidget* tabela)
+void alargarAosTitulos(QTableView* tabela)
 {
     QHeaderView* h = tabela->horizontalHeader();
     for (int c = 0; c < h->count(); ++c) {
@@ -206,6 +209,23 @@ void alargarAosTitulos(QTableWidget* tabela)
         if (h->sectionSize(c) < titulo)
             h->resizeSection(c, titulo);
     }
+}
+
+int larguraDoTexto(const QLineEdit* campo, const QString& texto)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(campo);
+    opcao.lineWidth = campo->hasFrame() ? campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, campo) : 0;
+    const QMargins m = campo->textMargins() + campo->contentsMargins();
+    // The line edit keeps a margin of two pixels on either side of its text, and one for the cursor.
+    const QSize conteudo(campo->fontMetrics().horizontalAdvance(texto) + m.left() + m.right() + 2 * 2 + 1,
+                         campo->fontMetrics().height() + m.top() + m.bottom());
+    return campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, conteudo, campo).width();
+}
+
+void caberTexto(QLineEdit* campo)
+{
+    campo->setMinimumWidth(larguraDoTexto(campo, campo->text()));
 }
 
 } // namespace apoioJanelas

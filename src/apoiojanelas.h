@@ -11,9 +11,11 @@
 
 class QComboBox;
 class QDateTimeEdit;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QObject;
+class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
@@ -89,7 +91,12 @@ QString textoStatusEmbarque(char status, const QString& data);
 
 // Widens every visible column of the table that is narrower than its own title, so that no
 // language cuts a header; wider columns and a stretched last column stay as they are.
-void alargarAosTitulos(QTableWidget* tabela);
+void alargarAosTitulos(QTableView* tabela);
+
+// The width at which the field shows the whole of 'texto' (its frame, margins and cursor included).
+int larguraDoTexto(const QLineEdit* campo, const QString& texto);
+// A field never narrower than its whole text (the window's layout grows to fit it).
+void caberTexto(QLineEdit* campo);
 
 } // namespace apoioJanelas
 

@@ -64,6 +64,8 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf) : QDialog
     m_btnAplicar = botao(this, "btnAplicar", tr("&Aplicar"), nullptr);
     m_cboVeiculos = new QComboBox(this);
     m_cboVeiculos->setObjectName(QStringLiteral("cboVeiculos"));
+    // Filled once the window shows: it grows to its entries then.
+    m_cboVeiculos->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     m_fra = new QFrame(this);
     m_fra->setObjectName(QStringLiteral("fraGrupoComando"));

@@ -1,5 +1,6 @@
 #include "frmcadlayoutteclado.h"
 
+#include "apoiojanelas.h"
 #include "cliconf.h"
 #include "dadosveiculo.h"
 #include "sdebug.h"
@@ -59,16 +60,36 @@ QString traduzir(const char* texto)
     return QCoreApplication::translate("frmCadLayoutTeclado", texto);
 }
 
+// Wide enough for most of a 32-character text.
+int larguraBase(const QLineEdit* c)
+{
+    return c->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16;
+}
+
 QLineEdit* campo(QWidget* pai, const QString& nome, const QValidator* validador)
 {
     auto* c = new QLineEdit(pai);
     c->setObjectName(nome);
     c->setMaxLength(frmCadLayoutTeclado::kTamanho);
-    // Wide enough for most of a 32-character text.
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
+    c->setMinimumWidth(larguraBase(c));
     if (validador)
         c->setValidator(validador);
     return c;
+}
+
+// The fixed keys cannot be edited, so nothing would scroll a text they cut: the column is as wide
+// as the longest of their default texts and of the texts they show.
+void caberPreConfiguradas(const QVector<QLineEdit*>& campos)
+{
+    if (campos.isEmpty())
+        return;
+    int largura = larguraBase(campos.first());
+    for (const QLineEdit* c : campos)
+        largura = qMax(largura, apoioJanelas::larguraDoTexto(c, c->text()));
+    for (const teclaFixa& t : kTeclas)
+        largura = qMax(largura, apoioJanelas::larguraDoTexto(campos.first(), traduzir(t.padrao)));
+    for (QLineEdit* c : campos)
+        c->setMinimumWidth(largura);
 }
 } // namespace
 
@@ -128,6 +149,7 @@ void frmCadLayoutTeclado::limpar()
     }
     for (int i = 0; i < kPreConfiguradas; ++i)
         m_preConfiguradas.at(i)->setText(traduzir(kTeclas[i].padrao));
+    caberPreConfiguradas(m_preConfiguradas);
 }
 
 void frmCadLayoutTeclado::layoutSelecionado(QListWidgetItem* current, QListWidgetItem* previous)
@@ -156,6 +178,7 @@ void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t ticket, QString la
     }
     for (int i = 0; i < kPreConfiguradas; ++i)
         m_preConfiguradas.at(i)->setText(lstlatepreconf.at(i));
+    caberPreConfiguradas(m_preConfiguradas);
 }
 
 void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t ticket, uint32_t lateoid)

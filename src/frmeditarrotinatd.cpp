@@ -1,6 +1,7 @@
 #include "frmeditarrotinatd.h"
 #include "ui_frmeditarrotinatd.h"
 
+#include "apoiojanelas.h"
 #include "cliconf.h"
 #include "interfaceusuario.h"
 #include "sdebug.h"
@@ -111,6 +112,8 @@ frmEditarRotinaTD::frmEditarRotinaTD(QWidget* parent, cliConf* conf, stRotinaAge
     : QDialog(parent), ui(new Ui::frmEditarRotinaTD), conf(conf), rotina(rotina), rotinas(rotinas)
 {
     ui->setupUi(this);
+    // The days' titles whole in every language.
+    apoioJanelas::alargarAosTitulos(ui->twJornadaDiaria);
     carregarCombos();
     if (conf && conf->isGerenciadora())
         ui->cbGerarAjustes->hide();

@@ -19,8 +19,6 @@
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QScrollArea>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -117,19 +115,6 @@ void escrever(QLineEdit* e, const QString& texto)
 {
     e->setText(texto);
     e->setCursorPosition(0);
-}
-
-// A field never narrower than its whole text (the window's layout grows to fit it).
-void caberTexto(QLineEdit* e)
-{
-    QStyleOptionFrame opcao;
-    opcao.initFrom(e);
-    opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
-    const QMargins m = e->textMargins() + e->contentsMargins();
-    // The line edit keeps a margin of two pixels on either side of its text, and one for the cursor.
-    const QSize conteudo(e->fontMetrics().horizontalAdvance(e->text()) + m.left() + m.right() + 2 * 2 + 1,
-                         e->fontMetrics().height() + m.top() + m.bottom());
-    e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, conteudo, e).width());
 }
 
 // An icon of the resources at the rows' height; a name without a picture leaves the label empty.
@@ -506,7 +491,7 @@ void frmVeiculo::carregarDados(dadosVeiculo vei)
     const dadosVeiculo_posicao veip = conf->getVeiculo_posicao(vei.getVeioid());
     const dadosCliente cliente = conf->getCliente(vei.getClioid());
     escrever(ledtPlaca, vei.getPlaca());
-    caberTexto(ledtPlaca);
+    apoioJanelas::caberTexto(ledtPlaca);
     escrever(ledtCor, vei.getCor());
     escrever(ledtModelo, vei.getModeloMarca());
     equipModelo = vei.getEquipModelo();

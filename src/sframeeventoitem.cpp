@@ -18,8 +18,6 @@ sFrameEventoItem::sFrameEventoItem(QWidget* parent, cliConf* conf, int tipo, cha
     m_cboLayout = new QComboBox(this);
     m_cboMacro = new QComboBox(this);
     montarLinha({m_lblFuso, m_cboLayout, m_cboMacro});
-    for (QComboBox* c : {m_cboTipo, m_cboOperador, m_cboValor, m_cboLayout, m_cboMacro})
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_lblFuso->hide();
     m_cboLayout->hide();
     m_cboMacro->hide();

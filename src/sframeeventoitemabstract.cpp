@@ -84,6 +84,10 @@ void sFrameEventoItemAbstract::montarLinha(const QList<QWidget*>& proprios)
     m_btnAdd->setVisible(!exibicao);
     m_btnRem->setVisible(!exibicao);
     connect(m_btnRem, &QPushButton::clicked, this, &sFrameEventoItemAbstract::btnRemClicked);
+    // A row's lists change with the type chosen: each list grows to its longest entry, so no
+    // choice shows cut whatever the list held when the row first appeared.
+    for (QComboBox* c : findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void sFrameEventoItemAbstract::emitirRemocao()

@@ -102,7 +102,8 @@ signals:
 protected:
     // Lays the row out: type label, type list, operator list, value list, value field, second
     // value list, the row's own widgets, a stretch, "+" and "-". Kind 7 shows the type label in
-    // place of the list, the stretch right after it, and no buttons.
+    // place of the list, the stretch right after it, and no buttons. Every list of the row is as
+    // wide as its longest entry.
     void montarLinha(const QList<QWidget*>& proprios);
     // Emits the removal signal of the row's side (nothing for kinds above 8).
     void emitirRemocao();

@@ -19,8 +19,6 @@ sFrameEventoItemZpt::sFrameEventoItemZpt(QWidget* parent, cliConf* conf, int tip
 {
     m_lblFuso = new QLabel(this);
     montarLinha({m_lblFuso});
-    for (QComboBox* c : {m_cboTipo, m_cboOperador, m_cboValor})
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_lblFuso->hide();
     SLOG("sFrameEventoItemZpt::sFrameEventoItemZpt", 1, "%s", "> Criando objeto");
 }

@@ -2,6 +2,7 @@
 
 #include "tabelamonitor.h"
 
+#include "apoiojanelas.h"
 #include "cliconf.h"
 #include "deslocamentofuso.h"
 #include "filtromonitor.h"
@@ -179,6 +180,8 @@ void tabelaMonitor::criarColunas()
 {
     for (int i = 0; i < NUM_COLUNAS; ++i)
         mapaColunas[i] = i;
+    // Sorted, every title has room for the sort arrow beside it.
+    horizontalHeader()->setSortIndicatorShown(true);
     titular();
     horizontalHeader()->setSectionsMovable(true);
     setSortingEnabled(true);
@@ -202,6 +205,8 @@ void tabelaMonitor::titular()
     for (int i = 0; i < NUM_COLUNAS; ++i)
         titulosColunas << tr(kTitulos[i]);
     m_modelo->setTitulos(titulosColunas);
+    // Every column starts at least as wide as its title in the language in use.
+    apoioJanelas::alargarAosTitulos(this);
 }
 
 void tabelaMonitor::changeEvent(QEvent* evento)

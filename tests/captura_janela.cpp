@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QWebEngineView>
 #include "sframeeventoitemabstract.h"
+#include "sframeeventoitemacaozpt.h"
 #include "centralteste.h"
 #include "cliconf.h"
 #include "framenotificacaomovira.h"
@@ -257,7 +258,7 @@ void roteirizarAcoesEmbarcadas(contextoCena& c)
 // The embedded-action editor opened for a new action from the list, on page 'pagina' of its
 // items; with 'grupos', the point-group picker opened from it on its first layout. Both are
 // held open until the picture is taken.
-void abrirEditorAcao(contextoCena& c, int pagina, bool grupos, bool editar = false)
+void abrirEditorAcao(contextoCena& c, int pagina, bool grupos, bool editar = false, int paginaAcoes = 0)
 {
     roteirizarAcoesEmbarcadas(c);
     if (editar) {
@@ -272,7 +273,7 @@ void abrirEditorAcao(contextoCena& c, int pagina, bool grupos, bool editar = fal
                                            QStringLiteral("640 S 1 1 306 S 0 1 621 K 1 0")};
         c.central->principal().roteiro('C', 169, {servidorTeste::ack(acoesEmbarcadasTeste::blocoDetalhe({a}))});
     }
-    c.dialogo = [pagina, grupos](QDialog* d) {
+    c.dialogo = [pagina, grupos, paginaAcoes](QDialog* d) {
         auto segurar = [d] {
             QEventLoop laco;
             QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
@@ -281,6 +282,14 @@ void abrirEditorAcao(contextoCena& c, int pagina, bool grupos, bool editar = fal
         if (auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheKRX600*>(d)) {
             d->show();
             e->findChild<QTabWidget*>(QStringLiteral("tbwItens"))->setCurrentIndex(pagina);
+            auto* acoes = e->findChild<QTabWidget*>(QStringLiteral("tbwAcoes"));
+            acoes->setCurrentIndex(paginaAcoes);
+            if (paginaAcoes == 2) {
+                // Each safe-mode choice of the actions shown on some combo box, its longest first.
+                const auto combos = acoes->widget(2)->findChildren<QComboBox*>();
+                for (int i = 0; i < combos.size(); ++i)
+                    combos.at(i)->setCurrentIndex(1 + i % (combos.at(i)->count() - 1));
+            }
             if (grupos)
                 QTimer::singleShot(500, e, [e] { e->findChild<QToolButton*>(QStringLiteral("tbtnItemGrupoPontos"))->click(); });
             segurar();
@@ -2118,6 +2127,54 @@ const QList<cena>& cenas()
          },
          [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>(); },
          "editor-acao-linhas.png"},
+        // A new action's first module row, laid out empty, then given a module and its
+        // "Desativar": the choice shows whole.
+        {"acao-embarcada-nova-linha",
+         [](contextoCena& c) {
+             c.janela->getConf()->insAtuador(302, QStringLiteral("Pânico"), 'O', 2);
+             abrirEditorAcao(c, 0, false);
+         },
+         [](contextoCena& c) {
+             auto* e = c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>();
+             const auto linhas = e && e->isVisible() ? frmCadAcaoEmbarcadaDetalheKRX600::linhas(e->linhasModulos())
+                                                     : QList<sFrameEventoItemAcaoZpt*>();
+             if (linhas.isEmpty() || linhas.first()->cboTipo()->count() < 2)
+                 return false;
+             const QString desativar = QCoreApplication::translate("sFrameEventoItemAcaoZpt", "Desativar");
+             sFrameEventoItemAcaoZpt* linha = linhas.first();
+             auto escolhido = [linha, &desativar] {
+                 for (QComboBox* l : linha->findChildren<QComboBox*>())
+                     if (l != linha->cboTipo() && l->isVisible() && l->currentText() == desativar)
+                         return true;
+                 return false;
+             };
+             if (escolhido())
+                 return true;
+             QComboBox* tipos = linha->cboTipo();
+             for (int i = qMax(1, tipos->currentIndex() + 1); i < tipos->count(); ++i) {
+                 tipos->setCurrentIndex(i);
+                 emit tipos->activated(i);
+                 for (QComboBox* l : linha->findChildren<QComboBox*>()) {
+                     const int j = l == tipos ? -1 : l->findText(desativar);
+                     if (j >= 0) {
+                         l->setCurrentIndex(j);
+                         return false; // shown at the next look, once laid out
+                     }
+                 }
+             }
+             return false;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>(); },
+         "acao-embarcada-nova-linha.png"},
+        // The editor's safe-mode pages, items and actions, with every choice's text in view.
+        {"acao-embarcada-modo-seguro", [](contextoCena& c) { abrirEditorAcao(c, 2, false, false, 2); },
+         [](contextoCena& c) {
+             auto* e = c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>();
+             auto* l = e ? e->findChild<QComboBox*>(QStringLiteral("cmbItemLayout")) : nullptr;
+             return e && e->isVisible() && l && l->count() > 1;
+         },
+         [](contextoCena& c) -> QWidget* { return c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>(); },
+         "acao-embarcada-modo-seguro.png"},
         {"acao-embarcada-grupos", [](contextoCena& c) { abrirEditorAcao(c, 3, true); },
          [](contextoCena&) {
              auto* b = qobject_cast<frmBuscar*>(avulsa("dlgBuscar"));
@@ -2263,6 +2320,20 @@ const QList<cena>& cenas()
                          auto* w = c.janela->janela<frmCadLayoutTeclado>();
                          return w && primeiroCarregado(w->listaLayouts())
                                 && w->campoMensagem(1)->text() == QLatin1String("SAIDA");
+                     }),
+        // A new RB64 layout: its default texts, the fixed keys' too, whole at the window's opening size.
+        cenaDeJanela("layout-rb64-novo", "frmCadLayoutTeclado",
+                     [](contextoCena& c) {
+                         roteirizarLayoutsTeclado(c);
+                         QMetaObject::invokeMethod(c.janela->janela("frmCadLayoutTeclado"), "show");
+                     },
+                     "layout-rb64-novo.png", [](contextoCena& c) {
+                         auto* w = c.janela->janela<frmCadLayoutTeclado>();
+                         if (!w || !w->isEnabled() || w->listaLayouts()->count() < 2)
+                             return false;
+                         if (w->listaLayouts()->count() == 2)
+                             w->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+                         return w->listaLayouts()->count() == 3 && !w->campoPreConfigurado(3)->text().isEmpty();
                      }),
         cenaDeJanela("layouts-prv8", "frmCadTecladoPRV8",
                      [](contextoCena& c) {
@@ -2690,6 +2761,24 @@ const QList<cena>& cenas()
                      [](contextoCena& c) {
                          QTableWidget* t = tabelaRegras(c);
                          return t && t->rowCount() == 4;
+                     }),
+        // The default rule chosen (the offer to make it the active one declined): "&Consultar".
+        cenaDeJanela("regras-td-consulta", "frmCadGrupoTDParametros",
+                     [](contextoCena& c) {
+                         roteirizarRegras(c);
+                         c.janela->findChild<QAction*>(QStringLiteral("actRegras"))->trigger();
+                     },
+                     "regras-td-consulta.png",
+                     [](contextoCena& c) {
+                         QTableWidget* t = tabelaRegras(c);
+                         if (!t || t->rowCount() != 4)
+                             return false;
+                         if (t->currentRow() != 0) {
+                             t->setCurrentCell(0, 0);
+                             emit t->itemPressed(t->item(0, 0));
+                         }
+                         auto* b = c.janela->janela("frmCadGrupoTDParametros")->findChild<QPushButton*>(QStringLiteral("btnEditar"));
+                         return b && b->isEnabled();
                      }),
         {"editor-regra-td",
          [](contextoCena& c) {

@@ -13,11 +13,11 @@
 #include "macrosrb72teste.h"
 #include "qltrteste.h"
 #include "protocoloteste.h"
+#include "sessaodemonstracao.h"
 #include "sessaoteste.h"
 #include "tcpclient.h"
 #include "testsupport.h"
 #include "traducoesteste.h"
-#include "traducao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -221,40 +221,26 @@ private:
     // The window of this class once it shows, enabled.
     QWidget* janelaAberta(const char* classe);
 
-    std::unique_ptr<Traducao> m_traducao;
+    sessaoDemonstracao m_base;
     QString m_idioma;
-    std::unique_ptr<centralDemonstracao> m_demo;
-    std::unique_ptr<sessaoTeste> m_sessao;
+    centralDemonstracao* m_demo = nullptr;
+    sessaoTeste* m_sessao = nullptr;
 };
 
 void tst_cadastrosVista::initTestCase()
 {
-    m_idioma = qEnvironmentVariable("ORVAN_TESTE_IDIOMA", QStringLiteral("pt_BR"));
-    if (m_idioma != QLatin1String("pt_BR")) {
-        m_traducao.reset(new Traducao(QStringLiteral(":/translations/"), QStringLiteral("orvan"), qApp));
-        QVERIFY(m_traducao->carregar(QLocale(m_idioma)));
-        QLocale::setDefault(QLocale(m_idioma));
-    }
-    sessaoTeste::opcoes o;
-    o.veiculos = 15;
-    o.ajustarFrota = [](frotaTeste::frota& f) { centralDemonstracao::prepararFrota(f); };
-    // The user's language in the central is the session's own: no restart is offered.
-    const quint32 idIdioma = m_idioma == QLatin1String("es_AR") ? 3 : m_idioma == QLatin1String("en_GB") ? 4 : 2;
-    o.roteirizarCentral = [this, idIdioma](centralTeste& c, frotaTeste::frota& f) {
-        m_demo.reset(new centralDemonstracao(c, f));
-        c.principal().roteiro('C', 422, {servidorTeste::ack(protocoloTeste::bloco(
-                                            {protocoloTeste::u32(0, idIdioma), protocoloTeste::latin1(1, centralDemonstracao::fuso())}))});
-    };
-    m_sessao.reset(new sessaoTeste(o));
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"))
-        .setValue(QStringLiteral("regiaoIdioma/idioma"), m_idioma);
+    m_idioma = m_base.idioma();
+    QVERIFY(m_base.preparar());
+    m_sessao = m_base.sessao();
+    m_demo = m_base.demo();
     QVERIFY(m_sessao->logar());
 }
 
 void tst_cadastrosVista::cleanupTestCase()
 {
-    m_sessao.reset();
-    m_demo.reset();
+    m_sessao = nullptr;
+    m_demo = nullptr;
+    m_base.encerrar();
 }
 
 void tst_cadastrosVista::cleanup()
@@ -267,14 +253,7 @@ void tst_cadastrosVista::cleanup()
 
 QWidget* tst_cadastrosVista::janelaAberta(const char* classe)
 {
-    QWidget* achada = nullptr;
-    testsupport::esperarAte([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->isEnabled() && w->inherits(classe))
-                achada = w;
-        return achada != nullptr;
-    });
-    return achada;
+    return sessaoDemonstracao::janelaAberta(classe);
 }
 
 void tst_cadastrosVista::salvoFicaEmVista_data()

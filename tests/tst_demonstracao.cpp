@@ -32,12 +32,12 @@
 #include "graphicspontolinhas.h"
 #include "registrojanelas.h"
 #include "servidorteste.h"
+#include "sessaodemonstracao.h"
 #include "sessaoteste.h"
 #include "smapa.h"
 #include "tabelamonitor.h"
 #include "tcpclient.h"
 #include "testsupport.h"
-#include "traducao.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -54,7 +54,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -162,9 +161,9 @@ private:
     bool verEm(const char* acao, const std::function<void(QWidget*)>& preparar,
                const std::function<bool(QWidget*)>& confere);
 
-    std::unique_ptr<Traducao> m_traducao;
-    std::unique_ptr<centralDemonstracao> m_demo;
-    std::unique_ptr<sessaoTeste> m_sessao;
+    sessaoDemonstracao m_base;
+    centralDemonstracao* m_demo = nullptr;
+    sessaoTeste* m_sessao = nullptr;
     QString m_idioma;
     int m_vistos = 0;
     QStringList m_falhas;
@@ -173,28 +172,10 @@ private:
 
 void tst_demonstracao::initTestCase()
 {
-    m_idioma = qEnvironmentVariable("ORVAN_TESTE_IDIOMA", QStringLiteral("pt_BR"));
-    if (m_idioma != QLatin1String("pt_BR")) {
-        m_traducao.reset(new Traducao(QStringLiteral(":/translations/"), QStringLiteral("orvan"), qApp));
-        QVERIFY(m_traducao->carregar(QLocale(m_idioma)));
-        QLocale::setDefault(QLocale(m_idioma));
-    }
-    sessaoTeste::opcoes o;
-    o.veiculos = 15;
-    o.ajustarFrota = [](frotaTeste::frota& f) { centralDemonstracao::prepararFrota(f); };
-    // The session's store names its language: the central keeps the same one for the user
-    // (its id in the central's language list), so no restart is offered.
-    const quint32 idIdioma = m_idioma == QLatin1String("es_AR") ? 3 : m_idioma == QLatin1String("en_GB") ? 4 : 2;
-    o.roteirizarCentral = [this, idIdioma](centralTeste& c, frotaTeste::frota& f) {
-        m_demo.reset(new centralDemonstracao(c, f));
-        c.principal().roteiro('C', 422, {servidorTeste::ack(protocoloTeste::bloco(
-                                            {protocoloTeste::u32(0, idIdioma),
-                                             protocoloTeste::latin1(1, centralDemonstracao::fuso())}))});
-    };
-    m_sessao.reset(new sessaoTeste(o));
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
-    s.setValue(QStringLiteral("regiaoIdioma/idioma"), m_idioma);
-    s.sync();
+    m_idioma = m_base.idioma();
+    QVERIFY(m_base.preparar());
+    m_sessao = m_base.sessao();
+    m_demo = m_base.demo();
     QVERIFY(m_sessao->logar());
     // The login asks nothing: no box (a restart offer, an error).
     QVERIFY2(m_sessao->prompts().mensagens.isEmpty(), qPrintable(m_sessao->prompts().titulos().join(QLatin1Char(','))));
@@ -205,8 +186,9 @@ void tst_demonstracao::initTestCase()
 
 void tst_demonstracao::cleanupTestCase()
 {
-    m_sessao.reset();
-    m_demo.reset();
+    m_sessao = nullptr;
+    m_demo = nullptr;
+    m_base.encerrar();
 }
 
 QSet<QWidget*> tst_demonstracao::janelasVisiveis() const
