@@ -1362,6 +1362,21 @@ void tst_tabelaMonitor::botaoPressionadoAdiaReordenacao()
     QCOMPARE(b.t->getVeioidSelecionado(), 10u);
 }
 
+// What a widget painted, gathered from its paint events.
+struct pinturasDaTela : QObject
+{
+    QRegion area;
+    int vezes = 0;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            area += static_cast<QPaintEvent*>(e)->region();
+            ++vezes;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
 // A flush repaints the rows it changed where they are on screen, and nothing for rows off it.
 void tst_tabelaMonitor::pinturaSoDasLinhasNaTela()
 {
@@ -1378,19 +1393,7 @@ void tst_tabelaMonitor::pinturaSoDasLinhasNaTela()
     QWidget* vp = b.t->viewport();
     // Rows 0 and 1 on screen, the last one below it.
     QVERIFY(b.t->rowAt(vp->height() - 1) >= 1 && b.t->rowAt(vp->height() - 1) < 59);
-    struct pinturas : QObject
-    {
-        QRegion area;
-        int vezes = 0;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint) {
-                area += static_cast<QPaintEvent*>(e)->region();
-                ++vezes;
-            }
-            return QObject::eventFilter(o, e);
-        }
-    } p;
+    pinturasDaTela p;
     vp->installEventFilter(&p);
     // The shown table's first paint, then a clean slate.
     vp->update();
@@ -1460,19 +1463,7 @@ void tst_tabelaMonitor::textosDaUltimaPosicaoAoLer()
     QWidget* vp = b.t->viewport();
     QVERIFY(b.t->rowAt(vp->height() - 1) >= 1 && b.t->rowAt(vp->height() - 1) < 59);
     // A row on screen whose only change is its speed is painted again, with the new speed.
-    struct pinturas : QObject
-    {
-        QRegion area;
-        int vezes = 0;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint) {
-                area += static_cast<QPaintEvent*>(e)->region();
-                ++vezes;
-            }
-            return QObject::eventFilter(o, e);
-        }
-    } p;
+    pinturasDaTela p;
     vp->installEventFilter(&p);
     vp->update();
     ESPERAR_VERDADE(p.vezes > 0);
