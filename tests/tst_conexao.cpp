@@ -100,6 +100,7 @@ private slots:
     void erroDoCacheNoMeioDeUmQuadro();
     void excluirDuranteLeitura();
     void reconectarDuranteLeitura();
+    void enviarPendentesDentroDeLeitura();
     void textosDeErro_data();
     void textosDeErro();
     void errosReaisDoSocket();
@@ -823,6 +824,51 @@ void tst_conexao::reconectarDuranteLeitura()
     QCOMPARE(eventos.count(), 1);
     QCOMPARE(perdas.count(), 0);
     QCOMPARE(s.c->state(), QAbstractSocket::ConnectedState);
+}
+
+// The logout's "send what is queued" never waits inside a reader: the server may be waiting for
+// the client to read before it takes more. From inside a reader that waits for the rest of a frame,
+// with more queued than the loopback takes (the server, in this thread, reads nothing meanwhile),
+// it returns at once, leaving the rest unsent; the reader then reads its frame whole, and once out
+// of the reader the loop sends the rest.
+void tst_conexao::enviarPendentesDentroDeLeitura()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    QSignalSpy eventos(s.c.get(), &tcpClient::novoEvento);
+    const QByteArray k = P::quadro('A', 0, 1, P::bloco({}));
+    s.servidor.enviar(k.left(2));
+    // Bytes of a type no client sends: the server keeps them as they are, unparsed.
+    const QByteArray muito(32 * 1024 * 1024, '\0');
+    bool feito = false, enviou = true;
+    int leituras = -1;
+    qint64 ms = -1, restaram = 0;
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, s.c.get(), [&] {
+        if (tcpClient::quadrosEmCurso() == 0)
+            return;
+        passo.stop();
+        leituras = tcpClient::leiturasAtivas();
+        s.c->write(muito);
+        QElapsedTimer relogio;
+        relogio.start();
+        // Given twice the suite's bound: a wait would hold the thread until it ran out.
+        enviou = s.c->enviarPendentes(2 * testsupport::prazoEspera());
+        ms = relogio.elapsed();
+        restaram = s.c->bytesToWrite();
+        feito = true;
+        s.servidor.enviar(k.mid(2));
+    });
+    passo.start(1);
+    ESPERAR_VERDADE(feito);
+    QCOMPARE(leituras, 1);
+    QVERIFY(!enviou);
+    QVERIFY(restaram > 0);
+    QVERIFY2(ms < testsupport::prazoEspera(), qPrintable(QStringLiteral("held %1 ms inside a reader").arg(ms)));
+    ESPERAR_IGUAL(eventos.count(), 1); // the stub's pop-up: the frame was read whole
+    ESPERAR_IGUAL(tcpClient::leiturasAtivas(), 0);
+    // Nothing was lost: with the loop turning, the rest goes out and the server has it all.
+    ESPERAR_VERDADE(s.c->bytesToWrite() == 0 && s.servidor.pendente().size() >= muito.size());
 }
 
 void tst_conexao::textosDeErro_data()
