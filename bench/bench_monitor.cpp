@@ -17,13 +17,25 @@
 //
 // Printed per rate and feed: positions applied per second over the feed, the backlog (sent, not
 // yet applied) when the feed stops, the time to drain it, and the longest stall of the event loop
-// (the largest gap between two runs of a 1 ms timer). Rates: 2,000 a second for 10 s, then 5,000,
-// 10,000, 20,000 and 40,000 a second for 5 s each. Then the highest rate applied without a
+// (the largest gap between two runs of a 1 ms timer), beside it the most CPU time the thread spent
+// in one such gap: a gap where the thread slept past its timer or another task held its core is
+// long on the clock and short on the CPU, and is none of the views' doing. Rates: 2,000 a second
+// for 10 s, then 5,000, 10,000, 20,000 and 40,000 a second for 5 s each. Then the highest rate applied without a
 // growing backlog, the time per position at saturation (the 40,000/s step, from its start until
 // its backlog is drained) and each view's own cost per position (that time less the no-view
 // feed's), and the peak resident set.
 //
-//   bench_monitor [N] [--so tabela|par|limite]   (--so: that feed alone, for profiling)
+// The stalls are a few ms at every rate, so the machine's own tasks on the two cores show in them:
+// for figures of the views, keep the kernel's movable threads off those cores (as root, e.g.
+// `taskset -p -c 2-14 <pid of kdamond>` where memory monitoring runs).
+//
+//   bench_monitor [N] [--so tabela|par|limite] [--paradas] [--pinturas] [--visiveis]
+//     --so        that feed alone, for profiling
+//     --paradas   every event timed: what ran in each feed's longest stall and longest stretch of
+//                 work, the monotonic times of both (to match a perf record -k CLOCK_MONOTONIC), and
+//                 the paints of the view: how many, how long
+//     --pinturas  only the cost of a full repaint of each view, no feed
+//     --visiveis  only the rows on screen move, every 10 ms: the feed that paints the most
 #include "alimentacaoeventos.h"
 #include "cargateste.h"
 #include "centralteste.h"
@@ -46,6 +58,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTcpSocket>
@@ -124,23 +137,88 @@ double usPorPosicao(const resultado& r)
     return (r.segundos + r.msEscoamento / 1000.0) * 1e6 / double(r.enviadas);
 }
 
+// With --paradas: every event delivered is timed, its own time apart from the events delivered
+// inside it (the readers turn the loop between frames), and those of more than 0.2 ms are kept, so
+// that each feed's longest stall can be told apart into what ran in it.
+struct eventoLongo
+{
+    qint64 inicio, fim, proprio;
+    const char* classe;
+    const char* pai; // the receiver's parent's class
+    int tipo, nivel;
+    int altura; // of a paint, the height of its region's bounds
+    int retangulos; // and the rectangles in it
+};
+class aplicacaoMedida : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool medir = false;
+    QElapsedTimer relogio;
+    qint64 monoInicio = 0;
+    std::vector<eventoLongo> longos;
+    std::vector<std::pair<qint64, int>> pinturas; // every paint: its own time and height
+    bool notify(QObject* o, QEvent* e) override
+    {
+        if (!medir)
+            return QApplication::notify(o, e);
+        const qint64 t0 = relogio.nsecsElapsed();
+        filhos.push_back(0);
+        const int tipo = e->type();
+        const char* classe = o->metaObject()->className();
+        const char* pai = o->parent() ? o->parent()->metaObject()->className() : "";
+        int altura = -1, retangulos = 0;
+        if (tipo == QEvent::Paint) {
+            altura = static_cast<QPaintEvent*>(e)->region().boundingRect().height();
+            retangulos = static_cast<QPaintEvent*>(e)->region().rectCount();
+        }
+        const bool r = QApplication::notify(o, e);
+        const qint64 t1 = relogio.nsecsElapsed();
+        const qint64 proprio = t1 - t0 - filhos.back();
+        filhos.pop_back();
+        if (!filhos.empty())
+            filhos.back() += t1 - t0;
+        if (altura >= 0)
+            pinturas.push_back({proprio, altura});
+        if (proprio > 200000)
+            longos.push_back({t0, t1, proprio, classe, pai, tipo, int(filhos.size()), altura, retangulos});
+        return r;
+    }
+
+private:
+    std::vector<qint64> filhos;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    aplicacaoMedida app(argc, argv);
+    app.relogio.start();
+    {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        app.monoInicio = qint64(t.tv_sec) * 1000000000 + t.tv_nsec - app.relogio.nsecsElapsed();
+    }
     SDebug::instancia().iniciaDebug(0, QString());
     qRegisterMetaType<uint16_t>("uint16_t");
     int n = 10000;
     bool feeds[3] = {true, true, true}; // table, peer, no view
+    bool pinturas = false, visiveis = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--so") == 0 && i + 1 < argc) {
             const char* quem = argv[++i];
             feeds[0] = std::strcmp(quem, "tabela") == 0;
             feeds[1] = std::strcmp(quem, "par") == 0;
             feeds[2] = std::strcmp(quem, "limite") == 0;
+        } else if (std::strcmp(argv[i], "--paradas") == 0) {
+            app.medir = true;
+        } else if (std::strcmp(argv[i], "--pinturas") == 0) {
+            pinturas = true;
+        } else if (std::strcmp(argv[i], "--visiveis") == 0) {
+            visiveis = true;
         } else {
             n = std::max(100, std::atoi(argv[i]));
         }
@@ -247,6 +325,27 @@ int main(int argc, char** argv)
         std::printf("the peer's rows made: resident %.0f MB\n", rssAtualMb());
     }
 
+    // A full screen of each view painted again and again: its cost apart from any feed.
+    if (pinturas) {
+        auto repintar = [](QWidget* janela, QWidget* vista, const char* quem) {
+            janela->show();
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            const int vezes = 300;
+            for (int i = 0; i < vezes; ++i)
+                vista->repaint();
+            std::printf("full repaint of the %s (%dx%d): %.3f ms\n", quem, vista->width(), vista->height(),
+                        t.nsecsElapsed() / 1e6 / vezes);
+            janela->hide();
+        };
+        repintar(&m, tabela->viewport(), "table");
+        if (feeds[1])
+            repintar(&par, par.viewport(), "peer");
+        return 0;
+    }
+
     // Every receiver of the positions (the table, the map, the vehicle window) is disconnected;
     // each feed connects its own view, then the counter.
     const auto sinal = qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao);
@@ -290,6 +389,61 @@ int main(int argc, char** argv)
             QApplication::processEvents();
     };
 
+    // With --paradas: what ran in a feed's longest stall and in its longest stretch of own work.
+    auto relatarParadas = [&app](const resultado& r, qint64 nsInicio) {
+        if (!app.medir)
+            return;
+        auto mostrar = [&](const char* qual, double msFim, double msDuracao) {
+            const qint64 fim = nsInicio + qint64(msFim * 1e6), comeco = fim - qint64(msDuracao * 1e6);
+            qint64 soma = 0;
+            for (const eventoLongo& e : app.longos) {
+                if (e.fim < comeco || e.inicio > fim)
+                    continue;
+                soma += e.proprio;
+                std::printf("      %s: %s in %-20s event %4d depth %d  own %6.2f ms (at %+.1f ms)", qual, e.classe,
+                            e.pai, e.tipo, e.nivel, e.proprio / 1e6, (e.inicio - comeco) / 1e6);
+                if (e.altura >= 0)
+                    std::printf(" region %d px high in %d rects", e.altura, e.retangulos);
+                std::printf("\n");
+            }
+            std::printf("      %s: %.2f ms, events over 0.2 ms in it %.2f ms; monotonic %.6f to %.6f s\n", qual, msDuracao,
+                        soma / 1e6, (app.monoInicio + comeco) / 1e9, (app.monoInicio + fim) / 1e9);
+        };
+        mostrar("stall", r.msParadaEm, r.maiorParadaMs);
+        mostrar("on CPU", r.msParadaCpuEm, r.msParadaCpuParede);
+        std::vector<std::pair<qint64, int>> p = app.pinturas;
+        app.pinturas.clear();
+        if (p.empty())
+            return;
+        std::sort(p.begin(), p.end());
+        double soma = 0, px = 0;
+        for (const auto& x : p) {
+            soma += x.first;
+            px += x.second;
+        }
+        std::printf("      paints: %zu, mean %.2f ms over %.0f px, 99th %.2f ms, longest %.2f ms over %d px\n", p.size(),
+                    soma / p.size() / 1e6, px / p.size(), p[p.size() * 99 / 100].first / 1e6, p.back().first / 1e6,
+                    p.back().second);
+    };
+
+    if (visiveis) {
+        // Only the rows on screen move, each at every burst: what a paint of changed rows costs.
+        for (int f = TABELA; f <= LIMITE; ++f) {
+            if (!feeds[f])
+                continue;
+            preparar(Feed(f));
+            int semente = 0;
+            const auto b = rajadas(40, 4000, 5, &semente);
+            app.longos.clear();
+            app.pinturas.clear();
+            const qint64 nsInicio = app.relogio.nsecsElapsed();
+            const resultado r = alimentar(central, b, 4000, aplicadas);
+            imprimir(nomes[f], r);
+            relatarParadas(r, nsInicio);
+        }
+        return 0;
+    }
+
     // 2,000 a second for 10 s, then the steps of 5 s each; the same positions for all feeds.
     const std::pair<int, int> serie[] = {{2000, 10}, {5000, 5}, {10000, 5}, {20000, 5}, {40000, 5}};
     std::vector<resultado> res[3];
@@ -305,17 +459,22 @@ int main(int argc, char** argv)
             preparar(Feed(f));
             const auto b = rajadas(n, passo.first, passo.second, &sementes[f]);
             const double antes = usCpu();
+            app.longos.clear();
+            app.pinturas.clear();
+            const qint64 nsInicio = app.relogio.nsecsElapsed();
             res[f].push_back(alimentar(central, b, passo.first, aplicadas));
             cpu[f].push_back((usCpu() - antes) / double(std::max<qint64>(1, res[f].back().enviadas)));
             imprimir(nomes[f], res[f].back());
+            relatarParadas(res[f].back(), nsInicio);
         }
     }
     QObject::disconnect(&conf, sinal, nullptr, nullptr);
 
     std::printf("\nby rate           applied/s               backlog at stop          drained in ms            "
-                "longest stall ms\n");
-    std::printf("%8s  %7s %7s %7s   %7s %7s %7s   %7s %7s %7s   %6s %6s %6s\n", "rate", "table", "peer", "limit",
-                "table", "peer", "limit", "table", "peer", "limit", "table", "peer", "limit");
+                "longest stall ms       of it on CPU ms\n");
+    std::printf("%8s  %7s %7s %7s   %7s %7s %7s   %7s %7s %7s   %6s %6s %6s   %6s %6s %6s\n", "rate", "table", "peer",
+                "limit", "table", "peer", "limit", "table", "peer", "limit", "table", "peer", "limit", "table", "peer",
+                "limit");
     for (size_t i = 0; i < sizeof serie / sizeof serie[0]; ++i) {
         auto v = [&](int f, auto campo) -> double {
             return feeds[f] && i < res[f].size() ? campo(res[f][i]) : -1.0;
@@ -324,9 +483,12 @@ int main(int argc, char** argv)
         auto atraso = [](const resultado& r) { return double(r.atraso); };
         auto escoa = [](const resultado& r) { return r.escoou ? r.msEscoamento : -1.0; };
         auto parada = [](const resultado& r) { return r.maiorParadaMs; };
-        std::printf("%6d/s  %7.0f %7.0f %7.0f   %7.0f %7.0f %7.0f   %7.1f %7.1f %7.1f   %6.1f %6.1f %6.1f\n",
+        auto paradaCpu = [](const resultado& r) { return r.maiorParadaCpuMs; };
+        std::printf("%6d/s  %7.0f %7.0f %7.0f   %7.0f %7.0f %7.0f   %7.1f %7.1f %7.1f   %6.1f %6.1f %6.1f   %6.1f %6.1f "
+                    "%6.1f\n",
                     serie[i].first, v(0, aplic), v(1, aplic), v(2, aplic), v(0, atraso), v(1, atraso), v(2, atraso),
-                    v(0, escoa), v(1, escoa), v(2, escoa), v(0, parada), v(1, parada), v(2, parada));
+                    v(0, escoa), v(1, escoa), v(2, escoa), v(0, parada), v(1, parada), v(2, parada), v(0, paradaCpu),
+                    v(1, paradaCpu), v(2, paradaCpu));
     }
 
     // Highest rate without a growing backlog: what is left when the feed stops is at most 100 ms

@@ -17,9 +17,11 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QStringBuilder>
 #include <QTimeZone>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -154,6 +156,9 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>*
     m_tocar = [this](const QString& arquivo) { m_tocadorPadrao->tocar(arquivo); };
     m_temporizadorDescarga.setSingleShot(true);
     connect(&m_temporizadorDescarga, &QTimer::timeout, this, &tabelaMonitor::descarregar);
+    m_temporizadorParte.setSingleShot(true);
+    m_temporizadorParte.setInterval(0);
+    connect(&m_temporizadorParte, &QTimer::timeout, this, &tabelaMonitor::pintarProximaParte);
     setModel(m_filtro);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -654,9 +659,106 @@ void tabelaMonitor::dataChanged(const QModelIndex& topLeft, const QModelIndex& b
     const int ate = qMin(bottomRight.row(), ultimaVisivel);
     if (de > ate)
         return;
-    const int topo = rowViewportPosition(de);
-    const int base = rowViewportPosition(ate) + rowHeight(ate);
-    viewport()->update(QRect(0, topo, viewport()->width(), base - topo));
+    const QPair<int, int> colunas(topLeft.column(), bottomRight.column());
+    if (m_linhasPorPintar.empty() && !m_parteEmPintura && ate - de < kLinhasPorPintura) {
+        QRegion area;
+        for (int i = de; i <= ate; ++i)
+            area += retanguloMudado(i, colunas);
+        viewport()->update(area);
+        return;
+    }
+    for (int i = de; i <= ate; ++i) {
+        auto existente = m_linhasPorPintar.find(i);
+        if (existente == m_linhasPorPintar.end())
+            m_linhasPorPintar.emplace(i, colunas);
+        else
+            existente->second = qMakePair(qMin(existente->second.first, colunas.first),
+                                          qMax(existente->second.second, colunas.second));
+    }
+    if (!m_parteEmPintura)
+        pintarProximaParte();
+}
+
+QRect tabelaMonitor::retanguloMudado(int linha, const QPair<int, int>& colunas) const
+{
+    // The changed columns where the header shows them now (moved, hidden or scrolled off).
+    int esquerda = INT_MAX, direita = INT_MIN;
+    for (int c = colunas.first; c <= colunas.second; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int x = columnViewportPosition(c);
+        esquerda = qMin(esquerda, x);
+        direita = qMax(direita, x + columnWidth(c));
+    }
+    const QRect faixa(0, rowViewportPosition(linha), viewport()->width(), rowHeight(linha));
+    if (esquerda >= direita)
+        return QRect();
+    return faixa.intersected(QRect(esquerda, faixa.top(), direita - esquerda, faixa.height()));
+}
+
+void tabelaMonitor::pintarProximaParte()
+{
+    m_parteEmPintura = false;
+    if (!isVisible()) {
+        m_linhasPorPintar.clear();
+        return;
+    }
+    // The rows of the share where they are now: a scroll or a sort may have moved them.
+    const int primeiraVisivel = rowAt(0);
+    int ultimaVisivel = rowAt(viewport()->height() - 1);
+    if (ultimaVisivel < 0)
+        ultimaVisivel = model()->rowCount() - 1;
+    QRegion area;
+    int tomadas = 0;
+    while (!m_linhasPorPintar.empty() && tomadas < kLinhasPorPintura) {
+        const auto primeira = m_linhasPorPintar.begin();
+        const int linha = primeira->first;
+        const QPair<int, int> colunas = primeira->second;
+        m_linhasPorPintar.erase(primeira);
+        if (primeiraVisivel < 0 || linha < primeiraVisivel || linha > ultimaVisivel)
+            continue;
+        const QRect r = retanguloMudado(linha, colunas);
+        if (r.isEmpty())
+            continue;
+        area += r;
+        ++tomadas;
+    }
+    if (area.isEmpty())
+        return;
+    m_parteEmPintura = true;
+    viewport()->update(area);
+}
+
+bool tabelaMonitor::viewportEvent(QEvent* evento)
+{
+    const bool tratado = QTableView::viewportEvent(evento);
+    if (evento->type() == QEvent::Paint && !m_linhasPorPintar.empty()) {
+        // Rows this paint covered, for a share or any other reason, are done.
+        const QRegion pintada = static_cast<QPaintEvent*>(evento)->region();
+        for (auto i = m_linhasPorPintar.begin(); i != m_linhasPorPintar.end();) {
+            const QRect mudado = retanguloMudado(i->first, i->second);
+            i = QRegion(mudado).subtracted(pintada).isEmpty() ? m_linhasPorPintar.erase(i) : std::next(i);
+        }
+    }
+    if (evento->type() == QEvent::Paint && m_parteEmPintura) {
+        // The next share at a later turn of the loop, so that what waits meanwhile (a reader's next
+        // frame, a timer) runs in between.
+        m_parteEmPintura = false;
+        if (!m_linhasPorPintar.empty()) {
+            m_parteEmPintura = true;
+            m_temporizadorParte.start();
+        }
+    }
+    return tratado;
+}
+
+void tabelaMonitor::hideEvent(QHideEvent* evento)
+{
+    // Shown again, the whole view is painted.
+    m_linhasPorPintar.clear();
+    m_parteEmPintura = false;
+    m_temporizadorParte.stop();
+    QTableView::hideEvent(evento);
 }
 
 void tabelaMonitor::redimensionar()

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 
 class QAction;
 class QContextMenuEvent;
@@ -524,9 +525,13 @@ protected:
     // A new translator: the column titles follow.
     void changeEvent(QEvent* evento) override;
     // Changed rows repaint only where they are on screen: a flush of rows nobody sees paints
-    // nothing.
+    // nothing, and only their changed cells are painted. More rows than kLinhasPorPintura repaint
+    // that many at a time, each share after the last one's paint, so that no single paint holds
+    // the event loop for a screenful of rows.
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles = QVector<int>()) override;
+    bool viewportEvent(QEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
 private slots:
     void criarColunas();
@@ -671,6 +676,14 @@ private:
     static constexpr int kIntervaloDescargaMs = 40;
     QTimer m_temporizadorDescarga;
     QElapsedTimer m_ultimaDescarga;
+    // Rows (of the view) changed on screen and not yet repainted, beyond the share in paint, each
+    // with the first and last of its changed columns; the rectangle of those cells in a row.
+    static constexpr int kLinhasPorPintura = 1;
+    std::map<int, QPair<int, int>> m_linhasPorPintar;
+    QRect retanguloMudado(int linha, const QPair<int, int>& colunas) const;
+    bool m_parteEmPintura = false; // a share was asked for and its paint has not come yet
+    QTimer m_temporizadorParte;    // the next share, at the loop's next turn
+    void pintarProximaParte();
     bool m_repintarPendente = false;
     bool m_redimensionarPendente = false;
     bool m_descargaAdiada = false;

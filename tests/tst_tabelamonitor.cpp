@@ -289,6 +289,7 @@ private slots:
     void botaoPressionadoAdiaReordenacao();
     void caixaComBotaoPressionado();
     void pinturaSoDasLinhasNaTela();
+    void pinturaDeMuitasLinhasEmPartes();
     void textosDaUltimaPosicaoAoLer();
     void sons_data();
     void sons();
@@ -1417,6 +1418,93 @@ void tst_tabelaMonitor::pinturaSoDasLinhasNaTela()
     QCOMPARE(b.texto(100, 5), QStringLiteral("20 km/h"));
     QCOMPARE(b.texto(100, 27), QStringLiteral("2500"));
     QVERIFY2(!p.area.intersects(linha(1)), "a row that did not change was painted again");
+}
+
+// A flush that changes several rows on screen paints them one row at a time, the event loop
+// turning between two paints (what waits there, a reader's next frame, a timer, runs in between),
+// until each changed row is painted; rows that did not change are not, nor the cells of a changed
+// row that kept their text.
+void tst_tabelaMonitor::pinturaDeMuitasLinhasEmPartes()
+{
+    bancada b;
+    for (uint32_t v = 100; v < 160; ++v) {
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+        b.aoVivo(v, 10);
+    }
+    b.t->setMinimumHeight(300);
+    b.j->resize(900, 700);
+    b.j->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera()));
+    QWidget* vp = b.t->viewport();
+    QVERIFY2(b.t->rowAt(vp->height() - 1) >= 4, "five rows on screen");
+    // Each paint of the view, and how many times the loop had turned by then.
+    struct pinturas : QObject
+    {
+        QVector<QRegion> areas;
+        QVector<int> voltas;
+        const int* volta = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                areas << static_cast<QPaintEvent*>(e)->region();
+                voltas << *volta;
+            }
+            return QObject::eventFilter(o, e);
+        }
+    } p;
+    int voltas = 0;
+    p.volta = &voltas;
+    QTimer laco;
+    QObject::connect(&laco, &QTimer::timeout, [&voltas] { ++voltas; });
+    laco.start(0);
+    vp->installEventFilter(&p);
+    vp->update();
+    ESPERAR_VERDADE(!p.areas.isEmpty());
+    p.areas.clear();
+    p.voltas.clear();
+
+    auto linha = [&](int i) { return QRect(0, b.t->rowViewportPosition(i), vp->width(), b.t->rowHeight(i)); };
+    for (uint32_t v = 100; v < 104; ++v) {
+        posicao pos;
+        pos.veioid = v;
+        pos.velocidade = 30;
+        b.aoVivo(pos);
+    }
+    auto pintadas = [&] {
+        QRegion r;
+        for (const QRegion& a : p.areas)
+            r += a;
+        return r;
+    };
+    auto celula = [&](int i, int coluna) { return b.t->visualRect(b.t->model()->index(i, coluna)); };
+    QRegion mudadas;
+    for (int i = 0; i < 4; ++i)
+        mudadas += celula(i, 5);
+    // In the window's own loop (a nested one gives timers their turn on other terms), until the
+    // changed rows are painted or the shared bound runs out.
+    QEventLoop principal;
+    QTimer fim, olhar;
+    fim.setSingleShot(true);
+    QObject::connect(&fim, &QTimer::timeout, &principal, &QEventLoop::quit);
+    QObject::connect(&olhar, &QTimer::timeout, [&] {
+        if (mudadas.subtracted(pintadas()).isEmpty())
+            principal.quit();
+    });
+    QTimer::singleShot(0, b.t, &tabelaMonitor::descarregar);
+    fim.start(testsupport::prazoEspera());
+    olhar.start(0);
+    principal.exec();
+    QVERIFY2(mudadas.subtracted(pintadas()).isEmpty(), "the changed rows were not all painted");
+    QVERIFY2(p.areas.size() >= 4, qPrintable(QStringLiteral("%1 paints for four rows").arg(p.areas.size())));
+    for (int i = 0; i < p.areas.size(); ++i) {
+        QVERIFY2(p.areas.at(i).boundingRect().height() <= b.t->rowHeight(0),
+                 qPrintable(QStringLiteral("paint %1 covers %2 px").arg(i).arg(p.areas.at(i).boundingRect().height())));
+        if (i > 0)
+            QVERIFY2(p.voltas.at(i) > p.voltas.at(i - 1), "two paints in one turn of the loop");
+    }
+    QVERIFY2(!pintadas().intersects(linha(4)), "a row that did not change was painted");
+    QVERIFY2(!pintadas().intersects(celula(0, 1)), "the plate of a moved vehicle was painted again");
+    QCOMPARE(b.texto(103, 5), QStringLiteral("30 km/h"));
 }
 
 // The texts of a row's position cells are those of its last position whenever something reads

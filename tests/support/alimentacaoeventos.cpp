@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -17,6 +19,18 @@ namespace alimentacaoEventos {
 
 using P = protocoloTeste;
 namespace C = cargaTeste;
+
+namespace {
+
+// CPU time of the calling thread, in ns.
+qint64 nsCpuDaThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+} // namespace
 
 // Bursts of position events (one burst per 10 ms) for 'segundos' at 'taxa' a second, over
 // vehicles 0..n-1 in turn; every position differs from the vehicle's previous one.
@@ -64,20 +78,28 @@ resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts
     QEventLoop laco;
     QTimer marca;
     marca.setTimerType(Qt::PreciseTimer);
-    qint64 ultimaMarca = 0, maiorParada = 0;
+    qint64 ultimaMarca = 0, maiorParada = 0, ultimaCpu = 0, maiorParadaCpu = 0;
     QObject::connect(&marca, &QTimer::timeout, [&] {
         const qint64 t = relogio.nsecsElapsed();
+        const qint64 cpu = nsCpuDaThread();
         if (ultimaMarca > 0 && t - ultimaMarca > maiorParada) {
             maiorParada = t - ultimaMarca;
             r.msParadaEm = t / 1e6;
         }
+        if (ultimaMarca > 0 && cpu - ultimaCpu > maiorParadaCpu) {
+            maiorParadaCpu = cpu - ultimaCpu;
+            r.msParadaCpuEm = t / 1e6;
+            r.msParadaCpuParede = (t - ultimaMarca) / 1e6;
+        }
         ultimaMarca = t;
+        ultimaCpu = cpu;
         if (nsFimFeed < 0 || !marca.isActive())
             return;
         if (aplicadas - inicio >= r.enviadas || t - nsFimFeed > qint64(60) * 1000000000) {
             r.escoou = aplicadas - inicio >= r.enviadas;
             r.msEscoamento = (t - nsFimFeed) / 1e6;
             r.maiorParadaMs = maiorParada / 1e6;
+            r.maiorParadaCpuMs = maiorParadaCpu / 1e6;
             marca.stop();
             laco.quit();
         }
@@ -106,9 +128,9 @@ resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts
 void imprimir(const char* quem, const resultado& r)
 {
     std::printf("  %-12s %6d/s for %4.1f s: applied %8.0f/s  backlog at stop %7lld  drained in %7.1f ms%s  "
-                "longest stall %6.1f ms (at %.0f ms)\n",
+                "longest stall %6.1f ms (at %.0f ms), on CPU %5.1f ms (at %.0f ms)\n",
                 quem, r.taxa, r.segundos, r.aplicadas / r.segundos, static_cast<long long>(r.atraso), r.msEscoamento,
-                r.escoou ? "" : " (NOT drained)", r.maiorParadaMs, r.msParadaEm);
+                r.escoou ? "" : " (NOT drained)", r.maiorParadaMs, r.msParadaEm, r.maiorParadaCpuMs, r.msParadaCpuEm);
 }
 
 } // namespace alimentacaoEventos

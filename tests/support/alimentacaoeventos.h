@@ -22,6 +22,12 @@ struct resultado
     double msEscoamento = 0;
     double maiorParadaMs = 0;
     double msParadaEm = 0; // when the longest stall ended, from the feed's start
+    // The longest stall of the loop's own work: the most CPU time the thread spent between two
+    // runs of the timer. A gap in which the thread slept (a timer woken late) or waited for the
+    // processor (another task on its core) counts here only for what the thread ran in it.
+    double maiorParadaCpuMs = 0;
+    double msParadaCpuEm = 0;
+    double msParadaCpuParede = 0; // that gap's wall-clock length
     bool escoou = false;
 };
 
@@ -33,7 +39,7 @@ std::vector<QByteArray> rajadas(int n, int taxa, int segundos, int* semente);
 // Feeds the bursts, one every 10 ms (catching up when the loop was late), and measures what the
 // client applied ('aplicadas' is counted by the caller): the rate, the backlog when the feed stops,
 // the time to drain it, and the longest stall of the event loop (the largest gap between two runs
-// of a 1 ms timer).
+// of a 1 ms timer, in wall-clock time and in the thread's own CPU time).
 resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts, int taxa, const qint64& aplicadas);
 
 void imprimir(const char* quem, const resultado& r);
