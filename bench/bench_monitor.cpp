@@ -29,8 +29,11 @@
 // for figures of the views, keep the kernel's movable threads off those cores (as root, e.g.
 // `taskset -p -c 2-14 <pid of kdamond>` where memory monitoring runs).
 //
-//   bench_monitor [N] [--so tabela|par|limite] [--paradas] [--pinturas] [--visiveis]
+//   bench_monitor [N] [--so tabela|par|limite] [--separados] [--paradas] [--pinturas] [--visiveis]
 //     --so        that feed alone, for profiling
+//     --separados each feed in a process of its own, one after the other, and their figures side
+//                 by side: a feed's figures without the other views' rows in its memory (at 50,000
+//                 vehicles the peer's items alone are some 470 MB), at the cost of the interleaving
 //     --paradas   every event timed: what ran in each feed's longest stall and longest stretch of
 //                 work, the monotonic times of both (to match a perf record -k CLOCK_MONOTONIC), and
 //                 the paints of the view: how many, how long
@@ -59,6 +62,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QProcess>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTcpSocket>
@@ -189,6 +193,105 @@ private:
     std::vector<qint64> filhos;
 };
 
+
+enum Feed { TABELA, PAR, LIMITE };
+const char* const nomes[3] = {"table", "QTableWidget", "no view"};
+// 2,000 a second for 10 s, then the steps of 5 s each; the same positions for all feeds.
+const std::pair<int, int> kSerie[] = {{2000, 10}, {5000, 5}, {10000, 5}, {20000, 5}, {40000, 5}};
+constexpr size_t kPassos = sizeof kSerie / sizeof kSerie[0];
+
+// The figures of the feeds side by side: by rate, the highest rate kept up with, the cost per
+// position at saturation and in CPU time, the peak resident set (one, or one per feed when each
+// ran in its own process).
+void relatar(const bool feeds[3], const std::vector<resultado> res[3], const std::vector<double> cpu[3],
+             const double* pico, int picos)
+{
+    std::printf("\nby rate           applied/s               backlog at stop          drained in ms            "
+                "longest stall ms       of it on CPU ms\n");
+    std::printf("%8s  %7s %7s %7s   %7s %7s %7s   %7s %7s %7s   %6s %6s %6s   %6s %6s %6s\n", "rate", "table", "peer",
+                "limit", "table", "peer", "limit", "table", "peer", "limit", "table", "peer", "limit", "table", "peer",
+                "limit");
+    for (size_t i = 0; i < kPassos; ++i) {
+        auto v = [&](int f, auto campo) -> double {
+            return feeds[f] && i < res[f].size() ? campo(res[f][i]) : -1.0;
+        };
+        auto aplic = [](const resultado& r) { return r.aplicadas / r.segundos; };
+        auto atraso = [](const resultado& r) { return double(r.atraso); };
+        auto escoa = [](const resultado& r) { return r.escoou ? r.msEscoamento : -1.0; };
+        auto parada = [](const resultado& r) { return r.maiorParadaMs; };
+        auto paradaCpu = [](const resultado& r) { return r.maiorParadaCpuMs; };
+        std::printf("%6d/s  %7.0f %7.0f %7.0f   %7.0f %7.0f %7.0f   %7.1f %7.1f %7.1f   %6.1f %6.1f %6.1f   %6.1f %6.1f "
+                    "%6.1f\n",
+                    kSerie[i].first, v(0, aplic), v(1, aplic), v(2, aplic), v(0, atraso), v(1, atraso), v(2, atraso),
+                    v(0, escoa), v(1, escoa), v(2, escoa), v(0, parada), v(1, parada), v(2, parada), v(0, paradaCpu),
+                    v(1, paradaCpu), v(2, paradaCpu));
+    }
+
+    // Highest rate without a growing backlog: what is left when the feed stops is at most 100 ms
+    // of the feed.
+    auto melhor = [](const std::vector<resultado>& rs) {
+        const resultado* m = nullptr;
+        for (const resultado& r : rs)
+            if (r.escoou && r.atraso <= r.taxa / 10 && (!m || r.taxa > m->taxa))
+                m = &r;
+        return m;
+    };
+    std::printf("highest rate applied with no growing backlog:\n");
+    for (int f = TABELA; f <= LIMITE; ++f) {
+        if (!feeds[f])
+            continue;
+        const resultado* r = melhor(res[f]);
+        if (r)
+            std::printf("  %-12s %6d/s (longest stall %.1f ms)\n", nomes[f], r->taxa, r->maiorParadaMs);
+        else
+            std::printf("  %-12s none of the rates\n", nomes[f]);
+    }
+
+    // Cost per position at saturation: the last step, from its start until its backlog is gone.
+    double us[3] = {-1, -1, -1};
+    for (int f = TABELA; f <= LIMITE; ++f)
+        if (feeds[f] && !res[f].empty())
+            us[f] = usPorPosicao(res[f].back());
+    std::printf("time per position at saturation (%d/s for %d s, until drained):\n", kSerie[kPassos - 1].first, kSerie[kPassos - 1].second);
+    for (int f = TABELA; f <= LIMITE; ++f) {
+        if (!feeds[f])
+            continue;
+        if (us[f] < 0) {
+            std::printf("  %-12s not saturated\n", nomes[f]);
+            continue;
+        }
+        if (f != LIMITE && us[LIMITE] >= 0)
+            std::printf("  %-12s %6.1f us, its own cost %6.1f us\n", nomes[f], us[f], us[f] - us[LIMITE]);
+        else
+            std::printf("  %-12s %6.1f us\n", nomes[f], us[f]);
+    }
+    if (us[TABELA] >= 0 && us[PAR] >= 0 && us[LIMITE] >= 0 && us[PAR] > us[LIMITE])
+        std::printf("  own cost, table / peer: %.2f\n", (us[TABELA] - us[LIMITE]) / (us[PAR] - us[LIMITE]));
+    // The same in CPU time of the process (feed, relay, reading, cache and view alike), from the
+    // start of each step until its backlog is drained: a busy machine stretches the wall-clock
+    // figures above, not these.
+    std::printf("CPU time per position (us), own cost beside it:\n");
+    for (size_t i = 0; i < kPassos; ++i) {
+        auto c = [&](int f) { return feeds[f] && i < cpu[f].size() ? cpu[f][i] : -1.0; };
+        const double l = c(LIMITE);
+        std::printf("  %6d/s  table %6.1f (%5.1f)  peer %6.1f (%5.1f)  no view %6.1f", kSerie[i].first, c(TABELA),
+                    l >= 0 && c(TABELA) >= 0 ? c(TABELA) - l : -1.0, c(PAR), l >= 0 && c(PAR) >= 0 ? c(PAR) - l : -1.0,
+                    l);
+        if (l >= 0 && c(TABELA) >= 0 && c(PAR) > l)
+            std::printf("  table / peer %.2f", (c(TABELA) - l) / (c(PAR) - l));
+        std::printf("\n");
+    }
+    if (picos == 1) {
+        std::printf("peak resident set: %.0f MB\n", pico[0]);
+    } else {
+        std::printf("peak resident set, each feed in its own process:");
+        for (int f = TABELA; f <= LIMITE; ++f)
+            if (feeds[f])
+                std::printf("  %s %.0f MB", nomes[f], pico[f]);
+        std::printf("\n");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,7 +309,8 @@ int main(int argc, char** argv)
     qRegisterMetaType<uint16_t>("uint16_t");
     int n = 10000;
     bool feeds[3] = {true, true, true}; // table, peer, no view
-    bool pinturas = false, visiveis = false;
+    bool pinturas = false, visiveis = false, separados = false;
+    QString saida; // a child of --separados: where its figures go
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--so") == 0 && i + 1 < argc) {
             const char* quem = argv[++i];
@@ -219,9 +323,74 @@ int main(int argc, char** argv)
             pinturas = true;
         } else if (std::strcmp(argv[i], "--visiveis") == 0) {
             visiveis = true;
+        } else if (std::strcmp(argv[i], "--separados") == 0) {
+            separados = true;
+        } else if (std::strcmp(argv[i], "--saida") == 0 && i + 1 < argc) {
+            saida = QString::fromLocal8Bit(argv[++i]);
         } else {
             n = std::max(100, std::atoi(argv[i]));
         }
+    }
+
+    if (separados) {
+        // Each feed in a process of its own, one after the other: no feed runs beside the memory
+        // of another's rows.
+        std::vector<resultado> res[3];
+        std::vector<double> cpu[3];
+        double pico[3] = {0, 0, 0};
+        const char* const so[3] = {"tabela", "par", "limite"};
+        QTemporaryDir pastaSaida;
+        for (int f = TABELA; f <= LIMITE; ++f) {
+            if (!feeds[f])
+                continue;
+            std::fflush(stdout);
+            const QString arquivo = pastaSaida.filePath(QString::fromLatin1(so[f]));
+            QProcess filho;
+            filho.setProcessChannelMode(QProcess::ForwardedChannels);
+            filho.start(QCoreApplication::applicationFilePath(),
+                        {QString::number(n), QStringLiteral("--so"), QString::fromLatin1(so[f]), QStringLiteral("--saida"),
+                         arquivo});
+            if (!filho.waitForFinished(-1) || filho.exitCode() != 0) {
+                std::fprintf(stderr, "the %s feed's process failed\n", nomes[f]);
+                return 1;
+            }
+            QFile figuras(arquivo);
+            if (!figuras.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "the %s feed's figures are missing\n", nomes[f]);
+                return 1;
+            }
+            const QList<QByteArray> linhas = figuras.readAll().split('\n');
+            for (const QByteArray& linha : linhas) {
+                const QList<QByteArray> c = linha.split(' ');
+                if (c.size() == 1 && !c.at(0).isEmpty()) {
+                    pico[f] = c.at(0).toDouble();
+                } else if (c.size() == 13) {
+                    resultado r;
+                    r.taxa = c.at(0).toInt();
+                    r.segundos = c.at(1).toDouble();
+                    r.enviadas = c.at(2).toLongLong();
+                    r.aplicadas = c.at(3).toLongLong();
+                    r.atraso = c.at(4).toLongLong();
+                    r.msEscoamento = c.at(5).toDouble();
+                    r.maiorParadaMs = c.at(6).toDouble();
+                    r.msParadaEm = c.at(7).toDouble();
+                    r.maiorParadaCpuMs = c.at(8).toDouble();
+                    r.msParadaCpuEm = c.at(9).toDouble();
+                    r.msParadaCpuParede = c.at(10).toDouble();
+                    r.escoou = c.at(11) == "1";
+                    res[f].push_back(r);
+                    cpu[f].push_back(c.at(12).toDouble());
+                }
+            }
+            if (res[f].size() != kPassos) {
+                std::fprintf(stderr, "the %s feed's figures are incomplete\n", nomes[f]);
+                return 1;
+            }
+        }
+        relatar(feeds, res, cpu, pico, 3);
+        std::printf("aim: at saturation the table's own cost at most half the peer's; its backlog drained no slower; "
+                    "its longest stall at 2,000/s and 10,000/s no longer than the peer's and under 50 ms\n");
+        return 0;
     }
 
     QTemporaryDir pasta; // the window's settings store
@@ -355,8 +524,6 @@ int main(int argc, char** argv)
     auto contar = [&] {
         QObject::connect(&conf, sinal, &contador, [&aplicadas](dadosVeiculo_posicao&) { ++aplicadas; });
     };
-    enum Feed { TABELA, PAR, LIMITE };
-    const char* const nomes[3] = {"table", "QTableWidget", "no view"};
     auto preparar = [&](Feed f) {
         QObject::disconnect(&conf, sinal, nullptr, nullptr);
         if (f == TABELA) {
@@ -444,15 +611,13 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // 2,000 a second for 10 s, then the steps of 5 s each; the same positions for all feeds.
-    const std::pair<int, int> serie[] = {{2000, 10}, {5000, 5}, {10000, 5}, {20000, 5}, {40000, 5}};
     std::vector<resultado> res[3];
     std::vector<double> cpu[3]; // CPU time per position sent, us: what the machine's other load leaves out
     int sementes[3] = {0, 0, 0};
     std::printf("feeds: table (modeloMonitor behind a sort/filter proxy, changes flushed at most every 40 ms), "
                 "peer (QTableWidget, sorting enabled, setText per cell, no coalescing), no view (client state and "
                 "cache only)\n");
-    for (const auto& passo : serie) {
+    for (const auto& passo : kSerie) {
         for (int f = TABELA; f <= LIMITE; ++f) {
             if (!feeds[f])
                 continue;
@@ -470,82 +635,38 @@ int main(int argc, char** argv)
     }
     QObject::disconnect(&conf, sinal, nullptr, nullptr);
 
-    std::printf("\nby rate           applied/s               backlog at stop          drained in ms            "
-                "longest stall ms       of it on CPU ms\n");
-    std::printf("%8s  %7s %7s %7s   %7s %7s %7s   %7s %7s %7s   %6s %6s %6s   %6s %6s %6s\n", "rate", "table", "peer",
-                "limit", "table", "peer", "limit", "table", "peer", "limit", "table", "peer", "limit", "table", "peer",
-                "limit");
-    for (size_t i = 0; i < sizeof serie / sizeof serie[0]; ++i) {
-        auto v = [&](int f, auto campo) -> double {
-            return feeds[f] && i < res[f].size() ? campo(res[f][i]) : -1.0;
-        };
-        auto aplic = [](const resultado& r) { return r.aplicadas / r.segundos; };
-        auto atraso = [](const resultado& r) { return double(r.atraso); };
-        auto escoa = [](const resultado& r) { return r.escoou ? r.msEscoamento : -1.0; };
-        auto parada = [](const resultado& r) { return r.maiorParadaMs; };
-        auto paradaCpu = [](const resultado& r) { return r.maiorParadaCpuMs; };
-        std::printf("%6d/s  %7.0f %7.0f %7.0f   %7.0f %7.0f %7.0f   %7.1f %7.1f %7.1f   %6.1f %6.1f %6.1f   %6.1f %6.1f "
-                    "%6.1f\n",
-                    serie[i].first, v(0, aplic), v(1, aplic), v(2, aplic), v(0, atraso), v(1, atraso), v(2, atraso),
-                    v(0, escoa), v(1, escoa), v(2, escoa), v(0, parada), v(1, parada), v(2, parada), v(0, paradaCpu),
-                    v(1, paradaCpu), v(2, paradaCpu));
-    }
-
-    // Highest rate without a growing backlog: what is left when the feed stops is at most 100 ms
-    // of the feed.
-    auto melhor = [](const std::vector<resultado>& rs) {
-        const resultado* m = nullptr;
-        for (const resultado& r : rs)
-            if (r.escoou && r.atraso <= r.taxa / 10 && (!m || r.taxa > m->taxa))
-                m = &r;
-        return m;
-    };
-    std::printf("highest rate applied with no growing backlog:\n");
-    for (int f = TABELA; f <= LIMITE; ++f) {
-        if (!feeds[f])
-            continue;
-        const resultado* r = melhor(res[f]);
-        if (r)
-            std::printf("  %-12s %6d/s (longest stall %.1f ms)\n", nomes[f], r->taxa, r->maiorParadaMs);
-        else
-            std::printf("  %-12s none of the rates\n", nomes[f]);
-    }
-
-    // Cost per position at saturation: the last step, from its start until its backlog is gone.
-    double us[3] = {-1, -1, -1};
-    for (int f = TABELA; f <= LIMITE; ++f)
-        if (feeds[f] && !res[f].empty())
-            us[f] = usPorPosicao(res[f].back());
-    std::printf("time per position at saturation (%d/s for %d s, until drained):\n", serie[4].first, serie[4].second);
-    for (int f = TABELA; f <= LIMITE; ++f) {
-        if (!feeds[f])
-            continue;
-        if (us[f] < 0) {
-            std::printf("  %-12s not saturated\n", nomes[f]);
-            continue;
+    const double rss = picoRssMb();
+    if (!saida.isEmpty()) {
+        // For the parent of --separados: a line per step, then the peak resident set.
+        QFile figuras(saida);
+        if (!figuras.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(saida));
+            return 1;
         }
-        if (f != LIMITE && us[LIMITE] >= 0)
-            std::printf("  %-12s %6.1f us, its own cost %6.1f us\n", nomes[f], us[f], us[f] - us[LIMITE]);
-        else
-            std::printf("  %-12s %6.1f us\n", nomes[f], us[f]);
+        for (int f = TABELA; f <= LIMITE; ++f) {
+            for (size_t i = 0; feeds[f] && i < res[f].size(); ++i) {
+                const resultado& r = res[f][i];
+                figuras.write(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13\n")
+                                  .arg(r.taxa)
+                                  .arg(r.segundos, 0, 'g', 10)
+                                  .arg(r.enviadas)
+                                  .arg(r.aplicadas)
+                                  .arg(r.atraso)
+                                  .arg(r.msEscoamento, 0, 'g', 10)
+                                  .arg(r.maiorParadaMs, 0, 'g', 10)
+                                  .arg(r.msParadaEm, 0, 'g', 10)
+                                  .arg(r.maiorParadaCpuMs, 0, 'g', 10)
+                                  .arg(r.msParadaCpuEm, 0, 'g', 10)
+                                  .arg(r.msParadaCpuParede, 0, 'g', 10)
+                                  .arg(r.escoou ? 1 : 0)
+                                  .arg(cpu[f][i], 0, 'g', 10)
+                                  .toLatin1());
+            }
+        }
+        figuras.write(QByteArray::number(rss, 'g', 10) + '\n');
+        return 0;
     }
-    if (us[TABELA] >= 0 && us[PAR] >= 0 && us[LIMITE] >= 0 && us[PAR] > us[LIMITE])
-        std::printf("  own cost, table / peer: %.2f\n", (us[TABELA] - us[LIMITE]) / (us[PAR] - us[LIMITE]));
-    // The same in CPU time of the process (feed, relay, reading, cache and view alike), from the
-    // start of each step until its backlog is drained: a busy machine stretches the wall-clock
-    // figures above, not these.
-    std::printf("CPU time per position (us), own cost beside it:\n");
-    for (size_t i = 0; i < sizeof serie / sizeof serie[0]; ++i) {
-        auto c = [&](int f) { return feeds[f] && i < cpu[f].size() ? cpu[f][i] : -1.0; };
-        const double l = c(LIMITE);
-        std::printf("  %6d/s  table %6.1f (%5.1f)  peer %6.1f (%5.1f)  no view %6.1f", serie[i].first, c(TABELA),
-                    l >= 0 && c(TABELA) >= 0 ? c(TABELA) - l : -1.0, c(PAR), l >= 0 && c(PAR) >= 0 ? c(PAR) - l : -1.0,
-                    l);
-        if (l >= 0 && c(TABELA) >= 0 && c(PAR) > l)
-            std::printf("  table / peer %.2f", (c(TABELA) - l) / (c(PAR) - l));
-        std::printf("\n");
-    }
-    std::printf("peak resident set: %.0f MB\n", picoRssMb());
+    relatar(feeds, res, cpu, &rss, 1);
     std::printf("aim: at saturation the table's own cost at most half the peer's; its backlog drained no slower; "
                 "its longest stall at 2,000/s and 10,000/s no longer than the peer's and under 50 ms\n");
     for (const GravadorInterface::Mensagem& msg : caixas.mensagens)

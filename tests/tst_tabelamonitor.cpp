@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -1364,6 +1365,20 @@ void tst_tabelaMonitor::botaoPressionadoAdiaReordenacao()
 }
 
 // What a widget painted, gathered from its paint events.
+// Sixty vehicles, PLC-100 to PLC-159 (rows 0 to 59 by plate), each given its first position, in a
+// shown window where the first rows are on screen and the last is not.
+bool frotaNaTela(bancada& b, const std::function<void(uint32_t)>& posicionar)
+{
+    for (uint32_t v = 100; v < 160; ++v) {
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+        posicionar(v);
+    }
+    b.t->setMinimumHeight(300);
+    b.j->resize(900, 700);
+    b.j->show();
+    return QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera());
+}
+
 struct pinturasDaTela : QObject
 {
     QRegion area;
@@ -1382,14 +1397,7 @@ struct pinturasDaTela : QObject
 void tst_tabelaMonitor::pinturaSoDasLinhasNaTela()
 {
     bancada b;
-    for (uint32_t v = 100; v < 160; ++v) {
-        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
-        b.aoVivo(v, 10);
-    }
-    b.t->setMinimumHeight(300);
-    b.j->resize(900, 700);
-    b.j->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera()));
+    QVERIFY(frotaNaTela(b, [&b](uint32_t v) { b.aoVivo(v, 10); }));
     QCOMPARE(b.visiveis().first(), 100u);
     QWidget* vp = b.t->viewport();
     // Rows 0 and 1 on screen, the last one below it.
@@ -1427,14 +1435,7 @@ void tst_tabelaMonitor::pinturaSoDasLinhasNaTela()
 void tst_tabelaMonitor::pinturaDeMuitasLinhasEmPartes()
 {
     bancada b;
-    for (uint32_t v = 100; v < 160; ++v) {
-        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
-        b.aoVivo(v, 10);
-    }
-    b.t->setMinimumHeight(300);
-    b.j->resize(900, 700);
-    b.j->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera()));
+    QVERIFY(frotaNaTela(b, [&b](uint32_t v) { b.aoVivo(v, 10); }));
     QWidget* vp = b.t->viewport();
     QVERIFY2(b.t->rowAt(vp->height() - 1) >= 4, "five rows on screen");
     // Each paint of the view, and how many times the loop had turned by then.
@@ -1539,14 +1540,7 @@ void tst_tabelaMonitor::textosDaUltimaPosicaoAoLer()
                            QString::number(p.horimetro / 60) + QStringLiteral(" h 7 m")};
     };
     const int colunas[] = {4, 5, 8, 9, 10, 25, 26};
-    for (uint32_t v = 100; v < 160; ++v) {
-        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
-        b.aoVivo(posicaoDe(v, 0));
-    }
-    b.t->setMinimumHeight(300);
-    b.j->resize(900, 700);
-    b.j->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.j.get(), testsupport::prazoEspera()));
+    QVERIFY(frotaNaTela(b, [&b, &posicaoDe](uint32_t v) { b.aoVivo(posicaoDe(v, 0)); }));
     QCOMPARE(b.visiveis().first(), 100u);
     QWidget* vp = b.t->viewport();
     QVERIFY(b.t->rowAt(vp->height() - 1) >= 1 && b.t->rowAt(vp->height() - 1) < 59);
