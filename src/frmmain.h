@@ -397,8 +397,10 @@ private:
     enum class FluxoRb72 { LIVRE, LISTA, ESPERA, FORMULARIO };
     estadoDaSessao<FluxoRb72> m_fluxoRb72{FluxoRb72::LIVRE};
     estadoDaSessao<uint32_t> m_veiculoRb72{0};
-    // A QLTR list of a layout on a vehicle is open (or about to open): another one is dropped.
+    // A QLTR or an AVL list of a layout on a vehicle is open (or about to open): another one of
+    // the same kind is dropped.
     estadoDaSessao<bool> m_listaQltr{false};
+    estadoDaSessao<bool> m_listaAvl{false};
     // The pop-ups waiting for the next turn of boxes: a session's end drops what it queued.
     void enfileirarPopup(const QString& titulo, const QString& texto);
     QStringList popupTitulos;

@@ -78,6 +78,12 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, QString no
         enfileirarPopup(tr("Layout AVL"), tr("Nenhum layout AVL embarcado no veículo %1.").arg(placa).toHtmlEscaped());
         return;
     }
+    if (m_listaAvl) {
+        SLOG("frmMain::getLayoutAtualAvlOk", SDebug::TESTE, " %s%u\n",
+             "lista AVL já aberta: resposta descartada, veículo ", unsigned(veioid));
+        return;
+    }
+    m_listaAvl = true;
     sessaoLogin::depoisDasLeituras(this, [this, veioid, placa, nome, lsttodas] {
         QPointer<QDialog> d =
             dialogoListaEmbarcada(placa + QStringLiteral(" - ") + nome, nome, lsttodas, tr("&Enviar ao veículo"));
@@ -93,6 +99,7 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticketAtual, uint32_t oid, QString no
             emit enviarFormularioAvl(this, veioid, uint8_t(linha));
         }
         delete d;
+        m_listaAvl = false;
     });
 }
 
@@ -301,12 +308,10 @@ void frmMain::executarListaQltr(uint32_t veioid, const QString& placa, uint32_t 
 {
     QStringList macros;
     QStringList itens;
-    for (const QString& m : macroQltr::botoesDaConfiguracao(configuracao)) {
-        if (m.isEmpty())
-            continue;
-        const macroQltr::formularioMacro f = macroQltr::entradasFormulario(m);
+    // Every macro the configuration holds, in its order: the button grid is the register's.
+    for (const QString& m : macroQltr::lerConfiguracao(configuracao)) {
         macros << m;
-        itens << QStringLiteral("F%1M%2: %3").arg(f.aba).arg(f.tecla).arg(macroQltr::nomeDaMacro(m));
+        itens << macroQltr::rotuloNaLista(m);
     }
     QPointer<QDialog> lista =
         dialogoListaEmbarcada(placa + QStringLiteral(" - ") + nome, nome, itens, tr("&Abrir formulário"));

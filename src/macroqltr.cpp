@@ -348,6 +348,15 @@ QString nomeDaMacro(const QString& armazenado)
     return armazenado.section(QLatin1Char(':'), 1, 1);
 }
 
+QString rotuloNaLista(const QString& armazenado)
+{
+    bool ok = false;
+    const int aba = numero(armazenado, 0, 2, &ok);
+    const int tecla = numero(armazenado, 2, 2, &ok);
+    const QString nome = armazenado.count(QLatin1Char(':')) >= 2 ? nomeDaMacro(armazenado) : QString();
+    return QStringLiteral("F%1M%2: %3").arg(aba).arg(tecla).arg(nome);
+}
+
 QStringList botoesDaConfiguracao(const QString& configuracao, QStringList* ignoradas)
 {
     QStringList botoes;

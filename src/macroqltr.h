@@ -56,6 +56,10 @@ QStringList lerConfiguracao(const QString& configuracao);
 int botaoDaMacro(const QString& armazenado);
 // The macro's name: the text between its first and second ":".
 QString nomeDaMacro(const QString& armazenado);
+// The line of a stored macro text in the list of a layout on a vehicle: "F", the tab, "M", the
+// key (its first two pairs of digits, written without leading zeros; 0 when not a number), ": "
+// and its name (empty when the text holds fewer than two ":").
+QString rotuloNaLista(const QString& armazenado);
 // The 36 buttons of a configuration (index 0 = button 1); entries that name no button are left
 // out, and their texts added to 'ignoradas' when given.
 QStringList botoesDaConfiguracao(const QString& configuracao, QStringList* ignoradas = nullptr);

@@ -4,6 +4,7 @@
 // central answers, and the dialog the reply opens is read through the prompt seam.
 #include "cargateste.h"
 #include "cliconf.h"
+#include "comandos.h"
 #include "frmmain.h"
 #include "gravadorinterface.h"
 #include "modelomonitor.h"
@@ -136,6 +137,7 @@ private slots:
     void outroSolicitante();
     void entradasEstranhas();
     void avl();
+    void avlUmaListaPorVez();
     void avlRecusado();
 
 private:
@@ -463,6 +465,50 @@ void tst_janelas_relatorio::avl()
     principal()->relatorioLoginOnline(&m_outro);
     QVERIFY(s().aguardarPedido(81));
     QCOMPARE(quantos(122), 1);
+}
+
+// Two quick replies for the table, the second arriving while the first list is open: one list
+// only; once it is closed, the table's next report is the next dialog. A reply after the list
+// closed opens one again.
+void tst_janelas_relatorio::avlUmaListaPorVez()
+{
+    const int dialogos = ui().dialogos.size();
+    int respostas = 0;
+    const QMetaObject::Connection contagem =
+        connect(s().janela()->dispatcher(), &comandos::getLayoutAtualAvlOk, this, [&respostas] { ++respostas; });
+    principal()->getLayoutAtualAvl(tabela(), m_menor);
+    quadroTeste primeiro, segundo;
+    QVERIFY(s().aguardarPedido(121, &primeiro));
+    principal()->getLayoutAtualAvl(tabela(), m_maior);
+    QVERIFY(s().aguardarPedido(121, &segundo));
+    QStringList titulos;
+    bool segundaLida = false;
+    auto listar = [&](QDialog* d) {
+        titulos << d->windowTitle();
+        if (titulos.size() == 1) {
+            s().responder(segundo, respostaAvl(8, QStringLiteral("Outra"), entradasAvl()));
+            segundaLida = testsupport::esperarAte([&respostas] { return respostas == 2; });
+        }
+        return int(QDialog::Rejected);
+    };
+    ui().respostasDialogo.enqueue(listar);
+    s().responder(primeiro, respostaAvl(7, QStringLiteral("Rota"), entradasAvl()));
+    ESPERAR_IGUAL(titulos.size(), 1);
+    QVERIFY(segundaLida);
+    leitura relatorio;
+    ui().respostasDialogo.enqueue(ler(&relatorio));
+    pedir(81, [&] { principal()->relatorioLoginOnline(tabela()); },
+          registros({{P::u32(0, 1), P::latin1(1, "a"), P::latin1(2, "b"), P::latin1(3, "c"), P::latin1(4, "x")}}));
+    ESPERAR_VERDADE(relatorio.lida);
+    QCOMPARE(titulos, QStringList{kPlacaMenor + QStringLiteral(" - Rota")});
+    QCOMPARE(ui().dialogos.size(), dialogos + 2);
+    // The list closed: the next reply opens the next one.
+    ui().respostasDialogo.enqueue(listar);
+    pedir(121, [&] { principal()->getLayoutAtualAvl(tabela(), m_maior); },
+          respostaAvl(8, QStringLiteral("Outra"), entradasAvl()));
+    ESPERAR_IGUAL(titulos.size(), 2);
+    QCOMPARE(titulos.last(), kPlacaMaior + QStringLiteral(" - Outra"));
+    disconnect(contagem);
 }
 
 // No layout on the vehicle: exactly one pop-up naming the plate and no dialog. An AVL reply

@@ -95,6 +95,7 @@ private slots:
     void registro();
     void registroSalvarEmbarcar();
     void noVeiculo();
+    void listaDoVeiculoInteira();
     void formulario();
 
 private:
@@ -700,6 +701,60 @@ void tst_qltr::noVeiculo()
     // The list opened after the reader had unwound; the other requester's reply opened nothing.
     QCOMPARE(ui.leiturasNaAbertura.at(antes), 0);
     QVERIFY(lista);
+    s.sair();
+}
+
+// The list of the layout on a vehicle holds every macro of its configuration, in its order: a
+// macro that names no button (tab 10, tab 0) and two macros on one button all stay; a macro with
+// one ":" is listed with no name. The second of the two on one button opens its own form.
+void tst_qltr::listaDoVeiculoInteira()
+{
+    sessaoTeste s(opcoesQltr());
+    QVERIFY(s.logar());
+    GravadorInterface& ui = s.prompts();
+    const quint32 veioid = s.frota().veiculos.at(0).veioid;
+    const QString placa = s.conf().getVeiculo(veioid).getPlaca();
+    tcpClient* p = s.janela()->principal();
+    const QString dez = QStringLiteral("100101:Dez:Dez|[0000C000]");
+    const QString entregaA = QStringLiteral("020301:Entrega A:Entrega A|[0000C000]");
+    const QString entregaB = QStringLiteral("020301:Entrega B:Entrega B|[0000C000]");
+    const QString zero = QStringLiteral("000501:Zero:Zero|[0000C000]");
+    const QString inicio = QStringLiteral("010101:Inicio de viagem:Inicio de viagem|[0000C000]");
+    const QString semNome = QStringLiteral("0304 sem nome");
+    const QString configuracao = QStringLiteral("{ { %1 } { %2 } { %3 } { %4 } { %5 } { %6 } }")
+                                     .arg(dez, entregaA, entregaB, zero, inicio, semNome);
+    QStringList itens;
+    QString titulo;
+    ui.respostasDialogo.enqueue([&](QDialog* d) {
+        auto* l = filho<QListWidget>(d, "lista");
+        for (int i = 0; i < l->count(); ++i)
+            itens << l->item(i)->text();
+        l->setCurrentRow(2);
+        clicar(d, "btnAbrir");
+        return d->result();
+    });
+    ui.respostasDialogo.enqueue([&](QDialog* d) {
+        auto* f = qobject_cast<frmEnviarFormularioQLTR*>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        titulo = f->windowTitle();
+        clicar(d, "btnEnviar");
+        return d->result();
+    });
+    ui.respostasDialogo.enqueue([](QDialog* d) { return d->findChild<QListWidget*>() ? int(QDialog::Rejected) : -1; });
+    const int antes = ui.dialogos.size();
+    p->getLayoutQLTRAtual(s.janela()->tabela(), veioid);
+    quadroTeste q;
+    QVERIFY(s.aguardarPedido(103, &q));
+    s.responder(q, qltrTeste::blocoAtual(4, QStringLiteral("Entregas"), configuracao));
+    QVERIFY(s.aguardarPedido(102, &q));
+    QCOMPARE(itens, (QStringList{"F10M1: Dez", "F2M3: Entrega A", "F2M3: Entrega B", "F0M5: Zero",
+                                 "F1M1: Inicio de viagem", "F3M4: "}));
+    QCOMPARE(titulo, placa + QStringLiteral(" - Entrega B"));
+    QCOMPARE(q.numero(0), quint64(veioid));
+    QCOMPARE(q.numero(1), quint64(4));
+    QCOMPARE(q.texto(2), QStringLiteral("020301:Entrega B:|"));
+    ESPERAR_IGUAL(ui.dialogos.size(), antes + 3);
     s.sair();
 }
 
