@@ -24,6 +24,10 @@ class cliConf;
 // Small pieces that the register windows (drivers, driving time, users ...) share.
 namespace apoioJanelas
 {
+// How long a window waits for a reply it cannot go on without (a list it shows, the data it
+// loads) before it tells the operator the reply did not come: one bound for every such wait.
+constexpr int kPrazoResposta = 30000;
+
 // True when the request kept under 'ticket' was made by 'janela' with command 'codigo'. A reply
 // of another requester, of another command or of an unknown ticket is not the window's.
 bool ehMinhaResposta(cliConf* conf, const QObject* janela, quint16 ticket, quint32 codigo);

@@ -70,6 +70,10 @@ frmCadAcaoEmbarcadaDetalheKRX600::frmCadAcaoEmbarcadaDetalheKRX600(QWidget* pare
         s->setMaximum(65535);
     ui.ledtNome->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));
+    m_prazoNomes.setObjectName(QStringLiteral("prazoNomes"));
+    m_prazoNomes.setSingleShot(true);
+    m_prazoNomes.setInterval(apoioJanelas::kPrazoResposta);
+    connect(&m_prazoNomes, &QTimer::timeout, this, &frmCadAcaoEmbarcadaDetalheKRX600::nomesNaoRecebidos);
 }
 
 frmCadAcaoEmbarcadaDetalheKRX600::~frmCadAcaoEmbarcadaDetalheKRX600() = default;
@@ -222,15 +226,19 @@ int frmCadAcaoEmbarcadaDetalheKRX600::exec()
     // Nothing waited for in an earlier use is selected in this one.
     m_layoutItemPendente = m_macroItemReselecionar = 0;
     m_layoutAcaoPendente = m_macroAcaoReselecionar = 0;
-    m_carregado = false;
     m_entradasLidas = false;
     limpar();
     ui.ledtNome->setText(m_aemnome);
     // Nothing is saved before the action is loaded: its rows come with the names of the point groups.
     ui.btnSalvar->setEnabled(false);
+    m_aguardandoNomes = true;
+    m_prazoNomes.start();
     emit getConfigGrupoPonto(this);
     m_lgpoid = 0;
-    return InterfaceUsuario::executar(this);
+    const int resultado = InterfaceUsuario::executar(this);
+    m_aguardandoNomes = false;
+    m_prazoNomes.stop();
+    return resultado;
 }
 
 void frmCadAcaoEmbarcadaDetalheKRX600::getConfigGrupoPontoOk(uint16_t ticket, QStringList stlConfig)
@@ -248,11 +256,37 @@ void frmCadAcaoEmbarcadaDetalheKRX600::getConfigGrupoPontoOk(uint16_t ticket, QS
     }
     // The action is loaded by the first names reply of an opening, well formed or not; later
     // ones only refresh the point groups.
-    if (!m_carregado) {
-        m_carregado = true;
+    if (m_aguardandoNomes) {
+        m_aguardandoNomes = false;
+        m_prazoNomes.stop();
         carregarDados();
         ui.btnSalvar->setEnabled(true);
     }
+}
+
+void frmCadAcaoEmbarcadaDetalheKRX600::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString)
+{
+    // The main window shows the server's text; the editor says what the refusal leaves it.
+    if (nrComando == kNomesGrupos && apoioJanelas::ehMinhaResposta(m_conf, this, nrTicket, kNomesGrupos))
+        nomesNaoRecebidos();
+}
+
+void frmCadAcaoEmbarcadaDetalheKRX600::nomesNaoRecebidos()
+{
+    if (!m_aguardandoNomes)
+        return;
+    SLOG("frmCadAcaoEmbarcadaDetalheKRX600::nomesNaoRecebidos", SDebug::ERRO, " %s%u\n",
+         "nomes dos grupos de pontos não recebidos: ação não carregada ", unsigned(m_aemoid));
+    m_aguardandoNomes = false;
+    m_prazoNomes.stop();
+    // Nothing was loaded: the editor closes, so that nothing half-loaded is saved.
+    reject();
+    sessaoLogin::depoisDasLeituras(this, [this] {
+        InterfaceUsuario::informacao(
+            this, windowTitle(),
+            tr("A ação embarcada não pôde ser carregada: os nomes dos grupos de pontos não foram recebidos. "
+               "Abra o editor novamente."));
+    });
 }
 
 void frmCadAcaoEmbarcadaDetalheKRX600::getDetalheLayoutRb72Ok(uint16_t nrTicket)

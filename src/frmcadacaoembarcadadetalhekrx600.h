@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QComboBox;
 class QFrame;
@@ -42,6 +43,8 @@ public:
     int layoutGrupoPontos() const { return m_lgpoid; }
     uint32_t cercaRotaEscolhida() const { return m_cercaRota; }
     QList<QStringList> gruposPontos() const { return m_gruposPontos; }
+    // How long an opening waits for the point-group names before it gives up (tests shorten it).
+    void setPrazoNomes(int ms) { m_prazoNomes.setInterval(ms); }
     QVBoxLayout* linhasModulos() const { return m_layoutModulos; }
     QVBoxLayout* linhasAtuacao() const { return m_layoutAtuacao; }
     // The rows of a list, top first.
@@ -52,6 +55,7 @@ public slots:
     void limpar();
     void getDetalheLayoutRb72Ok(uint16_t nrTicket);
     void getConfigGrupoPontoOk(uint16_t ticket, QStringList stlConfig);
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
 
 signals:
     void getDetalheLayoutRb72(QObject* solicitante, uint32_t lttdoid);
@@ -91,6 +95,9 @@ private:
     // One "..." picker of the area page (its row of the table in the .cpp).
     void escolher(int linha);
     void limparNome(QLineEdit* campo, int index);
+    // The names of the point groups were refused or did not come: the action cannot be loaded,
+    // and the editor closes saying so.
+    void nomesNaoRecebidos();
 
     // Loading an action and building its texts (the item tables of itensAcaoEmbarcada).
     void carregarDados();
@@ -134,8 +141,10 @@ private:
     uint32_t m_layoutAcaoPendente = 0;
     uint32_t m_macroAcaoReselecionar = 0;
     QList<QStringList> m_gruposPontos;
-    // The action is loaded once per opening, by the first names reply.
-    bool m_carregado = false;
+    // From an opening until the first names reply (which loads the action), their refusal or the
+    // end of the wait: later replies only refresh the point groups.
+    bool m_aguardandoNomes = false;
+    QTimer m_prazoNomes;
     bool m_entradasLidas = false;
     QList<QPair<QString, QString>> m_entradasModulo;
     QList<QPair<QString, QString>> m_entradasAtuacao;

@@ -21,7 +21,7 @@ constexpr quint64 DIREITO_EMBARQUE = 0x4000;
 constexpr quint32 CMD_MOTORISTAS = 317;
 constexpr quint32 CMD_EMBARCADOS = 222;
 constexpr quint32 CMD_ASSOCIAR = 180;
-constexpr int PRAZO_LISTA_MS = 30000;
+constexpr int PRAZO_LISTA_MS = apoioJanelas::kPrazoResposta;
 
 // Device models whose units take drivers.
 const int kModelosComMotorista[] = {1, 8, 13, 15, 18, 22};

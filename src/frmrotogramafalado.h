@@ -11,6 +11,7 @@
 //   frmrotogramafalado_grupos.cpp   groups, their members and the action summary
 //   frmrotogramafalado_setas.cpp    the speed-area page and the direction arrows
 
+#include "apoiojanelas.h"
 #include "estruturas.h"
 
 #include <QDialog>
@@ -64,7 +65,7 @@ public:
     int verticesDoLayout() const { return totalVertices; }
 
     // How long the wait box waits for the next reply of the loading chain (ms); tests shorten it.
-    int prazoCarga = 30000;
+    int prazoCarga = apoioJanelas::kPrazoResposta;
 
     // The four cache lists, as the client state gives them, into the candidate maps (each map
     // emptied first; a later entry with an equal key replaces an earlier one).

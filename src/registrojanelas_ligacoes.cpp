@@ -93,6 +93,8 @@ const linhaLigacao kLigacoes[] = {
     {G_PRINCIPAL, "comandos", "comandoRecusado", "frmCadEventoYrq", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadEventoYrq", nullptr},
     {G_PRINCIPAL, "comandos", "comandoNaoEnviado", "frmCadLogin", nullptr},
+    // A refusal of the point-group names closes the embedded-action editor waiting for them.
+    {G_PRINCIPAL, "comandos", "comandoRecusado", "frmCadAcaoEmbarcadaDetalheKRX600", nullptr},
     {G_PRINCIPAL, "comandos", "loginVeiculosOk", "janela", nullptr},
 
     // ---- the client state's notifications, each signal's receivers in call order

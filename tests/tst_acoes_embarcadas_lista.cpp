@@ -3,6 +3,7 @@
 // tests/dados/dlgcadacaoembarcadadetalhekrx600.txt, its opening, RB72 macro lists, point-group
 // names and camera controls, and the search picker in its four modes.
 #include "acoesembarcadasteste.h"
+#include "apoiojanelas.h"
 #include "cliconf.h"
 #include "comandos.h"
 #include "frmbuscar.h"
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -294,6 +296,7 @@ private slots:
     void aberturaDoEditor();
     void listasDeMacros();
     void nomesDosGrupos();
+    void nomesNaoRecebidos();
     void editorAbertoDentroDeResposta();
     void cameras();
     void buscar_data();
@@ -803,6 +806,64 @@ void tst_acoesEmbarcadasLista::nomesDosGrupos()
         QVERIFY(ui.pais.last() == e);
         QCOMPARE(ui.leiturasNaAbertura.last(), 0);
         QCOMPARE(e->gruposPontos(), grupos);
+    }
+    s.sair();
+}
+
+// The point-group names refused, or not answered within the wait (shortened here): Salvar stays
+// off, and the editor closes itself saying the action could not be loaded (after the main
+// window's refusal box). A names reply that comes after that loads nothing into the closed editor.
+void tst_acoesEmbarcadasLista::nomesNaoRecebidos()
+{
+    sessao a = abrir();
+    QVERIFY(a.w);
+    sessaoTeste& s = *a.s;
+    GravadorInterface& ui = s.prompts();
+    frmCadAcaoEmbarcadaDetalheKRX600* e = a.e;
+    const QString naoCarregada = QStringLiteral("A ação embarcada não pôde ser carregada: os nomes dos grupos de pontos "
+                                                "não foram recebidos. Abra o editor novamente.");
+    auto* salvar = filho<QPushButton>(e, "btnSalvar");
+    for (const bool recusado : {true, false}) {
+        const QString caso = recusado ? QStringLiteral("recusado") : QStringLiteral("sem resposta");
+        const int caixas = ui.mensagens.size();
+        QSignalSpy fechado(e, &QDialog::rejected);
+        e->setPrazoNomes(recusado ? apoioJanelas::kPrazoResposta : 50);
+        quadroTeste q;
+        bool desligado = false;
+        bool dito = false;
+        int fechadoAoDizer = -1;
+        ui.respostasDialogo.enqueue([&](QDialog*) {
+            if (!s.aguardarPedido(182, &q))
+                return int(QDialog::Rejected);
+            desligado = !salvar->isEnabled();
+            if (recusado)
+                s.recusar(q, QStringLiteral("Sem grupos"));
+            dito = testsupport::esperarAte([&] {
+                return ui.mensagens.size() > caixas && ui.mensagens.last().texto == naoCarregada;
+            });
+            fechadoAoDizer = fechado.count();
+            return int(QDialog::Rejected);
+        });
+        filho<QPushButton>(a.w, "btnAdicionar")->click();
+        QVERIFY2(desligado, qPrintable(caso));
+        QVERIFY2(dito, qPrintable(caso));
+        QCOMPARE(fechadoAoDizer, 1);
+        QCOMPARE(ui.mensagens.last().titulo, e->windowTitle());
+        QVERIFY(ui.pais.last() == e);
+        // The refusal's own box came first; the lost reply shows only the editor's.
+        QCOMPARE(ui.mensagens.size(), caixas + (recusado ? 2 : 1));
+        if (recusado)
+            QCOMPARE(ui.mensagens.at(caixas).texto, QStringLiteral("Sem grupos"));
+        QVERIFY(!salvar->isEnabled());
+        QCOMPARE(e->linhasModulos()->count(), 0);
+        if (recusado)
+            continue;
+        // The late reply: the names are kept, nothing is loaded, no box.
+        s.responder(q, T::blocoNomesGrupos(T::nomesGrupos()));
+        ESPERAR_IGUAL(e->gruposPontos().size(), 15);
+        QCOMPARE(e->linhasModulos()->count(), 0);
+        QVERIFY(!salvar->isEnabled());
+        QCOMPARE(ui.mensagens.size(), caixas + 1);
     }
     s.sair();
 }
