@@ -1873,6 +1873,106 @@
         <source>O servidor enviou uma resposta sem tamanho legível (código %1).</source>
         <translation>The server sent a reply without a readable size (code %1).</translation>
     </message>
+    <message>
+        <source>Comando de bloqueio gradual</source>
+        <translation>Gradual immobilise command</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário RB72</source>
+        <translation>RB72 time zone command</translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração dos grupos de pontos.</source>
+        <translation>Command to insert the point-group configuration.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de grupos de pontos.</source>
+        <translation>Command to insert a point-group layout.</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de grupos de pontos.</source>
+        <translation>Command to board a point-group layout.</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de grupos de pontos.</source>
+        <translation>Command to unboard a point-group layout.</translation>
+    </message>
+    <message>
+        <source>Comando para excluir um layout de grupos de pontos.</source>
+        <translation>Command to delete a point-group layout.</translation>
+    </message>
+    <message>
+        <source>Comando de registro de logout</source>
+        <translation>Logout record command</translation>
+    </message>
+    <message>
+        <source>Comando para configurar a cor do ícone dos veículos</source>
+        <translation>Command to set the colour of the vehicles&apos; icon</translation>
+    </message>
+    <message>
+        <source>Layout PRV8 Desembarcado com Sucesso</source>
+        <translation>PRV8 Layout Unboarded Successfully</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário PRV8</source>
+        <translation>PRV8 time zone command</translation>
+    </message>
+    <message>
+        <source>Comando para configurar o tipo de tempo de direção da macro RB72</source>
+        <translation>Command to set the driving-time type of the RB72 macro</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de veículos</source>
+        <translation>Vehicle group insertion</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de veículos</source>
+        <translation>Vehicle group deletion</translation>
+    </message>
+    <message>
+        <source>Alteração de grupo de veículos</source>
+        <translation>Vehicle group update</translation>
+    </message>
+    <message>
+        <source>Excluir regra de tempo de direção</source>
+        <translation>Delete driving-time rule</translation>
+    </message>
+    <message>
+        <source>Comando para salvar as configurações do login do usuário</source>
+        <translation>Command to save the user&apos;s login settings</translation>
+    </message>
+    <message>
+        <source>Obter macros para ajuste manual</source>
+        <translation>Get macros for manual adjustment</translation>
+    </message>
+    <message>
+        <source>Atualizar ausência</source>
+        <translation>Update absence</translation>
+    </message>
+    <message>
+        <source>Atualizar grupo de motoristas</source>
+        <translation>Update driver group</translation>
+    </message>
+    <message>
+        <source>Apagar grupo de motoristas</source>
+        <translation>Delete driver group</translation>
+    </message>
+    <message>
+        <source>Obter motoristas do grupo</source>
+        <translation>Get the group&apos;s drivers</translation>
+    </message>
+    <message>
+        <source>Enviar rastreabilidade</source>
+        <translation>Send traceability</translation>
+    </message>
+    <message>
+        <source>Registrar download de relatório de tempo de direção</source>
+        <translation>Record driving-time report download</translation>
+    </message>
+    <message>
+        <source>Atualizar setas da área</source>
+        <translation>Update the area&apos;s arrows</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -7024,6 +7124,10 @@ The area drawn is %2 m²</translation>
         <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
         <translation>Items of analysis and actions must be selected to save the embedded action!</translation>
     </message>
+    <message>
+        <source>A ação embarcada não pôde ser carregada: os nomes dos grupos de pontos não foram recebidos. Abra o editor novamente.</source>
+        <translation>The embedded action could not be loaded: the names of the point groups were not received. Open the editor again.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaKRX600</name>
@@ -10187,7 +10291,7 @@ WARNING: For vehicle </translation>
     </message>
     <message>
         <source>Esta macro passa do que o formulário de um terminal comporta (%1 linhas e %2 campos): só o que cabe é mostrado, e o formulário não pode ser enviado.</source>
-        <translation>This macro goes past what a terminal's form holds (%1 lines and %2 fields): only what fits is shown, and the form cannot be sent.</translation>
+        <translation>This macro goes past what a terminal&apos;s form holds (%1 lines and %2 fields): only what fits is shown, and the form cannot be sent.</translation>
     </message>
 </context>
 <context>
@@ -10838,7 +10942,7 @@ The other points will not be boarded.</translation>
     </message>
     <message>
         <source>O nome desta macro tinha %1 caracteres e passava do limite de %2 caracteres; ele foi cortado para %3 caracteres.</source>
-        <translation>This macro's name had %1 characters and went past the limit of %2 characters; it was cut to %3 characters.</translation>
+        <translation>This macro&apos;s name had %1 characters and went past the limit of %2 characters; it was cut to %3 characters.</translation>
     </message>
 </context>
 <context>

@@ -1873,6 +1873,106 @@
         <source>O servidor enviou uma resposta sem tamanho legível (código %1).</source>
         <translation>El servidor envió una respuesta sin tamaño legible (código %1).</translation>
     </message>
+    <message>
+        <source>Comando de bloqueio gradual</source>
+        <translation>Comando de bloqueo gradual</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário RB72</source>
+        <translation>Comando de huso horario RB72</translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração dos grupos de pontos.</source>
+        <translation>Comando para insertar la configuración de los grupos de puntos.</translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de grupos de pontos.</source>
+        <translation>Comando para insertar un layout de grupos de puntos.</translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de grupos de pontos.</source>
+        <translation>Comando para embarcar un layout de grupos de puntos.</translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de grupos de pontos.</source>
+        <translation>Comando para desembarcar un layout de grupos de puntos.</translation>
+    </message>
+    <message>
+        <source>Comando para excluir um layout de grupos de pontos.</source>
+        <translation>Comando para eliminar un layout de grupos de puntos.</translation>
+    </message>
+    <message>
+        <source>Comando de registro de logout</source>
+        <translation>Comando de registro de cierre de sesión</translation>
+    </message>
+    <message>
+        <source>Comando para configurar a cor do ícone dos veículos</source>
+        <translation>Comando para configurar el color del ícono de los vehículos</translation>
+    </message>
+    <message>
+        <source>Layout PRV8 Desembarcado com Sucesso</source>
+        <translation>Layout PRV8 Desembarcado con Éxito</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário PRV8</source>
+        <translation>Comando de huso horario PRV8</translation>
+    </message>
+    <message>
+        <source>Comando para configurar o tipo de tempo de direção da macro RB72</source>
+        <translation>Comando para configurar el tipo de tiempo de conducción de la macro RB72</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de veículos</source>
+        <translation>Inserción de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de veículos</source>
+        <translation>Eliminación de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Alteração de grupo de veículos</source>
+        <translation>Modificación de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Excluir regra de tempo de direção</source>
+        <translation>Eliminar regla de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Comando para salvar as configurações do login do usuário</source>
+        <translation>Comando para guardar la configuración del login del usuario</translation>
+    </message>
+    <message>
+        <source>Obter macros para ajuste manual</source>
+        <translation>Obtener macros para ajuste manual</translation>
+    </message>
+    <message>
+        <source>Atualizar ausência</source>
+        <translation>Actualizar ausencia</translation>
+    </message>
+    <message>
+        <source>Atualizar grupo de motoristas</source>
+        <translation>Actualizar grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Apagar grupo de motoristas</source>
+        <translation>Eliminar grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Obter motoristas do grupo</source>
+        <translation>Obtener conductores del grupo</translation>
+    </message>
+    <message>
+        <source>Enviar rastreabilidade</source>
+        <translation>Enviar trazabilidad</translation>
+    </message>
+    <message>
+        <source>Registrar download de relatório de tempo de direção</source>
+        <translation>Registrar descarga de informe de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Atualizar setas da área</source>
+        <translation>Actualizar flechas del área</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -7023,6 +7123,10 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
         <translation>¡Deben seleccionarse ítems de análisis y acciones para guardar la acción embarcada!</translation>
+    </message>
+    <message>
+        <source>A ação embarcada não pôde ser carregada: os nomes dos grupos de pontos não foram recebidos. Abra o editor novamente.</source>
+        <translation>No se pudo cargar la acción embarcada: no se recibieron los nombres de los grupos de puntos. Abra el editor nuevamente.</translation>
     </message>
 </context>
 <context>

@@ -1865,6 +1865,106 @@
         <source>O servidor enviou uma resposta sem tamanho legível (código %1).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Comando de bloqueio gradual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para inserir a configuração dos grupos de pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para inserir um layout de grupos de pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para embarcar um layout de grupos de pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para desembarcar um layout de grupos de pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para excluir um layout de grupos de pontos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de registro de logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para configurar a cor do ícone dos veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout PRV8 Desembarcado com Sucesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário PRV8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para configurar o tipo de tempo de direção da macro RB72</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alteração de grupo de veículos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir regra de tempo de direção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando para salvar as configurações do login do usuário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obter macros para ajuste manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar ausência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar grupo de motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apagar grupo de motoristas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obter motoristas do grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar rastreabilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrar download de relatório de tempo de direção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar setas da área</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -6847,6 +6947,10 @@ A área desenhada possui %2 m²</source>
         <source>Deve ser selecionado itens de analise e ações para salvar a ação embarcada!</source>
         <translation>Devem ser selecionados itens de análise e ações para salvar a ação embarcada!</translation>
     </message>
+    <message>
+        <source>A ação embarcada não pôde ser carregada: os nomes dos grupos de pontos não foram recebidos. Abra o editor novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaKRX600</name>
@@ -8330,6 +8434,14 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este login?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,9 @@
 // the settings dialog's server, which cannot be changed, looks so; what the registers show, once
 // the replies they asked for are read, holds no Portuguese text that the language translates.
 #include "centraldemonstracao.h"
+#include "cliconf.h"
+#include "comandos.h"
+#include "cargateste.h"
 #include "frmcadgrupocomando.h"
 #include "frmmain.h"
 #include "gravadorinterface.h"
@@ -43,6 +46,8 @@
 #include <memory>
 
 namespace {
+
+using P = protocoloTeste;
 
 // One register whose saved record is looked for after the save.
 struct registroSalvo
@@ -209,6 +214,7 @@ private slots:
     void salvoFicaEmVista();
     void grupoComandoDoRegistro();
     void renomeacaoDeGrupoRegistrada();
+    void aceitosComDescricao();
     void camposDoRegistroEscolhido_data();
     void camposDoRegistroEscolhido();
     void feriadosPorData();
@@ -366,6 +372,56 @@ void tst_cadastrosVista::renomeacaoDeGrupoRegistrada()
         QCOMPARE(linhas.value(cabecalho + 1).mid(9), alteracao);
         ESPERAR_VERDADE(!w->lista()->findItems(nomes.second, Qt::MatchExactly).isEmpty());
     }
+}
+
+// Every command the central accepts with the plain acceptance (and the two accepted replies that
+// carry data, 274 and 428) is logged under "Comando aceito pelo servidor:" by what it was, in the
+// language in use: never as "Resposta de comando não definida". Left out: the codes whose
+// acceptance is logged by nothing, and those whose acceptance opens a window (39, 216) or advances
+// an area import (416, 417); their texts are their own.
+void tst_cadastrosVista::aceitosComDescricao()
+{
+    const QSet<int> fora{26, 27, 28, 85, 379, 396, 398, 415, 39, 216, 416, 417};
+    frmMain* j = m_sessao->janela();
+    auto* doca = j->findChild<QTextBrowser*>();
+    QVERIFY(doca);
+    struct aceito
+    {
+        quint16 codigo;
+        QByteArray corpo;
+    };
+    QList<aceito> casos;
+    for (int c = 0; c < comandos::QTD_COMANDOS; ++c)
+        if (!fora.contains(c) && j->dispatcher()->nomeTratador('A', quint16(c)) == QLatin1String("ack_generico"))
+            casos.append({quint16(c), P::bloco({})});
+    QVERIFY(casos.size() > 100);
+    casos.append({274, P::bloco({})});
+    casos.append({428, cargaTeste::blocoArrays({P::bloco({P::i32(0, 1), P::i32(1, 2), P::latin1(2, QStringLiteral("m")),
+                                                          P::i32(3, 0), P::latin1(4, QStringLiteral("2024-01-01 00:00:00")),
+                                                          P::i32(5, 0), P::i32(6, 0)})})});
+    // A ticket no request holds: no window takes the acceptance for its own.
+    quint16 ticket = 0xFFF0;
+    while (m_sessao->conf().getComando(ticket).codigo != 0)
+        --ticket;
+    // What the log holds on top when each acceptance has been logged.
+    QHash<int, QString> logado;
+    const QMetaObject::Connection ligacao =
+        connect(j->dispatcher(), &comandos::comandoAceito, this, [&logado, doca](uint16_t codigo, uint16_t) {
+            const QStringList linhas = doca->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            logado.insert(codigo, linhas.value(1).mid(9));
+        });
+    const auto desligar = qScopeGuard([ligacao] { disconnect(ligacao); });
+    const QString indefinida = QCoreApplication::translate("comandos", "Resposta de comando não definida");
+    QStringList semNome;
+    for (const aceito& a : casos) {
+        m_sessao->principal().enviarQuadro('A', a.codigo, ticket, a.corpo);
+        ESPERAR_VERDADE2(logado.contains(a.codigo), qPrintable(QString::number(a.codigo)));
+        if (logado.value(a.codigo) != comandos::descricaoComando(a.codigo))
+            semNome << QStringLiteral("%1: \"%2\" logged").arg(a.codigo).arg(logado.value(a.codigo));
+        else if (logado.value(a.codigo) == indefinida)
+            semNome << QString::number(a.codigo);
+    }
+    QVERIFY2(semNome.isEmpty(), qPrintable(semNome.join(QStringLiteral(", "))));
 }
 
 void tst_cadastrosVista::camposDoRegistroEscolhido_data()
