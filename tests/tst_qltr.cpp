@@ -720,7 +720,7 @@ void tst_qltr::listaDoVeiculoInteira()
     const QString entregaB = QStringLiteral("020301:Entrega B:Entrega B|[0000C000]");
     const QString zero = QStringLiteral("000501:Zero:Zero|[0000C000]");
     const QString inicio = QStringLiteral("010101:Inicio de viagem:Inicio de viagem|[0000C000]");
-    const QString semNome = QStringLiteral("0304 sem nome");
+    const QString semNome = QStringLiteral("0304:um só");
     const QString configuracao = QStringLiteral("{ { %1 } { %2 } { %3 } { %4 } { %5 } { %6 } }")
                                      .arg(dez, entregaA, entregaB, zero, inicio, semNome);
     QStringList itens;
