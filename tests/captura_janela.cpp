@@ -95,6 +95,7 @@
 #include "dadosmacrorb72.h"
 #include "frmcadlayoutmacrorb72.h"
 #include "acoesembarcadasteste.h"
+#include "apoiojanelas.h"
 #include "frmbuscar.h"
 #include "frmcadacaoembarcadadetalhekrx600.h"
 #include "frmcadacaoembarcadakrx600.h"
@@ -255,6 +256,8 @@ void roteirizarAcoesEmbarcadas(contextoCena& c)
                                         {13, QString(), 255, 0, 0, 0, 0, 1}});
 }
 
+void abrirEditorDaLista(contextoCena& c, bool editar);
+
 // The embedded-action editor opened for a new action from the list, on page 'pagina' of its
 // items; with 'grupos', the point-group picker opened from it on its first layout. Both are
 // held open until the picture is taken.
@@ -304,6 +307,13 @@ void abrirEditorAcao(contextoCena& c, int pagina, bool grupos, bool editar = fal
         }
         return int(QDialog::Rejected);
     };
+    abrirEditorDaLista(c, editar);
+}
+
+// Shows the embedded-action list and, once its rows are there, opens the editor from it: for a
+// new action, or ('editar') for its first action once that one's detail is in the cache.
+void abrirEditorDaLista(contextoCena& c, bool editar)
+{
     auto* lista = c.janela->janela<frmCadAcaoEmbarcadaKRX600>();
     QMetaObject::invokeMethod(lista, "show");
     auto* espera = new QTimer(lista);
@@ -321,6 +331,47 @@ void abrirEditorAcao(contextoCena& c, int pagina, bool grupos, bool editar = fal
         lista->findChild<QPushButton*>(editar ? QStringLiteral("btnEditar") : QStringLiteral("btnAdicionar"))->click();
     });
     espera->start(100);
+}
+
+QMessageBox* caixaAberta();
+void devolverOperador();
+
+// The embedded-action editor for a new action whose point-group names never come (the wait
+// shortened): it closes itself, and the program's own box says the action could not be loaded.
+// The names' script, the wait and the operator's answers come back once the box is closed.
+void abrirAcaoNaoCarregada(contextoCena& c)
+{
+    roteirizarAcoesEmbarcadas(c);
+    servidorTeste& s = c.central->principal();
+    s.roteiro('C', 182, {});
+    auto* e = c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>();
+    e->setPrazoNomes(500);
+    c.dialogo = [](QDialog* d) {
+        if (qobject_cast<frmCadAcaoEmbarcadaDetalheKRX600*>(d)) {
+            d->show();
+            InterfaceUsuario::instalar(nullptr);
+            QEventLoop laco;
+            QObject::connect(d, &QDialog::finished, &laco, &QEventLoop::quit);
+            laco.exec();
+        }
+        return int(QDialog::Rejected);
+    };
+    auto* vigia = new QTimer(c.janela);
+    auto vista = std::make_shared<bool>(false);
+    QObject::connect(vigia, &QTimer::timeout, c.janela, [vigia, vista, e, &s] {
+        if (caixaAberta()) {
+            *vista = true;
+            return;
+        }
+        if (!*vista)
+            return;
+        vigia->deleteLater();
+        e->setPrazoNomes(apoioJanelas::kPrazoResposta);
+        acoesEmbarcadasTeste::roteirizar(s);
+        devolverOperador();
+    });
+    vigia->start(100);
+    abrirEditorDaLista(c, false);
 }
 
 // The settings dialog, shown once the server's command-expiry times arrive.
@@ -2182,6 +2233,8 @@ const QList<cena>& cenas()
              return b && b->isVisible() && l && l->count() > 0;
          },
          [](contextoCena&) { return avulsa("dlgBuscar"); }, "acao-embarcada-grupos.png"},
+        {"acao-embarcada-nao-carregada", abrirAcaoNaoCarregada, [](contextoCena&) { return caixaAberta() != nullptr; },
+         [](contextoCena&) -> QWidget* { return caixaAberta(); }, "acao-embarcada-nao-carregada.png"},
         // The RB72 layout editor with a layout loaded: its root, a key named "Ent" with its go-to key.
         cenaDeJanela("layout-rb72", "frmCadLayoutMacroRb72",
                      [](contextoCena& c) {
