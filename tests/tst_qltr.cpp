@@ -95,7 +95,6 @@ private slots:
     void registro();
     void registroSalvarEmbarcar();
     void noVeiculo();
-    void listaDoVeiculoInteira();
     void formulario();
 
 private:
@@ -701,20 +700,10 @@ void tst_qltr::noVeiculo()
     // The list opened after the reader had unwound; the other requester's reply opened nothing.
     QCOMPARE(ui.leiturasNaAbertura.at(antes), 0);
     QVERIFY(lista);
-    s.sair();
-}
 
-// The list of the layout on a vehicle holds every macro of its configuration, in its order: a
-// macro that names no button (tab 10, tab 0) and two macros on one button all stay; a macro with
-// one ":" is listed with no name. The second of the two on one button opens its own form.
-void tst_qltr::listaDoVeiculoInteira()
-{
-    sessaoTeste s(opcoesQltr());
-    QVERIFY(s.logar());
-    GravadorInterface& ui = s.prompts();
-    const quint32 veioid = s.frota().veiculos.at(0).veioid;
-    const QString placa = s.conf().getVeiculo(veioid).getPlaca();
-    tcpClient* p = s.janela()->principal();
+    // Every macro of the configuration, in its order, whatever button it names: one that names
+    // no button (tab 10, tab 0) and two on one button all stay; a macro with one ":" is listed
+    // with no name. The second of the two on one button opens its own form.
     const QString dez = QStringLiteral("100101:Dez:Dez|[0000C000]");
     const QString entregaA = QStringLiteral("020301:Entrega A:Entrega A|[0000C000]");
     const QString entregaB = QStringLiteral("020301:Entrega B:Entrega B|[0000C000]");
@@ -723,12 +712,12 @@ void tst_qltr::listaDoVeiculoInteira()
     const QString semNome = QStringLiteral("0304:um só");
     const QString configuracao = QStringLiteral("{ { %1 } { %2 } { %3 } { %4 } { %5 } { %6 } }")
                                      .arg(dez, entregaA, entregaB, zero, inicio, semNome);
-    QStringList itens;
-    QString titulo;
+    QStringList todos;
+    QString tituloForm;
     ui.respostasDialogo.enqueue([&](QDialog* d) {
         auto* l = filho<QListWidget>(d, "lista");
         for (int i = 0; i < l->count(); ++i)
-            itens << l->item(i)->text();
+            todos << l->item(i)->text();
         l->setCurrentRow(2);
         clicar(d, "btnAbrir");
         return d->result();
@@ -737,24 +726,23 @@ void tst_qltr::listaDoVeiculoInteira()
         auto* f = qobject_cast<frmEnviarFormularioQLTR*>(d);
         if (!f)
             return int(QDialog::Rejected);
-        titulo = f->windowTitle();
+        tituloForm = f->windowTitle();
         clicar(d, "btnEnviar");
         return d->result();
     });
     ui.respostasDialogo.enqueue([](QDialog* d) { return d->findChild<QListWidget*>() ? int(QDialog::Rejected) : -1; });
-    const int antes = ui.dialogos.size();
+    const int antesInteira = ui.dialogos.size();
     p->getLayoutQLTRAtual(s.janela()->tabela(), veioid);
-    quadroTeste q;
     QVERIFY(s.aguardarPedido(103, &q));
     s.responder(q, qltrTeste::blocoAtual(4, QStringLiteral("Entregas"), configuracao));
     QVERIFY(s.aguardarPedido(102, &q));
-    QCOMPARE(itens, (QStringList{"F10M1: Dez", "F2M3: Entrega A", "F2M3: Entrega B", "F0M5: Zero",
+    QCOMPARE(todos, (QStringList{"F10M1: Dez", "F2M3: Entrega A", "F2M3: Entrega B", "F0M5: Zero",
                                  "F1M1: Inicio de viagem", "F3M4: "}));
-    QCOMPARE(titulo, placa + QStringLiteral(" - Entrega B"));
+    QCOMPARE(tituloForm, placa + QStringLiteral(" - Entrega B"));
     QCOMPARE(q.numero(0), quint64(veioid));
     QCOMPARE(q.numero(1), quint64(4));
     QCOMPARE(q.texto(2), QStringLiteral("020301:Entrega B:|"));
-    ESPERAR_IGUAL(ui.dialogos.size(), antes + 3);
+    ESPERAR_IGUAL(ui.dialogos.size(), antesInteira + 3);
     s.sair();
 }
 
