@@ -120,6 +120,14 @@ public:
         m_fim = qMax(m_fim, m_relogio.elapsed() + ms);
     }
 
+    void etapa(const QByteArray& nome, int ms)
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_etapa = nome;
+        m_inicio = m_relogio.elapsed();
+        m_fim = m_inicio + ms;
+    }
+
 private:
     void rodar()
     {
@@ -134,10 +142,13 @@ private:
                 motivo = "CTest's time-out of this program (" + QByteArray::number(testsupport::prazoCTest() / 1000)
                          + " s) is near";
             else if (agora >= m_fim)
-                motivo = "the running row has run " + QByteArray::number(agora - m_inicio) + " ms, over its "
+                motivo = QByteArray(m_etapa.isEmpty() ? "the running row" : "the stage") + " has run "
+                         + QByteArray::number(agora - m_inicio) + " ms, over its "
                          + QByteArray::number(m_fim - m_inicio) + " ms";
             if (motivo.isEmpty())
                 continue;
+            if (!m_etapa.isEmpty())
+                motivo += " (" + m_etapa + ")";
             l.unlock();
             encerrar(motivo);
             return;
@@ -166,6 +177,7 @@ private:
     bool m_parar = false;
     qint64 m_inicio = 0;
     qint64 m_fim = 0;
+    QByteArray m_etapa;
     // The test thread's own: the row last published.
     QByteArray m_chave;
     bool m_comLinha = false;
@@ -211,4 +223,10 @@ void vigiaExecucao::exigir(int ms)
 {
     if (g_vigia)
         g_vigia->exigir(ms);
+}
+
+void vigiaExecucao::etapa(const QByteArray& nome, int ms)
+{
+    if (g_vigia)
+        g_vigia->etapa(nome, ms);
 }
