@@ -5,9 +5,9 @@
 
 // The test programs' watchdog (started by tests/support/vigiafuncao.cpp, which every test program
 // links). A thread of its own looks, a few times a second, at:
-// - the running data row of a test function, which the test thread publishes as the event loop
-//   turns: a row that runs longer than its time (testsupport::prazoLinha, or what it asked for
-//   with testsupport::exigirDaLinha) is a hang;
+// - the running data row of a test function, which the test thread publishes where Qt Test ends
+//   each row (loop or no loop) and as the event loop turns: a row that runs longer than its time
+//   (testsupport::prazoLinha, or what it asked for with testsupport::exigirDaLinha) is a hang;
 // - the program's time under CTest: once CTest's time-out is near (testsupport::tempoRestante),
 //   the program would be killed without a word.
 // Either way it says why and which function and row run, prints the test thread's stack (from that
