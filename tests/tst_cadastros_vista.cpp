@@ -152,7 +152,10 @@ QString salvarLayoutRb72SemEntradas(sessaoTeste& s, QWidget* w)
         ok->click();
         return d->result();
     });
+    const int respostas = s.prompts().respostasDialogo.size();
     f0->click();
+    if (s.prompts().respostasDialogo.size() == respostas)
+        s.prompts().respostasDialogo.removeLast(); // no dialog took it
     if (!escolhida)
         return QStringLiteral("macro 13 not offered for F0");
     salvar->click();
