@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include "tcpclient.h"
 #include "testsupport.h"
+#include "vigiaexecucao.h"
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QUrl>
@@ -3503,10 +3504,20 @@ QImage imagemDe(QWidget* w)
 
 void rodarCena(int i);
 
+// The stage under way (the login, a scene, the end), for the watchdog and the program's own bound.
+QByteArray g_etapa;
+
+void etapa(const QByteArray& nome, int ms)
+{
+    g_etapa = nome;
+    vigiaExecucao::etapa(nome, ms);
+}
+
 void terminar(bool ok)
 {
     if (!ok)
         g_resultado = 1;
+    etapa("the end of the program", 2 * testsupport::prazoEspera());
     QApplication::exit(g_resultado);
 }
 
@@ -3525,6 +3536,9 @@ void rodarCena(int i)
 {
     const cena& c = cenas().at(i);
     dizer(QStringLiteral("cena: %1").arg(QLatin1String(c.nome)));
+    // The scene gives up at its own bound when it does not get ready; one whose steps hold the
+    // event loop is ended by the watchdog at twice that.
+    etapa("scene " + QByteArray(c.nome), 2 * testsupport::prazoEspera());
     g_contexto.janela = janela();
     g_contexto.dialogo = nullptr;
     c.passos(g_contexto);
@@ -3631,9 +3645,15 @@ void preparar()
         }
     });
     relogio->start(500);
-    // Never wait forever.
-    QTimer::singleShot(240000 + 25000 * cenas().size(), [] {
-        dizer(QStringLiteral("sem sessão a tempo"));
+    // Never wait forever, nor past CTest's time-out (the watchdog, which also sees a held event
+    // loop, says the same there): what runs then is named.
+    vigiaExecucao::iniciar();
+    etapa("the login", testsupport::prazoEspera(g_frota.veiculos.size()) + 2 * testsupport::prazoEspera());
+    qint64 prazo = 240000 + 25000 * cenas().size();
+    if (testsupport::tempoRestante() >= 0)
+        prazo = qMin(prazo, testsupport::tempoRestante());
+    QTimer::singleShot(int(prazo), [prazo] {
+        dizer(QStringLiteral("sem sessão a tempo (%1 s), em: %2").arg(prazo / 1000).arg(QString::fromUtf8(g_etapa)));
         QApplication::exit(1);
     });
 }

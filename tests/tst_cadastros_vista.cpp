@@ -2,7 +2,7 @@
 // language ORVAN_TESTE_IDIOMA names (pt_BR unless given; CTest runs it in all three): a record
 // just saved stays chosen and shown once the register reads its list again; every field is set
 // from the record chosen (the command group's flag, a new group left for another one, a new PRV8
-// layout's macros, an RB72 layout without entries, an RB72 sequence or a QLTR layout whose detail
+// layout's macros, an RB72 layout without entries and what its save carries, an RB72 sequence or a QLTR layout whose detail
 // is on its way); a renamed group is logged as an update; the holidays of a table in date order;
 // the settings dialog's server, which cannot be changed, looks so; what the registers show, once
 // the replies they asked for are read, holds no Portuguese text that the language translates.
@@ -101,6 +101,9 @@ struct camposEscolhidos
     bool antesDoDetalhe;
     // The button whose new record shows the fields as a record without them does (null: empty).
     const char* padrao;
+    // Saves the second record as it shows; says what the save request carries that is not the
+    // record's own (empty: nothing). Null: the row saves nothing.
+    QString (*salvar)(sessaoTeste& s, QWidget* w) = nullptr;
 };
 
 // Two RB72 layouts: the first's main root is a macro that sends its screen, the second has no
@@ -129,6 +132,59 @@ std::function<void()> layoutsRb72SemEntradas(servidorTeste& s)
     };
 }
 
+// The layout without entries given a key and saved. It shows no macro, so the key is in no menu
+// of it, and none of the macros the layout shown before left on the keypad: the save request
+// carries the main root it builds from the initial macro and the own entry of the macro the key
+// opens (13), no key entry.
+QString salvarLayoutRb72SemEntradas(sessaoTeste& s, QWidget* w)
+{
+    auto* f0 = w->findChild<QPushButton*>(QStringLiteral("btnF0"));
+    auto* salvar = w->findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+    if (!f0 || !salvar)
+        return QStringLiteral("no btnF0 or btnSalvar");
+    bool escolhida = false;
+    s.prompts().respostasDialogo.enqueue([&escolhida](QDialog* d) {
+        auto* macros = d->findChild<QListWidget*>(QStringLiteral("lstwMacros"));
+        auto* titulo = d->findChild<QLineEdit*>(QStringLiteral("ledtTitulo"));
+        auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOk"));
+        for (int i = 0; macros && i < macros->count(); ++i)
+            if (macros->item(i)->data(Qt::UserRole).toUInt() == 13)
+                macros->setCurrentRow(i);
+        if (!macros || !macros->currentItem() || !titulo || !ok)
+            return int(QDialog::Rejected);
+        escolhida = true;
+        titulo->setText(QStringLiteral("Ab"));
+        ok->click();
+        return d->result();
+    });
+    const int respostas = s.prompts().respostasDialogo.size();
+    f0->click();
+    if (s.prompts().respostasDialogo.size() == respostas)
+        s.prompts().respostasDialogo.removeLast(); // no dialog took it
+    if (!escolhida)
+        return QStringLiteral("macro 13 not offered for F0");
+    salvar->click();
+    quadroTeste q;
+    if (!s.aguardarPedido(136, &q))
+        return QStringLiteral("no save request");
+    QList<QList<parametroTeste>> entradas;
+    if (q.numero(0) != 6 || !q.parametro(2) || !protocoloTeste::lerArray(q.parametro(2)->valor, &entradas))
+        return QStringLiteral("the save of layout %1, its entries unreadable").arg(q.numero(0));
+    QStringList outras;
+    for (const QList<parametroTeste>& e : entradas) {
+        // Macro, name, position, next macro, shortcut, kind, default next, send screen.
+        QStringList campos;
+        for (int i = 0; i < 8; ++i)
+            campos << (i == 1 ? e.value(i).latin1() : QString::number(e.value(i).numero()));
+        const quint64 macro = e.value(0).numero();
+        const bool raiz = e.value(5).numero() == 1 && e.value(2).numero() == 255 && macro == e.value(3).numero();
+        const bool aberta = macro == 13 && e.value(2).numero() == 255;
+        if (!raiz && !aberta)
+            outras << campos.join(QLatin1Char('|'));
+    }
+    return outras.join(QStringLiteral("; "));
+}
+
 // Two QLTR layouts.
 std::function<void()> doisLayoutsQltr(servidorTeste& s)
 {
@@ -146,7 +202,7 @@ const camposEscolhidos kCamposEscolhidos[] = {
      nullptr},
     // "Enviar tela" of the layout's main root, then a layout without roots.
     {"actLayoutMacroRb72", "frmCadLayoutMacroRb72", "lstwLayoutMacroRb72", 5, "^chkEnviarTela$", nullptr, 6,
-     layoutsRb72SemEntradas, false, nullptr},
+     layoutsRb72SemEntradas, false, nullptr, salvarLayoutRb72SemEntradas},
     // An RB72 macro sequence's description, then another sequence whose detail is on its way.
     {"actSequenciaMacroRb72", "frmCadSequenciaMacroRb72", "lstwSequenciaMacroRb72", 1, "^tedtDescricao$", nullptr, 2,
      nullptr, true, nullptr},
@@ -309,10 +365,19 @@ void tst_cadastrosVista::salvoFicaEmVista()
     GravadorInterface& ui = m_sessao->prompts();
     const int caixas = ui.mensagens.size();
     const int listas = contarPedidos(m_sessao->principal(), r.pedidoLista);
+    // Compared once the register has read the list it asks for after the save.
+    bool listaLida = false;
+    QObject contexto;
+    connect(m_sessao->janela()->principal(), &tcpClient::quadroTratado, &contexto,
+            [&listaLida, &r](quint8 tipo, quint16 codigo, quint16) {
+                listaLida = listaLida || (tipo == 'A' && codigo == r.pedidoLista);
+            });
     salvar->click();
-    ESPERAR_VERDADE2(contarPedidos(m_sessao->principal(), r.pedidoLista) > listas,
-                     qPrintable(ui.textosDesde(caixas).join(QLatin1Char(','))));
-    ESPERAR_VERDADE2(lista->currentItem() && lista->currentItem()->data(Qt::UserRole).toUInt() == id
+    ESPERAR_VERDADE2(listaLida, qPrintable(QStringLiteral("pedidos da lista: %1 antes, %2 agora; caixas: %3")
+                                               .arg(listas)
+                                               .arg(contarPedidos(m_sessao->principal(), r.pedidoLista))
+                                               .arg(ui.textosDesde(caixas).join(QLatin1Char(',')))));
+    QVERIFY2(lista->currentItem() && lista->currentItem()->data(Qt::UserRole).toUInt() == id
                          && nome->text() == esperado,
                      qPrintable(QStringLiteral("atual: %1, nome: \"%2\"")
                                     .arg(lista->currentItem() ? lista->currentItem()->text() : QStringLiteral("nenhum"),
@@ -491,6 +556,10 @@ void tst_cadastrosVista::camposDoRegistroEscolhido()
         }
     }
     QCOMPARE(textosDosCampos(w, nomes), vazios);
+    if (r.salvar) {
+        const QString alheio = r.salvar(*m_sessao, w);
+        QVERIFY2(alheio.isEmpty(), qPrintable(alheio));
+    }
 }
 
 // The holidays of a table, in the order of their dates through the year.

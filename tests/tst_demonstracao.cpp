@@ -79,12 +79,21 @@ class tst_demonstracao : public QObject
 
 private slots:
     void initTestCase();
-    // Right after the login, before the other checks: a record's editor opened at once.
+    // Right after the login: a record's editor opened at once.
     void salvarSoOCarregado();
+    // Each function starts from the sample as it was: once a function has run, the next one gets a
+    // new central and a new login (the rows of a function share theirs).
     void init()
     {
         m_falhas.clear();
         m_esgotado = false;
+        const QByteArray funcao = QTest::currentTestFunction();
+        if (funcao == m_funcao)
+            return;
+        const bool usada = !m_funcao.isEmpty();
+        m_funcao = funcao;
+        if (usada)
+            iniciarSessao();
     }
     // The failure message is cut short: each failure once more, whole, on its own line.
     void cleanup()
@@ -107,7 +116,6 @@ private slots:
     void veiculosDosAlertas();
     void regraAtiva();
     void statusDoEmbarque();
-    // After the checks that read the sample's alerts: it deletes some.
     void cadastrosExcluem_data();
     void cadastrosExcluem();
     void atualizacaoSemRegistro_data();
@@ -161,7 +169,12 @@ private:
     bool verEm(const char* acao, const std::function<void(QWidget*)>& preparar,
                const std::function<bool(QWidget*)>& confere);
 
+    // A new sample central and a login to it, as a person finds them (no box, the monitoring table
+    // filled, every request answered).
+    void iniciarSessao();
+
     sessaoDemonstracao m_base;
+    QByteArray m_funcao; // the function whose rows run on the session
     centralDemonstracao* m_demo = nullptr;
     sessaoTeste* m_sessao = nullptr;
     QString m_idioma;
@@ -173,6 +186,17 @@ private:
 void tst_demonstracao::initTestCase()
 {
     m_idioma = m_base.idioma();
+    iniciarSessao();
+}
+
+void tst_demonstracao::iniciarSessao()
+{
+    if (m_sessao)
+        fecharJanelas();
+    m_sessao = nullptr;
+    m_demo = nullptr;
+    m_base.encerrar();
+    m_vistos = 0;
     QVERIFY(m_base.preparar());
     m_sessao = m_base.sessao();
     m_demo = m_base.demo();
@@ -1734,7 +1758,11 @@ void tst_demonstracao::cadastrosExcluem()
         auto* gruposFora = janela->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicNaoPerm"));
         auto* gruposDentro = janela->findChild<QTreeWidget*>(QStringLiteral("lstGrpVeicPerm"));
         QVERIFY(fora && dentro && gruposFora && gruposDentro);
-        ESPERAR_VERDADE(fora->count() + dentro->count() > 0 && gruposFora->topLevelItemCount() + gruposDentro->topLevelItemCount() >= 3);
+        // Its lists read: every vehicle group the central keeps now, on one side or the other.
+        const int grupos = m_demo->registros(388).size();
+        QVERIFY(grupos > 0);
+        ESPERAR_VERDADE(fora->count() + dentro->count() > 0
+                        && gruposFora->topLevelItemCount() + gruposDentro->topLevelItemCount() == grupos);
         conferirPedidos(QString::fromLatin1(x.nome));
         if (dentro->count() || gruposDentro->topLevelItemCount())
             m_falhas << QStringLiteral("%1: o novo registro já tem %2 veículos e %3 grupos")

@@ -1,6 +1,7 @@
 // The development server's sample central against the program's own tables: every code the
 // program's request table names is sent by the real request connection, and the central answers
-// it as the real reply parser reads it (no unexpected-reply report, no error box), but for the
+// it, once (or as often as the table below says), as the real reply parser reads it (no
+// unexpected-reply report, no error box), but for the
 // codes listed below with the reason no window sends them. Also: each detail a register asks
 // for is the record of the id asked.
 #include "centraldemonstracao.h"
@@ -40,6 +41,11 @@ const QHash<quint16, QString>& semPedidoProprio()
 // Requests a window sends that the sample does not answer yet: each is an expected failure of the
 // check until the sample answers it (an answer makes its row fail, so that it leaves this list).
 const QSet<quint16> kAindaSemResposta = {};
+
+// Codes the central answers with more than one frame of the request's code and ticket, with how
+// many; every other request is answered by exactly one. The map's objects (objetosMapaTeste) and
+// the areas (roteiroAreas) both answer the area lists, a polygon's vertices and a ZPT area's save.
+const QHash<quint16, int> kRespostasDevidas = {{36, 2}, {190, 2}, {191, 2}, {410, 2}};
 
 // Codes the program sends over the temporary connection that a report handshake opens.
 const QSet<quint16> kPelaTemporaria = {106, 124, 144, 386};
@@ -180,8 +186,12 @@ QString tst_demonstracao_pedidos::sondar(quint16 codigo, const std::function<voi
     if (!chegou)
         return QStringLiteral("o pedido não chegou à central");
     // Whatever answers a request is queued while the central reads it.
-    if (s.respostasA(proprio) == 0)
+    const int respostas = s.respostasA(proprio);
+    if (respostas == 0)
         return QStringLiteral("sem resposta");
+    const int devidas = kRespostasDevidas.value(codigo, 1);
+    if (respostas != devidas)
+        return QStringLiteral("%1 respostas ao código %2 (devidas: %3)").arg(respostas).arg(codigo).arg(devidas);
     if (!ler)
         return QString();
     // A request whose answer shows follows on the same connection (a plain acceptance on the

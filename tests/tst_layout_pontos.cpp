@@ -16,7 +16,9 @@
 #include "ui_dlgconfiggrupoponto.h"
 #include "ui_dlglayoutponto.h"
 
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +34,20 @@
 
 using P = protocoloTeste;
 namespace LP = layoutsPontosTeste;
+
+namespace {
+
+// The single-shot timers pending now (QTimer::singleShot gives them to the event dispatcher).
+QList<QObject*> temporizadores()
+{
+    QList<QObject*> r;
+    for (QObject* o : QAbstractEventDispatcher::instance()->children())
+        if (o->inherits("QSingleShotTimer"))
+            r << o;
+    return r;
+}
+
+} // namespace
 using Par = QPair<quint32, QString>;
 
 namespace {
@@ -315,35 +331,54 @@ void tst_layoutPontos::nomesMalformados()
     const int antes = s.prompts().mensagens.size();
     QVERIFY(s.acionar(kAcaoNomes));
     QVERIFY(s.aguardarPedido(182, &q));
-    // The window's box is tied to the reply: it has opened once the readers have unwound after it
-    // (two turns after them, for the window's own action to have run first), not some time later.
+    // Every box the reply causes is tied to it: all have opened once the readers have unwound after
+    // it (two turns after them, for the window's own action to have run first), the unexpected-reply
+    // pop-up (queued by then) shown at that mark. The set at the mark is compared whole: its one
+    // box, and the pop-up only for a reply the handler could not read.
     const GravadorInterface::caixa erro{QStringLiteral("Configuração de Grupo de Ponto"),
                                         QStringLiteral("Erro na recepção dos nomes dos grupos!")};
+    QList<GravadorInterface::caixa> caixas{erro};
+    if (ilegivel)
+        caixas << sessaoTeste::respostaInesperada();
+    std::sort(caixas.begin(), caixas.end());
     QObject contexto;
     bool marcado = false;
     QList<GravadorInterface::caixa> caixasNaMarca;
+    // What the reply leaves for later: the single-shot timers started from the reply to the mark.
+    const QList<QObject*> pendentes = temporizadores();
+    QList<QPointer<QObject>> deixados;
     connect(s.janela()->dispatcher(), &comandos::getConfigGrupoPontoOk, &contexto, [&] {
         leiturasDeTeste::depois(&contexto, [&] {
             leiturasDeTeste::depois(&contexto, [&] {
+                s.janela()->mostrarPopup();
                 marcado = true;
                 caixasNaMarca = s.prompts().caixasDesde(antes);
+                std::sort(caixasNaMarca.begin(), caixasNaMarca.end());
+                for (QObject* t : temporizadores())
+                    if (!pendentes.contains(t))
+                        deixados << t;
             });
         });
     });
     s.responder(q, bloco);
     ESPERAR_VERDADE(marcado);
-    QVERIFY2(caixasNaMarca.contains(erro), qPrintable(s.prompts().titulos().join(QLatin1Char('|'))));
-    // Its one box, and the unexpected-reply pop-up only for a reply the handler could not read;
-    // compared after the save that follows, so that a box that comes late is counted too.
-    QList<GravadorInterface::caixa> caixas{erro};
-    if (ilegivel)
-        caixas << sessaoTeste::respostaInesperada();
-    ESPERAR_VERDADE(s.prompts().mensagens.size() > antes);
+    QVERIFY2(caixasNaMarca == caixas, qPrintable(s.prompts().textosDesde(antes).join(QLatin1Char('|'))));
     QVERIFY(w->isVisible());
     QVERIFY(!w->ui->btnSalvar->isEnabled());
+    // Nothing to save: the click sends nothing (a request is registered as it is sent).
+    QSignalSpy registrados(&s.conf(), &cliConf::comandoRegistrado);
     w->ui->btnSalvar->click();
-    QVERIFY(!s.aguardarPedido(183, nullptr, 300));
-    QVERIFY(s.conferirCaixas(antes, caixas));
+    for (const QList<QVariant>& r : registrados)
+        QVERIFY2(r.at(1).toUInt() != 183, "the names were sent");
+    // A box that something the reply left for later opens comes when that has run: each timer
+    // is waited for until it has fired, and the boxes are compared whole once more.
+    ESPERAR_VERDADE(std::all_of(deixados.begin(), deixados.end(), [](const QPointer<QObject>& t) { return t.isNull(); }));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    s.janela()->mostrarPopup();
+    QList<GravadorInterface::caixa> todas = s.prompts().caixasDesde(antes);
+    std::sort(todas.begin(), todas.end());
+    QVERIFY2(todas == caixas, qPrintable(s.prompts().textosDesde(antes).join(QLatin1Char('|'))));
     s.sair();
 }
 

@@ -60,8 +60,11 @@ QString corteDoCampo(const QLineEdit* e)
     return QStringLiteral("%1 \"%2\": %3 px of text in %4 px").arg(e->objectName(), e->text()).arg(largura).arg(sala);
 }
 
-// The same for a list's current entry: the room is its edit field, as the list's own size hint
-// counts it for its longest entry.
+// The same for a list's current entry. The room is where the style paints it: its edit field, less
+// the icon and a pixel on either side (as the common style draws a list's label), the text at the
+// room's left edge. A text whose width exceeds the room is clipped to it, and so loses the ink
+// that lies beyond it (the last letter's, 1 or 2 px of it, when the width only just exceeds the
+// room); one that fits is drawn whole.
 QString corteDaLista(const QComboBox* c)
 {
     QStyleOptionComboBox o;
@@ -71,13 +74,20 @@ QString corteDaLista(const QComboBox* c)
     o.currentText = c->currentText();
     o.currentIcon = c->itemIcon(c->currentIndex());
     o.iconSize = c->iconSize();
-    int sala = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+    QRect sala = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
     if (!o.currentIcon.isNull())
-        sala -= o.iconSize.width() + 4;
-    const int largura = c->fontMetrics().horizontalAdvance(c->currentText());
-    if (largura <= sala)
+        sala.setLeft(sala.left() + o.iconSize.width() + 4);
+    sala.adjust(1, 0, -1, 0);
+    const qreal largura = QFontMetricsF(c->font()).horizontalAdvance(c->currentText());
+    const QRect tinta = c->fontMetrics().boundingRect(c->currentText());
+    if (largura <= sala.width() || (tinta.left() >= 0 && tinta.left() + tinta.width() <= sala.width()))
         return QString();
-    return QStringLiteral("%1 \"%2\": %3 px of text in %4 px").arg(c->objectName(), c->currentText()).arg(largura).arg(sala);
+    return QStringLiteral("%1 \"%2\": %3 px of text, its ink from %4 to %5 px, in %6 px")
+        .arg(c->objectName(), c->currentText())
+        .arg(largura)
+        .arg(tinta.left())
+        .arg(tinta.left() + tinta.width())
+        .arg(sala.width());
 }
 
 // The header's sections narrower than their titles need (the style's margins and sort arrow

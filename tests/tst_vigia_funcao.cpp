@@ -1,7 +1,8 @@
 // The test support's watchdog, seen from runs of this same program (children) with a shared bound
 // scaled down so that a row's time is seconds:
 // - data rows that fail one after the other, each after a whole failed wait, each say what failed,
-//   though together they run longer than one row's time, and the run goes on to its end;
+//   though together they run longer than one row's time, and the run goes on to its end; so do
+//   short rows that never turn the event loop;
 // - a row that hangs, turning the event loop or not, is named with a stack of the test thread and
 //   the program ends well before CTest's time-out; a program near CTest's time-out says so and
 //   names the row that runs;
@@ -69,6 +70,23 @@ private slots:
     }
 };
 
+// Run only in the child ("curtas"): rows that never turn the event loop, each a fifth of a row's
+// time, together longer than one.
+class linhasCurtas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dormir_data()
+    {
+        QTest::addColumn<int>("linha");
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("%d", i) << i;
+    }
+    void dormir() { QThread::msleep(unsigned(testsupport::prazoLinha() / 5)); }
+    void depois() {}
+};
+
 // Run only in the child ("frota"): a session with a fleet of eight logs in.
 class loginDaFrota : public QObject
 {
@@ -91,6 +109,7 @@ class tst_vigiaFuncao : public QObject
 
 private slots:
     void linhasFalhasSeguidas();
+    void linhasCurtasSemLaco();
     void travaNomeada_data();
     void travaNomeada();
     void frotaPeloTempoDoCTest_data();
@@ -166,6 +185,18 @@ void tst_vigiaFuncao::linhasFalhasSeguidas()
     QVERIFY2(!f.saida.contains(QStringLiteral("vigia:")), qPrintable(f.saida));
     QCOMPARE(f.estado, QProcess::NormalExit);
     QCOMPARE(f.codigo, 3);
+}
+
+// Each row that never turns the event loop is seen as it ends: a run of them, longer than one row's
+// time, is not taken for one hung row.
+void tst_vigiaFuncao::linhasCurtasSemLaco()
+{
+    filho f;
+    QVERIFY(rodar(QStringLiteral("curtas"), {}, ambiente(QStringLiteral("0.01"), QString(), QString()), &f));
+    QVERIFY2(!f.saida.contains(QStringLiteral("vigia:")), qPrintable(f.saida));
+    QVERIFY2(f.saida.contains(QStringLiteral("PASS   : linhasCurtas::depois()")), qPrintable(f.saida));
+    QCOMPARE(f.estado, QProcess::NormalExit);
+    QCOMPARE(f.codigo, 0);
 }
 
 void tst_vigiaFuncao::travaNomeada_data()
@@ -254,6 +285,10 @@ int main(int argc, char** argv)
     }
     if (modo == "trava") {
         linhasQueTravam t;
+        return QTest::qExec(&t, argc, argv);
+    }
+    if (modo == "curtas") {
+        linhasCurtas t;
         return QTest::qExec(&t, argc, argv);
     }
     if (modo == "frota") {

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
+#include <QEvent>
 
 #include <atomic>
 #include <cerrno>
@@ -28,7 +28,7 @@ extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
 namespace {
 
 constexpr int kSinalPilha = SIGUSR2;
-// How often the test thread publishes its row, and the watchdog looks.
+// How often the watchdog looks, and arms the test thread's mark again.
 constexpr int kIntervaloMs = 200;
 
 void escrever(const char* texto)
@@ -77,6 +77,20 @@ void imprimirPilha(int)
     errno = erro;
 }
 
+class vigia;
+vigia* g_vigia = nullptr;
+
+// The test thread's mark: a deferred deletion that the watchdog posts to it, which the test thread
+// handles where Qt Test ends each data row (it deletes what was left for later, loop or no loop)
+// and at every turn of an event loop, so that a row is seen as it ends or turns the loop, not when
+// a timer of the test thread gets its turn. It is not deleted: it tells the watchdog, which posts
+// it again.
+class marcaLinha : public QObject
+{
+public:
+    bool event(QEvent* e) override;
+};
+
 class vigia
 {
 public:
@@ -120,6 +134,22 @@ public:
         m_fim = qMax(m_fim, m_relogio.elapsed() + ms);
     }
 
+    // On the test thread, when the mark posted last has been handled.
+    void marcada()
+    {
+        publicar();
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_armada = false;
+    }
+
+    void etapa(const QByteArray& nome, int ms)
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_etapa = nome;
+        m_inicio = m_relogio.elapsed();
+        m_fim = m_inicio + ms;
+    }
+
 private:
     void rodar()
     {
@@ -128,16 +158,25 @@ private:
             m_mudou.wait_for(l, std::chrono::milliseconds(kIntervaloMs));
             if (m_parar)
                 return;
+            if (!m_armada) {
+                m_armada = true;
+                l.unlock();
+                QCoreApplication::postEvent(&m_marca, new QDeferredDeleteEvent);
+                l.lock();
+            }
             const qint64 agora = m_relogio.elapsed();
             QByteArray motivo;
             if (testsupport::tempoRestante() == 0)
                 motivo = "CTest's time-out of this program (" + QByteArray::number(testsupport::prazoCTest() / 1000)
                          + " s) is near";
             else if (agora >= m_fim)
-                motivo = "the running row has run " + QByteArray::number(agora - m_inicio) + " ms, over its "
+                motivo = QByteArray(m_etapa.isEmpty() ? "the running row" : "the stage") + " has run "
+                         + QByteArray::number(agora - m_inicio) + " ms, over its "
                          + QByteArray::number(m_fim - m_inicio) + " ms";
             if (motivo.isEmpty())
                 continue;
+            if (!m_etapa.isEmpty())
+                motivo += " (" + m_etapa + ")";
             l.unlock();
             encerrar(motivo);
             return;
@@ -145,7 +184,7 @@ private:
     }
 
     // The running function and row are read on the test thread (the stack's heading) and by Qt
-    // Test's fatal message: a row that never turns the event loop has not been published.
+    // Test's fatal message: a row that hangs before it turns the event loop has not been published.
     void encerrar(const QByteArray& motivo)
     {
         escrever(QByteArray("\n=== vigia: " + motivo + "; the program ends ===\n").constData());
@@ -159,6 +198,9 @@ private:
     }
 
     const pthread_t m_testes;
+    // Made with the watchdog, on the test thread; its posted mark goes with it.
+    marcaLinha m_marca;
+    bool m_armada = false;
     QElapsedTimer m_relogio;
     std::thread m_fio;
     std::mutex m_mutex;
@@ -166,12 +208,20 @@ private:
     bool m_parar = false;
     qint64 m_inicio = 0;
     qint64 m_fim = 0;
+    QByteArray m_etapa;
     // The test thread's own: the row last published.
     QByteArray m_chave;
     bool m_comLinha = false;
 };
 
-vigia* g_vigia = nullptr;
+bool marcaLinha::event(QEvent* e)
+{
+    if (e->type() != QEvent::DeferredDelete)
+        return QObject::event(e);
+    if (g_vigia)
+        g_vigia->marcada();
+    return true;
+}
 
 void pararVigia()
 {
@@ -199,16 +249,16 @@ void vigiaExecucao::iniciar()
     sigaction(kSinalPilha, &acao, nullptr);
     g_vigia = new vigia;
     qAddPostRoutine(pararVigia);
-    auto* amostra = new QTimer(QCoreApplication::instance());
-    QObject::connect(amostra, &QTimer::timeout, [] {
-        if (g_vigia)
-            g_vigia->publicar();
-    });
-    amostra->start(kIntervaloMs);
 }
 
 void vigiaExecucao::exigir(int ms)
 {
     if (g_vigia)
         g_vigia->exigir(ms);
+}
+
+void vigiaExecucao::etapa(const QByteArray& nome, int ms)
+{
+    if (g_vigia)
+        g_vigia->etapa(nome, ms);
 }
