@@ -131,7 +131,30 @@ struct registroPercurso
     quint16 lista_;        // the central's list of the records
     preparo preparar;      // makes a new record savable, or null
     const char* semCancelar; // why the row has no Cancelar step
+    // A register whose records are edited in a dialog of their own ('nome' and 'salvar' null):
+    // the dialog's name field and its Ok, which saves.
+    const char* nomeDialogo = nullptr;
+    const char* okDialogo = nullptr;
 };
+
+// The answer of a register's record dialog: the name typed (and, in an empty macro, a line of
+// text), then its Ok pressed as a person presses it.
+std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const QString& nome)
+{
+    return [&r, nome](QDialog* d) {
+        auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo));
+        auto* ok = d->findChild<QAbstractButton*>(QLatin1String(r.okDialogo));
+        if (!campo || !ok)
+            return int(QDialog::Rejected);
+        campo->setText(nome);
+        for (QTextEdit* t : d->findChildren<QTextEdit*>())
+            if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
+                t->setPlainText(QStringLiteral("ENTREGA FEITA"));
+        d->setResult(QDialog::Rejected);
+        ok->click();
+        return d->result();
+    };
+}
 
 // clang-format off
 const registroPercurso kPercurso[] = {
@@ -146,6 +169,9 @@ const registroPercurso kPercurso[] = {
         "btnExcluir", 53, 54, nullptr, "no Cancelar"},
     {"frmCadTecladoPRV8", "ListaLayouts", "Nome", "Adicionar", nullptr, "Salvar", nullptr,
         "Excluir", 355, 353, macroPrv8, "no Cancelar"},
+    {"frmCadMacroRb72", "lstwLista", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 133, 363, nullptr, "each macro is edited in its dialog, which Cancelar leaves unsaved",
+        "ledtNome", "btnOk"},
     {"frmCadGrupoComando", "lstwGrupoComando", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
         "btnExcluir", 128, 129, nullptr, "no Cancelar"},
     {"frmCadLayoutAcaoEmbarcadaKRX600", "lstwLayouts", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
@@ -197,7 +223,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
     // Registers whose records are edited in a dialog of their own: their saves and deletes are
     // checked by tst_demonstracao (cadastrosGuardam, cadastrosExcluem, amostrasSalvasComoEstao).
-    {"frmCadMacroRb72", "each macro is edited in the macro dialog: not walked here yet"},
     {"frmCadMotorista", "each driver is edited in the driver dialog: not walked here yet"},
     {"frmCadLogin", "each login is edited in the login dialog: not walked here yet"},
     {"frmCadGrupoVeiculos", "vehicle groups are named in a dialog of their own: not walked here yet"},
@@ -409,7 +434,8 @@ void tst_registrosPercurso::percurso()
     auto* salvar = parte<QAbstractButton>(w, r.salvar);
     auto* cancelar = parte<QAbstractButton>(w, r.cancelar);
     auto* excluir = parte<QAbstractButton>(w, r.excluir);
-    QVERIFY(lista && nome && adicionar && salvar && excluir && (editar || !r.editar) && (cancelar || !r.cancelar));
+    QVERIFY(lista && (nome || r.nomeDialogo) && adicionar && (salvar || r.nomeDialogo) && excluir && (editar || !r.editar)
+            && (cancelar || !r.cancelar));
     ESPERAR_VERDADE(lista->count() > 0);
     QStringList falhas;
     const auto atual = [lista] {
@@ -417,10 +443,11 @@ void tst_registrosPercurso::percurso()
         return i ? QStringLiteral("%1 (%2)").arg(i->text()).arg(apoioJanelas::idDoItem(i)) : QStringLiteral("nenhum");
     };
     // The record chosen is the one of this name, and the form shows it.
+    const auto nomeMostrado = [&] { return nome ? nome->text() : QStringLiteral("(sem campo)"); };
     const auto mostra = [&](const QString& esperado, quint32 id) {
         QListWidgetItem* i = lista->currentItem();
         return i && nomeDaEntrada(i->text()) == esperado && (id == 0 || apoioJanelas::idDoItem(i) == id)
-               && nome->text() == esperado;
+               && (!nome || nome->text() == esperado);
     };
     const auto idsDaCentral = [&] {
         QList<quint32> ids;
@@ -454,20 +481,28 @@ void tst_registrosPercurso::percurso()
             campo->setText(novo);
             return int(QDialog::Accepted);
         });
+        const int caixas = ui.mensagens.size();
+        if (r.nomeDialogo) {
+            // The dialog's Ok saves.
+            ui.respostasDialogo.clear();
+            ui.respostasDialogo.enqueue(preencherDialogo(r, novo));
+        }
         const bool adicionado = agir(w, [adicionar] { adicionar->click(); });
         ui.respostasTexto.clear();
         ui.respostasDialogo.clear();
         if (!adicionado)
             return 0;
-        if (editar && editar->isEnabled() && !agir(w, [editar] { editar->click(); }))
-            return 0;
-        nome->setText(novo);
-        if (r.preparar && !agir(w, [&] { r.preparar(w, ui); }))
-            return 0;
-        const int caixas = ui.mensagens.size();
-        const QStringList composto = estadoDoFormulario(w, lista);
-        if (!salvarSim())
-            return 0;
+        QStringList composto;
+        if (!r.nomeDialogo) {
+            if (editar && editar->isEnabled() && !agir(w, [editar] { editar->click(); }))
+                return 0;
+            nome->setText(novo);
+            if (r.preparar && !agir(w, [&] { r.preparar(w, ui); }))
+                return 0;
+            composto = estadoDoFormulario(w, lista);
+            if (!salvarSim())
+                return 0;
+        }
         quint32 id = 0;
         for (quint32 i : idsDaCentral())
             if (!antes.contains(i))
@@ -475,8 +510,8 @@ void tst_registrosPercurso::percurso()
         if (!id)
             falhas << QStringLiteral("\"%1\" não foi salvo: %2").arg(novo, ui.textosDesde(caixas).join(QLatin1Char(',')));
         else if (!mostra(novo, id))
-            falhas << QStringLiteral("\"%1\" salvo (%2): escolhido %3, nome \"%4\"").arg(novo).arg(id).arg(atual(), nome->text());
-        else if (estadoDoFormulario(w, lista) != composto)
+            falhas << QStringLiteral("\"%1\" salvo (%2): escolhido %3, nome \"%4\"").arg(novo).arg(id).arg(atual(), nomeMostrado());
+        else if (!r.nomeDialogo && estadoDoFormulario(w, lista) != composto)
             falhas << QStringLiteral("\"%1\" salvo (%2) mostra outra coisa: %3")
                           .arg(novo)
                           .arg(id)
@@ -533,13 +568,19 @@ void tst_registrosPercurso::percurso()
     const QString original = nomeDaEntrada(lista->item(linha)->text());
     const QString renomeado = original + QStringLiteral(" 2");
     QVERIFY(agir(w, [lista, linha] { lista->setCurrentRow(linha); }));
-    if (editar)
+    if (r.nomeDialogo) {
+        ui.respostasDialogo.enqueue(preencherDialogo(r, renomeado));
         QVERIFY(agir(w, [editar] { editar->click(); }));
-    nome->setText(renomeado);
-    QVERIFY(salvarSim());
+        ui.respostasDialogo.clear();
+    } else {
+        if (editar)
+            QVERIFY(agir(w, [editar] { editar->click(); }));
+        nome->setText(renomeado);
+        QVERIFY(salvarSim());
+    }
     if (!mostra(renomeado, amostra))
         falhas << QStringLiteral("amostra salva: escolhido %1, nome \"%2\" (era %3 \"%4\")")
-                      .arg(atual(), nome->text())
+                      .arg(atual(), nomeMostrado())
                       .arg(amostra)
                       .arg(renomeado);
     const QStringList salvo = estadoDoFormulario(w, lista);
@@ -576,7 +617,7 @@ void tst_registrosPercurso::percurso()
         if (apoioJanelas::idDoItem(lista->item(i)) == amostra)
             QVERIFY(agir(w, [lista, i] { lista->setCurrentRow(i); }));
     if (!mostra(renomeado, amostra))
-        falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nome->text());
+        falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nomeMostrado());
     w->close();
     QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
 }
