@@ -68,7 +68,8 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
         t->setItem(n, 2, celula(a.dtFinal.toString(kData), a.id));
         linhas.insert(n, a);
     }
-    // The absence just saved stays chosen: by its id, a new one by what was saved (the last such).
+    // The absence just saved, or the one the editor left as it was, stays chosen: by its id, a new
+    // one by what was saved (the last such).
     if (!salva)
         return;
     salva = false;
@@ -102,8 +103,13 @@ void frmListaAusencia::editar(int32_t idAusencia, const QString& justificativa, 
 {
     QPointer<frmCadAusencia> editor(new frmCadAusencia(this, conf, idAusencia, justificativa, modo, idMotorista, de, ate));
     const int resultado = InterfaceUsuario::executar(editor);
-    salva = editor && resultado == QDialog::Accepted && modo != 3;
-    if (salva)
+    const bool aceito = editor && resultado == QDialog::Accepted;
+    // Once the list is read again: the absence saved is chosen; one left as it was (the editor
+    // cancelled) stays chosen; a deleted one is gone.
+    salva = aceito ? modo != 3 : idAusencia != 0;
+    gravada = stAusencia();
+    gravada.id = idAusencia;
+    if (aceito && modo != 3)
         gravada = editor->gravada();
     delete editor.data();
     atualizar();

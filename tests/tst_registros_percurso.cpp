@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QTableWidget>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -324,6 +326,7 @@ private slots:
     void todosOsRegistros();
     void percurso_data();
     void percurso();
+    void ausencias();
 
 private:
     // Opens the register through its action and waits for what it asked; null on failure.
@@ -619,6 +622,184 @@ void tst_registrosPercurso::percurso()
     if (!mostra(renomeado, amostra))
         falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nomeMostrado());
     w->close();
+    QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// The absence editor's answer: the justification chosen (none: as it shows), the days given (none:
+// as they show), then its confirming button pressed, or its Cancelar.
+std::function<int(QDialog*)> editorDeAusencia(const QString& justificativa, QDate de, QDate ate, bool confirmar)
+{
+    return [=](QDialog* d) {
+        auto* tipo = d->findChild<QComboBox*>(QStringLiteral("cbAusencia"));
+        auto* inicio = d->findChild<QDateTimeEdit*>(QStringLiteral("dtInicial"));
+        auto* fim = d->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"));
+        auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("btnOK"));
+        if (!tipo || !inicio || !fim || !ok || !testsupport::esperarAte([tipo] { return tipo->count() > 1; }))
+            return int(QDialog::Rejected);
+        if (!justificativa.isEmpty())
+            tipo->setCurrentIndex(tipo->findText(justificativa));
+        if (de.isValid()) {
+            inicio->setDate(de);
+            fim->setDate(ate);
+        }
+        if (!confirmar)
+            return int(QDialog::Rejected);
+        d->setResult(QDialog::Rejected);
+        ok->click();
+        return d->result();
+    };
+}
+
+} // namespace
+
+// The absences of a driver ("Justificativas de Ausencia": a filter, then the driver's list, each
+// absence edited in a dialog), walked as the registers are: outside the registry, as the list is
+// made per use by its filter.
+void tst_registrosPercurso::ausencias()
+{
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    const QDate dia = centralDemonstracao::dia();
+    QStringList falhas;
+    QList<quint32> amostra;
+    quint32 editada = 0;
+    // The central's absences of the driver the filter chooses (1; the driver in field 4).
+    const auto idsDaCentral = [this] {
+        QList<quint32> ids;
+        for (const QList<parametroTeste>& x : m_demo->registros(435)) {
+            quint32 id = 0, motorista = 0;
+            for (const parametroTeste& p : x) {
+                if (p.id == 0)
+                    id = quint32(p.numero());
+                else if (p.id == 4)
+                    motorista = quint32(p.numero());
+            }
+            if (motorista == 1)
+                ids << id;
+        }
+        return ids;
+    };
+    // The absence of a row (its id in its last cell), and the one chosen (-1: none).
+    const auto idDaLinha = [](QTableWidget* t, int linha) {
+        return t->item(linha, 2) ? t->item(linha, 2)->data(Qt::UserRole).toUInt() : 0u;
+    };
+    const auto escolhida = [&idDaLinha](QTableWidget* t) {
+        const QList<QTableWidgetItem*> itens = t->selectedItems();
+        return itens.isEmpty() ? 0u : idDaLinha(t, itens.first()->row());
+    };
+    const auto linhaDe = [&idDaLinha](QTableWidget* t, quint32 id) {
+        for (int i = 0; i < t->rowCount(); ++i)
+            if (idDaLinha(t, i) == id)
+                return t->item(i, 0)->text();
+        return QString();
+    };
+    // A button of the list pressed, the editor answered; waits for the list read again.
+    const auto pressionar = [&](QDialog* d, const char* botao, const std::function<int(QDialog*)>& editor) {
+        ui.respostasDialogo.prepend(editor);
+        auto* b = d->findChild<QAbstractButton*>(QLatin1String(botao));
+        return b && m_sessao->aguardarRespostas(d, [b] { b->click(); });
+    };
+    const auto primeiraLista = [&](QDialog* d) {
+        d->show();
+        auto* t = d->findChild<QTableWidget*>(QStringLiteral("lstAusencia"));
+        if (!t || !testsupport::esperarAte([t] { return t->rowCount() > 1; })) {
+            falhas << QStringLiteral("a lista de ausências não veio");
+            return int(QDialog::Rejected);
+        }
+        amostra = idsDaCentral();
+        // A new absence, saved: the one chosen.
+        const auto adicionar = [&](const QString& justificativa, int de, int ate) -> quint32 {
+            const QList<quint32> antes = idsDaCentral();
+            if (!pressionar(d, "btnAdicionar", editorDeAusencia(justificativa, dia.addDays(de), dia.addDays(ate), true)))
+                return 0;
+            quint32 id = 0;
+            for (quint32 i : idsDaCentral())
+                if (!antes.contains(i))
+                    id = i;
+            if (!id)
+                falhas << QStringLiteral("\"%1\" não foi salva").arg(justificativa);
+            else if (escolhida(t) != id)
+                falhas << QStringLiteral("\"%1\" salva (%2): escolhida %3").arg(justificativa).arg(id).arg(escolhida(t));
+            return id;
+        };
+        if (!adicionar(QStringLiteral("Licença"), 3, 4))
+            return int(QDialog::Rejected);
+        // Excluir right after a save: the editor, in its deleting mode, deletes the one saved.
+        const quint32 salva = adicionar(QStringLiteral("Folga compensatória"), 5, 5);
+        const QList<quint32> antes = idsDaCentral();
+        const int pedidos = central.recebidos().size();
+        pressionar(d, "btnExcluir", editorDeAusencia(QString(), QDate(), QDate(), true));
+        quint32 excluida = 0;
+        for (int i = pedidos; i < central.recebidos().size(); ++i)
+            if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == 434
+                && central.recebidos().at(i).numero(5) == 3)
+                excluida = quint32(central.recebidos().at(i).numero(0));
+        QList<quint32> ficam = antes;
+        ficam.removeAll(excluida);
+        if (!salva || excluida != salva || idsDaCentral() != ficam || ficam.size() + 1 != antes.size())
+            falhas << QStringLiteral("Excluir depois de salvar: o pedido 434 excluiu %1, a salva era %2; a central tinha %3 e ficou com %4")
+                          .arg(excluida)
+                          .arg(salva)
+                          .arg(emTexto(antes), emTexto(idsDaCentral()));
+        // A sample absence (not the first row) edited and saved: still chosen, showing it.
+        for (int i = t->rowCount() - 1; i > 0 && !editada; --i)
+            if (amostra.contains(idDaLinha(t, i)))
+                editada = idDaLinha(t, i);
+        for (int i = 0; i < t->rowCount(); ++i)
+            if (idDaLinha(t, i) == editada)
+                t->selectRow(i);
+        pressionar(d, "btnEditar", editorDeAusencia(QStringLiteral("Licença"), QDate(), QDate(), true));
+        if (!editada || escolhida(t) != editada || linhaDe(t, editada) != QStringLiteral("Licença"))
+            falhas << QStringLiteral("amostra salva (%1): escolhida %2, \"%3\"").arg(editada).arg(escolhida(t)).arg(linhaDe(t, editada));
+        // Cancelar in the editor after a change: the saved absence, still chosen.
+        pressionar(d, "btnEditar", editorDeAusencia(QStringLiteral("Férias"), dia.addDays(1), dia.addDays(2), false));
+        if (escolhida(t) != editada || linhaDe(t, editada) != QStringLiteral("Licença"))
+            falhas << QStringLiteral("Cancelar: escolhida %1, \"%2\"").arg(escolhida(t)).arg(linhaDe(t, editada));
+        return int(QDialog::Rejected);
+    };
+    // Opened again: the list holds what was saved, not the deleted one.
+    const auto segundaLista = [&](QDialog* d) {
+        d->show();
+        auto* t = d->findChild<QTableWidget*>(QStringLiteral("lstAusencia"));
+        if (!t || !testsupport::esperarAte([t] { return t->rowCount() > 0; })) {
+            falhas << QStringLiteral("reaberta: a lista de ausências não veio");
+            return int(QDialog::Rejected);
+        }
+        QStringList linhas;
+        QList<quint32> ids;
+        for (int i = 0; i < t->rowCount(); ++i) {
+            linhas << t->item(i, 0)->text();
+            ids << idDaLinha(t, i);
+        }
+        if (ids != idsDaCentral() || linhaDe(t, editada) != QStringLiteral("Licença"))
+            falhas << QStringLiteral("reaberta: a lista tem %1 (%2), a central %3")
+                          .arg(linhas.join(QLatin1Char(',')), emTexto(ids), emTexto(idsDaCentral()));
+        return int(QDialog::Rejected);
+    };
+    ui.respostasDialogo.clear();
+    ui.respostasDialogo.enqueue([&](QDialog* filtro) {
+        filtro->show();
+        auto* motorista = filtro->findChild<QComboBox*>(QStringLiteral("cbMotorista"));
+        auto* inicio = filtro->findChild<QDateTimeEdit*>(QStringLiteral("dtInicio"));
+        auto* fim = filtro->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"));
+        auto* ok = filtro->findChild<QAbstractButton*>(QStringLiteral("btnOK"));
+        if (!motorista || !inicio || !fim || !ok) {
+            falhas << QStringLiteral("o filtro não tem seus campos");
+            return int(QDialog::Rejected);
+        }
+        motorista->setCurrentIndex(motorista->findData(QStringLiteral("1")));
+        inicio->setDate(dia.addDays(-10));
+        fim->setDate(dia.addDays(10));
+        ui.respostasDialogo.prepend(primeiraLista);
+        ok->click();
+        ui.respostasDialogo.prepend(segundaLista);
+        ok->click();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(m_sessao->acionar(QStringLiteral("Justificativas de Ausencia")));
+    ui.respostasDialogo.clear();
     QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
 }
 
