@@ -7,12 +7,14 @@
 // reason to be left out fails the walk.
 #include "apoiojanelas.h"
 #include "centraldemonstracao.h"
+#include "comandos.h"
 #include "frmmain.h"
 #include "gravadorinterface.h"
 #include "protocoloteste.h"
 #include "registrojanelas.h"
 #include "sessaodemonstracao.h"
 #include "sessaoteste.h"
+#include "tcpclient.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -27,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QtTest>
@@ -327,6 +330,7 @@ private slots:
     void percurso_data();
     void percurso();
     void ausencias();
+    void embarcadoSegueOsCadastros();
 
 private:
     // Opens the register through its action and waits for what it asked; null on failure.
@@ -801,6 +805,34 @@ void tst_registrosPercurso::ausencias()
     QVERIFY(m_sessao->acionar(QStringLiteral("Justificativas de Ausencia")));
     ui.respostasDialogo.clear();
     QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
+}
+
+// What a vehicle has boarded is named by the registers that keep it: the point layout boarded
+// (218) after its layout was renamed and its client moved to another group.
+void tst_registrosPercurso::embarcadoSegueOsCadastros()
+{
+    tcpClient* principal = m_sessao->janela()->principal();
+    comandos* cmd = m_sessao->janela()->dispatcher();
+    const quint32 veiculo = m_sessao->frota().veiculos.value(0).veioid;
+    QObject solicitante;
+    const auto embarcado = [&] {
+        QSignalSpy atual(cmd, &comandos::getLayoutGruposPontoAtualOk);
+        principal->getLayoutGruposPontoAtual(&solicitante, veiculo);
+        return testsupport::esperarAte([&atual] { return !atual.isEmpty(); }) ? atual.first() : QList<QVariant>();
+    };
+    QList<QVariant> r = embarcado();
+    QVERIFY(!r.isEmpty());
+    QCOMPARE(r.at(2).toString(), QStringLiteral("Entregas Sul"));
+    QCOMPARE(r.at(4).toStringList(), QStringList{QStringLiteral("Cliente Norte")});
+    QCOMPARE(r.at(5).toStringList(), QStringList{QStringLiteral("6")});
+    QVERIFY(m_sessao->aguardarRespostas(&solicitante, [&] {
+        principal->insLayoutGrupoPonto(&solicitante, 31, QStringLiteral("Entregas Oeste"), {501, 502}, {1, 4});
+    }));
+    r = embarcado();
+    QVERIFY(!r.isEmpty());
+    QCOMPARE(r.at(2).toString(), QStringLiteral("Entregas Oeste"));
+    QCOMPARE(r.at(4).toStringList(), QStringList{QStringLiteral("Cliente Norte")});
+    QCOMPARE(r.at(5).toStringList(), QStringList{QStringLiteral("4")});
 }
 
 QTEST_MAIN(tst_registrosPercurso)
