@@ -526,6 +526,16 @@ QString campoTexto(const QList<parametroTeste>& registro, int id)
     return QString();
 }
 
+// A text field of the record of this id (field 0) among these records; empty when none has it.
+QString textoDoRegistro(const QList<QList<parametroTeste>>& registros, quint32 id, int campo)
+{
+    QString texto;
+    for (const QList<parametroTeste>& r : registros)
+        if (campoNumerico(r, 0) == id)
+            texto = campoTexto(r, campo);
+    return texto;
+}
+
 // The records of a filtered list for the value asked for.
 QList<QList<parametroTeste>> filtrados(const listaFiltrada& f, const QList<QList<parametroTeste>>& base, quint32 valor)
 {
@@ -1905,10 +1915,7 @@ QByteArray centralDemonstracao::textosPrv8(quint32 id) const
 
 QByteArray centralDemonstracao::textosRb64(quint32 id) const
 {
-    QString nome;
-    for (const QList<parametroTeste>& l : m_listas.value(54))
-        if (campoNumerico(l, 0) == id)
-            nome = campoTexto(l, 1);
+    const QString nome = textoDoRegistro(m_listas.value(54), id, 1);
     const auto salvo = m_detalhes.constFind(qMakePair(quint16(55), id));
     if (salvo == m_detalhes.constEnd())
         return layoutsTecladoTeste::blocoDetalheRb64(nome, layoutsTecladoTeste::textosRb64Exemplo());
@@ -1923,14 +1930,8 @@ QByteArray centralDemonstracao::layoutPontosAtual() const
     // The sample's boarded point layout and the client placed in it.
     constexpr quint32 kLayout = 31;
     constexpr quint32 kCliente = 502;
-    QString layout;
-    for (const QList<parametroTeste>& l : m_listas.value(184))
-        if (campoNumerico(l, 0) == kLayout)
-            layout = campoTexto(l, 1);
-    QString cliente;
-    for (const QList<parametroTeste>& p : m_listas.value(41))
-        if (campoNumerico(p, 0) == kCliente)
-            cliente = campoTexto(p, 2);
+    const QString layout = textoDoRegistro(m_listas.value(184), kLayout, 1);
+    const QString cliente = textoDoRegistro(m_listas.value(41), kCliente, 2);
     QList<QByteArray> registros;
     for (const QList<parametroTeste>& c : layout.isEmpty() ? QList<QList<parametroTeste>>() : registrosDoPai(186, kLayout))
         if (campoNumerico(c, 0) == kCliente)
@@ -1941,10 +1942,7 @@ QByteArray centralDemonstracao::layoutPontosAtual() const
 
 QByteArray centralDemonstracao::macrosAvl(quint32 id) const
 {
-    QString nome;
-    for (const QList<parametroTeste>& l : m_listas.value(117))
-        if (campoNumerico(l, 0) == id)
-            nome = campoTexto(l, 1);
+    const QString nome = textoDoRegistro(m_listas.value(117), id, 1);
     const auto salvo = m_detalhes.constFind(qMakePair(quint16(118), id));
     // The macros as the save's array carried them (a text each), in their order; the layout's
     // other keys hold none.
