@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class cliConf;
+class frmCadGrupoEdit;
 
 namespace Ui
 {
@@ -41,11 +42,16 @@ private slots:
 
 private:
     void recarregar();
+    // Runs the group editor; a save accepted leaves its group to be chosen once the list is read.
+    void editar(frmCadGrupoEdit* editor, uint32_t id);
 
     Ui::frmCadGrpMotorista* ui;
     cliConf* conf;
     uint32_t idGrupo = 0;
     QString nomeGrupo;
+    // The group just saved (its id, a new one's name): chosen once the list read after the save shows it.
+    uint32_t m_idSalvo = 0;
+    QString m_nomeSalvo;
 };
 
 #endif // FRMCADGRPMOTORISTA_H

@@ -140,6 +140,10 @@ struct registroPercurso
     // the dialog's name field and its Ok, which saves.
     const char* nomeDialogo = nullptr;
     const char* okDialogo = nullptr;
+    // The value of the delete request that names the record.
+    int valorExcluir = 0;
+    // The register keeps names in capitals.
+    bool maiusculas = false;
 };
 
 // The answer of a register's record dialog: the name typed (and, in an empty macro, a line of
@@ -147,11 +151,18 @@ struct registroPercurso
 std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const QString& nome)
 {
     return [&r, nome](QDialog* d) {
+        if (qstrcmp(r.nomeDialogo, "?") == 0)
+            return int(QDialog::Rejected);
         auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo));
         auto* ok = d->findChild<QAbstractButton*>(QLatin1String(r.okDialogo));
         if (!campo || !ok)
             return int(QDialog::Rejected);
-        campo->setText(nome);
+        if (!nome.isNull())
+            campo->setText(nome);
+        // Whatever the dialog still asks to choose (a client), its first choice.
+        for (QComboBox* c : d->findChildren<QComboBox*>())
+            if (c->isEnabled() && c->currentIndex() <= 0 && c->count() > 1)
+                c->setCurrentIndex(1);
         for (QTextEdit* t : d->findChildren<QTextEdit*>())
             if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
                 t->setPlainText(QStringLiteral("ENTREGA FEITA"));
@@ -177,6 +188,16 @@ const registroPercurso kPercurso[] = {
     {"frmCadMacroRb72", "lstwLista", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 133, 363, nullptr, "each macro is edited in its dialog, which Cancelar leaves unsaved",
         "ledtNome", "btnOk"},
+    {"frmCadGrpMotorista", "lstwGrupos", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 438, 207, nullptr, "each group is named in its dialog, which Cancelar leaves unsaved",
+        "ledGrupo", "btnSalvar", 1},
+    {"FrmCadJustificativaTempoDirecao", "lstJornada", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 427, 425, nullptr, "each justification is typed in its pop-up, which Cancelar leaves unsaved",
+        "ledtNome", "btnSalvar"},
+    // Named in a text prompt ("?"), in capitals.
+    {"frmCadGrupoVeiculos", "tabListaGrupos", nullptr, "btnAdicionarGrupo", "btnEditarGrupo", nullptr, nullptr,
+        "btnExcluirGrupo", 392, 388, nullptr, "each group is named in a prompt, which Cancelar leaves unsaved",
+        "?", nullptr, 0, true},
     {"frmCadGrupoComando", "lstwGrupoComando", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
         "btnExcluir", 128, 129, nullptr, "no Cancelar"},
     {"frmCadLayoutAcaoEmbarcadaKRX600", "lstwLayouts", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
@@ -230,11 +251,8 @@ const foraDoPercurso kFora[] = {
     // checked by tst_demonstracao (cadastrosGuardam, cadastrosExcluem, amostrasSalvasComoEstao).
     {"frmCadMotorista", "each driver is edited in the driver dialog: not walked here yet"},
     {"frmCadLogin", "each login is edited in the login dialog: not walked here yet"},
-    {"frmCadGrupoVeiculos", "vehicle groups are named in a dialog of their own: not walked here yet"},
-    {"frmCadGrpMotorista", "driver groups are named in a dialog of their own: not walked here yet"},
     {"frmCadGrupoFeriado", "holiday tables are edited in a dialog of their own: not walked here yet"},
     {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
-    {"FrmCadJustificativaTempoDirecao", "justifications are typed in a pop-up of their own: not walked here yet"},
     {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
     {"frmCadFrase", "phrases are typed in a pop-up of their own: not walked here yet"},
     {"frmCadAcaoEmbarcada", "an embedded action's conditions and actions must be composed before a save: not walked here yet"},
@@ -490,7 +508,7 @@ void tst_registrosPercurso::percurso()
         });
         const int caixas = ui.mensagens.size();
         if (r.nomeDialogo) {
-            // The dialog's Ok saves.
+            // The dialog's Ok (or the prompt's) saves.
             ui.respostasDialogo.clear();
             ui.respostasDialogo.enqueue(preencherDialogo(r, novo));
         }
@@ -525,12 +543,13 @@ void tst_registrosPercurso::percurso()
                           .arg(diferencas(composto, estadoDoFormulario(w, lista)).join(QLatin1String(", ")));
         return id;
     };
-    const QString novo = QStringLiteral("Percurso novo");
+    const auto nomeDoRegistro = [&r](const QString& n) { return r.maiusculas ? n.toUpper() : n; };
+    const QString novo = nomeDoRegistro(QStringLiteral("Percurso novo"));
     const quint32 idNovo = adicionarESalvar(novo);
     QVERIFY2(idNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
 
     // Excluir right after a save: the record saved goes, and only it.
-    const QString excluir_ = QStringLiteral("Percurso excluido");
+    const QString excluir_ = nomeDoRegistro(QStringLiteral("Percurso excluido"));
     const quint32 salvoNovo = adicionarESalvar(excluir_);
     QVERIFY2(salvoNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
     QHash<quint32, QString> nomes;
@@ -540,12 +559,16 @@ void tst_registrosPercurso::percurso()
     const int pedidos = central.recebidos().size();
     for (int i = 0; i < 3; ++i)
         ui.respostas.enqueue(QMessageBox::Yes);
+    // A register that deletes through its record dialog: the dialog confirmed as it shows.
+    if (r.nomeDialogo)
+        ui.respostasDialogo.enqueue(preencherDialogo(r, QString()));
     QVERIFY(agir(w, [excluir] { excluir->click(); }));
     ui.respostas.clear();
+    ui.respostasDialogo.clear();
     quint32 excluido = 0;
     for (int i = pedidos; i < central.recebidos().size(); ++i)
         if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == r.pedidoExcluir)
-            excluido = quint32(central.recebidos().at(i).numero(0));
+            excluido = quint32(central.recebidos().at(i).numero(r.valorExcluir));
     if (excluido != salvoNovo)
         falhas << QStringLiteral("Excluir depois de salvar: o pedido %1 excluiu %2 \"%3\", o salvo era %4")
                       .arg(r.pedidoExcluir)
@@ -573,12 +596,14 @@ void tst_registrosPercurso::percurso()
     QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum registro salvo fora da primeira linha: ") + atual()));
     const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
     const QString original = nomeDaEntrada(lista->item(linha)->text());
-    const QString renomeado = original + QStringLiteral(" 2");
+    const QString renomeado = nomeDoRegistro(original + QStringLiteral(" 2"));
     QVERIFY(agir(w, [lista, linha] { lista->setCurrentRow(linha); }));
     if (r.nomeDialogo) {
         ui.respostasDialogo.enqueue(preencherDialogo(r, renomeado));
+        ui.respostasTexto.enqueue(renomeado);
         QVERIFY(agir(w, [editar] { editar->click(); }));
         ui.respostasDialogo.clear();
+        ui.respostasTexto.clear();
     } else {
         if (editar)
             QVERIFY(agir(w, [editar] { editar->click(); }));
