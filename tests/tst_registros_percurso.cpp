@@ -35,6 +35,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -421,6 +422,16 @@ void tst_registrosPercurso::todosOsRegistros()
     const descricaoJanela* t = tabelaJanelas(&n);
     for (int i = 0; i < n; ++i) {
         auto* w = qobject_cast<QWidget*>(m_sessao->janela()->janela(t[i].classe));
+        // A window the main window makes per use is made here to be looked at.
+        std::unique_ptr<QWidget> porUso;
+        if (!w && t[i].passo == PASSO_NENHUM && fabricaDe(t[i])) {
+            contextoJanela c;
+            c.janela = m_sessao->janela();
+            c.pai = m_sessao->janela();
+            c.conf = m_sessao->janela()->getConf();
+            porUso.reset(fabricaDe(t[i])(c));
+            w = porUso.get();
+        }
         if (!w)
             continue;
         QStringList botoes;
