@@ -106,9 +106,16 @@ void frmCadGrpMotorista::editar(frmCadGrupoEdit* editor, uint32_t id)
 {
     QPointer<frmCadGrupoEdit> vivo(editor);
     const int resultado = InterfaceUsuario::executar(editor);
-    if (vivo && resultado == QDialog::Accepted && editor->tipo() != QLatin1String("excluir")) {
+    const bool aceito = vivo && resultado == QDialog::Accepted;
+    // Once the list is read again: the group saved is chosen; one left as it was (the editor
+    // cancelled) stays chosen; a deleted one is gone.
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
+    if (aceito && editor->tipo() != QLatin1String("excluir")) {
         m_idSalvo = id;
         m_nomeSalvo = editor->nome();
+    } else if (!aceito) {
+        m_idSalvo = id;
     }
     recarregar();
 }

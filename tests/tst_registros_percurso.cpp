@@ -136,7 +136,7 @@ struct registroPercurso
     quint16 pedidoExcluir; // the delete request, its first value the record's id
     quint16 lista_;        // the central's list of the records
     preparo preparar;      // makes a new record savable, or null
-    const char* semCancelar; // why the row has no Cancelar step
+    const char* semCancelar; // why the row has no Cancelar step (a record dialog's is its Cancelar)
     // A register whose records are edited in a dialog of their own ('nome' and 'salvar' null):
     // the dialog's name field and its Ok, which saves.
     const char* nomeDialogo = nullptr;
@@ -187,17 +187,17 @@ const registroPercurso kPercurso[] = {
     {"frmCadTecladoPRV8", "ListaLayouts", "Nome", "Adicionar", nullptr, "Salvar", nullptr,
         "Excluir", 355, 353, macroPrv8, "no Cancelar"},
     {"frmCadMacroRb72", "lstwLista", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
-        "btnExcluir", 133, 363, nullptr, "each macro is edited in its dialog, which Cancelar leaves unsaved",
+        "btnExcluir", 133, 363, nullptr, nullptr,
         "ledtNome", "btnOk"},
     {"frmCadGrpMotorista", "lstwGrupos", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
-        "btnExcluir", 438, 207, nullptr, "each group is named in its dialog, which Cancelar leaves unsaved",
+        "btnExcluir", 438, 207, nullptr, nullptr,
         "ledGrupo", "btnSalvar", 1},
     {"FrmCadJustificativaTempoDirecao", "lstJornada", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
-        "btnExcluir", 427, 425, nullptr, "each justification is typed in its pop-up, which Cancelar leaves unsaved",
+        "btnExcluir", 427, 425, nullptr, nullptr,
         "ledtNome", "btnSalvar"},
     // Named in a text prompt ("?"), in capitals.
     {"frmCadGrupoVeiculos", "tabListaGrupos", nullptr, "btnAdicionarGrupo", "btnEditarGrupo", nullptr, nullptr,
-        "btnExcluirGrupo", 392, 388, nullptr, "each group is named in a prompt, which Cancelar leaves unsaved",
+        "btnExcluirGrupo", 392, 388, nullptr, nullptr,
         "?", nullptr, 0, true},
     {"frmCadGrupoComando", "lstwGrupoComando", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
         "btnExcluir", 128, 129, nullptr, "no Cancelar"},
@@ -640,6 +640,19 @@ void tst_registrosPercurso::percurso()
         if (depois != salvo || !mostra(renomeado, amostra))
             falhas << QStringLiteral("Cancelar: escolhido %1; mudou %2")
                           .arg(atual(), diferencas(salvo, depois).join(QLatin1String(", ")));
+    } else if (r.nomeDialogo) {
+        // The record's dialog (or prompt) cancelled after a change: the saved record, still chosen.
+        ui.respostasDialogo.enqueue([&r](QDialog* d) {
+            if (auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo)))
+                campo->setText(QStringLiteral("Descartado"));
+            return int(QDialog::Rejected);
+        });
+        ui.respostasTexto.enqueue(QString());
+        QVERIFY(agir(w, [editar] { editar->click(); }));
+        ui.respostasDialogo.clear();
+        ui.respostasTexto.clear();
+        if (!mostra(renomeado, amostra))
+            falhas << QStringLiteral("Cancelar: escolhido %1 (era %2 \"%3\")").arg(atual()).arg(amostra).arg(renomeado);
     } else {
         QVERIFY(r.semCancelar);
     }
