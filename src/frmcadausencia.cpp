@@ -78,6 +78,16 @@ bool frmCadAusencia::validarDados()
     return true;
 }
 
+stAusencia frmCadAusencia::gravada() const
+{
+    stAusencia a;
+    a.id = modo == 1 ? 0 : idAusencia;
+    a.justificativa = ui->cbAusencia->currentText();
+    a.dtInicial = dtInicial;
+    a.dtFinal = dtFinal;
+    return a;
+}
+
 void frmCadAusencia::on_btnOK_clicked()
 {
     if (!validarDados())

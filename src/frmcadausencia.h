@@ -24,6 +24,8 @@ public:
     frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusencia, const QString& justificativa, int16_t modo,
                    int64_t idMotorista, QDate inicio, QDate fim);
     ~frmCadAusencia() override;
+    // What the OK sent, once accepted: the absence's id (0 for a new one), justification and days.
+    stAusencia gravada() const;
 
 signals:
     void getJustificativasAusencia(QObject* req);

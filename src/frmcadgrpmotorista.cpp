@@ -6,6 +6,8 @@
 #include "frmcadgrupoedit.h"
 #include "interfaceusuario.h"
 
+#include <QPointer>
+
 #include <memory>
 
 frmCadGrpMotorista::frmCadGrpMotorista(QWidget* parent, cliConf* conf_)
@@ -22,6 +24,8 @@ frmCadGrpMotorista::~frmCadGrpMotorista() { delete ui; }
 
 void frmCadGrpMotorista::show()
 {
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
     ui->lstwGrupos->clear();
     emit getGrupoMotoristas(this);
     QDialog::show();
@@ -44,6 +48,11 @@ void frmCadGrpMotorista::getListaGrpMotoristas(QList<QStringList> lstGrupos, uin
         item->setData(Qt::UserRole, linha.at(0));
         ui->lstwGrupos->addItem(item);
     }
+    // The group just saved stays chosen.
+    if (apoioJanelas::selecionar(ui->lstwGrupos, m_idSalvo, m_nomeSalvo)) {
+        m_idSalvo = 0;
+        m_nomeSalvo.clear();
+    }
 }
 
 void frmCadGrpMotorista::recarregar()
@@ -60,9 +69,7 @@ QString frmCadGrpMotorista::nomeParaEdicao(const QString& nome)
 void frmCadGrpMotorista::on_btnAdicionar_clicked()
 {
     std::unique_ptr<frmCadGrupoEdit> editor(new frmCadGrupoEdit(this, conf, 0, QString(), QStringLiteral("novo")));
-    InterfaceUsuario::executar(editor.get());
-    editor.reset();
-    recarregar();
+    editar(editor.get(), 0);
 }
 
 void frmCadGrpMotorista::on_btnEditar_clicked()
@@ -92,7 +99,23 @@ void frmCadGrpMotorista::editExcGrupo(QString tipo)
     nomeGrupo = item->text();
     std::unique_ptr<frmCadGrupoEdit> editor(
         new frmCadGrupoEdit(this, conf, int32_t(idGrupo), nomeParaEdicao(nomeGrupo), tipo));
-    InterfaceUsuario::executar(editor.get());
-    editor.reset();
+    editar(editor.get(), idGrupo);
+}
+
+void frmCadGrpMotorista::editar(frmCadGrupoEdit* editor, uint32_t id)
+{
+    QPointer<frmCadGrupoEdit> vivo(editor);
+    const int resultado = InterfaceUsuario::executar(editor);
+    const bool aceito = vivo && resultado == QDialog::Accepted;
+    // Once the list is read again: the group saved is chosen; one left as it was (the editor
+    // cancelled) stays chosen; a deleted one is gone.
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
+    if (aceito && editor->tipo() != QLatin1String("excluir")) {
+        m_idSalvo = id;
+        m_nomeSalvo = editor->nome();
+    } else if (!aceito) {
+        m_idSalvo = id;
+    }
     recarregar();
 }

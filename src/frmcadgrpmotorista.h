@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class cliConf;
+class frmCadGrupoEdit;
 
 namespace Ui
 {
@@ -41,11 +42,17 @@ private slots:
 
 private:
     void recarregar();
+    // Runs the group editor, then reads the list again: the group saved, or the one the editor left
+    // as it was, is chosen once the list shows it.
+    void editar(frmCadGrupoEdit* editor, uint32_t id);
 
     Ui::frmCadGrpMotorista* ui;
     cliConf* conf;
     uint32_t idGrupo = 0;
     QString nomeGrupo;
+    // The group to choose once the list shows it (its id, a new one's name).
+    uint32_t m_idSalvo = 0;
+    QString m_nomeSalvo;
 };
 
 #endif // FRMCADGRPMOTORISTA_H

@@ -131,6 +131,7 @@ void frmCadGrupo::show()
         return;
     btnEnviar->setVisible(!m_conf->getLoginAdministrador());
     limpar();
+    m_listas->lembrarSalvo(0, QString());
     emit getPontosReferencia(this);
     emit getGrupo(this);
     QDialog::show();
@@ -160,6 +161,8 @@ void frmCadGrupo::getGrupoOk(uint16_t ticket, QList<uint32_t> grpooids, QStringL
             lstGrupos->item(i)->setData(Qt::StatusTipRole, int(grpoalvos.value(i)));
         lstGrupos->setCurrentItem(nullptr);
     }
+    // The group just saved stays in view, its points loaded.
+    m_listas->selecionarSalvo();
 }
 
 QList<listasMembros::membro> frmCadGrupo::pontosEmbarcados()
@@ -239,16 +242,17 @@ void frmCadGrupo::associarGrupoPontos()
     }
     if (!m_listas->temAtual())
         return;
+    m_listas->lembrarSalvo(m_listas->idAtual(), nome);
     emit manipularGrupoPontoAlvo(this, m_listas->idAtual(), nome, m_listas->idsDentro(),
                                  chkAlvo->isChecked() ? 1 : 0);
 }
 
 void frmCadGrupo::inserirGrupoOk(uint16_t ticket, uint32_t grpooid)
 {
-    Q_UNUSED(grpooid);
     SLOG("frmCadGrupo::inserirGrupoOk", SDebug::ENTRADA, " %s\n", "inserirGrupoOk()");
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kSalvar))
         return;
+    m_listas->aceitoComId(grpooid);
     SLOG("frmCadGrupo::inserirGrupoOk", SDebug::ENTRADA, " %s\n", "continuando");
     limpar();
     emit getGrupo(this);

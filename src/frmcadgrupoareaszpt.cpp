@@ -53,6 +53,7 @@ void frmCadGrupoAreasZPT::show()
                        static_cast<QWidget*>(ui->btnDesembarcar)})
         w->setVisible(!configuracao);
     limpar();
+    m_listas->lembrarSalvo(0, QString());
     emit getAreasZpt(this);
     emit getGrupoAreasZpt(this);
     ui->cbmVeiculos->clear();
@@ -78,9 +79,13 @@ void frmCadGrupoAreasZPT::getGrupoAreasZptOk(uint16_t ticket, QList<uint32_t> gp
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kGrupos))
         return;
     QDialog::show();
-    const QSignalBlocker bloqueio(ui->lstwGrupoAreasZpt);
-    m_listas->preencherGrupos(gprarezptoids, gprarezptnomes);
-    ui->lstwGrupoAreasZpt->setCurrentItem(nullptr);
+    {
+        const QSignalBlocker bloqueio(ui->lstwGrupoAreasZpt);
+        m_listas->preencherGrupos(gprarezptoids, gprarezptnomes);
+        ui->lstwGrupoAreasZpt->setCurrentItem(nullptr);
+    }
+    // The group just saved stays in view, its areas loaded.
+    m_listas->selecionarSalvo();
 }
 
 QList<listasMembros::membro> frmCadGrupoAreasZPT::areasDoCache()
@@ -154,14 +159,15 @@ void frmCadGrupoAreasZPT::on_btnSalvar_clicked()
     }
     if (!m_listas->temAtual())
         return;
+    m_listas->lembrarSalvo(m_listas->idAtual(), nome);
     emit inserirGrupoAreasZpt(this, m_listas->idAtual(), nome, m_listas->idsDentro());
 }
 
 void frmCadGrupoAreasZPT::inserirGrupoAreasZptOk(uint16_t ticket, uint32_t gprarezptoid)
 {
-    Q_UNUSED(gprarezptoid);
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kSalvar))
         return;
+    m_listas->aceitoComId(gprarezptoid);
     limpar();
     emit getGrupoAreasZpt(this);
 }

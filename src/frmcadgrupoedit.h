@@ -23,6 +23,8 @@ public:
 
     QString tipo() const { return m_tipo; }
     QDateTime dataHora() const { return m_dataHora; }
+    // The name the save sent (once accepted).
+    QString nome() const { return m_nomeGrupo; }
 
 signals:
     void salvarEditarGrupoMotorista(QObject* solicitante, int32_t idCliente, int32_t idGrupo, QString nome,

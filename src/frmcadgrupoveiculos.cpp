@@ -67,6 +67,8 @@ void frmCadGrupoVeiculos::show()
 {
     if (!apoioJanelas::exigirDireito(conf, DIREITO_GRUPOS, tr("Restrição")))
         return;
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
     ui->tabListaGrupos->clear();
     emit carregarGrupoVeiculos(this, CLIENTE_GRUPOS);
     ui->tab_lista_veiculos->clear();
@@ -112,7 +114,13 @@ void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, QList<QString
         item->setData(Qt::UserRole, linha.at(0));
         ui->tabListaGrupos->addItem(item);
     }
-    ui->tabListaGrupos->setCurrentRow(0);
+    // The group just saved stays chosen; otherwise the first one.
+    const uint32_t salvo = m_idSalvo;
+    const QString nomeSalvo = m_nomeSalvo;
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
+    if (!apoioJanelas::selecionar(ui->tabListaGrupos, salvo, nomeSalvo))
+        ui->tabListaGrupos->setCurrentRow(0);
     const bool temGrupos = ui->tabListaGrupos->count() > 0;
     ui->btnExcluirGrupo->setEnabled(temGrupos);
     ui->btnEditarGrupo->setEnabled(temGrupos);
@@ -225,6 +233,8 @@ void frmCadGrupoVeiculos::on_btnAdicionarGrupo_clicked()
         InterfaceUsuario::aviso(this, tr("Atenção!"), erro);
         return;
     }
+    m_idSalvo = 0;
+    m_nomeSalvo = nome;
     emit inserirGrupoVeiculos(this, nome, CLIENTE_GRUPOS);
     recarregarGrupos();
 }
@@ -245,6 +255,8 @@ void frmCadGrupoVeiculos::on_btnEditarGrupo_clicked()
         InterfaceUsuario::aviso(this, tr("Atenção!"), erro);
         return;
     }
+    m_idSalvo = id;
+    m_nomeSalvo = nome;
     emit atualizarGrupoVeiculos(this, nome, uint64_t(id));
     recarregarGrupos();
 }

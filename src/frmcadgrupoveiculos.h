@@ -92,6 +92,9 @@ private:
     QList<par> paresDisponiveis;
     QList<par> paresVinculados;
     // The group whose logins were checked before a delete, while the answer is awaited.
+    // The group just saved (its id, a new one's name): chosen when the list read after the save comes.
+    uint32_t m_idSalvo = 0;
+    QString m_nomeSalvo;
     uint32_t m_grupoAExcluir = 0;
     bool m_exclusaoPendente = false;
 };

@@ -43,6 +43,8 @@ bool FrmCadJustificativaTempoDirecao::existeJustificativa(const QString& nome) c
 void FrmCadJustificativaTempoDirecao::mostra_janela()
 {
     SLOG("FrmCadJustificativaTempoDirecao::mostra_janela", SDebug::ENTRADA, " %s\n", "mostra_janela()");
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
     emit carregarJustificativas(this);
 }
 
@@ -58,6 +60,11 @@ void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t ti
         auto* item = new QListWidgetItem(j.nome);
         item->setData(Qt::UserRole, j.id);
         ui->lstJornada->addItem(item);
+    }
+    // The justification just saved stays chosen.
+    if (apoioJanelas::selecionar(ui->lstJornada, m_idSalvo, m_nomeSalvo)) {
+        m_idSalvo = 0;
+        m_nomeSalvo.clear();
     }
     QDialog::show();
 }
@@ -80,6 +87,8 @@ void FrmCadJustificativaTempoDirecao::on_btnAdicionar_clicked()
     QString nome;
     if (!editarNome(QString(), &nome))
         return;
+    m_idSalvo = 0;
+    m_nomeSalvo = nome;
     emit atualizaJustificativas(this, 0, nome);
     emit carregarJustificativas(this);
 }
@@ -96,6 +105,8 @@ void FrmCadJustificativaTempoDirecao::on_btnEditar_clicked()
     QString nome;
     if (!editarNome(atual, &nome))
         return;
+    m_idSalvo = quint32(id);
+    m_nomeSalvo = nome;
     emit atualizaJustificativas(this, id, nome);
     emit carregarJustificativas(this);
 }

@@ -49,6 +49,9 @@ private:
 
     Ui::frmCadJustificativaTempoDirecao* ui;
     cliConf* conf;
+    // The justification just saved (its id, a new one's name): chosen once the list shows it.
+    quint32 m_idSalvo = 0;
+    QString m_nomeSalvo;
 };
 
 #endif // FRMCADJUSTIFICATIVATEMPODIRECAO_H

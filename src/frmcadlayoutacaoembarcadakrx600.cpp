@@ -100,6 +100,8 @@ void frmCadLayoutAcaoEmbarcadaKRX600::show()
     ui.btnEmbarcar->setVisible(!configuracao);
     ui.btnDesembarcar->setVisible(!configuracao);
     limpar();
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
     carregarVeiculos();
     emit getLayoutAcaoEmbarcadaKRX600(this);
     emit getAcaoEmbarcadaKRX600(this);
@@ -142,8 +144,11 @@ void frmCadLayoutAcaoEmbarcadaKRX600::getLayoutAcaoEmbarcadaKRX600Ok(uint16_t ti
 {
     SLOG("frmCadLayoutAcaoEmbarcadaKRX600::getLayoutAcaoEmbarcadaKRX600Ok", SDebug::ENTRADA, " %s\n",
          "getLayoutAcaoEmbarcadaKRX600Ok(uint16_t ticket)");
-    if (apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kLayouts))
-        carregarLayouts();
+    if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kLayouts))
+        return;
+    carregarLayouts();
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
 }
 
 void frmCadLayoutAcaoEmbarcadaKRX600::getLayoutAcaoEmbarcadaDetalheKRX600Ok(uint16_t ticket)
@@ -175,6 +180,9 @@ void frmCadLayoutAcaoEmbarcadaKRX600::carregarLayouts()
             continue;
         ui.lstwLayouts->addItem(novaLinha(l.at(1), l.at(0)));
     }
+    // The layout just saved stays in view; otherwise the first one.
+    if (apoioJanelas::selecionar(ui.lstwLayouts, m_idSalvo, m_nomeSalvo))
+        return;
     if (ui.lstwLayouts->count() > 0)
         ui.lstwLayouts->setCurrentRow(0);
     else
@@ -342,6 +350,8 @@ void frmCadLayoutAcaoEmbarcadaKRX600::on_btnSalvar_clicked()
         return;
     if (geracao == m_geracaoLayouts && ui.lstwLayouts->currentItem() == item)
         item->setText(nome);
+    m_idSalvo = id;
+    m_nomeSalvo = nome;
     emit insLayoutAcaoEmbarcadaKRX600(this, id, nome, ids);
     emit getLayoutAcaoEmbarcadaKRX600(this);
     carregarLayouts();

@@ -91,6 +91,10 @@ private:
     // Counts the reloads of the layout list: a row taken before a question is only renamed when
     // the list was not rebuilt meanwhile.
     quint32 m_geracaoLayouts = 0;
+    // The layout just saved (its id, or a new one's name): chosen again whenever the list is
+    // filled, until the list read after the save comes.
+    uint32_t m_idSalvo = 0;
+    QString m_nomeSalvo;
     pedidoEmbarque m_embarque;
 };
 

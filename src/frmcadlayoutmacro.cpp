@@ -237,7 +237,8 @@ QString frmCadLayoutMacro::configuracao() const
 
 void frmCadLayoutMacro::btnSalvar_clicked()
 {
-    if (!lstwLayoutMacro->currentItem())
+    // A saved layout whose buttons are still on their way would be saved with a new layout's.
+    if (!lstwLayoutMacro->currentItem() || !tabMacros->isEnabled())
         return;
     const QString nome = ledtNome->text().simplified();
     if (nome.isEmpty()) {

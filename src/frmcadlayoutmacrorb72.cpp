@@ -523,6 +523,8 @@ void frmCadLayoutMacroRb72::show()
     ui->btnEmbarcar->setVisible(embarque);
     ui->btnDesembarcar->setVisible(embarque);
     limpar();
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
     QDialog::show();
     emit getLayoutRb72(this);
 }
@@ -538,7 +540,12 @@ void frmCadLayoutMacroRb72::getLayoutRb72Ok(uint16_t nrTicket)
         item->setData(Qt::UserRole, l.value(0));
     }
     preencherLstwRaizes(m_conf->getLayoutRb72(lttdoid).getMenus());
-    if (ui->lstwLayoutMacroRb72->count() > 0)
+    // The layout just saved stays in view; otherwise the first one.
+    const quint32 salvo = m_idSalvo;
+    const QString nomeSalvo = m_nomeSalvo;
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
+    if (!apoioJanelas::selecionar(ui->lstwLayoutMacroRb72, salvo, nomeSalvo) && ui->lstwLayoutMacroRb72->count() > 0)
         ui->lstwLayoutMacroRb72->setCurrentRow(0);
 }
 
@@ -608,6 +615,8 @@ void frmCadLayoutMacroRb72::on_btnSalvar_clicked()
     m_conf->insLayoutRb72(lttdoid, nome);
     if (guardaPropriedadesMacroAtual() == -1)
         return;
+    m_idSalvo = lttdoid;
+    m_nomeSalvo = nome;
     emit insLayoutRb72(this, lttdoid);
 }
 
@@ -645,9 +654,10 @@ int frmCadLayoutMacroRb72::guardaPropriedadesMacroAtual()
 
 void frmCadLayoutMacroRb72::insLayoutRb72Ok(uint16_t nrTicket, uint32_t id)
 {
-    Q_UNUSED(id);
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, nrTicket, kSalvar))
         return;
+    if (id != 0)
+        m_idSalvo = id;
     limpar();
     emit getLayoutRb72(this);
 }

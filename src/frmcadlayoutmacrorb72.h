@@ -127,6 +127,10 @@ private:
     int posIr = 0;
     quint32 mttdoidIr = 0;
     bool naoSalvarRaiz = false;
+    // The layout just saved (its id, or a new one's name while the central gave none): chosen
+    // again once the list is read.
+    quint32 m_idSalvo = 0;
+    QString m_nomeSalvo;
     QVector<QPushButton*> teclas;
 };
 

@@ -42,6 +42,8 @@ void frmCadMacroRb72::show()
     SLOG("frmCadMacroRb72::show", SDebug::ENTRADA, " %s\n", "show()");
     if (!apoioJanelas::exigirDireito(m_conf, kDireito, tr("Restrição")))
         return;
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
     emit getMacroRb72(this);
     QDialog::show();
 }
@@ -62,7 +64,13 @@ void frmCadMacroRb72::getMacroRb72Ok(uint16_t ticket)
         auto* item = new QListWidgetItem(m.at(1), ui->lstwLista);
         item->setData(Qt::UserRole, m.at(0));
     }
-    ui->lstwLista->setCurrentRow(0);
+    // The macro just saved stays in view; otherwise the first one.
+    const quint32 salvo = m_idSalvo;
+    const QString nomeSalvo = m_nomeSalvo;
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
+    if (!apoioJanelas::selecionar(ui->lstwLista, salvo, nomeSalvo))
+        ui->lstwLista->setCurrentRow(0);
 }
 
 void frmCadMacroRb72::on_btnAdicionar_clicked()
@@ -116,15 +124,18 @@ bool frmCadMacroRb72::criarMacro(quint32 mttdoid)
     // The old rows go only now: a cancelled dialog leaves them as they were.
     m_conf->remMacroRb72Campos(mttdoid);
     dialogo.gravar(mttdoid);
+    m_idSalvo = mttdoid;
+    m_nomeSalvo = dialogo.nome();
     emit insMacroRb72(this, mttdoid);
     return true;
 }
 
 void frmCadMacroRb72::insMacroRb72Ok(uint16_t ticket, uint32_t oid)
 {
-    Q_UNUSED(oid);
     if (!apoioJanelas::ehMinhaResposta(m_conf, this, ticket, kInserir))
         return;
+    if (oid != 0)
+        m_idSalvo = oid;
     emit getMacroRb72(this);
 }
 

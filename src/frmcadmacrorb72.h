@@ -46,6 +46,10 @@ private:
     Ui::dlgCadMacroRb72* ui;
     QString m_classe;
     cliConf* m_conf;
+    // The macro just saved (its id, or a new one's name while the central gave none): chosen
+    // again once the list is read.
+    quint32 m_idSalvo = 0;
+    QString m_nomeSalvo;
 };
 
 #endif // FRMCADMACRORB72_H

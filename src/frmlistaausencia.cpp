@@ -68,6 +68,21 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
         t->setItem(n, 2, celula(a.dtFinal.toString(kData), a.id));
         linhas.insert(n, a);
     }
+    // The absence just saved, or the one the editor left as it was, stays chosen: by its id, a new
+    // one by what was saved (the last such).
+    if (!salva)
+        return;
+    salva = false;
+    for (int n = t->rowCount() - 1; n >= 0; --n) {
+        const stAusencia& a = linhas.value(n);
+        if (gravada.id != 0 ? a.id == gravada.id
+                            : a.justificativa == gravada.justificativa && a.dtInicial == gravada.dtInicial
+                                  && a.dtFinal == gravada.dtFinal) {
+            t->setCurrentCell(n, 0);
+            t->selectRow(n);
+            return;
+        }
+    }
 }
 
 bool frmListaAusencia::selecionada(const QString& titulo, stAusencia* ausencia)
@@ -87,7 +102,15 @@ bool frmListaAusencia::selecionada(const QString& titulo, stAusencia* ausencia)
 void frmListaAusencia::editar(int32_t idAusencia, const QString& justificativa, int16_t modo, QDate de, QDate ate)
 {
     QPointer<frmCadAusencia> editor(new frmCadAusencia(this, conf, idAusencia, justificativa, modo, idMotorista, de, ate));
-    InterfaceUsuario::executar(editor);
+    const int resultado = InterfaceUsuario::executar(editor);
+    const bool aceito = editor && resultado == QDialog::Accepted;
+    // Once the list is read again: the absence saved is chosen; one left as it was (the editor
+    // cancelled) stays chosen; a deleted one is gone.
+    salva = aceito ? modo != 3 : idAusencia != 0;
+    gravada = stAusencia();
+    gravada.id = idAusencia;
+    if (aceito && modo != 3)
+        gravada = editor->gravada();
     delete editor.data();
     atualizar();
 }

@@ -54,6 +54,10 @@ private:
     QDate fim;
     // Row number to the absence shown in that row.
     QMap<int, stAusencia> linhas;
+    // The absence just added or changed, or the one chosen when the editor was cancelled: chosen
+    // again once the list is read (none: 'salva' false).
+    bool salva = false;
+    stAusencia gravada;
 };
 
 #endif // FRMLISTAAUSENCIA_H

@@ -282,6 +282,9 @@ void layoutGruposBase::excluirOuCancelar()
 {
     if (m_editando || m_incluindo) {
         encerrarEdicao();
+        // The layout chosen shows again as it was saved: its records are read anew.
+        if (m_w.layouts->currentItem())
+            pedirDetalhe(idLinhaAtual());
         return;
     }
     if (!m_w.layouts->currentItem())

@@ -1,5 +1,7 @@
 #include "listasmembros.h"
 
+#include "apoiojanelas.h"
+
 #include <QListWidget>
 #include <QSet>
 #include <QVector>
@@ -157,4 +159,25 @@ void listasMembros::limpar()
     m_grupos->clear();
     m_fora->clear();
     m_dentro->clear();
+}
+
+void listasMembros::lembrarSalvo(uint32_t id, const QString& nome)
+{
+    m_idSalvo = id;
+    m_nomeSalvo = nome;
+}
+
+void listasMembros::aceitoComId(uint32_t id)
+{
+    if (id != 0)
+        m_idSalvo = id;
+}
+
+bool listasMembros::selecionarSalvo()
+{
+    const uint32_t id = m_idSalvo;
+    const QString nome = m_nomeSalvo;
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
+    return apoioJanelas::selecionar(m_grupos, id, nome);
 }

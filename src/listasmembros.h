@@ -46,6 +46,12 @@ public:
     QList<uint32_t> idsDentro() const;
     int quantidadeDentro() const;
     void limpar();
+    // The group being saved (its id, 0 for a new one, and its name): lembrarSalvo before the save,
+    // the central's id when its acceptance gives one, and selecionarSalvo once the group list has
+    // been read again makes it current (signals sent, so its members load), as a person picks it.
+    void lembrarSalvo(uint32_t id, const QString& nome);
+    void aceitoComId(uint32_t id);
+    bool selecionarSalvo();
 
     // A name trimmed, inner runs of white space made one blank.
     static QString nomeSimplificado(const QString& nome) { return nome.simplified(); }
@@ -57,6 +63,8 @@ private:
     QListWidget* m_fora;
     QListWidget* m_dentro;
     QString m_textoNovo;
+    uint32_t m_idSalvo = 0;
+    QString m_nomeSalvo;
 };
 
 #endif // LISTASMEMBROS_H

@@ -347,7 +347,8 @@ void tst_cadastrosVista::salvoFicaEmVista()
     const quint32 id = lista->item(linha)->data(Qt::UserRole).toUInt();
     const QString esperado = nomeDaEntrada(lista->item(linha)->text());
     QVERIFY(id != 0);
-    lista->setCurrentRow(linha);
+    // Saved as it was read: once its detail is in.
+    QVERIFY(m_sessao->aguardarRespostas(w, [lista, linha] { lista->setCurrentRow(linha); }));
     ESPERAR_IGUAL(nome->text(), esperado);
     if (r.editar) {
         auto* editar = w->findChild<QPushButton*>(QLatin1String(r.editar));
@@ -583,7 +584,8 @@ void tst_cadastrosVista::feriadosPorData()
     });
     w->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
     ESPERAR_VERDADE(!datas.isEmpty());
-    QCOMPARE(datas, (QStringList{"01/01/2024", "21/04/2024", "01/05/2024", "25/12/2024"}));
+    const QString ano = QString::number(centralDemonstracao::dia().year());
+    QCOMPARE(datas, (QStringList{"01/01/" + ano, "21/04/" + ano, "01/05/" + ano, "25/12/" + ano}));
 }
 
 // The server the build talks to is shown, not offered for typing: it takes no focus and its

@@ -904,7 +904,8 @@ struct gravacaoCadastro
     std::function<bool(QWidget*)> confere = nullptr;
 };
 
-// The time-clock maintenance's filter: the first driver over March 2024, confirmed.
+// The time-clock maintenance's filter: the first driver over the two weeks around the sample's
+// day, confirmed.
 void filtrarManutencao(QWidget* w)
 {
     if (!w->inherits("frmFiltroAjusteTempoDirecao"))
@@ -916,8 +917,8 @@ void filtrarManutencao(QWidget* w)
     if (!motorista || !inicio || !fim || !ok)
         return;
     motorista->setCurrentIndex(motorista->findData(QStringLiteral("1")));
-    inicio->setDateTime(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
-    fim->setDateTime(QDateTime(QDate(2024, 3, 31), QTime(23, 59)));
+    inicio->setDateTime(QDateTime(centralDemonstracao::dia().addDays(-7), QTime(0, 0)));
+    fim->setDateTime(QDateTime(centralDemonstracao::dia().addDays(7), QTime(23, 59)));
     ok->click();
 }
 
@@ -1146,22 +1147,25 @@ QList<gravacaoCadastro> gravacoesCadastro()
     // IP-restriction profiles.
     r << gravacaoCadastro{"nova ausência", "actManutencaoPonto", 435, QStringLiteral("Licença"),
                           [](tcpClient* t, QObject* j) {
-                              t->salvarEditarExcluirAusencia(j, 0, 1, 4, 1, QDate(2024, 3, 18), QDate(2024, 3, 19));
+                              t->salvarEditarExcluirAusencia(j, 0, 1, 4, 1, centralDemonstracao::dia().addDays(3),
+                                                             centralDemonstracao::dia().addDays(4));
                           },
                           false, 0, QStringLiteral("lstAusencia"), filtrarManutencao}
       << gravacaoCadastro{"ausência editada", "actManutencaoPonto", 435, QStringLiteral("Folga compensatória"),
                           [](tcpClient* t, QObject* j) {
-                              t->salvarEditarExcluirAusencia(j, 1, 1, 3, 2, QDate(2024, 3, 4), QDate(2024, 3, 8));
+                              t->salvarEditarExcluirAusencia(j, 1, 1, 3, 2, centralDemonstracao::dia().addDays(-6),
+                                                             centralDemonstracao::dia().addDays(-2));
                           },
                           false, 0, QStringLiteral("lstAusencia"), filtrarManutencao}
       << gravacaoCadastro{"nova macro de ajuste", "actManutencaoPonto", 428, QStringLiteral("Fiscalizacao rodoviaria"),
                           [](tcpClient* t, QObject* j) {
-                              t->insereMacroAjuste(j, QDateTime(QDate(2024, 3, 5), QTime(15, 30)), 1, 1000, 2, 3);
+                              t->insereMacroAjuste(j, QDateTime(centralDemonstracao::dia().addDays(-1), QTime(15, 30)), 1, 1000, 2, 3);
                           },
                           false, 0, QStringLiteral("lstMascros"), filtrarManutencao}
       << gravacaoCadastro{"macro de ajuste editada", "actManutencaoPonto", 428, QStringLiteral("Manutencao do veiculo"),
                           [](tcpClient* t, QObject* j) {
-                              t->atualizaMacroAjuste(j, 1, 101, QDateTime(QDate(2024, 3, 5), QTime(7, 0)), 1, 1000, 1, 4);
+                              t->atualizaMacroAjuste(j, 1, 101, QDateTime(centralDemonstracao::dia().addDays(-1), QTime(7, 0)), 1, 1000,
+                                                     1, 4);
                           },
                           false, 0, QStringLiteral("lstMascros"), filtrarManutencao}
       << gravacaoCadastro{"grupo do motorista", "actVinculoMotoristasGrupo", 440, QStringLiteral("Davi Rocha"),
@@ -1181,11 +1185,14 @@ QList<gravacaoCadastro> gravacoesCadastro()
                           gravarPerfil(2, QStringLiteral("Filial Campinas"), QStringLiteral("177.12.40.10")), false, 0,
                           QStringLiteral("ledtIp"), [](QWidget* w) { escolherPerfil(w, true); }}
       // Deletions: what stays shows, the deleted record does not.
-      << gravacaoCadastro{"ausência excluída", "actManutencaoPonto", 435, QStringLiteral("04/03/2024"),
+      << gravacaoCadastro{"ausência excluída", "actManutencaoPonto", 435,
+                          centralDemonstracao::dia().addDays(-6).toString(QStringLiteral("dd/MM/yyyy")),
                           [](tcpClient* t, QObject* j) {
-                              t->salvarEditarExcluirAusencia(j, 2, 1, 2, 3, QDate(2024, 3, 12), QDate(2024, 3, 12));
+                              t->salvarEditarExcluirAusencia(j, 2, 1, 2, 3, centralDemonstracao::dia(),
+                                                             centralDemonstracao::dia());
                           },
-                          false, 0, QStringLiteral("lstAusencia"), filtrarManutencao, QStringLiteral("12/03/2024")}
+                          false, 0, QStringLiteral("lstAusencia"), filtrarManutencao,
+                          centralDemonstracao::dia().toString(QStringLiteral("dd/MM/yyyy"))}
       << gravacaoCadastro{"macro de ajuste excluída", "actManutencaoPonto", 428, QStringLiteral("Início de jornada"),
                           [](tcpClient* t, QObject* j) { t->excluirMacroAjuste(j, 1, 103, 0); }, false, 0,
                           QStringLiteral("lstMascros"), filtrarManutencao, QStringLiteral("Fim de jornada")}

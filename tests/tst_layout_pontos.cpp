@@ -286,9 +286,11 @@ void tst_layoutPontos::nomes()
     e6->setText(QStringLiteral("   "));
     w->ui->btnSalvar->click();
     QVERIFY(s.aguardarPedido(183, &q));
-    const QByteArray esperado = QStringLiteral("PONTO PARADA NO CLIENTE@|@PONTO DE CHECAGEM@|@@|@@|@@|@   @|@n7@|@n8@|@n9@|@"
-                                               "n10@|@n11@|@n12@|@n13@|@n14@|@Fim çã")
-                                    .toLatin1();
+    // Names 1 and 2 go back as the central keeps them, not as the language shows them.
+    QStringList nomes = LP::nomesExemplo();
+    nomes[5] = QStringLiteral("   ");
+    nomes[14] = QStringLiteral("Fim çã");
+    const QByteArray esperado = nomes.join(QStringLiteral("@|@")).toLatin1();
     QCOMPARE(q.parametro(0)->valor, esperado);
     QVERIFY(!w->isVisible());
     s.sair();
@@ -415,7 +417,7 @@ void tst_layoutPontos::abertura()
     QVERIFY(s.aguardarPedido(184));
     QCOMPARE(w->ui->tb15->itemText(0), QStringLiteral("PONTO PARADA NO CLIENTE"));
     QCOMPARE(w->ui->tb15->itemText(2), QStringLiteral("PONTO DE CHECAGEM <i>"));
-    QCOMPARE(w->ui->tb1115->itemText(4), QStringLiteral("n15"));
+    QCOMPARE(w->ui->tb1115->itemText(4), LP::nomesExemplo().at(14));
     QVERIFY(!w->ui->cbVeiculos->isHidden());
 
     // The combo: "Selecione..." then models 1, 8, 13, 15, 18, 22 less classes 107 and 108, by plate.

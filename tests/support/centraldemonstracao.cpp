@@ -363,8 +363,11 @@ const QList<gravacao>& tabelaGravacoes()
         r << comDetalhe(salvar(173, 175, 0, R::VAZIO, {{1, 1}}), 177, {{2, 0}})
           << comDetalhe(excluir(174, 175, 0), 177, {});
         // Keypad layouts of the QLTR, AVL, RB64, PRV8 and RB72 terminals.
-        r << salvar(97, 99, 0, R::ID, {{1, 1}}) << excluir(98, 99, 0);
-        r << salvar(115, 117, 0, R::ID, {{1, 1}}) << excluir(116, 117, 0);
+        // A QLTR layout's buttons (its configuration text) and an AVL layout's macros are kept as
+        // their registers sent them.
+        r << comDetalhe(salvar(97, 99, 0, R::ID, {{1, 1}}), 100, {{2, 0}}) << comDetalhe(excluir(98, 99, 0), 100, {});
+        r << comDetalhe(salvar(115, 117, 0, R::ID, {{1, 1}}), 118, {{2, 2}})
+          << comDetalhe(excluir(116, 117, 0), 118, {});
         r << comDetalhe(salvar(52, 54, 0, R::ID, {{1, 1}}), 55, faixa(1, 36, 0)) << comDetalhe(excluir(53, 54, 0), 55, {});
         // A PRV8 layout's texts are kept as its register sent them.
         r << comDetalhe(salvar(352, 353, 0, R::ID, {{1, 1}}), 354, {{2, 0}}) << comDetalhe(excluir(355, 353, 0), 354, {});
@@ -523,6 +526,16 @@ QString campoTexto(const QList<parametroTeste>& registro, int id)
     return QString();
 }
 
+// A text field of the record of this id (field 0) among these records; empty when none has it.
+QString textoDoRegistro(const QList<QList<parametroTeste>>& registros, quint32 id, int campo)
+{
+    QString texto;
+    for (const QList<parametroTeste>& r : registros)
+        if (campoNumerico(r, 0) == id)
+            texto = campoTexto(r, campo);
+    return texto;
+}
+
 // The records of a filtered list for the value asked for.
 QList<QList<parametroTeste>> filtrados(const listaFiltrada& f, const QList<QList<parametroTeste>>& base, quint32 valor)
 {
@@ -599,6 +612,12 @@ QString centralDemonstracao::fuso()
     return QStringLiteral("America/Sao_Paulo");
 }
 
+QDate centralDemonstracao::dia()
+{
+    static const QDate hoje = QDate::currentDate();
+    return hoje;
+}
+
 QList<int> centralDemonstracao::prepararFrota(frotaTeste::frota& f)
 {
     const QList<int> parados = frotaTeste::estacionarNaGrade(f);
@@ -673,6 +692,8 @@ centralDemonstracao::centralDemonstracao(centralTeste& central, frotaTeste::frot
       m_setas(central.principal()),
       m_gruposRotograma(central.principal(), m_rotogramas)
 {
+    // The sample is dated from here on.
+    dia();
     roteirizar();
     // Frames that need no answer: replies and acknowledgements of the client, the requests the
     // parts above answer themselves, and the notices the central only records.
@@ -817,14 +838,16 @@ void centralDemonstracao::roteirizar()
     layoutsTecladoTeste::roteirizar(s, {{5, QStringLiteral("Rota Sul"), QStringLiteral("operador")}},
                                     {{8, QStringLiteral("Padrao"), QString()}},
                                     {{7, QStringLiteral("Entregas"), QStringLiteral("operador")}});
-    // A keypad layout's texts as its register saved them last (RB64: 55, PRV8: 354).
-    for (quint16 codigo : {55, 354})
+    // A keypad layout's texts as its register saved them last (RB64: 55, PRV8: 354, AVL: 118).
+    for (quint16 codigo : {55, 354, 118})
         s.roteiro('C', codigo, {});
     connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
         if (q.tipo == 'C' && q.codigo == 354)
             s.enviarQuadro('A', 354, q.ticket, textosPrv8(quint32(q.numero(0))));
         else if (q.tipo == 'C' && q.codigo == 55)
             s.enviarQuadro('A', 55, q.ticket, textosRb64(quint32(q.numero(0))));
+        else if (q.tipo == 'C' && q.codigo == 118)
+            s.enviarQuadro('A', 118, q.ticket, macrosAvl(quint32(q.numero(0))));
     });
     qltrTeste::roteirizar(s, {{5, QStringLiteral("Entregas"), QStringLiteral("operador"), qltrTeste::configuracaoExemplo()}});
     const QList<QPair<quint32, QString>> pontosDoGrupo{{502, QStringLiteral("Cliente Norte")},
@@ -999,10 +1022,22 @@ void centralDemonstracao::roteirizarCadastros()
     // bound to them, the RB72 macro types.
     s.roteiro('C', 347, {servidorTeste::ack(amostrasTeste::blocoNomes(
                             {QStringLiteral("Nacionais"), QStringLiteral("Municipais Campinas")}, 4))});
-    s.roteiro('C', 348, {servidorTeste::ack(amostrasTeste::blocoFeriados(
-                            {{1, 4, "Confraternização Universal", "01/01/2024"}, {2, 4, "Tiradentes", "21/04/2024"},
-                             {3, 4, "Dia do Trabalho", "01/05/2024"},           {4, 4, "Natal", "25/12/2024"},
-                             {5, 5, "Nossa Senhora da Conceição", "08/12/2024"}}))});
+    {
+        // The holidays of the year the central started in.
+        const struct
+        {
+            quint32 id, grupo;
+            const char* nome;
+            int mes, dia;
+        } feriados[] = {{1, 4, "Confraternização Universal", 1, 1}, {2, 4, "Tiradentes", 4, 21},
+                        {3, 4, "Dia do Trabalho", 5, 1},             {4, 4, "Natal", 12, 25},
+                        {5, 5, "Nossa Senhora da Conceição", 12, 8}};
+        QList<QByteArray> registros;
+        for (const auto& f : feriados)
+            registros << P::bloco({P::u32(0, f.id), P::latin1(1, QString::fromUtf8(f.nome)), P::u32(2, f.grupo),
+                                   P::latin1(3, QDate(dia().year(), f.mes, f.dia).toString(QStringLiteral("dd/MM/yyyy")))});
+        s.roteiro('C', 348, {servidorTeste::ack(cargaTeste::blocoArrays(registros))});
+    }
     // Justification names are words of letters and digits (no accents): the register takes no other.
     s.roteiro('C', 425, {servidorTeste::ack(amostrasTeste::blocoNomes(
                             {QStringLiteral("Abastecimento"), QStringLiteral("Consulta medica"),
@@ -1197,9 +1232,11 @@ void centralDemonstracao::roteirizarCadastros()
         }
     });
     s.roteiro('C', 121, {servidorTeste::ack(P::bloco({}))});
-    s.roteiro('C', 218, {servidorTeste::ack(cargaTeste::blocoArrays(
-                            {P::bloco({P::u32(0, 31), P::latin1(1, QStringLiteral("Entregas Sul")), P::u32(2, 502),
-                                       P::latin1(3, QStringLiteral("Cliente Norte")), P::latin1(4, QStringLiteral("6"))})}))});
+    s.roteiro('C', 218, {});
+    connect(&s, &servidorTeste::quadroRecebido, this, [this, &s](const quadroTeste& q) {
+        if (q.tipo == 'C' && q.codigo == 218)
+            s.enviarQuadro('A', 218, q.ticket, layoutPontosAtual());
+    });
     s.roteiro('C', 454, {servidorTeste::ack(cargaTeste::blocoArrays({}))});
     // A point group boarded on or taken off vehicles: sent to them.
     for (quint16 codigo : {235, 236})
@@ -1276,15 +1313,17 @@ void centralDemonstracao::roteirizarCadastros()
                             {QStringLiteral("Férias"), QStringLiteral("Atestado médico"),
                              QStringLiteral("Folga compensatória"), QStringLiteral("Licença")}))});
     {
+        // Within the week before the day the central started (the filters' own default span):
+        // holidays from six to two days before, a medical leave of that day, the time-clock macros
+        // of the day before.
+        const auto data = [](int dias) { return dia().addDays(dias).toString(Qt::ISODate); };
         QList<QByteArray> ausencias, macros;
         quint32 ausencia = 1, macro = 101;
         for (const motorista& m : kMotoristas) {
             ausencias << P::bloco({P::u32(0, ausencia++), P::latin1(1, QStringLiteral("Férias")),
-                                   P::latin1(2, QStringLiteral("2024-03-04")), P::latin1(3, QStringLiteral("2024-03-08")),
-                                   P::u32(4, m.id)})
+                                   P::latin1(2, data(-6)), P::latin1(3, data(-2)), P::u32(4, m.id)})
                       << P::bloco({P::u32(0, ausencia++), P::latin1(1, QStringLiteral("Atestado médico")),
-                                   P::latin1(2, QStringLiteral("2024-03-12")), P::latin1(3, QStringLiteral("2024-03-12")),
-                                   P::u32(4, m.id)});
+                                   P::latin1(2, data(0)), P::latin1(3, data(0)), P::u32(4, m.id)});
             const struct
             {
                 const char* texto;
@@ -1295,7 +1334,7 @@ void centralDemonstracao::roteirizarCadastros()
                        {"Fim de jornada", 7, "17:00:00", 0}};
             for (const auto& d : dia)
                 macros << P::bloco({P::u32(0, 1), P::u32(1, macro++), P::latin1(2, QString::fromUtf8(d.texto)),
-                                    P::u32(3, d.tipo), P::latin1(4, QStringLiteral("2024-03-05 ") + QLatin1String(d.hora)),
+                                    P::u32(3, d.tipo), P::latin1(4, data(-1) + QLatin1Char(' ') + QLatin1String(d.hora)),
                                     P::u32(5, 0), P::u32(6, d.justificativa), P::u32(7, m.id)});
         }
         s.roteiro('C', 435, {servidorTeste::ack(cargaTeste::blocoArrays(ausencias))});
@@ -1764,6 +1803,8 @@ constexpr quint32 kLayoutRb72Amostra = 5;
 const char kEmbarqueAmostra[] = "01/02/2026 08:00:00";
 // The sample's PRV8 layout and its texts, as its register writes them.
 constexpr quint32 kPrv8Amostra = 7;
+// The sample's AVL layout, whose macros are the example's until a save changes them.
+constexpr quint32 kAvlAmostra = 5;
 const char kTextosPrv8Amostra[] = "1 1 Sim\r\n1 2 Em^viagem\r\n3 1 Parada^longa";
 
 } // namespace
@@ -1874,10 +1915,7 @@ QByteArray centralDemonstracao::textosPrv8(quint32 id) const
 
 QByteArray centralDemonstracao::textosRb64(quint32 id) const
 {
-    QString nome;
-    for (const QList<parametroTeste>& l : m_listas.value(54))
-        if (campoNumerico(l, 0) == id)
-            nome = campoTexto(l, 1);
+    const QString nome = textoDoRegistro(m_listas.value(54), id, 1);
     const auto salvo = m_detalhes.constFind(qMakePair(quint16(55), id));
     if (salvo == m_detalhes.constEnd())
         return layoutsTecladoTeste::blocoDetalheRb64(nome, layoutsTecladoTeste::textosRb64Exemplo());
@@ -1885,6 +1923,41 @@ QByteArray centralDemonstracao::textosRb64(quint32 id) const
     for (int i = 1; i <= 35; ++i)
         textos << campoTexto(*salvo, i);
     return layoutsTecladoTeste::blocoDetalheRb64(nome, textos);
+}
+
+QByteArray centralDemonstracao::layoutPontosAtual() const
+{
+    // The sample's boarded point layout and the client placed in it.
+    constexpr quint32 kLayout = 31;
+    constexpr quint32 kCliente = 502;
+    const QString layout = textoDoRegistro(m_listas.value(184), kLayout, 1);
+    const QString cliente = textoDoRegistro(m_listas.value(41), kCliente, 2);
+    QList<QByteArray> registros;
+    for (const QList<parametroTeste>& c : layout.isEmpty() ? QList<QList<parametroTeste>>() : registrosDoPai(186, kLayout))
+        if (campoNumerico(c, 0) == kCliente)
+            registros << P::bloco({P::u32(0, kLayout), P::latin1(1, layout), P::u32(2, kCliente), P::latin1(3, cliente),
+                                   P::latin1(4, QString::number(campoNumerico(c, 2)))});
+    return cargaTeste::blocoArrays(registros);
+}
+
+QByteArray centralDemonstracao::macrosAvl(quint32 id) const
+{
+    const QString nome = textoDoRegistro(m_listas.value(117), id, 1);
+    const auto salvo = m_detalhes.constFind(qMakePair(quint16(118), id));
+    // The macros as the save's array carried them (a text each), in their order; the layout's
+    // other keys hold none.
+    QStringList macros;
+    if (salvo == m_detalhes.constEnd() && id == kAvlAmostra)
+        macros = layoutsTecladoTeste::macrosAvlExemplo();
+    for (const parametroTeste& p : salvo == m_detalhes.constEnd() ? QList<parametroTeste>() : *salvo) {
+        QList<QList<parametroTeste>> registros;
+        if (p.id == 2 && P::lerArray(p.valor, &registros))
+            for (const QList<parametroTeste>& r : registros)
+                macros << campoTexto(r, 0);
+    }
+    while (macros.size() < layoutsTecladoTeste::macrosAvlExemplo().size())
+        macros << QString();
+    return layoutsTecladoTeste::blocoDetalheAvl(nome, macros);
 }
 
 QList<parametroTeste> centralDemonstracao::detalheGuardado(quint16 detalhe, quint32 id) const
@@ -2094,7 +2167,7 @@ QPair<QDateTime, QDateTime> periodo(const quadroTeste& q)
     QDateTime de = QDateTime::fromString(q.texto(3), fmt);
     QDateTime ate = QDateTime::fromString(q.texto(4), fmt);
     if (!de.isValid())
-        de = QDateTime(QDate(2024, 3, 5), QTime(6, 0));
+        de = QDateTime(centralDemonstracao::dia(), QTime(6, 0));
     if (!ate.isValid() || ate <= de)
         ate = de.addSecs(12 * 3600);
     return qMakePair(de, ate);

@@ -12,6 +12,7 @@
 #include "roteirorotograma.h"
 #include "roteirosetas.h"
 
+#include <QDate>
 #include <QHash>
 #include <QObject>
 #include <QPair>
@@ -34,6 +35,9 @@ class centralDemonstracao : public QObject
 public:
     // The zone the central keeps for every user.
     static QString fuso();
+    // The day the first central of the run started: the sample's dated records (holidays, driver
+    // absences, time-clock macros, a report's period) are dated around it.
+    static QDate dia();
     // Before the login is scripted: parks a few vehicles on grid lines of the map image, gives
     // the first vehicles each kind of unit the vehicle window tells apart and the fleet's device
     // codes their descriptions. Returns the parked vehicles' indices.
@@ -115,6 +119,12 @@ private:
     QByteArray acoesZptEmbarcadas(quint32 veioid) const;
     QByteArray textosPrv8(quint32 id) const;
     QByteArray textosRb64(quint32 id) const;
+    // An AVL layout's detail (118): its name in the register, its macros as its register saved them.
+    QByteArray macrosAvl(quint32 id) const;
+    // The point layout boarded on a vehicle (218): the sample's layout and its client, named and
+    // placed as the point-layout register and the reference points keep them now (none once the
+    // layout or the client's placement is gone).
+    QByteArray layoutPontosAtual() const;
     QByteArray motoristasEmbarcados(quint32 veioid) const;
     // A driver's keypad login, as the drivers register keeps it (the sample's: 100 + its id).
     quint32 loginMotorista(quint32 id) const;

@@ -17,11 +17,12 @@ QByteArray blocoNomes(const QStringList& nomes)
 
 QStringList nomesExemplo()
 {
-    QStringList n{QStringLiteral("PONTO PARADA NO CLIENTE"), QStringLiteral("PONTO DE CHECAGEM"), QString(), QString(),
-                  QString()};
-    for (int g = 6; g <= 15; ++g)
-        n << QStringLiteral("n%1").arg(g);
-    return n;
+    // Groups 3 to 5 left unnamed, as a central leaves the groups a client does not use.
+    return {QStringLiteral("PONTO PARADA NO CLIENTE"), QStringLiteral("PONTO DE CHECAGEM"), QString(), QString(),
+            QString(), QStringLiteral("COLETA"), QStringLiteral("ENTREGA"), QStringLiteral("POSTO DE COMBUSTIVEL"),
+            QStringLiteral("PARADA AUTORIZADA"), QStringLiteral("PERNOITE"), QStringLiteral("OFICINA"),
+            QStringLiteral("BALANCA"), QStringLiteral("PEDAGIO"), QStringLiteral("ALFANDEGA"),
+            QStringLiteral("FIM DE ROTA")};
 }
 
 QByteArray blocoLayouts(const QList<QPair<quint32, QString>>& layouts)

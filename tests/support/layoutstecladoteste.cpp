@@ -72,15 +72,20 @@ QByteArray blocoEmbarcados(const QList<quint32>& ids, const QStringList& placas)
     return cargaTeste::blocoArrays(registros);
 }
 
-void roteirizar(servidorTeste& s, const QList<layout>& avl, const QList<layout>& rb64, const QList<layout>& prv8)
+QStringList macrosAvlExemplo()
 {
-    using S = servidorTeste;
     QStringList macros;
     for (int i = 1; i <= 64; ++i)
         macros << (i <= 3 ? QStringLiteral("Macro %1").arg(i) : QString());
+    return macros;
+}
+
+void roteirizar(servidorTeste& s, const QList<layout>& avl, const QList<layout>& rb64, const QList<layout>& prv8)
+{
+    using S = servidorTeste;
     s.roteiro('C', 115, {S::ack(blocoId(901))});
     s.roteiro('C', 117, {S::ack(blocoLista(avl))});
-    s.roteiro('C', 118, {S::ack(blocoDetalheAvl(avl.value(0).nome, macros))});
+    s.roteiro('C', 118, {S::ack(blocoDetalheAvl(avl.value(0).nome, macrosAvlExemplo()))});
     const QStringList rb64Textos = textosRb64Exemplo();
     s.roteiro('C', 52, {S::ack(blocoId(902))});
     s.roteiro('C', 54, {S::ack(blocoLista(rb64, false))});

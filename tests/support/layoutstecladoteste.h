@@ -27,6 +27,8 @@ QByteArray blocoDetalheAvl(const QString& nome, const QStringList& textos);
 QByteArray blocoDetalheRb64(const QString& nome, const QStringList& textos);
 // The 35 texts of the example RB64 layout.
 QStringList textosRb64Exemplo();
+// The 64 macro texts of the example AVL layout (the first three named).
+QStringList macrosAvlExemplo();
 // The replies to 115, 52 and 352: the saved layout's id.
 QByteArray blocoId(quint32 id);
 // The replies to 354 and 361: one text.

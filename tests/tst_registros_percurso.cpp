@@ -1,0 +1,888 @@
+// Every register acts on the record it shows, walked as a person walks it through the real main
+// window against the sample central, from one table: a record added and saved is the one chosen
+// and shown; the sample record edited and saved stays chosen and shows what was saved; Cancelar
+// after an edit shows the saved record again; Excluir right after a save deletes the record
+// chosen, and only it; the register closed and opened again lists what was saved. The registers
+// come from the window registry: one with an add or save button and neither a row nor a stated
+// reason to be left out fails the walk.
+#include "apoiojanelas.h"
+#include "centraldemonstracao.h"
+#include "comandos.h"
+#include "frmmain.h"
+#include "gravadorinterface.h"
+#include "protocoloteste.h"
+#include "registrojanelas.h"
+#include "sessaodemonstracao.h"
+#include "sessaoteste.h"
+#include "tcpclient.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QTableWidget>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A widget of a register: its object name, or "#n" for the n-th child of its kind (the windows
+// built in code without object names), or "&texto" for the button of this source text in the
+// register's translation context.
+template <class T>
+T* parte(QWidget* w, const char* chave)
+{
+    if (!chave)
+        return nullptr;
+    const QString c = QString::fromUtf8(chave);
+    if (c.startsWith(QLatin1Char('#')))
+        return w->findChildren<T*>().value(c.mid(1).toInt());
+    if (c.startsWith(QLatin1Char('&'))) {
+        const QString texto = QCoreApplication::translate(w->metaObject()->className(), chave + 1);
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->text() == texto)
+                return qobject_cast<T*>(b);
+        return nullptr;
+    }
+    return w->findChild<T*>(c);
+}
+
+// The name a list entry shows: after "login: " where the register puts the login first.
+QString nomeDaEntrada(const QString& texto)
+{
+    const int i = texto.indexOf(QStringLiteral(": "));
+    return i < 0 ? texto : texto.mid(i + 2);
+}
+
+// Makes the record being composed or edited one the register saves (a member placed).
+using preparo = void (*)(QWidget* janela, GravadorInterface& ui);
+
+// The first record outside a membership register's group moved into it.
+void colocarMembro(QWidget* w, const char* fora, const char* botao)
+{
+    auto* l = parte<QListWidget>(w, fora);
+    auto* b = parte<QAbstractButton>(w, botao);
+    if (!l || !b || l->count() == 0)
+        return;
+    l->clearSelection();
+    l->item(0)->setSelected(true);
+    b->click();
+}
+void membroDePonto(QWidget* w, GravadorInterface&)
+{
+    colocarMembro(w, "#1", "&&>>");
+}
+void membroDeArea(QWidget* w, GravadorInterface&)
+{
+    colocarMembro(w, "lstwAreaZptFora", "btnAreaAdi");
+}
+// The first record the picker of a layout of groups offers placed in the group shown.
+void itemNoLayout(QWidget* w, const char* botao, GravadorInterface& ui)
+{
+    auto* b = parte<QAbstractButton>(w, botao);
+    if (!b)
+        return;
+    ui.respostasDialogo.enqueue([](QDialog* d) {
+        auto* l = d->findChild<QListWidget*>();
+        if (!l || l->count() == 0)
+            return int(QDialog::Rejected);
+        l->item(0)->setSelected(true);
+        return int(QDialog::Accepted);
+    });
+    b->click();
+}
+// A PRV8 layout's first key given a macro text.
+void macroPrv8(QWidget* w, GravadorInterface&)
+{
+    for (QLineEdit* e : w->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^F\\d+_\\d+$"))))
+        if (e->isEnabled()) {
+            e->setText(QStringLiteral("Sim"));
+            return;
+        }
+}
+void pontoNoLayout(QWidget* w, GravadorInterface& ui)
+{
+    itemNoLayout(w, "btnAdicionarPonto", ui);
+}
+void areaNoLayout(QWidget* w, GravadorInterface& ui)
+{
+    itemNoLayout(w, "btnAdicionarAreaZpt", ui);
+}
+
+// One register of the walk.
+struct registroPercurso
+{
+    const char* classe;
+    const char* lista;    // the list of its records
+    const char* nome;     // the name field
+    const char* adicionar;
+    const char* editar;   // pressed before the fields take an edit (the registers that browse read-only), or null
+    const char* salvar;
+    const char* cancelar; // the button that drops an edit, or null (the register has none: see 'semCancelar')
+    const char* excluir;
+    quint16 pedidoExcluir; // the delete request, its first value the record's id
+    quint16 lista_;        // the central's list of the records
+    preparo preparar;      // makes a new record savable, or null
+    const char* semCancelar; // why the row has no Cancelar step (a record dialog's is its Cancelar)
+    // A register whose records are edited in a dialog of their own ('nome' and 'salvar' null):
+    // the dialog's name field and its Ok, which saves.
+    const char* nomeDialogo = nullptr;
+    const char* okDialogo = nullptr;
+    // The value of the delete request that names the record.
+    int valorExcluir = 0;
+    // The register keeps names in capitals.
+    bool maiusculas = false;
+};
+
+// The answer of a register's record dialog: the name typed (and, in an empty macro, a line of
+// text), then its Ok pressed as a person presses it.
+std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const QString& nome)
+{
+    return [&r, nome](QDialog* d) {
+        if (qstrcmp(r.nomeDialogo, "?") == 0)
+            return int(QDialog::Rejected);
+        auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo));
+        auto* ok = d->findChild<QAbstractButton*>(QLatin1String(r.okDialogo));
+        if (!campo || !ok)
+            return int(QDialog::Rejected);
+        if (!nome.isNull())
+            campo->setText(nome);
+        // Whatever the dialog still asks to choose (a client), its first choice.
+        for (QComboBox* c : d->findChildren<QComboBox*>())
+            if (c->isEnabled() && c->currentIndex() <= 0 && c->count() > 1)
+                c->setCurrentIndex(1);
+        for (QTextEdit* t : d->findChildren<QTextEdit*>())
+            if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
+                t->setPlainText(QStringLiteral("ENTREGA FEITA"));
+        d->setResult(QDialog::Rejected);
+        ok->click();
+        return d->result();
+    };
+}
+
+// clang-format off
+const registroPercurso kPercurso[] = {
+    {"frmCadLayoutMacroRb72", "lstwLayoutMacroRb72", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
+        "btnExcluir", 137, 138, nullptr,
+        "its Cancelar drops a new layout only (disabled once a saved layout is chosen)"},
+    {"frmCadLayoutMacro", "lstwLayoutMacro", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
+        "btnExcluir", 98, 99, nullptr, "no Cancelar"},
+    {"frmCadLayoutAvl", "lstwLayouts", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
+        "btnExcluir", 116, 117, nullptr, "no Cancelar"},
+    {"frmCadLayoutTeclado", "lstwLayouts", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
+        "btnExcluir", 53, 54, nullptr, "no Cancelar"},
+    {"frmCadTecladoPRV8", "ListaLayouts", "Nome", "Adicionar", nullptr, "Salvar", nullptr,
+        "Excluir", 355, 353, macroPrv8, "no Cancelar"},
+    {"frmCadMacroRb72", "lstwLista", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 133, 363, nullptr, nullptr,
+        "ledtNome", "btnOk"},
+    {"frmCadGrpMotorista", "lstwGrupos", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 438, 207, nullptr, nullptr,
+        "ledGrupo", "btnSalvar", 1},
+    {"FrmCadJustificativaTempoDirecao", "lstJornada", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 427, 425, nullptr, nullptr,
+        "ledtNome", "btnSalvar"},
+    // Named in a text prompt ("?"), in capitals.
+    {"frmCadGrupoVeiculos", "tabListaGrupos", nullptr, "btnAdicionarGrupo", "btnEditarGrupo", nullptr, nullptr,
+        "btnExcluirGrupo", 392, 388, nullptr, nullptr,
+        "?", nullptr, 0, true},
+    {"frmCadGrupoComando", "lstwGrupoComando", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
+        "btnExcluir", 128, 129, nullptr, "no Cancelar"},
+    {"frmCadLayoutAcaoEmbarcadaKRX600", "lstwLayouts", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
+        "btnExcluir", 174, 175, nullptr, "no Cancelar"},
+    {"frmCadGrupo", "#0", "#0", "&&Adicionar", nullptr, "&&Salvar", nullptr,
+        "&E&xcluir", 45, 46, membroDePonto, "no Cancelar"},
+    {"frmCadGrupoAreasZPT", "lstwGrupoAreasZpt", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
+        "btnExcluir", 196, 193, membroDeArea, "no Cancelar"},
+    // Cancelar is the delete button while a layout is composed or edited.
+    {"frmLayoutPonto", "lstwLayouts", "edtNome", "btnAdicionar", "btnEditar", "btnSalvar", "btnExcluir",
+        "btnExcluir", 189, 184, pontoNoLayout, nullptr},
+    {"frmLayoutAreasZpt", "lstwLayoutsAreasZpt", "edtNome", "btnAdicionar", "btnEditar", "btnSalvar", "btnExcluir",
+        "btnExcluir", 230, 228, areaNoLayout, nullptr},
+};
+// clang-format on
+
+// The registry's windows with an add or save button that the walk leaves out, and why.
+struct foraDoPercurso
+{
+    const char* classe;
+    const char* motivo;
+};
+// clang-format off
+const foraDoPercurso kFora[] = {
+    {"frmConfigGrupoPonto", "one record only (the names of the fifteen point groups): nothing to add, choose or delete"},
+    {"frmConfigGrupoAreasZpt", "one record only (the names of the fifteen ZPT area groups): nothing to add, choose or delete"},
+    {"frmCadAcaoEmbarcadaDetalheKRX600", "the editor of one ZPT action, opened from its register's list: no list of its own"},
+    {"frmRegrasxMotoristas", "Salvar binds drivers to rules: no record is added, named or deleted there"},
+    {"frmCadTipoMacroRb72", "Salvar sets the driving-time type of the RB72 macros: no record is added or deleted there"},
+    {"frmRelatorioImagens", "its Salvar saves a picture to a file: no register"},
+    {"frmVeiculo", "its Salvar saves the vehicle's picture to a file; the vehicle's own fields have no list"},
+    {"frmConfig", "the settings: no list of records (the IP-restriction profiles are walked by tst_demonstracao_restricao_ip)"},
+    {"frmRotogramaFalado", "route sheets are drawn on the map and their items in dialogs of their own (tst_rotograma*)"},
+    {"FrmCadAreaOnline", "areas are drawn on the web map (tst_web_mapa_areas)"},
+    {"frmCadAreaZpt", "ZPT areas are drawn on the map (tst_editores_mapa)"},
+    {"sMapa", "the map itself: the buttons found in it are those of its own registers' windows, rows of their own"},
+    {"frmCadRota", "routes are drawn on the map (tst_demonstracao::rotasSalvasComoEstao)"},
+    {"frmCadArea", "areas are drawn on the map (tst_editores_mapa)"},
+    {"frmCadPontoReferencia", "reference points are placed on the map (tst_editores_mapa)"},
+    // The alert registers: an alert is a row of conditions and actions, not a named record.
+    {"frmCadEvento", "alerts are rows of conditions with no name field: not walked here yet"},
+    {"frmCadEventoKRX600", "alerts are rows of conditions with no name field: not walked here yet"},
+    {"frmCadEventoYrq", "alerts are rows of conditions with no name field: not walked here yet"},
+    {"frmCadEventoMotos", "alerts are rows of conditions with no name field: not walked here yet"},
+    {"frmCadEventoPlonvatra", "alerts are rows of conditions with no name field: not walked here yet"},
+    {"frmCadEventoQuenzilLight", "alerts are rows of conditions with no name field: not walked here yet"},
+    {"frmCadEventoMoviraDadevorizeri", "alerts are rows of conditions with no name field: not walked here yet"},
+    {"frmCadSequenciaMacroRb72", "a sequence is added by uploading its file: no name field to type and save"},
+    {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
+    // Registers whose records are edited in a dialog of their own: their saves and deletes are
+    // checked by tst_demonstracao (cadastrosGuardam, cadastrosExcluem, amostrasSalvasComoEstao).
+    {"frmCadMotorista", "each driver is edited in the driver dialog: not walked here yet"},
+    {"frmCadLogin", "each login is edited in the login dialog: not walked here yet"},
+    {"frmCadGrupoFeriado", "holiday tables are edited in a dialog of their own: not walked here yet"},
+    {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
+    {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
+    {"frmCadFrase", "phrases are typed in a pop-up of their own: not walked here yet"},
+    {"frmCadAcaoEmbarcada", "an embedded action's conditions and actions must be composed before a save: not walked here yet"},
+    {"frmCadAcaoEmbarcadaKRX600", "ZPT actions are edited in their editor window: not walked here yet"},
+};
+// clang-format on
+
+// A button that adds or saves a record: named or labelled so.
+bool adicionaOuSalva(const QAbstractButton* b)
+{
+    static const QRegularExpression nome(QStringLiteral("^(btn|pb)?(adicionar|salvar|novo|incluir|inserir)(grupo|layout)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression texto(QStringLiteral("^(adicionar|salvar|novo|incluir|inserir)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return nome.match(b->objectName()).hasMatch() || texto.match(b->text().remove(QLatin1Char('&'))).hasMatch();
+}
+
+const registroPercurso* linhaDe(const char* classe)
+{
+    for (const registroPercurso& r : kPercurso)
+        if (qstrcmp(r.classe, classe) == 0)
+            return &r;
+    return nullptr;
+}
+
+const char* motivoFora(const char* classe)
+{
+    for (const foraDoPercurso& f : kFora)
+        if (qstrcmp(f.classe, classe) == 0)
+            return f.motivo;
+    return nullptr;
+}
+
+// What the form of a register shows, besides its list of records: every named field, list of
+// members, ticked box and macro key (the unnamed parts of rows a form adds by itself aside). The
+// same after a cancel as after the save.
+QStringList estadoDoFormulario(QWidget* w, const QListWidget* registros)
+{
+    // Rows taken out and not deleted yet are no part of it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList t;
+    // (The edits inside spin boxes and combos are their own parts, not fields.)
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !qobject_cast<const QComboBox*>(e->parentWidget()) && !qobject_cast<const QAbstractSpinBox*>(e->parentWidget()))
+            t << QStringLiteral("%1=%2").arg(e->objectName(), e->text());
+    for (const QTextEdit* e : w->findChildren<QTextEdit*>())
+        t << QStringLiteral("%1=%2").arg(e->objectName(), e->toPlainText());
+    for (const QListWidget* l : w->findChildren<QListWidget*>()) {
+        if (l == registros)
+            continue;
+        QStringList itens;
+        for (int i = 0; i < l->count(); ++i)
+            itens << l->item(i)->text();
+        t << QStringLiteral("%1=[%2]").arg(l->objectName(), itens.join(QLatin1Char('|')));
+    }
+    // The buttons that show a record's data (a ticked box, a macro key), not those whose caption
+    // follows the window's mode.
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (!b->objectName().isEmpty() && (b->isCheckable() || b->inherits("sButtonMacro")))
+            t << QStringLiteral("%1=%2%3").arg(b->objectName(), b->text(),
+                                               b->isChecked() ? QStringLiteral(" (marcado)") : QString());
+    return t;
+}
+
+QString emTexto(const QList<quint32>& ids)
+{
+    QStringList t;
+    for (quint32 id : ids)
+        t << QString::number(id);
+    return t.join(QLatin1Char(','));
+}
+
+QStringList diferencas(const QStringList& antes, const QStringList& depois)
+{
+    QStringList r;
+    for (int i = 0; i < qMax(antes.size(), depois.size()); ++i)
+        if (antes.value(i) != depois.value(i))
+            r << QStringLiteral("\"%1\" -> \"%2\"").arg(antes.value(i), depois.value(i));
+    return r;
+}
+
+} // namespace
+
+class tst_registrosPercurso : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void todosOsRegistros();
+    void percurso_data();
+    void percurso();
+    void ausencias();
+    void embarcadoSegueOsCadastros();
+
+private:
+    // Opens the register through its action and waits for what it asked; null on failure.
+    QWidget* abrir(const char* classe);
+    // Runs 'acao' in the window and waits for every answer it caused (a list, a detail).
+    bool agir(QWidget* w, const std::function<void()>& acao);
+
+    sessaoDemonstracao m_base;
+    centralDemonstracao* m_demo = nullptr;
+    sessaoTeste* m_sessao = nullptr;
+};
+
+void tst_registrosPercurso::initTestCase()
+{
+    QVERIFY(m_base.preparar());
+    m_sessao = m_base.sessao();
+    m_demo = m_base.demo();
+    QVERIFY(m_sessao->logar());
+}
+
+void tst_registrosPercurso::cleanupTestCase()
+{
+    m_sessao = nullptr;
+    m_demo = nullptr;
+    m_base.encerrar();
+}
+
+void tst_registrosPercurso::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != m_sessao->janela() && w->isVisible() && qobject_cast<QDialog*>(w))
+            w->close();
+    m_sessao->prompts().respostas.clear();
+    m_sessao->prompts().respostasDialogo.clear();
+    QCoreApplication::processEvents();
+}
+
+QWidget* tst_registrosPercurso::abrir(const char* classe)
+{
+    const descricaoJanela* d = descricaoDe(classe);
+    if (!d || !d->acoes)
+        return nullptr;
+    const QString acao = QString::fromLatin1(d->acoes).section(QLatin1Char(' '), 0, 0);
+    QAction* a = m_sessao->janela()->findChild<QAction*>(acao);
+    if (!a || !a->isEnabled())
+        return nullptr;
+    if (!m_sessao->aguardarRespostas(classe, [a] { a->trigger(); }))
+        return nullptr;
+    return sessaoDemonstracao::janelaAberta(classe);
+}
+
+bool tst_registrosPercurso::agir(QWidget* w, const std::function<void()>& acao)
+{
+    if (!m_sessao->aguardarRespostas(w, acao))
+        return false;
+    // What the answers left for later (a question opened once the readers are done, the request
+    // its yes sends) runs too, and its answers are waited for.
+    for (int i = 0; i < 3; ++i)
+        if (!m_sessao->aguardarRespostas(w, [] { QCoreApplication::processEvents(); }))
+            return false;
+    return true;
+}
+
+// Every window of the registry with a button that adds or saves a record has its row in the walk
+// or a stated reason to be left out; every row and every reason names a window of the registry.
+void tst_registrosPercurso::todosOsRegistros()
+{
+    QStringList faltam;
+    int n = 0;
+    const descricaoJanela* t = tabelaJanelas(&n);
+    for (int i = 0; i < n; ++i) {
+        auto* w = qobject_cast<QWidget*>(m_sessao->janela()->janela(t[i].classe));
+        // A window the main window makes per use is made here to be looked at.
+        std::unique_ptr<QWidget> porUso;
+        if (!w && t[i].passo == PASSO_NENHUM && fabricaDe(t[i])) {
+            contextoJanela c;
+            c.janela = m_sessao->janela();
+            c.pai = m_sessao->janela();
+            c.conf = m_sessao->janela()->getConf();
+            porUso.reset(fabricaDe(t[i])(c));
+            w = porUso.get();
+        }
+        if (!w)
+            continue;
+        QStringList botoes;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (adicionaOuSalva(b))
+                botoes << (b->objectName().isEmpty() ? b->text() : b->objectName());
+        if (!botoes.isEmpty() && !linhaDe(t[i].classe) && !motivoFora(t[i].classe))
+            faltam << QStringLiteral("%1 (%2)").arg(QLatin1String(t[i].classe), botoes.join(QLatin1Char(',')));
+    }
+    QVERIFY2(faltam.isEmpty(), qPrintable(QStringLiteral("sem linha no percurso nem motivo: ") + faltam.join(QLatin1String("; "))));
+    for (const registroPercurso& r : kPercurso)
+        QVERIFY2(descricaoDe(r.classe) && descricaoDe(r.classe)->acoes, r.classe);
+    for (const foraDoPercurso& f : kFora)
+        QVERIFY2(descricaoDe(f.classe), f.classe);
+}
+
+void tst_registrosPercurso::percurso_data()
+{
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < int(sizeof(kPercurso) / sizeof(kPercurso[0])); ++i)
+        QTest::addRow("%s", kPercurso[i].classe) << i;
+}
+
+void tst_registrosPercurso::percurso()
+{
+    QFETCH(int, indice);
+    const registroPercurso& r = kPercurso[indice];
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    QWidget* w = abrir(r.classe);
+    QVERIFY2(w, r.classe);
+    auto* lista = parte<QListWidget>(w, r.lista);
+    auto* nome = parte<QLineEdit>(w, r.nome);
+    auto* adicionar = parte<QAbstractButton>(w, r.adicionar);
+    auto* editar = parte<QAbstractButton>(w, r.editar);
+    auto* salvar = parte<QAbstractButton>(w, r.salvar);
+    auto* cancelar = parte<QAbstractButton>(w, r.cancelar);
+    auto* excluir = parte<QAbstractButton>(w, r.excluir);
+    QVERIFY(lista && (nome || r.nomeDialogo) && adicionar && (salvar || r.nomeDialogo) && excluir && (editar || !r.editar)
+            && (cancelar || !r.cancelar));
+    ESPERAR_VERDADE(lista->count() > 0);
+    QStringList falhas;
+    const auto atual = [lista] {
+        QListWidgetItem* i = lista->currentItem();
+        return i ? QStringLiteral("%1 (%2)").arg(i->text()).arg(apoioJanelas::idDoItem(i)) : QStringLiteral("nenhum");
+    };
+    // The record chosen is the one of this name, and the form shows it.
+    const auto nomeMostrado = [&] { return nome ? nome->text() : QStringLiteral("(sem campo)"); };
+    const auto mostra = [&](const QString& esperado, quint32 id) {
+        QListWidgetItem* i = lista->currentItem();
+        return i && nomeDaEntrada(i->text()) == esperado && (id == 0 || apoioJanelas::idDoItem(i) == id)
+               && (!nome || nome->text() == esperado);
+    };
+    const auto idsDaCentral = [&] {
+        QList<quint32> ids;
+        for (const QList<parametroTeste>& x : m_demo->registros(r.lista_))
+            for (const parametroTeste& p : x)
+                if (p.id == 0)
+                    ids << quint32(p.numero());
+        return ids;
+    };
+
+    const QList<quint32> amostras = idsDaCentral();
+    // Salvar, every question it asks answered yes.
+    const auto salvarSim = [&] {
+        for (int i = 0; i < 3; ++i)
+            ui.respostas.enqueue(QMessageBox::Yes);
+        const bool ok = agir(w, [salvar] { salvar->click(); });
+        ui.respostas.clear();
+        return ok;
+    };
+    // A new record of this name added and saved: it is the one chosen and shown. Gives the id the
+    // central gave it (0: none kept).
+    const auto adicionarESalvar = [&](const QString& novo) -> quint32 {
+        const QList<quint32> antes = idsDaCentral();
+        // A register that asks for the new record's name (in a text prompt or a dialog of its
+        // own) is given it.
+        ui.respostasTexto.enqueue(novo);
+        ui.respostasDialogo.enqueue([novo](QDialog* d) {
+            auto* campo = d->findChild<QLineEdit*>();
+            if (!campo)
+                return int(QDialog::Rejected);
+            campo->setText(novo);
+            return int(QDialog::Accepted);
+        });
+        const int caixas = ui.mensagens.size();
+        if (r.nomeDialogo) {
+            // The dialog's Ok (or the prompt's) saves.
+            ui.respostasDialogo.clear();
+            ui.respostasDialogo.enqueue(preencherDialogo(r, novo));
+        }
+        const bool adicionado = agir(w, [adicionar] { adicionar->click(); });
+        ui.respostasTexto.clear();
+        ui.respostasDialogo.clear();
+        if (!adicionado)
+            return 0;
+        QStringList composto;
+        if (!r.nomeDialogo) {
+            if (editar && editar->isEnabled() && !agir(w, [editar] { editar->click(); }))
+                return 0;
+            nome->setText(novo);
+            if (r.preparar && !agir(w, [&] { r.preparar(w, ui); }))
+                return 0;
+            composto = estadoDoFormulario(w, lista);
+            if (!salvarSim())
+                return 0;
+        }
+        quint32 id = 0;
+        for (quint32 i : idsDaCentral())
+            if (!antes.contains(i))
+                id = i;
+        if (!id)
+            falhas << QStringLiteral("\"%1\" não foi salvo: %2").arg(novo, ui.textosDesde(caixas).join(QLatin1Char(',')));
+        else if (!mostra(novo, id))
+            falhas << QStringLiteral("\"%1\" salvo (%2): escolhido %3, nome \"%4\"").arg(novo).arg(id).arg(atual(), nomeMostrado());
+        else if (!r.nomeDialogo && estadoDoFormulario(w, lista) != composto)
+            falhas << QStringLiteral("\"%1\" salvo (%2) mostra outra coisa: %3")
+                          .arg(novo)
+                          .arg(id)
+                          .arg(diferencas(composto, estadoDoFormulario(w, lista)).join(QLatin1String(", ")));
+        return id;
+    };
+    const auto nomeDoRegistro = [&r](const QString& n) { return r.maiusculas ? n.toUpper() : n; };
+    const QString novo = nomeDoRegistro(QStringLiteral("Percurso novo"));
+    const quint32 idNovo = adicionarESalvar(novo);
+    QVERIFY2(idNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
+
+    // Excluir right after a save: the record saved goes, and only it.
+    const QString excluir_ = nomeDoRegistro(QStringLiteral("Percurso excluido"));
+    const quint32 salvoNovo = adicionarESalvar(excluir_);
+    QVERIFY2(salvoNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
+    QHash<quint32, QString> nomes;
+    for (int i = 0; i < lista->count(); ++i)
+        nomes.insert(apoioJanelas::idDoItem(lista->item(i)), lista->item(i)->text());
+    const QList<quint32> antes = idsDaCentral();
+    const int pedidos = central.recebidos().size();
+    for (int i = 0; i < 3; ++i)
+        ui.respostas.enqueue(QMessageBox::Yes);
+    // A register that deletes through its record dialog: the dialog confirmed as it shows.
+    if (r.nomeDialogo)
+        ui.respostasDialogo.enqueue(preencherDialogo(r, QString()));
+    QVERIFY(agir(w, [excluir] { excluir->click(); }));
+    ui.respostas.clear();
+    ui.respostasDialogo.clear();
+    quint32 excluido = 0;
+    for (int i = pedidos; i < central.recebidos().size(); ++i)
+        if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == r.pedidoExcluir)
+            excluido = quint32(central.recebidos().at(i).numero(r.valorExcluir));
+    if (excluido != salvoNovo)
+        falhas << QStringLiteral("Excluir depois de salvar: o pedido %1 excluiu %2 \"%3\", o salvo era %4")
+                      .arg(r.pedidoExcluir)
+                      .arg(excluido)
+                      .arg(nomes.value(excluido))
+                      .arg(salvoNovo);
+    {
+        QList<quint32> ficam = antes;
+        ficam.removeAll(excluido);
+        if (idsDaCentral() != ficam || antes.size() != ficam.size() + 1)
+            falhas << QStringLiteral("Excluir depois de salvar: a central tinha %1 e ficou com %2")
+                          .arg(emTexto(antes), emTexto(idsDaCentral()));
+    }
+
+    // The sample record edited and saved: still chosen, showing what was saved. Not the first
+    // row (a register that falls back to it would pass): where the sample's one record is the
+    // first, the new record stands for it.
+    int linha = -1;
+    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
+        if (amostras.contains(apoioJanelas::idDoItem(lista->item(i))))
+            linha = i;
+    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
+        if (apoioJanelas::idDoItem(lista->item(i)) == idNovo)
+            linha = i;
+    QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum registro salvo fora da primeira linha: ") + atual()));
+    const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
+    const QString original = nomeDaEntrada(lista->item(linha)->text());
+    const QString renomeado = nomeDoRegistro(original + QStringLiteral(" 2"));
+    QVERIFY(agir(w, [lista, linha] { lista->setCurrentRow(linha); }));
+    if (r.nomeDialogo) {
+        ui.respostasDialogo.enqueue(preencherDialogo(r, renomeado));
+        ui.respostasTexto.enqueue(renomeado);
+        QVERIFY(agir(w, [editar] { editar->click(); }));
+        ui.respostasDialogo.clear();
+        ui.respostasTexto.clear();
+    } else {
+        if (editar)
+            QVERIFY(agir(w, [editar] { editar->click(); }));
+        nome->setText(renomeado);
+        QVERIFY(salvarSim());
+    }
+    if (!mostra(renomeado, amostra))
+        falhas << QStringLiteral("amostra salva: escolhido %1, nome \"%2\" (era %3 \"%4\")")
+                      .arg(atual(), nomeMostrado())
+                      .arg(amostra)
+                      .arg(renomeado);
+    const QStringList salvo = estadoDoFormulario(w, lista);
+
+    // Cancelar after an edit: the saved record as it was saved.
+    if (cancelar) {
+        if (editar)
+            QVERIFY(agir(w, [editar] { editar->click(); }));
+        nome->setText(QStringLiteral("Descartado"));
+        ui.respostas.enqueue(QMessageBox::Yes);
+        QVERIFY(agir(w, [cancelar] { cancelar->click(); }));
+        ui.respostas.clear();
+        const QStringList depois = estadoDoFormulario(w, lista);
+        if (depois != salvo || !mostra(renomeado, amostra))
+            falhas << QStringLiteral("Cancelar: escolhido %1; mudou %2")
+                          .arg(atual(), diferencas(salvo, depois).join(QLatin1String(", ")));
+    } else if (r.nomeDialogo) {
+        // The record's dialog (or prompt) cancelled after a change: the saved record, still chosen.
+        ui.respostasDialogo.enqueue([&r](QDialog* d) {
+            if (auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo)))
+                campo->setText(QStringLiteral("Descartado"));
+            return int(QDialog::Rejected);
+        });
+        ui.respostasTexto.enqueue(QString());
+        QVERIFY(agir(w, [editar] { editar->click(); }));
+        ui.respostasDialogo.clear();
+        ui.respostasTexto.clear();
+        if (!mostra(renomeado, amostra))
+            falhas << QStringLiteral("Cancelar: escolhido %1 (era %2 \"%3\")").arg(atual()).arg(amostra).arg(renomeado);
+    } else {
+        QVERIFY(r.semCancelar);
+    }
+
+    // Closed and opened again: the list holds what was saved, the deleted record is gone.
+    w->close();
+    w = abrir(r.classe);
+    QVERIFY(w);
+    lista = parte<QListWidget>(w, r.lista);
+    nome = parte<QLineEdit>(w, r.nome);
+    QStringList textos;
+    for (int i = 0; i < lista->count(); ++i)
+        textos << nomeDaEntrada(lista->item(i)->text());
+    if (!textos.contains(renomeado) || textos.contains(original) || textos.contains(excluir_))
+        falhas << QStringLiteral("reaberto: a lista tem %1").arg(textos.join(QLatin1Char(',')));
+    // And the renamed record, chosen, shows its saved name.
+    for (int i = 0; i < lista->count(); ++i)
+        if (apoioJanelas::idDoItem(lista->item(i)) == amostra)
+            QVERIFY(agir(w, [lista, i] { lista->setCurrentRow(i); }));
+    if (!mostra(renomeado, amostra))
+        falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nomeMostrado());
+    w->close();
+    QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// The absence editor's answer: the justification chosen (none: as it shows), the days given (none:
+// as they show), then its confirming button pressed, or its Cancelar.
+std::function<int(QDialog*)> editorDeAusencia(const QString& justificativa, QDate de, QDate ate, bool confirmar)
+{
+    return [=](QDialog* d) {
+        auto* tipo = d->findChild<QComboBox*>(QStringLiteral("cbAusencia"));
+        auto* inicio = d->findChild<QDateTimeEdit*>(QStringLiteral("dtInicial"));
+        auto* fim = d->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"));
+        auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("btnOK"));
+        if (!tipo || !inicio || !fim || !ok || !testsupport::esperarAte([tipo] { return tipo->count() > 1; }))
+            return int(QDialog::Rejected);
+        if (!justificativa.isEmpty())
+            tipo->setCurrentIndex(tipo->findText(justificativa));
+        if (de.isValid()) {
+            inicio->setDate(de);
+            fim->setDate(ate);
+        }
+        if (!confirmar)
+            return int(QDialog::Rejected);
+        d->setResult(QDialog::Rejected);
+        ok->click();
+        return d->result();
+    };
+}
+
+} // namespace
+
+// The absences of a driver ("Justificativas de Ausencia": a filter, then the driver's list, each
+// absence edited in a dialog), walked as the registers are: outside the registry, as the list is
+// made per use by its filter.
+void tst_registrosPercurso::ausencias()
+{
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    const QDate dia = centralDemonstracao::dia();
+    QStringList falhas;
+    QList<quint32> amostra;
+    quint32 editada = 0;
+    // The central's absences of the driver the filter chooses (1; the driver in field 4).
+    const auto idsDaCentral = [this] {
+        QList<quint32> ids;
+        for (const QList<parametroTeste>& x : m_demo->registros(435)) {
+            quint32 id = 0, motorista = 0;
+            for (const parametroTeste& p : x) {
+                if (p.id == 0)
+                    id = quint32(p.numero());
+                else if (p.id == 4)
+                    motorista = quint32(p.numero());
+            }
+            if (motorista == 1)
+                ids << id;
+        }
+        return ids;
+    };
+    // The absence of a row (its id in its last cell), and the one chosen (-1: none).
+    const auto idDaLinha = [](QTableWidget* t, int linha) {
+        return t->item(linha, 2) ? t->item(linha, 2)->data(Qt::UserRole).toUInt() : 0u;
+    };
+    const auto escolhida = [&idDaLinha](QTableWidget* t) {
+        const QList<QTableWidgetItem*> itens = t->selectedItems();
+        return itens.isEmpty() ? 0u : idDaLinha(t, itens.first()->row());
+    };
+    const auto linhaDe = [&idDaLinha](QTableWidget* t, quint32 id) {
+        for (int i = 0; i < t->rowCount(); ++i)
+            if (idDaLinha(t, i) == id)
+                return t->item(i, 0)->text();
+        return QString();
+    };
+    // A button of the list pressed, the editor answered; waits for the list read again.
+    const auto pressionar = [&](QDialog* d, const char* botao, const std::function<int(QDialog*)>& editor) {
+        ui.respostasDialogo.prepend(editor);
+        auto* b = d->findChild<QAbstractButton*>(QLatin1String(botao));
+        return b && m_sessao->aguardarRespostas(d, [b] { b->click(); });
+    };
+    const auto primeiraLista = [&](QDialog* d) {
+        d->show();
+        auto* t = d->findChild<QTableWidget*>(QStringLiteral("lstAusencia"));
+        if (!t || !testsupport::esperarAte([t] { return t->rowCount() > 1; })) {
+            falhas << QStringLiteral("a lista de ausências não veio");
+            return int(QDialog::Rejected);
+        }
+        amostra = idsDaCentral();
+        // A new absence, saved: the one chosen.
+        const auto adicionar = [&](const QString& justificativa, int de, int ate) -> quint32 {
+            const QList<quint32> antes = idsDaCentral();
+            if (!pressionar(d, "btnAdicionar", editorDeAusencia(justificativa, dia.addDays(de), dia.addDays(ate), true)))
+                return 0;
+            quint32 id = 0;
+            for (quint32 i : idsDaCentral())
+                if (!antes.contains(i))
+                    id = i;
+            if (!id)
+                falhas << QStringLiteral("\"%1\" não foi salva").arg(justificativa);
+            else if (escolhida(t) != id)
+                falhas << QStringLiteral("\"%1\" salva (%2): escolhida %3").arg(justificativa).arg(id).arg(escolhida(t));
+            return id;
+        };
+        if (!adicionar(QStringLiteral("Licença"), 3, 4))
+            return int(QDialog::Rejected);
+        // Excluir right after a save: the editor, in its deleting mode, deletes the one saved.
+        const quint32 salva = adicionar(QStringLiteral("Folga compensatória"), 5, 5);
+        const QList<quint32> antes = idsDaCentral();
+        const int pedidos = central.recebidos().size();
+        pressionar(d, "btnExcluir", editorDeAusencia(QString(), QDate(), QDate(), true));
+        quint32 excluida = 0;
+        for (int i = pedidos; i < central.recebidos().size(); ++i)
+            if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == 434
+                && central.recebidos().at(i).numero(5) == 3)
+                excluida = quint32(central.recebidos().at(i).numero(0));
+        QList<quint32> ficam = antes;
+        ficam.removeAll(excluida);
+        if (!salva || excluida != salva || idsDaCentral() != ficam || ficam.size() + 1 != antes.size())
+            falhas << QStringLiteral("Excluir depois de salvar: o pedido 434 excluiu %1, a salva era %2; a central tinha %3 e ficou com %4")
+                          .arg(excluida)
+                          .arg(salva)
+                          .arg(emTexto(antes), emTexto(idsDaCentral()));
+        // A sample absence (not the first row) edited and saved: still chosen, showing it.
+        for (int i = t->rowCount() - 1; i > 0 && !editada; --i)
+            if (amostra.contains(idDaLinha(t, i)))
+                editada = idDaLinha(t, i);
+        for (int i = 0; i < t->rowCount(); ++i)
+            if (idDaLinha(t, i) == editada)
+                t->selectRow(i);
+        pressionar(d, "btnEditar", editorDeAusencia(QStringLiteral("Licença"), QDate(), QDate(), true));
+        if (!editada || escolhida(t) != editada || linhaDe(t, editada) != QStringLiteral("Licença"))
+            falhas << QStringLiteral("amostra salva (%1): escolhida %2, \"%3\"").arg(editada).arg(escolhida(t)).arg(linhaDe(t, editada));
+        // Cancelar in the editor after a change: the saved absence, still chosen.
+        pressionar(d, "btnEditar", editorDeAusencia(QStringLiteral("Férias"), dia.addDays(1), dia.addDays(2), false));
+        if (escolhida(t) != editada || linhaDe(t, editada) != QStringLiteral("Licença"))
+            falhas << QStringLiteral("Cancelar: escolhida %1, \"%2\"").arg(escolhida(t)).arg(linhaDe(t, editada));
+        return int(QDialog::Rejected);
+    };
+    // Opened again: the list holds what was saved, not the deleted one.
+    const auto segundaLista = [&](QDialog* d) {
+        d->show();
+        auto* t = d->findChild<QTableWidget*>(QStringLiteral("lstAusencia"));
+        if (!t || !testsupport::esperarAte([t] { return t->rowCount() > 0; })) {
+            falhas << QStringLiteral("reaberta: a lista de ausências não veio");
+            return int(QDialog::Rejected);
+        }
+        QStringList linhas;
+        QList<quint32> ids;
+        for (int i = 0; i < t->rowCount(); ++i) {
+            linhas << t->item(i, 0)->text();
+            ids << idDaLinha(t, i);
+        }
+        if (ids != idsDaCentral() || linhaDe(t, editada) != QStringLiteral("Licença"))
+            falhas << QStringLiteral("reaberta: a lista tem %1 (%2), a central %3")
+                          .arg(linhas.join(QLatin1Char(',')), emTexto(ids), emTexto(idsDaCentral()));
+        return int(QDialog::Rejected);
+    };
+    ui.respostasDialogo.clear();
+    ui.respostasDialogo.enqueue([&](QDialog* filtro) {
+        filtro->show();
+        auto* motorista = filtro->findChild<QComboBox*>(QStringLiteral("cbMotorista"));
+        auto* inicio = filtro->findChild<QDateTimeEdit*>(QStringLiteral("dtInicio"));
+        auto* fim = filtro->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"));
+        auto* ok = filtro->findChild<QAbstractButton*>(QStringLiteral("btnOK"));
+        if (!motorista || !inicio || !fim || !ok) {
+            falhas << QStringLiteral("o filtro não tem seus campos");
+            return int(QDialog::Rejected);
+        }
+        motorista->setCurrentIndex(motorista->findData(QStringLiteral("1")));
+        inicio->setDate(dia.addDays(-10));
+        fim->setDate(dia.addDays(10));
+        ui.respostasDialogo.prepend(primeiraLista);
+        ok->click();
+        ui.respostasDialogo.prepend(segundaLista);
+        ok->click();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(m_sessao->acionar(QStringLiteral("Justificativas de Ausencia")));
+    ui.respostasDialogo.clear();
+    QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
+}
+
+// What a vehicle has boarded is named by the registers that keep it: the point layout boarded
+// (218) after its layout was renamed and its client moved to another group.
+void tst_registrosPercurso::embarcadoSegueOsCadastros()
+{
+    tcpClient* principal = m_sessao->janela()->principal();
+    comandos* cmd = m_sessao->janela()->dispatcher();
+    const quint32 veiculo = m_sessao->frota().veiculos.value(0).veioid;
+    QObject solicitante;
+    const auto embarcado = [&] {
+        QSignalSpy atual(cmd, &comandos::getLayoutGruposPontoAtualOk);
+        principal->getLayoutGruposPontoAtual(&solicitante, veiculo);
+        return testsupport::esperarAte([&atual] { return !atual.isEmpty(); }) ? atual.first() : QList<QVariant>();
+    };
+    QList<QVariant> r = embarcado();
+    QVERIFY(!r.isEmpty());
+    QCOMPARE(r.at(2).toString(), QStringLiteral("Entregas Sul"));
+    QCOMPARE(r.at(4).toStringList(), QStringList{QStringLiteral("Cliente Norte")});
+    QCOMPARE(r.at(5).toStringList(), QStringList{QStringLiteral("6")});
+    QVERIFY(m_sessao->aguardarRespostas(&solicitante, [&] {
+        principal->insLayoutGrupoPonto(&solicitante, 31, QStringLiteral("Entregas Oeste"), {501, 502}, {1, 4});
+    }));
+    r = embarcado();
+    QVERIFY(!r.isEmpty());
+    QCOMPARE(r.at(2).toString(), QStringLiteral("Entregas Oeste"));
+    QCOMPARE(r.at(4).toStringList(), QStringList{QStringLiteral("Cliente Norte")});
+    QCOMPARE(r.at(5).toStringList(), QStringList{QStringLiteral("4")});
+}
+
+QTEST_MAIN(tst_registrosPercurso)
+#include "tst_registros_percurso.moc"
