@@ -62,7 +62,9 @@ void frmCadGrpMotorista::on_btnAdicionar_clicked()
     std::unique_ptr<frmCadGrupoEdit> editor(new frmCadGrupoEdit(this, conf, 0, QString(), QStringLiteral("novo")));
     InterfaceUsuario::executar(editor.get());
     editor.reset();
-    recarregar();
+    // An editor closed by the end of its login was no answer: nothing follows it.
+    if (InterfaceUsuario::respondida())
+        recarregar();
 }
 
 void frmCadGrpMotorista::on_btnEditar_clicked()
@@ -94,5 +96,7 @@ void frmCadGrpMotorista::editExcGrupo(QString tipo)
         new frmCadGrupoEdit(this, conf, int32_t(idGrupo), nomeParaEdicao(nomeGrupo), tipo));
     InterfaceUsuario::executar(editor.get());
     editor.reset();
-    recarregar();
+    // An editor closed by the end of its login was no answer: nothing follows it.
+    if (InterfaceUsuario::respondida())
+        recarregar();
 }

@@ -89,7 +89,8 @@ void frmListaAusencia::editar(int32_t idAusencia, const QString& justificativa, 
     QPointer<frmCadAusencia> editor(new frmCadAusencia(this, conf, idAusencia, justificativa, modo, idMotorista, de, ate));
     InterfaceUsuario::executar(editor);
     delete editor.data();
-    atualizar();
+    if (InterfaceUsuario::respondida()) // not when the end of the login closed the editor
+        atualizar();
 }
 
 void frmListaAusencia::on_btnAdicionar_clicked()
