@@ -725,10 +725,10 @@ void frmMain::cancelarLogin(bool silencioso)
 bool frmMain::entregarPendentes()
 {
     tcpClient* c = tcpClientPrincipal;
-    const bool entregue = c->state() != QAbstractSocket::ConnectedState || c->enviarPendentes(kPrazoEntrega);
+    const bool entregue = c->state() != QAbstractSocket::ConnectedState || c->enviarPendentes(c->prazoEntrega());
     if (!entregue) {
         SLOG("frmMain::entregarPendentes", SDebug::ERRO, " %lld%s%d%s\n", static_cast<long long>(c->bytesToWrite()),
-             " bytes do fim do login não entregues ao servidor em ", kPrazoEntrega, " ms");
+             " bytes do fim do login não entregues ao servidor em ", c->prazoEntrega(), " ms");
         mensagemDoLogin(tr("O servidor não recebeu a tempo tudo o que foi pedido antes do fim do login."), true);
     }
     c->guardarEnvios(false);

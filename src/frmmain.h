@@ -431,8 +431,6 @@ private:
     bool m_fimPendente = false;
     // A login asked for meanwhile: its dialog opens once that end is over.
     bool m_loginAposFim = false;
-    // How long the end of a login or of the program waits for what is queued to reach the server.
-    static constexpr int kPrazoEntrega = 30000;
     // Waits for what the request connection holds (bounded, outside every reader), says in the
     // dock and the log when it was not delivered, and closes the connection.
     bool entregarPendentes();

@@ -225,6 +225,9 @@ public:
     void setPrazoLeitura(int ms) { m_prazoLeitura = ms; }
     int prazoLeitura() const { return m_prazoLeitura; }
     void setIntervaloKeepAlive(int ms) { m_intervaloKeepAlive = ms; }
+    // How long the end of a login or of the program waits for what is queued to reach the server.
+    void setPrazoEntrega(int ms) { m_prazoEntrega = ms; }
+    int prazoEntrega() const { return m_prazoEntrega; }
     int intervaloKeepAlive() const { return m_intervaloKeepAlive; }
 
     // --- requests ----------------------------------------------------------------------
@@ -882,6 +885,7 @@ private:
     bool m_perdaRelatada;
     bool m_guardarEnvios = false;
     bool m_dasSessoes = false;
+    int m_prazoEntrega = 30000;
 };
 
 #endif // TCPCLIENT_H

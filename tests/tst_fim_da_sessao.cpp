@@ -2,6 +2,7 @@
 // the loss box stays until it is read, the message dock forgets what the ended login wrote, and
 // the login's connect never holds the window.
 
+#include "cargateste.h"
 #include "cliconf.h"
 #include "conexoesteste.h"
 #include "frmcadgrpmotorista.h"
@@ -21,6 +22,7 @@
 #include "vigialaco.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -129,6 +131,7 @@ private slots:
     void fimDentroDeUmaLeituraEntrega();
     void nadaFalaSemLogin_data();
     void nadaFalaSemLogin();
+    void entregaForaDoPrazoEDita();
     void cancelarSobLoginConcluido();
     void respostaSobOLoginSeguinte_data();
     void respostaSobOLoginSeguinte();
@@ -490,6 +493,7 @@ void tst_fim_da_sessao::nadaFalaSemLogin_data()
     QTest::newRow("linha da doca") << QStringLiteral("linha");
     QTest::newRow("envio recusado na vez do logoff") << QStringLiteral("recusa");
     QTest::newRow("grupos de motoristas após o editor") << QStringLiteral("grupoMotoristas");
+    QTest::newRow("pedido sem login") << QStringLiteral("pedido");
 }
 
 void tst_fim_da_sessao::nadaFalaSemLogin()
@@ -506,6 +510,7 @@ void tst_fim_da_sessao::nadaFalaSemLogin()
     };
     const int inicio = ui.mensagens.size();
     QList<GravadorInterface::caixa> esperadas{{j->windowTitle(), QStringLiteral("Tem certeza que deseja efetuar logoff?")}};
+    QPointer<QListWidget> grupos;
     if (quem == QLatin1String("popup")) {
         logoff();
         j->novoEvento(8, {QStringLiteral("Aviso tardio"), QStringLiteral("texto sem login")});
@@ -516,9 +521,18 @@ void tst_fim_da_sessao::nadaFalaSemLogin()
         // An empty point file is refused before it takes a ticket; the refusal is told later.
         j->principal()->embarcarSequenciaPontosZpt(j, 1, QByteArray(), 7);
         logoff();
+    } else if (quem == QLatin1String("pedido")) {
+        logoff();
+        j->principal()->embarcarSequenciaPontosZpt(j, 1, QByteArray(16, 'p'), 7);
     } else {
         QVERIFY(s.acionar(QStringLiteral("&Grupo de Motoristas")));
-        QVERIFY(s.aguardarPedido(207));
+        quadroTeste q;
+        QVERIFY(s.aguardarPedido(207, &q));
+        s.responder(q, cargaTeste::blocoArrays({P::bloco({P::u32(0, 3), P::latin1(1, QStringLiteral("Turno A")),
+                                                          P::u32(2, 1), P::u32(3, 0)})}));
+        grupos = j->findChild<QListWidget*>(QStringLiteral("lstwGrupos"));
+        QVERIFY(grupos);
+        ESPERAR_IGUAL(grupos->count(), 1);
         // The editor is open when the logoff comes; the logout closes it.
         ui.respostasDialogo.enqueue([&](QDialog*) {
             logoff();
@@ -535,6 +549,39 @@ void tst_fim_da_sessao::nadaFalaSemLogin()
     QVERIFY(!linhas.isEmpty());
     QVERIFY2(linhas.first() == QStringLiteral("Logoff"), qPrintable(linhas.join(QLatin1Char('\n'))));
     QVERIFY2(pedidos.semLogin.isEmpty(), qPrintable(QString::number(pedidos.semLogin.value(0))));
+    // The register did not start a reload after the closed editor (a reload empties its list first).
+    if (grupos)
+        QCOMPARE(grupos->count(), 1);
+}
+
+// The central reads nothing while the logoff waits for what is queued: once the wait's bound has
+// passed the logout goes on, and the dock and the log say that the central did not get it all.
+void tst_fim_da_sessao::entregaForaDoPrazoEDita()
+{
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    frmMain* j = s.janela();
+    QTemporaryDir pasta;
+    const QString log = pasta.filePath(QStringLiteral("entrega.log"));
+    s.principal().lerTarde(true);
+    j->principal()->setPrazoEntrega(200);
+    for (int i = 0; i < 32; ++i)
+        j->principal()->embarcarSequenciaPontosZpt(j, 1000 + i, QByteArray(524288, 'p'), 7);
+    SDebug::instancia().iniciaDebug(255, log);
+    s.prompts().respostasBotao.enqueue(0);
+    j->logar();
+    SDebug::instancia().iniciaDebug(0, QString());
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::DESLOGADO));
+    QCOMPARE(j->principal()->state(), QAbstractSocket::UnconnectedState);
+    const QString aviso = QStringLiteral("O servidor não recebeu a tempo tudo o que foi pedido antes do fim do login.");
+    QVERIFY2(linhasDoca(j).contains(aviso), qPrintable(linhasDoca(j).join(QLatin1Char('\n'))));
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray registro = f.readAll();
+    QVERIFY(registro.contains("bytes do fim do login n") && registro.contains("ao servidor em 200 ms"));
+    // The next login goes on as usual.
+    s.principal().lerTarde(false);
+    QVERIFY(s.relogar());
 }
 
 // The cancel question of a login under way stays unanswered while the load goes on under it and

@@ -92,6 +92,7 @@ void servidorTeste::lerTarde(bool tarde)
 {
     m_lerTarde = tarde;
     aplicarLeitura();
+    emit leituraMudou(tarde);
     if (!tarde)
         QTimer::singleShot(0, this, &servidorTeste::lerCliente);
 }

@@ -74,6 +74,7 @@ public:
     // loopback holds waits in the client's own queue. Cleared, it reads from the next turn of the
     // event loop on, as before. Only the test decides when it reads.
     void lerTarde(bool tarde);
+    bool lendoTarde() const { return m_lerTarde; }
 
     // --- scripts ---
     void roteiro(char tipo, quint16 codigo, const QList<resposta>& respostas);
@@ -104,6 +105,8 @@ public:
 
 signals:
     void quadroRecebido(const quadroTeste& quadro);
+    // lerTarde changed (a relay in front of this server reads late with it).
+    void leituraMudou(bool tarde);
 
 private:
     struct operacao
