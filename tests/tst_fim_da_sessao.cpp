@@ -7,12 +7,14 @@
 #include "conexoesteste.h"
 #include "frmcadgrpmotorista.h"
 #include "frmcadgrupoveiculos.h"
+#include "frmlistaausencia.h"
 #include "frmmain.h"
 #include "frmprogresso.h"
 #include "gravadorinterface.h"
 #include "interfaceroteiro.h"
 #include "interfaceusuario.h"
 #include "protocoloteste.h"
+#include "registrojanelas.h"
 #include "sdebug.h"
 #include "servidorteste.h"
 #include "sessaologin.h"
@@ -22,6 +24,8 @@
 #include "vigialaco.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -494,6 +498,7 @@ void tst_fim_da_sessao::nadaFalaSemLogin_data()
     QTest::newRow("envio recusado na vez do logoff") << QStringLiteral("recusa");
     QTest::newRow("grupos de motoristas após o editor") << QStringLiteral("grupoMotoristas");
     QTest::newRow("pedido sem login") << QStringLiteral("pedido");
+    QTest::newRow("ausências após o editor") << QStringLiteral("ausencias");
 }
 
 void tst_fim_da_sessao::nadaFalaSemLogin()
@@ -521,6 +526,35 @@ void tst_fim_da_sessao::nadaFalaSemLogin()
         // An empty point file is refused before it takes a ticket; the refusal is told later.
         j->principal()->embarcarSequenciaPontosZpt(j, 1, QByteArray(), 7);
         logoff();
+    } else if (quem == QLatin1String("ausencias")) {
+        // The absence list (run from its filter) adds one; its editor is open when the logoff
+        // comes. The list asks for its absences again only after an editor that was answered.
+        s.conf().insMotorista(21, QStringLiteral("Carla Dias"), 0, QStringLiteral("CPF"), QStringLiteral("3"), 0, 1);
+        contextoJanela c;
+        c.janela = j;
+        c.pai = j;
+        c.conf = j->getConf();
+        const descricaoJanela* d = descricaoDe("frmFiltroCadAusencia");
+        QVERIFY(d && fabricaDe(*d));
+        QScopedPointer<QDialog> filtro(qobject_cast<QDialog*>(fabricaDe(*d)(c)));
+        QVERIFY(filtro);
+        auto* motoristas = filtro->findChild<QComboBox*>(QStringLiteral("cbMotorista"));
+        motoristas->setCurrentIndex(motoristas->findData(QStringLiteral("21")));
+        filtro->findChild<QDateTimeEdit*>(QStringLiteral("dtInicio"))->setDate(QDate(2024, 3, 1));
+        filtro->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"))->setDate(QDate(2024, 3, 15));
+        int pedidosDaLista = -1;
+        ui.respostasDialogo.enqueue([&](QDialog* lista) {
+            QSignalSpy pedidas(qobject_cast<frmListaAusencia*>(lista), &frmListaAusencia::getAusencias);
+            ui.respostasDialogo.enqueue([&](QDialog*) {
+                logoff();
+                return int(QDialog::Accepted);
+            });
+            lista->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+            pedidosDaLista = pedidas.count();
+            return int(QDialog::Rejected);
+        });
+        filtro->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        QCOMPARE(pedidosDaLista, 0);
     } else if (quem == QLatin1String("pedido")) {
         logoff();
         j->principal()->embarcarSequenciaPontosZpt(j, 1, QByteArray(16, 'p'), 7);
