@@ -7,7 +7,6 @@
 #include "conexoesteste.h"
 #include "frmcadgrpmotorista.h"
 #include "frmcadgrupoveiculos.h"
-#include "frmlistaausencia.h"
 #include "frmmain.h"
 #include "frmprogresso.h"
 #include "gravadorinterface.h"
@@ -149,6 +148,7 @@ void tst_fim_da_sessao::initTestCase()
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     qRegisterMetaType<uint16_t>("uint16_t");
     qRegisterMetaType<uint32_t>("uint32_t");
+    qRegisterMetaType<int32_t>("int32_t");
 }
 
 // A loss of the events connection comes while one of the main window's own boxes is open and
@@ -499,6 +499,7 @@ void tst_fim_da_sessao::nadaFalaSemLogin_data()
     QTest::newRow("grupos de motoristas após o editor") << QStringLiteral("grupoMotoristas");
     QTest::newRow("pedido sem login") << QStringLiteral("pedido");
     QTest::newRow("ausências após o editor") << QStringLiteral("ausencias");
+    QTest::newRow("manutenção do ponto após o editor") << QStringLiteral("manutencao");
 }
 
 void tst_fim_da_sessao::nadaFalaSemLogin()
@@ -526,31 +527,36 @@ void tst_fim_da_sessao::nadaFalaSemLogin()
         // An empty point file is refused before it takes a ticket; the refusal is told later.
         j->principal()->embarcarSequenciaPontosZpt(j, 1, QByteArray(), 7);
         logoff();
-    } else if (quem == QLatin1String("ausencias")) {
-        // The absence list (run from its filter) adds one; its editor is open when the logoff
-        // comes. The list asks for its absences again only after an editor that was answered.
+    } else if (quem == QLatin1String("ausencias") || quem == QLatin1String("manutencao")) {
+        // The absence list or the point maintenance (run from its filter) adds an absence; its
+        // editor is open when the logoff comes. The window asks for its absences again only
+        // after an editor that was answered.
+        const bool lista = quem == QLatin1String("ausencias");
         s.conf().insMotorista(21, QStringLiteral("Carla Dias"), 0, QStringLiteral("CPF"), QStringLiteral("3"), 0, 1);
         contextoJanela c;
         c.janela = j;
         c.pai = j;
         c.conf = j->getConf();
-        const descricaoJanela* d = descricaoDe("frmFiltroCadAusencia");
+        const descricaoJanela* d = descricaoDe(lista ? "frmFiltroCadAusencia" : "frmFiltroAjusteTempoDirecao");
         QVERIFY(d && fabricaDe(*d));
         QScopedPointer<QDialog> filtro(qobject_cast<QDialog*>(fabricaDe(*d)(c)));
         QVERIFY(filtro);
         auto* motoristas = filtro->findChild<QComboBox*>(QStringLiteral("cbMotorista"));
         motoristas->setCurrentIndex(motoristas->findData(QStringLiteral("21")));
-        filtro->findChild<QDateTimeEdit*>(QStringLiteral("dtInicio"))->setDate(QDate(2024, 3, 1));
-        filtro->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"))->setDate(QDate(2024, 3, 15));
+        filtro->findChild<QDateTimeEdit*>(lista ? QStringLiteral("dtInicio") : QStringLiteral("dtDataInicio"))
+            ->setDateTime(QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+        filtro->findChild<QDateTimeEdit*>(lista ? QStringLiteral("dtFinal") : QStringLiteral("dtDataFim"))
+            ->setDateTime(QDateTime(QDate(2024, 3, 15), QTime(18, 0)));
         int pedidosDaLista = -1;
-        ui.respostasDialogo.enqueue([&](QDialog* lista) {
-            QSignalSpy pedidas(qobject_cast<frmListaAusencia*>(lista), &frmListaAusencia::getAusencias);
+        ui.respostasDialogo.enqueue([&](QDialog* janela) {
+            QSignalSpy pedidas(janela, SIGNAL(getAusencias(QObject*, int32_t, QDate, QDate)));
             ui.respostasDialogo.enqueue([&](QDialog*) {
                 logoff();
                 return int(QDialog::Accepted);
             });
-            lista->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
-            pedidosDaLista = pedidas.count();
+            janela->findChild<QPushButton*>(lista ? QStringLiteral("btnAdicionar") : QStringLiteral("btnAdicionarAusencia"))
+                ->click();
+            pedidosDaLista = pedidas.isValid() ? pedidas.count() : -1;
             return int(QDialog::Rejected);
         });
         filtro->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
