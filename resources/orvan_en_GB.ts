@@ -12180,6 +12180,10 @@ The macro now has %2 lines</translation>
         <source>Relatório De Veículos em Teste de Pânico</source>
         <translation>Vehicles in panic test report</translation>
     </message>
+    <message>
+        <source>O servidor não recebeu a tempo tudo o que foi pedido antes do fim do login.</source>
+        <translation>The server did not receive in time everything that was asked before the login ended.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -12180,6 +12180,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Relatório De Veículos em Teste de Pânico</source>
         <translation>Informe de vehículos en prueba de pánico</translation>
     </message>
+    <message>
+        <source>O servidor não recebeu a tempo tudo o que foi pedido antes do fim do login.</source>
+        <translation>El servidor no recibió a tiempo todo lo que se pidió antes del fin del login.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -11993,6 +11993,10 @@ Agora a macro está com %2 linhas</source>
         <source>Relatório De Veículos em Teste de Pânico</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>O servidor não recebeu a tempo tudo o que foi pedido antes do fim do login.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -106,6 +106,9 @@ void frmCadGrpMotorista::editar(frmCadGrupoEdit* editor, uint32_t id)
 {
     QPointer<frmCadGrupoEdit> vivo(editor);
     const int resultado = InterfaceUsuario::executar(editor);
+    // An editor closed by the end of its login was no answer: nothing follows it.
+    if (!InterfaceUsuario::respondida())
+        return;
     const bool aceito = vivo && resultado == QDialog::Accepted;
     // Once the list is read again: the group saved is chosen; one left as it was (the editor
     // cancelled) stays chosen; a deleted one is gone.

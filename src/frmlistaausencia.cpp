@@ -112,7 +112,8 @@ void frmListaAusencia::editar(int32_t idAusencia, const QString& justificativa, 
     if (aceito && modo != 3)
         gravada = editor->gravada();
     delete editor.data();
-    atualizar();
+    if (InterfaceUsuario::respondida()) // not when the end of the login closed the editor
+        atualizar();
 }
 
 void frmListaAusencia::on_btnAdicionar_clicked()

@@ -191,7 +191,11 @@ void frmMain::mensagemNova(QString texto, bool negrito)
     // the next operator reads none of it. Code of a login that has already ended writes nothing.
     if (sessaoLogin::codigoDeSessaoEncerrada())
         return;
-    escreverLinha(texto, negrito, m_sessao != nullptr);
+    // While no login is live nothing writes as a login: the logins' own story is
+    // mensagemDoLogin's.
+    if (!m_sessao)
+        return;
+    escreverLinha(texto, negrito, true);
 }
 
 void frmMain::mensagemDoLogin(const QString& texto, bool negrito)
@@ -302,8 +306,14 @@ void frmMain::logar()
             writeSettings();
         cancelarLogin(true);
     } else if (estadoLogin == EM_LOGIN) {
-        if (confirmar(tr("Tem certeza que deseja cancelar o login?")))
+        // The load goes on under the question: only a login still under way is cancelled, and
+        // one that completed meanwhile is left alone.
+        if (confirmar(tr("Tem certeza que deseja cancelar o login?")) && estadoLogin == EM_LOGIN)
             cancelarLogin(false);
+    } else if (m_fimPendente) {
+        // The end of the last login still delivers what it was asked: the login dialog opens
+        // once it is over.
+        m_loginAposFim = true;
     } else {
         janLogin->exec();
     }
@@ -497,17 +507,20 @@ void frmMain::falhaConexao(bool eventos, QAbstractSocket::SocketError erro)
                                        : tr("O seguinte erro ocorreu: ") + conexao->errorString() + QLatin1Char('.');
     motivosDesconexao += eventos ? causa->eventos : causa->principal;
     mensagemDoLogin(texto.toHtmlEscaped(), true);
-    if (eventos) {
-        cancelarLogin(true);
+    // The loss of the events connection always ends the login; a second loss of the request
+    // connection since the login was accepted writes only its lines.
+    if (!eventos && falhasConexaoAvisadas != 0)
         return;
-    }
-    if (falhasConexaoAvisadas != 0)
-        return;
-    ++falhasConexaoAvisadas;
+    // A loss that ends the login says so in one box, whichever connection's loss comes first
+    // (the other's is then dropped with the session).
+    const bool avisar = falhasConexaoAvisadas == 0;
+    if (avisar)
+        ++falhasConexaoAvisadas;
     // The login ends first: the box then belongs to no login, and nothing of the ended one (the
     // loss of its other connection, the logout's last step) can close it before it is read.
     cancelarLogin(true);
-    InterfaceUsuario::critica(this, tr("Falha na conexão"), texto);
+    if (avisar)
+        InterfaceUsuario::critica(this, tr("Falha na conexão"), texto);
 }
 
 void frmMain::loginProgresso(int bytesRead, int totalBytes, QString sLabel)
@@ -689,11 +702,54 @@ void frmMain::cancelarLogin(bool silencioso)
     for (QAction* a : {actResumoAlertas, actResumoMensagens, actResumoMacros, actNotificacoes})
         a->setIconText(QStringLiteral("0"));
     emit clearNotificacoes();
+    // An end already finishing does the rest.
+    if (m_fimPendente)
+        return;
 
-    // A logout record still queued goes out before the connections close.
-    tcpClientPrincipal->enviarPendentes(30000);
+    // What was asked before the end (the logout record, a save just before it) goes out before
+    // the request connection closes: the session ends now, and that connection keeps what is
+    // queued for it and reads nothing more. The bounded wait for it may not run inside a reader
+    // (a logoff answered between two frames): there the rest of the end runs once every reader
+    // has unwound.
+    tcpClientPrincipal->guardarEnvios(true);
     encerrarSessao();
     limparSegredos();
+    m_fimPendente = true;
+    if (tcpClient::leiturasAtivas() > 0 && tcpClientPrincipal->state() == QAbstractSocket::ConnectedState &&
+        (tcpClientPrincipal->flush(), tcpClientPrincipal->bytesToWrite() > 0))
+        QTimer::singleShot(0, this, &frmMain::concluirFimDoLogin);
+    else
+        fimDoLogin();
+}
+
+bool frmMain::entregarPendentes()
+{
+    tcpClient* c = tcpClientPrincipal;
+    const bool entregue = c->state() != QAbstractSocket::ConnectedState || c->enviarPendentes(c->prazoEntrega());
+    if (!entregue) {
+        SLOG("frmMain::entregarPendentes", SDebug::ERRO, " %lld%s%d%s\n", static_cast<long long>(c->bytesToWrite()),
+             " bytes do fim do login não entregues ao servidor em ", c->prazoEntrega(), " ms");
+        mensagemDoLogin(tr("O servidor não recebeu a tempo tudo o que foi pedido antes do fim do login."), true);
+    }
+    c->guardarEnvios(false);
+    c->encerrar();
+    return entregue;
+}
+
+void frmMain::concluirFimDoLogin()
+{
+    // The bounded wait runs outside every reader.
+    if (tcpClient::leiturasAtivas() > 0) {
+        QTimer::singleShot(10, this, &frmMain::concluirFimDoLogin);
+        return;
+    }
+    fimDoLogin();
+}
+
+void frmMain::fimDoLogin()
+{
+    entregarPendentes();
+    m_fimPendente = false;
 
     conf->setOcorrenciasCarregadas(false);
     conf->finalizarBd();
@@ -743,6 +799,13 @@ void frmMain::cancelarLogin(bool silencioso)
     lblLogin->setText(tr("Login:"));
     conf->setCargaConcluida(false);
     telaModoAdministrador(false);
+    if (m_loginAposFim) {
+        m_loginAposFim = false;
+        QTimer::singleShot(0, this, [this] {
+            if (estadoLogin == DESLOGADO)
+                logar();
+        });
+    }
 }
 
 void frmMain::limparJanelas()
@@ -842,17 +905,43 @@ void frmMain::closeEvent(QCloseEvent* evento)
         telaModoAdministrador(false);
     if (estadoLogin == LOGADO) {
         emit registraLogout(this);
-        // The logout record is written before the program ends (bounded, as at logout).
-        tcpClientPrincipal->enviarPendentes(30000);
         if (!conf->getLoginAdministrador())
             writeSettings();
     }
+    // What is queued (the logout record among it) is delivered before the program ends, bounded
+    // as at logout; inside a reader that wait may not run: the window goes now and the program
+    // ends once every reader has unwound and the wait is over.
+    if (m_fimPendente || (tcpClient::leiturasAtivas() > 0 &&
+                          tcpClientPrincipal->state() == QAbstractSocket::ConnectedState &&
+                          (tcpClientPrincipal->flush(), tcpClientPrincipal->bytesToWrite() > 0))) {
+        evento->ignore();
+        hide();
+        QTimer::singleShot(0, this, &frmMain::concluirFechamento);
+        return;
+    }
+    evento->accept();
+    encerrarPrograma();
+}
+
+void frmMain::concluirFechamento()
+{
+    if (tcpClient::leiturasAtivas() > 0 || m_fimPendente) {
+        QTimer::singleShot(10, this, &frmMain::concluirFechamento);
+        return;
+    }
+    encerrarPrograma();
+}
+
+void frmMain::encerrarPrograma()
+{
     // Nothing more is read from the server: a reader waiting for the rest of a frame (the
     // logout's acknowledgement among them) gives up at once instead of holding the end of the
-    // process until its time-out.
-    tcpClientPrincipal->abort();
+    // process until its time-out. The request connection only delivers what it holds.
     tcpClientEventos->abort();
-    evento->accept();
+    tcpClientPrincipal->guardarEnvios(true);
+    tcpClientPrincipal->encerrar();
+    entregarPendentes();
+    tcpClientPrincipal->abort();
     sair(0);
 }
 

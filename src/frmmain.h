@@ -373,6 +373,14 @@ public:
     // Ends the session and everything it started (connections, connects under way, the
     // temporary connection and its ticket).
     void encerrarSessao();
+    // The end of a login after its session has ended: delivers what the request connection still
+    // holds, closes it, and brings the client back to a clean logged-out state. Runs once every
+    // reader has unwound (again from the event loop until then).
+    void concluirFimDoLogin();
+    void fimDoLogin();
+    // The end of the program after the close was confirmed, once every reader has unwound.
+    void concluirFechamento();
+    void encerrarPrograma();
     void criarArquivoLogDesconexao();
     void enviarLogDesconexao();
     // The disconnection record's file for a login, inside the working folder; empty when the
@@ -421,6 +429,13 @@ private:
     bool m_resumosAgendados = false;
     bool logDesconexaoGravado = false;
     int falhasConexaoAvisadas = 0;
+    // The end of a login has begun inside a reader and its rest waits for the readers.
+    bool m_fimPendente = false;
+    // A login asked for meanwhile: its dialog opens once that end is over.
+    bool m_loginAposFim = false;
+    // Waits for what the request connection holds (bounded, outside every reader), says in the
+    // dock and the log when it was not delivered, and closes the connection.
+    bool entregarPendentes();
     // The local KML feed: one for the run, built at the first accepted login (or by the globe
     // viewer's entry when no login has been accepted yet).
     class miniServidor* servidorKml = nullptr;

@@ -236,6 +236,9 @@ void frmMain::enfileirarPopup(const QString& titulo, const QString& texto)
     // or to the next operator.
     if (sessaoLogin::codigoDeSessaoEncerrada())
         return;
+    // Whoever asks: while no login is live there is no login to show it to.
+    if (!m_sessao)
+        return;
     popupTitulos << titulo;
     popupTextos << texto;
 }

@@ -193,7 +193,9 @@ void frmManutencaoPonto::executarEditor(QDialog* editor)
     QPointer<QDialog> vivo(editor);
     InterfaceUsuario::executar(editor);
     delete vivo.data();
-    recarregar();
+    // An editor closed by the end of its login was no answer: nothing follows it.
+    if (InterfaceUsuario::respondida())
+        recarregar();
 }
 
 void frmManutencaoPonto::on_btnAdicionar_clicked()

@@ -97,6 +97,7 @@ void sessaoLogin::adotar(tcpClient* conexao)
     m_conexoes.removeAll(QPointer<tcpClient>());
     if (!m_conexoes.contains(conexao))
         m_conexoes << conexao;
+    conexao->setDasSessoes();
 }
 
 void sessaoLogin::conectarEDepois(tcpClient* conexao, std::function<void()> aoConectar, std::function<void()> aoFalhar)

@@ -389,15 +389,35 @@ bool tcpClient::enviarPendentes(int prazoMs)
                    "dentro de uma leitura: ", static_cast<long long>(bytesToWrite()), " bytes não enviados");
         return bytesToWrite() == 0;
     }
-    while (state() == QAbstractSocket::ConnectedState && bytesToWrite() > 0) {
+    if (state() == QAbstractSocket::ConnectedState)
         flush();
+    if (state() != QAbstractSocket::ConnectedState || bytesToWrite() == 0)
+        return bytesToWrite() == 0;
+    // The loop turns while the socket takes the rest, so that a server that reads only when this
+    // thread lets it (and the kernel's buffers as it drains them) is not held; the operator's
+    // input waits for the end.
+    QEventLoop laco;
+    QTimer prazo;
+    prazo.setSingleShot(true);
+    connect(&prazo, &QTimer::timeout, &laco, &QEventLoop::quit);
+    const QMetaObject::Connection escrito =
+        connect(this, &QIODevice::bytesWritten, &laco, [this, &laco] {
+            if (bytesToWrite() == 0)
+                laco.quit();
+        });
+    const QMetaObject::Connection estado = connect(this, &QAbstractSocket::stateChanged, &laco, &QEventLoop::quit);
+    while (state() == QAbstractSocket::ConnectedState && bytesToWrite() > 0) {
         const qint64 resta = qint64(prazoMs) - relogio.elapsed();
-        if (bytesToWrite() == 0 || resta <= 0)
+        if (resta <= 0)
             break;
-        // Short steps: a read handled inside the wait may send the rest itself, and a single
-        // long wait would then sit on the socket's reads until its whole time-out.
-        waitForBytesWritten(int(qMin<qint64>(resta, 50)));
+        prazo.start(int(resta));
+        laco.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    disconnect(escrito);
+    disconnect(estado);
+    if (bytesToWrite() > 0)
+        LOGTCP("tcpClient::enviarPendentes", SDebug::ERRO | SDebug::REDE, " %s%lld%s%d%s\n", "",
+               static_cast<long long>(bytesToWrite()), " bytes não enviados em ", prazoMs, " ms");
     return bytesToWrite() == 0;
 }
 
@@ -476,6 +496,7 @@ void tcpClient::iniciarConexao()
 {
     LOGTCP("tcpClient::conectar", SDebug::REDE, " %s\n", "conectar()");
     m_prazoConexao->stop();
+    m_guardarEnvios = false;
     abort();
     // A new attempt: a reader still waiting on the old one stops, and a loss of the old
     // one that is still waiting to be announced is dropped.
@@ -510,8 +531,10 @@ void tcpClient::encerrar()
 {
     LOGTCP("tcpClient::encerrar", SDebug::REDE, " %s\n", "encerrar()");
     m_prazoConexao->stop();
-    abort();
-    close();
+    if (!m_guardarEnvios) {
+        abort();
+        close();
+    }
     // As a new attempt would: a reader still waiting on this one stops and a loss of it still
     // waiting to be announced is dropped; and nothing of it is announced from now on.
     ++m_geracao;
@@ -614,6 +637,9 @@ void tcpClient::receberPacote()
     // the reader's state is whole, so a modal loop opened there reads this connection on its
     // own. Without a dispatcher the frames are left to the caller.
     const int nivel = QThread::currentThread()->loopLevel() + s_promptsAbertos;
+    // A connection that only delivers what was queued before its login ended reads nothing.
+    if (m_guardarEnvios)
+        return;
     if (m_noQuadro || (m_lendo && nivel <= m_nivelLeitura) || !m_cmd)
         return;
     LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", "inicio:");

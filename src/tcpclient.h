@@ -142,7 +142,9 @@ public:
     // count the server announced, capacidadePayload what is allocated now.
     bool crescerPayload(quint32 capacidade);
     void liberarPayload();
-    // Sends what is still queued, waiting at most 'prazoMs'; true when nothing is left.
+    // Sends what is still queued, waiting at most 'prazoMs'; true when nothing is left. Inside a
+    // reader it waits for nothing (what the socket takes now goes); outside every reader it runs
+    // the event loop, the operator's input excluded, until the rest is written or the time is up.
     bool enviarPendentes(int prazoMs);
     quint8* payload() { return m_payload.get(); }
     quint32 capacidadePayload() const { return m_capacidadePayload; }
@@ -170,10 +172,19 @@ public:
     // has nothing left to time out.
     void conectarSemEsperar();
     // Ends the attempt under way or the connection, as the end of a session does: stops the connect's
-    // time-out, drops what is queued and unread, closes, and makes every late event of the attempt do
+    // time-out, drops what is queued and unread, closes (see guardarEnvios), and makes every late event of the attempt do
     // nothing (a reader still waiting on it stops, a loss still to be announced is dropped, no loss of
     // it is announced).
     void encerrar();
+    // While set, encerrar() keeps the connection open with what is queued for it: it reads and
+    // announces nothing more, and the sends already queued go on. The end of a login sets it so
+    // that what was asked before the end (the logout record, a save just before it) is delivered
+    // by a bounded wait outside every reader; clearing it and calling encerrar() again closes.
+    void guardarEnvios(bool guardar) { m_guardarEnvios = guardar; }
+    // A connection that logins adopt (sessaoLogin::adotar) registers and writes no request while
+    // no login is live, whoever asks.
+    void setDasSessoes() { m_dasSessoes = true; }
+    bool guardandoEnvios() const { return m_guardarEnvios; }
     // Writes the login frame: the three texts, the socket's local IPv4 address, and the
     // client state's version bytes, session id and Qt version text, the default locale's
     // name and the zone's id. Returns the write's result (FALHA when it cannot be built).
@@ -214,6 +225,9 @@ public:
     void setPrazoLeitura(int ms) { m_prazoLeitura = ms; }
     int prazoLeitura() const { return m_prazoLeitura; }
     void setIntervaloKeepAlive(int ms) { m_intervaloKeepAlive = ms; }
+    // How long the end of a login or of the program waits for what is queued to reach the server.
+    void setPrazoEntrega(int ms) { m_prazoEntrega = ms; }
+    int prazoEntrega() const { return m_prazoEntrega; }
     int intervaloKeepAlive() const { return m_intervaloKeepAlive; }
 
     // --- requests ----------------------------------------------------------------------
@@ -869,6 +883,9 @@ private:
     int m_nivelLeitura;  // the event-loop and prompt level that the running reader was started from
     bool m_excluirAoTerminar;
     bool m_perdaRelatada;
+    bool m_guardarEnvios = false;
+    bool m_dasSessoes = false;
+    int m_prazoEntrega = 30000;
 };
 
 #endif // TCPCLIENT_H

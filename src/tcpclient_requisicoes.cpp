@@ -108,6 +108,11 @@ int tcpClient::enviar(const requisicao& r, QObject* solicitante, const QVariant&
                   "não enviado: a sessão que o pediu terminou");
         return FALHA;
     }
+    if (m_dasSessoes && !sessaoLogin::atual()) {
+        LOGREQ_EM(linha, QLatin1String("tcpClient::") + QLatin1String(r.nome), SDebug::REDE, " %s\n",
+                  "não enviado: nenhum login em curso");
+        return FALHA;
+    }
     // A refused request is not one: it writes no entry line.
     if (r.direito && !(m_conf->getPermComando() & r.direito)) {
         InterfaceUsuario::critica(nullptr, tr("Restrição"), tr("Permissão negada!"));
@@ -164,8 +169,13 @@ void tcpClient::recusarEnvio(const requisicao& r, QObject* solicitante, qint64 t
     const bool comSolicitante = solicitante != nullptr;
     const QPointer<QObject> alvo(solicitante);
     comandos* cmd = m_cmd;
-    QTimer::singleShot(0, cmd, [cmd, codigo, texto, comSolicitante, alvo] {
+    // It is the login's that asked: a login that has ended by then (or a stretch logged out that
+    // has given way to a login) hears nothing of it.
+    const quint64 geracao = sessaoLogin::geracao();
+    QTimer::singleShot(0, cmd, [cmd, codigo, texto, comSolicitante, alvo, geracao] {
         if (comSolicitante && !alvo)
+            return;
+        if (geracao != sessaoLogin::geracao())
             return;
         emit cmd->comandoNaoEnviado(alvo.data(), codigo, texto);
     });

@@ -507,7 +507,7 @@ void tst_frmmain_ciclo::perdaNoMeioDosVeiculos()
     QCOMPARE(textos(j->acoesDeRelatorio()), (QStringList{"Posições", "Mensagens", "Operações"}));
 }
 
-// The events connection lost while logged in: no box, one dock line, and a record with reason 16.
+// The events connection lost while logged in: its loss box, one dock line, and a record with reason 16.
 void tst_frmmain_ciclo::perdaDaConexaoDeEventos()
 {
     configuracoes().setValue(QStringLiteral("janConfig/enviarLogConexao"), true);
@@ -518,7 +518,8 @@ void tst_frmmain_ciclo::perdaDaConexaoDeEventos()
     m_central->eventos().fechar();
     ESPERAR_IGUAL(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QTest::qWait(100);
-    QVERIFY(ui.mensagens.isEmpty());
+    QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Falha na conexão")});
+    QCOMPARE(ui.mensagens.at(0).texto, QStringLiteral("Conexão encerrada pelo servidor."));
     QVERIFY(linhasDoca(j.get()).contains(QStringLiteral("Falha na segunda conexão.")));
     QFile f(pastasPrograma::dadosUsuario() + QStringLiteral("/op1.log"));
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -717,9 +718,10 @@ void tst_frmmain_ciclo::ofertaDeReinicioDuranteACarga()
 
 void tst_frmmain_ciclo::eventosEPopups()
 {
+    // A login's events: while none is live they show nothing.
     GravadorInterface ui;
-    ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
-    auto j = abrir(ui, false);
+    auto j = abrir(ui);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     // "^" becomes a blank and "|" a line break, at size 4.
     j->novoEvento(8, {QStringLiteral("Título"), QStringLiteral("a^b|c")});
     QCOMPARE(j->popupsPendentes().last(),
@@ -778,8 +780,8 @@ void tst_frmmain_ciclo::popupDoPrograma()
     QFETCH(QVariantList, dados);
     QFETCH(bool, link);
     GravadorInterface ui;
-    ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
-    auto j = abrir(ui, false);
+    auto j = abrir(ui);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     j->novoEvento(8, dados);
     j->mostrarPopup();
     QCOMPARE(ui.mensagens.size(), 1);
@@ -862,9 +864,10 @@ void tst_frmmain_ciclo::textoDoServidor()
     const QString link = QStringLiteral("<a href=\"file://%1\">x</a>").arg(fifo);
     const QString imagem = QStringLiteral("<img src=\"%1\">").arg(fifo);
 
+    // What a login's server says: while no login is live it shows nothing.
     GravadorInterface ui;
-    ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
-    auto j = abrir(ui, false);
+    auto j = abrir(ui);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     j->novoEvento(1, {1, link, imagem, QStringLiteral("rua")});
     QVERIFY(doca(j.get()).contains(link));
     QVERIFY(doca(j.get()).contains(imagem));
@@ -882,9 +885,10 @@ void tst_frmmain_ciclo::textoDoServidor()
 
 void tst_frmmain_ciclo::resultadosDeComando()
 {
+    // What a login's server says: while no login is live it shows nothing.
     GravadorInterface ui;
-    ui.respostasDialogo.enqueue([](QDialog*) { return int(QDialog::Rejected); });
-    auto j = abrir(ui, false);
+    auto j = abrir(ui);
+    QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
     const QStringList antes = linhasDoca(j.get());
     j->comandoAceito(26, 1);
     QCOMPARE(linhasDoca(j.get()), antes);
@@ -1094,7 +1098,8 @@ void tst_frmmain_ciclo::prazoDaConexaoDeEventos()
             const QStringList doca = linhasDoca(j.get());
             QVERIFY(doca.contains(QStringLiteral("Falha na segunda conexão.")));
             QVERIFY(doca.contains(QStringLiteral("O seguinte erro ocorreu: Tempo esgotado ao conectar ao servidor.")));
-            QVERIFY(ui.mensagens.isEmpty());
+            // The loss that ended the login says so in its box.
+            QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Falha na conexão")});
             return;
         }
         ui.respostasBotao.enqueue(0);

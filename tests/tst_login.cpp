@@ -720,7 +720,7 @@ void tst_login::perdaNoMeioDosVeiculos()
     QVERIFY(c.ui.mensagens.isEmpty());
 }
 
-// The events connection lost after the login ends the session once, without a box; tearing
+// The events connection lost after the login ends the session once, with one loss box; tearing
 // down the request connection reports nothing more.
 void tst_login::perdaDaConexaoDeEventos()
 {
@@ -739,7 +739,8 @@ void tst_login::perdaDaConexaoDeEventos()
     QCOMPARE(novas.count(QStringLiteral("Falha na segunda conexão.")), 1);
     QCOMPARE(novas.count(QStringLiteral("Falha na conexão.")), 0);
     QCOMPARE(c.motivosDesconexao(), 16);
-    QVERIFY(c.ui.mensagens.isEmpty());
+    QCOMPARE(c.ui.titulos(), QStringList{QStringLiteral("Falha na conexão")});
+    QCOMPARE(c.ui.mensagens.at(0).texto, QStringLiteral("Conexão encerrada pelo servidor."));
     QCOMPARE(c.j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(c.j->principal()->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(contar(c.conf, "veiculo"), 0);

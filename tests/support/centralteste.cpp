@@ -7,6 +7,27 @@
 centralTeste::centralTeste(QObject* parent) : QObject(parent)
 {
     connect(&m_frente, &QTcpServer::newConnection, this, &centralTeste::novaConexao);
+    for (servidorTeste* s : {&m_principal, &m_eventos, &m_temporaria})
+        connect(s, &servidorTeste::leituraMudou, this, [this, s](bool tarde) {
+            for (rota* r : qAsConst(m_rotas))
+                if (r->alvo == s) {
+                    lerTarde(r);
+                    if (!tarde)
+                        QMetaObject::invokeMethod(this, [this, r] { doCliente(r); }, Qt::QueuedConnection);
+                }
+        });
+}
+
+void centralTeste::lerTarde(rota* r)
+{
+    if (!r->cliente || !r->alvo)
+        return;
+    const bool tarde = r->alvo->lendoTarde();
+    // As servidorTeste does: one byte taken, then nothing asked of the kernel, whose receive
+    // buffer is held small.
+    r->cliente->setReadBufferSize(tarde ? 1 : 0);
+    if (tarde)
+        r->cliente->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 * 1024);
 }
 
 centralTeste::~centralTeste()
@@ -69,7 +90,7 @@ servidorTeste& centralTeste::destino(const QByteArray& inicio, bool* completo)
 
 void centralTeste::doCliente(rota* r)
 {
-    if (!r->cliente)
+    if (!r->cliente || (r->alvo && r->alvo->lendoTarde()))
         return;
     QElapsedTimer t;
     t.start();
@@ -84,6 +105,8 @@ void centralTeste::doCliente(rota* r)
             QTcpSocket* s = new QTcpSocket(this);
             s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             r->servidor = s;
+            r->alvo = &alvo;
+            lerTarde(r);
             connect(s, &QTcpSocket::readyRead, this, [this, r] { doServidor(r); });
             connect(s, &QTcpSocket::disconnected, this, [this, r] { servidorFechou(r); });
             s->connectToHost(QHostAddress::LocalHost, alvo.porta());

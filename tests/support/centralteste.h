@@ -52,7 +52,10 @@ private:
         QPointer<QTcpSocket> cliente;
         QPointer<QTcpSocket> servidor;
         QByteArray inicio; // bytes of the client before its first frame was whole
+        servidorTeste* alvo = nullptr;
     };
+    // The relay reads the client of a server that reads late (servidorTeste::lerTarde) late too.
+    void lerTarde(rota* r);
 
     void novaConexao();
     void doCliente(rota* r);

@@ -14,6 +14,13 @@ int InterfaceRoteiro::mostrarBotoes(QWidget* pai, const Mensagem& m)
     return GravadorInterface::mostrarBotoes(pai, m);
 }
 
+QString InterfaceRoteiro::lerTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
+                                  bool* aceito)
+{
+    esperar();
+    return GravadorInterface::lerTexto(pai, titulo, rotulo, inicial, aceito);
+}
+
 Qt::DropAction InterfaceRoteiro::executarArraste(QDrag* arraste, Qt::DropActions acoes)
 {
     esperar();

@@ -18,6 +18,8 @@ public:
 
     QMessageBox::StandardButton mostrar(QWidget* pai, const Mensagem& m) override;
     int mostrarBotoes(QWidget* pai, const Mensagem& m) override;
+    QString lerTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
+                     bool* aceito) override;
     // A drag held, not let go, until the condition.
     Qt::DropAction executarArraste(QDrag* arraste, Qt::DropActions acoes) override;
 

@@ -84,7 +84,28 @@ void servidorTeste::novaConexao()
         s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(s, &QTcpSocket::readyRead, this, &servidorTeste::lerCliente);
         m_entrada.clear();
+        aplicarLeitura();
     }
+}
+
+void servidorTeste::lerTarde(bool tarde)
+{
+    m_lerTarde = tarde;
+    aplicarLeitura();
+    emit leituraMudou(tarde);
+    if (!tarde)
+        QTimer::singleShot(0, this, &servidorTeste::lerCliente);
+}
+
+void servidorTeste::aplicarLeitura()
+{
+    if (!m_cliente)
+        return;
+    // Reading late, the socket takes one byte from the kernel and then stops asking for more;
+    // the kernel's receive buffer is held small, not grown as it would be for a reader.
+    m_cliente->setReadBufferSize(m_lerTarde ? 1 : 0);
+    if (m_lerTarde)
+        m_cliente->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 * 1024);
 }
 
 void servidorTeste::setFatia(int bytes, int intervaloMs)
@@ -250,7 +271,7 @@ void servidorTeste::limparRecebidos()
 
 void servidorTeste::lerCliente()
 {
-    if (!m_cliente)
+    if (!m_cliente || m_lerTarde)
         return;
     const QByteArray chegou = m_cliente->readAll();
     m_bruto += chegou;

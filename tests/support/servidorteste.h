@@ -69,6 +69,13 @@ public:
     int envios() const { return m_envios; }
     bool aguardarEnvio(int ms = testsupport::prazoEspera());
 
+    // A central that reads late: while set it reads nothing the client sends (its socket takes no
+    // more than a small receive buffer of the kernel's), so what the client sends beyond what the
+    // loopback holds waits in the client's own queue. Cleared, it reads from the next turn of the
+    // event loop on, as before. Only the test decides when it reads.
+    void lerTarde(bool tarde);
+    bool lendoTarde() const { return m_lerTarde; }
+
     // --- scripts ---
     void roteiro(char tipo, quint16 codigo, const QList<resposta>& respostas);
     bool temRoteiro(char tipo, quint16 codigo) const;
@@ -98,6 +105,8 @@ public:
 
 signals:
     void quadroRecebido(const quadroTeste& quadro);
+    // lerTarde changed (a relay in front of this server reads late with it).
+    void leituraMudou(bool tarde);
 
 private:
     struct operacao
@@ -123,6 +132,8 @@ private:
     int m_fatia = 0;
     int m_intervalo = 0;
     bool m_parado = false;
+    bool m_lerTarde = false;
+    void aplicarLeitura();
     int m_envios = 0;
 
     QHash<quint32, QList<resposta>> m_roteiros;
