@@ -886,6 +886,10 @@
         <translation>Insert point group command</translation>
     </message>
     <message>
+        <source>Comando de gravar grupo de pontos</source>
+        <translation>Save point group command</translation>
+    </message>
+    <message>
         <source>Comando de excluir grupo de pontos</source>
         <translation>Delete point group command</translation>
     </message>

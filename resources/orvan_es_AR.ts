@@ -886,6 +886,10 @@
         <translation>Comando de insertar grupo de puntos</translation>
     </message>
     <message>
+        <source>Comando de gravar grupo de pontos</source>
+        <translation>Comando de grabar grupo de puntos</translation>
+    </message>
+    <message>
         <source>Comando de excluir grupo de pontos</source>
         <translation>Comando de eliminar grupo de puntos</translation>
     </message>

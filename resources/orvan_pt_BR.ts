@@ -878,6 +878,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Comando de gravar grupo de pontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Comando de excluir grupo de pontos</source>
         <translation type="unfinished"></translation>
     </message>

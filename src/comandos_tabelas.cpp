@@ -128,7 +128,7 @@ const codigoConhecido kCodigos[] = {
     {108, "setTempoAnaliseSatelital", QT_TRANSLATE_NOOP("comandos", "Comando de configurar tempo de análise para transmissão satelital")},
     {109, "setTempoReportSatelital", QT_TRANSLATE_NOOP("comandos", "Comando para configurar intervalo de posições satelital")},
     {110, "inserirRota", QT_TRANSLATE_NOOP("comandos", "Comando de inserção de rota")},
-    {111, "manipularGrupoPontoAlvo", nullptr},
+    {111, "manipularGrupoPontoAlvo", QT_TRANSLATE_NOOP("comandos", "Comando de gravar grupo de pontos")},
     {112, "getPontoReferencia", nullptr},
     {113, "getMensagensQLTR", nullptr},
     {114, "inserirInformacao", QT_TRANSLATE_NOOP("comandos", "Comando de inserir informação")},

@@ -312,7 +312,9 @@ void tst_comandos::descricoes_data()
     QTest::newRow("42") << 42 << QStringLiteral("Comando de solicitação ocorrências pendentes");
     QTest::newRow("457") << 457 << QStringLiteral("Comando para buscar o valor da área minima");
     QTest::newRow("343 como 334") << 343 << QStringLiteral("Comando de alertas Quenzil Light");
-    QTest::newRow("111 sem texto") << 111 << indefinida;
+    // No text of its own in the protocol's table: named as its neighbours are, since the point
+    // group register saves through it.
+    QTest::newRow("111") << 111 << QStringLiteral("Comando de gravar grupo de pontos");
     QTest::newRow("43 sem texto") << 43 << indefinida;
     QTest::newRow("458") << 458 << indefinida;
     QTest::newRow("999") << 999 << indefinida;

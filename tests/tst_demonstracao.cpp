@@ -62,6 +62,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimeZone>
 #include <QToolBox>
@@ -150,14 +151,15 @@ private:
     void conferirPedidos(const QString& entrada);
     void abrirMenuVeiculo();
     // What a person sees go wrong from a point on: an error box, the unexpected-reply pop-up (shown
-    // or still queued). An accepted command whose code has no description of its own is logged as
-    // "Resposta de comando não definida" under "Comando aceito pelo servidor:": that line says the
-    // central accepted it, and is not counted.
+    // or still queued), and a line of the message panel that names an accepted command as
+    // "Resposta de comando não definida" (every request the program sends has a name of its own).
     struct marco
     {
         int caixas;
         int inesperadas; // unexpected-reply pop-ups still queued
+        int indefinidas; // the panel's lines of an accepted command without its name
     };
+    int indefinidasNaDoca() const;
     marco marcar() const;
     QStringList errosDesde(const marco& m) const;
     int inesperadasNaFila() const;
@@ -1522,7 +1524,13 @@ void tst_demonstracao::cadastrosGuardam()
 
 tst_demonstracao::marco tst_demonstracao::marcar() const
 {
-    return {int(m_sessao->prompts().mensagens.size()), inesperadasNaFila()};
+    return {int(m_sessao->prompts().mensagens.size()), inesperadasNaFila(), indefinidasNaDoca()};
+}
+
+int tst_demonstracao::indefinidasNaDoca() const
+{
+    const auto* doca = m_sessao->janela()->findChild<QTextBrowser*>();
+    return doca ? doca->toPlainText().count(QCoreApplication::translate("comandos", "Resposta de comando não definida")) : 0;
 }
 
 int tst_demonstracao::inesperadasNaFila() const
@@ -1549,6 +1557,10 @@ QStringList tst_demonstracao::errosDesde(const marco& m) const
     }
     if (inesperadasNaFila() > qMax(0, antigas))
         r << QStringLiteral("\"%1\" na fila").arg(inesperada);
+    // (The panel is emptied at a logout: fewer lines than at the mark hide none that are new.)
+    if (indefinidasNaDoca() > m.indefinidas)
+        r << QStringLiteral("\"%1\" no painel de mensagens")
+                 .arg(QCoreApplication::translate("comandos", "Resposta de comando não definida"));
     return r;
 }
 
