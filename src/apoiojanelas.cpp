@@ -152,6 +152,21 @@ bool selecionar(QListWidget* lista, quint32 id, const QString& texto)
     return false;
 }
 
+bool reselecionar(QListWidget* lista, quint32& id, QString& texto)
+{
+    const quint32 salvo = id;
+    const QString nome = texto;
+    id = 0;
+    texto.clear();
+    return selecionar(lista, salvo, nome);
+}
+
+bool reselecionar(QListWidget* lista, quint32& id)
+{
+    QString semNome;
+    return reselecionar(lista, id, semNome);
+}
+
 QDateTime relogio(const QDateTime& dataHora)
 {
     return dataHora.isValid() ? QDateTime(dataHora.date(), dataHora.time(), Qt::UTC) : QDateTime();

@@ -74,6 +74,10 @@ void descartarNovos(QListWidget* lista);
 // writes them: a record the central gave no id for), so that the register loads it as when a person picks it. False when
 // the list has no such entry.
 bool selecionar(QListWidget* lista, quint32 id, const QString& texto = QString());
+// The record a register saved waits in 'id' (and 'texto') until its list is read again: made
+// current as selecionar does, and forgotten either way. False when the list has no such entry.
+bool reselecionar(QListWidget* lista, quint32& id, QString& texto);
+bool reselecionar(QListWidget* lista, quint32& id);
 
 // The same wall-clock date and time as a zone-free value: comparisons and differences of the
 // times a form shows (or the server sends) are then those of the clock, whatever

@@ -143,9 +143,7 @@ void cadastroLayoutBase::preencherLista(const QList<uint32_t>& ids, const QStrin
         m_lista->setCurrentItem(nullptr);
     }
     // The layout just saved stays in view: chosen again, its detail is asked for.
-    const uint32_t salvo = m_idSalvo;
-    m_idSalvo = 0;
-    apoioJanelas::selecionar(m_lista, salvo);
+    apoioJanelas::reselecionar(m_lista, m_idSalvo);
 }
 
 void cadastroLayoutBase::salvo(uint32_t id)

@@ -171,9 +171,7 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
     }
     setEnabled(true);
     // The group just saved stays in view.
-    const uint32_t salvo = m_idSalvo;
-    m_idSalvo = 0;
-    apoioJanelas::selecionar(m_lstw, salvo);
+    apoioJanelas::reselecionar(m_lstw, m_idSalvo);
 }
 
 void frmCadGrupoComando::comandoRecusado(uint16_t, uint16_t nrTicket, QString)

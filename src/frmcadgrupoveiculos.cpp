@@ -115,11 +115,7 @@ void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, QList<QString
         ui->tabListaGrupos->addItem(item);
     }
     // The group just saved stays chosen; otherwise the first one.
-    const uint32_t salvo = m_idSalvo;
-    const QString nomeSalvo = m_nomeSalvo;
-    m_idSalvo = 0;
-    m_nomeSalvo.clear();
-    if (!apoioJanelas::selecionar(ui->tabListaGrupos, salvo, nomeSalvo))
+    if (!apoioJanelas::reselecionar(ui->tabListaGrupos, m_idSalvo, m_nomeSalvo))
         ui->tabListaGrupos->setCurrentRow(0);
     const bool temGrupos = ui->tabListaGrupos->count() > 0;
     ui->btnExcluirGrupo->setEnabled(temGrupos);

@@ -172,9 +172,7 @@ void frmCadLayoutMacro::getLayoutMacroOk(uint16_t ticket, QList<uint32_t> acemoi
     }
     setEnabled(true);
     // The layout just saved stays in view.
-    const uint32_t salvo = m_idSalvo;
-    m_idSalvo = 0;
-    apoioJanelas::selecionar(lstwLayoutMacro, salvo);
+    apoioJanelas::reselecionar(lstwLayoutMacro, m_idSalvo);
 }
 
 void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem* previous)

@@ -541,11 +541,7 @@ void frmCadLayoutMacroRb72::getLayoutRb72Ok(uint16_t nrTicket)
     }
     preencherLstwRaizes(m_conf->getLayoutRb72(lttdoid).getMenus());
     // The layout just saved stays in view; otherwise the first one.
-    const quint32 salvo = m_idSalvo;
-    const QString nomeSalvo = m_nomeSalvo;
-    m_idSalvo = 0;
-    m_nomeSalvo.clear();
-    if (!apoioJanelas::selecionar(ui->lstwLayoutMacroRb72, salvo, nomeSalvo) && ui->lstwLayoutMacroRb72->count() > 0)
+    if (!apoioJanelas::reselecionar(ui->lstwLayoutMacroRb72, m_idSalvo, m_nomeSalvo) && ui->lstwLayoutMacroRb72->count() > 0)
         ui->lstwLayoutMacroRb72->setCurrentRow(0);
 }
 

@@ -65,11 +65,7 @@ void frmCadMacroRb72::getMacroRb72Ok(uint16_t ticket)
         item->setData(Qt::UserRole, m.at(0));
     }
     // The macro just saved stays in view; otherwise the first one.
-    const quint32 salvo = m_idSalvo;
-    const QString nomeSalvo = m_nomeSalvo;
-    m_idSalvo = 0;
-    m_nomeSalvo.clear();
-    if (!apoioJanelas::selecionar(ui->lstwLista, salvo, nomeSalvo))
+    if (!apoioJanelas::reselecionar(ui->lstwLista, m_idSalvo, m_nomeSalvo))
         ui->lstwLista->setCurrentRow(0);
 }
 

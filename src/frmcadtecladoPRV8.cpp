@@ -148,9 +148,7 @@ void frmCadTecladoPRV8::getLayoutPRV8Ok(uint16_t ticket, QList<uint32_t> acemoid
     }
     setEnabled(true);
     // The layout just saved stays in view.
-    const uint32_t salvo = m_idSalvo;
-    m_idSalvo = 0;
-    apoioJanelas::selecionar(ui->ListaLayouts, salvo);
+    apoioJanelas::reselecionar(ui->ListaLayouts, m_idSalvo);
 }
 
 void frmCadTecladoPRV8::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)

@@ -172,11 +172,7 @@ void layoutGruposBase::layoutsRecebidos(uint16_t ticket, const QStringList& nome
     }
     m_grupos.esvaziar();
     // The layout just saved stays in view: by its id, or a new one by its name.
-    const uint32_t idSalvo = m_idSalvo;
-    const QString nomeSalvo = m_nomeSalvo;
-    m_idSalvo = 0;
-    m_nomeSalvo.clear();
-    if (apoioJanelas::selecionar(lista, idSalvo, nomeSalvo))
+    if (apoioJanelas::reselecionar(lista, m_idSalvo, m_nomeSalvo))
         return;
     if (n > 0) {
         lista->setCurrentRow(0);

@@ -175,9 +175,5 @@ void listasMembros::aceitoComId(uint32_t id)
 
 bool listasMembros::selecionarSalvo()
 {
-    const uint32_t id = m_idSalvo;
-    const QString nome = m_nomeSalvo;
-    m_idSalvo = 0;
-    m_nomeSalvo.clear();
-    return apoioJanelas::selecionar(m_grupos, id, nome);
+    return apoioJanelas::reselecionar(m_grupos, m_idSalvo, m_nomeSalvo);
 }
