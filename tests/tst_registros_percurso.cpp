@@ -8,14 +8,18 @@
 #include "apoiojanelas.h"
 #include "centraldemonstracao.h"
 #include "comandos.h"
+#include "cliconf.h"
+#include "frmcadeventobase.h"
 #include "frmmain.h"
 #include "gravadorinterface.h"
 #include "protocoloteste.h"
 #include "registrojanelas.h"
 #include "sessaodemonstracao.h"
 #include "sessaoteste.h"
+#include "sframeeventoitemabstract.h"
 #include "tcpclient.h"
 #include "testsupport.h"
+#include "textoalerta.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,6 +36,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -112,6 +117,20 @@ void macroPrv8(QWidget* w, GravadorInterface&)
             e->setText(QStringLiteral("Sim"));
             return;
         }
+}
+// A general embedded action's first macro given a condition and an action (the sample's).
+void macroDeAcao(QWidget* w, GravadorInterface&)
+{
+    const auto primeira = [w](const char* nome) -> sFrameEventoItemAbstract* {
+        auto* v = w->findChild<QVBoxLayout*>(QLatin1String(nome));
+        return v && v->count() > 0 ? qobject_cast<sFrameEventoItemAbstract*>(v->itemAt(0)->widget()) : nullptr;
+    };
+    sFrameEventoItemAbstract* condicao = primeira("vbloEventoMacro1");
+    sFrameEventoItemAbstract* acao = primeira("vbloAcaoMacro1");
+    if (!condicao || !acao)
+        return;
+    condicao->carregar(QStringLiteral("10 E 1"));
+    acao->carregar(QStringLiteral("21 O 1"));
 }
 void pontoNoLayout(QWidget* w, GravadorInterface& ui)
 {
@@ -212,6 +231,28 @@ const registroPercurso kPercurso[] = {
         "btnExcluir", 189, 184, pontoNoLayout, nullptr},
     {"frmLayoutAreasZpt", "lstwLayoutsAreasZpt", "edtNome", "btnAdicionar", "btnEditar", "btnSalvar", "btnExcluir",
         "btnExcluir", 230, 228, areaNoLayout, nullptr},
+    {"frmCadAcaoEmbarcada", "lstwAcaoEmbarcada", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
+        "btnExcluir", 87, 88, macroDeAcao, "no Cancelar"},
+};
+// clang-format on
+
+// The alert registers of the device lines: an alert is a row of conditions and actions with no
+// name, the record the alert line chosen in the list (walked by 'alertas').
+struct registroAlerta
+{
+    const char* classe;
+    quint16 pedidoExcluir; // the delete request, its first value the alert's id
+    quint16 lista_;        // the central's list of the line's alerts
+};
+// clang-format off
+const registroAlerta kAlertas[] = {
+    {"frmCadEvento", 18, 21},
+    {"frmCadEventoKRX600", 148, 151},
+    {"frmCadEventoYrq", 18, 279},
+    {"frmCadEventoMotos", 18, 285},
+    {"frmCadEventoPlonvatra", 18, 328},
+    {"frmCadEventoQuenzilLight", 18, 334},
+    {"frmCadEventoMoviraDadevorizeri", 18, 343},
 };
 // clang-format on
 
@@ -238,14 +279,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadRota", "routes are drawn on the map (tst_demonstracao::rotasSalvasComoEstao)"},
     {"frmCadArea", "areas are drawn on the map (tst_editores_mapa)"},
     {"frmCadPontoReferencia", "reference points are placed on the map (tst_editores_mapa)"},
-    // The alert registers: an alert is a row of conditions and actions, not a named record.
-    {"frmCadEvento", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoKRX600", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoYrq", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoMotos", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoPlonvatra", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoQuenzilLight", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoMoviraDadevorizeri", "alerts are rows of conditions with no name field: not walked here yet"},
     {"frmCadSequenciaMacroRb72", "a sequence is added by uploading its file: no name field to type and save"},
     {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
     // Registers whose records are edited in a dialog of their own: their saves and deletes are
@@ -256,7 +289,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
     {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
     {"frmCadFrase", "phrases are typed in a pop-up of their own: not walked here yet"},
-    {"frmCadAcaoEmbarcada", "an embedded action's conditions and actions must be composed before a save: not walked here yet"},
     {"frmCadAcaoEmbarcadaKRX600", "ZPT actions are edited in their editor window: not walked here yet"},
 };
 // clang-format on
@@ -274,6 +306,14 @@ bool adicionaOuSalva(const QAbstractButton* b)
 const registroPercurso* linhaDe(const char* classe)
 {
     for (const registroPercurso& r : kPercurso)
+        if (qstrcmp(r.classe, classe) == 0)
+            return &r;
+    return nullptr;
+}
+
+const registroAlerta* alertaDe(const char* classe)
+{
+    for (const registroAlerta& r : kAlertas)
         if (qstrcmp(r.classe, classe) == 0)
             return &r;
     return nullptr;
@@ -348,6 +388,8 @@ private slots:
     void todosOsRegistros();
     void percurso_data();
     void percurso();
+    void alertas_data();
+    void alertas();
     void ausencias();
     void embarcadoSegueOsCadastros();
 
@@ -438,11 +480,13 @@ void tst_registrosPercurso::todosOsRegistros()
         for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
             if (adicionaOuSalva(b))
                 botoes << (b->objectName().isEmpty() ? b->text() : b->objectName());
-        if (!botoes.isEmpty() && !linhaDe(t[i].classe) && !motivoFora(t[i].classe))
+        if (!botoes.isEmpty() && !linhaDe(t[i].classe) && !alertaDe(t[i].classe) && !motivoFora(t[i].classe))
             faltam << QStringLiteral("%1 (%2)").arg(QLatin1String(t[i].classe), botoes.join(QLatin1Char(',')));
     }
     QVERIFY2(faltam.isEmpty(), qPrintable(QStringLiteral("sem linha no percurso nem motivo: ") + faltam.join(QLatin1String("; "))));
     for (const registroPercurso& r : kPercurso)
+        QVERIFY2(descricaoDe(r.classe) && descricaoDe(r.classe)->acoes, r.classe);
+    for (const registroAlerta& r : kAlertas)
         QVERIFY2(descricaoDe(r.classe) && descricaoDe(r.classe)->acoes, r.classe);
     for (const foraDoPercurso& f : kFora)
         QVERIFY2(descricaoDe(f.classe), f.classe);
@@ -674,6 +718,210 @@ void tst_registrosPercurso::percurso()
             QVERIFY(agir(w, [lista, i] { lista->setCurrentRow(i); }));
     if (!mostra(renomeado, amostra))
         falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nomeMostrado());
+    w->close();
+    QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// An alert item with its value moved on by 'n' in its last digits ("502 < 90" -> "502 < 91",
+// "516 > 08:30" -> "516 > 08:31"): an alert told from another by what it holds.
+QString variado(const QString& item, int n)
+{
+    static const QRegularExpression numero(QStringLiteral("(\\d+)$"));
+    const QRegularExpressionMatch m = numero.match(item);
+    if (!m.hasMatch())
+        return item;
+    const QString v = QString::number(m.captured(1).toInt() + n).rightJustified(m.capturedLength(1), QLatin1Char('0'));
+    return item.left(m.capturedStart(1)) + v;
+}
+
+QStringList textos(const QListWidget* l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
+}
+
+} // namespace
+
+void tst_registrosPercurso::alertas_data()
+{
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < int(sizeof(kAlertas) / sizeof(kAlertas[0])); ++i)
+        QTest::addRow("%s", kAlertas[i].classe) << i;
+}
+
+// An alert register walked as the named registers are: the record is the alert line chosen in
+// the list, composed in its rows of conditions and actions; its "&Cancelar" is the delete button
+// while an alert is added or edited.
+void tst_registrosPercurso::alertas()
+{
+    QFETCH(int, indice);
+    const registroAlerta& r = kAlertas[indice];
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    auto* w = qobject_cast<frmCadEventoBase*>(abrir(r.classe));
+    QVERIFY2(w, r.classe);
+    QListWidget* lista = w->lstEventos();
+    ESPERAR_VERDADE(lista->count() > 0);
+    QStringList falhas;
+    const auto idAtual = [&lista] { return apoioJanelas::idDoItem(lista->currentItem()); };
+    const auto atual = [&lista] {
+        QListWidgetItem* i = lista->currentItem();
+        return i ? QStringLiteral("%1 (%2)").arg(i->text()).arg(apoioJanelas::idDoItem(i)) : QStringLiteral("nenhum");
+    };
+    // The central's alerts of the line, and the condition of one.
+    const auto idsDaCentral = [&] {
+        QList<quint32> ids;
+        for (const QList<parametroTeste>& x : m_demo->registros(r.lista_))
+            for (const parametroTeste& p : x)
+                if (p.id == 0)
+                    ids << quint32(p.numero());
+        return ids;
+    };
+    const auto campoDaCentral = [&](quint32 id, quint16 campo) {
+        for (const QList<parametroTeste>& x : m_demo->registros(r.lista_)) {
+            quint32 eveoid = 0;
+            QString valor;
+            for (const parametroTeste& p : x) {
+                if (p.id == 0)
+                    eveoid = quint32(p.numero());
+                else if (p.id == campo)
+                    valor = p.latin1();
+            }
+            if (eveoid == id)
+                return valor;
+        }
+        return QString();
+    };
+    const QList<quint32> amostras = idsDaCentral();
+    QVERIFY(!amostras.isEmpty());
+    const QString condicao = textoAlerta::itens(campoDaCentral(amostras.first(), 1)).value(0);
+    const QString acao = textoAlerta::itens(campoDaCentral(amostras.first(), 2)).value(0);
+    QVERIFY2(!condicao.isEmpty() && !acao.isEmpty(), r.classe);
+    // Salvar, every question it asks answered yes.
+    const auto salvarSim = [&] {
+        for (int i = 0; i < 3; ++i)
+            ui.respostas.enqueue(QMessageBox::Yes);
+        const bool ok = agir(w, [w] { w->btnSalvar()->click(); });
+        ui.respostas.clear();
+        return ok;
+    };
+    // The editor's first condition row given this condition (and its first action row the
+    // sample's action).
+    const auto compor = [&](const QString& c) {
+        if (w->linhasCondicao().isEmpty() || w->linhasAcao().isEmpty())
+            return false;
+        w->linhasCondicao().first()->carregar(c);
+        w->linhasAcao().first()->carregar(acao);
+        return true;
+    };
+    // A new alert of this condition added and saved: it is the one chosen. Gives the id the
+    // central gave it (0: none kept).
+    const auto adicionarESalvar = [&](const QString& c) -> quint32 {
+        const QList<quint32> antes = idsDaCentral();
+        const int caixas = ui.mensagens.size();
+        if (!agir(w, [w] { w->btnAdicionar()->click(); }) || !compor(c) || !salvarSim())
+            return 0;
+        quint32 id = 0;
+        for (quint32 i : idsDaCentral())
+            if (!antes.contains(i))
+                id = i;
+        if (!id)
+            falhas << QStringLiteral("\"%1\" não foi salvo: %2").arg(c, ui.textosDesde(caixas).join(QLatin1Char(',')));
+        else if (idAtual() != id)
+            falhas << QStringLiteral("\"%1\" salvo (%2): escolhido %3").arg(c).arg(id).arg(atual());
+        return id;
+    };
+    const quint32 idNovo = adicionarESalvar(variado(condicao, 1));
+    QVERIFY2(idNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
+
+    // Excluir right after a save: the alert saved goes, and only it.
+    const quint32 salvoNovo = adicionarESalvar(variado(condicao, 2));
+    QVERIFY2(salvoNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
+    QHash<quint32, QString> nomes;
+    for (int i = 0; i < lista->count(); ++i)
+        nomes.insert(apoioJanelas::idDoItem(lista->item(i)), lista->item(i)->text());
+    const QList<quint32> antes = idsDaCentral();
+    const int pedidos = central.recebidos().size();
+    for (int i = 0; i < 3; ++i)
+        ui.respostas.enqueue(QMessageBox::Yes);
+    QVERIFY(agir(w, [w] { w->btnExcluir()->click(); }));
+    ui.respostas.clear();
+    quint32 excluido = 0;
+    for (int i = pedidos; i < central.recebidos().size(); ++i)
+        if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == r.pedidoExcluir)
+            excluido = quint32(central.recebidos().at(i).numero(0));
+    if (excluido != salvoNovo)
+        falhas << QStringLiteral("Excluir depois de salvar: o pedido %1 excluiu %2 \"%3\", o salvo era %4")
+                      .arg(r.pedidoExcluir)
+                      .arg(excluido)
+                      .arg(nomes.value(excluido))
+                      .arg(salvoNovo);
+    {
+        QList<quint32> ficam = antes;
+        ficam.removeAll(excluido);
+        if (idsDaCentral() != ficam || antes.size() != ficam.size() + 1)
+            falhas << QStringLiteral("Excluir depois de salvar: a central tinha %1 e ficou com %2")
+                          .arg(emTexto(antes), emTexto(idsDaCentral()));
+    }
+
+    // The sample alert edited and saved (not on the first row; where the sample is the first,
+    // the new alert stands for it): still chosen, showing what was saved.
+    int linha = -1;
+    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
+        if (amostras.contains(apoioJanelas::idDoItem(lista->item(i))))
+            linha = i;
+    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
+        if (apoioJanelas::idDoItem(lista->item(i)) == idNovo)
+            linha = i;
+    QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum alerta salvo fora da primeira linha: ") + atual()));
+    const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
+    const QString original = campoDaCentral(amostra, 1);
+    const QString editada = variado(textoAlerta::itens(original).value(0), 3);
+    QVERIFY(agir(w, [lista, linha] { lista->setCurrentRow(linha); }));
+    QVERIFY(agir(w, [w] { w->btnEditar()->click(); }));
+    QVERIFY(!w->linhasCondicao().isEmpty());
+    w->linhasCondicao().first()->carregar(editada);
+    QVERIFY(salvarSim());
+    const QString salvo = campoDaCentral(amostra, 1);
+    if (idAtual() != amostra || !textoAlerta::itens(salvo).contains(editada))
+        falhas << QStringLiteral("amostra salva: escolhido %1 (era %2, a central guardou \"%3\" para \"%4\")")
+                      .arg(atual())
+                      .arg(amostra)
+                      .arg(salvo, editada);
+    const QString mostrado = lista->currentItem() ? lista->currentItem()->text() : QString();
+    const QStringList veiculos = textos(w->lstVeiculosFora()) + QStringList{QStringLiteral("|")}
+                                 + textos(w->lstVeiculosDentro());
+
+    // Cancelar after an edit: the saved alert as it was saved, still chosen.
+    QVERIFY(agir(w, [w] { w->btnEditar()->click(); }));
+    QVERIFY(!w->linhasCondicao().isEmpty());
+    w->linhasCondicao().first()->carregar(variado(editada, 4));
+    ui.respostas.enqueue(QMessageBox::Yes);
+    QVERIFY(agir(w, [w] { w->btnExcluir()->click(); }));
+    ui.respostas.clear();
+    const QStringList veiculosDepois = textos(w->lstVeiculosFora()) + QStringList{QStringLiteral("|")}
+                                       + textos(w->lstVeiculosDentro());
+    if (idAtual() != amostra || lista->currentItem()->text() != mostrado || veiculosDepois != veiculos
+        || campoDaCentral(amostra, 1) != salvo)
+        falhas << QStringLiteral("Cancelar: escolhido %1 (era %2 \"%3\"); veículos %4, eram %5")
+                      .arg(atual())
+                      .arg(amostra)
+                      .arg(mostrado, veiculosDepois.join(QLatin1Char(',')), veiculos.join(QLatin1Char(',')));
+
+    // Closed and opened again: the list holds what was saved, the deleted alert is gone.
+    w->close();
+    w = qobject_cast<frmCadEventoBase*>(abrir(r.classe));
+    QVERIFY(w);
+    lista = w->lstEventos();
+    QHash<quint32, QString> reaberta;
+    for (int i = 0; i < lista->count(); ++i)
+        reaberta.insert(apoioJanelas::idDoItem(lista->item(i)), lista->item(i)->text());
+    if (reaberta.value(amostra) != mostrado || !reaberta.contains(idNovo) || reaberta.contains(excluido))
+        falhas << QStringLiteral("reaberto: a lista tem %1").arg(QStringList(reaberta.values()).join(QLatin1Char(',')));
     w->close();
     QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
 }
