@@ -31,6 +31,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -132,6 +133,24 @@ void macroDeAcao(QWidget* w, GravadorInterface&)
     condicao->carregar(QStringLiteral("10 E 1"));
     acao->carregar(QStringLiteral("21 O 1"));
 }
+// A new ZPT action's first item and first action: in each of the editor's rows still empty, the
+// first entry and its first value.
+void itensDeAcaoZpt(QDialog* d)
+{
+    for (const char* aba : {"tabModulos", "tabAtuacao"}) {
+        QWidget* w = d->findChild<QWidget*>(QLatin1String(aba));
+        sFrameEventoItemAbstract* linha = w ? w->findChild<sFrameEventoItemAbstract*>() : nullptr;
+        if (!linha || linha->cboTipo()->currentIndex() > 0 || linha->cboTipo()->count() < 2)
+            continue;
+        linha->cboTipo()->setCurrentIndex(1);
+        linha->cboEventoAtivado(1);
+        for (int i = 0; i < linha->cboOperador()->count(); ++i)
+            if (!linha->cboOperador()->itemData(i).toString().isEmpty()) {
+                linha->cboOperador()->setCurrentIndex(i);
+                break;
+            }
+    }
+}
 void pontoNoLayout(QWidget* w, GravadorInterface& ui)
 {
     itemNoLayout(w, "btnAdicionarPonto", ui);
@@ -164,6 +183,9 @@ struct registroPercurso
     int valorExcluir = 0;
     // The register keeps names in capitals.
     bool maiusculas = false;
+    // Makes a record savable in its dialog (in place of choosing the first entry of every list),
+    // or null.
+    void (*prepararDialogo)(QDialog* dialogo) = nullptr;
 };
 
 // The answer of a register's record dialog: the name typed (and, in an empty macro, a line of
@@ -175,14 +197,19 @@ std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const Q
             return int(QDialog::Rejected);
         auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo));
         auto* ok = d->findChild<QAbstractButton*>(QLatin1String(r.okDialogo));
-        if (!campo || !ok)
+        // (An editor that loads what it shows keeps its Ok off until that came.)
+        if (!campo || !ok || !testsupport::esperarAte([ok] { return ok->isEnabled(); }))
             return int(QDialog::Rejected);
         if (!nome.isNull())
             campo->setText(nome);
-        // Whatever the dialog still asks to choose (a client), its first choice.
-        for (QComboBox* c : d->findChildren<QComboBox*>())
-            if (c->isEnabled() && c->currentIndex() <= 0 && c->count() > 1)
-                c->setCurrentIndex(1);
+        // Whatever the dialog still asks to choose (a client), its first choice, unless the row
+        // prepares the dialog its own way.
+        if (r.prepararDialogo)
+            r.prepararDialogo(d);
+        else
+            for (QComboBox* c : d->findChildren<QComboBox*>())
+                if (c->isEnabled() && c->currentIndex() <= 0 && c->count() > 1)
+                    c->setCurrentIndex(1);
         for (QTextEdit* t : d->findChildren<QTextEdit*>())
             if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
                 t->setPlainText(QStringLiteral("ENTREGA FEITA"));
@@ -233,6 +260,10 @@ const registroPercurso kPercurso[] = {
         "btnExcluir", 230, 228, areaNoLayout, nullptr},
     {"frmCadAcaoEmbarcada", "lstwAcaoEmbarcada", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
         "btnExcluir", 87, 88, macroDeAcao, "no Cancelar"},
+    // Edited in the ZPT action editor (its Salvar saves).
+    {"frmCadAcaoEmbarcadaKRX600", "lstwAcoes", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 167, 168, nullptr, nullptr,
+        "ledtNome", "btnSalvar", 0, false, itensDeAcaoZpt},
 };
 // clang-format on
 
@@ -289,7 +320,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
     {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
     {"frmCadFrase", "phrases are typed in a pop-up of their own: not walked here yet"},
-    {"frmCadAcaoEmbarcadaKRX600", "ZPT actions are edited in their editor window: not walked here yet"},
 };
 // clang-format on
 
@@ -421,8 +451,12 @@ void tst_registrosPercurso::cleanupTestCase()
 
 void tst_registrosPercurso::cleanup()
 {
+    // (Closing one may take another with it.)
+    QList<QPointer<QWidget>> abertas;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != m_sessao->janela() && w->isVisible() && qobject_cast<QDialog*>(w))
+        abertas << w;
+    for (const QPointer<QWidget>& w : abertas)
+        if (w && w != m_sessao->janela() && w->isVisible() && qobject_cast<QDialog*>(w))
             w->close();
     m_sessao->prompts().respostas.clear();
     m_sessao->prompts().respostasDialogo.clear();
