@@ -115,8 +115,9 @@ protected slots:
     void associarEvento_veiculos();
 
 protected:
-    // The association-list reply of the line: reloads, selects the first alert, clears the editor
-    // and shows the window (a list of pedirMantendoSelecao keeps what is selected while browsing).
+    // The association-list reply of the line: reloads, selects the alert just saved (else the
+    // first alert), clears the editor and shows the window (a list of pedirMantendoSelecao keeps
+    // what is selected while browsing).
     // Only a reply to this register's own request of the line's command.
     bool associacaoRecebida(quint16 ticket, const char* funcao);
 
