@@ -405,6 +405,54 @@ QStringList diferencas(const QStringList& antes, const QStringList& depois)
     return r;
 }
 
+// The ids of the records of one of the central's lists.
+QList<quint32> idsDaLista(centralDemonstracao* demo, quint16 lista)
+{
+    QList<quint32> ids;
+    for (const QList<parametroTeste>& x : demo->registros(lista))
+        for (const parametroTeste& p : x)
+            if (p.id == 0)
+                ids << quint32(p.numero());
+    return ids;
+}
+
+// Excluir right after a save: the delete request sent since the 'pedidos'-th (code 'pedido', the
+// record in its value 'valor') named the record saved, and the central's list ('antes' before,
+// 'depois' now) lost it and only it. Gives the record deleted.
+quint32 conferirExclusao(const servidorTeste& central, int pedidos, quint16 pedido, int valor, quint32 salvo,
+                         const QHash<quint32, QString>& nomes, const QList<quint32>& antes,
+                         const QList<quint32>& depois, QStringList& falhas)
+{
+    quint32 excluido = 0;
+    for (int i = pedidos; i < central.recebidos().size(); ++i)
+        if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == pedido)
+            excluido = quint32(central.recebidos().at(i).numero(valor));
+    if (excluido != salvo)
+        falhas << QStringLiteral("Excluir depois de salvar: o pedido %1 excluiu %2 \"%3\", o salvo era %4")
+                      .arg(pedido)
+                      .arg(excluido)
+                      .arg(nomes.value(excluido))
+                      .arg(salvo);
+    QList<quint32> ficam = antes;
+    ficam.removeAll(excluido);
+    if (depois != ficam || antes.size() != ficam.size() + 1)
+        falhas << QStringLiteral("Excluir depois de salvar: a central tinha %1 e ficou com %2").arg(emTexto(antes), emTexto(depois));
+    return excluido;
+}
+
+// The row of the sample record to edit: not the first (a register that falls back to it would
+// pass); where the sample's one record is the first, the new record stands for it. -1: none.
+int linhaDaAmostra(const QListWidget* lista, const QList<quint32>& amostras, quint32 idNovo)
+{
+    for (int i = lista->count() - 1; i > 0; --i)
+        if (amostras.contains(apoioJanelas::idDoItem(lista->item(i))))
+            return i;
+    for (int i = lista->count() - 1; i > 0; --i)
+        if (apoioJanelas::idDoItem(lista->item(i)) == idNovo)
+            return i;
+    return -1;
+}
+
 } // namespace
 
 class tst_registrosPercurso : public QObject
@@ -563,14 +611,7 @@ void tst_registrosPercurso::percurso()
         return i && nomeDaEntrada(i->text()) == esperado && (id == 0 || apoioJanelas::idDoItem(i) == id)
                && (!nome || nome->text() == esperado);
     };
-    const auto idsDaCentral = [&] {
-        QList<quint32> ids;
-        for (const QList<parametroTeste>& x : m_demo->registros(r.lista_))
-            for (const parametroTeste& p : x)
-                if (p.id == 0)
-                    ids << quint32(p.numero());
-        return ids;
-    };
+    const auto idsDaCentral = [&] { return idsDaLista(m_demo, r.lista_); };
 
     const QList<quint32> amostras = idsDaCentral();
     // Salvar, every question it asks answered yes.
@@ -654,34 +695,10 @@ void tst_registrosPercurso::percurso()
     QVERIFY(agir(w, [excluir] { excluir->click(); }));
     ui.respostas.clear();
     ui.respostasDialogo.clear();
-    quint32 excluido = 0;
-    for (int i = pedidos; i < central.recebidos().size(); ++i)
-        if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == r.pedidoExcluir)
-            excluido = quint32(central.recebidos().at(i).numero(r.valorExcluir));
-    if (excluido != salvoNovo)
-        falhas << QStringLiteral("Excluir depois de salvar: o pedido %1 excluiu %2 \"%3\", o salvo era %4")
-                      .arg(r.pedidoExcluir)
-                      .arg(excluido)
-                      .arg(nomes.value(excluido))
-                      .arg(salvoNovo);
-    {
-        QList<quint32> ficam = antes;
-        ficam.removeAll(excluido);
-        if (idsDaCentral() != ficam || antes.size() != ficam.size() + 1)
-            falhas << QStringLiteral("Excluir depois de salvar: a central tinha %1 e ficou com %2")
-                          .arg(emTexto(antes), emTexto(idsDaCentral()));
-    }
+    conferirExclusao(central, pedidos, r.pedidoExcluir, r.valorExcluir, salvoNovo, nomes, antes, idsDaCentral(), falhas);
 
-    // The sample record edited and saved: still chosen, showing what was saved. Not the first
-    // row (a register that falls back to it would pass): where the sample's one record is the
-    // first, the new record stands for it.
-    int linha = -1;
-    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
-        if (amostras.contains(apoioJanelas::idDoItem(lista->item(i))))
-            linha = i;
-    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
-        if (apoioJanelas::idDoItem(lista->item(i)) == idNovo)
-            linha = i;
+    // The sample record edited and saved: still chosen, showing what was saved.
+    const int linha = linhaDaAmostra(lista, amostras, idNovo);
     QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum registro salvo fora da primeira linha: ") + atual()));
     const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
     const QString original = nomeDaEntrada(lista->item(linha)->text());
@@ -807,14 +824,7 @@ void tst_registrosPercurso::alertas()
         return i ? QStringLiteral("%1 (%2)").arg(i->text()).arg(apoioJanelas::idDoItem(i)) : QStringLiteral("nenhum");
     };
     // The central's alerts of the line, and the condition of one.
-    const auto idsDaCentral = [&] {
-        QList<quint32> ids;
-        for (const QList<parametroTeste>& x : m_demo->registros(r.lista_))
-            for (const parametroTeste& p : x)
-                if (p.id == 0)
-                    ids << quint32(p.numero());
-        return ids;
-    };
+    const auto idsDaCentral = [&] { return idsDaLista(m_demo, r.lista_); };
     const auto campoDaCentral = [&](quint32 id, quint16 campo) {
         for (const QList<parametroTeste>& x : m_demo->registros(r.lista_)) {
             quint32 eveoid = 0;
@@ -884,33 +894,11 @@ void tst_registrosPercurso::alertas()
         ui.respostas.enqueue(QMessageBox::Yes);
     QVERIFY(agir(w, [w] { w->btnExcluir()->click(); }));
     ui.respostas.clear();
-    quint32 excluido = 0;
-    for (int i = pedidos; i < central.recebidos().size(); ++i)
-        if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == r.pedidoExcluir)
-            excluido = quint32(central.recebidos().at(i).numero(0));
-    if (excluido != salvoNovo)
-        falhas << QStringLiteral("Excluir depois de salvar: o pedido %1 excluiu %2 \"%3\", o salvo era %4")
-                      .arg(r.pedidoExcluir)
-                      .arg(excluido)
-                      .arg(nomes.value(excluido))
-                      .arg(salvoNovo);
-    {
-        QList<quint32> ficam = antes;
-        ficam.removeAll(excluido);
-        if (idsDaCentral() != ficam || antes.size() != ficam.size() + 1)
-            falhas << QStringLiteral("Excluir depois de salvar: a central tinha %1 e ficou com %2")
-                          .arg(emTexto(antes), emTexto(idsDaCentral()));
-    }
+    const quint32 excluido =
+        conferirExclusao(central, pedidos, r.pedidoExcluir, 0, salvoNovo, nomes, antes, idsDaCentral(), falhas);
 
-    // The sample alert edited and saved (not on the first row; where the sample is the first,
-    // the new alert stands for it): still chosen, showing what was saved.
-    int linha = -1;
-    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
-        if (amostras.contains(apoioJanelas::idDoItem(lista->item(i))))
-            linha = i;
-    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
-        if (apoioJanelas::idDoItem(lista->item(i)) == idNovo)
-            linha = i;
+    // The sample alert edited and saved: still chosen, showing what was saved.
+    const int linha = linhaDaAmostra(lista, amostras, idNovo);
     QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum alerta salvo fora da primeira linha: ") + atual()));
     const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
     const QString original = campoDaCentral(amostra, 1);
