@@ -82,15 +82,24 @@ void frmCadAcaoEmbarcadaKRX600::getAcaoEmbarcadaKRX600Ok(uint16_t ticket)
     // refilled while shown keeps none current.
     if (aparecendo && ui.lstwAcoes->count() > 0)
         ui.lstwAcoes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    // After a save the action saved is the one chosen, as when a person picks it.
+    if (m_salvaPendente) {
+        m_salvaPendente = false;
+        apoioJanelas::selecionar(ui.lstwAcoes, m_salva, m_salva ? QString() : m_nomeSalvo);
+    }
     QDialog::show();
 }
 
-void frmCadAcaoEmbarcadaKRX600::insAcaoEmbarcadaKRX600Ok(uint16_t ticket, uint32_t)
+void frmCadAcaoEmbarcadaKRX600::insAcaoEmbarcadaKRX600Ok(uint16_t ticket, uint32_t aemoid)
 {
     SLOG("frmCadAcaoEmbarcadaKRX600::insAcaoEmbarcadaKRX600Ok", SDebug::ENTRADA, " %s\n",
          "insAcaoEmbarcadaKRX600Ok()");
-    if (minha(ticket, kInserir))
-        emit getAcaoEmbarcadaKRX600(this);
+    if (!minha(ticket, kInserir))
+        return;
+    if (!m_salva)
+        m_salva = aemoid;
+    m_salvaPendente = true;
+    emit getAcaoEmbarcadaKRX600(this);
 }
 
 void frmCadAcaoEmbarcadaKRX600::getAcaoEmbarcadaDetalheKRX600Ok(uint16_t ticket)
@@ -175,6 +184,8 @@ void frmCadAcaoEmbarcadaKRX600::editar(uint32_t aemoid, const QString& aemnome, 
     SLOG("frmCadAcaoEmbarcadaKRX600::editar", SDebug::ENTRADA,
          "aemoid = %u, aemnome = %s, aemtempo = %d, aemcondicao = %s, aemacao = %s\n", aemoid,
          nome.toLatin1().constData(), int(tempo), condicao.toLatin1().constData(), acao.toLatin1().constData());
+    m_salva = aemoid;
+    m_nomeSalvo = nome;
     emit insAcaoEmbarcadaKRX600(this, aemoid, nome, tempo, condicao, acao);
 }
 

@@ -65,6 +65,11 @@ private:
     Ui::dlgCadAcaoEmbarcadaKRX600 ui;
     cliConf* m_conf;
     uint32_t m_aemoid = 0;
+    // The action whose save was sent: made current when the list comes back after it (a new one
+    // by the id the reply gives, else by its name).
+    bool m_salvaPendente = false;
+    uint32_t m_salva = 0;
+    QString m_nomeSalvo;
     frmCadAcaoEmbarcadaDetalheKRX600* m_editor;
 };
 

@@ -194,7 +194,7 @@ bool frmCadEventoBase::associacaoRecebida(quint16 ticket, const char* funcao)
     if (m_estado == estado::navegando && !manter) {
         m_lstFora->clear();
         m_lstDentro->clear();
-        if (m_lstEventos->count() > 0)
+        if (!escolherSalvo() && m_lstEventos->count() > 0)
             m_lstEventos->setCurrentRow(0);
         limpar();
     }
@@ -281,6 +281,21 @@ void frmCadEventoBase::remarcarEdicao()
             }
         }
     }
+}
+
+bool frmCadEventoBase::escolherSalvo()
+{
+    if (!m_salvo.pendente)
+        return false;
+    m_salvo.pendente = false;
+    uint32_t eveoid = m_salvo.eveoid;
+    if (!eveoid)
+        for (const QStringList& e : m_conf->getEventos(m_linha.familia)) {
+            const uint32_t id = e.value(0).toUInt();
+            if (id && !m_salvo.antes.contains(id) && e.value(1) == m_salvo.evento && e.value(2) == m_salvo.acao)
+                eveoid = id;
+        }
+    return eveoid && apoioJanelas::selecionar(m_lstEventos, eveoid);
 }
 
 void frmCadEventoBase::novoItem()
@@ -543,6 +558,9 @@ void frmCadEventoBase::salvar()
     const QString acao = texto(acoes, formaAcao(), true, &ok);
     if (!ok || !acoesValidas(acoes))
         return;
+    m_salvo = alertaSalvo{true, m_editando ? m_eventoEditado : 0, evento, acao, {}};
+    for (int i = 0; i < m_lstEventos->count(); ++i)
+        m_salvo.antes.insert(m_lstEventos->item(i)->data(Qt::UserRole).toUInt());
     if (m_editando)
         emitirAtualizar(m_eventoEditado, evento, acao);
     else

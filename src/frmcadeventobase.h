@@ -115,8 +115,9 @@ protected slots:
     void associarEvento_veiculos();
 
 protected:
-    // The association-list reply of the line: reloads, selects the first alert, clears the editor
-    // and shows the window (a list of pedirMantendoSelecao keeps what is selected while browsing).
+    // The association-list reply of the line: reloads, selects the alert just saved (else the
+    // first alert), clears the editor and shows the window (a list of pedirMantendoSelecao keeps
+    // what is selected while browsing).
     // Only a reply to this register's own request of the line's command.
     bool associacaoRecebida(quint16 ticket, const char* funcao);
 
@@ -183,10 +184,22 @@ private:
     // and current.
     void remarcarEdicao();
     void novoItem();
+    // Once the lists come back after a save: the alert saved made current (an edited one by its id,
+    // a new one as the alert of the texts saved that the list did not hold before). False when
+    // nothing was saved or the alert is not in the list.
+    bool escolherSalvo();
 
     bool m_editando = false;
     estado m_estado = estado::navegando;
     uint32_t m_eventoEditado = 0; // the alert editar() opened, whatever the list shows since
+    // The save whose alert is made current when the lists come back.
+    struct alertaSalvo
+    {
+        bool pendente = false;
+        uint32_t eveoid = 0; // 0: a new alert
+        QString evento, acao;
+        QSet<uint32_t> antes; // the alerts the list held when it was saved
+    } m_salvo;
     QSet<quint16> m_listasMantendo; // tickets of the association lists of pedirMantendoSelecao
     bool m_esperaPendente = false;
     QString m_fuso;

@@ -8,14 +8,18 @@
 #include "apoiojanelas.h"
 #include "centraldemonstracao.h"
 #include "comandos.h"
+#include "cliconf.h"
+#include "frmcadeventobase.h"
 #include "frmmain.h"
 #include "gravadorinterface.h"
 #include "protocoloteste.h"
 #include "registrojanelas.h"
 #include "sessaodemonstracao.h"
 #include "sessaoteste.h"
+#include "sframeeventoitemabstract.h"
 #include "tcpclient.h"
 #include "testsupport.h"
+#include "textoalerta.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,11 +31,13 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -113,6 +119,38 @@ void macroPrv8(QWidget* w, GravadorInterface&)
             return;
         }
 }
+// A general embedded action's first macro given a condition and an action (the sample's).
+void macroDeAcao(QWidget* w, GravadorInterface&)
+{
+    const auto primeira = [w](const char* nome) -> sFrameEventoItemAbstract* {
+        auto* v = w->findChild<QVBoxLayout*>(QLatin1String(nome));
+        return v && v->count() > 0 ? qobject_cast<sFrameEventoItemAbstract*>(v->itemAt(0)->widget()) : nullptr;
+    };
+    sFrameEventoItemAbstract* condicao = primeira("vbloEventoMacro1");
+    sFrameEventoItemAbstract* acao = primeira("vbloAcaoMacro1");
+    if (!condicao || !acao)
+        return;
+    condicao->carregar(QStringLiteral("10 E 1"));
+    acao->carregar(QStringLiteral("21 O 1"));
+}
+// A new ZPT action's first item and first action: in each of the editor's rows still empty, the
+// first entry and its first value.
+void itensDeAcaoZpt(QDialog* d)
+{
+    for (const char* aba : {"tabModulos", "tabAtuacao"}) {
+        QWidget* w = d->findChild<QWidget*>(QLatin1String(aba));
+        sFrameEventoItemAbstract* linha = w ? w->findChild<sFrameEventoItemAbstract*>() : nullptr;
+        if (!linha || linha->cboTipo()->currentIndex() > 0 || linha->cboTipo()->count() < 2)
+            continue;
+        linha->cboTipo()->setCurrentIndex(1);
+        linha->cboEventoAtivado(1);
+        for (int i = 0; i < linha->cboOperador()->count(); ++i)
+            if (!linha->cboOperador()->itemData(i).toString().isEmpty()) {
+                linha->cboOperador()->setCurrentIndex(i);
+                break;
+            }
+    }
+}
 void pontoNoLayout(QWidget* w, GravadorInterface& ui)
 {
     itemNoLayout(w, "btnAdicionarPonto", ui);
@@ -145,6 +183,9 @@ struct registroPercurso
     int valorExcluir = 0;
     // The register keeps names in capitals.
     bool maiusculas = false;
+    // Makes a record savable in its dialog (in place of choosing the first entry of every list),
+    // or null.
+    void (*prepararDialogo)(QDialog* dialogo) = nullptr;
 };
 
 // The answer of a register's record dialog: the name typed (and, in an empty macro, a line of
@@ -156,14 +197,19 @@ std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const Q
             return int(QDialog::Rejected);
         auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo));
         auto* ok = d->findChild<QAbstractButton*>(QLatin1String(r.okDialogo));
-        if (!campo || !ok)
+        // (An editor that loads what it shows keeps its Ok off until that came.)
+        if (!campo || !ok || !testsupport::esperarAte([ok] { return ok->isEnabled(); }))
             return int(QDialog::Rejected);
         if (!nome.isNull())
             campo->setText(nome);
-        // Whatever the dialog still asks to choose (a client), its first choice.
-        for (QComboBox* c : d->findChildren<QComboBox*>())
-            if (c->isEnabled() && c->currentIndex() <= 0 && c->count() > 1)
-                c->setCurrentIndex(1);
+        // Whatever the dialog still asks to choose (a client), its first choice, unless the row
+        // prepares the dialog its own way.
+        if (r.prepararDialogo)
+            r.prepararDialogo(d);
+        else
+            for (QComboBox* c : d->findChildren<QComboBox*>())
+                if (c->isEnabled() && c->currentIndex() <= 0 && c->count() > 1)
+                    c->setCurrentIndex(1);
         for (QTextEdit* t : d->findChildren<QTextEdit*>())
             if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
                 t->setPlainText(QStringLiteral("ENTREGA FEITA"));
@@ -212,6 +258,32 @@ const registroPercurso kPercurso[] = {
         "btnExcluir", 189, 184, pontoNoLayout, nullptr},
     {"frmLayoutAreasZpt", "lstwLayoutsAreasZpt", "edtNome", "btnAdicionar", "btnEditar", "btnSalvar", "btnExcluir",
         "btnExcluir", 230, 228, areaNoLayout, nullptr},
+    {"frmCadAcaoEmbarcada", "lstwAcaoEmbarcada", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
+        "btnExcluir", 87, 88, macroDeAcao, "no Cancelar"},
+    // Edited in the ZPT action editor (its Salvar saves).
+    {"frmCadAcaoEmbarcadaKRX600", "lstwAcoes", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 167, 168, nullptr, nullptr,
+        "ledtNome", "btnSalvar", 0, false, itensDeAcaoZpt},
+};
+// clang-format on
+
+// The alert registers of the device lines: an alert is a row of conditions and actions with no
+// name, the record the alert line chosen in the list (walked by 'alertas').
+struct registroAlerta
+{
+    const char* classe;
+    quint16 pedidoExcluir; // the delete request, its first value the alert's id
+    quint16 lista_;        // the central's list of the line's alerts
+};
+// clang-format off
+const registroAlerta kAlertas[] = {
+    {"frmCadEvento", 18, 21},
+    {"frmCadEventoKRX600", 148, 151},
+    {"frmCadEventoYrq", 18, 279},
+    {"frmCadEventoMotos", 18, 285},
+    {"frmCadEventoPlonvatra", 18, 328},
+    {"frmCadEventoQuenzilLight", 18, 334},
+    {"frmCadEventoMoviraDadevorizeri", 18, 343},
 };
 // clang-format on
 
@@ -238,14 +310,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadRota", "routes are drawn on the map (tst_demonstracao::rotasSalvasComoEstao)"},
     {"frmCadArea", "areas are drawn on the map (tst_editores_mapa)"},
     {"frmCadPontoReferencia", "reference points are placed on the map (tst_editores_mapa)"},
-    // The alert registers: an alert is a row of conditions and actions, not a named record.
-    {"frmCadEvento", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoKRX600", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoYrq", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoMotos", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoPlonvatra", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoQuenzilLight", "alerts are rows of conditions with no name field: not walked here yet"},
-    {"frmCadEventoMoviraDadevorizeri", "alerts are rows of conditions with no name field: not walked here yet"},
     {"frmCadSequenciaMacroRb72", "a sequence is added by uploading its file: no name field to type and save"},
     {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
     // Registers whose records are edited in a dialog of their own: their saves and deletes are
@@ -256,8 +320,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
     {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
     {"frmCadFrase", "phrases are typed in a pop-up of their own: not walked here yet"},
-    {"frmCadAcaoEmbarcada", "an embedded action's conditions and actions must be composed before a save: not walked here yet"},
-    {"frmCadAcaoEmbarcadaKRX600", "ZPT actions are edited in their editor window: not walked here yet"},
 };
 // clang-format on
 
@@ -274,6 +336,14 @@ bool adicionaOuSalva(const QAbstractButton* b)
 const registroPercurso* linhaDe(const char* classe)
 {
     for (const registroPercurso& r : kPercurso)
+        if (qstrcmp(r.classe, classe) == 0)
+            return &r;
+    return nullptr;
+}
+
+const registroAlerta* alertaDe(const char* classe)
+{
+    for (const registroAlerta& r : kAlertas)
         if (qstrcmp(r.classe, classe) == 0)
             return &r;
     return nullptr;
@@ -335,6 +405,54 @@ QStringList diferencas(const QStringList& antes, const QStringList& depois)
     return r;
 }
 
+// The ids of the records of one of the central's lists.
+QList<quint32> idsDaLista(centralDemonstracao* demo, quint16 lista)
+{
+    QList<quint32> ids;
+    for (const QList<parametroTeste>& x : demo->registros(lista))
+        for (const parametroTeste& p : x)
+            if (p.id == 0)
+                ids << quint32(p.numero());
+    return ids;
+}
+
+// Excluir right after a save: the delete request sent since the 'pedidos'-th (code 'pedido', the
+// record in its value 'valor') named the record saved, and the central's list ('antes' before,
+// 'depois' now) lost it and only it. Gives the record deleted.
+quint32 conferirExclusao(const servidorTeste& central, int pedidos, quint16 pedido, int valor, quint32 salvo,
+                         const QHash<quint32, QString>& nomes, const QList<quint32>& antes,
+                         const QList<quint32>& depois, QStringList& falhas)
+{
+    quint32 excluido = 0;
+    for (int i = pedidos; i < central.recebidos().size(); ++i)
+        if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == pedido)
+            excluido = quint32(central.recebidos().at(i).numero(valor));
+    if (excluido != salvo)
+        falhas << QStringLiteral("Excluir depois de salvar: o pedido %1 excluiu %2 \"%3\", o salvo era %4")
+                      .arg(pedido)
+                      .arg(excluido)
+                      .arg(nomes.value(excluido))
+                      .arg(salvo);
+    QList<quint32> ficam = antes;
+    ficam.removeAll(excluido);
+    if (depois != ficam || antes.size() != ficam.size() + 1)
+        falhas << QStringLiteral("Excluir depois de salvar: a central tinha %1 e ficou com %2").arg(emTexto(antes), emTexto(depois));
+    return excluido;
+}
+
+// The row of the sample record to edit: not the first (a register that falls back to it would
+// pass); where the sample's one record is the first, the new record stands for it. -1: none.
+int linhaDaAmostra(const QListWidget* lista, const QList<quint32>& amostras, quint32 idNovo)
+{
+    for (int i = lista->count() - 1; i > 0; --i)
+        if (amostras.contains(apoioJanelas::idDoItem(lista->item(i))))
+            return i;
+    for (int i = lista->count() - 1; i > 0; --i)
+        if (apoioJanelas::idDoItem(lista->item(i)) == idNovo)
+            return i;
+    return -1;
+}
+
 } // namespace
 
 class tst_registrosPercurso : public QObject
@@ -348,6 +466,8 @@ private slots:
     void todosOsRegistros();
     void percurso_data();
     void percurso();
+    void alertas_data();
+    void alertas();
     void ausencias();
     void embarcadoSegueOsCadastros();
 
@@ -379,8 +499,12 @@ void tst_registrosPercurso::cleanupTestCase()
 
 void tst_registrosPercurso::cleanup()
 {
+    // (Closing one may take another with it.)
+    QList<QPointer<QWidget>> abertas;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != m_sessao->janela() && w->isVisible() && qobject_cast<QDialog*>(w))
+        abertas << w;
+    for (const QPointer<QWidget>& w : abertas)
+        if (w && w != m_sessao->janela() && w->isVisible() && qobject_cast<QDialog*>(w))
             w->close();
     m_sessao->prompts().respostas.clear();
     m_sessao->prompts().respostasDialogo.clear();
@@ -438,11 +562,13 @@ void tst_registrosPercurso::todosOsRegistros()
         for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
             if (adicionaOuSalva(b))
                 botoes << (b->objectName().isEmpty() ? b->text() : b->objectName());
-        if (!botoes.isEmpty() && !linhaDe(t[i].classe) && !motivoFora(t[i].classe))
+        if (!botoes.isEmpty() && !linhaDe(t[i].classe) && !alertaDe(t[i].classe) && !motivoFora(t[i].classe))
             faltam << QStringLiteral("%1 (%2)").arg(QLatin1String(t[i].classe), botoes.join(QLatin1Char(',')));
     }
     QVERIFY2(faltam.isEmpty(), qPrintable(QStringLiteral("sem linha no percurso nem motivo: ") + faltam.join(QLatin1String("; "))));
     for (const registroPercurso& r : kPercurso)
+        QVERIFY2(descricaoDe(r.classe) && descricaoDe(r.classe)->acoes, r.classe);
+    for (const registroAlerta& r : kAlertas)
         QVERIFY2(descricaoDe(r.classe) && descricaoDe(r.classe)->acoes, r.classe);
     for (const foraDoPercurso& f : kFora)
         QVERIFY2(descricaoDe(f.classe), f.classe);
@@ -485,14 +611,7 @@ void tst_registrosPercurso::percurso()
         return i && nomeDaEntrada(i->text()) == esperado && (id == 0 || apoioJanelas::idDoItem(i) == id)
                && (!nome || nome->text() == esperado);
     };
-    const auto idsDaCentral = [&] {
-        QList<quint32> ids;
-        for (const QList<parametroTeste>& x : m_demo->registros(r.lista_))
-            for (const parametroTeste& p : x)
-                if (p.id == 0)
-                    ids << quint32(p.numero());
-        return ids;
-    };
+    const auto idsDaCentral = [&] { return idsDaLista(m_demo, r.lista_); };
 
     const QList<quint32> amostras = idsDaCentral();
     // Salvar, every question it asks answered yes.
@@ -576,34 +695,10 @@ void tst_registrosPercurso::percurso()
     QVERIFY(agir(w, [excluir] { excluir->click(); }));
     ui.respostas.clear();
     ui.respostasDialogo.clear();
-    quint32 excluido = 0;
-    for (int i = pedidos; i < central.recebidos().size(); ++i)
-        if (central.recebidos().at(i).tipo == 'C' && central.recebidos().at(i).codigo == r.pedidoExcluir)
-            excluido = quint32(central.recebidos().at(i).numero(r.valorExcluir));
-    if (excluido != salvoNovo)
-        falhas << QStringLiteral("Excluir depois de salvar: o pedido %1 excluiu %2 \"%3\", o salvo era %4")
-                      .arg(r.pedidoExcluir)
-                      .arg(excluido)
-                      .arg(nomes.value(excluido))
-                      .arg(salvoNovo);
-    {
-        QList<quint32> ficam = antes;
-        ficam.removeAll(excluido);
-        if (idsDaCentral() != ficam || antes.size() != ficam.size() + 1)
-            falhas << QStringLiteral("Excluir depois de salvar: a central tinha %1 e ficou com %2")
-                          .arg(emTexto(antes), emTexto(idsDaCentral()));
-    }
+    conferirExclusao(central, pedidos, r.pedidoExcluir, r.valorExcluir, salvoNovo, nomes, antes, idsDaCentral(), falhas);
 
-    // The sample record edited and saved: still chosen, showing what was saved. Not the first
-    // row (a register that falls back to it would pass): where the sample's one record is the
-    // first, the new record stands for it.
-    int linha = -1;
-    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
-        if (amostras.contains(apoioJanelas::idDoItem(lista->item(i))))
-            linha = i;
-    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
-        if (apoioJanelas::idDoItem(lista->item(i)) == idNovo)
-            linha = i;
+    // The sample record edited and saved: still chosen, showing what was saved.
+    const int linha = linhaDaAmostra(lista, amostras, idNovo);
     QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum registro salvo fora da primeira linha: ") + atual()));
     const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
     const QString original = nomeDaEntrada(lista->item(linha)->text());
@@ -674,6 +769,181 @@ void tst_registrosPercurso::percurso()
             QVERIFY(agir(w, [lista, i] { lista->setCurrentRow(i); }));
     if (!mostra(renomeado, amostra))
         falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nomeMostrado());
+    w->close();
+    QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// An alert item with its value moved on by 'n' in its last digits ("502 < 90" -> "502 < 91",
+// "516 > 08:30" -> "516 > 08:31"): an alert told from another by what it holds.
+QString variado(const QString& item, int n)
+{
+    static const QRegularExpression numero(QStringLiteral("(\\d+)$"));
+    const QRegularExpressionMatch m = numero.match(item);
+    if (!m.hasMatch())
+        return item;
+    const QString v = QString::number(m.captured(1).toInt() + n).rightJustified(m.capturedLength(1), QLatin1Char('0'));
+    return item.left(m.capturedStart(1)) + v;
+}
+
+QStringList textos(const QListWidget* l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
+}
+
+} // namespace
+
+void tst_registrosPercurso::alertas_data()
+{
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < int(sizeof(kAlertas) / sizeof(kAlertas[0])); ++i)
+        QTest::addRow("%s", kAlertas[i].classe) << i;
+}
+
+// An alert register walked as the named registers are: the record is the alert line chosen in
+// the list, composed in its rows of conditions and actions; its "&Cancelar" is the delete button
+// while an alert is added or edited.
+void tst_registrosPercurso::alertas()
+{
+    QFETCH(int, indice);
+    const registroAlerta& r = kAlertas[indice];
+    GravadorInterface& ui = m_sessao->prompts();
+    servidorTeste& central = m_sessao->principal();
+    auto* w = qobject_cast<frmCadEventoBase*>(abrir(r.classe));
+    QVERIFY2(w, r.classe);
+    QListWidget* lista = w->lstEventos();
+    ESPERAR_VERDADE(lista->count() > 0);
+    QStringList falhas;
+    const auto idAtual = [&lista] { return apoioJanelas::idDoItem(lista->currentItem()); };
+    const auto atual = [&lista] {
+        QListWidgetItem* i = lista->currentItem();
+        return i ? QStringLiteral("%1 (%2)").arg(i->text()).arg(apoioJanelas::idDoItem(i)) : QStringLiteral("nenhum");
+    };
+    // The central's alerts of the line, and the condition of one.
+    const auto idsDaCentral = [&] { return idsDaLista(m_demo, r.lista_); };
+    const auto campoDaCentral = [&](quint32 id, quint16 campo) {
+        for (const QList<parametroTeste>& x : m_demo->registros(r.lista_)) {
+            quint32 eveoid = 0;
+            QString valor;
+            for (const parametroTeste& p : x) {
+                if (p.id == 0)
+                    eveoid = quint32(p.numero());
+                else if (p.id == campo)
+                    valor = p.latin1();
+            }
+            if (eveoid == id)
+                return valor;
+        }
+        return QString();
+    };
+    const QList<quint32> amostras = idsDaCentral();
+    QVERIFY(!amostras.isEmpty());
+    const QString condicao = textoAlerta::itens(campoDaCentral(amostras.first(), 1)).value(0);
+    const QString acao = textoAlerta::itens(campoDaCentral(amostras.first(), 2)).value(0);
+    QVERIFY2(!condicao.isEmpty() && !acao.isEmpty(), r.classe);
+    // Salvar, every question it asks answered yes.
+    const auto salvarSim = [&] {
+        for (int i = 0; i < 3; ++i)
+            ui.respostas.enqueue(QMessageBox::Yes);
+        const bool ok = agir(w, [w] { w->btnSalvar()->click(); });
+        ui.respostas.clear();
+        return ok;
+    };
+    // The editor's first condition row given this condition (and its first action row the
+    // sample's action).
+    const auto compor = [&](const QString& c) {
+        if (w->linhasCondicao().isEmpty() || w->linhasAcao().isEmpty())
+            return false;
+        w->linhasCondicao().first()->carregar(c);
+        w->linhasAcao().first()->carregar(acao);
+        return true;
+    };
+    // A new alert of this condition added and saved: it is the one chosen. Gives the id the
+    // central gave it (0: none kept).
+    const auto adicionarESalvar = [&](const QString& c) -> quint32 {
+        const QList<quint32> antes = idsDaCentral();
+        const int caixas = ui.mensagens.size();
+        if (!agir(w, [w] { w->btnAdicionar()->click(); }) || !compor(c) || !salvarSim())
+            return 0;
+        quint32 id = 0;
+        for (quint32 i : idsDaCentral())
+            if (!antes.contains(i))
+                id = i;
+        if (!id)
+            falhas << QStringLiteral("\"%1\" não foi salvo: %2").arg(c, ui.textosDesde(caixas).join(QLatin1Char(',')));
+        else if (idAtual() != id)
+            falhas << QStringLiteral("\"%1\" salvo (%2): escolhido %3").arg(c).arg(id).arg(atual());
+        return id;
+    };
+    const quint32 idNovo = adicionarESalvar(variado(condicao, 1));
+    QVERIFY2(idNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
+
+    // Excluir right after a save: the alert saved goes, and only it.
+    const quint32 salvoNovo = adicionarESalvar(variado(condicao, 2));
+    QVERIFY2(salvoNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
+    QHash<quint32, QString> nomes;
+    for (int i = 0; i < lista->count(); ++i)
+        nomes.insert(apoioJanelas::idDoItem(lista->item(i)), lista->item(i)->text());
+    const QList<quint32> antes = idsDaCentral();
+    const int pedidos = central.recebidos().size();
+    for (int i = 0; i < 3; ++i)
+        ui.respostas.enqueue(QMessageBox::Yes);
+    QVERIFY(agir(w, [w] { w->btnExcluir()->click(); }));
+    ui.respostas.clear();
+    const quint32 excluido =
+        conferirExclusao(central, pedidos, r.pedidoExcluir, 0, salvoNovo, nomes, antes, idsDaCentral(), falhas);
+
+    // The sample alert edited and saved: still chosen, showing what was saved.
+    const int linha = linhaDaAmostra(lista, amostras, idNovo);
+    QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum alerta salvo fora da primeira linha: ") + atual()));
+    const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
+    const QString original = campoDaCentral(amostra, 1);
+    const QString editada = variado(textoAlerta::itens(original).value(0), 3);
+    QVERIFY(agir(w, [lista, linha] { lista->setCurrentRow(linha); }));
+    QVERIFY(agir(w, [w] { w->btnEditar()->click(); }));
+    QVERIFY(!w->linhasCondicao().isEmpty());
+    w->linhasCondicao().first()->carregar(editada);
+    QVERIFY(salvarSim());
+    const QString salvo = campoDaCentral(amostra, 1);
+    if (idAtual() != amostra || !textoAlerta::itens(salvo).contains(editada))
+        falhas << QStringLiteral("amostra salva: escolhido %1 (era %2, a central guardou \"%3\" para \"%4\")")
+                      .arg(atual())
+                      .arg(amostra)
+                      .arg(salvo, editada);
+    const QString mostrado = lista->currentItem() ? lista->currentItem()->text() : QString();
+    const QStringList veiculos = textos(w->lstVeiculosFora()) + QStringList{QStringLiteral("|")}
+                                 + textos(w->lstVeiculosDentro());
+
+    // Cancelar after an edit: the saved alert as it was saved, still chosen.
+    QVERIFY(agir(w, [w] { w->btnEditar()->click(); }));
+    QVERIFY(!w->linhasCondicao().isEmpty());
+    w->linhasCondicao().first()->carregar(variado(editada, 4));
+    ui.respostas.enqueue(QMessageBox::Yes);
+    QVERIFY(agir(w, [w] { w->btnExcluir()->click(); }));
+    ui.respostas.clear();
+    const QStringList veiculosDepois = textos(w->lstVeiculosFora()) + QStringList{QStringLiteral("|")}
+                                       + textos(w->lstVeiculosDentro());
+    if (idAtual() != amostra || lista->currentItem()->text() != mostrado || veiculosDepois != veiculos
+        || campoDaCentral(amostra, 1) != salvo)
+        falhas << QStringLiteral("Cancelar: escolhido %1 (era %2 \"%3\"); veículos %4, eram %5")
+                      .arg(atual())
+                      .arg(amostra)
+                      .arg(mostrado, veiculosDepois.join(QLatin1Char(',')), veiculos.join(QLatin1Char(',')));
+
+    // Closed and opened again: the list holds what was saved, the deleted alert is gone.
+    w->close();
+    w = qobject_cast<frmCadEventoBase*>(abrir(r.classe));
+    QVERIFY(w);
+    lista = w->lstEventos();
+    QHash<quint32, QString> reaberta;
+    for (int i = 0; i < lista->count(); ++i)
+        reaberta.insert(apoioJanelas::idDoItem(lista->item(i)), lista->item(i)->text());
+    if (reaberta.value(amostra) != mostrado || !reaberta.contains(idNovo) || reaberta.contains(excluido))
+        falhas << QStringLiteral("reaberto: a lista tem %1").arg(QStringList(reaberta.values()).join(QLatin1Char(',')));
     w->close();
     QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
 }
