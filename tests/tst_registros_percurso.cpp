@@ -122,6 +122,23 @@ void areaNoLayout(QWidget* w, GravadorInterface& ui)
     itemNoLayout(w, "btnAdicionarAreaZpt", ui);
 }
 
+// A field of a dialog given this text where it shows none.
+void preencherVazio(QDialog* d, const char* campo, const QString& texto)
+{
+    if (auto* e = d->findChild<QLineEdit*>(QLatin1String(campo)); e && e->text().isEmpty())
+        e->setText(texto);
+}
+// A new driver: a keypad login, its password and a document of its own (no other driver's).
+void motoristaNovo(QDialog* d)
+{
+    static int n = 0;
+    ++n;
+    preencherVazio(d, "ledtLogin", QString::number(9000 + n));
+    preencherVazio(d, "ledtSenha", QStringLiteral("4321"));
+    preencherVazio(d, "ledtConfSenha", QStringLiteral("4321"));
+    preencherVazio(d, "ledNumDocBr", QStringLiteral("77%1").arg(n, 5, 10, QLatin1Char('0')));
+}
+
 // One register of the walk.
 struct registroPercurso
 {
@@ -145,6 +162,9 @@ struct registroPercurso
     int valorExcluir = 0;
     // The register keeps names in capitals.
     bool maiusculas = false;
+    // Fills in what else the record dialog asks of a record before its Ok saves (left as shown
+    // where the record already has it), or null.
+    void (*completarDialogo)(QDialog* dialogo) = nullptr;
 };
 
 // The answer of a register's record dialog: the name typed (and, in an empty macro, a line of
@@ -167,6 +187,8 @@ std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const Q
         for (QTextEdit* t : d->findChildren<QTextEdit*>())
             if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
                 t->setPlainText(QStringLiteral("ENTREGA FEITA"));
+        if (r.completarDialogo)
+            r.completarDialogo(d);
         d->setResult(QDialog::Rejected);
         ok->click();
         return d->result();
@@ -199,6 +221,10 @@ const registroPercurso kPercurso[] = {
     {"frmCadGrupoVeiculos", "tabListaGrupos", nullptr, "btnAdicionarGrupo", "btnEditarGrupo", nullptr, nullptr,
         "btnExcluirGrupo", 392, 388, nullptr, nullptr,
         "?", nullptr, 0, true},
+    // Deleted on a question, not in its dialog.
+    {"frmCadMotorista", "lstwMotoristas", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 205, 316, nullptr, nullptr,
+        "ledNome", "btnSalvar", 0, false, motoristaNovo},
     {"frmCadGrupoComando", "lstwGrupoComando", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
         "btnExcluir", 128, 129, nullptr, "no Cancelar"},
     {"frmCadLayoutAcaoEmbarcadaKRX600", "lstwLayouts", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
@@ -250,7 +276,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
     // Registers whose records are edited in a dialog of their own: their saves and deletes are
     // checked by tst_demonstracao (cadastrosGuardam, cadastrosExcluem, amostrasSalvasComoEstao).
-    {"frmCadMotorista", "each driver is edited in the driver dialog: not walked here yet"},
     {"frmCadLogin", "each login is edited in the login dialog: not walked here yet"},
     {"frmCadGrupoFeriado", "holiday tables are edited in a dialog of their own: not walked here yet"},
     {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
