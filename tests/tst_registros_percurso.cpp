@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -139,6 +140,16 @@ void motoristaNovo(QDialog* d)
     preencherVazio(d, "ledNumDocBr", QStringLiteral("77%1").arg(n, 5, 10, QLatin1Char('0')));
 }
 
+// The phrases the central keeps (its predefined audio items aside).
+QList<quint32> frasesGuardadas(const centralDemonstracao& central)
+{
+    QList<quint32> ids;
+    for (const roteiroFrases::frase& f : central.frases())
+        if (f.status != QLatin1String("P"))
+            ids << quint32(f.id);
+    return ids;
+}
+
 // One register of the walk.
 struct registroPercurso
 {
@@ -165,13 +176,41 @@ struct registroPercurso
     // Fills in what else the record dialog asks of a record before its Ok saves (left as shown
     // where the record already has it), or null.
     void (*completarDialogo)(QDialog* dialogo) = nullptr;
+    // The register keeps a record's name once saved: an edit changes this field of the record
+    // dialog instead, and the dialog opened again shows what was saved. Null: the name is edited.
+    const char* textoDialogo = nullptr;
+    // The ids the central keeps where they are not a list of its own ('lista_'), or null.
+    QList<quint32> (*idsGuardados)(const centralDemonstracao& central) = nullptr;
 };
 
-// The answer of a register's record dialog: the name typed (and, in an empty macro, a line of
-// text), then its Ok pressed as a person presses it.
-std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const QString& nome)
+// The text of a field of a dialog (a line, or a text of several), and the field given one.
+QString textoDoCampo(QDialog* d, const char* nome)
 {
-    return [&r, nome](QDialog* d) {
+    if (auto* e = d->findChild<QLineEdit*>(QLatin1String(nome)))
+        return e->text();
+    if (auto* t = d->findChild<QPlainTextEdit*>(QLatin1String(nome)))
+        return t->toPlainText();
+    if (auto* t = d->findChild<QTextEdit*>(QLatin1String(nome)))
+        return t->toPlainText();
+    return QString();
+}
+void darTexto(QDialog* d, const char* nome, const QString& texto)
+{
+    if (auto* e = d->findChild<QLineEdit*>(QLatin1String(nome)))
+        e->setText(texto);
+    else if (auto* t = d->findChild<QPlainTextEdit*>(QLatin1String(nome)))
+        t->setPlainText(texto);
+    else if (auto* t = d->findChild<QTextEdit*>(QLatin1String(nome)))
+        t->setPlainText(texto);
+}
+
+// The answer of a register's record dialog: the name typed (and, in an empty macro or phrase, a
+// line of text; a non-null 'texto' in the register's 'textoDialogo'), then its Ok pressed as a
+// person presses it.
+std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const QString& nome,
+                                              const QString& texto = QString())
+{
+    return [&r, nome, texto](QDialog* d) {
         if (qstrcmp(r.nomeDialogo, "?") == 0)
             return int(QDialog::Rejected);
         auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo));
@@ -187,6 +226,11 @@ std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const Q
         for (QTextEdit* t : d->findChildren<QTextEdit*>())
             if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
                 t->setPlainText(QStringLiteral("ENTREGA FEITA"));
+        for (QPlainTextEdit* t : d->findChildren<QPlainTextEdit*>())
+            if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
+                t->setPlainText(QStringLiteral("ENTREGA FEITA"));
+        if (r.textoDialogo && !texto.isNull())
+            darTexto(d, r.textoDialogo, texto);
         if (r.completarDialogo)
             r.completarDialogo(d);
         d->setResult(QDialog::Rejected);
@@ -225,6 +269,10 @@ const registroPercurso kPercurso[] = {
     {"frmCadMotorista", "lstwMotoristas", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 205, 316, nullptr, nullptr,
         "ledNome", "btnSalvar", 0, false, motoristaNovo},
+    // A phrase's title is kept once saved: the edit changes its text.
+    {"frmCadFrase", "lstTitFrases", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 448, 446, nullptr, nullptr,
+        "ledtNome", "btnSalvar", 0, false, nullptr, "ldtFrase", frasesGuardadas},
     {"frmCadGrupoComando", "lstwGrupoComando", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
         "btnExcluir", 128, 129, nullptr, "no Cancelar"},
     {"frmCadLayoutAcaoEmbarcadaKRX600", "lstwLayouts", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
@@ -280,7 +328,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadGrupoFeriado", "holiday tables are edited in a dialog of their own: not walked here yet"},
     {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
     {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
-    {"frmCadFrase", "phrases are typed in a pop-up of their own: not walked here yet"},
     {"frmCadAcaoEmbarcada", "an embedded action's conditions and actions must be composed before a save: not walked here yet"},
     {"frmCadAcaoEmbarcadaKRX600", "ZPT actions are edited in their editor window: not walked here yet"},
 };
@@ -511,6 +558,8 @@ void tst_registrosPercurso::percurso()
                && (!nome || nome->text() == esperado);
     };
     const auto idsDaCentral = [&] {
+        if (r.idsGuardados)
+            return r.idsGuardados(*m_demo);
         QList<quint32> ids;
         for (const QList<parametroTeste>& x : m_demo->registros(r.lista_))
             for (const parametroTeste& p : x)
@@ -632,10 +681,23 @@ void tst_registrosPercurso::percurso()
     QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum registro salvo fora da primeira linha: ") + atual()));
     const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
     const QString original = nomeDaEntrada(lista->item(linha)->text());
-    const QString renomeado = nomeDoRegistro(original + QStringLiteral(" 2"));
+    // A register that keeps the name edits another field of the record.
+    const QString renomeado = r.textoDialogo ? original : nomeDoRegistro(original + QStringLiteral(" 2"));
+    const QString editado = QStringLiteral("Percurso editado");
+    // What the record dialog shows of that field, opened on the record chosen and left.
+    const auto textoMostrado = [&] {
+        QString t = QStringLiteral("(sem diálogo)");
+        ui.respostasDialogo.enqueue([&r, &t](QDialog* d) {
+            t = textoDoCampo(d, r.textoDialogo);
+            return int(QDialog::Rejected);
+        });
+        agir(w, [editar] { editar->click(); });
+        ui.respostasDialogo.clear();
+        return t;
+    };
     QVERIFY(agir(w, [lista, linha] { lista->setCurrentRow(linha); }));
     if (r.nomeDialogo) {
-        ui.respostasDialogo.enqueue(preencherDialogo(r, renomeado));
+        ui.respostasDialogo.enqueue(preencherDialogo(r, renomeado, r.textoDialogo ? editado : QString()));
         ui.respostasTexto.enqueue(renomeado);
         QVERIFY(agir(w, [editar] { editar->click(); }));
         ui.respostasDialogo.clear();
@@ -651,6 +713,8 @@ void tst_registrosPercurso::percurso()
                       .arg(atual(), nomeMostrado())
                       .arg(amostra)
                       .arg(renomeado);
+    if (r.textoDialogo && textoMostrado() != editado)
+        falhas << QStringLiteral("amostra salva: o diálogo mostra \"%1\" (era \"%2\")").arg(textoMostrado(), editado);
     const QStringList salvo = estadoDoFormulario(w, lista);
 
     // Cancelar after an edit: the saved record as it was saved.
@@ -670,6 +734,8 @@ void tst_registrosPercurso::percurso()
         ui.respostasDialogo.enqueue([&r](QDialog* d) {
             if (auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo)))
                 campo->setText(QStringLiteral("Descartado"));
+            if (r.textoDialogo)
+                darTexto(d, r.textoDialogo, QStringLiteral("Descartado"));
             return int(QDialog::Rejected);
         });
         ui.respostasTexto.enqueue(QString());
@@ -678,6 +744,8 @@ void tst_registrosPercurso::percurso()
         ui.respostasTexto.clear();
         if (!mostra(renomeado, amostra))
             falhas << QStringLiteral("Cancelar: escolhido %1 (era %2 \"%3\")").arg(atual()).arg(amostra).arg(renomeado);
+        else if (r.textoDialogo && textoMostrado() != editado)
+            falhas << QStringLiteral("Cancelar: o diálogo mostra \"%1\" (era \"%2\")").arg(textoMostrado(), editado);
     } else {
         QVERIFY(r.semCancelar);
     }
@@ -691,7 +759,7 @@ void tst_registrosPercurso::percurso()
     QStringList textos;
     for (int i = 0; i < lista->count(); ++i)
         textos << nomeDaEntrada(lista->item(i)->text());
-    if (!textos.contains(renomeado) || textos.contains(original) || textos.contains(excluir_))
+    if (!textos.contains(renomeado) || (renomeado != original && textos.contains(original)) || textos.contains(excluir_))
         falhas << QStringLiteral("reaberto: a lista tem %1").arg(textos.join(QLatin1Char(',')));
     // And the renamed record, chosen, shows its saved name.
     for (int i = 0; i < lista->count(); ++i)
@@ -699,6 +767,8 @@ void tst_registrosPercurso::percurso()
             QVERIFY(agir(w, [lista, i] { lista->setCurrentRow(i); }));
     if (!mostra(renomeado, amostra))
         falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nomeMostrado());
+    else if (r.textoDialogo && textoMostrado() != editado)
+        falhas << QStringLiteral("reaberto: o diálogo mostra \"%1\" (era \"%2\")").arg(textoMostrado(), editado);
     w->close();
     QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
 }
