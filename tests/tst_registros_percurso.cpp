@@ -61,11 +61,15 @@ T* parte(QWidget* w, const char* chave)
     return w->findChild<T*>(c);
 }
 
-// The name a list entry shows: after "login: " where the register puts the login first.
-QString nomeDaEntrada(const QString& texto)
+// The name a list entry shows: after "login: " where the register puts the login first, and
+// before 'fim' where the register puts more after it (a login's ", e-mail").
+QString nomeDaEntrada(const QString& texto, const char* fim = nullptr)
 {
     const int i = texto.indexOf(QStringLiteral(": "));
-    return i < 0 ? texto : texto.mid(i + 2);
+    QString nome = i < 0 ? texto : texto.mid(i + 2);
+    if (fim && nome.lastIndexOf(QLatin1String(fim)) >= 0)
+        nome.truncate(nome.lastIndexOf(QLatin1String(fim)));
+    return nome;
 }
 
 // Makes the record being composed or edited one the register saves (a member placed).
@@ -150,6 +154,15 @@ QList<quint32> frasesGuardadas(const centralDemonstracao& central)
     return ids;
 }
 
+// A new login: a login name of its own (no blanks) and a password.
+void loginNovo(QDialog* d)
+{
+    static int n = 0;
+    if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("ledtLogin")); e && !e->isReadOnly())
+        e->setText(QStringLiteral("percurso%1").arg(++n));
+    preencherVazio(d, "ledtSenha", QStringLiteral("senha1"));
+}
+
 // One register of the walk.
 struct registroPercurso
 {
@@ -181,6 +194,8 @@ struct registroPercurso
     const char* textoDialogo = nullptr;
     // The ids the central keeps where they are not a list of its own ('lista_'), or null.
     QList<quint32> (*idsGuardados)(const centralDemonstracao& central) = nullptr;
+    // Where a list entry shows more after the name: what begins it (see nomeDaEntrada).
+    const char* fimDoNome = nullptr;
 };
 
 // The text of a field of a dialog (a line, or a text of several), and the field given one.
@@ -269,6 +284,10 @@ const registroPercurso kPercurso[] = {
     {"frmCadMotorista", "lstwMotoristas", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 205, 316, nullptr, nullptr,
         "ledNome", "btnSalvar", 0, false, motoristaNovo},
+    // Listed as "login: name, e-mail"; the login name is kept once saved, the name edited.
+    {"frmCadLogin", "lstwLogins", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 61, 62, nullptr, nullptr,
+        "ledtNome", "btnSalvar", 0, false, loginNovo, nullptr, nullptr, ", "},
     // A phrase's title is kept once saved: the edit changes its text.
     {"frmCadFrase", "lstTitFrases", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 448, 446, nullptr, nullptr,
@@ -324,7 +343,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
     // Registers whose records are edited in a dialog of their own: their saves and deletes are
     // checked by tst_demonstracao (cadastrosGuardam, cadastrosExcluem, amostrasSalvasComoEstao).
-    {"frmCadLogin", "each login is edited in the login dialog: not walked here yet"},
     {"frmCadGrupoFeriado", "holiday tables are edited in a dialog of their own: not walked here yet"},
     {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
     {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
@@ -554,7 +572,7 @@ void tst_registrosPercurso::percurso()
     const auto nomeMostrado = [&] { return nome ? nome->text() : QStringLiteral("(sem campo)"); };
     const auto mostra = [&](const QString& esperado, quint32 id) {
         QListWidgetItem* i = lista->currentItem();
-        return i && nomeDaEntrada(i->text()) == esperado && (id == 0 || apoioJanelas::idDoItem(i) == id)
+        return i && nomeDaEntrada(i->text(), r.fimDoNome) == esperado && (id == 0 || apoioJanelas::idDoItem(i) == id)
                && (!nome || nome->text() == esperado);
     };
     const auto idsDaCentral = [&] {
@@ -680,7 +698,7 @@ void tst_registrosPercurso::percurso()
             linha = i;
     QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum registro salvo fora da primeira linha: ") + atual()));
     const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
-    const QString original = nomeDaEntrada(lista->item(linha)->text());
+    const QString original = nomeDaEntrada(lista->item(linha)->text(), r.fimDoNome);
     // A register that keeps the name edits another field of the record.
     const QString renomeado = r.textoDialogo ? original : nomeDoRegistro(original + QStringLiteral(" 2"));
     const QString editado = QStringLiteral("Percurso editado");
@@ -758,7 +776,7 @@ void tst_registrosPercurso::percurso()
     nome = parte<QLineEdit>(w, r.nome);
     QStringList textos;
     for (int i = 0; i < lista->count(); ++i)
-        textos << nomeDaEntrada(lista->item(i)->text());
+        textos << nomeDaEntrada(lista->item(i)->text(), r.fimDoNome);
     if (!textos.contains(renomeado) || (renomeado != original && textos.contains(original)) || textos.contains(excluir_))
         falhas << QStringLiteral("reaberto: a lista tem %1").arg(textos.join(QLatin1Char(',')));
     // And the renamed record, chosen, shows its saved name.
