@@ -61,6 +61,47 @@ T* parte(QWidget* w, const char* chave)
     return w->findChild<T*>(c);
 }
 
+// The list of a register's records: a list widget, or the first column of a table.
+class vistaRegistros
+{
+public:
+    vistaRegistros(QWidget* w, const char* nome)
+        : m_lista(parte<QListWidget>(w, nome)), m_tabela(m_lista ? nullptr : parte<QTableWidget>(w, nome))
+    {
+    }
+    explicit operator bool() const { return m_lista || m_tabela; }
+    const QListWidget* lista() const { return m_lista; }
+    int count() const { return m_lista ? m_lista->count() : m_tabela ? m_tabela->rowCount() : 0; }
+    QString texto(int i) const
+    {
+        if (m_lista)
+            return m_lista->item(i) ? m_lista->item(i)->text() : QString();
+        return m_tabela && m_tabela->item(i, 0) ? m_tabela->item(i, 0)->text() : QString();
+    }
+    quint32 id(int i) const
+    {
+        return m_lista ? apoioJanelas::idDoItem(m_lista->item(i)) : m_tabela ? apoioJanelas::idDoItem(m_tabela->item(i, 0)) : 0;
+    }
+    // The row chosen, -1 for none.
+    int atual() const
+    {
+        if (m_lista)
+            return m_lista->currentItem() ? m_lista->currentRow() : -1;
+        return m_tabela && m_tabela->currentItem() ? m_tabela->currentRow() : -1;
+    }
+    void escolher(int i) const
+    {
+        if (m_lista)
+            m_lista->setCurrentRow(i);
+        else if (m_tabela)
+            m_tabela->setCurrentCell(i, 0);
+    }
+
+private:
+    QListWidget* m_lista;
+    QTableWidget* m_tabela;
+};
+
 // The name a list entry shows: after "login: " where the register puts the login first, and
 // before 'fim' where the register puts more after it (a login's ", e-mail").
 QString nomeDaEntrada(const QString& texto, const char* fim = nullptr)
@@ -284,6 +325,10 @@ const registroPercurso kPercurso[] = {
     {"frmCadMotorista", "lstwMotoristas", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 205, 316, nullptr, nullptr,
         "ledNome", "btnSalvar", 0, false, motoristaNovo},
+    // A table of holiday tables; deleted by its save request (action 3), the table's id its value 1.
+    {"frmCadGrupoFeriado", "twGrupos", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 349, 347, nullptr, nullptr,
+        "leNomeGrupo", "btnSalvar", 1},
     // Listed as "login: name, e-mail"; the login name is kept once saved, the name edited.
     {"frmCadLogin", "lstwLogins", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 61, 62, nullptr, nullptr,
@@ -343,7 +388,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
     // Registers whose records are edited in a dialog of their own: their saves and deletes are
     // checked by tst_demonstracao (cadastrosGuardam, cadastrosExcluem, amostrasSalvasComoEstao).
-    {"frmCadGrupoFeriado", "holiday tables are edited in a dialog of their own: not walked here yet"},
     {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
     {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
     {"frmCadAcaoEmbarcada", "an embedded action's conditions and actions must be composed before a save: not walked here yet"},
@@ -553,7 +597,7 @@ void tst_registrosPercurso::percurso()
     servidorTeste& central = m_sessao->principal();
     QWidget* w = abrir(r.classe);
     QVERIFY2(w, r.classe);
-    auto* lista = parte<QListWidget>(w, r.lista);
+    vistaRegistros lista(w, r.lista);
     auto* nome = parte<QLineEdit>(w, r.nome);
     auto* adicionar = parte<QAbstractButton>(w, r.adicionar);
     auto* editar = parte<QAbstractButton>(w, r.editar);
@@ -562,17 +606,17 @@ void tst_registrosPercurso::percurso()
     auto* excluir = parte<QAbstractButton>(w, r.excluir);
     QVERIFY(lista && (nome || r.nomeDialogo) && adicionar && (salvar || r.nomeDialogo) && excluir && (editar || !r.editar)
             && (cancelar || !r.cancelar));
-    ESPERAR_VERDADE(lista->count() > 0);
+    ESPERAR_VERDADE(lista.count() > 0);
     QStringList falhas;
-    const auto atual = [lista] {
-        QListWidgetItem* i = lista->currentItem();
-        return i ? QStringLiteral("%1 (%2)").arg(i->text()).arg(apoioJanelas::idDoItem(i)) : QStringLiteral("nenhum");
+    const auto atual = [&lista] {
+        const int i = lista.atual();
+        return i >= 0 ? QStringLiteral("%1 (%2)").arg(lista.texto(i)).arg(lista.id(i)) : QStringLiteral("nenhum");
     };
     // The record chosen is the one of this name, and the form shows it.
     const auto nomeMostrado = [&] { return nome ? nome->text() : QStringLiteral("(sem campo)"); };
     const auto mostra = [&](const QString& esperado, quint32 id) {
-        QListWidgetItem* i = lista->currentItem();
-        return i && nomeDaEntrada(i->text(), r.fimDoNome) == esperado && (id == 0 || apoioJanelas::idDoItem(i) == id)
+        const int i = lista.atual();
+        return i >= 0 && nomeDaEntrada(lista.texto(i), r.fimDoNome) == esperado && (id == 0 || lista.id(i) == id)
                && (!nome || nome->text() == esperado);
     };
     const auto idsDaCentral = [&] {
@@ -627,7 +671,7 @@ void tst_registrosPercurso::percurso()
             nome->setText(novo);
             if (r.preparar && !agir(w, [&] { r.preparar(w, ui); }))
                 return 0;
-            composto = estadoDoFormulario(w, lista);
+            composto = estadoDoFormulario(w, lista.lista());
             if (!salvarSim())
                 return 0;
         }
@@ -639,11 +683,11 @@ void tst_registrosPercurso::percurso()
             falhas << QStringLiteral("\"%1\" não foi salvo: %2").arg(novo, ui.textosDesde(caixas).join(QLatin1Char(',')));
         else if (!mostra(novo, id))
             falhas << QStringLiteral("\"%1\" salvo (%2): escolhido %3, nome \"%4\"").arg(novo).arg(id).arg(atual(), nomeMostrado());
-        else if (!r.nomeDialogo && estadoDoFormulario(w, lista) != composto)
+        else if (!r.nomeDialogo && estadoDoFormulario(w, lista.lista()) != composto)
             falhas << QStringLiteral("\"%1\" salvo (%2) mostra outra coisa: %3")
                           .arg(novo)
                           .arg(id)
-                          .arg(diferencas(composto, estadoDoFormulario(w, lista)).join(QLatin1String(", ")));
+                          .arg(diferencas(composto, estadoDoFormulario(w, lista.lista())).join(QLatin1String(", ")));
         return id;
     };
     const auto nomeDoRegistro = [&r](const QString& n) { return r.maiusculas ? n.toUpper() : n; };
@@ -656,8 +700,8 @@ void tst_registrosPercurso::percurso()
     const quint32 salvoNovo = adicionarESalvar(excluir_);
     QVERIFY2(salvoNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
     QHash<quint32, QString> nomes;
-    for (int i = 0; i < lista->count(); ++i)
-        nomes.insert(apoioJanelas::idDoItem(lista->item(i)), lista->item(i)->text());
+    for (int i = 0; i < lista.count(); ++i)
+        nomes.insert(lista.id(i), lista.texto(i));
     const QList<quint32> antes = idsDaCentral();
     const int pedidos = central.recebidos().size();
     for (int i = 0; i < 3; ++i)
@@ -690,15 +734,15 @@ void tst_registrosPercurso::percurso()
     // row (a register that falls back to it would pass): where the sample's one record is the
     // first, the new record stands for it.
     int linha = -1;
-    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
-        if (amostras.contains(apoioJanelas::idDoItem(lista->item(i))))
+    for (int i = lista.count() - 1; i > 0 && linha < 0; --i)
+        if (amostras.contains(lista.id(i)))
             linha = i;
-    for (int i = lista->count() - 1; i > 0 && linha < 0; --i)
-        if (apoioJanelas::idDoItem(lista->item(i)) == idNovo)
+    for (int i = lista.count() - 1; i > 0 && linha < 0; --i)
+        if (lista.id(i) == idNovo)
             linha = i;
     QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum registro salvo fora da primeira linha: ") + atual()));
-    const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
-    const QString original = nomeDaEntrada(lista->item(linha)->text(), r.fimDoNome);
+    const quint32 amostra = lista.id(linha);
+    const QString original = nomeDaEntrada(lista.texto(linha), r.fimDoNome);
     // A register that keeps the name edits another field of the record.
     const QString renomeado = r.textoDialogo ? original : nomeDoRegistro(original + QStringLiteral(" 2"));
     const QString editado = QStringLiteral("Percurso editado");
@@ -713,7 +757,7 @@ void tst_registrosPercurso::percurso()
         ui.respostasDialogo.clear();
         return t;
     };
-    QVERIFY(agir(w, [lista, linha] { lista->setCurrentRow(linha); }));
+    QVERIFY(agir(w, [&lista, linha] { lista.escolher(linha); }));
     if (r.nomeDialogo) {
         ui.respostasDialogo.enqueue(preencherDialogo(r, renomeado, r.textoDialogo ? editado : QString()));
         ui.respostasTexto.enqueue(renomeado);
@@ -733,7 +777,7 @@ void tst_registrosPercurso::percurso()
                       .arg(renomeado);
     if (r.textoDialogo && textoMostrado() != editado)
         falhas << QStringLiteral("amostra salva: o diálogo mostra \"%1\" (era \"%2\")").arg(textoMostrado(), editado);
-    const QStringList salvo = estadoDoFormulario(w, lista);
+    const QStringList salvo = estadoDoFormulario(w, lista.lista());
 
     // Cancelar after an edit: the saved record as it was saved.
     if (cancelar) {
@@ -743,7 +787,7 @@ void tst_registrosPercurso::percurso()
         ui.respostas.enqueue(QMessageBox::Yes);
         QVERIFY(agir(w, [cancelar] { cancelar->click(); }));
         ui.respostas.clear();
-        const QStringList depois = estadoDoFormulario(w, lista);
+        const QStringList depois = estadoDoFormulario(w, lista.lista());
         if (depois != salvo || !mostra(renomeado, amostra))
             falhas << QStringLiteral("Cancelar: escolhido %1; mudou %2")
                           .arg(atual(), diferencas(salvo, depois).join(QLatin1String(", ")));
@@ -772,17 +816,17 @@ void tst_registrosPercurso::percurso()
     w->close();
     w = abrir(r.classe);
     QVERIFY(w);
-    lista = parte<QListWidget>(w, r.lista);
+    lista = vistaRegistros(w, r.lista);
     nome = parte<QLineEdit>(w, r.nome);
     QStringList textos;
-    for (int i = 0; i < lista->count(); ++i)
-        textos << nomeDaEntrada(lista->item(i)->text(), r.fimDoNome);
+    for (int i = 0; i < lista.count(); ++i)
+        textos << nomeDaEntrada(lista.texto(i), r.fimDoNome);
     if (!textos.contains(renomeado) || (renomeado != original && textos.contains(original)) || textos.contains(excluir_))
         falhas << QStringLiteral("reaberto: a lista tem %1").arg(textos.join(QLatin1Char(',')));
     // And the renamed record, chosen, shows its saved name.
-    for (int i = 0; i < lista->count(); ++i)
-        if (apoioJanelas::idDoItem(lista->item(i)) == amostra)
-            QVERIFY(agir(w, [lista, i] { lista->setCurrentRow(i); }));
+    for (int i = 0; i < lista.count(); ++i)
+        if (lista.id(i) == amostra)
+            QVERIFY(agir(w, [&lista, i] { lista.escolher(i); }));
     if (!mostra(renomeado, amostra))
         falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nomeMostrado());
     else if (r.textoDialogo && textoMostrado() != editado)
