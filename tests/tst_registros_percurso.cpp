@@ -65,8 +65,10 @@ T* parte(QWidget* w, const char* chave)
 class vistaRegistros
 {
 public:
-    vistaRegistros(QWidget* w, const char* nome)
-        : m_lista(parte<QListWidget>(w, nome)), m_tabela(m_lista ? nullptr : parte<QTableWidget>(w, nome))
+    // 'idPeloNome' gives the record's id where the entries carry none (by the name they show).
+    vistaRegistros(QWidget* w, const char* nome, std::function<quint32(const QString&)> idPeloNome = nullptr)
+        : m_lista(parte<QListWidget>(w, nome)), m_tabela(m_lista ? nullptr : parte<QTableWidget>(w, nome)),
+          m_idPeloNome(std::move(idPeloNome))
     {
     }
     explicit operator bool() const { return m_lista || m_tabela; }
@@ -80,6 +82,8 @@ public:
     }
     quint32 id(int i) const
     {
+        if (m_idPeloNome)
+            return m_idPeloNome(texto(i));
         return m_lista ? apoioJanelas::idDoItem(m_lista->item(i)) : m_tabela ? apoioJanelas::idDoItem(m_tabela->item(i, 0)) : 0;
     }
     // The row chosen, -1 for none.
@@ -89,17 +93,24 @@ public:
             return m_lista->currentItem() ? m_lista->currentRow() : -1;
         return m_tabela && m_tabela->currentItem() ? m_tabela->currentRow() : -1;
     }
-    void escolher(int i) const
+    // Row i chosen as a person chooses it: a table's row pressed, what the press asks answered
+    // "&Não" (a driving-time rule asks whether it becomes the active one).
+    void escolher(int i, GravadorInterface& ui) const
     {
-        if (m_lista)
+        if (m_lista) {
             m_lista->setCurrentRow(i);
-        else if (m_tabela)
+        } else if (m_tabela) {
             m_tabela->setCurrentCell(i, 0);
+            ui.respostas.enqueue(QMessageBox::No);
+            emit m_tabela->itemPressed(m_tabela->item(i, 0));
+            ui.respostas.clear();
+        }
     }
 
 private:
     QListWidget* m_lista;
     QTableWidget* m_tabela;
+    std::function<quint32(const QString&)> m_idPeloNome;
 };
 
 // The name a list entry shows: after "login: " where the register puts the login first, and
@@ -237,6 +248,11 @@ struct registroPercurso
     QList<quint32> (*idsGuardados)(const centralDemonstracao& central) = nullptr;
     // Where a list entry shows more after the name: what begins it (see nomeDaEntrada).
     const char* fimDoNome = nullptr;
+    // Where the entries carry no id: the field of the central's list ('lista_') that holds the
+    // name the entry shows, by which its record is found.
+    int campoNome = -1;
+    // The main window's action that opens it where the registry names none, or null.
+    const char* acao = nullptr;
 };
 
 // The text of a field of a dialog (a line, or a text of several), and the field given one.
@@ -329,6 +345,11 @@ const registroPercurso kPercurso[] = {
     {"frmCadGrupoFeriado", "twGrupos", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 349, 347, nullptr, nullptr,
         "leNomeGrupo", "btnSalvar", 1},
+    // The entries carry the rules' names, not their ids; deleted by the insert request (action 3),
+    // the rule's id its value 1.
+    {"frmCadGrupoTDParametros", "twRegras", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 418, 420, nullptr, nullptr,
+        "edtNome", "btnSalvar", 1, false, nullptr, nullptr, nullptr, nullptr, 1, "actRegras"},
     // Listed as "login: name, e-mail"; the login name is kept once saved, the name edited.
     {"frmCadLogin", "lstwLogins", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 61, 62, nullptr, nullptr,
@@ -388,7 +409,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
     // Registers whose records are edited in a dialog of their own: their saves and deletes are
     // checked by tst_demonstracao (cadastrosGuardam, cadastrosExcluem, amostrasSalvasComoEstao).
-    {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
     {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
     {"frmCadAcaoEmbarcada", "an embedded action's conditions and actions must be composed before a save: not walked here yet"},
     {"frmCadAcaoEmbarcadaKRX600", "ZPT actions are edited in their editor window: not walked here yet"},
@@ -487,7 +507,7 @@ private slots:
 
 private:
     // Opens the register through its action and waits for what it asked; null on failure.
-    QWidget* abrir(const char* classe);
+    QWidget* abrir(const char* classe, const char* acao = nullptr);
     // Runs 'acao' in the window and waits for every answer it caused (a list, a detail).
     bool agir(QWidget* w, const std::function<void()>& acao);
 
@@ -521,13 +541,13 @@ void tst_registrosPercurso::cleanup()
     QCoreApplication::processEvents();
 }
 
-QWidget* tst_registrosPercurso::abrir(const char* classe)
+QWidget* tst_registrosPercurso::abrir(const char* classe, const char* acao)
 {
     const descricaoJanela* d = descricaoDe(classe);
-    if (!d || !d->acoes)
+    if (!d || (!d->acoes && !acao))
         return nullptr;
-    const QString acao = QString::fromLatin1(d->acoes).section(QLatin1Char(' '), 0, 0);
-    QAction* a = m_sessao->janela()->findChild<QAction*>(acao);
+    const QString nome = acao ? QString::fromLatin1(acao) : QString::fromLatin1(d->acoes).section(QLatin1Char(' '), 0, 0);
+    QAction* a = m_sessao->janela()->findChild<QAction*>(nome);
     if (!a || !a->isEnabled())
         return nullptr;
     if (!m_sessao->aguardarRespostas(classe, [a] { a->trigger(); }))
@@ -577,7 +597,7 @@ void tst_registrosPercurso::todosOsRegistros()
     }
     QVERIFY2(faltam.isEmpty(), qPrintable(QStringLiteral("sem linha no percurso nem motivo: ") + faltam.join(QLatin1String("; "))));
     for (const registroPercurso& r : kPercurso)
-        QVERIFY2(descricaoDe(r.classe) && descricaoDe(r.classe)->acoes, r.classe);
+        QVERIFY2(descricaoDe(r.classe) && (descricaoDe(r.classe)->acoes || r.acao), r.classe);
     for (const foraDoPercurso& f : kFora)
         QVERIFY2(descricaoDe(f.classe), f.classe);
 }
@@ -595,9 +615,28 @@ void tst_registrosPercurso::percurso()
     const registroPercurso& r = kPercurso[indice];
     GravadorInterface& ui = m_sessao->prompts();
     servidorTeste& central = m_sessao->principal();
-    QWidget* w = abrir(r.classe);
+    QWidget* w = abrir(r.classe, r.acao);
     QVERIFY2(w, r.classe);
-    vistaRegistros lista(w, r.lista);
+    // The id of the record the central lists under this name (0: none).
+    const auto idPeloNome = [this, &r](const QString& nome) {
+        for (const QList<parametroTeste>& x : m_demo->registros(r.lista_)) {
+            quint32 id = 0;
+            bool deste = false;
+            for (const parametroTeste& p : x) {
+                if (p.id == 0)
+                    id = quint32(p.numero());
+                else if (p.id == r.campoNome)
+                    deste = p.latin1() == nome;
+            }
+            if (deste)
+                return id;
+        }
+        return 0u;
+    };
+    std::function<quint32(const QString&)> porNome;
+    if (r.campoNome >= 0)
+        porNome = idPeloNome;
+    vistaRegistros lista(w, r.lista, porNome);
     auto* nome = parte<QLineEdit>(w, r.nome);
     auto* adicionar = parte<QAbstractButton>(w, r.adicionar);
     auto* editar = parte<QAbstractButton>(w, r.editar);
@@ -757,7 +796,7 @@ void tst_registrosPercurso::percurso()
         ui.respostasDialogo.clear();
         return t;
     };
-    QVERIFY(agir(w, [&lista, linha] { lista.escolher(linha); }));
+    QVERIFY(agir(w, [&lista, &ui, linha] { lista.escolher(linha, ui); }));
     if (r.nomeDialogo) {
         ui.respostasDialogo.enqueue(preencherDialogo(r, renomeado, r.textoDialogo ? editado : QString()));
         ui.respostasTexto.enqueue(renomeado);
@@ -814,9 +853,9 @@ void tst_registrosPercurso::percurso()
 
     // Closed and opened again: the list holds what was saved, the deleted record is gone.
     w->close();
-    w = abrir(r.classe);
+    w = abrir(r.classe, r.acao);
     QVERIFY(w);
-    lista = vistaRegistros(w, r.lista);
+    lista = vistaRegistros(w, r.lista, porNome);
     nome = parte<QLineEdit>(w, r.nome);
     QStringList textos;
     for (int i = 0; i < lista.count(); ++i)
@@ -826,7 +865,7 @@ void tst_registrosPercurso::percurso()
     // And the renamed record, chosen, shows its saved name.
     for (int i = 0; i < lista.count(); ++i)
         if (lista.id(i) == amostra)
-            QVERIFY(agir(w, [&lista, i] { lista.escolher(i); }));
+            QVERIFY(agir(w, [&lista, &ui, i] { lista.escolher(i, ui); }));
     if (!mostra(renomeado, amostra))
         falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nomeMostrado());
     else if (r.textoDialogo && textoMostrado() != editado)
