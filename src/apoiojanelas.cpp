@@ -166,13 +166,13 @@ bool selecionar(QListWidget* lista, quint32 id, const QString& texto)
     return true;
 }
 
-bool selecionar(QTableWidget* tabela, quint32 id, const QString& texto)
+bool selecionar(QTableWidget* tabela, quint32 id, const QString& texto, int coluna)
 {
     const int i = entradaDoRegistro<QTableWidgetItem>(
-        tabela->rowCount(), [tabela](int n) { return tabela->item(n, 0); }, id, texto);
+        tabela->rowCount(), [tabela, coluna](int n) { return tabela->item(n, coluna); }, id, texto);
     if (i < 0)
         return false;
-    tabela->setCurrentCell(i, 0);
+    tabela->setCurrentCell(i, coluna);
     return true;
 }
 

@@ -74,8 +74,8 @@ void descartarNovos(QListWidget* lista);
 // writes them: a record the central gave no id for), so that the register loads it as when a person picks it. False when
 // the list has no such entry.
 bool selecionar(QListWidget* lista, quint32 id, const QString& texto = QString());
-// The same for a table whose first column names the records (the id in its items' user data).
-bool selecionar(QTableWidget* tabela, quint32 id, const QString& texto = QString());
+// The same for a table whose column 'coluna' names the records (the id in its items' user data).
+bool selecionar(QTableWidget* tabela, quint32 id, const QString& texto = QString(), int coluna = 0);
 
 // The same wall-clock date and time as a zone-free value: comparisons and differences of the
 // times a form shows (or the server sends) are then those of the clock, whatever

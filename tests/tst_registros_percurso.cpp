@@ -66,9 +66,11 @@ class vistaRegistros
 {
 public:
     // 'idPeloNome' gives the record's id where the entries carry none (by the name they show).
-    vistaRegistros(QWidget* w, const char* nome, std::function<quint32(const QString&)> idPeloNome = nullptr)
+    // A table's names are in its column 'coluna'.
+    vistaRegistros(QWidget* w, const char* nome, std::function<quint32(const QString&)> idPeloNome = nullptr,
+                   int coluna = 0)
         : m_lista(parte<QListWidget>(w, nome)), m_tabela(m_lista ? nullptr : parte<QTableWidget>(w, nome)),
-          m_idPeloNome(std::move(idPeloNome))
+          m_idPeloNome(std::move(idPeloNome)), m_coluna(coluna)
     {
     }
     explicit operator bool() const { return m_lista || m_tabela; }
@@ -78,13 +80,13 @@ public:
     {
         if (m_lista)
             return m_lista->item(i) ? m_lista->item(i)->text() : QString();
-        return m_tabela && m_tabela->item(i, 0) ? m_tabela->item(i, 0)->text() : QString();
+        return m_tabela && m_tabela->item(i, m_coluna) ? m_tabela->item(i, m_coluna)->text() : QString();
     }
     quint32 id(int i) const
     {
         if (m_idPeloNome)
             return m_idPeloNome(texto(i));
-        return m_lista ? apoioJanelas::idDoItem(m_lista->item(i)) : m_tabela ? apoioJanelas::idDoItem(m_tabela->item(i, 0)) : 0;
+        return m_lista ? apoioJanelas::idDoItem(m_lista->item(i)) : m_tabela ? apoioJanelas::idDoItem(m_tabela->item(i, m_coluna)) : 0;
     }
     // The row chosen, -1 for none.
     int atual() const
@@ -100,9 +102,9 @@ public:
         if (m_lista) {
             m_lista->setCurrentRow(i);
         } else if (m_tabela) {
-            m_tabela->setCurrentCell(i, 0);
+            m_tabela->setCurrentCell(i, m_coluna);
             ui.respostas.enqueue(QMessageBox::No);
-            emit m_tabela->itemPressed(m_tabela->item(i, 0));
+            emit m_tabela->itemPressed(m_tabela->item(i, m_coluna));
             ui.respostas.clear();
         }
     }
@@ -111,6 +113,7 @@ private:
     QListWidget* m_lista;
     QTableWidget* m_tabela;
     std::function<quint32(const QString&)> m_idPeloNome;
+    int m_coluna;
 };
 
 // The name a list entry shows: after "login: " where the register puts the login first, and
@@ -215,6 +218,21 @@ void loginNovo(QDialog* d)
     preencherVazio(d, "ledtSenha", QStringLiteral("senha1"));
 }
 
+// A new monthly job: a report asked for, and a period of its own (two jobs of the same period and
+// report are refused as duplicates).
+void rotinaNova(QDialog* d)
+{
+    static int n = 0;
+    auto* inicio = d->findChild<QComboBox*>(QStringLiteral("cbDiaIni"));
+    auto* relatorio = d->findChild<QCheckBox*>(QStringLiteral("cbAnaCSV"));
+    auto* nome = d->findChild<QLineEdit*>(QStringLiteral("leNome"));
+    // Only a new one (an edited job keeps its own).
+    if (!inicio || !relatorio || !nome || relatorio->isChecked() || inicio->count() < 4)
+        return;
+    relatorio->setChecked(true);
+    inicio->setCurrentIndex(inicio->count() - 1 - (n++ % (inicio->count() - 2)));
+}
+
 // One register of the walk.
 struct registroPercurso
 {
@@ -253,6 +271,8 @@ struct registroPercurso
     int campoNome = -1;
     // The main window's action that opens it where the registry names none, or null.
     const char* acao = nullptr;
+    // The column of a table of records that shows their names.
+    int colunaNome = 0;
 };
 
 // The text of a field of a dialog (a line, or a text of several), and the field given one.
@@ -350,6 +370,11 @@ const registroPercurso kPercurso[] = {
     {"frmCadGrupoTDParametros", "twRegras", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 418, 420, nullptr, nullptr,
         "edtNome", "btnSalvar", 1, false, nullptr, nullptr, nullptr, nullptr, 1, "actRegras"},
+    // A table of jobs, their names in its third column, each entry's data its place in the list
+    // (not the job's id); deleted by the save request (action 3), the job's id its value 1.
+    {"frmRotinasAgendadas", "twRotinas", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 366, 367, nullptr, nullptr,
+        "leNome", "btnSave", 1, false, rotinaNova, nullptr, nullptr, nullptr, 1, nullptr, 2},
     // Listed as "login: name, e-mail"; the login name is kept once saved, the name edited.
     {"frmCadLogin", "lstwLogins", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
         "btnExcluir", 61, 62, nullptr, nullptr,
@@ -409,7 +434,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
     // Registers whose records are edited in a dialog of their own: their saves and deletes are
     // checked by tst_demonstracao (cadastrosGuardam, cadastrosExcluem, amostrasSalvasComoEstao).
-    {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
     {"frmCadAcaoEmbarcada", "an embedded action's conditions and actions must be composed before a save: not walked here yet"},
     {"frmCadAcaoEmbarcadaKRX600", "ZPT actions are edited in their editor window: not walked here yet"},
 };
@@ -636,7 +660,7 @@ void tst_registrosPercurso::percurso()
     std::function<quint32(const QString&)> porNome;
     if (r.campoNome >= 0)
         porNome = idPeloNome;
-    vistaRegistros lista(w, r.lista, porNome);
+    vistaRegistros lista(w, r.lista, porNome, r.colunaNome);
     auto* nome = parte<QLineEdit>(w, r.nome);
     auto* adicionar = parte<QAbstractButton>(w, r.adicionar);
     auto* editar = parte<QAbstractButton>(w, r.editar);
@@ -855,7 +879,7 @@ void tst_registrosPercurso::percurso()
     w->close();
     w = abrir(r.classe, r.acao);
     QVERIFY(w);
-    lista = vistaRegistros(w, r.lista, porNome);
+    lista = vistaRegistros(w, r.lista, porNome, r.colunaNome);
     nome = parte<QLineEdit>(w, r.nome);
     QStringList textos;
     for (int i = 0; i < lista.count(); ++i)
