@@ -137,19 +137,43 @@ void descartarNovos(QListWidget* lista)
         Qt::QueuedConnection);
 }
 
-bool selecionar(QListWidget* lista, quint32 id, const QString& texto)
+namespace
+{
+// The last of 'quantos' entries that is the record of 'id' or, for id 0, reads 'texto' (blanks
+// simplified); -1 when none is.
+template <class Item>
+int entradaDoRegistro(int quantos, const std::function<const Item*(int)>& item, quint32 id, const QString& texto)
 {
     const QString nome = texto.simplified();
     if (id == 0 && nome.isEmpty())
-        return false;
-    for (int i = lista->count() - 1; i >= 0; --i) {
-        QListWidgetItem* item = lista->item(i);
-        if (id != 0 ? idDoItem(item) == id : item->text().simplified() == nome) {
-            lista->setCurrentItem(item);
-            return true;
-        }
+        return -1;
+    for (int i = quantos - 1; i >= 0; --i) {
+        const Item* x = item(i);
+        if (x && (id != 0 ? idDoItem(x) == id : x->text().simplified() == nome))
+            return i;
     }
-    return false;
+    return -1;
+}
+} // namespace
+
+bool selecionar(QListWidget* lista, quint32 id, const QString& texto)
+{
+    const int i = entradaDoRegistro<QListWidgetItem>(
+        lista->count(), [lista](int n) { return lista->item(n); }, id, texto);
+    if (i < 0)
+        return false;
+    lista->setCurrentItem(lista->item(i));
+    return true;
+}
+
+bool selecionar(QTableWidget* tabela, quint32 id, const QString& texto, int coluna)
+{
+    const int i = entradaDoRegistro<QTableWidgetItem>(
+        tabela->rowCount(), [tabela, coluna](int n) { return tabela->item(n, coluna); }, id, texto);
+    if (i < 0)
+        return false;
+    tabela->setCurrentCell(i, coluna);
+    return true;
 }
 
 bool reselecionar(QListWidget* lista, quint32& id, QString& texto)

@@ -74,6 +74,8 @@ void descartarNovos(QListWidget* lista);
 // writes them: a record the central gave no id for), so that the register loads it as when a person picks it. False when
 // the list has no such entry.
 bool selecionar(QListWidget* lista, quint32 id, const QString& texto = QString());
+// The same for a table whose column 'coluna' names the records (the id in its items' user data).
+bool selecionar(QTableWidget* tabela, quint32 id, const QString& texto = QString(), int coluna = 0);
 // The record a register saved waits in 'id' (and 'texto') until its list is read again: made
 // current as selecionar does, and forgotten either way. False when the list has no such entry.
 bool reselecionar(QListWidget* lista, quint32& id, QString& texto);

@@ -47,6 +47,8 @@ void frmCadFrase::mostra_janela()
     ui->rdbAtivos->setChecked(true);
     ui->rdbInativos->setChecked(false);
     ui->lndFiltro->clear();
+    m_idSalvo = 0;
+    m_tituloSalvo.clear();
     emit carregaFrases(this, QStringLiteral("A"));
 }
 
@@ -67,6 +69,12 @@ void frmCadFrase::getFraseOk(uint16_t ticket, QList<stFrase> lista)
         item->setData(Qt::UserRole, f.id);
         ui->lstTitFrases->addItem(item);
         frases << f;
+    }
+    // The phrase just saved stays chosen (a new one by its title, which no other phrase has).
+    if (apoioJanelas::selecionar(ui->lstTitFrases, quint32(m_idSalvo), m_tituloSalvo)) {
+        ui->lstTitFrases->currentItem()->setSelected(true);
+        m_idSalvo = 0;
+        m_tituloSalvo.clear();
     }
     show();
 }
@@ -115,6 +123,8 @@ void frmCadFrase::editar(qint32 id)
     }
     if (InterfaceUsuario::executar(&editor) != QDialog::Accepted)
         return;
+    m_idSalvo = novaFrase ? 0 : id;
+    m_tituloSalvo = editor.titulo();
     emit atualizaFrases(this, novaFrase ? 0 : id, editor.status(), editor.titulo(), editor.frase());
     recarregar();
     ui->lndFiltro->clear();

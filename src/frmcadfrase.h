@@ -63,6 +63,9 @@ private:
     cliConf* m_conf;
     QList<stFrase> frases;            // the last reply's phrases, "P" ones left out, in reply order
     QStringList titulosPreDefinidos;  // the last reply's "P" titles, in reply order
+    // The phrase just saved (its id, 0 for a new one, and its title): chosen once a list shows it.
+    qint32 m_idSalvo = 0;
+    QString m_tituloSalvo;
 };
 
 #endif // FRMCADFRASE_H

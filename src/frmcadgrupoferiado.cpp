@@ -33,6 +33,8 @@ frmCadGrupoFeriado::~frmCadGrupoFeriado()
 void frmCadGrupoFeriado::show()
 {
     SLOG("frmCadGrupoFeriado::show", SDebug::ENTRADA, " %s\n", "show()");
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
     emit getGruposFeriados(this);
     emit getFeriados(this);
     QDialog::show();
@@ -44,6 +46,9 @@ void frmCadGrupoFeriado::getFeriadosOK(uint16_t ticket)
     Q_UNUSED(ticket);
     grupos = conf ? conf->getGruposFeriado() : QMap<int, QString>();
     QTableWidget* t = ui->twGrupos;
+    // The table just saved is chosen (a new one by its name); otherwise the one chosen stays so.
+    const bool salvo = m_idSalvo != 0 || !m_nomeSalvo.isEmpty();
+    const quint32 escolhido = salvo ? m_idSalvo : apoioJanelas::idDoItem(t->currentItem());
     t->clear();
     t->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Tabela de Feriados")));
     t->setRowCount(grupos.size());
@@ -55,6 +60,10 @@ void frmCadGrupoFeriado::getFeriadosOK(uint16_t ticket)
         t->setItem(linha, 0, item);
     }
     t->sortItems(0, Qt::AscendingOrder);
+    if (apoioJanelas::selecionar(t, escolhido, m_nomeSalvo)) {
+        m_idSalvo = 0;
+        m_nomeSalvo.clear();
+    }
 }
 
 void frmCadGrupoFeriado::editar(bool edicao)
@@ -70,8 +79,11 @@ void frmCadGrupoFeriado::editar(bool edicao)
     const int r = InterfaceUsuario::executar(editor);
     if (!vivo)
         return;
-    if (r == QDialog::Accepted)
+    if (r == QDialog::Accepted) {
+        m_idSalvo = quint32(id);
+        m_nomeSalvo = editor->getNome();
         emit insereAtualizaGrupoFeriado(this, edicao ? 2 : 1, id, editor->getNome(), editor->getFeriados());
+    }
     disconnect(this, &frmCadGrupoFeriado::closeChild, editor, &QDialog::done);
     delete editor;
 }

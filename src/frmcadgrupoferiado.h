@@ -59,6 +59,9 @@ private:
     cliConf* conf;
     // The tables as last read from the cache: id to name.
     QMap<int, QString> grupos;
+    // The table just saved (its id, 0 for a new one, and its name): chosen once a list shows it.
+    quint32 m_idSalvo = 0;
+    QString m_nomeSalvo;
 };
 
 #endif // FRMCADGRUPOFERIADO_H

@@ -38,6 +38,7 @@ void frmCadGrupoTDParametros::show()
         InterfaceUsuario::critica(this, tr("Acesso Negado"), tr("Opção válida somente para usuários do tipo 'Cliente'."));
         return;
     }
+    m_nomeSalvo.clear();
     emit getRegrasTempoDirecao(this);
     QDialog::show();
 }
@@ -49,6 +50,8 @@ void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t ticket, QList<stT
     QTableWidget* t = ui->twRegras;
     const int linha = t->currentRow();
     const int coluna = t->currentColumn();
+    // The rule just saved is chosen; otherwise the one chosen, by its name, or else the same row.
+    const QString escolhida = !m_nomeSalvo.isEmpty() ? m_nomeSalvo : t->currentItem() ? t->currentItem()->text() : QString();
     ui->lndRegraAtiva->clear();
     t->clear();
     t->setColumnCount(1);
@@ -65,7 +68,10 @@ void frmCadGrupoTDParametros::getRegrasTempoDirecaoOk(uint16_t ticket, QList<stT
             ui->lndRegraAtiva->setText(r.nome);
         nomes << r.nome;
     }
-    t->setCurrentCell(linha, coluna);
+    if (apoioJanelas::selecionar(t, 0, escolhida))
+        m_nomeSalvo.clear();
+    else
+        t->setCurrentCell(linha, coluna);
     atualizarBotoes();
 }
 
@@ -104,8 +110,10 @@ void frmCadGrupoTDParametros::on_btnAdicionar_clicked()
 {
     stTempoDirecaoRegra r; // every value 0, not active
     r.id = kRegraNova;
-    if (editar(r) == QDialog::Accepted)
+    if (editar(r) == QDialog::Accepted) {
+        m_nomeSalvo = r.nome;
         emit inserirRegraTempoDirecao(this, 1, &r);
+    }
 }
 
 void frmCadGrupoTDParametros::on_btnEditar_clicked()
@@ -114,8 +122,10 @@ void frmCadGrupoTDParametros::on_btnEditar_clicked()
     if (linha < 0 || linha >= regras.size())
         return;
     stTempoDirecaoRegra r = regras.at(linha);
-    if (editar(r) == QDialog::Accepted)
+    if (editar(r) == QDialog::Accepted) {
+        m_nomeSalvo = r.nome;
         emit updateRegraTempoDirecao(this, 2, &r);
+    }
 }
 
 void frmCadGrupoTDParametros::on_twRegras_doubleClicked(const QModelIndex& index)

@@ -64,6 +64,8 @@ private:
     cliConf* conf;
     QList<stTempoDirecaoRegra> regras;
     QStringList nomes;
+    // The name of the rule just saved (names are unique): chosen once a list shows it.
+    QString m_nomeSalvo;
 };
 
 #endif // FRMCADGRUPOTDPARAMETROS_H

@@ -116,6 +116,8 @@ void frmCadLogin::show()
     paresVeicPerm.clear();
     paresVeicNaoPerm.clear();
     m_logoidVeiculos = 0;
+    m_idSalvo = 0;
+    m_textoSalvo.clear();
     emit getLogins(this);
     lstwVeicPerm->clear();
     lstwVeicNaoPerm->clear();
@@ -159,13 +161,24 @@ void frmCadLogin::carregarLogins()
             continue;
         if (!todos && l.at(1).compare(proprio, Qt::CaseInsensitive) != 0)
             continue;
-        auto* item = new QListWidgetItem(l.at(1) + QStringLiteral(": ") + l.at(2) + QStringLiteral(", ") + l.at(3));
+        auto* item = new QListWidgetItem(textoDaEntrada(l.at(1), l.at(2), l.at(3)));
         item->setData(Qt::UserRole, l.at(0));
         lstwLogins->addItem(item);
     }
     lstwLogins->setCurrentRow(-1);
     bloqueio.unblock();
+    // The login just saved is chosen; otherwise the first one.
+    if (apoioJanelas::selecionar(lstwLogins, m_idSalvo, m_textoSalvo)) {
+        m_idSalvo = 0;
+        m_textoSalvo.clear();
+        return;
+    }
     lstwLogins->setCurrentRow(0);
+}
+
+QString frmCadLogin::textoDaEntrada(const QString& login, const QString& nome, const QString& email)
+{
+    return login + QStringLiteral(": ") + nome + QStringLiteral(", ") + email;
 }
 
 void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QListWidgetItem*)
@@ -418,6 +431,8 @@ void frmCadLogin::inserirLoginEmit(QString login, QString nome, QString email, Q
                                    uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial)
 {
     ENTRADA("inserirLoginEmit");
+    m_idSalvo = 0;
+    m_textoSalvo = textoDaEntrada(login, nome, email);
     emit inserirLogin(this, login, nome, email, senha, perm_visualizacao, perm_comandos, perm_especial);
 }
 
@@ -425,6 +440,8 @@ void frmCadLogin::atualizarLoginEmit(uint32_t logoid, QString nome, QString emai
                                      uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial)
 {
     ENTRADA("atualizarLoginEmit");
+    m_idSalvo = logoid;
+    m_textoSalvo.clear();
     emit atualizarLogin(this, logoid, nome, email, senha, perm_visualizacao, perm_comandos, perm_especial);
 }
 

@@ -110,6 +110,8 @@ private:
     bool temDireito(quint64 bit) const;
     bool exigir(quint64 bit);
     uint32_t logoidAtual() const;
+    // The text of a login's list entry: "login: name, e-mail".
+    static QString textoDaEntrada(const QString& login, const QString& nome, const QString& email);
     void mover(QListWidget* origem, QListWidget* destino, QList<par>& paresOrigem, QList<par>& paresDestino);
     void filtrar(QLineEdit* campo, QListWidget* lista);
     void limparFiltro(QLineEdit* campo, QListWidget* lista, const QList<par>& pares);
@@ -145,6 +147,9 @@ private:
     QList<par> paresVeicNaoPerm;
     // The login whose vehicles fill the two lists, once its links have arrived (0: none).
     uint32_t m_logoidVeiculos = 0;
+    // The login just saved (its id, a new one's entry text): chosen once the list shows it.
+    uint32_t m_idSalvo = 0;
+    QString m_textoSalvo;
     bool m_atualizando = false;
     // The login whose groups load or were loaded; whether both group lists came and the first
     // round of vehicles completed; whether the controls are held disabled.

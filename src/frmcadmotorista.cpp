@@ -46,6 +46,8 @@ void frmCadMotorista::show()
                            " Necessário vincular a um cliente diferente do motorista de origem!"));
     }
     ui->lstwMotoristas->clear();
+    m_idSalvo = 0;
+    m_nomeSalvo.clear();
     ui->rbAtivo->setChecked(true);
     ui->rbInativo->setChecked(false);
     emit getFiliais(this);
@@ -85,10 +87,19 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstMotoristas, uin
 {
     if (!apoioJanelas::ehMinhaResposta(conf, this, nrTicket, CMD_LISTA))
         return;
+    // The driver just saved is chosen (a new one by its name until its id is known); otherwise the
+    // one chosen stays so when the list is read again.
+    const bool salvo = m_idSalvo != 0 || !m_nomeSalvo.isEmpty();
+    const uint32_t escolhido = salvo ? m_idSalvo : apoioJanelas::idDoItem(ui->lstwMotoristas->currentItem());
     if (ui->rbInativo->isChecked() || ui->rbAtivo->isChecked())
         preencherLista(ui->lstwMotoristas, lstMotoristas, ui->rbInativo->isChecked());
     else
         ui->lstwMotoristas->clear();
+    if (apoioJanelas::selecionar(ui->lstwMotoristas, escolhido, m_nomeSalvo)) {
+        ui->lstwMotoristas->currentItem()->setSelected(true);
+        m_idSalvo = 0;
+        m_nomeSalvo.clear();
+    }
     QDialog::show();
     emit getMotoristas(this);
 }
@@ -231,14 +242,18 @@ void frmCadMotorista::enviarMotorista(const stMotorista& m)
                                    m.motochave, m.mototp_cnh, m.motodt_cnhvenc, m.motofone, m.motocel,
                                    m.motofilioid, m.motomogroid, m.motochaveirooid, m.motologin, m.motosenha,
                                    uint32_t(foto.size()), foto, m.motoGenerico, m.motopaisid, m.invalidacao);
+    m_idSalvo = m.motooid;
+    m_nomeSalvo = m.motoGenerico ? QStringLiteral("*") + m.motonome : m.motonome;
     emit getListaMotoristas(this);
 }
 
 void frmCadMotorista::inserirAtualizarMotoristaOk(uint32_t motooid_, uint16_t nrTicket)
 {
-    Q_UNUSED(motooid_);
-    if (apoioJanelas::ehMinhaResposta(conf, this, nrTicket, CMD_SALVAR))
-        emit getListaMotoristas(this);
+    if (!apoioJanelas::ehMinhaResposta(conf, this, nrTicket, CMD_SALVAR))
+        return;
+    if (motooid_ != 0)
+        m_idSalvo = motooid_;
+    emit getListaMotoristas(this);
 }
 
 void frmCadMotorista::comandoNaoEnviado(QObject* solicitante, uint16_t comando, QString motivo)

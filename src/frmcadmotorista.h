@@ -95,6 +95,9 @@ private:
     // The driver whose password this window asked the server to show.
     uint32_t senhaPedida = 0;
     bool duplicar = false;
+    // The driver just saved (its id, a new one's name as listed): chosen once a list shows it.
+    uint32_t m_idSalvo = 0;
+    QString m_nomeSalvo;
 };
 
 #endif // FRMCADMOTORISTA_H

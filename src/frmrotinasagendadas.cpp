@@ -50,6 +50,7 @@ stRotinaAgendada frmRotinasAgendadas::rotinaNova()
 void frmRotinasAgendadas::show()
 {
     SLOG("frmRotinasAgendadas::show", SDebug::ENTRADA, " %s\n", "show()");
+    m_nomeSalvo.clear();
     emit getGrupoMotoristas(this);
     emit getGruposFeriados(this);
     emit getRotinasAgendadasTD(this);
@@ -67,6 +68,9 @@ void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t ticket, QList<stRotin
 void frmRotinasAgendadas::preencherTabela()
 {
     QTableWidget* t = ui->twRotinas;
+    // The job just saved is chosen; otherwise the one chosen stays so.
+    const QTableWidgetItem* atual = t->currentRow() >= 0 ? t->item(t->currentRow(), COL_NOME) : nullptr;
+    const QString escolhida = !m_nomeSalvo.isEmpty() ? m_nomeSalvo : atual ? atual->text() : QString();
     t->clear();
     t->setHorizontalHeaderItem(COL_GRUPO, new QTableWidgetItem(tr("Grupo de Motoristas")));
     t->setHorizontalHeaderItem(COL_PERIODO, new QTableWidgetItem(tr("Perí­odo") /* a soft hyphen after the í */));
@@ -93,6 +97,8 @@ void frmRotinasAgendadas::preencherTabela()
     t->sortItems(COL_NOME, Qt::AscendingOrder);
     t->sortItems(COL_PERIODO, Qt::AscendingOrder);
     t->sortItems(COL_GRUPO, Qt::AscendingOrder);
+    if (apoioJanelas::selecionar(t, 0, escolhida, COL_NOME))
+        m_nomeSalvo.clear();
 }
 
 bool frmRotinasAgendadas::rotinaAtual(stRotinaAgendada* rotina) const
@@ -124,8 +130,10 @@ int frmRotinasAgendadas::editar(stRotinaAgendada& rotina)
 void frmRotinasAgendadas::on_btnAdicionar_clicked()
 {
     stRotinaAgendada r = rotinaNova();
-    if (editar(r) == 1)
+    if (editar(r) == 1) {
+        m_nomeSalvo = r.nome;
         emit inserirAtualizaRotinaAgendada(this, 1, &r);
+    }
 }
 
 void frmRotinasAgendadas::on_btnEditar_clicked()
@@ -133,8 +141,10 @@ void frmRotinasAgendadas::on_btnEditar_clicked()
     stRotinaAgendada r;
     if (!rotinaAtual(&r))
         return;
-    if (editar(r) != 0)
+    if (editar(r) != 0) {
+        m_nomeSalvo = r.nome;
         emit inserirAtualizaRotinaAgendada(this, 2, &r);
+    }
 }
 
 void frmRotinasAgendadas::on_twRotinas_itemDoubleClicked(QTableWidgetItem* item)

@@ -62,6 +62,8 @@ private:
     Ui::frmRotinasAgendadas* ui;
     cliConf* conf;
     QList<stRotinaAgendada> rotinas;
+    // The name of the job just saved (no two jobs share one): chosen once a list shows it.
+    QString m_nomeSalvo;
 };
 
 #endif // FRMROTINASAGENDADAS_H

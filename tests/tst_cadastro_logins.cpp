@@ -413,7 +413,7 @@ void tst_cadastroLogins::salvarEExcluir()
     s.responder(q, P::bloco({P::u32(0, 9)}));
     ESPERAR_IGUAL(w->lstwLogins->count(), 5);
     QVERIFY(textos(w->lstwLogins).contains(QStringLiteral("novo: Novo Nome, n@x")));
-    QCOMPARE(responderVinculos(s), 8u); // the reload selects row 0 again
+    QCOMPARE(responderVinculos(s), 9u); // the reload chooses the login just saved
 
     // Edit: the id, not the name; the stored special rights go back.
     w->lstwLogins->setCurrentRow(1); // ana
@@ -435,12 +435,13 @@ void tst_cadastroLogins::salvarEExcluir()
     QCOMPARE(q.numero(6), 9u);
     s.responder(q, P::bloco({}));
     ESPERAR_VERDADE(textos(w->lstwLogins).contains(QStringLiteral("ana: Ana Maria, a@x")));
-    QCOMPARE(responderVinculos(s), 8u);
+    QCOMPARE(responderVinculos(s), 5u); // still the login edited
 
     // Delete: "&Não" sends nothing; "*admin" asks nothing; "&Sim" sends 61 and the ack reloads.
     QSignalSpy excluir(w, &frmCadLogin::excluirLogin);
     const int perguntas = s.prompts().mensagens.size();
     w->lstwLogins->setCurrentRow(0);
+    QCOMPARE(responderVinculos(s), 8u);
     w->btnExcluir->click();
     QCOMPARE(s.prompts().mensagens.size(), perguntas);
     w->lstwLogins->setCurrentRow(2); // bia

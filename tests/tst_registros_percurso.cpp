@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -66,11 +67,71 @@ T* parte(QWidget* w, const char* chave)
     return w->findChild<T*>(c);
 }
 
-// The name a list entry shows: after "login: " where the register puts the login first.
-QString nomeDaEntrada(const QString& texto)
+// The list of a register's records: a list widget, or the first column of a table.
+class vistaRegistros
+{
+public:
+    // 'idPeloNome' gives the record's id where the entries carry none (by the name they show).
+    // A table's names are in its column 'coluna'.
+    vistaRegistros(QWidget* w, const char* nome, std::function<quint32(const QString&)> idPeloNome = nullptr,
+                   int coluna = 0)
+        : m_lista(parte<QListWidget>(w, nome)), m_tabela(m_lista ? nullptr : parte<QTableWidget>(w, nome)),
+          m_idPeloNome(std::move(idPeloNome)), m_coluna(coluna)
+    {
+    }
+    explicit vistaRegistros(QListWidget* lista) : m_lista(lista), m_tabela(nullptr), m_coluna(0) {}
+    explicit operator bool() const { return m_lista || m_tabela; }
+    const QListWidget* lista() const { return m_lista; }
+    int count() const { return m_lista ? m_lista->count() : m_tabela ? m_tabela->rowCount() : 0; }
+    QString texto(int i) const
+    {
+        if (m_lista)
+            return m_lista->item(i) ? m_lista->item(i)->text() : QString();
+        return m_tabela && m_tabela->item(i, m_coluna) ? m_tabela->item(i, m_coluna)->text() : QString();
+    }
+    quint32 id(int i) const
+    {
+        if (m_idPeloNome)
+            return m_idPeloNome(texto(i));
+        return m_lista ? apoioJanelas::idDoItem(m_lista->item(i)) : m_tabela ? apoioJanelas::idDoItem(m_tabela->item(i, m_coluna)) : 0;
+    }
+    // The row chosen, -1 for none.
+    int atual() const
+    {
+        if (m_lista)
+            return m_lista->currentItem() ? m_lista->currentRow() : -1;
+        return m_tabela && m_tabela->currentItem() ? m_tabela->currentRow() : -1;
+    }
+    // Row i chosen as a person chooses it: a table's row pressed, what the press asks answered
+    // "&Não" (a driving-time rule asks whether it becomes the active one).
+    void escolher(int i, GravadorInterface& ui) const
+    {
+        if (m_lista) {
+            m_lista->setCurrentRow(i);
+        } else if (m_tabela) {
+            m_tabela->setCurrentCell(i, m_coluna);
+            ui.respostas.enqueue(QMessageBox::No);
+            emit m_tabela->itemPressed(m_tabela->item(i, m_coluna));
+            ui.respostas.clear();
+        }
+    }
+
+private:
+    QListWidget* m_lista;
+    QTableWidget* m_tabela;
+    std::function<quint32(const QString&)> m_idPeloNome;
+    int m_coluna;
+};
+
+// The name a list entry shows: after "login: " where the register puts the login first, and
+// before 'fim' where the register puts more after it (a login's ", e-mail").
+QString nomeDaEntrada(const QString& texto, const char* fim = nullptr)
 {
     const int i = texto.indexOf(QStringLiteral(": "));
-    return i < 0 ? texto : texto.mid(i + 2);
+    QString nome = i < 0 ? texto : texto.mid(i + 2);
+    if (fim && nome.lastIndexOf(QLatin1String(fim)) >= 0)
+        nome.truncate(nome.lastIndexOf(QLatin1String(fim)));
+    return nome;
 }
 
 // Makes the record being composed or edited one the register saves (a member placed).
@@ -160,6 +221,57 @@ void areaNoLayout(QWidget* w, GravadorInterface& ui)
     itemNoLayout(w, "btnAdicionarAreaZpt", ui);
 }
 
+// A field of a dialog given this text where it shows none.
+void preencherVazio(QDialog* d, const char* campo, const QString& texto)
+{
+    if (auto* e = d->findChild<QLineEdit*>(QLatin1String(campo)); e && e->text().isEmpty())
+        e->setText(texto);
+}
+// A new driver: a keypad login, its password and a document of its own (no other driver's).
+void motoristaNovo(QDialog* d)
+{
+    static int n = 0;
+    ++n;
+    preencherVazio(d, "ledtLogin", QString::number(9000 + n));
+    preencherVazio(d, "ledtSenha", QStringLiteral("4321"));
+    preencherVazio(d, "ledtConfSenha", QStringLiteral("4321"));
+    preencherVazio(d, "ledNumDocBr", QStringLiteral("77%1").arg(n, 5, 10, QLatin1Char('0')));
+}
+
+// The phrases the central keeps (its predefined audio items aside).
+QList<quint32> frasesGuardadas(const centralDemonstracao& central)
+{
+    QList<quint32> ids;
+    for (const roteiroFrases::frase& f : central.frases())
+        if (f.status != QLatin1String("P"))
+            ids << quint32(f.id);
+    return ids;
+}
+
+// A new login: a login name of its own (no blanks) and a password.
+void loginNovo(QDialog* d)
+{
+    static int n = 0;
+    if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("ledtLogin")); e && !e->isReadOnly())
+        e->setText(QStringLiteral("percurso%1").arg(++n));
+    preencherVazio(d, "ledtSenha", QStringLiteral("senha1"));
+}
+
+// A new monthly job: a report asked for, and a period of its own (two jobs of the same period and
+// report are refused as duplicates).
+void rotinaNova(QDialog* d)
+{
+    static int n = 0;
+    auto* inicio = d->findChild<QComboBox*>(QStringLiteral("cbDiaIni"));
+    auto* relatorio = d->findChild<QCheckBox*>(QStringLiteral("cbAnaCSV"));
+    auto* nome = d->findChild<QLineEdit*>(QStringLiteral("leNome"));
+    // Only a new one (an edited job keeps its own).
+    if (!inicio || !relatorio || !nome || relatorio->isChecked() || inicio->count() < 4)
+        return;
+    relatorio->setChecked(true);
+    inicio->setCurrentIndex(inicio->count() - 1 - (n++ % (inicio->count() - 2)));
+}
+
 // One register of the walk.
 struct registroPercurso
 {
@@ -186,13 +298,53 @@ struct registroPercurso
     // Makes a record savable in its dialog (in place of choosing the first entry of every list),
     // or null.
     void (*prepararDialogo)(QDialog* dialogo) = nullptr;
+    // Fills in what else the record dialog asks of a record before its Ok saves (left as shown
+    // where the record already has it), or null.
+    void (*completarDialogo)(QDialog* dialogo) = nullptr;
+    // The register keeps a record's name once saved: an edit changes this field of the record
+    // dialog instead, and the dialog opened again shows what was saved. Null: the name is edited.
+    const char* textoDialogo = nullptr;
+    // The ids the central keeps where they are not a list of its own ('lista_'), or null.
+    QList<quint32> (*idsGuardados)(const centralDemonstracao& central) = nullptr;
+    // Where a list entry shows more after the name: what begins it (see nomeDaEntrada).
+    const char* fimDoNome = nullptr;
+    // Where the entries carry no id: the field of the central's list ('lista_') that holds the
+    // name the entry shows, by which its record is found.
+    int campoNome = -1;
+    // The main window's action that opens it where the registry names none, or null.
+    const char* acao = nullptr;
+    // The column of a table of records that shows their names.
+    int colunaNome = 0;
 };
 
-// The answer of a register's record dialog: the name typed (and, in an empty macro, a line of
-// text), then its Ok pressed as a person presses it.
-std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const QString& nome)
+// The text of a field of a dialog (a line, or a text of several), and the field given one.
+QString textoDoCampo(QDialog* d, const char* nome)
 {
-    return [&r, nome](QDialog* d) {
+    if (auto* e = d->findChild<QLineEdit*>(QLatin1String(nome)))
+        return e->text();
+    if (auto* t = d->findChild<QPlainTextEdit*>(QLatin1String(nome)))
+        return t->toPlainText();
+    if (auto* t = d->findChild<QTextEdit*>(QLatin1String(nome)))
+        return t->toPlainText();
+    return QString();
+}
+void darTexto(QDialog* d, const char* nome, const QString& texto)
+{
+    if (auto* e = d->findChild<QLineEdit*>(QLatin1String(nome)))
+        e->setText(texto);
+    else if (auto* t = d->findChild<QPlainTextEdit*>(QLatin1String(nome)))
+        t->setPlainText(texto);
+    else if (auto* t = d->findChild<QTextEdit*>(QLatin1String(nome)))
+        t->setPlainText(texto);
+}
+
+// The answer of a register's record dialog: the name typed (and, in an empty macro or phrase, a
+// line of text; a non-null 'texto' in the register's 'textoDialogo'), then its Ok pressed as a
+// person presses it.
+std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const QString& nome,
+                                              const QString& texto = QString())
+{
+    return [&r, nome, texto](QDialog* d) {
         if (qstrcmp(r.nomeDialogo, "?") == 0)
             return int(QDialog::Rejected);
         auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo));
@@ -213,6 +365,13 @@ std::function<int(QDialog*)> preencherDialogo(const registroPercurso& r, const Q
         for (QTextEdit* t : d->findChildren<QTextEdit*>())
             if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
                 t->setPlainText(QStringLiteral("ENTREGA FEITA"));
+        for (QPlainTextEdit* t : d->findChildren<QPlainTextEdit*>())
+            if (!t->isReadOnly() && t->toPlainText().trimmed().isEmpty())
+                t->setPlainText(QStringLiteral("ENTREGA FEITA"));
+        if (r.textoDialogo && !texto.isNull())
+            darTexto(d, r.textoDialogo, texto);
+        if (r.completarDialogo)
+            r.completarDialogo(d);
         d->setResult(QDialog::Rejected);
         ok->click();
         return d->result();
@@ -245,6 +404,32 @@ const registroPercurso kPercurso[] = {
     {"frmCadGrupoVeiculos", "tabListaGrupos", nullptr, "btnAdicionarGrupo", "btnEditarGrupo", nullptr, nullptr,
         "btnExcluirGrupo", 392, 388, nullptr, nullptr,
         "?", nullptr, 0, true},
+    // Deleted on a question, not in its dialog.
+    {"frmCadMotorista", "lstwMotoristas", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 205, 316, nullptr, nullptr,
+        "ledNome", "btnSalvar", 0, false, nullptr, motoristaNovo},
+    // A table of holiday tables; deleted by its save request (action 3), the table's id its value 1.
+    {"frmCadGrupoFeriado", "twGrupos", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 349, 347, nullptr, nullptr,
+        "leNomeGrupo", "btnSalvar", 1},
+    // The entries carry the rules' names, not their ids; deleted by the insert request (action 3),
+    // the rule's id its value 1.
+    {"frmCadGrupoTDParametros", "twRegras", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 418, 420, nullptr, nullptr,
+        "edtNome", "btnSalvar", 1, false, nullptr, nullptr, nullptr, nullptr, nullptr, 1, "actRegras"},
+    // A table of jobs, their names in its third column, each entry's data its place in the list
+    // (not the job's id); deleted by the save request (action 3), the job's id its value 1.
+    {"frmRotinasAgendadas", "twRotinas", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 366, 367, nullptr, nullptr,
+        "leNome", "btnSave", 1, false, nullptr, rotinaNova, nullptr, nullptr, nullptr, 1, nullptr, 2},
+    // Listed as "login: name, e-mail"; the login name is kept once saved, the name edited.
+    {"frmCadLogin", "lstwLogins", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 61, 62, nullptr, nullptr,
+        "ledtNome", "btnSalvar", 0, false, nullptr, loginNovo, nullptr, nullptr, ", "},
+    // A phrase's title is kept once saved: the edit changes its text.
+    {"frmCadFrase", "lstTitFrases", nullptr, "btnAdicionar", "btnEditar", nullptr, nullptr,
+        "btnExcluir", 448, 446, nullptr, nullptr,
+        "ledtNome", "btnSalvar", 0, false, nullptr, nullptr, "ldtFrase", frasesGuardadas},
     {"frmCadGrupoComando", "lstwGrupoComando", "edtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
         "btnExcluir", 128, 129, nullptr, "no Cancelar"},
     {"frmCadLayoutAcaoEmbarcadaKRX600", "lstwLayouts", "ledtNome", "btnAdicionar", nullptr, "btnSalvar", nullptr,
@@ -312,14 +497,6 @@ const foraDoPercurso kFora[] = {
     {"frmCadPontoReferencia", "reference points are placed on the map (tst_editores_mapa)"},
     {"frmCadSequenciaMacroRb72", "a sequence is added by uploading its file: no name field to type and save"},
     {"frmCadSequenciaPontos", "a point sequence is uploaded from a file: no name field to type and save"},
-    // Registers whose records are edited in a dialog of their own: their saves and deletes are
-    // checked by tst_demonstracao (cadastrosGuardam, cadastrosExcluem, amostrasSalvasComoEstao).
-    {"frmCadMotorista", "each driver is edited in the driver dialog: not walked here yet"},
-    {"frmCadLogin", "each login is edited in the login dialog: not walked here yet"},
-    {"frmCadGrupoFeriado", "holiday tables are edited in a dialog of their own: not walked here yet"},
-    {"frmCadGrupoTDParametros", "driving-time rules are edited in a dialog of their own: not walked here yet"},
-    {"frmRotinasAgendadas", "monthly jobs are edited in a dialog of their own: not walked here yet"},
-    {"frmCadFrase", "phrases are typed in a pop-up of their own: not walked here yet"},
 };
 // clang-format on
 
@@ -442,13 +619,13 @@ quint32 conferirExclusao(const servidorTeste& central, int pedidos, quint16 pedi
 
 // The row of the sample record to edit: not the first (a register that falls back to it would
 // pass); where the sample's one record is the first, the new record stands for it. -1: none.
-int linhaDaAmostra(const QListWidget* lista, const QList<quint32>& amostras, quint32 idNovo)
+int linhaDaAmostra(const vistaRegistros& lista, const QList<quint32>& amostras, quint32 idNovo)
 {
-    for (int i = lista->count() - 1; i > 0; --i)
-        if (amostras.contains(apoioJanelas::idDoItem(lista->item(i))))
+    for (int i = lista.count() - 1; i > 0; --i)
+        if (amostras.contains(lista.id(i)))
             return i;
-    for (int i = lista->count() - 1; i > 0; --i)
-        if (apoioJanelas::idDoItem(lista->item(i)) == idNovo)
+    for (int i = lista.count() - 1; i > 0; --i)
+        if (lista.id(i) == idNovo)
             return i;
     return -1;
 }
@@ -473,7 +650,7 @@ private slots:
 
 private:
     // Opens the register through its action and waits for what it asked; null on failure.
-    QWidget* abrir(const char* classe);
+    QWidget* abrir(const char* classe, const char* acao = nullptr);
     // Runs 'acao' in the window and waits for every answer it caused (a list, a detail).
     bool agir(QWidget* w, const std::function<void()>& acao);
 
@@ -511,13 +688,13 @@ void tst_registrosPercurso::cleanup()
     QCoreApplication::processEvents();
 }
 
-QWidget* tst_registrosPercurso::abrir(const char* classe)
+QWidget* tst_registrosPercurso::abrir(const char* classe, const char* acao)
 {
     const descricaoJanela* d = descricaoDe(classe);
-    if (!d || !d->acoes)
+    if (!d || (!d->acoes && !acao))
         return nullptr;
-    const QString acao = QString::fromLatin1(d->acoes).section(QLatin1Char(' '), 0, 0);
-    QAction* a = m_sessao->janela()->findChild<QAction*>(acao);
+    const QString nome = acao ? QString::fromLatin1(acao) : QString::fromLatin1(d->acoes).section(QLatin1Char(' '), 0, 0);
+    QAction* a = m_sessao->janela()->findChild<QAction*>(nome);
     if (!a || !a->isEnabled())
         return nullptr;
     if (!m_sessao->aguardarRespostas(classe, [a] { a->trigger(); }))
@@ -567,7 +744,7 @@ void tst_registrosPercurso::todosOsRegistros()
     }
     QVERIFY2(faltam.isEmpty(), qPrintable(QStringLiteral("sem linha no percurso nem motivo: ") + faltam.join(QLatin1String("; "))));
     for (const registroPercurso& r : kPercurso)
-        QVERIFY2(descricaoDe(r.classe) && descricaoDe(r.classe)->acoes, r.classe);
+        QVERIFY2(descricaoDe(r.classe) && (descricaoDe(r.classe)->acoes || r.acao), r.classe);
     for (const registroAlerta& r : kAlertas)
         QVERIFY2(descricaoDe(r.classe) && descricaoDe(r.classe)->acoes, r.classe);
     for (const foraDoPercurso& f : kFora)
@@ -587,9 +764,28 @@ void tst_registrosPercurso::percurso()
     const registroPercurso& r = kPercurso[indice];
     GravadorInterface& ui = m_sessao->prompts();
     servidorTeste& central = m_sessao->principal();
-    QWidget* w = abrir(r.classe);
+    QWidget* w = abrir(r.classe, r.acao);
     QVERIFY2(w, r.classe);
-    auto* lista = parte<QListWidget>(w, r.lista);
+    // The id of the record the central lists under this name (0: none).
+    const auto idPeloNome = [this, &r](const QString& nome) {
+        for (const QList<parametroTeste>& x : m_demo->registros(r.lista_)) {
+            quint32 id = 0;
+            bool deste = false;
+            for (const parametroTeste& p : x) {
+                if (p.id == 0)
+                    id = quint32(p.numero());
+                else if (p.id == r.campoNome)
+                    deste = p.latin1() == nome;
+            }
+            if (deste)
+                return id;
+        }
+        return 0u;
+    };
+    std::function<quint32(const QString&)> porNome;
+    if (r.campoNome >= 0)
+        porNome = idPeloNome;
+    vistaRegistros lista(w, r.lista, porNome, r.colunaNome);
     auto* nome = parte<QLineEdit>(w, r.nome);
     auto* adicionar = parte<QAbstractButton>(w, r.adicionar);
     auto* editar = parte<QAbstractButton>(w, r.editar);
@@ -598,20 +794,20 @@ void tst_registrosPercurso::percurso()
     auto* excluir = parte<QAbstractButton>(w, r.excluir);
     QVERIFY(lista && (nome || r.nomeDialogo) && adicionar && (salvar || r.nomeDialogo) && excluir && (editar || !r.editar)
             && (cancelar || !r.cancelar));
-    ESPERAR_VERDADE(lista->count() > 0);
+    ESPERAR_VERDADE(lista.count() > 0);
     QStringList falhas;
-    const auto atual = [lista] {
-        QListWidgetItem* i = lista->currentItem();
-        return i ? QStringLiteral("%1 (%2)").arg(i->text()).arg(apoioJanelas::idDoItem(i)) : QStringLiteral("nenhum");
+    const auto atual = [&lista] {
+        const int i = lista.atual();
+        return i >= 0 ? QStringLiteral("%1 (%2)").arg(lista.texto(i)).arg(lista.id(i)) : QStringLiteral("nenhum");
     };
     // The record chosen is the one of this name, and the form shows it.
     const auto nomeMostrado = [&] { return nome ? nome->text() : QStringLiteral("(sem campo)"); };
     const auto mostra = [&](const QString& esperado, quint32 id) {
-        QListWidgetItem* i = lista->currentItem();
-        return i && nomeDaEntrada(i->text()) == esperado && (id == 0 || apoioJanelas::idDoItem(i) == id)
+        const int i = lista.atual();
+        return i >= 0 && nomeDaEntrada(lista.texto(i), r.fimDoNome) == esperado && (id == 0 || lista.id(i) == id)
                && (!nome || nome->text() == esperado);
     };
-    const auto idsDaCentral = [&] { return idsDaLista(m_demo, r.lista_); };
+    const auto idsDaCentral = [&] { return r.idsGuardados ? r.idsGuardados(*m_demo) : idsDaLista(m_demo, r.lista_); };
 
     const QList<quint32> amostras = idsDaCentral();
     // Salvar, every question it asks answered yes.
@@ -654,7 +850,7 @@ void tst_registrosPercurso::percurso()
             nome->setText(novo);
             if (r.preparar && !agir(w, [&] { r.preparar(w, ui); }))
                 return 0;
-            composto = estadoDoFormulario(w, lista);
+            composto = estadoDoFormulario(w, lista.lista());
             if (!salvarSim())
                 return 0;
         }
@@ -666,11 +862,11 @@ void tst_registrosPercurso::percurso()
             falhas << QStringLiteral("\"%1\" não foi salvo: %2").arg(novo, ui.textosDesde(caixas).join(QLatin1Char(',')));
         else if (!mostra(novo, id))
             falhas << QStringLiteral("\"%1\" salvo (%2): escolhido %3, nome \"%4\"").arg(novo).arg(id).arg(atual(), nomeMostrado());
-        else if (!r.nomeDialogo && estadoDoFormulario(w, lista) != composto)
+        else if (!r.nomeDialogo && estadoDoFormulario(w, lista.lista()) != composto)
             falhas << QStringLiteral("\"%1\" salvo (%2) mostra outra coisa: %3")
                           .arg(novo)
                           .arg(id)
-                          .arg(diferencas(composto, estadoDoFormulario(w, lista)).join(QLatin1String(", ")));
+                          .arg(diferencas(composto, estadoDoFormulario(w, lista.lista())).join(QLatin1String(", ")));
         return id;
     };
     const auto nomeDoRegistro = [&r](const QString& n) { return r.maiusculas ? n.toUpper() : n; };
@@ -683,8 +879,8 @@ void tst_registrosPercurso::percurso()
     const quint32 salvoNovo = adicionarESalvar(excluir_);
     QVERIFY2(salvoNovo, qPrintable(falhas.join(QLatin1Char('\n'))));
     QHash<quint32, QString> nomes;
-    for (int i = 0; i < lista->count(); ++i)
-        nomes.insert(apoioJanelas::idDoItem(lista->item(i)), lista->item(i)->text());
+    for (int i = 0; i < lista.count(); ++i)
+        nomes.insert(lista.id(i), lista.texto(i));
     const QList<quint32> antes = idsDaCentral();
     const int pedidos = central.recebidos().size();
     for (int i = 0; i < 3; ++i)
@@ -700,12 +896,25 @@ void tst_registrosPercurso::percurso()
     // The sample record edited and saved: still chosen, showing what was saved.
     const int linha = linhaDaAmostra(lista, amostras, idNovo);
     QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum registro salvo fora da primeira linha: ") + atual()));
-    const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
-    const QString original = nomeDaEntrada(lista->item(linha)->text());
-    const QString renomeado = nomeDoRegistro(original + QStringLiteral(" 2"));
-    QVERIFY(agir(w, [lista, linha] { lista->setCurrentRow(linha); }));
+    const quint32 amostra = lista.id(linha);
+    const QString original = nomeDaEntrada(lista.texto(linha), r.fimDoNome);
+    // A register that keeps the name edits another field of the record.
+    const QString renomeado = r.textoDialogo ? original : nomeDoRegistro(original + QStringLiteral(" 2"));
+    const QString editado = QStringLiteral("Percurso editado");
+    // What the record dialog shows of that field, opened on the record chosen and left.
+    const auto textoMostrado = [&] {
+        QString t = QStringLiteral("(sem diálogo)");
+        ui.respostasDialogo.enqueue([&r, &t](QDialog* d) {
+            t = textoDoCampo(d, r.textoDialogo);
+            return int(QDialog::Rejected);
+        });
+        agir(w, [editar] { editar->click(); });
+        ui.respostasDialogo.clear();
+        return t;
+    };
+    QVERIFY(agir(w, [&lista, &ui, linha] { lista.escolher(linha, ui); }));
     if (r.nomeDialogo) {
-        ui.respostasDialogo.enqueue(preencherDialogo(r, renomeado));
+        ui.respostasDialogo.enqueue(preencherDialogo(r, renomeado, r.textoDialogo ? editado : QString()));
         ui.respostasTexto.enqueue(renomeado);
         QVERIFY(agir(w, [editar] { editar->click(); }));
         ui.respostasDialogo.clear();
@@ -721,7 +930,9 @@ void tst_registrosPercurso::percurso()
                       .arg(atual(), nomeMostrado())
                       .arg(amostra)
                       .arg(renomeado);
-    const QStringList salvo = estadoDoFormulario(w, lista);
+    if (r.textoDialogo && textoMostrado() != editado)
+        falhas << QStringLiteral("amostra salva: o diálogo mostra \"%1\" (era \"%2\")").arg(textoMostrado(), editado);
+    const QStringList salvo = estadoDoFormulario(w, lista.lista());
 
     // Cancelar after an edit: the saved record as it was saved.
     if (cancelar) {
@@ -731,7 +942,7 @@ void tst_registrosPercurso::percurso()
         ui.respostas.enqueue(QMessageBox::Yes);
         QVERIFY(agir(w, [cancelar] { cancelar->click(); }));
         ui.respostas.clear();
-        const QStringList depois = estadoDoFormulario(w, lista);
+        const QStringList depois = estadoDoFormulario(w, lista.lista());
         if (depois != salvo || !mostra(renomeado, amostra))
             falhas << QStringLiteral("Cancelar: escolhido %1; mudou %2")
                           .arg(atual(), diferencas(salvo, depois).join(QLatin1String(", ")));
@@ -740,6 +951,8 @@ void tst_registrosPercurso::percurso()
         ui.respostasDialogo.enqueue([&r](QDialog* d) {
             if (auto* campo = d->findChild<QLineEdit*>(QLatin1String(r.nomeDialogo)))
                 campo->setText(QStringLiteral("Descartado"));
+            if (r.textoDialogo)
+                darTexto(d, r.textoDialogo, QStringLiteral("Descartado"));
             return int(QDialog::Rejected);
         });
         ui.respostasTexto.enqueue(QString());
@@ -748,27 +961,31 @@ void tst_registrosPercurso::percurso()
         ui.respostasTexto.clear();
         if (!mostra(renomeado, amostra))
             falhas << QStringLiteral("Cancelar: escolhido %1 (era %2 \"%3\")").arg(atual()).arg(amostra).arg(renomeado);
+        else if (r.textoDialogo && textoMostrado() != editado)
+            falhas << QStringLiteral("Cancelar: o diálogo mostra \"%1\" (era \"%2\")").arg(textoMostrado(), editado);
     } else {
         QVERIFY(r.semCancelar);
     }
 
     // Closed and opened again: the list holds what was saved, the deleted record is gone.
     w->close();
-    w = abrir(r.classe);
+    w = abrir(r.classe, r.acao);
     QVERIFY(w);
-    lista = parte<QListWidget>(w, r.lista);
+    lista = vistaRegistros(w, r.lista, porNome, r.colunaNome);
     nome = parte<QLineEdit>(w, r.nome);
     QStringList textos;
-    for (int i = 0; i < lista->count(); ++i)
-        textos << nomeDaEntrada(lista->item(i)->text());
-    if (!textos.contains(renomeado) || textos.contains(original) || textos.contains(excluir_))
+    for (int i = 0; i < lista.count(); ++i)
+        textos << nomeDaEntrada(lista.texto(i), r.fimDoNome);
+    if (!textos.contains(renomeado) || (renomeado != original && textos.contains(original)) || textos.contains(excluir_))
         falhas << QStringLiteral("reaberto: a lista tem %1").arg(textos.join(QLatin1Char(',')));
     // And the renamed record, chosen, shows its saved name.
-    for (int i = 0; i < lista->count(); ++i)
-        if (apoioJanelas::idDoItem(lista->item(i)) == amostra)
-            QVERIFY(agir(w, [lista, i] { lista->setCurrentRow(i); }));
+    for (int i = 0; i < lista.count(); ++i)
+        if (lista.id(i) == amostra)
+            QVERIFY(agir(w, [&lista, &ui, i] { lista.escolher(i, ui); }));
     if (!mostra(renomeado, amostra))
         falhas << QStringLiteral("reaberto: escolhido %1, nome \"%2\"").arg(atual(), nomeMostrado());
+    else if (r.textoDialogo && textoMostrado() != editado)
+        falhas << QStringLiteral("reaberto: o diálogo mostra \"%1\" (era \"%2\")").arg(textoMostrado(), editado);
     w->close();
     QVERIFY2(falhas.isEmpty(), qPrintable(QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
 }
@@ -898,7 +1115,7 @@ void tst_registrosPercurso::alertas()
         conferirExclusao(central, pedidos, r.pedidoExcluir, 0, salvoNovo, nomes, antes, idsDaCentral(), falhas);
 
     // The sample alert edited and saved: still chosen, showing what was saved.
-    const int linha = linhaDaAmostra(lista, amostras, idNovo);
+    const int linha = linhaDaAmostra(vistaRegistros(lista), amostras, idNovo);
     QVERIFY2(linha > 0, qPrintable(QStringLiteral("nenhum alerta salvo fora da primeira linha: ") + atual()));
     const quint32 amostra = apoioJanelas::idDoItem(lista->item(linha));
     const QString original = campoDaCentral(amostra, 1);

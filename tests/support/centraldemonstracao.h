@@ -54,6 +54,8 @@ public:
     const QStringList& semResposta() const { return m_semResposta; }
     // The map views the central drew over the temporary connection.
     const roteiroMapa& mapa() const { return m_mapa; }
+    // The custom phrases kept now (446 to 448), after the saves and deletes so far.
+    const QList<roteiroFrases::frase>& frases() const { return m_frases.frases; }
     // The records a kept list answers now (each one's parameters), after the saves so far.
     QList<QList<parametroTeste>> registros(quint16 lista) const { return m_listas.value(lista); }
     // What the detail request 'detalhe' answers now for record 'id', its fields named as the save
