@@ -282,7 +282,7 @@ void frmCadAcaoEmbarcadaDetalheKRX600::nomesNaoRecebidos()
     // Nothing was loaded: the editor closes, so that nothing half-loaded is saved.
     reject();
     sessaoLogin::depoisDasLeituras(this, [this] {
-        InterfaceUsuario::informacao(
+        InterfaceUsuario::aviso(
             this, windowTitle(),
             tr("A ação embarcada não pôde ser carregada: os nomes dos grupos de pontos não foram recebidos. "
                "Abra o editor novamente."));

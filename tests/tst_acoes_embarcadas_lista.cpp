@@ -839,7 +839,8 @@ void tst_acoesEmbarcadasLista::nomesNaoRecebidos()
             if (recusado)
                 s.recusar(q, QStringLiteral("Sem grupos"));
             dito = testsupport::esperarAte([&] {
-                return ui.mensagens.size() > caixas && ui.mensagens.last().texto == naoCarregada;
+                return ui.mensagens.size() > caixas && ui.mensagens.last().texto == naoCarregada
+                       && ui.mensagens.last().tipo == InterfaceUsuario::Tipo::Aviso;
             });
             fechadoAoDizer = fechado.count();
             return int(QDialog::Rejected);
