@@ -339,14 +339,13 @@ void devolverOperador();
 
 // The embedded-action editor for a new action whose point-group names never come (the wait
 // shortened): it closes itself, and the program's own box says the action could not be loaded.
-// The names' script, the wait and the operator's answers come back once the box is closed.
+// The names' script, the wait and the operator's answers come back as soon as the box is seen
+// (the scene's readiness), before the scene closes it.
 void abrirAcaoNaoCarregada(contextoCena& c)
 {
     roteirizarAcoesEmbarcadas(c);
-    servidorTeste& s = c.central->principal();
-    s.roteiro('C', 182, {});
-    auto* e = c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>();
-    e->setPrazoNomes(500);
+    c.central->principal().roteiro('C', 182, {});
+    c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>()->setPrazoNomes(500);
     c.dialogo = [](QDialog* d) {
         if (qobject_cast<frmCadAcaoEmbarcadaDetalheKRX600*>(d)) {
             d->show();
@@ -357,22 +356,17 @@ void abrirAcaoNaoCarregada(contextoCena& c)
         }
         return int(QDialog::Rejected);
     };
-    auto* vigia = new QTimer(c.janela);
-    auto vista = std::make_shared<bool>(false);
-    QObject::connect(vigia, &QTimer::timeout, c.janela, [vigia, vista, e, &s] {
-        if (caixaAberta()) {
-            *vista = true;
-            return;
-        }
-        if (!*vista)
-            return;
-        vigia->deleteLater();
-        e->setPrazoNomes(apoioJanelas::kPrazoResposta);
-        acoesEmbarcadasTeste::roteirizar(s);
-        devolverOperador();
-    });
-    vigia->start(100);
     abrirEditorDaLista(c, false);
+}
+
+bool acaoNaoCarregadaPronta(contextoCena& c)
+{
+    if (!caixaAberta())
+        return false;
+    c.janela->janela<frmCadAcaoEmbarcadaDetalheKRX600>()->setPrazoNomes(apoioJanelas::kPrazoResposta);
+    acoesEmbarcadasTeste::roteirizar(c.central->principal());
+    devolverOperador();
+    return true;
 }
 
 // The settings dialog, shown once the server's command-expiry times arrive.
@@ -2234,7 +2228,7 @@ const QList<cena>& cenas()
              return b && b->isVisible() && l && l->count() > 0;
          },
          [](contextoCena&) { return avulsa("dlgBuscar"); }, "acao-embarcada-grupos.png"},
-        {"acao-embarcada-nao-carregada", abrirAcaoNaoCarregada, [](contextoCena&) { return caixaAberta() != nullptr; },
+        {"acao-embarcada-nao-carregada", abrirAcaoNaoCarregada, acaoNaoCarregadaPronta,
          [](contextoCena&) -> QWidget* { return caixaAberta(); }, "acao-embarcada-nao-carregada.png"},
         // The RB72 layout editor with a layout loaded: its root, a key named "Ent" with its go-to key.
         cenaDeJanela("layout-rb72", "frmCadLayoutMacroRb72",
@@ -3539,6 +3533,8 @@ void rodarCena(int i)
     // The scene gives up at its own bound when it does not get ready; one whose steps hold the
     // event loop is ended by the watchdog at twice that.
     etapa("scene " + QByteArray(c.nome), 2 * testsupport::prazoEspera());
+    // Every scene starts with the scenes' operator answering, whatever the last one showed.
+    devolverOperador();
     g_contexto.janela = janela();
     g_contexto.dialogo = nullptr;
     c.passos(g_contexto);
