@@ -6,10 +6,17 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-// The data folder relative to the folder the binary is installed in, and the name of the data
-// folders of the desktop; the build gives both (CMakeLists.txt).
+// The data folder and the site's configuration folder relative to the folder the binary is
+// installed in, the site's own data folder, and the name of the data folders of the desktop; the
+// build gives them (CMakeLists.txt).
 #ifndef ORVAN_DADOS_RELATIVOS
 #define ORVAN_DADOS_RELATIVOS "../share/orvan"
+#endif
+#ifndef ORVAN_CONFIGURACAO_RELATIVA
+#define ORVAN_CONFIGURACAO_RELATIVA "../../etc/orvan"
+#endif
+#ifndef ORVAN_DADOS_LOCAIS
+#define ORVAN_DADOS_LOCAIS "/usr/local/share/orvan"
 #endif
 #ifndef ORVAN_NOME_DADOS
 #define ORVAN_NOME_DADOS "orvan"
@@ -28,31 +35,75 @@ QString pastasPrograma::dadosInstalados()
     return QDir::cleanPath(programa() + QLatin1Char('/') + QStringLiteral(ORVAN_DADOS_RELATIVOS));
 }
 
-QStringList pastasPrograma::buscaDados()
+QString pastasPrograma::configuracaoSistema()
 {
-    QStringList pastas{programa(), dadosInstalados()};
-    const QStringList desktop = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    for (const QString& p : desktop) {
-        const QString pasta = QDir::cleanPath(p + QStringLiteral("/" ORVAN_NOME_DADOS));
-        if (!pastas.contains(pasta))
-            pastas << pasta;
-    }
+    return QDir::cleanPath(programa() + QLatin1Char('/') + QStringLiteral(ORVAN_CONFIGURACAO_RELATIVA));
+}
+
+namespace {
+// The desktop's folders of a kind, each with "orvan" appended, the user's first: the first of
+// 'desktop' is the user's own (XDG_*_HOME), the others the site's (XDG_*_DIRS).
+QStringList pastasDoDesktop(QStandardPaths::StandardLocation tipo)
+{
+    QStringList pastas;
+    for (const QString& p : QStandardPaths::standardLocations(tipo))
+        pastas << QDir::cleanPath(p + QStringLiteral("/" ORVAN_NOME_DADOS));
     return pastas;
 }
 
-QString pastasPrograma::localizar(const QString& nome)
+// 'pastas' then 'pacote', each folder once: a desktop folder that is also the package's own
+// (/usr/share/orvan is in XDG_DATA_DIRS) counts as the package's, last.
+QStringList semRepetir(const QStringList& pastas, const QStringList& pacote)
 {
-    // A name that climbs out of the data folder is no data of the program.
+    QStringList r;
+    for (const QString& p : pastas)
+        if (!pacote.contains(p) && !r.contains(p))
+            r << p;
+    for (const QString& p : pacote)
+        if (!r.contains(p))
+            r << p;
+    return r;
+}
+
+QString localizarEm(const QStringList& pastas, const QString& nome)
+{
+    // A name that climbs out of the folder is no file of the program.
     const QString limpo = QDir::cleanPath(nome);
     if (limpo.isEmpty() || QDir::isAbsolutePath(limpo) || limpo == QLatin1String("..") ||
         limpo.startsWith(QLatin1String("../")))
         return QString();
-    for (const QString& pasta : buscaDados()) {
+    for (const QString& pasta : pastas) {
         const QString caminho = pasta + QLatin1Char('/') + limpo;
         if (QFileInfo::exists(caminho))
             return caminho;
     }
     return QString();
+}
+} // namespace
+
+QStringList pastasPrograma::buscaDados()
+{
+    // The user's, then the site's (the local one first), then the package's.
+    QStringList desktop = pastasDoDesktop(QStandardPaths::GenericDataLocation);
+    desktop.insert(desktop.isEmpty() ? 0 : 1, QStringLiteral(ORVAN_DADOS_LOCAIS));
+    return semRepetir(desktop, {programa(), dadosInstalados()});
+}
+
+QStringList pastasPrograma::buscaConfiguracao()
+{
+    // The user's and the desktop's, then the site's, then the package's.
+    return semRepetir(pastasDoDesktop(QStandardPaths::GenericConfigLocation) << configuracaoSistema(),
+                      {programa(), dadosInstalados()});
+}
+
+QString pastasPrograma::localizar(const QString& nome)
+{
+    return localizarEm(buscaDados(), nome);
+}
+
+QString pastasPrograma::localizarConfiguracao(const QString& nome)
+{
+    return localizarEm(buscaConfiguracao(), nome);
 }
 
 QString pastasPrograma::dadosUsuario()

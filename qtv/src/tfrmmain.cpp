@@ -125,10 +125,11 @@ const TfrmMain::Comando TfrmMain::comandos[] = {
 // clang-format on
 
 namespace {
-// The folder of the qtv.ini installed with the program; the program's own when there is none.
+// The folder of the first qtv.ini: the user's, the site's, the package's (pastasPrograma); the
+// program's own when there is none.
 QString pastaIni()
 {
-    const QString ini = pastasPrograma::localizar(QStringLiteral("qtv.ini"));
+    const QString ini = pastasPrograma::localizarConfiguracao(QStringLiteral("qtv.ini"));
     return ini.isEmpty() ? pastasPrograma::programa() : QFileInfo(ini).absolutePath();
 }
 } // namespace

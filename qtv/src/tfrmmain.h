@@ -23,8 +23,8 @@ class TfrmMain : public QMainWindow
 public:
     static constexpr int NumeroPaineis = 8;
 
-    // `pastaPrograma` holds qtv.ini and is where the file dialogs start; empty = where the program
-    // is installed: qtv.ini beside the program or in its installed data folder (pastasPrograma),
+    // `pastaPrograma` holds qtv.ini and is where the file dialogs start; empty = the first qtv.ini
+    // of the user's, the site's and the package's folders (pastasPrograma::localizarConfiguracao),
     // the dialogs in the user's documents.
     explicit TfrmMain(const QString& pastaPrograma = QString(), QWidget* pai = nullptr);
     ~TfrmMain() override;

@@ -3,7 +3,8 @@
 //   QT_QPA_PLATFORM=offscreen ./desenhar ../../resources/imagens [--veiculos]
 // With --veiculos only the eleven map icons of vehicles (veiculo_0.png to veiculo_10.png) are drawn.
 // With --aplicativos the menu icons of the two programs are drawn instead, in the sizes of the
-// desktop's icon theme, as <dir>/<n>x<n>/apps/orvan.png and qtv.png (the installed icons):
+// desktop's icon theme, as <dir>/<n>x<n>/apps/orvan.png and qtv.png (the installed icons; qtv's
+// is "Q" alone below 32 px; the scalable scalable/apps/*.svg beside them are drawn by hand to match):
 //   QT_QPA_PLATFORM=offscreen ./desenhar ../../packaging/icones --aplicativos
 #include <QGuiApplication>
 #include <QPainter>
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
                 const QColor c = QColor::fromHsv(a.h, 170, 200);
                 p.setBrush(c); p.setPen(QPen(c.darker(150), 1.5 * k));
                 p.drawRoundedRect(QRectF(1.5 * k, 1.5 * k, 29 * k, 29 * k), 6 * k, 6 * k);
-                const QString t = QString::fromUtf8(a.l);
+                // Below 32 px three letters are a blur: the initial alone, as large as "V".
+                const QString t = s < 32 ? QString::fromUtf8(a.l).left(1) : QString::fromUtf8(a.l);
                 QFont f(QStringLiteral("DejaVu Sans"));
                 f.setBold(true); f.setPixelSize(qMax(6, int((t.size() <= 1 ? 20 : 11) * k)));
                 p.setFont(f); p.setPen(Qt::white);
