@@ -1,11 +1,11 @@
 # What `cmake --install` puts where (under the prefix, /usr for the package), and the Debian package:
 #   bin/orvan, bin/qtv
 #   share/orvan/som/*.wav              the alert sounds
-#   share/orvan/audios/<language>/     the place for the route sheet's recordings (not shipped)
 #   /etc/orvan/qtv.ini                 qtv's option texts, the site's (a conffile): sysconfdir/orvan
 #   share/applications/net.example.{orvan,qtv}.desktop, share/metainfo/net.example.{orvan,qtv}.metainfo.xml
 #   share/icons/hicolor/{<n>x<n>,scalable}/apps/{orvan,qtv}.{png,svg}, share/mime/packages/orvan.xml
 #   share/man/man1/{orvan,qtv}.1.gz, share/doc/orvan/{copyright,changelog.gz,changelog.Debian.gz}
+#   share/doc/orvan/gravacoes.txt      where the route sheet's recordings go (not shipped)
 # The programs find their data and the site's configuration relative to their own binary
 # (src/pastasprograma), so the tree works under any prefix and unpacked in a DESTDIR. The
 # translations are inside the binaries.
@@ -24,10 +24,8 @@ if(ORVAN_CORE_SHARED)
 endif()
 
 install(FILES ${ORVAN_SONS} DESTINATION ${ORVAN_PASTA_DADOS}/som)
-install(FILES ${ORVAN_EMPACOTAMENTO}/gravacoes.txt DESTINATION ${ORVAN_PASTA_DADOS}/audios RENAME LEIAME.txt)
-foreach(idioma pt_BR es_AR en_GB)
-  install(DIRECTORY DESTINATION ${ORVAN_PASTA_DADOS}/audios/${idioma})
-endforeach()
+# The route sheet's recordings are the site's or the user's (not shipped): where they go.
+install(FILES ${ORVAN_EMPACOTAMENTO}/gravacoes.txt DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(FILES ${ORVAN_EMPACOTAMENTO}/qtv.ini DESTINATION ${ORVAN_PASTA_CONFIGURACAO})
 
@@ -90,6 +88,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5sql5-sqlite, libqt5multimedia5-plugins, 
 # Qt's own dialogs in the chosen language; the desktop's opener for the chat page and Google Earth.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, xdg-utils")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_OBJCOPY_EXECUTABLE ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${ORVAN_EMPACOTAMENTO}/despojar.cmake)
 # The site's configuration is the administrator's: kept over upgrades, removed by a purge.
 file(WRITE ${CMAKE_BINARY_DIR}/pacote/conffiles "${CMAKE_INSTALL_FULL_SYSCONFDIR}/orvan/qtv.ini\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/pacote/conffiles)

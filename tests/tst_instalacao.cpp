@@ -355,10 +355,8 @@ void tst_instalacao::arvoreInstalada()
     }
     for (const char* som : {"alerta.wav", "panico.wav", "textolivre.wav", "macro.wav"})
         QVERIFY2(QFileInfo(instalado(QStringLiteral("share/orvan/som/") + QLatin1String(som))).size() > 0, som);
-    for (const QString& idioma : kIdiomas)
-        QVERIFY2(QFileInfo(instalado(QStringLiteral("share/orvan/audios/") + idioma)).isDir(), qPrintable(idioma));
     for (const char* f : {"share/man/man1/orvan.1.gz", "share/man/man1/qtv.1.gz", "share/doc/orvan/copyright",
-                          "share/doc/orvan/changelog.gz", "share/doc/orvan/changelog.Debian.gz",
+                          "share/doc/orvan/changelog.gz", "share/doc/orvan/changelog.Debian.gz", "share/doc/orvan/gravacoes.txt",
                           "share/mime/packages/orvan.xml"})
         QVERIFY2(QFileInfo(instalado(QLatin1String(f))).size() > 0, f);
     // The site's configuration outside the package's data: /etc/orvan for a build for /usr.
@@ -369,7 +367,9 @@ void tst_instalacao::arvoreInstalada()
     const QMap<QString, int> chaves{{QStringLiteral("violacao"), 20}, {QStringLiteral("validacao"), 10},
                                     {QStringLiteral("reacao"), 10}, {QStringLiteral("automacao"), 20}};
     QCOMPARE(chavesPorSecao(ini), chaves);
-    QVERIFY(!QFileInfo::exists(instalado(QStringLiteral("share/orvan/qtv.ini"))));
+    // Nothing in the package's data folder that is the site's: no qtv.ini, no place for recordings.
+    QCOMPARE(QDir(instalado(QStringLiteral("share/orvan"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("som")});
     // Nothing of the build tree comes along: no test, no benchmark, no development server.
     const QStringList binarios = QDir(instalado(QStringLiteral("bin"))).entryList(QDir::Files);
     QCOMPARE(binarios, (QStringList{QStringLiteral("orvan"), QStringLiteral("qtv")}));
