@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of orvan and qtv from a release build in build/pacote:
-# build/pacote/orvan_<version>_amd64.deb, its dependencies taken from the binaries
-# (dpkg-shlibdeps). Install it with: apt install ./build/pacote/orvan_<version>_amd64.deb
+# build/pacote/orvan_<version>-<revision>_amd64.deb, its dependencies taken from the binaries
+# (dpkg-shlibdeps). Install it with: apt install ./build/pacote/orvan_<version>-<revision>_amd64.deb
 #
 # ORVAN_BUILD=<dir> uses another build directory; other cmake options pass through, e.g.
 #   ./package.sh -DORVAN_SERVIDOR_EMBUTIDO=central.example.net -DORVAN_MANTENEDOR="Name <address>"

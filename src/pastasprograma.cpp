@@ -41,8 +41,8 @@ QString pastasPrograma::configuracaoSistema()
 }
 
 namespace {
-// The desktop's folders of a kind, each with "orvan" appended, the user's first: the first of
-// 'desktop' is the user's own (XDG_*_HOME), the others the site's (XDG_*_DIRS).
+// The desktop's folders of a kind, each with "orvan" appended: the first is the user's own
+// (XDG_*_HOME), the others the site's (XDG_*_DIRS).
 QStringList pastasDoDesktop(QStandardPaths::StandardLocation tipo)
 {
     QStringList pastas;
