@@ -354,7 +354,13 @@ void tst_embarque_motoristas::cliqueNaoRola()
     const QPoint ponto(t->columnViewportPosition(1) + 5, t->rowViewportPosition(1) + altura / 4);
     QVERIFY(ponto.y() < t->viewport()->height());
     QCOMPARE(t->indexAt(ponto).row(), 1);
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+    // A person's click: the pointer slides into the next cell of the row before the button is up.
+    QTest::mousePress(t->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+    const QPoint deslizado(t->columnViewportPosition(2) + 3, ponto.y());
+    QMouseEvent movimento(QEvent::MouseMove, deslizado, t->viewport()->mapToGlobal(deslizado), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t->viewport(), &movimento);
+    QTest::mouseRelease(t->viewport(), Qt::LeftButton, Qt::NoModifier, deslizado);
     QVERIFY(t->selectionModel()->isRowSelected(1, QModelIndex()));
     QCOMPARE(t->verticalScrollBar()->value(), 0);
     QCOMPARE(t->indexAt(ponto).row(), 1);
