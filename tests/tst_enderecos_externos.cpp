@@ -191,6 +191,8 @@ void tst_enderecosExternos::enterDepoisDoLink()
         if (!rotulo)
             return;
         QSignalSpy link(rotulo, &QLabel::linkActivated);
+        // The box as the desktop gives it: the active window, whose widgets take the keys.
+        QApplication::setActiveWindow(caixa);
         // The link's place in the text is the style's: look for it along the line.
         const int meio = rotulo->contentsRect().center().y();
         for (int x = rotulo->contentsRect().left() + 2; x < rotulo->contentsRect().right() && link.isEmpty(); x += 4)
