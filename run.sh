@@ -108,7 +108,12 @@ if [ -z "$porta" ]; then
   fi
   exit 1
 fi
-echo "Development server on 127.0.0.1:$porta with $veiculos vehicles (log: $registro)."
+# The number the server serves, which it tells when it is not the one asked.
+servidos="$(sed -n 's/^Servidor de desenvolvimento em [^,]*, \([0-9]*\) ve.*/\1/p' "$registro")"
+if [ -n "$servidos" ] && [ "$servidos" != "$veiculos" ]; then
+  echo "The development server serves 1 to 50000 vehicles: --veiculos $veiculos gives $servidos." >&2
+fi
+echo "Development server on 127.0.0.1:$porta with ${servidos:-$veiculos} vehicles (log: $registro)."
 echo "Log in with any user, login and password."
 
 # The settings store of this run only: the login's names and the zone the server gives the demo

@@ -654,6 +654,11 @@
         <source>Sirene</source>
         <translation>Siren</translation>
     </message>
+    <message>
+        <source> _E_ </source>
+        <extracomment>Joins two items of an alert line: the language&apos;s &quot;and&quot;, with its blanks.</extracomment>
+        <translation> _AND_ </translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -7299,6 +7304,18 @@ The area drawn is %2 m²</translation>
         <source>Data final menor que data inicial!</source>
         <translation>End date earlier than the start date!</translation>
     </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoBase</name>
@@ -12537,6 +12554,14 @@ The macro now has %2 lines</translation>
     <message>
         <source>Processo de login</source>
         <translation>Login process</translation>
+    </message>
+    <message>
+        <source>Conectando ao servidor %1, porta %2...</source>
+        <translation>Connecting to the server %1, port %2...</translation>
+    </message>
+    <message>
+        <source>Aguardando a resposta do servidor...</source>
+        <translation>Waiting for the server&apos;s answer...</translation>
     </message>
 </context>
 <context>

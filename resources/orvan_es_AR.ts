@@ -654,6 +654,11 @@
         <source>Sirene</source>
         <translation>Sirena</translation>
     </message>
+    <message>
+        <source> _E_ </source>
+        <extracomment>Joins two items of an alert line: the language&apos;s &quot;and&quot;, with its blanks.</extracomment>
+        <translation> _Y_ </translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -7299,6 +7304,18 @@ El área dibujada tiene %2 m²</translation>
         <source>Data final menor que data inicial!</source>
         <translation>¡Fecha final menor que la inicial!</translation>
     </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoBase</name>
@@ -12537,6 +12554,14 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Processo de login</source>
         <translation>Proceso de login</translation>
+    </message>
+    <message>
+        <source>Conectando ao servidor %1, porta %2...</source>
+        <translation>Conectando al servidor %1, puerto %2...</translation>
+    </message>
+    <message>
+        <source>Aguardando a resposta do servidor...</source>
+        <translation>Esperando la respuesta del servidor...</translation>
     </message>
 </context>
 <context>

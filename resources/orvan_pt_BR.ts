@@ -646,6 +646,11 @@
         <source>Sirene</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> _E_ </source>
+        <extracomment>Joins two items of an alert line: the language&apos;s &quot;and&quot;, with its blanks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -4510,7 +4515,7 @@ Detalhes: </source>
     </message>
     <message>
         <source>Digite seu nome e placa do veiculo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome e a placa do veículo.</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -7122,6 +7127,18 @@ A área desenhada possui %2 m²</source>
         <source>Data final menor que data inicial!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoBase</name>
@@ -7816,11 +7833,11 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Excluída</source>
-        <translation type="unfinished"></translation>
+        <translation>excluída</translation>
     </message>
     <message>
         <source>Salva</source>
-        <translation type="unfinished"></translation>
+        <translation>salva</translation>
     </message>
     <message>
         <source>OK</source>
@@ -7828,7 +7845,7 @@ A área desenhada possui %2 m²</source>
     </message>
     <message>
         <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de feriados %1 com sucesso!</translation>
     </message>
 </context>
 <context>
@@ -10003,7 +10020,7 @@ ATENÇÃO: Para o veículo </source>
     </message>
     <message>
         <source>Relatorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -11447,7 +11464,7 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>&amp;Vinculo de Regras a Grupos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vínculo de Regras a Grupos</translation>
     </message>
     <message>
         <source>&amp;Regras</source>
@@ -12351,6 +12368,14 @@ Agora a macro está com %2 linhas</source>
         <source>Processo de login</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Conectando ao servidor %1, porta %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aguardando a resposta do servidor...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmRegrasXMotGrupo</name>
@@ -12364,7 +12389,7 @@ Agora a macro está com %2 linhas</source>
     </message>
     <message>
         <source>Vinculo de Regras a Grupos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo de Regras a Grupos</translation>
     </message>
     <message>
         <source>Todos</source>

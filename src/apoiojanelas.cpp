@@ -4,9 +4,12 @@
 #include "dadosveiculo.h"
 #include "interfaceusuario.h"
 
+#include <QAbstractItemView>
+#include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QListWidgetItem>
@@ -16,6 +19,38 @@
 #include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+
+namespace
+{
+
+// Turns the view's scrolling to its current row off while the mouse chooses rows, and back on
+// for the keyboard.
+class semRolarAoClicar : public QObject
+{
+public:
+    explicit semRolarAoClicar(QAbstractItemView* lista) : QObject(lista), m_lista(lista) {}
+
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_lista->setAutoScroll(false);
+            break;
+        case QEvent::KeyPress:
+            m_lista->setAutoScroll(true);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView* m_lista;
+};
+
+} // namespace
 
 namespace apoioJanelas
 {
@@ -265,6 +300,24 @@ int larguraDoTexto(const QLineEdit* campo, const QString& texto)
 void caberTexto(QLineEdit* campo)
 {
     campo->setMinimumWidth(larguraDoTexto(campo, campo->text()));
+}
+
+bool antesNaOrdemNatural(const QString& a, const QString& b)
+{
+    static const QCollator ordem = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setNumericMode(true);
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return ordem.compare(a, b) < 0;
+}
+
+void naoRolarAoClicar(QAbstractItemView* lista)
+{
+    auto* filtro = new semRolarAoClicar(lista);
+    lista->viewport()->installEventFilter(filtro);
+    lista->installEventFilter(filtro);
 }
 
 } // namespace apoioJanelas

@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QObject;
+class QAbstractItemView;
 class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
@@ -107,6 +108,16 @@ void alargarAosTitulos(QTableView* tabela);
 int larguraDoTexto(const QLineEdit* campo, const QString& texto);
 // A field never narrower than its whole text (the window's layout grows to fit it).
 void caberTexto(QLineEdit* campo);
+
+// Names in the order a person reads them, whatever the machine's locale: a number inside a name
+// by its value ("Cargas Paraná 2" before "Cargas Paraná 18"), letters as Portuguese sorts them,
+// ignoring case.
+bool antesNaOrdemNatural(const QString& a, const QString& b);
+
+// A click never scrolls the list it was made in: the row under the pointer stays under it, so
+// that the next click lands where the operator aims. Moving with the keyboard still brings the
+// current row into view.
+void naoRolarAoClicar(QAbstractItemView* lista);
 
 } // namespace apoioJanelas
 

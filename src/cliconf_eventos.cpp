@@ -273,7 +273,8 @@ QString cliConf::montarTexto(const QString& texto, bool acao, bool comFuso, cons
     QString resultado;
     for (const ItemAlerta& item : itensAlerta(texto)) {
         if (!resultado.isEmpty())
-            resultado += QStringLiteral(" _E_ ");
+            //: Joins two items of an alert line: the language's "and", with its blanks.
+            resultado += tr(" _E_ ");
         bool ok = false;
         const uint c16 = item.codigo.toUShort(&ok);
         const int c = item.codigo.toInt();

@@ -23,16 +23,16 @@ frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusenci
         connect(this, &frmCadAusencia::salvarEditarExcluirAusencia, conf, &cliConf::salvarEditarExcluirAusencia);
     }
     emit getJustificativasAusencia(this);
-    // The captions are the system's own words, not translated.
+    // The button says what it does, in the operator's language.
     if (modo == 1) {
         const QDate hoje = QDate::currentDate();
         ui->dtInicial->setDate(hoje.addDays(-7));
         ui->dtFinal->setDate(hoje);
-        ui->btnOK->setText(QStringLiteral("Adicionar"));
+        ui->btnOK->setText(tr("Adicionar"));
     } else {
         ui->dtInicial->setDate(inicio);
         ui->dtFinal->setDate(fim);
-        ui->btnOK->setText(modo == 3 ? QStringLiteral("Excluir") : QStringLiteral("Alterar"));
+        ui->btnOK->setText(modo == 3 ? tr("Excluir") : tr("Alterar"));
         if (modo == 3) {
             ui->dtInicial->setEnabled(false);
             ui->dtFinal->setEnabled(false);

@@ -156,6 +156,9 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     ui->tbwMotoristas->setColumnHidden(8, true);
     definirColunas(ui->tbwPlaca, kColunasVeiculos);
     ui->tbwPlaca->setColumnHidden(0, true);
+    // A row chosen with the mouse stays under it: the report button beside it is the next click.
+    apoioJanelas::naoRolarAoClicar(ui->tbwMotoristas);
+    apoioJanelas::naoRolarAoClicar(ui->tbwPlaca);
     ui->label_alert->setTextFormat(Qt::RichText);
     ui->label_alert->setText(QString());
     m_prazoLista.setObjectName(QStringLiteral("prazoLista"));
@@ -211,8 +214,16 @@ void frmEmbarqueMultiplosMotoristas::limpar()
     ui->label_alert->setText(QString());
     ui->cbCliente->clear();
     ui->cbCliente->addItem(tr("Selecione..."));
+    // By name as a person reads it ("Cargas Paraná 2" before "Cargas Paraná 18"); the list itself
+    // keeps the cache's order, in which the last client of an id names it.
+    QList<QPair<QString, uint32_t>> nomes;
     for (const dadosCliente& c : qAsConst(clientes))
-        ui->cbCliente->addItem(c.getNome().trimmed(), c.getClioid());
+        nomes << qMakePair(c.getNome().trimmed(), c.getClioid());
+    std::stable_sort(nomes.begin(), nomes.end(), [](const QPair<QString, uint32_t>& a, const QPair<QString, uint32_t>& b) {
+        return apoioJanelas::antesNaOrdemNatural(a.first, b.first);
+    });
+    for (const auto& n : qAsConst(nomes))
+        ui->cbCliente->addItem(n.first, n.second);
     ui->tbwMotoristas->setSelectionMode(QAbstractItemView::SingleSelection);
     limparMarcacoes();
     fecharAguarde();

@@ -339,6 +339,7 @@ void frmMain::iniciarLogin(int logar)
     loginCancelado = false;
     // Each attempt reports its own first failure.
     falhasConexaoAvisadas = 0;
+    progressoLogin->conectando(conf->getServidor(), conf->getPorta());
     progressoLogin->show();
     tbMonitor->limpar();
     mensagemDoLogin(tr("Efetuando login no sistema"), false);
@@ -365,6 +366,8 @@ void frmMain::iniciarLogin(int logar)
     m_sessao->conectarEDepois(tcpClientPrincipal, [this] {
         if (loginCancelado)
             return;
+        if (progressoLogin)
+            progressoLogin->aguardandoResposta();
         tcpClientPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
         conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
     });

@@ -17,6 +17,19 @@ frmProgresso::frmProgresso(QWidget* parent, cliConf* conf_)
     ajustarLargura();
 }
 
+void frmProgresso::conectando(const QString& servidor, quint16 porta)
+{
+    setRange(0, 0);
+    setLabelText(tr("Conectando ao servidor %1, porta %2...").arg(servidor).arg(porta));
+    ajustarLargura();
+}
+
+void frmProgresso::aguardandoResposta()
+{
+    setRange(0, 0);
+    setLabelText(tr("Aguardando a resposta do servidor..."));
+}
+
 void frmProgresso::ajustarLargura()
 {
     // The title bar draws the title beside the window's icon and buttons: leave room for

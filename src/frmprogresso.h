@@ -15,6 +15,11 @@ class frmProgresso : public QProgressDialog
 public:
     frmProgresso(QWidget* parent, cliConf* conf);
 
+    // What the login does before its data arrive, the bar busy meanwhile: connecting to the
+    // server, then waiting for its answer to the login. The first step of the load ends it.
+    void conectando(const QString& servidor, quint16 porta);
+    void aguardandoResposta();
+
 private:
     void ajustarLargura();
 

@@ -12,16 +12,36 @@
 #include <QDrag>
 #include <QMenu>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
 namespace {
+
+// The extension of the first pattern of the first filter ("csv" of "csv (*.csv)"); none for "*"
+// or "*.*".
+QString extensaoDoFiltro(const QString& filtro)
+{
+    static const QRegularExpression kPadrao(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch m = kPadrao.match(filtro.section(QStringLiteral(";;"), 0, 0));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// A name given without any extension gets the filter's, as a file dialog's default suffix does.
+QString comExtensaoDoFiltro(const QString& nome, const QString& filtro)
+{
+    const QString extensao = extensaoDoFiltro(filtro);
+    if (nome.isEmpty() || extensao.isEmpty() || QFileInfo(nome).fileName().contains(QLatin1Char('.')))
+        return nome;
+    return nome + QLatin1Char('.') + extensao;
+}
 
 class InterfaceReal : public InterfaceUsuario
 {
@@ -63,7 +83,17 @@ public:
             if (auto* rotulo = caixa.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
                 rotulo->setOpenExternalLinks(false);
                 QObject::connect(rotulo, &QLabel::linkActivated, &caixa,
-                                 [pai = QPointer<QWidget>(caixa.parentWidget()), titulo = m.titulo](const QString& link) {
+                                 [caixa = &caixa, pai = QPointer<QWidget>(caixa.parentWidget()),
+                                  titulo = m.titulo](const QString& link) {
+                                     // The keys go back to the buttons: Enter after a click on the
+                                     // link presses the default button instead of opening it again.
+                                     QPushButton* botao = caixa->defaultButton();
+                                     if (!botao)
+                                         for (QAbstractButton* b : caixa->buttons())
+                                             if ((botao = qobject_cast<QPushButton*>(b)))
+                                                 break;
+                                     if (botao)
+                                         botao->setFocus(Qt::OtherFocusReason);
                                      const QUrl url(link);
                                      if (url.isLocalFile() || url.scheme() == QLatin1String("http")
                                          || url.scheme() == QLatin1String("https"))
@@ -102,7 +132,16 @@ public:
     QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
                               const QString& filtro) override
     {
-        return QFileDialog::getSaveFileName(pai, titulo, pasta, filtro);
+        // The extension goes on before the dialog asks whether to replace a file: the question is
+        // about the file that will be written.
+        QFileDialog dialogo(pai, titulo, pasta, filtro);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setDefaultSuffix(extensaoDoFiltro(filtro));
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+                         [&dialogo](const QString& escolhido) { dialogo.setDefaultSuffix(extensaoDoFiltro(escolhido)); });
+        if (dialogo.exec() != QDialog::Accepted)
+            return QString();
+        return dialogo.selectedFiles().value(0);
     }
     QString lerTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
                      bool* aceito) override
@@ -226,8 +265,9 @@ public:
     QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,
                               const QString& filtro) override
     {
-        return abrirPrompt(titulo, QString(),
-                           [&] { return implementacao().arquivoParaSalvar(pai, titulo, pasta, filtro); });
+        return comExtensaoDoFiltro(
+            abrirPrompt(titulo, QString(), [&] { return implementacao().arquivoParaSalvar(pai, titulo, pasta, filtro); }),
+            filtro);
     }
     QString lerTexto(QWidget* pai, const QString& titulo, const QString& rotulo, const QString& inicial,
                      bool* aceito) override

@@ -54,7 +54,8 @@ public:
     // A box whose buttons carry the texts of mensagem.botoesTexto: the index of the button
     // chosen, or mensagem.escapeIndice when it was dismissed.
     virtual int mostrarBotoes(QWidget* pai, const Mensagem& mensagem);
-    // File dialogs: the chosen path, or an empty text when cancelled.
+    // File dialogs: the chosen path, or an empty text when cancelled. A name saved without any
+    // extension gets the one of the filter's first pattern ("x" with "csv (*.csv)" is "x.csv").
     virtual QString arquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta,
                                      const QString& filtro) = 0;
     virtual QString arquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& pasta,

@@ -20,6 +20,8 @@ private slots:
     void respostaEDireito();
     void combo();
     void titulosInteiros();
+    void ordemNatural_data();
+    void ordemNatural();
 };
 
 void tst_apoiojanelas::idDoDado_data()
@@ -116,6 +118,29 @@ void tst_apoiojanelas::titulosInteiros()
     QCOMPARE(t.columnWidth(1), 90);
     QVERIFY(t.isColumnHidden(2));
     QVERIFY(t.horizontalHeader()->stretchLastSection());
+}
+
+void tst_apoiojanelas::ordemNatural_data()
+{
+    QTest::addColumn<QString>("primeiro");
+    QTest::addColumn<QString>("segundo");
+    QTest::newRow("número pelo valor") << "Cargas Paraná 2" << "Cargas Paraná 18";
+    QTest::newRow("mesmo número de algarismos") << "Cargas Paraná 18" << "Cargas Paraná 19";
+    QTest::newRow("número no meio") << "Frota 9 Sul" << "Frota 10 Norte";
+    QTest::newRow("sem número antes") << "Cargas Paraná" << "Cargas Paraná 1";
+    QTest::newRow("maiúsculas não contam") << "cargas Paraná 3" << "Cargas Paraná 18";
+    QTest::newRow("acento com a sua letra") << "Ávila" << "Beta";
+    QTest::newRow("letras antes do número") << "Alfa 30" << "Beta 4";
+}
+
+// Whatever the machine's locale: the test program runs under the one its environment gives.
+void tst_apoiojanelas::ordemNatural()
+{
+    QFETCH(QString, primeiro);
+    QFETCH(QString, segundo);
+    QVERIFY(apoioJanelas::antesNaOrdemNatural(primeiro, segundo));
+    QVERIFY(!apoioJanelas::antesNaOrdemNatural(segundo, primeiro));
+    QVERIFY(!apoioJanelas::antesNaOrdemNatural(primeiro, primeiro));
 }
 
 QTEST_MAIN(tst_apoiojanelas)

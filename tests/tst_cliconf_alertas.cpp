@@ -4,9 +4,11 @@
 #include "cliconf.h"
 #include "dados.h"
 #include "gravadorinterface.h"
+#include "recursos.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -252,6 +254,33 @@ private slots:
         c.insGrupoComando(3, QStringLiteral("Grupo A"), QStringLiteral("cfg"));
         QCOMPARE(c.montarTextoAlerta(texto, acao, inibido), esperado);
         QCOMPARE(ui.mensagens.size(), 0);
+    }
+
+    // Two items are joined by the language's "and".
+    void juncaoPorIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("juncao");
+        QTest::newRow("pt_BR") << "pt_BR" << " _E_ ";
+        QTest::newRow("es_AR") << "es_AR" << " _Y_ ";
+        QTest::newRow("en_GB") << "en_GB" << " _AND_ ";
+    }
+    void juncaoPorIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, juncao);
+        iniciarRecursos();
+        QTranslator tradutor;
+        QVERIFY(tradutor.load(QStringLiteral(":/translations/orvan_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&tradutor);
+        cliConf c;
+        QCOMPARE(c.iniciarBd(), QString());
+        GravadorInterface ui;
+        catalogo(c);
+        const QString texto = c.montarTextoAlerta(QStringLiteral("10 E 1 20 S 0 30 c 1"), false, false);
+        QCoreApplication::removeTranslator(&tradutor);
+        QCOMPARE(texto.count(juncao), 2);
+        QVERIFY2(idioma == QLatin1String("pt_BR") || !texto.contains(QLatin1String("_E_")), qPrintable(texto));
     }
 
     void montarTextoAlertaFuso_data()

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
@@ -151,6 +152,8 @@ private slots:
     void abertura();
     void esperaPelaLista();
     void acoplamento();
+    void cliqueNaoRola_data();
+    void cliqueNaoRola();
     void filtros_data();
     void filtros();
     void comandos();
@@ -168,7 +171,10 @@ void tst_embarque_motoristas::initTestCase()
     sessaoTeste::opcoes o;
     o.veiculos = 1;
     o.ajustarFrota = [](frotaTeste::frota& f) {
-        f.clientes = {{2, QStringLiteral("Alfa Transportes")}, {3, QStringLiteral("Beta Cargas")}};
+        // The cache gives the clients in the order of their names' characters.
+        f.clientes = {{2, QStringLiteral("Alfa Transportes")}, {3, QStringLiteral("Beta Cargas")},
+                      {4, QStringLiteral("Cargas Paraná 18")},  {5, QStringLiteral("Cargas Paraná 2")},
+                      {6, QStringLiteral("cargas Paraná 3")},   {7, QStringLiteral("Cargas Paraná 20")}};
         f.veiculos.clear();
         f.posicoes.clear();
         f.ocorrencias.clear();
@@ -282,7 +288,9 @@ void tst_embarque_motoristas::acoplamento()
     QVERIFY(abrir());
     auto* clientes = campo<QComboBox>(j, "cbCliente");
     auto* cbPlaca = campo<QComboBox>(j, "cbPlaca");
-    QCOMPARE(itens(clientes), QStringList({"Alfa Transportes", "Beta Cargas"}));
+    // Numbers by their value, case aside.
+    QCOMPARE(itens(clientes), QStringList({"Alfa Transportes", "Beta Cargas", "Cargas Paraná 2", "cargas Paraná 3",
+                                           "Cargas Paraná 18", "Cargas Paraná 20"}));
     QCOMPARE(motoristas()->selectionMode(), QAbstractItemView::SingleSelection);
 
     // A driver click chooses the driver's client; client-1 drivers come under every client.
@@ -320,6 +328,46 @@ void tst_embarque_motoristas::acoplamento()
     campo<QToolButton>(j, "btnLimpar")->click();
     QCOMPARE(coluna(motoristas(), 1), QStringList({"Ana Souza", "Carla Dias"}));
     QVERIFY(campo<QLineEdit>(j, "edtNome")->text().isEmpty());
+}
+
+void tst_embarque_motoristas::cliqueNaoRola_data()
+{
+    QTest::addColumn<QString>("tabela");
+    QTest::newRow("veículos") << "tbwPlaca";
+    QTest::newRow("motoristas") << "tbwMotoristas";
+}
+
+// A row half in view, clicked, is chosen where it stands: the list does not move under the
+// pointer. The keyboard still brings its current row into view.
+void tst_embarque_motoristas::cliqueNaoRola()
+{
+    QFETCH(QString, tabela);
+    QVERIFY(abrir());
+    ativar(campo<QComboBox>(j, "cbCliente"), QStringLiteral("Beta Cargas"));
+    auto* t = campo<QTableWidget>(j, qPrintable(tabela));
+    QVERIFY(t->rowCount() >= 3);
+    // Rows of two thirds of the view: the second one is cut by the bottom edge.
+    const int altura = t->viewport()->height() * 2 / 3;
+    for (int i = 0; i < t->rowCount(); ++i)
+        t->setRowHeight(i, altura);
+    QCOMPARE(t->verticalScrollBar()->value(), 0);
+    const QPoint ponto(t->columnViewportPosition(1) + 5, t->rowViewportPosition(1) + altura / 4);
+    QVERIFY(ponto.y() < t->viewport()->height());
+    QCOMPARE(t->indexAt(ponto).row(), 1);
+    // A person's click: the pointer slides into the next cell of the row before the button is up.
+    QTest::mousePress(t->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+    const QPoint deslizado(t->columnViewportPosition(2) + 3, ponto.y());
+    QMouseEvent movimento(QEvent::MouseMove, deslizado, t->viewport()->mapToGlobal(deslizado), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t->viewport(), &movimento);
+    QTest::mouseRelease(t->viewport(), Qt::LeftButton, Qt::NoModifier, deslizado);
+    QVERIFY(t->selectionModel()->isRowSelected(1, QModelIndex()));
+    QCOMPARE(t->verticalScrollBar()->value(), 0);
+    QCOMPARE(t->indexAt(ponto).row(), 1);
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_Down);
+    QCOMPARE(t->currentIndex().row(), 2);
+    QVERIFY(t->verticalScrollBar()->value() > 0);
 }
 
 void tst_embarque_motoristas::filtros_data()

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -29,6 +30,7 @@ private slots:
     void abrir();
     void linkDoArquivoSalvo_data();
     void linkDoArquivoSalvo();
+    void enterDepoisDoLink();
     void fimDaSessao();
 
 private:
@@ -169,6 +171,48 @@ void tst_enderecosExternos::linkDoArquivoSalvo()
         QCOMPARE(caixas.first().tipo, InterfaceUsuario::Tipo::Aviso);
         QCOMPARE(caixas.first().texto, enderecoExterno::textoFalha(url));
     }
+}
+
+// After a click on the link of the real box, Enter presses the box's button: it closes the box
+// and does not open the file a second time.
+void tst_enderecosExternos::enterDepoisDoLink()
+{
+    QTemporaryDir pasta;
+    programaAbridorTeste abridor(0);
+    sessaoTeste s;
+    QVERIFY(s.logar());
+    const QUrl url = QUrl::fromLocalFile(pasta.filePath(QStringLiteral("relatorio.csv")));
+    int cliques = -1;
+    bool abertaDepoisDoEnter = true;
+    InterfaceUsuario::instalar(nullptr);
+    QTimer::singleShot(0, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* rotulo = caixa ? caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        if (!rotulo)
+            return;
+        QSignalSpy link(rotulo, &QLabel::linkActivated);
+        // The box as the desktop gives it: the active window, whose widgets take the keys.
+        QApplication::setActiveWindow(caixa);
+        // The link's place in the text is the style's: look for it along the line.
+        const int meio = rotulo->contentsRect().center().y();
+        for (int x = rotulo->contentsRect().left() + 2; x < rotulo->contentsRect().right() && link.isEmpty(); x += 4)
+            QTest::mouseClick(rotulo, Qt::LeftButton, Qt::NoModifier, QPoint(x, meio));
+        cliques = link.size();
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : caixa, Qt::Key_Return);
+        abertaDepoisDoEnter = caixa->isVisible();
+        if (abertaDepoisDoEnter)
+            caixa->reject();
+    });
+    const QMessageBox::StandardButton botao = InterfaceUsuario::atual().mostrar(
+        s.janela(), {InterfaceUsuario::Tipo::Informacao, QStringLiteral("Salvar o relatório no arquivo"),
+                     QStringLiteral("<a href=\"%1\">relatorio.csv</a>").arg(QString::fromLatin1(url.toEncoded())),
+                     QMessageBox::Ok, QMessageBox::NoButton, true});
+    InterfaceUsuario::instalar(&s.prompts());
+    QCOMPARE(cliques, 1);
+    QVERIFY(!abertaDepoisDoEnter);
+    QCOMPARE(botao, QMessageBox::Ok);
+    QCOMPARE(abridor.aoFim(), QStringList{QString::fromLatin1(url.toEncoded())});
 }
 
 // An opener still running when its login ends: its late failure tells nothing; the next login's

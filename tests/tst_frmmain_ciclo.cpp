@@ -539,6 +539,9 @@ void tst_frmmain_ciclo::novaTentativa()
     ESPERAR_IGUAL(j->getEstadoLogin(), int(frmMain::DESLOGADO));
     QCOMPARE(ui.titulos(), QStringList{QStringLiteral("Falha na conexão")});
     QVERIFY(!j->dialogoProgresso()->isVisible());
+    // While it lasted, the dialog said what it was doing.
+    QVERIFY2(j->dialogoProgresso()->labelText().startsWith(QStringLiteral("Conectando ao servidor ")),
+             qPrintable(j->dialogoProgresso()->labelText()));
     ui.respostasDialogo.enqueue(preencherLogin());
     j->logar();
     ESPERAR_IGUAL(j->getEstadoLogin(), int(frmMain::DESLOGADO));

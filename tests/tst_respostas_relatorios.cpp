@@ -724,7 +724,10 @@ void tst_respostas_relatorios::relatorioEmArquivo_data()
     QTest::addColumn<QString>("separador");
     QTest::newRow("csv") << 4 << "relatorio.csv" << "relatorio.csv" << "  ";
     QTest::newRow("pdf com espaço") << 2 << "meu relatorio & cia.pdf" << "meu relatorio & cia.pdf" << "  ";
-    QTest::newRow("pdf sem extensão") << 2 << "x" << "x" << "  ";
+    // A name without an extension gets the filter's, as the file dialogs do; one with any is kept.
+    QTest::newRow("pdf sem extensão") << 2 << "x" << "x.pdf" << "  ";
+    QTest::newRow("csv sem extensão") << 4 << "relatorio" << "relatorio.csv" << "  ";
+    QTest::newRow("csv com outra extensão") << 4 << "dados.txt" << "dados.txt" << "  ";
     QTest::newRow("kml sem extensão") << 8 << "x" << "x.kml" << " ";
     QTest::newRow("kml em maiúsculas") << 8 << "x.KML" << "x.KML.kml" << " ";
     QTest::newRow("kml") << 8 << "mapa.kml" << "mapa.kml" << " ";

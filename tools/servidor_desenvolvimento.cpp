@@ -6,6 +6,8 @@
 //
 //   servidor_desenvolvimento [--porta 8515] [--veiculos 2000] [--semente 1]
 //
+// It serves from 1 to 50,000 vehicles; a number outside those bounds, or no number, is said in a
+// line after the first and the nearest bound (or 2000) is served.
 // 8515 is the program's own port; --porta 0 takes a free port. The first line printed names
 // the address it listens on ("Servidor de desenvolvimento em 127.0.0.1:PORT, N veículos (pid P,
 // fuso ZONE)"), or says "Não foi possível escutar em 127.0.0.1:PORT" when the port is taken;
@@ -22,6 +24,9 @@
 #include <cstdio>
 
 namespace {
+
+// The largest fleet it serves: the program loads and shows it.
+constexpr int kMaximoVeiculos = 50000;
 
 int valorOpcao(const QStringList& a, const QString& nome, int padrao)
 {
@@ -46,7 +51,11 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList a = app.arguments();
     const int porta = valorOpcao(a, QStringLiteral("--porta"), 8515);
-    const int veiculos = qBound(1, valorOpcao(a, QStringLiteral("--veiculos"), 2000), 10000);
+    const int opcao = a.indexOf(QStringLiteral("--veiculos"));
+    const QString pedido = opcao > 0 && opcao + 1 < a.size() ? a.at(opcao + 1) : QString();
+    bool numero = false;
+    const int pedidos = pedido.toInt(&numero);
+    const int veiculos = numero ? qBound(1, pedidos, kMaximoVeiculos) : 2000;
     const quint32 semente = quint32(valorOpcao(a, QStringLiteral("--semente"), 1));
 
     centralTeste central;
@@ -63,6 +72,9 @@ int main(int argc, char** argv)
                  .arg(veiculos)
                  .arg(QCoreApplication::applicationPid())
                  .arg(centralDemonstracao::fuso()));
+    if (opcao > 0 && (!numero || pedidos != veiculos))
+        escrever(QStringLiteral("--veiculos %1 não é um número de 1 a %2: servindo %3 veículos")
+                     .arg(pedido, QString::number(kMaximoVeiculos), QString::number(veiculos)));
     QObject::connect(&central.principal(), &servidorTeste::quadroRecebido, [](const quadroTeste& q) {
         if (q.tipo == 'L')
             escrever(QStringLiteral("login: %1 / %2").arg(q.texto(0), q.texto(1)));

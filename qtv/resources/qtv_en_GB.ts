@@ -674,7 +674,7 @@ Number of breakpoints: %8</translation>
     </message>
     <message>
         <source>Open Graph</source>
-        <translation>Open Graph</translation>
+        <translation>Open Macro Group</translation>
     </message>
     <message>
         <source>Macros  (*.mcr)</source>

@@ -674,7 +674,7 @@ Número de Breakpoints: %8</translation>
     </message>
     <message>
         <source>Open Graph</source>
-        <translation>Abrir Grafo</translation>
+        <translation>Abrir Grupo de Macros</translation>
     </message>
     <message>
         <source>Macros  (*.mcr)</source>

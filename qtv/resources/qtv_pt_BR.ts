@@ -666,11 +666,11 @@ Numero de Breakpoints: %8</source>
     </message>
     <message>
         <source>Ocorreram mudanças nas macros, deseja salvar esta alterações?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreram mudanças nas macros, deseja salvar estas alterações?</translation>
     </message>
     <message>
         <source>Open Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Grupo de Macros</translation>
     </message>
     <message>
         <source>Macros  (*.mcr)</source>

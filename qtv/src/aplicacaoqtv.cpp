@@ -67,8 +67,8 @@ void AplicacaoQtv::instalarTraducao(const QLocale& local)
     // Qt's own texts (file dialogs, the buttons of the boxes): the file of the whole locale
     // name first, else the file of its language ("qtbase_pt_BR", else "qtbase_pt").
     instalar(QStringLiteral("qtbase_") + sufixo, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-    if (sufixo != QLatin1String("pt_BR"))
-        instalar(QStringLiteral(":/qtv/translations/qtv_") + sufixo, QString());
+    // pt_BR too: its catalogue mends the few source texts a Portuguese reader would not write.
+    instalar(QStringLiteral(":/qtv/translations/qtv_") + sufixo, QString());
 }
 
 void AplicacaoQtv::removerTraducao()

@@ -684,6 +684,8 @@ void TfrmMain::novaMacro()
     no->setLimites(limites);
     no->atualizarDoRegistro();
     no->registro().setPosicao(limites);
+    // The new macro is where the operator sees it, whatever part of the graph was in view.
+    sgrpMain->ensureVisible(no);
 }
 
 void TfrmMain::abrirGrupo()
@@ -865,8 +867,11 @@ void TfrmMain::editarMacro()
         return;
     TfrmConfigurar dialogo(this);
     dialogo.macro = &no->registro();
+    const QByteArray antes = no->registro().bytes();
     const int resultado = InterfaceQtv::atual().executar(dialogo);
-    sgrpMain->setModificado(true);
+    // A form only looked at changes nothing: the group is asked about only when its macro changed.
+    if (no->registro().bytes() != antes)
+        sgrpMain->setModificado(true);
     if (resultado == QDialog::Accepted)
         no->atualizarDoRegistro();
 }

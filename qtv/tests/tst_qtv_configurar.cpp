@@ -125,6 +125,8 @@ private slots:
     void numeroInvalidoMantemFormulario();
     void cancelar_data();
     void cancelar();
+    void mudancaSoSeMudou_data();
+    void mudancaSoSeMudou();
     void colarSegueAsRegras_data();
     void colarSegueAsRegras();
     void duploClique();
@@ -437,8 +439,44 @@ void TstQtvConfigurar::cancelar()
     }
     QCOMPARE(resultado, int(QDialog::Rejected));
     QCOMPARE(no->registro().bytes(), antes);
-    QVERIFY(a.canvas().modificado());
+    QVERIFY(!a.canvas().modificado()); // the macro is as it was: nothing to save
     QCOMPARE(no->legenda(), no->registro().legenda());
+}
+
+void TstQtvConfigurar::mudancaSoSeMudou_data()
+{
+    QTest::addColumn<QString>("saida"); // "ok", "cancelar"
+    QTest::addColumn<bool>("mudar");    // the name is changed in the form
+    QTest::addColumn<bool>("pergunta"); // the save question follows
+    QTest::newRow("aberto e cancelado") << "cancelar" << false << false;
+    QTest::newRow("aberto e OK sem mudar") << "ok" << false << false;
+    QTest::newRow("nome mudado e OK") << "ok" << true << true;
+}
+
+// A form only opened and closed leaves a saved group saved; a change it writes does not.
+void TstQtvConfigurar::mudancaSoSeMudou()
+{
+    QFETCH(QString, saida);
+    QFETCH(bool, mudar);
+    QFETCH(bool, pergunta);
+    Ambiente a;
+    a.grupoPequeno();
+    a.canvas().setModificado(false);
+    NoMacro* no = a.canvas().nos().front();
+    a.editar(no, [&](TfrmConfigurar& f) {
+        if (mudar)
+            f.EdtNome->setText(QStringLiteral("OUTRO"));
+        if (saida == QLatin1String("ok"))
+            f.btnOk->click();
+        else
+            f.btnCancelar->click();
+    });
+    a.g.mensagens.clear();
+    a.g.respostas.clear();
+    a.g.respostas.enqueue(QMessageBox::Cancel);
+    QCOMPARE(a.canvas().modificado(), pergunta);
+    QCOMPARE(a.w->ConfirmarSalvar(), pergunta ? 2 : 0);
+    QCOMPARE(a.g.mensagens.size(), pergunta ? 1 : 0);
 }
 
 void TstQtvConfigurar::colarSegueAsRegras_data()
@@ -516,7 +554,7 @@ void TstQtvConfigurar::duploClique()
     QTest::mouseDClick(a.canvas().viewport(), Qt::LeftButton, Qt::NoModifier, centro);
     QCOMPARE(a.g.dialogosExecutados, QStringList{"frmConfigurar"});
     QCOMPARE(sigla, QStringLiteral("PAR"));
-    QVERIFY(a.canvas().modificado());
+    QVERIFY(!a.canvas().modificado()); // only looked at
 
     // Nothing opens for an empty spot, nor when no macro is selected.
     QTest::mouseDClick(a.canvas().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));

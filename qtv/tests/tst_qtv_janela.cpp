@@ -114,6 +114,7 @@ private slots:
     void initTestCase();
     void opcoesDoIni();
     void colocacaoPorTipo();
+    void novaMacroAVista();
     void ligacoes();
     void somenteLeitura();
     void perguntaDeSalvar_data();
@@ -189,6 +190,24 @@ void TstQtvJanela::colocacaoPorTipo()
     QCOMPARE(a.w->NoPorSigla("P2"), a.canvas().nos()[1]);
     QVERIFY(a.w->NoPorSigla("XX") == nullptr);
     QVERIFY(a.canvas().modificado());
+}
+
+// At 100 % the rows of the later types and the later macros of a row lie beyond the window:
+// each new macro is scrolled into view where it is placed.
+void TstQtvJanela::novaMacroAVista()
+{
+    Ambiente a;
+    QCOMPARE(a.canvas().zoom(), 100);
+    const int tipos[] = {5, 5, 5, 5, 5, 5, 0, 4, 6, 4, 4, 4, 4};
+    quint16 numero = 1;
+    for (int tipo : tipos) {
+        NoMacro* no = incluirMacro(*a.w, a.g, numero, QStringLiteral("M%1").arg(numero), tipo);
+        ++numero;
+        const QRect visto = a.canvas().mapFromScene(no->sceneBoundingRect()).boundingRect();
+        QVERIFY2(a.canvas().viewport()->rect().contains(visto),
+                 qPrintable(QStringLiteral("macro %1 do tipo %2 em (%3, %4) fora da vista")
+                                .arg(numero - 1).arg(tipo).arg(no->limites().left()).arg(no->limites().top())));
+    }
 }
 
 void TstQtvJanela::ligacoes()
@@ -738,30 +757,46 @@ void TstQtvJanela::botoesNaLinguaEscolhida_data()
 {
     QTest::addColumn<QString>("local");
     QTest::addColumn<QStringList>("botoes"); // Yes, No, Cancel
-    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Sim", QString::fromUtf8("Não"), "Cancelar"};
-    QTest::newRow("es_AR") << "es_AR" << QStringList{QString::fromUtf8("Sí"), "No", "Cancelar"};
-    QTest::newRow("en_GB") << "en_GB" << QStringList{"Yes", "No", "Cancel"};
+    QTest::addColumn<QString>("pergunta");
+    QTest::addColumn<QString>("tituloAbrir");
+    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Sim", QString::fromUtf8("Não"), "Cancelar"}
+                           << QString::fromUtf8("Ocorreram mudanças nas macros, deseja salvar estas alterações?")
+                           << "Abrir Grupo de Macros";
+    QTest::newRow("es_AR") << "es_AR" << QStringList{QString::fromUtf8("Sí"), "No", "Cancelar"}
+                           << QString::fromUtf8("Hubo cambios en las macros, ¿desea guardar estos cambios?")
+                           << "Abrir Grupo de Macros";
+    QTest::newRow("en_GB") << "en_GB" << QStringList{"Yes", "No", "Cancel"}
+                           << "The macros have changed, do you want to save these changes?" << "Open Macro Group";
 }
 
 void TstQtvJanela::botoesNaLinguaEscolhida()
 {
     QFETCH(QString, local);
     QFETCH(QStringList, botoes);
+    QFETCH(QString, pergunta);
+    QFETCH(QString, tituloAbrir);
     AplicacaoQtv::instalarTraducao(QLocale(local));
     QStringList textos;
+    QString perguntaVista, tituloVisto;
     {
         Ambiente a;
         incluirMacro(*a.w, a.g, 1, "UM", 0);
         a.g.respostas.enqueue(QMessageBox::Cancel);
         acionar(*a.w, "actFechar");
         if (a.g.mensagens.size() == 1) {
+            perguntaVista = a.g.mensagens.constFirst().texto;
             const auto caixa = InterfaceQtv::criarCaixa(nullptr, a.g.mensagens.constFirst());
             for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
                 textos << caixa->button(b)->text().remove(QLatin1Char('&'));
         }
+        a.g.respostas.enqueue(QMessageBox::No);
+        acionar(*a.w, "actAbrir"); // the open dialog is cancelled
+        tituloVisto = a.g.titulosArquivo.value(0);
     }
     AplicacaoQtv::removerTraducao();
     QCOMPARE(textos, botoes);
+    QCOMPARE(perguntaVista, pergunta);
+    QCOMPARE(tituloVisto, tituloAbrir);
 }
 
 void TstQtvJanela::arquivosRecusados_data()
