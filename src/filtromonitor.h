@@ -14,12 +14,13 @@ struct registroMonitor;
 
 // Order and visibility of the monitoring table's rows over modeloMonitor.
 //
-// Rows sort by their keys (modeloMonitor::chaveOrdem): numeric columns by value (equal values, and cells without a
-// number, by text), the others by text compared case-sensitively; rows without that cell go last
-// in either order, and so do numeric cells without a number. Row numbers count the shown rows. A row is visible when it passes every active filter
-// at once: the text filter (the text occurs in one of its cells, hidden columns included,
-// ignoring case), the event-summary list (its vehicle is in the list) and each non-empty column
-// text (occurs in that column's cell, ignoring case).
+// Rows sort by their keys in the sorted column (modeloMonitor::chaveOrdem): numeric columns by
+// value (equal values, and cells without a number, by text), the others by text compared
+// case-sensitively; rows without that cell go last in either order, and so do numeric cells
+// without a number. Row numbers count the shown rows. A row is visible when it passes every
+// active filter at once: the text filter (the text occurs in one of its cells, hidden columns
+// included, ignoring case), the event-summary list (its vehicle is in the list) and each
+// non-empty column text (occurs in that column's cell, ignoring case).
 class filtroMonitor : public QSortFilterProxyModel
 {
     Q_OBJECT

@@ -60,25 +60,26 @@ struct posicao
     uint32_t distancia = 1250;
     uint16_t graus = 45;
     QString gps2 = QStringLiteral("ok"), bateria2 = QStringLiteral("12.4");
+    QString pais = QStringLiteral("BR"), estado = QStringLiteral("SP"), municipio = QStringLiteral("S\u00e3o Paulo"),
+            rua = QStringLiteral("Av. Paulista"), bairro = QStringLiteral("Bela Vista"),
+            porenome = QStringLiteral("Base Norte");
+    uint16_t numero = 1578;
 
     dadosVeiculo_posicao registro() const
     {
-        return dadosVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude,
-                                    QStringLiteral("BR"), QStringLiteral("SP"), QStringLiteral("S\u00e3o Paulo"),
-                                    QStringLiteral("Av. Paulista"), QStringLiteral("Bela Vista"), 1578, satelite,
-                                    memoria, QStringLiteral("Base Norte"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm, temperatura1, temperatura2,
-                                    temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
+        return dadosVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude, pais, estado,
+                                    municipio, rua, bairro, numero, satelite, memoria, porenome, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm, temperatura1,
+                                    temperatura2, temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
     }
     // Into the cache through the client state (which announces it as a live position); the
     // cache keeps the odometer, which travels in tenths of a kilometre, in kilometres.
     void gravar(cliConf& c) const
     {
-        c.insVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude, QStringLiteral("BR"),
-                             QStringLiteral("SP"), QStringLiteral("S\u00e3o Paulo"), QStringLiteral("Av. Paulista"),
-                             QStringLiteral("Bela Vista"), 1578, satelite, memoria, QStringLiteral("Base Norte"), 0, 0,
-                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm,
-                             temperatura1, temperatura2, temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
+        c.insVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude, pais, estado,
+                             municipio, rua, bairro, numero, satelite, memoria, porenome, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm, temperatura1, temperatura2,
+                             temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
     }
 };
 
@@ -1377,11 +1378,16 @@ struct alimentacaoAleatoria
     void veiculo(uint32_t id)
     {
         const QStringList palavras{"Azul", "azul", "Branco", "Verde", "", "Vermelho", "Scania R", "Volvo FH"};
-        b.conf.insVeiculo(id, uint32_t(1 + ate(3)), QStringLiteral("%1%2-%3").arg(QChar('A' + ate(4))).arg(
-                              QChar('a' + ate(3))).arg(ate(10000), 4, 10, QLatin1Char('0')),
-                          de(palavras), de(palavras), QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                          0, 0, 0, 0, 0, 0, 0, uint8_t(ate(2)), de(palavras), de(palavras), de(palavras),
-                          de(palavras), de(palavras), de(palavras), de(palavras), 1, 0, 0, 0, 0, true);
+        QStringList t; // model, colour, route, notes 1 and 2, descriptions 1 and 2, fleet, group
+        for (int k = 0; k < 9; ++k)
+            t << de(palavras);
+        const uint32_t cliente = uint32_t(1 + ate(3));
+        const QString placa = QStringLiteral("%1%2-%3").arg(QChar('A' + ate(4))).arg(QChar('a' + ate(3))).arg(
+            ate(10000), 4, 10, QLatin1Char('0'));
+        const uint8_t operacao = uint8_t(ate(2));
+        b.conf.insVeiculo(id, cliente, placa, t[0], t[1], QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                          0, 0, 0, 0, 0, 0, 0, 0, operacao, t[2], t[3], t[4], t[5], t[6], t[7], t[8], 1, 0, 0, 0, 0,
+                          true);
     }
     void novoVeiculo()
     {
@@ -1412,22 +1418,24 @@ struct alimentacaoAleatoria
         p.graus = uint16_t(ate(360));
         p.gps2 = de({"0", "ok", "n/d"});
         p.bateria2 = de({"12.4", "9.8", "n/d", "13", "11.95"});
-        b.conf.insVeiculo_posicao(id, p.data, p.velocidade, p.ignicao, p.bloqueio, 0, p.latitude, p.longitude,
-                                  de({"BR", "AR", "PY"}), estado.isEmpty() ? de({"SP", "PR", "RJ", "MG", "PE"}) : estado,
-                                  de({"Santos", "Curitiba", "Niter\u00f3i", "campinas"}),
-                                  de({"Av. Paulista", "Rua 7", "rua Augusta", ""}), de({"Centro", "Bela Vista", "Batel"}),
-                                  uint16_t(ate(3000)), p.satelite, p.memoria, de({"Base Norte", "", "Porto"}), 0, 0, 0,
-                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, p.hodometro, p.horimetro,
-                                  p.rpm, p.temperatura1, p.temperatura2, p.temperatura3, p.codigo, p.distancia,
-                                  p.graus, 0, p.gps2, p.bateria2);
+        p.pais = de({"BR", "AR", "PY"});
+        p.estado = estado.isEmpty() ? de({"SP", "PR", "RJ", "MG", "PE"}) : estado;
+        p.municipio = de({"Santos", "Curitiba", "Niter\u00f3i", "campinas"});
+        p.rua = de({"Av. Paulista", "Rua 7", "rua Augusta", ""});
+        p.bairro = de({"Centro", "Bela Vista", "Batel"});
+        p.numero = uint16_t(ate(3000));
+        p.porenome = de({"Base Norte", "", "Porto"});
+        p.gravar(b.conf);
     }
     // A new occurrence of a vehicle: a macro or an alert.
     void ocorrencia()
     {
-        b.conf.insOcorrencia(proximaOcorrencia++, veiculos.at(ate(veiculos.size())),
-                             QStringLiteral("macro %1").arg(ate(50)), QString(), QString(),
-                             QStringLiteral("2024-03-05 10:%1:00").arg(ate(60), 2, 10, QLatin1Char('0')), QString(),
-                             QString(), uint32_t(ate(2) ? 3 : 70), QString());
+        const uint32_t v = veiculos.at(ate(veiculos.size()));
+        const QString texto = QStringLiteral("macro %1").arg(ate(50));
+        const QString data = QStringLiteral("2024-03-05 10:%1:00").arg(ate(60), 2, 10, QLatin1Char('0'));
+        const uint32_t tipo = ate(2) ? 3 : 70;
+        b.conf.insOcorrencia(proximaOcorrencia++, v, texto, QString(), QString(), data, QString(), QString(), tipo,
+                             QString());
     }
     // New positions for several vehicles here and there, two vehicles written again, an
     // occurrence (macro or alert), a vehicle gone and a new one; vehicle 'fixo' stays, in 'estado'.
