@@ -1437,8 +1437,8 @@ struct alimentacaoAleatoria
         b.conf.insOcorrencia(proximaOcorrencia++, v, texto, QString(), QString(), data, QString(), QString(), tipo,
                              QString());
     }
-    // New positions for several vehicles here and there, two vehicles written again, an
-    // occurrence (macro or alert), a vehicle gone and a new one; vehicle 'fixo' stays, in 'estado'.
+    // New positions for several vehicles here and there, some vehicles written again, some
+    // occurrences (macros or alerts), a vehicle gone and a new one; vehicle 'fixo' stays, in 'estado'.
     void rodada(uint32_t fixo, const QString& estado)
     {
         for (int k = 0; k < 9; ++k) {
@@ -1446,9 +1446,10 @@ struct alimentacaoAleatoria
             posicao(v, v == fixo ? estado : QString());
         }
         posicao(fixo, estado);
-        for (int k = 0; k < 2; ++k)
+        for (int k = 0; k < 5; ++k)
             veiculo(veiculos.at(ate(veiculos.size())));
-        ocorrencia();
+        for (int k = 0; k < 8; ++k)
+            ocorrencia();
         const uint32_t sai = veiculos.at(ate(veiculos.size()));
         if (sai != fixo) {
             veiculos.removeOne(sai);
