@@ -1,7 +1,8 @@
 // The monitoring table of the main window (built with its login dialog dismissed, no server) over
 // the real client state and cache: the cells a position writes, the nearest-point names, vehicle
 // inserts, removals and clearing, the filters and what the map is told, row colours with a fixed
-// clock, occurrences under sorting, alert sounds through a recording player, and bad input.
+// clock, occurrences under sorting, the sorted order of every column under a feed, alert sounds
+// through a recording player, and bad input.
 // Rows are read from the model by vehicle id; the view's rows (order, visibility) through the
 // proxy the table shows.
 #include "cliconf.h"
@@ -1539,7 +1540,9 @@ void tst_tabelaMonitor::ordemSegueValoresEmTodasAsColunas()
                         falha = QStringLiteral("%1: volta %2: %3").arg(caso).arg(volta).arg(diferenca);
                     else if (b.t->getVeioidSelecionado() != fixo || selecionadas.size() != 1
                              || selecionadas.at(0).data(Qt::UserRole).toUInt() != fixo)
-                        falha = QStringLiteral("%1: volta %2: a sele\u00e7\u00e3o saiu do ve\u00edculo").arg(caso).arg(volta);
+                        falha = QStringLiteral("%1: volta %2: a sele\u00e7\u00e3o saiu do ve\u00edculo")
+                                    .arg(caso)
+                                    .arg(volta);
                 }
                 if (!falha.isEmpty())
                     falhas << falha;
