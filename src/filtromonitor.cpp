@@ -99,12 +99,26 @@ bool filtroMonitor::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePar
     return visivel(m_modelo->registroNaLinha(sourceRow));
 }
 
+void filtroMonitor::sort(int column, Qt::SortOrder order)
+{
+    // Asked again for the same order, the proxy does not sort: the keys stay as they were.
+    if (column != sortColumn() || order != sortOrder() || !dynamicSortFilter())
+        m_modelo->setColunaOrdem(column);
+    QSortFilterProxyModel::sort(column, order);
+}
+
 bool filtroMonitor::lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const
 {
     const int c = esquerda.column();
-    const registroMonitor& a = m_modelo->registroNaLinha(esquerda.row());
-    const registroMonitor& b = m_modelo->registroNaLinha(direita.row());
-    const bool temA = a.existe(c), temB = b.existe(c);
+    const registroMonitor& ra = m_modelo->registroNaLinha(esquerda.row());
+    const registroMonitor& rb = m_modelo->registroNaLinha(direita.row());
+    // The keys of the sorted column as the notices gave them; any other column as it is now.
+    const bool guardadas = c == m_modelo->colunaOrdem();
+    const chaveOrdemMonitor outraA = guardadas ? chaveOrdemMonitor() : modeloMonitor::chaveOrdem(ra, c);
+    const chaveOrdemMonitor outraB = guardadas ? chaveOrdemMonitor() : modeloMonitor::chaveOrdem(rb, c);
+    const chaveOrdemMonitor& a = guardadas ? ra.ordem : outraA;
+    const chaveOrdemMonitor& b = guardadas ? rb.ordem : outraB;
+    const bool temA = a.existe, temB = b.existe;
     // Rows without the cell stay below the others in both orders (a descending sort asks
     // lessThan with the two rows swapped).
     if (!temA || !temB) {
@@ -114,14 +128,12 @@ bool filtroMonitor::lessThan(const QModelIndex& esquerda, const QModelIndex& dir
     }
     if (sortRole() == modeloMonitor::kPapelOrdem && modeloMonitor::colunaNumerica(c)) {
         // Numbers by value; a cell without a number goes below the numbers in both orders.
-        double va = 0, vb = 0;
-        const bool numA = modeloMonitor::valorOrdem(a, c, &va), numB = modeloMonitor::valorOrdem(b, c, &vb);
-        if (numA && numB && va != vb)
-            return va < vb;
-        if (numA != numB)
-            return numA == (sortOrder() == Qt::AscendingOrder);
+        if (a.numero && b.numero && a.valor != b.valor)
+            return a.valor < b.valor;
+        if (a.numero != b.numero)
+            return a.numero == (sortOrder() == Qt::AscendingOrder);
     }
-    return a.textos[c] < b.textos[c];
+    return a.texto < b.texto;
 }
 
 #include "moc_filtromonitor.cpp"

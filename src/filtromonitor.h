@@ -14,12 +14,13 @@ struct registroMonitor;
 
 // Order and visibility of the monitoring table's rows over modeloMonitor.
 //
-// Rows sort by the sort role: numeric columns by value (equal values, and cells without a
-// number, by text), the others by text compared case-sensitively; rows without that cell go last
-// in either order, and so do numeric cells without a number. Row numbers count the shown rows. A row is visible when it passes every active filter
-// at once: the text filter (the text occurs in one of its cells, hidden columns included,
-// ignoring case), the event-summary list (its vehicle is in the list) and each non-empty column
-// text (occurs in that column's cell, ignoring case).
+// Rows sort by their keys in the sorted column (modeloMonitor::chaveOrdem): numeric columns by
+// value (equal values, and cells without a number, by text), the others by text compared
+// case-sensitively; rows without that cell go last in either order, and so do numeric cells
+// without a number. Row numbers count the shown rows. A row is visible when it passes every
+// active filter at once: the text filter (the text occurs in one of its cells, hidden columns
+// included, ignoring case), the event-summary list (its vehicle is in the list) and each
+// non-empty column text (occurs in that column's cell, ignoring case).
 class filtroMonitor : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
     bool temFiltroMapa() const { return !m_texto.isEmpty() || !m_lista.isEmpty(); }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A new column or order: every row's key is taken from its cells as they are now, then all
+    // are sorted. Between such sorts the rows compare by the keys the model's notices gave them.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     bool visivel(const registroMonitor& r) const;
     // What the map shows of a vehicle under the active text or list filter.

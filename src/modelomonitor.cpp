@@ -324,14 +324,25 @@ bool modeloMonitor::tomarPincelAvulso()
     return avulso;
 }
 
+void modeloMonitor::setColunaOrdem(int coluna)
+{
+    m_colunaOrdem = coluna;
+    for (registroMonitor& r : m_registros)
+        r.ordem = chaveOrdem(r, coluna);
+}
+
 void modeloMonitor::anunciarNovas()
 {
     if (!temNovas())
         return;
     beginInsertRows(QModelIndex(), m_anunciadas, m_registros.size() - 1);
     // What the new rows hold goes out with the insertion itself.
-    for (int i = m_anunciadas; i < m_registros.size(); ++i)
-        m_registros[i].sujas = 0;
+    for (int i = m_anunciadas; i < m_registros.size(); ++i) {
+        registroMonitor& r = m_registros[i];
+        r.sujas = 0;
+        if (m_colunaOrdem >= 0)
+            r.ordem = chaveOrdem(r, m_colunaOrdem);
+    }
     m_anunciadas = m_registros.size();
     endInsertRows();
 }
@@ -370,6 +381,13 @@ QVector<uint32_t> modeloMonitor::descarregar()
             fim = linhas.at(k).linha;
             sujas |= linhas.at(k).sujas;
         }
+        // The run's rows take their new keys right before its notice, the others keep theirs.
+        if (m_colunaOrdem >= 0 && ((sujas >> m_colunaOrdem) & 1)) {
+            for (int j = k - 1; j >= 0 && linhas.at(j).linha >= inicio; --j) {
+                registroMonitor& r = m_registros[linhas.at(j).linha];
+                r.ordem = chaveOrdem(r, m_colunaOrdem);
+            }
+        }
         int primeira = 0, ultima = registroMonitor::kColunas - 1;
         if (!(sujas & registroMonitor::kSujoPincel)) {
             while (!((sujas >> primeira) & 1))
@@ -398,6 +416,17 @@ bool modeloMonitor::numeroPositivo(const QString& texto)
     }
     bool ok = false;
     return texto.toUInt(&ok) > 0 && ok;
+}
+
+chaveOrdemMonitor modeloMonitor::chaveOrdem(const registroMonitor& r, int coluna)
+{
+    chaveOrdemMonitor chave;
+    if (coluna < 0 || coluna >= registroMonitor::kColunas || !r.existe(coluna))
+        return chave;
+    chave.existe = true;
+    chave.texto = r.textos[coluna];
+    chave.numero = valorOrdem(r, coluna, &chave.valor);
+    return chave;
 }
 
 bool modeloMonitor::colunaNumerica(int coluna)

@@ -78,6 +78,16 @@ private:
     fazedorTextosMonitor* m_fazedor = nullptr;
 };
 
+// What a row sorts by in one column: whether the cell exists, its value as a number when the
+// column is numeric and the cell holds one, and its text.
+struct chaveOrdemMonitor
+{
+    QString texto;
+    double valor = 0;
+    bool existe = false;
+    bool numero = false;
+};
+
 // One vehicle's row of the monitoring table: the texts of its cells and what goes with them.
 // A cell "exists" once something wrote it or made sure of it; a missing cell shows nothing and
 // reads as the empty text.
@@ -116,6 +126,9 @@ struct registroMonitor
     // was written again with no position, texts made for another zone or language).
     enum class origemPosicao : uint8_t { DESCONHECIDA, CARGA, CACHE };
     origemPosicao origem = origemPosicao::DESCONHECIDA;
+    // The row's key in the sorted column as the views were last told it (see
+    // modeloMonitor::setColunaOrdem): the sort compares these, not the cells as they are now.
+    chaveOrdemMonitor ordem;
 
     bool existe(int coluna) const { return (celulas >> coluna) & 1; }
     // The cell's text; the empty text for a missing cell.
@@ -145,6 +158,18 @@ public:
     static bool valorOrdem(const registroMonitor& r, int coluna, double* valor);
     // The text reads as an unsigned number above zero (as QString::toUInt reads it).
     static bool numeroPositivo(const QString& texto);
+    // The row's key in the column as it is now.
+    static chaveOrdemMonitor chaveOrdem(const registroMonitor& r, int coluna);
+
+    // The column the rows are sorted by (-1: none); every row's key in it is taken now.
+    //
+    // Writers change a record at once, but the sort hears of a change only at its notice, one
+    // run of rows after the other: a re-sort places the rows of its run among the others by
+    // comparing them, so every other row must still compare as it sits. The key of a row is
+    // therefore taken again only when a notice of its sorted cell goes out (or the row is
+    // inserted), and the sort compares the keys.
+    void setColunaOrdem(int coluna);
+    int colunaOrdem() const { return m_colunaOrdem; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -212,6 +237,7 @@ private:
     QVector<uint32_t> m_porPintar;
     bool m_pincelAvulso = false;
     QStringList m_titulos;
+    int m_colunaOrdem = -1;
 };
 
 #endif // MODELOMONITOR_H

@@ -1,7 +1,8 @@
 // The monitoring table of the main window (built with its login dialog dismissed, no server) over
 // the real client state and cache: the cells a position writes, the nearest-point names, vehicle
 // inserts, removals and clearing, the filters and what the map is told, row colours with a fixed
-// clock, occurrences under sorting, alert sounds through a recording player, and bad input.
+// clock, occurrences under sorting, the sorted order of every column under a feed, alert sounds
+// through a recording player, and bad input.
 // Rows are read from the model by vehicle id; the view's rows (order, visibility) through the
 // proxy the table shows.
 #include "cliconf.h"
@@ -60,25 +61,26 @@ struct posicao
     uint32_t distancia = 1250;
     uint16_t graus = 45;
     QString gps2 = QStringLiteral("ok"), bateria2 = QStringLiteral("12.4");
+    QString pais = QStringLiteral("BR"), estado = QStringLiteral("SP"), municipio = QStringLiteral("S\u00e3o Paulo"),
+            rua = QStringLiteral("Av. Paulista"), bairro = QStringLiteral("Bela Vista"),
+            porenome = QStringLiteral("Base Norte");
+    uint16_t numero = 1578;
 
     dadosVeiculo_posicao registro() const
     {
-        return dadosVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude,
-                                    QStringLiteral("BR"), QStringLiteral("SP"), QStringLiteral("S\u00e3o Paulo"),
-                                    QStringLiteral("Av. Paulista"), QStringLiteral("Bela Vista"), 1578, satelite,
-                                    memoria, QStringLiteral("Base Norte"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm, temperatura1, temperatura2,
-                                    temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
+        return dadosVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude, pais, estado,
+                                    municipio, rua, bairro, numero, satelite, memoria, porenome, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm, temperatura1,
+                                    temperatura2, temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
     }
     // Into the cache through the client state (which announces it as a live position); the
     // cache keeps the odometer, which travels in tenths of a kilometre, in kilometres.
     void gravar(cliConf& c) const
     {
-        c.insVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude, QStringLiteral("BR"),
-                             QStringLiteral("SP"), QStringLiteral("S\u00e3o Paulo"), QStringLiteral("Av. Paulista"),
-                             QStringLiteral("Bela Vista"), 1578, satelite, memoria, QStringLiteral("Base Norte"), 0, 0,
-                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm,
-                             temperatura1, temperatura2, temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
+        c.insVeiculo_posicao(veioid, data, velocidade, ignicao, bloqueio, 0, latitude, longitude, pais, estado,
+                             municipio, rua, bairro, numero, satelite, memoria, porenome, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, hodometro, horimetro, rpm, temperatura1, temperatura2,
+                             temperatura3, codigo, distancia, graus, 0, gps2, bateria2);
     }
 };
 
@@ -287,6 +289,7 @@ private slots:
     void ordemPorValor_data();
     void ordemPorValor();
     void selecaoSegueVeiculoReordenado();
+    void ordemSegueValoresEmTodasAsColunas();
     void botaoPressionadoAdiaReordenacao();
     void caixaComBotaoPressionado();
     void pinturaSoDasLinhasNaTela();
@@ -1344,6 +1347,211 @@ void tst_tabelaMonitor::selecaoSegueVeiculoReordenado()
         QCOMPARE(linhas.size(), 1);
         QCOMPARE(linhas.at(0).data(Qt::UserRole).toUInt(), 15u);
     }
+}
+
+namespace {
+
+// A feed that changes every column's values, against a table sorted by each column in turn.
+struct alimentacaoAleatoria
+{
+    bancada& b;
+    quint32 semente = 12345;
+    uint32_t proximoVeiculo = 100;
+    quint64 proximaOcorrencia = 1;
+    QList<uint32_t> veiculos;
+
+    explicit alimentacaoAleatoria(bancada& bancada_) : b(bancada_)
+    {
+        b.conf.insCliente(2, QStringLiteral("Cargas Norte"), QString(), QString());
+        b.conf.insCliente(3, QStringLiteral("alfa Log"), QString(), QString());
+        const char* const pontos[] = {"Posto Sul", "Base Norte", "Garagem"};
+        for (uint32_t id = 57; id < 60; ++id)
+            b.conf.insPontoReferencia(id, 0, QString::fromLatin1(pontos[id - 57]), QString(), 0, 0, 0, 0, QString(),
+                                      0, QString(), 0);
+    }
+    int ate(int n)
+    {
+        semente = semente * 1103515245u + 12345u;
+        return int((semente >> 16) % quint32(n));
+    }
+    QString de(const QStringList& l) { return l.at(ate(l.size())); }
+    // A vehicle inserted or written again with other texts in its own columns.
+    void veiculo(uint32_t id)
+    {
+        const QStringList palavras{"Azul", "azul", "Branco", "Verde", "", "Vermelho", "Scania R", "Volvo FH"};
+        QStringList t; // model, colour, route, notes 1 and 2, descriptions 1 and 2, fleet, group
+        for (int k = 0; k < 9; ++k)
+            t << de(palavras);
+        const uint32_t cliente = uint32_t(1 + ate(3));
+        const QString placa = QStringLiteral("%1%2-%3").arg(QChar('A' + ate(4))).arg(QChar('a' + ate(3))).arg(
+            ate(10000), 4, 10, QLatin1Char('0'));
+        const uint8_t operacao = uint8_t(ate(2));
+        b.conf.insVeiculo(id, cliente, placa, t[0], t[1], QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                          0, 0, 0, 0, 0, 0, 0, 0, operacao, t[2], t[3], t[4], t[5], t[6], t[7], t[8], 1, 0, 0, 0, 0,
+                          true);
+    }
+    void novoVeiculo()
+    {
+        veiculos << proximoVeiculo;
+        veiculo(proximoVeiculo++);
+    }
+    // A position of the vehicle with every shown value drawn anew; 'estado' fixed when given.
+    void posicao(uint32_t id, const QString& estado = QString())
+    {
+        ::posicao p;
+        p.veioid = id;
+        p.data = QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::UTC).addSecs(ate(86400)).toString(kFormato);
+        p.velocidade = uint8_t(ate(3) == 0 ? 0 : ate(130));
+        p.ignicao = uint8_t(ate(2));
+        p.bloqueio = uint8_t(ate(2));
+        p.latitude = (ate(2000) - 1000) / 37.0;
+        p.longitude = (ate(3000) - 1500) / 17.0;
+        p.satelite = uint8_t(QList<int>{0, 1, 1, 1, 2}.at(ate(5)));
+        p.memoria = uint8_t(ate(2));
+        p.hodometro = QString::number(ate(200000) / 10.0, 'f', 2);
+        p.horimetro = ate(20000);
+        p.rpm = QString::number(ate(4000));
+        p.temperatura1 = QString::number(ate(60) - 20);
+        p.temperatura2 = QString::number(ate(60) - 20);
+        p.temperatura3 = de({"-3", "8", "25", "n/d"});
+        p.codigo = QList<int32_t>{0, 57, -58, 59}.at(ate(4));
+        p.distancia = uint32_t(ate(90000));
+        p.graus = uint16_t(ate(360));
+        p.gps2 = de({"0", "ok", "n/d"});
+        p.bateria2 = de({"12.4", "9.8", "n/d", "13", "11.95"});
+        p.pais = de({"BR", "AR", "PY"});
+        p.estado = estado.isEmpty() ? de({"SP", "PR", "RJ", "MG", "PE"}) : estado;
+        p.municipio = de({"Santos", "Curitiba", "Niter\u00f3i", "campinas"});
+        p.rua = de({"Av. Paulista", "Rua 7", "rua Augusta", ""});
+        p.bairro = de({"Centro", "Bela Vista", "Batel"});
+        p.numero = uint16_t(ate(3000));
+        p.porenome = de({"Base Norte", "", "Porto"});
+        p.gravar(b.conf);
+    }
+    // A new occurrence of a vehicle: a macro or an alert.
+    void ocorrencia()
+    {
+        const uint32_t v = veiculos.at(ate(veiculos.size()));
+        const QString texto = QStringLiteral("macro %1").arg(ate(50));
+        const QString data = QStringLiteral("2024-03-05 10:%1:00").arg(ate(60), 2, 10, QLatin1Char('0'));
+        const uint32_t tipo = ate(2) ? 3 : 70;
+        b.conf.insOcorrencia(proximaOcorrencia++, v, texto, QString(), QString(), data, QString(), QString(), tipo,
+                             QString());
+    }
+    // New positions for several vehicles here and there, some vehicles written again, some
+    // occurrences (macros or alerts), a vehicle gone and a new one; vehicle 'fixo' stays, in 'estado'.
+    void rodada(uint32_t fixo, const QString& estado)
+    {
+        for (int k = 0; k < 9; ++k) {
+            const uint32_t v = veiculos.at(ate(veiculos.size()));
+            posicao(v, v == fixo ? estado : QString());
+        }
+        posicao(fixo, estado);
+        for (int k = 0; k < 5; ++k)
+            veiculo(veiculos.at(ate(veiculos.size())));
+        for (int k = 0; k < 8; ++k)
+            ocorrencia();
+        const uint32_t sai = veiculos.at(ate(veiculos.size()));
+        if (sai != fixo) {
+            veiculos.removeOne(sai);
+            b.conf.remVeiculo(sai);
+            novoVeiculo();
+        }
+    }
+};
+
+// Where the order the view shows, sorted by 'coluna', differs from a fresh sort of the values the
+// rows hold now (the same rows, the same column filters); empty when it does not.
+QString ordemDiferente(bancada& b, int coluna, Qt::SortOrder ordem)
+{
+    b.t->descarregar();
+    filtroMonitor fresco(&b.t->modelo());
+    QStringList textos;
+    for (QLineEdit* e : qAsConst(b.filtros))
+        textos << e->text();
+    fresco.setTextosColunas(textos);
+    fresco.sort(coluna, ordem);
+    auto celulas = [coluna](const QAbstractItemModel* m, QList<uint32_t>* ids) {
+        QStringList l;
+        for (int i = 0; i < m->rowCount(); ++i) {
+            const QVariant d = m->index(i, coluna).data();
+            l << (d.isValid() ? d.toString() : QStringLiteral("(sem c\u00e9lula)"));
+            *ids << m->index(i, 1).data(Qt::UserRole).toUInt();
+        }
+        std::sort(ids->begin(), ids->end());
+        return l;
+    };
+    QList<uint32_t> idsVista, idsFresco;
+    const QStringList vista = celulas(b.t->model(), &idsVista), esperada = celulas(&fresco, &idsFresco);
+    if (idsVista != idsFresco)
+        return QStringLiteral("linhas vistas %1, filtradas de novo %2").arg(idsVista.size()).arg(idsFresco.size());
+    for (int i = 0; i < vista.size(); ++i) {
+        if (vista.at(i) != esperada.at(i))
+            return QStringLiteral("linha %1 mostra \"%2\", deveria \"%3\"").arg(i).arg(vista.at(i), esperada.at(i));
+    }
+    return QString();
+}
+
+} // namespace
+
+// Sorted by any column, in either order, with or without a column filter, the rows follow the
+// values they hold as a feed changes them, without a new sort being asked; the operator's
+// selected vehicle stays selected. Every column whose order goes wrong is named.
+void tst_tabelaMonitor::ordemSegueValoresEmTodasAsColunas()
+{
+    bancada b;
+    alimentacaoAleatoria a(b);
+    b.conf.setTimeZone(QTimeZone(QByteArrayLiteral("Europe/London")));
+    for (int i = 0; i < 30; ++i)
+        a.novoVeiculo();
+    const uint32_t fixo = a.veiculos.first();
+    for (uint32_t v : qAsConst(a.veiculos))
+        a.posicao(v, v == fixo ? QStringLiteral("SP") : QString());
+    for (int i = 0; i < 12; ++i)
+        a.ocorrencia();
+    b.t->descarregar();
+    // Every column holds more than one value to sort by.
+    for (int c = 0; c < registroMonitor::kColunas; ++c) {
+        QSet<QString> valores;
+        for (uint32_t v : qAsConst(a.veiculos))
+            valores.insert(b.t->modelo().texto(v, c));
+        QVERIFY2(valores.size() > 1, qPrintable(QStringLiteral("coluna %1").arg(c)));
+    }
+    QStringList falhas;
+    for (const bool comFiltro : {false, true}) {
+        // Estado: the rows in SP, PR and PE; the selected vehicle always in SP.
+        b.edit(12)->setText(comFiltro ? QStringLiteral("p") : QString());
+        for (int c = 0; c < registroMonitor::kColunas; ++c) {
+            for (const Qt::SortOrder ordem : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                const QString caso = QStringLiteral("%1 (%2) %3%4")
+                                         .arg(b.t->model()->headerData(c, Qt::Horizontal).toString())
+                                         .arg(c)
+                                         .arg(ordem == Qt::AscendingOrder ? QStringLiteral("crescente")
+                                                                           : QStringLiteral("decrescente"))
+                                         .arg(comFiltro ? QStringLiteral(", com filtro") : QString());
+                b.t->sortByColumn(c, ordem);
+                b.t->selectRow(b.visiveis().indexOf(fixo));
+                QString falha;
+                for (int volta = 0; volta < 4 && falha.isEmpty(); ++volta) {
+                    a.rodada(fixo, QStringLiteral("SP"));
+                    const QString diferenca = ordemDiferente(b, c, ordem);
+                    const QModelIndexList selecionadas = b.t->selectionModel()->selectedRows(1);
+                    if (!diferenca.isEmpty())
+                        falha = QStringLiteral("%1: volta %2: %3").arg(caso).arg(volta).arg(diferenca);
+                    else if (b.t->getVeioidSelecionado() != fixo || selecionadas.size() != 1
+                             || selecionadas.at(0).data(Qt::UserRole).toUInt() != fixo)
+                        falha = QStringLiteral("%1: volta %2: a sele\u00e7\u00e3o saiu do ve\u00edculo")
+                                    .arg(caso)
+                                    .arg(volta);
+                }
+                if (!falha.isEmpty())
+                    falhas << falha;
+            }
+        }
+    }
+    for (const QString& f : qAsConst(falhas))
+        qWarning().noquote() << f;
+    QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 casos fora de ordem (acima)").arg(falhas.size())));
 }
 
 // A re-sort never moves the row under a pressed mouse button: it waits for the release.
