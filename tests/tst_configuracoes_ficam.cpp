@@ -170,10 +170,11 @@ void tst_configuracoes_ficam::cadaEscolhaFica()
     comandos* cmd = s.janela()->findChild<comandos*>();
     QVERIFY(cmd);
     QSignalSpy configuracaoDoServidor(cmd, &comandos::tratarConfiguracoesLogin);
-    QVERIFY(s.relogar());
+    const bool logado = s.relogar();
+    QVERIFY2(ofertasDoServidor(ui) == 1, "a oferta recusada do servidor voltou no segundo login");
+    QVERIFY(logado);
     ESPERAR_VERDADE(!configuracaoDoServidor.isEmpty());
     QVERIFY(s.conferirCaixas(inicio, {}));
-    QCOMPARE(ofertasDoServidor(ui), 1);
 
     // The close while logged in writes the store.
     s.prompts().respostasBotao.enqueue(0);
