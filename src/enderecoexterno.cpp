@@ -73,6 +73,36 @@ QString programaAbridor()
 #endif
 }
 
+// While the desktop is asked without an opener of ours: Qt's own warning that it found no program
+// for the address names the address (which may carry what the person typed) on the terminal; the
+// person is told in a box of ours instead, and the log names the failure. Every other message goes on.
+QtMessageHandler& manipuladorAnterior()
+{
+    static QtMessageHandler m = nullptr;
+    return m;
+}
+
+void semAvisoDeLancador(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    static const char* const kAvisos[] = {"Unable to detect a launcher for ", "Unable to detect a web browser to launch ",
+                                          "Launch failed (", "This plugin does not support QPlatformServices::"};
+    if (tipo == QtWarningMsg)
+        for (const char* a : kAvisos)
+            if (texto.startsWith(QLatin1String(a)))
+                return;
+    // Qt gives its default handler back when none was installed.
+    if (QtMessageHandler anterior = manipuladorAnterior())
+        anterior(tipo, contexto, texto);
+}
+
+bool abrirNoDesktop(const QUrl& url)
+{
+    manipuladorAnterior() = qInstallMessageHandler(semAvisoDeLancador);
+    const bool aberto = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(manipuladorAnterior());
+    return aberto;
+}
+
 void avisar(QWidget* pai, const QString& titulo, const QUrl& url)
 {
     // The address may carry what the person typed: the log names only its kind.
@@ -100,7 +130,7 @@ bool enderecoExterno::abrir(QWidget* pai, const QString& titulo, const QUrl& url
 {
     const QString programa = programaAbridor();
     if (programa.isEmpty()) {
-        if (QDesktopServices::openUrl(url))
+        if (abrirNoDesktop(url))
             return true;
         avisar(pai, titulo, url);
         return false;

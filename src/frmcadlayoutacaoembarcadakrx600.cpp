@@ -8,7 +8,6 @@
 #include "sessaologin.h"
 
 #include <QCollator>
-#include <QDebug>
 #include <QLocale>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -410,7 +409,8 @@ void frmCadLayoutAcaoEmbarcadaKRX600::getMotoristasEmbarcadosOk(
     const uint32_t pedido = apoioJanelas::idDoDado(m_conf->getComando(nrTicket).parametros);
     const uint32_t escolhido = ui.cmbVeiculos->currentIndex() >= 1 ? apoioJanelas::idDoItem(ui.cmbVeiculos) : 0;
     if (pedido != escolhido || pedido != m_embarque.veioid || m_embarque.veioid == 0) {
-        qDebug() << "Recebido motoristas embarcados de um veículo diferente do selecionado.";
+        SLOG("frmCadLayoutAcaoEmbarcadaKRX600::getMotoristasEmbarcadosOk", SDebug::TESTE, " %s\n",
+             "motoristas embarcados de um veiculo diferente do selecionado");
         return;
     }
     const pedidoEmbarque embarque = m_embarque;

@@ -6,7 +6,6 @@
 
 #include "ui_dlgchatlogin.h"
 
-#include <QDebug>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QUrl>
@@ -98,7 +97,8 @@ void frmChatLogin::on_btnOk_clicked()
     const QString endereco =
         preencher(m_modelo, nome, ui->edtPlaca->text().trimmed(),
                   gerenciadora ? QStringLiteral("Gerenciadora") : QStringLiteral("Quenzil"));
-    qDebug().noquote() << QStringLiteral("URL: ") + endereco;
+    // The address carries the name and the plate typed: the log names only that it was made.
+    SLOG("frmChatLogin::on_btnOk_clicked", SDebug::TESTE, " %s\n", "endereco do chat montado");
     ui->gbxLogin->hide();
     ui->gbxLogin->setEnabled(false);
     ui->pnlChat->show();

@@ -16,6 +16,7 @@
 #include "dadosveiculo.h"
 #include "registrojanelas.h"
 #include "sessaologin.h"
+#include "stidioma.h"
 
 #include <cstdint>
 #include <functional>
@@ -323,8 +324,6 @@ private:
     // Confirms a logoff, a cancel or the close with a question box; true on "&Sim".
     bool confirmar(const QString& texto);
     void aplicarEscolhaRegional();
-    // The user keeps the program's language and zone: the regional choice goes back to none.
-    void recusarEscolhaRegional();
     // Rebuilds the three occurrence summaries and their counters from the cache.
     void reconstruirResumos();
     // The factories' context of this window.
@@ -399,6 +398,10 @@ private:
     int estadoLogin = DESLOGADO;
     bool loginCancelado = false;
     QString m_hostFabricante = hostFabricantePadrao();
+    // The language and zone that the central keeps for the user, offered at the login. The held
+    // regional choice (RegiaoIdioma) stays the operator's own until the offer is accepted.
+    stIdioma m_idiomaOferecido;
+    QString m_fusoOferecido;
     // The RB72 flow on a vehicle: free, its list open, waiting for the macro's form, its form
     // open. A list or form reply that reaches an open list or form is dropped. Both flows wait
     // for follow-ups of the session: its end frees them.

@@ -367,6 +367,13 @@ void frmMain::lerRegiaoIdioma()
     s->beginGroup(QStringLiteral("regiaoIdioma"));
     if (conf->getTimeZone().id().isEmpty())
         conf->setTimeZone(QTimeZone(s->value(QStringLiteral("timeZone"), conf->getTimeZoneById().id()).toByteArray()));
+    // The held choice starts as the operator's stored one, so that every write keeps it whatever
+    // the central offers (its language id from the locale, as the central's list numbers them).
+    const QString idioma = s->value(QStringLiteral("idioma"), QString()).toString();
+    RegiaoIdioma* r = RegiaoIdioma::instancia();
+    r->setIdioma(idioma.isEmpty() ? stIdioma(1, QString(), QString())
+                                  : stIdioma(RegiaoIdioma::idiomaEfetivo(1, QLocale(idioma).language()), idioma, QString()));
+    r->setFusoHorario(QString::fromLatin1(s->value(QStringLiteral("timeZone"), QByteArray()).toByteArray()));
     s->endGroup();
 }
 

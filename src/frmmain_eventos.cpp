@@ -434,37 +434,33 @@ void frmMain::aplicarEscolhaRegional()
                                                     : QTimeZone(r->getFusoHorario().toLatin1()));
 }
 
-void frmMain::recusarEscolhaRegional()
-{
-    RegiaoIdioma::instancia()->setIdioma(stIdioma(1, QString(), QString()));
-    RegiaoIdioma::instancia()->setFusoHorario(QString());
-    conf->setIdioma(QString());
-    conf->setTimeZone(conf->getTimeZoneById());
-}
-
 void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
 {
     RegiaoIdioma* r = RegiaoIdioma::instancia();
-    const QString locale = r->getIdioma().getLocale();
+    // The central's offer is compared with what is in force; the held choice stays the
+    // operator's own until the offer is accepted.
+    const bool doServidor = origem == 'm';
+    const stIdioma escolhido = doServidor ? m_idiomaOferecido : r->getIdioma();
+    const QString locale = escolhido.getLocale();
     const bool idioma =
         conf->getIdioma() != locale && !(conf->getIdioma().isEmpty() && locale == QLatin1String("default"));
-    const QString fuso = r->getFusoHorario();
+    const QString fuso = doServidor ? m_fusoOferecido : r->getFusoHorario();
     const bool fusoDifere = conf->getTimeZone().id() != fuso.toLatin1() &&
                             !(conf->getTimeZone() == conf->getTimeZoneById() && fuso.isEmpty());
     if (!idioma && !fusoDifere) {
-        aplicarEscolhaRegional();
+        // The central's pair is the one in force already: nothing to take.
+        if (!doServidor)
+            aplicarEscolhaRegional();
         return;
     }
-    // The server's pair that the user declined once is not offered again at every login: the
-    // declined answer stands until the server holds another pair.
+    // The central's pair that the operator declined is not offered again at the next logins:
+    // the answer stands until the central holds another pair.
     const QString par = locale + QLatin1Char('|') + fuso;
     const QString chaveRecusado = QStringLiteral("regiaoIdioma/recusado");
-    if (origem == 'm') {
+    if (doServidor) {
         QScopedPointer<QSettings> s(abrirConfiguracoes());
-        if (s->value(chaveRecusado).toString() == par) {
-            recusarEscolhaRegional();
+        if (s->value(chaveRecusado).toString() == par)
             return;
-        }
     }
     const QString assunto = idioma && fusoDifere ? tr("idioma e fuso horário") : idioma ? tr("idioma") : tr("fuso horário");
     QString texto = origem == 'c'
@@ -474,7 +470,7 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
     texto.replace(QStringLiteral("%0"), assunto);
     texto += QStringLiteral("\r\n") + tr("Gostaria de reinicializar agora?");
     QPointer<frmMain> eu(this);
-    auto oferta = [eu, origem, texto, par, chaveRecusado] {
+    auto oferta = [eu, origem, texto, par, chaveRecusado, escolhido, fuso] {
         if (!eu)
             return;
         const bool sim = eu->confirmar(texto);
@@ -489,16 +485,18 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
                 emit eu->registraLogout(eu);
             if (eu->estadoLogin != DESLOGADO)
                 eu->cancelarLogin(true);
+            if (origem == 'm') {
+                RegiaoIdioma::instancia()->setIdioma(escolhido);
+                RegiaoIdioma::instancia()->setFusoHorario(fuso);
+            }
             eu->aplicarEscolhaRegional();
             emit eu->signalWriteSettings();
             eu->sair(CODIGO_REINICIAR);
         } else if (origem == 'm') {
-            {
-                QScopedPointer<QSettings> s(abrirConfiguracoes());
-                s->setValue(chaveRecusado, par);
-            }
-            eu->recusarEscolhaRegional();
-            emit eu->signalEnviarUserConfigs();
+            // The operator keeps the language and zone in force, and the central keeps its own
+            // pair: only this refusal is remembered.
+            QScopedPointer<QSettings> s(abrirConfiguracoes());
+            s->setValue(chaveRecusado, par);
         } else {
             eu->aplicarEscolhaRegional();
         }
@@ -512,19 +510,20 @@ void frmMain::slotExibirEscolhaReiniciarOrvanIdioma(char origem)
 
 void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
 {
-    RegiaoIdioma* r = RegiaoIdioma::instancia();
+    // An id the language list lacks offers the language held.
+    m_idiomaOferecido = RegiaoIdioma::instancia()->getIdioma();
     if (idIdioma == 1) {
-        r->setIdioma(stIdioma(1, QString(), QString()));
+        m_idiomaOferecido = stIdioma(1, QString(), QString());
     } else {
         for (const stIdioma& i : conf->getListaIdiomas())
             if (i.getId() == idIdioma) {
-                r->setIdioma(i);
+                m_idiomaOferecido = i;
                 break;
             }
     }
     // The regional settings are always on (lerFeatureToggles).
     const QString fuso = timezone.isNull() ? QString() : timezone;
-    r->setFusoHorario(!fuso.isEmpty() && QTimeZone::isTimeZoneIdAvailable(fuso.toLatin1()) ? fuso : QString());
+    m_fusoOferecido = !fuso.isEmpty() && QTimeZone::isTimeZoneIdAvailable(fuso.toLatin1()) ? fuso : QString();
     emit signalExibirEscolhaReiniciarOrvanIdioma('m');
 }
 

@@ -9,7 +9,6 @@
 #include "sdebug.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QDialog>
 #include <QMenu>
 #include <QMetaMethod>
@@ -168,10 +167,11 @@ void frmMain::loginVeiculosOk(QObject* parent)
 
 void frmMain::verificarExibicaoRelatorios()
 {
-    qDebug() << "Verificando exibicao dos relatorios";
+    SLOG("frmMain::verificarExibicaoRelatorios", SDebug::TESTE, " %s\n", "Verificando exibicao dos relatorios");
     const bool gerenciadora = conf->isGerenciadora();
     for (QAction* a : menuRelatorios->actions()) {
-        qDebug() << a->text() << a->data();
+        SLOG("frmMain::verificarExibicaoRelatorios", SDebug::TESTE, " %s %s\n", qPrintable(a->text()),
+             qPrintable(a->data().toString()));
         // The report definitions keep their id as text.
         if (a->data().toString() == QLatin1String("45"))
             a->setVisible(!gerenciadora);

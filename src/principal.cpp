@@ -75,12 +75,13 @@ QString textoAjuda()
 // the open when it fails, 0 when it worked.
 int testarArquivoLog(const QString& nome)
 {
-    if (!nome.isEmpty()) {
-        const int fd = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            return 0;
-        }
+    // An empty name is the open's own error, without Qt's word on the terminal about it.
+    if (nome.isEmpty())
+        return int(QFileDevice::OpenError);
+    const int fd = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return 0;
     }
     QFile f(nome);
     if (f.open(QIODevice::WriteOnly | QIODevice::Text))

@@ -39,7 +39,7 @@ const char* const kBits[] = {
 } // namespace
 
 SDebug::SDebug(QObject* parent)
-    : QObject(parent), m_classe(QStringLiteral("SDebug >")), m_mascara(TELA), m_arquivoEmUso(false)
+    : QObject(parent), m_classe(QStringLiteral("SDebug >")), m_mascara(0), m_arquivoEmUso(false)
 {
 }
 

@@ -697,7 +697,8 @@ void tst_frmmain_ciclo::caixasDasRespostas()
 }
 
 // The server's language differs: its restart offer opens after the reply handler, the load
-// completes meanwhile, and "&Não" resets the choice and tells the server (423).
+// completes meanwhile, and "&Não" keeps the operator's language and zone, remembering the pair
+// declined.
 void tst_frmmain_ciclo::ofertaDeReinicioDuranteACarga()
 {
     configuracoes().setValue(QStringLiteral("regiaoIdioma/idioma"), QString());
@@ -711,10 +712,13 @@ void tst_frmmain_ciclo::ofertaDeReinicioDuranteACarga()
     QVERIFY(ui.mensagens.at(0).texto.endsWith(QStringLiteral("\r\nGostaria de reinicializar agora?")));
     QCOMPARE(ui.mensagens.at(0).botoesTexto, (QStringList{"&Sim", "&Não"}));
     QCOMPARE(ui.mensagens.at(0).escapeIndice, -1);
-    QVERIFY(m_central->principal().aguardarQuadro('C', 423));
+    ESPERAR_VERDADE(configuracoes().contains(QStringLiteral("regiaoIdioma/recusado")));
+    QCOMPARE(configuracoes().value(QStringLiteral("regiaoIdioma/recusado")).toString(),
+             QStringLiteral("pt_BR|America/Sao_Paulo"));
     QCOMPARE(RegiaoIdioma::instancia()->getIdioma().getId(), quint16(1));
+    QCOMPARE(RegiaoIdioma::instancia()->getFusoHorario(), QStringLiteral("America/Sao_Paulo"));
     QVERIFY(m_conf.getIdioma().isEmpty());
-    QCOMPARE(m_conf.getTimeZone(), m_conf.getTimeZoneById());
+    QCOMPARE(m_conf.getTimeZone().id(), QByteArrayLiteral("America/Sao_Paulo"));
     QVERIFY(m_saidas.isEmpty());
     QCOMPARE(j->getEstadoLogin(), int(frmMain::LOGADO));
 }

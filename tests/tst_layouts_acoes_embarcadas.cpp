@@ -592,7 +592,6 @@ void tst_layoutsAcoesEmbarcadas::embarque()
     QVERIFY(s.aguardarPedido(222, &q));
     veiculos->setCurrentIndex(veiculos->findData(com224));
     const int antes = ui.mensagens.size();
-    QTest::ignoreMessage(QtDebugMsg, "Recebido motoristas embarcados de um veículo diferente do selecionado.");
     s.responder(q, macrosRb72Teste::blocoMotoristas({4}));
     QObject outro;
     s.janela()->principal()->getMotoristasEmbarcados(&outro, com224);

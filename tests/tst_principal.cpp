@@ -110,19 +110,23 @@ void tst_principal::programaImprime()
     // A UTF-8 terminal, as every Debian terminal is: the texts come in its encoding.
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // Qt's own word on a missing runtime folder is not the program's.
+    QTemporaryDir execucao;
+    QFile::setPermissions(execucao.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao.path());
     p.setProcessEnvironment(ambiente);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(ORVAN_BINARIO), argumentos);
     // No clock of its own: the test's time limit is the only one.
     QVERIFY(p.waitForFinished(-1));
     QCOMPARE(p.exitCode(), codigo);
-    // What main prints comes last; the lines before it are the log's start-up lines.
+    // What main prints is all there is: without -d the log prints nothing, not even before the
+    // options are read.
     const QByteArray bytes = p.readAll();
-    QVERIFY2(bytes.contains(saida.trimmed().toUtf8()), bytes.constData());
     const QString impresso = QString::fromUtf8(bytes);
     QVERIFY(!impresso.contains(QStringLiteral("Exibe")));
-    const int inicio = impresso.lastIndexOf(saida);
-    QVERIFY2(inicio >= 0, qPrintable(impresso));
+    QVERIFY2(impresso.startsWith(saida), qPrintable(impresso));
+    const int inicio = 0;
     if (argumentos == QStringList{"-a"}) {
         // The message, then the file error number on a line of its own.
         bool ok = false;
