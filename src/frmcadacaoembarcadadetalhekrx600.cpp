@@ -74,6 +74,8 @@ frmCadAcaoEmbarcadaDetalheKRX600::frmCadAcaoEmbarcadaDetalheKRX600(QWidget* pare
     m_prazoNomes.setSingleShot(true);
     m_prazoNomes.setInterval(apoioJanelas::kPrazoResposta);
     connect(&m_prazoNomes, &QTimer::timeout, this, &frmCadAcaoEmbarcadaDetalheKRX600::nomesNaoRecebidos);
+    // Whole where the screen has room; on a laptop's the form scrolls, every control in reach.
+    apoioJanelas::rolarAlemDe(ui.rolagem, QSize(1280, 700));
 }
 
 frmCadAcaoEmbarcadaDetalheKRX600::~frmCadAcaoEmbarcadaDetalheKRX600() = default;

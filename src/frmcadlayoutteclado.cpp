@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -135,7 +136,14 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
     colunas->addLayout(colMensagens);
     colunas->addLayout(colDefeitos);
     colunas->addLayout(grade);
-    areaDados()->addWidget(quadro);
+    // Every message row in reach on a laptop's screen: the rows scroll when the window is short.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("rolagemLayout"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(quadro);
+    apoioJanelas::rolarAlemDe(rolagem, QSize(1200, 480));
+    areaDados()->addWidget(rolagem);
     limpar();
     SLOG("frmCadLayoutTeclado::frmCadLayoutTeclado", SDebug::ENTRADA, " %s\n", "> Criando objeto");
 }

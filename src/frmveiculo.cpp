@@ -238,6 +238,9 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf_) : QDialog(parent), class
     QCheckBox* const saidas[] = {chkLiberarSaida01, chkLiberarSaida02, chkLiberarSaida03, chkLiberarSaida04,
                                  chkLiberarSaida05};
     std::copy(std::begin(saidas), std::end(saidas), chkLiberarSaidas);
+    // The pages open whole where the screen has room and scroll on a laptop's.
+    for (QScrollArea* pagina : {rolagemDados, rolagemImagem, rolagemSegurancaAtuacao, rolagemSegurancaTovlin})
+        apoioJanelas::rolarAlemDe(pagina, QSize(1200, 560));
 }
 
 frmVeiculo::~frmVeiculo()
