@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QListWidgetItem>
-#include <QScrollArea>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
@@ -266,22 +265,6 @@ int larguraDoTexto(const QLineEdit* campo, const QString& texto)
 void caberTexto(QLineEdit* campo)
 {
     campo->setMinimumWidth(larguraDoTexto(campo, campo->text()));
-}
-
-void rolarAlemDe(QScrollArea* area, const QSize& limite)
-{
-    QWidget* conteudo = area->widget();
-    if (!conteudo)
-        return;
-    const int moldura = 2 * area->frameWidth();
-    QSize inteiro = conteudo->minimumSizeHint().expandedTo(conteudo->minimumSize()) + QSize(moldura, moldura);
-    // A side that scrolls takes a bar's room from the other one.
-    const int barra = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-    if (inteiro.height() > limite.height())
-        inteiro.rwidth() += barra;
-    if (inteiro.width() > limite.width())
-        inteiro.rheight() += barra;
-    area->setMinimumSize(inteiro.boundedTo(limite));
 }
 
 } // namespace apoioJanelas

@@ -14,7 +14,6 @@ class QDateTimeEdit;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QScrollArea;
 class QObject;
 class QTableView;
 class QTableWidget;
@@ -108,11 +107,6 @@ void alargarAosTitulos(QTableView* tabela);
 int larguraDoTexto(const QLineEdit* campo, const QString& texto);
 // A field never narrower than its whole text (the window's layout grows to fit it).
 void caberTexto(QLineEdit* campo);
-
-// A scroll area that asks for the whole of its contents up to 'limite' and scrolls beyond it: its
-// window opens with the contents whole where they fit, and still shrinks to a laptop's screen
-// with every control in reach.
-void rolarAlemDe(QScrollArea* area, const QSize& limite);
 
 } // namespace apoioJanelas
 

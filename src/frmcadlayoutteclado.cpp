@@ -3,6 +3,7 @@
 #include "apoiojanelas.h"
 #include "cliconf.h"
 #include "dadosveiculo.h"
+#include "rolagemalemde.h"
 #include "sdebug.h"
 
 #include <QCoreApplication>
@@ -142,7 +143,7 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidgetResizable(true);
     rolagem->setWidget(quadro);
-    apoioJanelas::rolarAlemDe(rolagem, QSize(1200, 480));
+    new rolagemAlemDe(rolagem, QSize(1200, 480));
     areaDados()->addWidget(rolagem);
     limpar();
     SLOG("frmCadLayoutTeclado::frmCadLayoutTeclado", SDebug::ENTRADA, " %s\n", "> Criando objeto");
