@@ -3567,9 +3567,9 @@ bool janelasCabem(const char* nomeCena, QWidget* alvo)
             falhas << QStringLiteral("não encolhe a %1x%2").arg(kTelaMinima.width()).arg(kTelaMinima.height());
         else if (minimo.height() > kTelaMinima.height())
             dizer(QStringLiteral("tamanho: %1: altura mínima poupada (%2)").arg(QLatin1String(nomeCena), QLatin1String(poupaAltura->motivo)));
-        const QString janela = QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->windowTitle());
+        const QString nomeJanela = QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->windowTitle());
         dizer(QStringLiteral("tamanho: %1: %2 abre %3x%4%5, mínimo %6x%7%8")
-                  .arg(QLatin1String(nomeCena), janela)
+                  .arg(QLatin1String(nomeCena), nomeJanela)
                   .arg(aberta.width())
                   .arg(aberta.height())
                   .arg(tela ? QStringLiteral(" (maximizada)") : QString())
@@ -3578,7 +3578,7 @@ bool janelasCabem(const char* nomeCena, QWidget* alvo)
                   .arg(falhas.isEmpty() ? QString() : QStringLiteral(": NÃO CABE (") + falhas.join(QStringLiteral(", ")) + QLatin1Char(')')));
         if (!falhas.isEmpty()) {
             cabem = false;
-            const QString nome = QStringLiteral("%1 (%2)").arg(janela, QLatin1String(nomeCena));
+            const QString nome = QStringLiteral("%1 (%2)").arg(nomeJanela, QLatin1String(nomeCena));
             if (!g_naoCabem.contains(nome))
                 g_naoCabem << nome;
         }
