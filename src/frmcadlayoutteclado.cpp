@@ -3,6 +3,7 @@
 #include "apoiojanelas.h"
 #include "cliconf.h"
 #include "dadosveiculo.h"
+#include "rolagemalemde.h"
 #include "sdebug.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -135,7 +137,14 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
     colunas->addLayout(colMensagens);
     colunas->addLayout(colDefeitos);
     colunas->addLayout(grade);
-    areaDados()->addWidget(quadro);
+    // Every message row in reach on a laptop's screen: the rows scroll when the window is short.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("rolagemLayout"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(quadro);
+    new rolagemAlemDe(rolagem, QSize(1200, 480));
+    areaDados()->addWidget(rolagem);
     limpar();
     SLOG("frmCadLayoutTeclado::frmCadLayoutTeclado", SDebug::ENTRADA, " %s\n", "> Criando objeto");
 }

@@ -115,7 +115,8 @@ frmConfig::frmConfig(QWidget* parent, cliConf* conf_, QApplication* aplicacao_, 
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/configurar.png")));
     ui->btnOk->setIcon(QIcon(QStringLiteral(":/main/imagens/ok.png")));
     ui->btnCancelar->setIcon(QIcon(QStringLiteral(":/main/imagens/cancelar.png")));
-    resize(800, 830);
+    // Within a laptop's screen; each tab scrolls when the dialog is made smaller than its contents.
+    resize(800, 700);
     setMinimumWidth(540);
 
     // The styles the platform offers; filling the combo applies none.

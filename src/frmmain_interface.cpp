@@ -437,7 +437,9 @@ void frmMain::criarToolBars()
         f->setMidLineWidth(0);
     }
     edtFiltro = new QLineEdit;
-    edtFiltro->setMinimumSize(1000, 0);
+    // Wide, yet the main window still fits a laptop's screen: the filter bar, last on its line,
+    // stretches the field over the room the other bars leave.
+    edtFiltro->setMinimumSize(400, 0);
     const QIcon filtrarIcone(QStringLiteral(":/main/imagens/filtrar.png"));
     const QIcon limparIcone(QStringLiteral(":/main/imagens/filtrar_limpar.png"));
     btnFiltrar = new QPushButton(filtrarIcone, QString());

@@ -4,6 +4,7 @@
 #include "cliconf.h"
 #include "funcoes.h"
 #include "interfaceusuario.h"
+#include "rolagemalemde.h"
 #include "sdebug.h"
 #include "sessaologin.h"
 #include "sframeevento.h"
@@ -238,6 +239,9 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf_) : QDialog(parent), class
     QCheckBox* const saidas[] = {chkLiberarSaida01, chkLiberarSaida02, chkLiberarSaida03, chkLiberarSaida04,
                                  chkLiberarSaida05};
     std::copy(std::begin(saidas), std::end(saidas), chkLiberarSaidas);
+    // The pages open whole where the screen has room and scroll on a laptop's.
+    for (QScrollArea* pagina : {rolagemDados, rolagemImagem, rolagemSegurancaAtuacao, rolagemSegurancaTovlin})
+        new rolagemAlemDe(pagina, QSize(1200, 600));
 }
 
 frmVeiculo::~frmVeiculo()

@@ -141,7 +141,7 @@ const descricaoJanela kJanelas[] = {
     //   settings group, default size, logout order, clear, close, extra logout step,
     //   follow-up codes, follow-up slots, opening slot, actions
     {"frmConfig", 0, PASSO_CONFIG, &fabricarConfig,
-        "janConfig", 800, 830, 33, L::NENHUMA, true, ">logoff()",
+        "janConfig", 800, 700, 33, L::NENHUMA, true, ">logoff()",
         nullptr, nullptr, "exec()", "actConfigurarSistema"},
     {"frmCadEvento", 1, PASSO_ROSTER_A, &fabricar<frmCadEvento>,
         "janCadEvento", 300, 200, 15, L::LIMPAR, true, nullptr,

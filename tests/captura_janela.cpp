@@ -3498,6 +3498,94 @@ QImage imagemDe(QWidget* w)
 
 void rodarCena(int i);
 
+// Every window a scene shows fits a laptop's screen: it opens within a 1366 x 768 screen less a
+// panel, and shrinks to 1280 x 720 (its layout then leaves every control in reach).
+const QSize kTelaAbertura(1366, 728);
+const QSize kTelaMinima(1280, 720);
+QStringList g_naoCabem;
+
+// A size a scene forces itself, or one that follows the screen the scenes run on: the bound named
+// is spared while 'vale' holds, and the reason is printed.
+struct tamanhoDaCena
+{
+    const char* janela; // class or object name
+    bool abertura;      // the opening size is spared (else the minimum height)
+    const char* motivo;
+    std::function<bool(QWidget*)> vale;
+};
+const tamanhoDaCena kTamanhosDaCena[] = {
+    {"frmMain", false, "as cenas do mapa seguram a vista do mapa em 602x602",
+     [](QWidget* w) {
+         auto* m = qobject_cast<frmMain*>(w)->janela<sMapa>();
+         return m && m->visao->minimumHeight() == 602;
+     }},
+    {"dialogoRelatorio", true, "abre no tamanho da janela principal, que a tela limita",
+     [](QWidget* w) { return janela() && w->size() == janela()->size(); }},
+};
+
+const tamanhoDaCena* poupado(QWidget* w, bool abertura)
+{
+    for (const tamanhoDaCena& t : kTamanhosDaCena)
+        if (t.abertura == abertura && (w->inherits(t.janela) || w->objectName() == QLatin1String(t.janela)) && t.vale(w))
+            return &t;
+    return nullptr;
+}
+
+// The windows a scene shows: its target's window, or, when it pictures the whole screen, every
+// window on it (menus and lists that pop up place themselves).
+QList<QWidget*> janelasDaCena(QWidget* alvo)
+{
+    if (alvo)
+        return {alvo->window()};
+    QList<QWidget*> janelas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
+            w->windowType() != Qt::Desktop)
+            janelas << w;
+    return janelas;
+}
+
+// Each window's opening size (a maximised one takes the screen it is on) and minimum size against
+// those bounds; each that does not fit is named.
+bool janelasCabem(const char* nomeCena, QWidget* alvo)
+{
+    bool cabem = true;
+    for (QWidget* w : janelasDaCena(alvo)) {
+        const QSize aberta = w->frameGeometry().size();
+        const QSize minimo = w->minimumSize().expandedTo(w->minimumSizeHint());
+        const bool tela = w->isMaximized() || w->isFullScreen();
+        QStringList falhas;
+        const tamanhoDaCena* poupaAbertura = poupado(w, true);
+        const tamanhoDaCena* poupaAltura = poupado(w, false);
+        if (!tela && (aberta.width() > kTelaAbertura.width() || aberta.height() > kTelaAbertura.height())) {
+            if (poupaAbertura)
+                dizer(QStringLiteral("tamanho: %1: abertura poupada (%2)").arg(QLatin1String(nomeCena), QLatin1String(poupaAbertura->motivo)));
+            else
+                falhas << QStringLiteral("abre maior que %1x%2").arg(kTelaAbertura.width()).arg(kTelaAbertura.height());
+        }
+        if (minimo.width() > kTelaMinima.width() || (minimo.height() > kTelaMinima.height() && !poupaAltura))
+            falhas << QStringLiteral("não encolhe a %1x%2").arg(kTelaMinima.width()).arg(kTelaMinima.height());
+        else if (minimo.height() > kTelaMinima.height())
+            dizer(QStringLiteral("tamanho: %1: altura mínima poupada (%2)").arg(QLatin1String(nomeCena), QLatin1String(poupaAltura->motivo)));
+        const QString nomeJanela = QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->windowTitle());
+        dizer(QStringLiteral("tamanho: %1: %2 abre %3x%4%5, mínimo %6x%7%8")
+                  .arg(QLatin1String(nomeCena), nomeJanela)
+                  .arg(aberta.width())
+                  .arg(aberta.height())
+                  .arg(tela ? QStringLiteral(" (maximizada)") : QString())
+                  .arg(minimo.width())
+                  .arg(minimo.height())
+                  .arg(falhas.isEmpty() ? QString() : QStringLiteral(": NÃO CABE (") + falhas.join(QStringLiteral(", ")) + QLatin1Char(')')));
+        if (!falhas.isEmpty()) {
+            cabem = false;
+            const QString nome = QStringLiteral("%1 (%2)").arg(nomeJanela, QLatin1String(nomeCena));
+            if (!g_naoCabem.contains(nome))
+                g_naoCabem << nome;
+        }
+    }
+    return cabem;
+}
+
 // The stage under way (the login, a scene, the end), for the watchdog and the program's own bound.
 QByteArray g_etapa;
 
@@ -3520,7 +3608,14 @@ void proximaCena(int i)
     while (i < cenas().size() && !g_soCena.isEmpty() && g_soCena != QLatin1String(cenas().at(i).nome))
         ++i;
     if (i >= cenas().size()) {
-        terminar(true);
+        if (!g_naoCabem.isEmpty())
+            dizer(QStringLiteral("janelas que não cabem em %1x%2 ou não encolhem a %3x%4: %5")
+                      .arg(kTelaAbertura.width())
+                      .arg(kTelaAbertura.height())
+                      .arg(kTelaMinima.width())
+                      .arg(kTelaMinima.height())
+                      .arg(g_naoCabem.join(QStringLiteral("; "))));
+        terminar(g_naoCabem.isEmpty());
         return;
     }
     QTimer::singleShot(0, [i] { rodarCena(i); });
@@ -3550,7 +3645,8 @@ void rodarCena(int i)
         bool ok = pronto;
         if (pronto) {
             QWidget* w = c.alvo ? c.alvo(g_contexto) : nullptr;
-            ok = salvar(w ? imagemDe(w) : telaInteira(), QLatin1String(c.arquivo));
+            const bool cabem = janelasCabem(c.nome, w);
+            ok = salvar(w ? imagemDe(w) : telaInteira(), QLatin1String(c.arquivo)) && cabem;
             if (w && w->isWindow())
                 w->close();
             // A popup menu left open by the scene closes (its own event loop ends).

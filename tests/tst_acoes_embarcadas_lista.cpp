@@ -530,7 +530,8 @@ void tst_acoesEmbarcadasLista::formulario()
     QDialog d;
     Ui::dlgCadAcaoEmbarcadaDetalheKRX600 form;
     form.setupUi(&d);
-    QCOMPARE(d.size(), QSize(1242, 762));
+    // Within a laptop's screen (the form scrolls there).
+    QCOMPARE(d.size(), QSize(1280, 700));
     int comEntradas = 0;
     for (const linha& l : linhas) {
         QWidget* w = l.nome == d.objectName() ? &d : d.findChild<QWidget*>(l.nome);

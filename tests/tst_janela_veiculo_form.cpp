@@ -160,6 +160,9 @@ void tst_janela_veiculo_form::widgets()
     for (QWidget* w : widgetsDoForm(*dlg)) {
         if (w == dlg.get() || qobject_cast<QTabBar*>(w) || qobject_cast<QStackedWidget*>(w))
             continue;
+        // A page's contents scroll on a laptop's screen: its scroll area and the contents widget.
+        if (w->objectName().startsWith(QLatin1String("rolagem")) || w->objectName().startsWith(QLatin1String("conteudo")))
+            continue;
         bool pagina = false;
         for (const linhaPagina& p : dados.paginas)
             pagina = pagina || p.nome == w->objectName();
