@@ -2,6 +2,7 @@
 
 #include "graphicsimagemveiculo.h"
 
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -62,9 +63,10 @@ const QImage& camadaVeiculos::figura(const graphicsImagemVeiculo* icone)
     return *i;
 }
 
-void camadaVeiculos::compor()
+void camadaVeiculos::compor(const QRect& regiao)
 {
     m_suja = false;
+    m_composta = regiao;
     const QSize tamanho = kRetangulo.size().toSize();
     if (m_imagem.isNull())
         m_imagem = QImage(tamanho, QImage::Format_ARGB32_Premultiplied);
@@ -77,6 +79,8 @@ void camadaVeiculos::compor()
         return std::min(kLadoTile, tamanho.width() - tx * kLadoTile) * std::min(kLadoTile, tamanho.height() - ty * kLadoTile);
     };
     const QPoint origem = kRetangulo.topLeft().toPoint();
+    // The region in the picture's pixels.
+    const QRect limite = regiao.translated(-origem) & QRect(QPoint(0, 0), tamanho);
     uchar* bits = m_imagem.bits();
     const qsizetype passo = m_imagem.bytesPerLine();
     // The topmost icon is the last of the list: each one goes under those drawn before it.
@@ -86,9 +90,9 @@ void camadaVeiculos::compor()
             continue;
         const QImage& f = figura(icone);
         const QPoint canto = (icone->pos() + icone->offset()).toPoint() - origem;
-        const int x0 = std::max(0, canto.x()), y0 = std::max(0, canto.y());
-        const int x1 = std::min(tamanho.width(), canto.x() + f.width());
-        const int y1 = std::min(tamanho.height(), canto.y() + f.height());
+        const int x0 = std::max(limite.left(), canto.x()), y0 = std::max(limite.top(), canto.y());
+        const int x1 = std::min(limite.right() + 1, canto.x() + f.width());
+        const int y1 = std::min(limite.bottom() + 1, canto.y() + f.height());
         if (x0 >= x1 || y0 >= y1)
             continue;
         const int tx0 = x0 / kLadoTile, tx1 = (x1 - 1) / kLadoTile;
@@ -117,10 +121,14 @@ void camadaVeiculos::compor()
     }
 }
 
-void camadaVeiculos::paint(QPainter* pintor, const QStyleOptionGraphicsItem*, QWidget*)
+void camadaVeiculos::paint(QPainter* pintor, const QStyleOptionGraphicsItem*, QWidget* widget)
 {
-    if (m_suja)
-        compor();
+    // The part of the scene the view shows (all of the layer when painted elsewhere).
+    QRect regiao = kRetangulo.toAlignedRect();
+    if (auto* vista = widget ? qobject_cast<QGraphicsView*>(widget->parentWidget()) : nullptr)
+        regiao &= vista->mapToScene(vista->viewport()->rect()).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (m_suja || !m_composta.contains(regiao))
+        compor(regiao);
     pintor->drawImage(kRetangulo.topLeft(), m_imagem);
 }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QRect>
 
 #include <vector>
 
@@ -19,7 +20,8 @@ class graphicsImagemVeiculo;
 // them moved, showed, hid, changed its picture or left. A repaint of a crowded view is then one
 // picture instead of an item per vehicle. The picture is composed from the topmost icon down, each
 // one under those above it, and what is already opaque is skipped: in a crowded view most icons lie
-// wholly under others and cost a look at a few tiles.
+// wholly under others and cost a look at a few tiles. Only the part of the scene the view shows is
+// composed; a view that scrolls to another part composes that one.
 class camadaVeiculos : public QGraphicsItem
 {
 public:
@@ -39,13 +41,16 @@ public:
     void sujar();
 
 private:
-    void compor();
+    // Composes the part 'regiao' of the scene (in the layer's coordinates).
+    void compor(const QRect& regiao);
     // The icon's picture with premultiplied alpha, kept by the picture's key (a few colours).
     const QImage& figura(const graphicsImagemVeiculo* icone);
 
     const QList<graphicsImagemVeiculo*>* m_icones;
     QImage m_imagem;
     bool m_suja = true;
+    // The part of the scene the picture holds.
+    QRect m_composta;
     QHash<qint64, QImage> m_figuras;
     // Per tile of kLadoTile x kLadoTile pixels of the picture, how many of its pixels are opaque.
     std::vector<quint16> m_opacos;
