@@ -1631,6 +1631,17 @@ void tst_mapa::pinturaDosIcones()
     // A logout's clearing leaves an empty view.
     mapa->limpar();
     QCOMPARE(naTela(primeiro), fundo());
+
+    // A view that shows a part of the scene: the icon of another part shows once it scrolls there.
+    m.veiculo(5, QStringLiteral("EEE-0005"), 3);
+    m.veiculo(6, QStringLiteral("FFF-0006"), 5);
+    aplicar(mapa, em(5, -150, -150));
+    aplicar(mapa, em(6, 150, 150));
+    mapa->visao->setFixedSize(152, 152);
+    for (uint32_t v : {5u, 6u}) {
+        mapa->visao->centerOn(m.icone(v)->pos() + meio);
+        QCOMPARE(naTela(m.icone(v)->pos() + meio), figura(v == 5 ? 3 : 5).pixel(meio));
+    }
 }
 
 void tst_mapa::cargaInicialNumaPassada()
