@@ -13,10 +13,12 @@
 //    loop, for the map and for the peer in its place. Before the feed, one repaint of the view as it
 //    is and one after a single icon moved (what a repaint costs when the icons changed).
 //
-// The peer's work grows with the square of the fleet (its linear search of the icons): its first
-// load and the laying of its icons before its live feed stop after a time (kLimitePar,
-// kLimiteIconesPar) and give their rate; its live feed then moves only the vehicles laid by then
-// (a smaller fleet, whose search is the shorter).
+// The peer's work per position grows with its fleet (its linear search of the icons, the scene's
+// advance over all of them, a repaint of every icon): its first load stops after a time
+// (kLimitePar) and gives its rate, and its live feed runs on a smaller fleet, the first
+// kFrotaPar vehicles (a figure better than the peer would reach with the whole fleet): at
+// 20,000 icons it applies some 50 positions a second and its backlog kept the event loop busy for
+// minutes after the feed.
 //
 //   bench_mapa [vehicles of the feed, default 20000] [--sem-par: the map alone, for profiling]
 #include "alimentacaoeventos.h"
@@ -57,9 +59,9 @@ namespace {
 
 namespace A = alimentacaoEventos;
 
-// The peer's first load stops after this long, and the laying of its icons before its feed.
+// The peer's first load stops after this long; its live feed moves this many vehicles at most.
 constexpr qint64 kLimitePar = 60000;
-constexpr qint64 kLimiteIconesPar = 30000;
+constexpr int kFrotaPar = 2000;
 
 // The per-item form: what a position costs when each one is handled on its own.
 class mapaPar
@@ -293,20 +295,13 @@ int main(int argc, char** argv)
     QObject::disconnect(contar);
     mapa->limpar();
     mapaPar par(mapa);
+    const int frotaPar = std::min(n, kFrotaPar);
     QList<dadosVeiculo_posicao> inicio;
-    for (int k = 0; k < n; ++k)
+    for (int k = 0; k < frotaPar; ++k)
         inicio << conf.getVeiculo_posicao(cargaTeste::posicaoN(k).veioid);
     int feitas = 0;
-    QElapsedTimer deitar;
-    deitar.start();
-    int frotaPar = n;
-    if (!par.carga(conf, inicio, false, kLimiteIconesPar, &feitas)) {
-        const double ms = deitar.nsecsElapsed() / 1e6;
-        std::printf("peer: laying its icons stopped after %.0f ms with %d of %d (%.0f a second); its feed moves "
-                    "those %d only\n",
-                    ms, feitas, n, feitas / (ms / 1000.0), feitas);
-        frotaPar = std::max(1, feitas);
-    }
+    par.carga(conf, inicio, false, kLimitePar, &feitas);
+    std::printf("the peer's feed on its first %d vehicles (%d icons laid)\n", frotaPar, feitas);
     QObject::connect(&conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao),
                      [&](dadosVeiculo_posicao& p) {
                          par.posicao(conf, p);
