@@ -262,6 +262,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The program's log off, as in the other benchmarks: its lines are not what is measured.
+    SDebug::instancia().iniciaDebug(0, QString());
     const int n = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 50000;
     QTemporaryDir pasta;
     QDir::setCurrent(pasta.path());

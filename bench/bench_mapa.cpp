@@ -10,7 +10,15 @@
 //    positions a second for 10 s then arrive through the real path (events connection, dispatcher,
 //    client state and cache, table and map), frames encoded beforehand and written every 10 ms.
 //    Printed: the rate applied, the backlog when the feed stops and the longest stall of the event
-//    loop, for the map and for the peer in its place.
+//    loop, for the map and for the peer in its place. Before the feed, one repaint of the view as it
+//    is and one after a single icon moved (what a repaint costs when the icons changed).
+//
+// The peer's work per position grows with its fleet (its linear search of the icons, the scene's
+// advance over all of them, a repaint of every icon): its first load stops after a time
+// (kLimitePar) and gives its rate, and its live feed runs on a smaller fleet, the first
+// kFrotaPar vehicles (a figure better than the peer would reach with the whole fleet): at
+// 20,000 icons it applies some 50 positions a second and its backlog kept the event loop busy for
+// minutes after the feed.
 //
 //   bench_mapa [vehicles of the feed, default 20000] [--sem-par: the map alone, for profiling]
 #include "alimentacaoeventos.h"
@@ -42,6 +50,7 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -50,8 +59,9 @@ namespace {
 
 namespace A = alimentacaoEventos;
 
-// The peer's first load stops after this long.
+// The peer's first load stops after this long; its live feed moves this many vehicles at most.
 constexpr qint64 kLimitePar = 60000;
+constexpr int kFrotaPar = 2000;
 
 // The per-item form: what a position costs when each one is handled on its own.
 class mapaPar
@@ -196,8 +206,9 @@ void primeiraCarga(int n)
     if (completo)
         std::printf("  %6d vehicles: map %8.1f ms   peer %9.1f ms\n", n, ms[0], ms[1]);
     else
-        std::printf("  %6d vehicles: map %8.1f ms   peer stopped after %.0f ms with %d of %d positions\n", n, ms[0],
-                    ms[1], feitas, n);
+        std::printf("  %6d vehicles: map %8.1f ms   peer stopped after %.0f ms with %d of %d positions (%.0f a "
+                    "second)\n",
+                    n, ms[0], ms[1], feitas, n, feitas / (ms[1] / 1000.0));
 }
 
 } // namespace
@@ -249,13 +260,21 @@ int main(int argc, char** argv)
     std::printf("login of %d vehicles with the map shown: %.1f ms, %d icons\n", n, relogio.nsecsElapsed() / 1e6,
                 int(mapa->lstVeiculos.size()));
     {
-        qint64 melhor = -1;
+        qint64 melhor = -1, melhorMovido = -1;
         for (int k = 0; k < 3; ++k) {
             esperarPintura(mapa->visao->viewport());
             if (melhor < 0 || mapa->visao->ultimaPinturaNs < melhor)
                 melhor = mapa->visao->ultimaPinturaNs;
         }
-        std::printf("one repaint of the view with its icons: %.1f ms (best of 3)\n", melhor / 1e6);
+        graphicsImagemVeiculo* icone = mapa->lstVeiculos.value(mapa->lstVeiculos.size() / 2);
+        for (int k = 0; icone && k < 3; ++k) {
+            icone->setPos(icone->pos() + QPointF(k % 2 ? -1 : 1, 0));
+            esperarPintura(mapa->visao->viewport());
+            if (melhorMovido < 0 || mapa->visao->ultimaPinturaNs < melhorMovido)
+                melhorMovido = mapa->visao->ultimaPinturaNs;
+        }
+        std::printf("one repaint of the view with its icons: %.1f ms, after one icon moved %.1f ms (best of 3)\n",
+                    melhor / 1e6, melhorMovido / 1e6);
     }
 
     cliConf& conf = s.conf();
@@ -276,17 +295,19 @@ int main(int argc, char** argv)
     QObject::disconnect(contar);
     mapa->limpar();
     mapaPar par(mapa);
+    const int frotaPar = std::min(n, kFrotaPar);
     QList<dadosVeiculo_posicao> inicio;
-    for (int k = 0; k < n; ++k)
+    for (int k = 0; k < frotaPar; ++k)
         inicio << conf.getVeiculo_posicao(cargaTeste::posicaoN(k).veioid);
     int feitas = 0;
-    par.carga(conf, inicio, false, 600000, &feitas);
+    par.carga(conf, inicio, false, kLimitePar, &feitas);
+    std::printf("the peer's feed on its first %d vehicles (%d icons laid)\n", frotaPar, feitas);
     QObject::connect(&conf, qOverload<dadosVeiculo_posicao&>(&cliConf::insVeiculo_posicao),
                      [&](dadosVeiculo_posicao& p) {
                          par.posicao(conf, p);
                          ++aplicadas;
                      });
-    const auto b2 = A::rajadas(n, 2000, 10, &semente);
+    const auto b2 = A::rajadas(frotaPar, 2000, 10, &semente);
     const A::resultado peer = A::alimentar(s.central(), b2, 2000, aplicadas);
     A::imprimir("peer", peer);
     par.limpar();

@@ -44,15 +44,16 @@ struct partilhaResumo
     QBrush naoVisualizada;
 };
 
-// A summary line. Its text and its alert text are its own; its icon, its tooltip and the colour of
-// an unviewed line come from what its kind shares, unless they are set on the line itself: a
-// login's summaries have tens of thousands of lines, and each role stored in each item is one
-// more allocation and one more look through the item's values.
+// A summary line. Its text and its alert text (the user role) are its own, kept beside the item's
+// values; its icon, its tooltip and the colour of an unviewed line come from what its kind shares,
+// unless they are set on the line itself: a login's summaries have tens of thousands of lines, and
+// each role stored in each item is one more allocation and one more look through the item's values.
 class itemResumo : public QListWidgetItem
 {
 public:
-    itemResumo(const QString& texto, std::shared_ptr<const partilhaResumo> partilha, bool naoVisualizada)
-        : QListWidgetItem(texto), m_partilha(std::move(partilha)), m_naoVisualizada(naoVisualizada)
+    itemResumo(const QString& texto, const QString& alerta, std::shared_ptr<const partilhaResumo> partilha,
+               bool naoVisualizada)
+        : m_texto(texto), m_alerta(alerta), m_partilha(std::move(partilha)), m_naoVisualizada(naoVisualizada)
     {
     }
     QVariant data(int papel) const override
@@ -61,6 +62,10 @@ public:
         if (proprio.isValid())
             return proprio;
         switch (papel) {
+        case Qt::DisplayRole:
+            return m_texto;
+        case Qt::UserRole:
+            return m_alerta;
         case Qt::DecorationRole:
             return m_partilha->icone;
         case Qt::ToolTipRole:
@@ -74,6 +79,8 @@ public:
     QListWidgetItem* clone() const override { return new itemResumo(*this); }
 
 private:
+    QString m_texto;
+    QString m_alerta;
     std::shared_ptr<const partilhaResumo> m_partilha;
     bool m_naoVisualizada;
 };
@@ -333,9 +340,7 @@ void frmMain::reconstruirResumos()
         textoItem += QLatin1String(" (");
         textoItem += linha.quantidade;
         textoItem += QLatin1Char(')');
-        auto* item = new itemResumo(textoItem, partilhas[k], !linha.visualizada);
-        item->setData(Qt::UserRole, linha.configuracao);
-        listas[t.lista]->addItem(item);
+        listas[t.lista]->addItem(new itemResumo(textoItem, linha.configuracao, partilhas[k], !linha.visualizada));
         // Lines come by count: most repeat the previous line's.
         if (linha.quantidade != quantidadeAnterior) {
             quantidadeAnterior = linha.quantidade;

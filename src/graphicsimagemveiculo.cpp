@@ -1,5 +1,7 @@
 #include "graphicsimagemveiculo.h"
 
+#include "camadaveiculos.h"
+
 graphicsImagemVeiculo::graphicsImagemVeiculo(const QImage& imagem, QGraphicsScene* cena)
     : graphicsImagemItem(imagem, cena), oculto(false)
 {
@@ -11,3 +13,10 @@ graphicsImagemVeiculo::graphicsImagemVeiculo(const QPixmap& figura, int corIcone
 }
 
 graphicsImagemVeiculo::~graphicsImagemVeiculo() = default;
+
+QVariant graphicsImagemVeiculo::itemChange(GraphicsItemChange mudanca, const QVariant& valor)
+{
+    if (camada && (mudanca == ItemPositionHasChanged || mudanca == ItemVisibleHasChanged))
+        camada->sujar();
+    return graphicsImagemItem::itemChange(mudanca, valor);
+}

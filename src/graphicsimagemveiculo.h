@@ -3,6 +3,8 @@
 
 #include "graphicsimagemitem.h"
 
+class camadaVeiculos;
+
 // A vehicle's icon; the map sets veioid right after creating it.
 class graphicsImagemVeiculo : public graphicsImagemItem
 {
@@ -18,6 +20,11 @@ public:
     uint32_t veioid = 0;
     // The colour code whose picture the icon shows (-1: none yet).
     int corIcone = -1;
+    // What paints the icon in its place (null: the icon paints itself).
+    camadaVeiculos* camada = nullptr;
+
+protected:
+    QVariant itemChange(GraphicsItemChange mudanca, const QVariant& valor) override;
 
 private:
     bool oculto;

@@ -1,5 +1,6 @@
 #include "graphicsviewmapa.h"
 
+#include "camadaveiculos.h"
 #include "graphicsimagemarea.h"
 #include "graphicsimagemareazpt.h"
 #include "graphicsimagempontoreferencia.h"
@@ -310,7 +311,7 @@ bool graphicsViewMapa::eventoToolTip(QHelpEvent* evento)
         const QPoint p = pixelImagem(evento->pos());
         mapa->mostrarCoordenadas(p.x(), p.y());
     }
-    QGraphicsItem* item = itemAt(evento->pos());
+    QGraphicsItem* item = itemEm(evento->pos());
     if (!item)
         return true;
     const QString texto = textoDica(item);
@@ -352,7 +353,7 @@ void graphicsViewMapa::mousePressEvent(QMouseEvent* evento)
         return;
     const QPoint posicao = evento->pos();
     if (ligada(mapa->actEditar) && !ligada(mapa->actDragDrop) && !ligada(mapa->actZoomSelecao)) {
-        QGraphicsItem* item = itemAt(posicao);
+        QGraphicsItem* item = itemEm(posicao);
         if (!item)
             return;
         switch (item->type()) {
@@ -539,7 +540,7 @@ void graphicsViewMapa::mouseDoubleClickEvent(QMouseEvent* evento)
     }
     if (!mapa || !ligada(mapa->actEditar) || !ligada(mapa->actDesenharRota))
         return;
-    QGraphicsItem* item = itemAt(evento->pos());
+    QGraphicsItem* item = itemEm(evento->pos());
     if (!item) {
         evento->ignore();
         return;
@@ -556,6 +557,20 @@ void graphicsViewMapa::mouseDoubleClickEvent(QMouseEvent* evento)
     ligarPontos(segmento->pontoInicial, v, s->longitude, s->latitude, s->zoom);
     ligarPontos(v, fim, s->longitude, s->latitude, s->zoom);
     scene()->advance();
+}
+
+QGraphicsItem* graphicsViewMapa::itemEm(const QPoint& posicaoView) const
+{
+    // As itemAt: the items whose shape meets the pixel, topmost first; the layer stands for the
+    // icon it paints there, if any.
+    for (QGraphicsItem* item : items(posicaoView)) {
+        if (item->type() != TIPO_CAMADA_VEICULOS)
+            return item;
+        if (graphicsImagemVeiculo* icone =
+                static_cast<camadaVeiculos*>(item)->iconeEm(QRectF(mapToScene(posicaoView), QSizeF(1, 1))))
+            return icone;
+    }
+    return nullptr;
 }
 
 void graphicsViewMapa::paintEvent(QPaintEvent* evento)
@@ -623,7 +638,7 @@ void graphicsViewMapa::contextMenuEvent(QContextMenuEvent* evento)
     if (!mapa || !mapa->isEnabled())
         return;
     const QPoint posicao = evento->pos();
-    QGraphicsItem* item = itemAt(posicao);
+    QGraphicsItem* item = itemEm(posicao);
     if (!item) {
         SLOG("graphicsViewMapa::contextMenuEvent", SDebug::ENTRADA, " %s\n", "mnmapa");
         // The image pixel: the point clicked, also when the view is scrolled.

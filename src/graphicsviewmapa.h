@@ -59,6 +59,9 @@ public:
 
     // The image pixel under a view position.
     QPoint pixelImagem(const QPoint& posicaoView) const;
+    // The topmost item under a view position, a vehicle's icon rather than what paints it; null
+    // for none.
+    QGraphicsItem* itemEm(const QPoint& posicaoView) const;
 
     sMapa* mapa;
     bool desenhoAtivo;

@@ -1,5 +1,6 @@
 #include "smapa.h"
 
+#include "camadaveiculos.h"
 #include "cliconf.h"
 #include "frmareazpt.h"
 #include "frmcadarea.h"
@@ -211,6 +212,9 @@ sMapa::sMapa(QWidget* parent, cliConf* conf) : QWidget(parent), nomeClasse(QStri
     // each moved icon's two small rectangles, which with a crowded fleet cost every icon a test
     // against a region of hundreds of rectangles and a drawing clipped to it.
     visao->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // A crowded view painted item by item costs each vehicle a round of the scene's drawing: the
+    // vehicles' icons are painted together, under the items added after the first of them.
+    m_camadaVeiculos.reset(new camadaVeiculos(&lstVeiculos));
     for (int i = 3; i < 8; ++i)
         criarBotao(kBotoes[i]);
 
@@ -312,6 +316,11 @@ sMapa::~sMapa()
                              static_cast<QGraphicsItem*>(desenhoPontoReferencia)})
         if (i && !i->scene())
             delete i;
+    // The scene deletes the icons; none tells the layer any more, which is ours.
+    for (graphicsImagemVeiculo* i : qAsConst(lstVeiculos))
+        i->camada = nullptr;
+    if (m_camadaVeiculos->scene())
+        cena->removeItem(m_camadaVeiculos.get());
     delete visao;
     delete cena;
     delete servMapaGeoportal;
@@ -532,6 +541,9 @@ void sMapa::limpar()
 {
     while (!lstVeiculos.isEmpty())
         delete lstVeiculos.takeFirst();
+    if (m_camadaVeiculos->scene())
+        cena->removeItem(m_camadaVeiculos.get());
+    m_camadaVeiculos->sujar();
     while (!lstPontosReferencia.isEmpty())
         delete lstPontosReferencia.takeFirst();
     while (!lstAreas.isEmpty())

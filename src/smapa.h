@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 #include <cstdint>
 
 class QAction;
@@ -29,6 +31,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+class camadaVeiculos;
 class cliConf;
 class dadosVeiculo;
 class dadosVeiculo_posicao;
@@ -331,6 +334,9 @@ private:
 
     // Beside lstVeiculos (which keeps the arrival order): the icon of each vehicle id.
     QHash<uint32_t, graphicsImagemVeiculo*> m_icones;
+    // What paints the icons of lstVeiculos: in the scene from the first icon until the icons are
+    // cleared (a scene without vehicles holds none of it).
+    std::unique_ptr<camadaVeiculos> m_camadaVeiculos;
     // Vehicles the table hid while they had no icon yet (their first position may still wait for
     // the flush): their icon is made hidden.
     QSet<uint32_t> m_ocultosSemIcone;

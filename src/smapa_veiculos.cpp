@@ -1,6 +1,7 @@
 // sMapa: the vehicles' icons and the trail of the positions report.
 #include "smapa.h"
 
+#include "camadaveiculos.h"
 #include "cliconf.h"
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
@@ -106,10 +107,14 @@ void sMapa::aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& 
         cena->addItem(icone);
         lstVeiculos.append(icone);
         m_icones.insert(veioid, icone);
+        if (!m_camadaVeiculos->scene())
+            cena->addItem(m_camadaVeiculos.get());
+        m_camadaVeiculos->adotar(icone);
     } else if (icone->corIcone != cor) {
         icone->corIcone = cor;
         icone->pixmap = figuraVeiculo(cor);
         icone->setPixmap(icone->pixmap);
+        m_camadaVeiculos->sujar();
     }
     icone->nome = textoVeiculo(vei, veip);
     icone->latitude = veip.getLatitude();
@@ -195,6 +200,7 @@ void sMapa::removerVeiculo(uint32_t veioid)
         return;
     lstVeiculos.removeOne(icone);
     delete icone;
+    m_camadaVeiculos->sujar();
 }
 
 void sMapa::setVeiculoHidden(uint32_t veioid, bool hide)

@@ -16,7 +16,8 @@ enum tipoItemMapa : int {
     TIPO_PONTO = QGraphicsItem::UserType + 8,                // plain vertex
     TIPO_PONTO_ROTA = QGraphicsItem::UserType + 10,          // route vertex (graphicsPontoLinhas, tipo 0)
     TIPO_PONTO_DISTANCIA = QGraphicsItem::UserType + 11,     // measuring vertex (graphicsPontoLinhas, tipo 1)
-    TIPO_AREA_ZPT = QGraphicsItem::UserType + 12             // ZPT-area rectangle
+    TIPO_AREA_ZPT = QGraphicsItem::UserType + 12,            // ZPT-area rectangle
+    TIPO_CAMADA_VEICULOS = QGraphicsItem::UserType + 13      // what paints the vehicle icons (camadaVeiculos)
 };
 
 #endif // TIPOITEMMAPA_H

@@ -149,6 +149,7 @@ private slots:
     void numerosDoTexto_data();
     void numerosDoTexto();
     void iconesDeVeiculos();
+    void pinturaDosIcones();
     void posicoesAgrupadas();
     void cargaInicialNumaPassada();
     void trilhaDoRelatorio();
@@ -1556,6 +1557,91 @@ void tst_mapa::iconesDeVeiculos()
     QVERIFY(m.icone(6)->isVisible() && !m.icone(6)->isOculto());
     QVERIFY(m.icone(7)->isVisible());
     QVERIFY(!m.icone(8)->isVisible() && m.icone(8)->isOculto());
+}
+
+// What the view shows of the icons, read from the screen: each one's picture where it lies, the
+// later one over the earlier, none of a hidden or removed vehicle, after every kind of change; and
+// the tooltip of the icon on top.
+void tst_mapa::pinturaDosIcones()
+{
+    mapaComFrota m;
+    sMapa* mapa = m.mapa.get();
+    m.veiculo(1, QStringLiteral("AAA-0001"), 3);
+    m.veiculo(2, QStringLiteral("BBB-0002"), 5);
+    m.veiculo(3, QStringLiteral("CCC-0003"), 3);
+    aplicar(mapa, em(1, -100, -100));
+    aplicar(mapa, em(2, -96, -100)); // over 1, 4 pixels to its right
+    aplicar(mapa, em(3, 100, 100));
+    // The middle pixel of the pictures is opaque: it shows the picture's own colour.
+    const QPoint meio(12, 12);
+    QCOMPARE(qAlpha(figura(3).pixel(meio)), 255);
+    QCOMPARE(qAlpha(figura(5).pixel(meio)), 255);
+    QVERIFY(figura(3).pixel(meio) != figura(5).pixel(meio));
+    QCOMPARE(qAlpha(figura(3).pixel(meio - QPoint(2, 0))), 255);
+    QCOMPARE(qAlpha(figura(5).pixel(meio - QPoint(6, 0))), 255);
+    auto naTela = [&](const QPointF& cena) {
+        const QImage tela = m.tela()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        return tela.pixel(mapa->visao->mapFromScene(cena));
+    };
+    auto fundo = [&] { return naTela(QPointF(550, 20)); };
+    const QPointF sobreposto = QPointF(200, 200) + meio - QPointF(2, 0); // inside both icons
+    QCOMPARE(naTela(sobreposto), figura(5).pixel(meio - QPoint(6, 0)));
+    QCOMPARE(naTela(m.icone(3)->pos() + meio), figura(3).pixel(meio));
+    // The tooltip there is the upper icon's.
+    auto dica = [&](const QPointF& cena) {
+        const QPoint p = mapa->visao->mapFromScene(cena);
+        QToolTip::showText(m.tela()->mapToGlobal(p), QStringLiteral("(nenhuma)"));
+        QHelpEvent e(QEvent::ToolTip, p, m.tela()->mapToGlobal(p));
+        QCoreApplication::sendEvent(m.tela(), &e);
+        return QToolTip::text();
+    };
+    QCOMPARE(dica(sobreposto), Qt::convertFromPlainText(m.icone(2)->nome));
+
+    // Moved: shown at the new place, gone from the old.
+    const QPointF antes = m.icone(3)->pos() + meio;
+    aplicar(mapa, em(3, 150, 50));
+    QCOMPARE(naTela(antes), fundo());
+    QCOMPARE(naTela(m.icone(3)->pos() + meio), figura(3).pixel(meio));
+    // Hidden: the icon under it shows, and has the tooltip.
+    mapa->setVeiculoHidden(2, true);
+    QCOMPARE(naTela(sobreposto), figura(3).pixel(meio - QPoint(2, 0)));
+    QCOMPARE(dica(sobreposto), Qt::convertFromPlainText(m.icone(1)->nome));
+    mapa->setVeiculoHidden(2, false);
+    QCOMPARE(naTela(sobreposto), figura(5).pixel(meio - QPoint(6, 0)));
+    // Another colour: the other picture.
+    m.conf.atuCorIconeVeiculo(5, 3);
+    aplicar(mapa, em(3, 150, 50));
+    QCOMPARE(naTela(m.icone(3)->pos() + meio), figura(5).pixel(meio));
+    // Re-placed by the scene for another centre.
+    const QPointF antesDoCentro = m.icone(3)->pos() + meio;
+    mapa->servMapa->longitude = lonDe(100);
+    mapa->cena->reajustar();
+    QCOMPARE(naTela(antesDoCentro), fundo());
+    QCOMPARE(naTela(m.icone(3)->pos() + meio), figura(5).pixel(meio));
+    // Removed: nothing there.
+    const QPointF ultimo = m.icone(3)->pos() + meio;
+    mapa->removerVeiculo(3);
+    QCOMPARE(naTela(ultimo), fundo());
+    // The layer off, then on.
+    const QPointF primeiro = m.icone(2)->pos() + meio - QPointF(6, 0);
+    mapa->actVisVeiculos->setChecked(false);
+    QCOMPARE(naTela(primeiro), fundo());
+    mapa->actVisVeiculos->setChecked(true);
+    QCOMPARE(naTela(primeiro), figura(5).pixel(meio - QPoint(6, 0)));
+    // A logout's clearing leaves an empty view.
+    mapa->limpar();
+    QCOMPARE(naTela(primeiro), fundo());
+
+    // A view that shows a part of the scene: the icon of another part shows once it scrolls there.
+    m.veiculo(5, QStringLiteral("EEE-0005"), 3);
+    m.veiculo(6, QStringLiteral("FFF-0006"), 5);
+    aplicar(mapa, em(5, -150, -150));
+    aplicar(mapa, em(6, 150, 150));
+    mapa->visao->setFixedSize(152, 152);
+    for (uint32_t v : {5u, 6u}) {
+        mapa->visao->centerOn(m.icone(v)->pos() + meio);
+        QCOMPARE(naTela(m.icone(v)->pos() + meio), figura(v == 5 ? 3 : 5).pixel(meio));
+    }
 }
 
 void tst_mapa::cargaInicialNumaPassada()
