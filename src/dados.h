@@ -85,6 +85,20 @@ public:
         bool m_fim = true;
     };
 
+    // One value bound by position without a QVariant, for the writers that run once per row of
+    // a feed: an integer, a real or a text (a null text is stored as the empty one; the text
+    // must outlive the call).
+    struct ValorSql
+    {
+        enum Tipo : quint8 { INTEIRO, REAL, TEXTO };
+        Tipo tipo = INTEIRO;
+        qint64 inteiro = 0;
+        double real = 0;
+        const QString* texto = nullptr;
+        static ValorSql de(qint64 v) { ValorSql x; x.inteiro = v; return x; }
+        static ValorSql de(double v) { ValorSql x; x.tipo = REAL; x.real = v; return x; }
+        static ValorSql de(const QString& v) { ValorSql x; x.tipo = TEXTO; x.texto = &v; return x; }
+    };
     // One bound value: the placeholder name (either Latin-1 text or a QString) and its value.
     struct Vinculo
     {
@@ -513,6 +527,9 @@ protected:
     // 'nomes' names them in that order, without the ':', and is a static table: it is checked against
     // the statement once; when the two differ, the values are bound by name as by executar.
     Resultado executarEmOrdem(const QString& sql, const char* const* nomes, const QVariant* valores, int quantidade,
+                              const char* mensagem, const char* funcaoLinhaErro = nullptr);
+    // Same as executarEmOrdem, with such values.
+    Resultado executarEmOrdem(const QString& sql, const char* const* nomes, const ValorSql* valores, int quantidade,
                               const char* mensagem, const char* funcaoLinhaErro = nullptr);
     // Appends tr(mensagem) followed by 'detalhes' to the error text.
     void relatarFalha(const char* mensagem, const QString& detalhes);

@@ -4,6 +4,8 @@
 #include "fontebytes.h"
 #include "sdebug.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 // The reader logs as its connection does: the connection's name in place of the source path.
@@ -21,6 +23,14 @@ leitorQuadro::leitorQuadro(fonteBytes* fonte, const QString& nome)
 
 leitorQuadro::~leitorQuadro() = default;
 
+void leitorQuadro::setAntecipar(bool antecipar)
+{
+    if (antecipar && !m_entrada)
+        m_entrada.reset(new quint8[codecParametros::TAMANHO_BUFFER]);
+    else if (!antecipar && pendentes() == 0)
+        m_entrada.reset();
+}
+
 qint64 leitorQuadro::leia(void* destino, qint64 n)
 {
     if (n <= 0 || !destino || !m_fonte)
@@ -28,14 +38,33 @@ qint64 leitorQuadro::leia(void* destino, qint64 n)
     char* d = static_cast<char*>(destino);
     qint64 total = 0;
     for (;;) {
-        const qint64 lidos = m_fonte->lerBytes(d + total, n - total);
+        if (m_inicio < m_fim) {
+            const qint64 m = std::min(n - total, m_fim - m_inicio);
+            std::memcpy(d + total, m_entrada.get() + m_inicio, size_t(m));
+            m_inicio += m;
+            total += m;
+            if (total >= n)
+                return total;
+        }
+        // Nothing read ahead: a short read fills the buffer, a long one goes straight to its place.
+        qint64 lidos;
+        if (m_entrada && n - total < qint64(codecParametros::TAMANHO_BUFFER)) {
+            lidos = m_fonte->lerBytes(reinterpret_cast<char*>(m_entrada.get()), codecParametros::TAMANHO_BUFFER);
+            if (lidos > 0) {
+                m_inicio = 0;
+                m_fim = lidos;
+                continue;
+            }
+        } else {
+            lidos = m_fonte->lerBytes(d + total, n - total);
+            total += std::max<qint64>(0, lidos);
+            if (total >= n)
+                return total;
+        }
         if (lidos < 0) {
             LOGQUADRO("tcpClient::leia", SDebug::REDE, " Erro grave na leitura dos dados na rede!\n");
             return total;
         }
-        total += lidos;
-        if (total >= n)
-            return total;
         if (lidos == 0) {
             ++m_esperas;
             if (!m_fonte->aguardarBytes()) {
@@ -95,6 +124,68 @@ int leitorQuadro::parser(const destinoParametro* destinos, int quantidade)
             ++gravados;
         }
     }
+    return gravados;
+}
+
+int leitorQuadro::lerBlocoBruto(codecParametros::valorBruto* valores, int quantidade, std::vector<quint8>& area)
+{
+    LOGQUADRO("tcpClient::parser", SDebug::REDE, " %s\n", "parser()");
+    if (quantidade < 0 || (quantidade > 0 && !valores))
+        return FALHA;
+    area.clear();
+    std::fill(valores, valores + quantidade, codecParametros::valorBruto());
+    // The whole block already read ahead: walked where it lies, then copied at once.
+    if (m_inicio < m_fim) {
+        const quint8* origem = m_entrada.get() + m_inicio;
+        int consumidos = 0;
+        const int r = codecParametros::parser_valores(origem, int(std::min<qint64>(m_fim - m_inicio, INT_MAX)),
+                                                      &consumidos, valores, quantidade);
+        if (r != codecParametros::FALHA) {
+            m_inicio += consumidos;
+            if (origem[0] == 0) {
+                LOGQUADRO("tcpClient::parser", SDebug::REDE, " %s\n", "não existem parâmetros");
+                return 0;
+            }
+            area.assign(origem, origem + consumidos);
+            for (int k = 0; k < quantidade; ++k)
+                if (valores[k].dados)
+                    valores[k].dados = area.data() + (valores[k].dados - origem);
+            return r;
+        }
+    }
+    // Otherwise parameter by parameter as the bytes come; the places are fixed at the end, when
+    // the area has stopped growing.
+    quint8 parametros = 0;
+    if (leia(&parametros, 1) != 1)
+        return FALHA;
+    if (parametros == 0) {
+        LOGQUADRO("tcpClient::parser", SDebug::REDE, " %s\n", "não existem parâmetros");
+        return 0;
+    }
+    std::vector<std::pair<int, int>> lugares(size_t(quantidade), {-1, 0});
+    codecParametros::casamento casar(quantidade);
+    int gravados = 0;
+    for (int i = 0; i < parametros; ++i) {
+        quint8 cabecalho[3];
+        if (leia(cabecalho, 3) != 3)
+            return FALHA;
+        const int tamanho = codecParametros::lerU16(cabecalho + 1);
+        const int k = casar.destino(cabecalho[0]);
+        if (k < 0) {
+            if (leia(m_rascunho.get(), tamanho) != tamanho)
+                return FALHA;
+            continue;
+        }
+        const size_t lugar = area.size();
+        area.resize(lugar + size_t(tamanho));
+        if (tamanho > 0 && leia(area.data() + lugar, tamanho) != tamanho)
+            return FALHA;
+        lugares[size_t(k)] = {int(lugar), tamanho};
+        ++gravados;
+    }
+    for (int k = 0; k < quantidade; ++k)
+        if (lugares[size_t(k)].first >= 0)
+            valores[k] = {area.data() + lugares[size_t(k)].first, lugares[size_t(k)].second};
     return gravados;
 }
 
