@@ -147,6 +147,8 @@ bool lerInteiroSimples(const QString& texto, qint64* valor)
             return false;
         v = v * 10 + (u - '0');
     }
+    if (c[0] == QLatin1Char('-') && v == 0)
+        return false; // a negative zero, as the general conversion gives it
     *valor = c[0] == QLatin1Char('-') ? -v : v;
     return true;
 }
@@ -184,14 +186,11 @@ QString temperaturaGravada(const QString& texto)
 QString hodometroGravado(double decimosKm)
 {
     // A whole number of tenths: its digits with the point before the last one.
-    if (decimosKm == std::trunc(decimosKm) && std::fabs(decimosKm) < 1e9) {
+    if (decimosKm == std::trunc(decimosKm) && !std::signbit(decimosKm) && decimosKm < 1e9) {
         const qint64 v = qint64(decimosKm);
-        const qint64 a = v < 0 ? -v : v;
-        QString texto = QString::number(a / 10);
+        QString texto = QString::number(v / 10);
         texto += QLatin1Char('.');
-        texto += QLatin1Char(char('0' + a % 10));
-        if (v < 0)
-            texto.prepend(QLatin1Char('-'));
+        texto += QLatin1Char(char('0' + v % 10));
         return texto;
     }
     QString texto = QString::number(decimosKm / 10.0, 'f', 6);

@@ -133,6 +133,8 @@ int leitorQuadro::lerBlocoBruto(codecParametros::valorBruto* valores, int quanti
     if (quantidade < 0 || (quantidade > 0 && !valores))
         return FALHA;
     area.clear();
+    // Never without storage: an empty value's place must not be null, which means absent.
+    area.reserve(256);
     std::fill(valores, valores + quantidade, codecParametros::valorBruto());
     // The whole block already read ahead: walked where it lies, then copied at once.
     if (m_inicio < m_fim) {
