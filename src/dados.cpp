@@ -190,6 +190,13 @@ int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
     }
 }
 
+// Value j of an array of T bound to placeholder j + 1.
+template <typename T>
+int vincularEm(dados::Preparada* p, int j, const void* valores)
+{
+    return vincularValor(p, j, static_cast<const T*>(valores)[j]);
+}
+
 // A TEXT column of the current row. Empty texts are common (a vehicle's unused notes): they share
 // the empty text instead of allocating one.
 QString textoSqlite(sqlite3_stmt* stmt, int coluna)
@@ -206,6 +213,12 @@ QString textoErroSqlite(sqlite3* bd, const char* textoQt)
 {
     return QString::fromUtf8(sqlite3_errmsg(bd)) + QLatin1Char(' ')
            + QCoreApplication::translate("QSQLiteResult", textoQt);
+}
+#else
+template <typename T>
+int vincularEm(dados::Preparada*, int, const void*)
+{
+    return 0;
 }
 #endif
 
@@ -586,31 +599,49 @@ dados::Resultado dados::executarVinculos(const QString& sql, const Vinculo* vinc
     return rodar(q, std::move(propria), mensagem, funcaoLinhaErro);
 }
 
+bool dados::executarNativaEmOrdem(const QString& sql, const char* const* nomes, int quantidade,
+                                  int (*vincular)(Preparada*, int, const void*), const void* valores,
+                                  const char* mensagem, const char* funcaoLinhaErro, Resultado* resultado)
+{
+#ifdef ORVAN_COM_SQLITE3
+    if (!m_sqlite)
+        return false;
+    bool propria = false;
+    Preparada* p = prepararNativa(sql, propria, mensagem, funcaoLinhaErro);
+    if (!p) {
+        *resultado = Resultado();
+        return true;
+    }
+    if (!valoresEmOrdem(p, nomes, quantidade, propria)) {
+        if (propria)
+            delete p;
+        return false;
+    }
+    for (int j = 0; j < quantidade; ++j) {
+        if (vincular(p, j, valores) != SQLITE_OK) {
+            falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
+            sqlite3_clear_bindings(p->stmt);
+            if (propria)
+                delete p;
+            *resultado = Resultado();
+            return true;
+        }
+    }
+    *resultado = passoNativo(p, propria, mensagem, funcaoLinhaErro);
+    return true;
+#else
+    Q_UNUSED(sql) Q_UNUSED(nomes) Q_UNUSED(quantidade) Q_UNUSED(vincular) Q_UNUSED(valores) Q_UNUSED(mensagem)
+    Q_UNUSED(funcaoLinhaErro) Q_UNUSED(resultado)
+    return false;
+#endif
+}
+
 dados::Resultado dados::executarEmOrdem(const QString& sql, const char* const* nomes, const QVariant* valores,
                                         int quantidade, const char* mensagem, const char* funcaoLinhaErro)
 {
-#ifdef ORVAN_COM_SQLITE3
-    if (m_sqlite) {
-        bool propria = false;
-        Preparada* p = prepararNativa(sql, propria, mensagem, funcaoLinhaErro);
-        if (!p)
-            return Resultado();
-        if (valoresEmOrdem(p, nomes, quantidade, propria)) {
-            for (int j = 0; j < quantidade; ++j) {
-                if (vincularValor(p, j, valores[j]) != SQLITE_OK) {
-                    falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
-                    sqlite3_clear_bindings(p->stmt);
-                    if (propria)
-                        delete p;
-                    return Resultado();
-                }
-            }
-            return passoNativo(p, propria, mensagem, funcaoLinhaErro);
-        }
-        if (propria)
-            delete p;
-    }
-#endif
+    Resultado nativo;
+    if (executarNativaEmOrdem(sql, nomes, quantidade, &vincularEm<QVariant>, valores, mensagem, funcaoLinhaErro, &nativo))
+        return nativo;
     // Another order: by name.
     QVarLengthArray<QString, 64> nomesTexto;
     QVarLengthArray<Vinculo, 64> vinculos;
@@ -625,28 +656,9 @@ dados::Resultado dados::executarEmOrdem(const QString& sql, const char* const* n
 dados::Resultado dados::executarEmOrdem(const QString& sql, const char* const* nomes, const ValorSql* valores,
                                         int quantidade, const char* mensagem, const char* funcaoLinhaErro)
 {
-#ifdef ORVAN_COM_SQLITE3
-    if (m_sqlite) {
-        bool propria = false;
-        Preparada* p = prepararNativa(sql, propria, mensagem, funcaoLinhaErro);
-        if (!p)
-            return Resultado();
-        if (valoresEmOrdem(p, nomes, quantidade, propria)) {
-            for (int j = 0; j < quantidade; ++j) {
-                if (vincularValor(p, j, valores[j]) != SQLITE_OK) {
-                    falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
-                    sqlite3_clear_bindings(p->stmt);
-                    if (propria)
-                        delete p;
-                    return Resultado();
-                }
-            }
-            return passoNativo(p, propria, mensagem, funcaoLinhaErro);
-        }
-        if (propria)
-            delete p;
-    }
-#endif
+    Resultado nativo;
+    if (executarNativaEmOrdem(sql, nomes, quantidade, &vincularEm<ValorSql>, valores, mensagem, funcaoLinhaErro, &nativo))
+        return nativo;
     // Another order, or no SQLite handle: as values of the Qt path.
     QVarLengthArray<QVariant, 64> variantes;
     for (int i = 0; i < quantidade; ++i) {

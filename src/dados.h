@@ -549,6 +549,11 @@ private:
     Resultado rodarNativa(Preparada* p, bool propria, const Vinculo* vinculos, int quantidade,
                           const char* mensagem, const char* funcaoLinhaErro);
     Resultado passoNativo(Preparada* p, bool propria, const char* mensagem, const char* funcaoLinhaErro);
+    // The SQLite part of both executarEmOrdem: vincular(p, j, valores) binds value j. True when it
+    // ran (its result in *resultado), false when the values are to be bound by name instead.
+    bool executarNativaEmOrdem(const QString& sql, const char* const* nomes, int quantidade,
+                               int (*vincular)(Preparada*, int, const void*), const void* valores,
+                               const char* mensagem, const char* funcaoLinhaErro, Resultado* resultado);
     void falhar(const char* mensagem, const QString& detalhes, const char* funcaoLinhaErro);
     QSqlQuery* preparar(const QString& sql, std::unique_ptr<QSqlQuery>& propria, const char* mensagem,
                         const char* funcaoLinhaErro);

@@ -99,11 +99,9 @@ bool leitorQuadro::lerParametro(int* id, int* tamanho)
     return leia(m_rascunho.get(), *tamanho) == *tamanho;
 }
 
-int leitorQuadro::parser(const destinoParametro* destinos, int quantidade)
+template <typename Guardar>
+int leitorQuadro::lerParametros(int quantidade, Guardar guardar)
 {
-    LOGQUADRO("tcpClient::parser", SDebug::REDE, " %s\n", "parser()");
-    if (quantidade < 0 || (quantidade > 0 && !destinos))
-        return FALHA;
     quint8 parametros = 0;
     if (leia(&parametros, 1) != 1)
         return FALHA;
@@ -114,17 +112,38 @@ int leitorQuadro::parser(const destinoParametro* destinos, int quantidade)
     codecParametros::casamento casar(quantidade);
     int gravados = 0;
     for (int i = 0; i < parametros; ++i) {
-        int id = 0;
-        int tamanho = 0;
-        if (!lerParametro(&id, &tamanho))
+        quint8 cabecalho[3];
+        if (leia(cabecalho, 3) != 3)
             return FALHA;
-        const int k = casar.destino(id);
-        if (k >= 0 && !destinos[k].vazio()) {
-            destinos[k].gravar(m_rascunho.get(), tamanho);
+        const int tamanho = codecParametros::lerU16(cabecalho + 1);
+        const int k = casar.destino(cabecalho[0]);
+        const int r = k >= 0 ? guardar(k, tamanho) : 0;
+        if (r < 0)
+            return FALHA;
+        if (r > 0) {
             ++gravados;
+            continue;
         }
+        // Dropped: its bytes are consumed all the same.
+        if (leia(m_rascunho.get(), tamanho) != tamanho)
+            return FALHA;
     }
     return gravados;
+}
+
+int leitorQuadro::parser(const destinoParametro* destinos, int quantidade)
+{
+    LOGQUADRO("tcpClient::parser", SDebug::REDE, " %s\n", "parser()");
+    if (quantidade < 0 || (quantidade > 0 && !destinos))
+        return FALHA;
+    return lerParametros(quantidade, [&](int k, int tamanho) {
+        if (destinos[k].vazio())
+            return 0;
+        if (leia(m_rascunho.get(), tamanho) != tamanho)
+            return -1;
+        destinos[k].gravar(m_rascunho.get(), tamanho);
+        return 1;
+    });
 }
 
 int leitorQuadro::lerBlocoBruto(codecParametros::valorBruto* valores, int quantidade, std::vector<quint8>& area)
@@ -157,34 +176,16 @@ int leitorQuadro::lerBlocoBruto(codecParametros::valorBruto* valores, int quanti
     }
     // Otherwise parameter by parameter as the bytes come; the places are fixed at the end, when
     // the area has stopped growing.
-    quint8 parametros = 0;
-    if (leia(&parametros, 1) != 1)
-        return FALHA;
-    if (parametros == 0) {
-        LOGQUADRO("tcpClient::parser", SDebug::REDE, " %s\n", "não existem parâmetros");
-        return 0;
-    }
     std::vector<std::pair<int, int>> lugares(size_t(quantidade), {-1, 0});
-    codecParametros::casamento casar(quantidade);
-    int gravados = 0;
-    for (int i = 0; i < parametros; ++i) {
-        quint8 cabecalho[3];
-        if (leia(cabecalho, 3) != 3)
-            return FALHA;
-        const int tamanho = codecParametros::lerU16(cabecalho + 1);
-        const int k = casar.destino(cabecalho[0]);
-        if (k < 0) {
-            if (leia(m_rascunho.get(), tamanho) != tamanho)
-                return FALHA;
-            continue;
-        }
+    const int gravados = lerParametros(quantidade, [&](int k, int tamanho) {
         const size_t lugar = area.size();
         area.resize(lugar + size_t(tamanho));
         if (tamanho > 0 && leia(area.data() + lugar, tamanho) != tamanho)
-            return FALHA;
+            return -1;
         lugares[size_t(k)] = {int(lugar), tamanho};
-        ++gravados;
-    }
+        return 1;
+    });
+    // Also after a block cut short: what came whole before the cut is known, as with parser.
     for (int k = 0; k < quantidade; ++k)
         if (lugares[size_t(k)].first >= 0)
             valores[k] = {area.data() + lugares[size_t(k)].first, lugares[size_t(k)].second};

@@ -74,6 +74,11 @@ public:
     quint64 esperas() const { return m_esperas; }
 
 private:
+    // Reads one block's count byte and parameters: guardar(k, length) takes a parameter that
+    // matches destination k, reading its value itself (1 stored, 0 leave it to be dropped, -1
+    // short). Returns the number stored, or FALHA.
+    template <typename Guardar>
+    int lerParametros(int quantidade, Guardar guardar);
     // Reads one parameter's header and value into the scratch area; false when short.
     bool lerParametro(int* id, int* tamanho);
 
