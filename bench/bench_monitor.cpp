@@ -5,15 +5,18 @@
 // real path: the events connection, the dispatcher, the client state and its cache, the table.
 // Frames are encoded beforehand and written in bursts every 10 ms.
 //
-// Three feeds in the same run, on the same client-state signal, one rate after the other (each
-// rate is fed to the three in turn, so that the machine's load of the moment weighs on all):
+// Three feeds, each in a process of its own (the bench runs itself again per feed: the heap an
+// earlier feed leaves would slow a later one), on the same client-state signal:
 //  - the table;
 //  - the peer: a plain QTableWidget with sorting enabled, the same columns and rows, the row found
 //    through a hash, the same texts set with setText on every position, no coalescing;
 //  - no view at all: the positions applied to the client state and its cache only, the limit that
 //    no view can pass.
 // The map and the vehicle window are disconnected from the positions in all three, so that each
-// view's figures are its own.
+// view's figures are its own. Beside them, in a process of its own as well, the floor: the same
+// positions decoded from memory and written with one prepared UPDATE each through SQLite's C API
+// into the cache's own table, on the same thread; each feed's CPU time per position is printed as
+// a multiple of it.
 //
 // Printed per rate and feed: positions applied per second over the feed, the backlog (sent, not
 // yet applied) when the feed stops, the time to drain it, and the longest stall of the event loop
@@ -29,11 +32,10 @@
 // for figures of the views, keep the kernel's movable threads off those cores (as root, e.g.
 // `taskset -p -c 2-14 <pid of kdamond>` where memory monitoring runs).
 //
-//   bench_monitor [N] [--so tabela|par|limite] [--separados] [--paradas] [--pinturas] [--visiveis]
-//     --so        that feed alone, for profiling
-//     --separados each feed in a process of its own, one after the other, and their figures side
-//                 by side: a feed's figures without the other views' rows in its memory (at 50,000
-//                 vehicles the peer's items alone are some 470 MB), at the cost of the interleaving
+//   bench_monitor [N] [--so tabela|par|limite|piso] [--juntos] [--paradas] [--pinturas] [--visiveis]
+//     --so        that feed (or the floor) alone, in this process, for profiling
+//     --juntos    the three feeds in this process, one rate after the other (each rate fed to the
+//                 three in turn, so that the machine's load of the moment weighs on all)
 //     --paradas   every event timed: what ran in each feed's longest stall and longest stretch of
 //                 work, the monotonic times of both (to match a perf record -k CLOCK_MONOTONIC), and
 //                 the paints of the view: how many, how long
@@ -68,6 +70,12 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#ifdef ORVAN_COM_SQLITE3
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <sqlite3.h>
+#endif
 
 #include <sys/resource.h>
 #include <time.h>
@@ -141,6 +149,103 @@ double usPorPosicao(const resultado& r)
     return (r.segundos + r.msEscoamento / 1000.0) * 1e6 / double(r.enviadas);
 }
 
+// The floor of the no-view feed: the same positions decoded from memory and written with one
+// prepared UPDATE each through SQLite's C API, into the cache's own table on its own connection,
+// on this thread. What the work needs, without a socket, an event loop, a signal or a C++ record.
+// Returns the CPU time per position in us, or -1 when the cache gives no SQLite handle.
+double usPiso(const std::vector<QByteArray>& bursts)
+{
+#ifdef ORVAN_COM_SQLITE3
+    const QSqlDatabase bd = QSqlDatabase::database(QStringLiteral(":memory:"), false);
+    const QVariant handle = bd.isValid() ? bd.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return -1;
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    // The column of each wire id of a position event.
+    static const char* const coluna[50] = {
+        "veipveioid", "veipdata", "veipvelocidade", "veipignicao", "veipbloqueio", "veipbateria", "veiplatitude",
+        "veiplongitude", "veipestado", "veipmunicipio", "veiprua", "veipbairro", "veippais", "veipnumero",
+        "veipsatelite", "veipmemoria", "veipporenome", "sensor1", "sensor2", "sensor3", "sensor4", "atuador1",
+        "atuador2", "atuador3", "atuador4", "gps", "veiphodometro", "veiprpm", "veiptemperatura1",
+        "veiptemperatura2", "veippontoreferencia_cod", "veippontoreferencia_dist", "veippontoreferencia_graus",
+        "sensor5", "sensor6", "sensor7", "sensor8", "sensor9", "sensor10", "sensor11", "sensor12", "atuador5",
+        "atuador6", "atuador7", "atuador8", "veiphorimetro", "veiptemperatura3", "veipmotoristalogin",
+        "veipBateria2", "veipGps2"};
+    // 'd' a double, 't' a Latin-1 text, 's' a signed 16-bit state, otherwise an unsigned number.
+    static const char tipo[51] = "utuuuudd"
+                                 "tttttuuut"
+                                 "ssssssss"
+                                 "utttt"
+                                 "uuu"
+                                 "ssssssssssss"
+                                 "utu"
+                                 "tt";
+    static_assert(sizeof tipo == 51, "one type per wire id");
+    QByteArray sql("update veiculo_posicao set ");
+    for (int id = 1; id < 50; ++id)
+        sql += QByteArray(coluna[id]) + " = ?" + QByteArray::number(id + 1) + (id < 49 ? ", " : "");
+    sql += " where veipveioid = ?1";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), sql.size() + 1, &stmt, nullptr) != SQLITE_OK)
+        return -1;
+    char utf8[50][1024];
+    qint64 quantas = 0;
+    const double antes = usCpu();
+    for (const QByteArray& rajada : bursts) {
+        const quint8* b = reinterpret_cast<const quint8*>(rajada.constData());
+        const quint8* fim = b + rajada.size();
+        while (b + 6 <= fim) {
+            b += 5; // the frame's header
+            const int n = *b++;
+            for (int i = 0; i < n && b + 3 <= fim; ++i) {
+                const int id = b[0];
+                const int t = b[1] | (b[2] << 8);
+                const quint8* v = b + 3;
+                b = v + t;
+                if (id >= 50)
+                    continue;
+                quint64 u = 0;
+                for (int k = 0; k < t && k < 8; ++k)
+                    u |= quint64(v[k]) << (8 * k);
+                switch (tipo[id]) {
+                case 'd': {
+                    double d;
+                    std::memcpy(&d, &u, sizeof d);
+                    sqlite3_bind_double(stmt, id + 1, d);
+                    break;
+                }
+                case 't': {
+                    // Latin-1 to UTF-8.
+                    char* o = utf8[id];
+                    for (int k = 0; k < t && k < 511; ++k) {
+                        if (v[k] < 0x80) {
+                            *o++ = char(v[k]);
+                        } else {
+                            *o++ = char(0xc0 | (v[k] >> 6));
+                            *o++ = char(0x80 | (v[k] & 0x3f));
+                        }
+                    }
+                    sqlite3_bind_text(stmt, id + 1, utf8[id], int(o - utf8[id]), SQLITE_STATIC);
+                    break;
+                }
+                case 's': sqlite3_bind_int64(stmt, id + 1, qint16(u)); break;
+                default: sqlite3_bind_int64(stmt, id + 1, qint64(u)); break;
+                }
+            }
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+            ++quantas;
+        }
+    }
+    const double us = (usCpu() - antes) / double(std::max<qint64>(1, quantas));
+    sqlite3_finalize(stmt);
+    return us;
+#else
+    Q_UNUSED(bursts)
+    return -1;
+#endif
+}
+
 // With --paradas: every event delivered is timed, its own time apart from the events delivered
 // inside it (the readers turn the loop between frames), and those of more than 0.2 ms are kept, so
 // that each feed's longest stall can be told apart into what ran in it.
@@ -204,7 +309,7 @@ constexpr size_t kPassos = sizeof kSerie / sizeof kSerie[0];
 // position at saturation and in CPU time, the peak resident set (one, or one per feed when each
 // ran in its own process).
 void relatar(const bool feeds[3], const std::vector<resultado> res[3], const std::vector<double> cpu[3],
-             const double* pico, int picos)
+             const double* pico, int picos, double piso)
 {
     std::printf("\nby rate           applied/s               backlog at stop          drained in ms            "
                 "longest stall ms       of it on CPU ms\n");
@@ -281,6 +386,16 @@ void relatar(const bool feeds[3], const std::vector<resultado> res[3], const std
             std::printf("  table / peer %.2f", (c(TABELA) - l) / (c(PAR) - l));
         std::printf("\n");
     }
+    if (piso > 0) {
+        // The floor: the same positions decoded from memory, one prepared UPDATE each.
+        std::printf("floor (decoded from memory, one prepared UPDATE each through SQLite's C API): %.2f us CPU per "
+                    "position\nCPU per position as a multiple of the floor:\n", piso);
+        for (size_t i = 0; i < kPassos; ++i) {
+            auto x = [&](int f) { return feeds[f] && i < cpu[f].size() ? cpu[f][i] / piso : -1.0; };
+            std::printf("  %6d/s  table %5.2fx  peer %5.2fx  no view %5.2fx\n", kSerie[i].first, x(TABELA), x(PAR),
+                        x(LIMITE));
+        }
+    }
     if (picos == 1) {
         std::printf("peak resident set: %.0f MB\n", pico[0]);
     } else {
@@ -309,7 +424,7 @@ int main(int argc, char** argv)
     qRegisterMetaType<uint16_t>("uint16_t");
     int n = 10000;
     bool feeds[3] = {true, true, true}; // table, peer, no view
-    bool pinturas = false, visiveis = false, separados = false;
+    bool pinturas = false, visiveis = false, separados = true, piso = false;
     QString saida; // a child of --separados: where its figures go
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--so") == 0 && i + 1 < argc) {
@@ -317,12 +432,18 @@ int main(int argc, char** argv)
             feeds[0] = std::strcmp(quem, "tabela") == 0;
             feeds[1] = std::strcmp(quem, "par") == 0;
             feeds[2] = std::strcmp(quem, "limite") == 0;
+            piso = std::strcmp(quem, "piso") == 0;
+            separados = false;
+        } else if (std::strcmp(argv[i], "--juntos") == 0) {
+            separados = false;
         } else if (std::strcmp(argv[i], "--paradas") == 0) {
             app.medir = true;
         } else if (std::strcmp(argv[i], "--pinturas") == 0) {
             pinturas = true;
+            separados = false;
         } else if (std::strcmp(argv[i], "--visiveis") == 0) {
             visiveis = true;
+            separados = false;
         } else if (std::strcmp(argv[i], "--separados") == 0) {
             separados = true;
         } else if (std::strcmp(argv[i], "--saida") == 0 && i + 1 < argc) {
@@ -338,10 +459,13 @@ int main(int argc, char** argv)
         std::vector<resultado> res[3];
         std::vector<double> cpu[3];
         double pico[3] = {0, 0, 0};
-        const char* const so[3] = {"tabela", "par", "limite"};
+        double usPisoLido = -1;
+        // The floor last, in a process of its own too.
+        const char* const so[4] = {"tabela", "par", "limite", "piso"};
+        const char* const nomesFilhos[4] = {nomes[0], nomes[1], nomes[2], "floor"};
         QTemporaryDir pastaSaida;
-        for (int f = TABELA; f <= LIMITE; ++f) {
-            if (!feeds[f])
+        for (int f = TABELA; f <= LIMITE + 1; ++f) {
+            if (f <= LIMITE && !feeds[f])
                 continue;
             std::fflush(stdout);
             const QString arquivo = pastaSaida.filePath(QString::fromLatin1(so[f]));
@@ -351,15 +475,21 @@ int main(int argc, char** argv)
                         {QString::number(n), QStringLiteral("--so"), QString::fromLatin1(so[f]), QStringLiteral("--saida"),
                          arquivo});
             if (!filho.waitForFinished(-1) || filho.exitCode() != 0) {
-                std::fprintf(stderr, "the %s feed's process failed\n", nomes[f]);
+                std::fprintf(stderr, "the %s feed's process failed\n", nomesFilhos[f]);
                 return 1;
             }
             QFile figuras(arquivo);
             if (!figuras.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "the %s feed's figures are missing\n", nomes[f]);
+                std::fprintf(stderr, "the %s feed's figures are missing\n", nomesFilhos[f]);
                 return 1;
             }
             const QList<QByteArray> linhas = figuras.readAll().split('\n');
+            if (f > LIMITE) {
+                for (const QByteArray& linha : linhas)
+                    if (linha.startsWith("piso "))
+                        usPisoLido = linha.mid(5).toDouble();
+                continue;
+            }
             for (const QByteArray& linha : linhas) {
                 const QList<QByteArray> c = linha.split(' ');
                 if (c.size() == 1 && !c.at(0).isEmpty()) {
@@ -387,7 +517,7 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        relatar(feeds, res, cpu, pico, 3);
+        relatar(feeds, res, cpu, pico, 3, usPisoLido);
         std::printf("aim: at saturation the table's own cost at most half the peer's; its backlog drained no slower; "
                     "its longest stall at 2,000/s and 10,000/s no longer than the peer's and under 50 ms\n");
         return 0;
@@ -465,6 +595,25 @@ int main(int argc, char** argv)
     }
     std::printf("login of %d vehicles with the table shown: %.1f ms; resident %.0f MB\n", n,
                 relogio.nsecsElapsed() / 1e6, rssAtualMb());
+
+    if (piso) {
+        // The floor over the positions of every step, as the feeds get them.
+        int semente = 0;
+        std::vector<QByteArray> todas;
+        for (const auto& passo : kSerie) {
+            const auto b = rajadas(n, passo.first, passo.second, &semente);
+            todas.insert(todas.end(), b.begin(), b.end());
+        }
+        const double us = usPiso(todas);
+        std::printf("  %-12s %.2f us CPU per position\n", "floor", us);
+        if (!saida.isEmpty()) {
+            QFile figuras(saida);
+            if (!figuras.open(QIODevice::WriteOnly))
+                return 1;
+            figuras.write("piso " + QByteArray::number(us, 'g', 10) + '\n');
+        }
+        return us > 0 ? 0 : 1;
+    }
 
     // The peer: the same rows in a QTableWidget, sorted by Placa, fed by the same signal.
     QTableWidget par;
@@ -666,7 +815,7 @@ int main(int argc, char** argv)
         figuras.write(QByteArray::number(rss, 'g', 10) + '\n');
         return 0;
     }
-    relatar(feeds, res, cpu, &rss, 1);
+    relatar(feeds, res, cpu, &rss, 1, -1);
     std::printf("aim: at saturation the table's own cost at most half the peer's; its backlog drained no slower; "
                 "its longest stall at 2,000/s and 10,000/s no longer than the peer's and under 50 ms\n");
     for (const GravadorInterface::Mensagem& msg : caixas.mensagens)

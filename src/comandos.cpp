@@ -122,15 +122,10 @@ comandos::layout::layout(const campo* campos, int quantidade, bool todosObrigato
       m_n(campos && quantidade > 0 ? quantidade : 0),
       m_todosObrigatorios(todosObrigatorios),
       m_pos(size_t(m_n)),
-      m_destinos(size_t(m_n)),
       m_valores(size_t(m_n))
 {
-    for (int i = 0; i < m_n; ++i) {
-        posicao& p = m_pos[size_t(i)];
-        // Every position of a block takes the raw value, so that its length and its presence can be checked.
-        m_destinos[size_t(i)] = destinoParametro::bytes(&p.bruto);
-        p.largura = largura(m_campos[i].tipo, m_campos[i].tamanho);
-    }
+    for (int i = 0; i < m_n; ++i)
+        m_pos[size_t(i)].largura = largura(m_campos[i].tipo, m_campos[i].tamanho);
 }
 
 comandos::layout::~layout() = default;
@@ -144,15 +139,8 @@ void comandos::layout::prepararLeitura()
 int comandos::layout::lerBloco(tcpClient* conexao)
 {
     prepararLeitura();
-    for (posicao& p : m_pos)
-        p.bruto = QByteArray();
-    const int gravados = conexao->parser(m_destinos.data(), m_n);
     // Whatever the result, what came is known (a byte count is still wanted from a bad block).
-    for (int i = 0; i < m_n; ++i) {
-        const QByteArray& b = m_pos[size_t(i)].bruto;
-        if (!b.isNull())
-            m_valores[size_t(i)] = {reinterpret_cast<const quint8*>(b.constData()), int(b.size())};
-    }
+    const int gravados = conexao->lerBlocoBruto(m_valores.data(), m_n, m_bloco);
     if (gravados < 0) {
         m_motivo = QStringLiteral("bloco incompleto");
         return CURTO;
@@ -240,6 +228,38 @@ void comandos::layout::proximoRegistro()
             p.texto.clear();
         p.presente = false;
     }
+}
+
+void comandos::layout::reiniciar()
+{
+    for (posicao& p : m_pos) {
+        p.numero = 0;
+        p.texto = QString();
+        p.presente = false;
+    }
+}
+
+comandos::layoutDoEvento::layoutDoEvento(comandos& c, uint16_t codigo, const campo* campos, int quantidade)
+{
+    layoutGuardado* g = codigo < QTD_EVENTOS ? &c.m_layoutsEventos[codigo] : nullptr;
+    if (!g || g->emUso) {
+        m_proprio.reset(new layout(campos, quantidade, layout::TODOS));
+        m_layout = m_proprio.get();
+        return;
+    }
+    if (!g->l)
+        g->l.reset(new layout(campos, quantidade, layout::TODOS));
+    else
+        g->l->reiniciar();
+    g->emUso = true;
+    m_emUso = &g->emUso;
+    m_layout = g->l.get();
+}
+
+comandos::layoutDoEvento::~layoutDoEvento()
+{
+    if (m_emUso)
+        *m_emUso = false;
 }
 
 bool comandos::layout::presente(int i) const

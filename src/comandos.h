@@ -169,6 +169,9 @@ public:
         int lerRegistro(tcpClient* conexao);
         // Texts back to empty, ZERAR numbers back to 0: called after each record.
         void proximoRegistro();
+        // Every position as in a layout just made (numbers 0, texts null), for the next block:
+        // a layout kept from one event to the next.
+        void reiniciar();
 
         int quantidade() const { return m_n; }
         bool presente(int i) const;
@@ -202,7 +205,6 @@ public:
         // What a layout keeps per position, in one allocation (a layout is made per reply or event).
         struct posicao
         {
-            QByteArray bruto;  // a block read from the stream is copied here (m_destinos point at these)
             QString texto;
             QString anterior;  // the last text made here: a record that repeats it shares it, not a copy
             quint64 numero = 0;
@@ -210,7 +212,8 @@ public:
             bool presente = false;
         };
         std::vector<posicao> m_pos;
-        std::vector<destinoParametro> m_destinos;
+        // A block read from the stream is copied here whole (m_valores point into it).
+        std::vector<quint8> m_bloco;
         // The values of the last read, wherever they lie (dados null: not in it). A record of
         // an array is not copied: its values are read where the array lies.
         std::vector<codecParametros::valorBruto> m_valores;
@@ -883,6 +886,34 @@ private:
     void responderEvento(tcpClient* conexao, uint16_t codigo, uint16_t ticket, bool aceito);
     // Reads an event's block by its layout and answers it; true when every parameter came.
     bool lerEvento(tcpClient* conexao, uint16_t codigo, uint16_t ticket, layout& parametros, const char* funcao);
+    // An event's layout, made once per event code and lent to each event of that code. An
+    // event read while another of its code is half-way through its frame (on another
+    // connection, whose reader waits for bytes) is lent a layout of its own.
+    class layoutDoEvento
+    {
+    public:
+        template <std::size_t N>
+        layoutDoEvento(comandos& c, uint16_t codigo, const campo (&campos)[N])
+            : layoutDoEvento(c, codigo, campos, int(N))
+        {
+        }
+        ~layoutDoEvento();
+        layoutDoEvento(const layoutDoEvento&) = delete;
+        layoutDoEvento& operator=(const layoutDoEvento&) = delete;
+        layout& operator*() { return *m_layout; }
+        layout* operator->() { return m_layout; }
+
+    private:
+        layoutDoEvento(comandos& c, uint16_t codigo, const campo* campos, int quantidade);
+        bool* m_emUso = nullptr;
+        std::unique_ptr<layout> m_proprio;
+        layout* m_layout = nullptr;
+    };
+    struct layoutGuardado
+    {
+        std::unique_ptr<layout> l;
+        bool emUso = false;
+    };
     // Refusal text (parameter 0): false when it did not come.
     bool lerTextoRecusa(tcpClient* conexao, QByteArray* texto, const char* funcao);
     // A server text as a translation key of this class: its translation, or the text
@@ -892,6 +923,7 @@ private:
     Tratador m_tabelaAck[QTD_COMANDOS];
     Tratador m_tabelaNack[QTD_COMANDOS];
     Tratador m_tabelaEvento[QTD_EVENTOS];
+    layoutGuardado m_layoutsEventos[QTD_EVENTOS];
     // Names of the handlers the tables mean (also of those not written yet).
     QByteArray m_nomeAck[QTD_COMANDOS];
     QByteArray m_nomeNack[QTD_COMANDOS];

@@ -43,7 +43,8 @@ int comandos::evt_atuCliente(tcpClient* conexao, uint16_t codigo, uint16_t ticke
         campoU32("clioid"), campoTexto("clinome"), campoTexto("clitelefone"), campoTexto("cliendereco"),
     };
     SLOG("comandos::evt_atuCliente", SDebug::REDE, " %s\n", "> evt_atuCliente()");
-    layout p(kCliente, layout::TODOS);
+    layoutDoEvento emprestado(*this, codigo, kCliente);
+    layout& p = *emprestado;
     if (!lerEvento(conexao, codigo, ticket, p, "evt_atuCliente"))
         return -1;
     m_conf->insCliente(p.u32(0), p.texto(1), p.texto(2), p.texto(3));
@@ -54,7 +55,8 @@ int comandos::evt_atuCliente(tcpClient* conexao, uint16_t codigo, uint16_t ticke
 int comandos::evt_atuVeiculo(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
     SLOG("comandos::evt_atuVeiculo", SDebug::REDE, " %s\n", "> evt_atuVeiculo()");
-    layout v(kVeiculo, layout::TODOS);
+    layoutDoEvento emprestado(*this, codigo, kVeiculo);
+    layout& v = *emprestado;
     if (!lerEvento(conexao, codigo, ticket, v, "evt_atuVeiculo"))
         return -1;
     // The stored row replaces any row of the same vehicle.
@@ -67,7 +69,8 @@ int comandos::evt_remCliente(tcpClient* conexao, uint16_t codigo, uint16_t ticke
 {
     static const campo kCliente[] = {campoU32("clioid")};
     SLOG("comandos::evt_remCliente", SDebug::REDE, " %s\n", "> evt_remCliente()");
-    layout p(kCliente, layout::TODOS);
+    layoutDoEvento emprestado(*this, codigo, kCliente);
+    layout& p = *emprestado;
     if (!lerEvento(conexao, codigo, ticket, p, "evt_remCliente"))
         return -1;
     m_conf->remCliente(p.u32(0));
@@ -79,7 +82,8 @@ int comandos::evt_remVeiculo(tcpClient* conexao, uint16_t codigo, uint16_t ticke
 {
     static const campo kVeiculoRemovido[] = {campoU32("veioid"), campoU32("segundo id")};
     SLOG("comandos::evt_remVeiculo", SDebug::REDE, " %s\n", "> evt_remVeiculo()");
-    layout p(kVeiculoRemovido, layout::TODOS);
+    layoutDoEvento emprestado(*this, codigo, kVeiculoRemovido);
+    layout& p = *emprestado;
     if (!lerEvento(conexao, codigo, ticket, p, "evt_remVeiculo"))
         return -1;
     m_conf->remVeiculo(p.u32(0));
@@ -90,7 +94,8 @@ int comandos::evt_remVeiculo(tcpClient* conexao, uint16_t codigo, uint16_t ticke
 int comandos::evt_posicao(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
     SLOG("comandos::evt_posicao", SDebug::REDE, " %s\n", "> evt_posicao()");
-    layout p(kPosicao, layout::TODOS);
+    layoutDoEvento emprestado(*this, codigo, kPosicao);
+    layout& p = *emprestado;
     if (!lerEvento(conexao, codigo, ticket, p, "evt_posicao"))
         return -1;
     if (m_conf->getLoginAdministrador())
@@ -108,7 +113,8 @@ int comandos::evt_ocorrencia(tcpClient* conexao, uint16_t codigo, uint16_t ticke
         campoU32("ocoeveoid"),
     };
     SLOG("comandos::evt_ocorrencia", SDebug::REDE, " %s\n", "> evt_ocorrencia()");
-    layout p(kOcorrencia, layout::TODOS);
+    layoutDoEvento emprestado(*this, codigo, kOcorrencia);
+    layout& p = *emprestado;
     if (!lerEvento(conexao, codigo, ticket, p, "evt_ocorrencia"))
         return -1;
     if (m_conf->getLoginAdministrador())
@@ -135,7 +141,8 @@ int comandos::evt_atuOcorrencia(tcpClient* conexao, uint16_t codigo, uint16_t ti
         campoTexto("login"), campoTexto("data"),  campoU32("tipo"),
     };
     SLOG("comandos::evt_atuOcorrencia", SDebug::REDE, " %s\n", "> evt_atuOcorrencia()");
-    layout p(kAtualizacao, layout::TODOS);
+    layoutDoEvento emprestado(*this, codigo, kAtualizacao);
+    layout& p = *emprestado;
     if (!lerEvento(conexao, codigo, ticket, p, "evt_atuOcorrencia"))
         return -1;
     if (m_conf->getLoginAdministrador())
@@ -169,7 +176,8 @@ int comandos::evt_popup(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
 {
     static const campo kPopup[] = {campoTexto("texto", 1024)};
     SLOG("comandos::evt_popup", SDebug::REDE, " %s\n", "> evt_popup()");
-    layout p(kPopup, layout::TODOS);
+    layoutDoEvento emprestado(*this, codigo, kPopup);
+    layout& p = *emprestado;
     if (!lerEvento(conexao, codigo, ticket, p, "evt_popup"))
         return -1;
     if (m_conf->getLoginAdministrador())
@@ -182,7 +190,8 @@ int comandos::evt_notificacao_movira(tcpClient* conexao, uint16_t codigo, uint16
 {
     static const campo kNotificacao[] = {campoTexto("texto", 1024)};
     SLOG("comandos::evt_notificacao_movira", SDebug::REDE, " %s\n", "> evt_notificacao_movira()");
-    layout p(kNotificacao, layout::TODOS);
+    layoutDoEvento emprestado(*this, codigo, kNotificacao);
+    layout& p = *emprestado;
     if (!lerEvento(conexao, codigo, ticket, p, "evt_notificacao_movira"))
         return -1;
     if (m_conf->getLoginAdministrador())

@@ -97,6 +97,46 @@ bool utf8Reaproveitado(const QString& texto, QByteArray& destino)
     return true;
 }
 
+// Binds a text to placeholder j + 1 as UTF-8, held by the statement until its next bind; a null
+// text is bound as the empty one.
+int vincularTextoUtf8(dados::Preparada* p, int j, const QString& texto)
+{
+    if (texto.isNull())
+        return sqlite3_bind_text(p->stmt, j + 1, "", 0, SQLITE_STATIC);
+    QByteArray& t = p->textos[j];
+    if (!utf8Reaproveitado(texto, t))
+        t = texto.toUtf8();
+    return sqlite3_bind_text(p->stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
+}
+
+int vincularValor(dados::Preparada* p, int j, const dados::ValorSql& valor)
+{
+    switch (valor.tipo) {
+    case dados::ValorSql::INTEIRO: return sqlite3_bind_int64(p->stmt, j + 1, valor.inteiro);
+    case dados::ValorSql::REAL: return sqlite3_bind_double(p->stmt, j + 1, valor.real);
+    case dados::ValorSql::TEXTO: break;
+    }
+    return vincularTextoUtf8(p, j, valor.texto ? *valor.texto : QString());
+}
+
+// Whether the values given with the static name table 'nomes' go to the statement's placeholders
+// in order; checked once per statement and table.
+bool valoresEmOrdem(dados::Preparada* p, const char* const* nomes, int quantidade, bool propria)
+{
+    if (quantidade != p->nomes.size())
+        return false;
+    if (p->ordemConfirmada == nomes)
+        return true;
+    for (int j = 0; j < quantidade; ++j) {
+        const QByteArray& nome = p->nomes.at(j);
+        if (!nome.startsWith(':') || qstrcmp(nome.constData() + 1, nomes[j]) != 0)
+            return false;
+    }
+    if (!propria)
+        p->ordemConfirmada = nomes;
+    return true;
+}
+
 // Binds one value to placeholder j + 1 with the type the Qt driver gives it; texts are stored as
 // the empty text, never as NULL. Texts and blobs are held by the statement until its next bind.
 int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
@@ -127,14 +167,8 @@ int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
     case QMetaType::Double:
         return d.is_null ? sqlite3_bind_null(stmt, j + 1) : sqlite3_bind_double(stmt, j + 1, d.data.d);
     case QMetaType::QString: {
-        // A null text is bound as the empty one.
         const QString& texto = *static_cast<const QString*>(d.is_shared ? d.data.shared->ptr : &d.data.ptr);
-        if (d.is_null || texto.isNull())
-            return sqlite3_bind_text(stmt, j + 1, "", 0, SQLITE_STATIC);
-        QByteArray& t = p->textos[j];
-        if (!utf8Reaproveitado(texto, t))
-            t = texto.toUtf8();
-        return sqlite3_bind_text(stmt, j + 1, t.constData(), t.size(), SQLITE_STATIC);
+        return vincularTextoUtf8(p, j, d.is_null ? QString() : texto);
     }
     default:
         break;
@@ -156,6 +190,13 @@ int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
     }
 }
 
+// Value j of an array of T bound to placeholder j + 1.
+template <typename T>
+int vincularEm(dados::Preparada* p, int j, const void* valores)
+{
+    return vincularValor(p, j, static_cast<const T*>(valores)[j]);
+}
+
 // A TEXT column of the current row. Empty texts are common (a vehicle's unused notes): they share
 // the empty text instead of allocating one.
 QString textoSqlite(sqlite3_stmt* stmt, int coluna)
@@ -172,6 +213,12 @@ QString textoErroSqlite(sqlite3* bd, const char* textoQt)
 {
     return QString::fromUtf8(sqlite3_errmsg(bd)) + QLatin1Char(' ')
            + QCoreApplication::translate("QSQLiteResult", textoQt);
+}
+#else
+template <typename T>
+int vincularEm(dados::Preparada*, int, const void*)
+{
+    return 0;
 }
 #endif
 
@@ -552,41 +599,49 @@ dados::Resultado dados::executarVinculos(const QString& sql, const Vinculo* vinc
     return rodar(q, std::move(propria), mensagem, funcaoLinhaErro);
 }
 
+bool dados::executarNativaEmOrdem(const QString& sql, const char* const* nomes, int quantidade,
+                                  int (*vincular)(Preparada*, int, const void*), const void* valores,
+                                  const char* mensagem, const char* funcaoLinhaErro, Resultado* resultado)
+{
+#ifdef ORVAN_COM_SQLITE3
+    if (!m_sqlite)
+        return false;
+    bool propria = false;
+    Preparada* p = prepararNativa(sql, propria, mensagem, funcaoLinhaErro);
+    if (!p) {
+        *resultado = Resultado();
+        return true;
+    }
+    if (!valoresEmOrdem(p, nomes, quantidade, propria)) {
+        if (propria)
+            delete p;
+        return false;
+    }
+    for (int j = 0; j < quantidade; ++j) {
+        if (vincular(p, j, valores) != SQLITE_OK) {
+            falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
+            sqlite3_clear_bindings(p->stmt);
+            if (propria)
+                delete p;
+            *resultado = Resultado();
+            return true;
+        }
+    }
+    *resultado = passoNativo(p, propria, mensagem, funcaoLinhaErro);
+    return true;
+#else
+    Q_UNUSED(sql) Q_UNUSED(nomes) Q_UNUSED(quantidade) Q_UNUSED(vincular) Q_UNUSED(valores) Q_UNUSED(mensagem)
+    Q_UNUSED(funcaoLinhaErro) Q_UNUSED(resultado)
+    return false;
+#endif
+}
+
 dados::Resultado dados::executarEmOrdem(const QString& sql, const char* const* nomes, const QVariant* valores,
                                         int quantidade, const char* mensagem, const char* funcaoLinhaErro)
 {
-#ifdef ORVAN_COM_SQLITE3
-    if (m_sqlite) {
-        bool propria = false;
-        Preparada* p = prepararNativa(sql, propria, mensagem, funcaoLinhaErro);
-        if (!p)
-            return Resultado();
-        bool emOrdem = p->ordemConfirmada == nomes && quantidade == p->nomes.size();
-        if (!emOrdem && quantidade == p->nomes.size()) {
-            emOrdem = true;
-            for (int j = 0; j < quantidade && emOrdem; ++j) {
-                const QByteArray& nome = p->nomes.at(j);
-                emOrdem = nome.startsWith(':') && qstrcmp(nome.constData() + 1, nomes[j]) == 0;
-            }
-            if (emOrdem && !propria)
-                p->ordemConfirmada = nomes;
-        }
-        if (emOrdem) {
-            for (int j = 0; j < quantidade; ++j) {
-                if (vincularValor(p, j, valores[j]) != SQLITE_OK) {
-                    falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
-                    sqlite3_clear_bindings(p->stmt);
-                    if (propria)
-                        delete p;
-                    return Resultado();
-                }
-            }
-            return passoNativo(p, propria, mensagem, funcaoLinhaErro);
-        }
-        if (propria)
-            delete p;
-    }
-#endif
+    Resultado nativo;
+    if (executarNativaEmOrdem(sql, nomes, quantidade, &vincularEm<QVariant>, valores, mensagem, funcaoLinhaErro, &nativo))
+        return nativo;
     // Another order: by name.
     QVarLengthArray<QString, 64> nomesTexto;
     QVarLengthArray<Vinculo, 64> vinculos;
@@ -596,6 +651,23 @@ dados::Resultado dados::executarEmOrdem(const QString& sql, const char* const* n
     for (int i = 0; i < quantidade; ++i)
         vinculos.append(Vinculo{nullptr, &nomesTexto[i], &valores[i]});
     return executarVinculos(sql, vinculos.constData(), vinculos.size(), mensagem, funcaoLinhaErro);
+}
+
+dados::Resultado dados::executarEmOrdem(const QString& sql, const char* const* nomes, const ValorSql* valores,
+                                        int quantidade, const char* mensagem, const char* funcaoLinhaErro)
+{
+    Resultado nativo;
+    if (executarNativaEmOrdem(sql, nomes, quantidade, &vincularEm<ValorSql>, valores, mensagem, funcaoLinhaErro, &nativo))
+        return nativo;
+    // Another order, or no SQLite handle: as values of the Qt path.
+    QVarLengthArray<QVariant, 64> variantes;
+    for (int i = 0; i < quantidade; ++i) {
+        const ValorSql& v = valores[i];
+        variantes.append(v.tipo == ValorSql::INTEIRO ? QVariant(qlonglong(v.inteiro))
+                         : v.tipo == ValorSql::REAL  ? QVariant(v.real)
+                                                     : QVariant(v.texto ? *v.texto : QString()));
+    }
+    return executarEmOrdem(sql, nomes, variantes.constData(), quantidade, mensagem, funcaoLinhaErro);
 }
 
 void dados::falhar(const char* mensagem, const QString& detalhes, const char* funcaoLinhaErro)

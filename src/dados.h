@@ -85,6 +85,20 @@ public:
         bool m_fim = true;
     };
 
+    // One value bound by position without a QVariant, for the writers that run once per row of
+    // a feed: an integer, a real or a text (a null text is stored as the empty one; the text
+    // must outlive the call).
+    struct ValorSql
+    {
+        enum Tipo : quint8 { INTEIRO, REAL, TEXTO };
+        Tipo tipo = INTEIRO;
+        qint64 inteiro = 0;
+        double real = 0;
+        const QString* texto = nullptr;
+        static ValorSql de(qint64 v) { ValorSql x; x.inteiro = v; return x; }
+        static ValorSql de(double v) { ValorSql x; x.tipo = REAL; x.real = v; return x; }
+        static ValorSql de(const QString& v) { ValorSql x; x.tipo = TEXTO; x.texto = &v; return x; }
+    };
     // One bound value: the placeholder name (either Latin-1 text or a QString) and its value.
     struct Vinculo
     {
@@ -514,6 +528,9 @@ protected:
     // the statement once; when the two differ, the values are bound by name as by executar.
     Resultado executarEmOrdem(const QString& sql, const char* const* nomes, const QVariant* valores, int quantidade,
                               const char* mensagem, const char* funcaoLinhaErro = nullptr);
+    // Same as executarEmOrdem, with such values.
+    Resultado executarEmOrdem(const QString& sql, const char* const* nomes, const ValorSql* valores, int quantidade,
+                              const char* mensagem, const char* funcaoLinhaErro = nullptr);
     // Appends tr(mensagem) followed by 'detalhes' to the error text.
     void relatarFalha(const char* mensagem, const QString& detalhes);
     // Writes the error line for 'funcao': "erro=" and the whole error text, at level 4.
@@ -532,6 +549,11 @@ private:
     Resultado rodarNativa(Preparada* p, bool propria, const Vinculo* vinculos, int quantidade,
                           const char* mensagem, const char* funcaoLinhaErro);
     Resultado passoNativo(Preparada* p, bool propria, const char* mensagem, const char* funcaoLinhaErro);
+    // The SQLite part of both executarEmOrdem: vincular(p, j, valores) binds value j. True when it
+    // ran (its result in *resultado), false when the values are to be bound by name instead.
+    bool executarNativaEmOrdem(const QString& sql, const char* const* nomes, int quantidade,
+                               int (*vincular)(Preparada*, int, const void*), const void* valores,
+                               const char* mensagem, const char* funcaoLinhaErro, Resultado* resultado);
     void falhar(const char* mensagem, const QString& detalhes, const char* funcaoLinhaErro);
     QSqlQuery* preparar(const QString& sql, std::unique_ptr<QSqlQuery>& propria, const char* mensagem,
                         const char* funcaoLinhaErro);

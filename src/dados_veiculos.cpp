@@ -131,9 +131,37 @@ private:
     QVarLengthArray<const QString*, 8> m_extras;
 };
 
+// A text of decimal digits with an optional sign, and nothing else: the common case of the
+// numbers below, read without the general conversion. False for any other text.
+bool lerInteiroSimples(const QString& texto, qint64* valor)
+{
+    const int n = texto.size();
+    const QChar* c = texto.constData();
+    int i = n > 0 && (c[0] == QLatin1Char('-') || c[0] == QLatin1Char('+')) ? 1 : 0;
+    if (n - i < 1 || n - i > 15)
+        return false;
+    qint64 v = 0;
+    for (int k = i; k < n; ++k) {
+        const ushort u = c[k].unicode();
+        if (u < '0' || u > '9')
+            return false;
+        v = v * 10 + (u - '0');
+    }
+    if (c[0] == QLatin1Char('-') && v == 0)
+        return false; // a negative zero, as the general conversion gives it
+    *valor = c[0] == QLatin1Char('-') ? -v : v;
+    return true;
+}
+
 // A number in the text (decimals allowed), as the sensors and the odometer send them.
 bool lerNumero(const QString& texto, double* valor)
 {
+    qint64 inteiro = 0;
+    if (lerInteiroSimples(texto, &inteiro)) {
+        if (valor)
+            *valor = double(inteiro);
+        return true;
+    }
     bool ok = false;
     const double v = texto.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v))
@@ -157,6 +185,14 @@ QString temperaturaGravada(const QString& texto)
 // "10000000.0").
 QString hodometroGravado(double decimosKm)
 {
+    // A whole number of tenths: its digits with the point before the last one.
+    if (decimosKm == std::trunc(decimosKm) && !std::signbit(decimosKm) && decimosKm < 1e9) {
+        const qint64 v = qint64(decimosKm);
+        QString texto = QString::number(v / 10);
+        texto += QLatin1Char('.');
+        texto += QLatin1Char(char('0' + v % 10));
+        return texto;
+    }
     QString texto = QString::number(decimosKm / 10.0, 'f', 6);
     int fim = texto.size();
     const int ponto = texto.indexOf(QLatin1Char('.'));
@@ -409,28 +445,62 @@ void dados::atuCorIconeVeiculo(uint8_t corIcone, quint32 veioid)
 // ---------------------------------------------------------------------------
 // Positions: writers
 
-void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao* gravada)
+namespace {
+
+// The update of a position: every column but the key from its value, the columns it may keep
+// (odometer, hour meter, engine speed, temperatures) only when their flag is set. Its
+// placeholders in the order they appear in it, each a column's name or a flag ("atu_" and the
+// column); every column's value is bound in that order.
+struct atualizacaoPosicao
 {
-    static const QVector<QString> nomes = nomesParametros(kColunasPosicao);
-    // The update keeps the stored odometer, hour meter, engine speed and temperatures unless the new
-    // value is usable: each of them is assigned only when its flag is set.
-    static const QString sqlUpdate = [] {
-        QString sql = QStringLiteral("update veiculo_posicao set ");
+    QString sql;
+    std::vector<QByteArray> nomes;
+    std::vector<const char*> ordem; // nomes as a static table for executarEmOrdem
+    // Per placeholder: the column's index in kColunasPosicao, or -1 - that index for its flag.
+    std::vector<int> origem;
+};
+
+bool podeManter(const QLatin1String& coluna)
+{
+    return coluna == QLatin1String("veiphodometro") || coluna == QLatin1String("veiphorimetro")
+           || coluna == QLatin1String("veiprpm") || coluna.startsWith(QLatin1String("veiptemperatura"));
+}
+
+const atualizacaoPosicao& atualizacao()
+{
+    static const atualizacaoPosicao a = [] {
+        atualizacaoPosicao u;
+        u.sql = QStringLiteral("update veiculo_posicao set ");
+        auto marcador = [&u](const QByteArray& nome, int origem) {
+            u.nomes.push_back(nome);
+            u.origem.push_back(origem);
+        };
         for (int i = 1; i < kNumColunasPosicao; ++i) {
             const QLatin1String coluna(kColunasPosicao[i]);
             if (i > 1)
-                sql += QLatin1String(", ");
-            if (coluna == QLatin1String("veiphodometro") || coluna == QLatin1String("veiphorimetro")
-                || coluna == QLatin1String("veiprpm") || coluna.startsWith(QLatin1String("veiptemperatura")))
-                sql += coluna + QLatin1String(" = case when :atu_") + coluna + QLatin1String(" then :") + coluna
-                       + QLatin1String(" else ") + coluna + QLatin1String(" end");
-            else
-                sql += coluna + QLatin1String(" = :") + coluna;
+                u.sql += QLatin1String(", ");
+            if (podeManter(coluna)) {
+                u.sql += coluna + QLatin1String(" = case when :atu_") + coluna + QLatin1String(" then :") + coluna
+                         + QLatin1String(" else ") + coluna + QLatin1String(" end");
+                marcador(QByteArray("atu_") + kColunasPosicao[i], -1 - i);
+            } else {
+                u.sql += coluna + QLatin1String(" = :") + coluna;
+            }
+            marcador(QByteArray(kColunasPosicao[i]), i);
         }
-        // The columns an update may keep come back with it: the rest is what was bound.
-        return sql + QStringLiteral(" where veipveioid = :veipveioid returning veiphodometro, veiphorimetro, veiprpm, "
-                                    "veiptemperatura1, veiptemperatura2, veiptemperatura3");
+        u.sql += QStringLiteral(" where veipveioid = :veipveioid");
+        marcador(QByteArray(kColunasPosicao[0]), 0);
+        for (const QByteArray& n : u.nomes)
+            u.ordem.push_back(n.constData());
+        return u;
     }();
+    return a;
+}
+
+} // namespace
+
+void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao* gravada)
+{
     static const QString sqlInsert = QStringLiteral("insert into veiculo_posicao(") + listaColunas(kColunasPosicao)
                                      + QStringLiteral(") values (") + listaColunas(kColunasPosicao, ":")
                                      + QStringLiteral(")");
@@ -438,47 +508,63 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     static const QString sqlInsertNovo = QStringLiteral("insert into veiculo_posicao(") + listaColunas(kColunasPosicao)
                                          + QStringLiteral(") values (") + listaColunas(kColunasPosicao, ":")
                                          + QStringLiteral(") on conflict(veipveioid) do nothing");
+    // What an update kept, read only when it may have kept something.
+    static const QString sqlMantidas = QStringLiteral(
+        "select veiphodometro, veiphorimetro, veiprpm, veiptemperatura1, veiptemperatura2, veiptemperatura3 "
+        "from veiculo_posicao where veipveioid = :veipveioid");
+    const atualizacaoPosicao& atu = atualizacao();
 
     double hodometro = 0;
     const bool hodometroLido = lerNumero(veip.getHodometro(), &hodometro);
     const QString hodometroConvertido = hodometroGravado(hodometroLido ? hodometro : 0);
-    const QString temperaturas[3] = {temperaturaGravada(veip.getTemperatura1()),
-                                     temperaturaGravada(veip.getTemperatura2()),
-                                     temperaturaGravada(veip.getTemperatura3())};
+    // Each temperature read once: whether it is a number (the update's flag), and -125 stored empty.
+    const QString temperaturasLidas[3] = {veip.getTemperatura1(), veip.getTemperatura2(), veip.getTemperatura3()};
+    QString temperaturas[3];
+    bool temperaturaNumero[3];
+    for (int i = 0; i < 3; ++i) {
+        double v = 0;
+        temperaturaNumero[i] = lerNumero(temperaturasLidas[i], &v);
+        temperaturas[i] = temperaturaNumero[i] && v == -125.0 ? QString() : temperaturasLidas[i];
+    }
 
-    auto parametros = [&](bool atualizacao) {
-        Parametros p(nomes);
-        p << vinculoId(veip.getVeioid()) << veip.getData() << int(veip.getVelocidade()) << int(veip.getIgnicao())
-          << int(veip.getBloqueio()) << int(veip.getBateria())
-          << (atualizacao ? seisDecimais(veip.getLatitude()) : veip.getLatitude())
-          << (atualizacao ? seisDecimais(veip.getLongitude()) : veip.getLongitude()) << veip.getPais()
-          << veip.getEstado() << veip.getMunicipio() << veip.getRua() << veip.getBairro() << int(veip.getNumero())
-          << int(veip.getSatelite()) << int(veip.getMemoria()) << veip.getPorenome() << int(veip.getSensor1())
-          << int(veip.getSensor2()) << int(veip.getSensor3()) << int(veip.getSensor4()) << int(veip.getSensor5())
-          << int(veip.getSensor6()) << int(veip.getSensor7()) << int(veip.getSensor8()) << int(veip.getSensor9())
-          << int(veip.getSensor10()) << int(veip.getSensor11()) << int(veip.getSensor12()) << int(veip.getAtuador1())
-          << int(veip.getAtuador2()) << int(veip.getAtuador3()) << int(veip.getAtuador4())
-          << int(veip.getAtuador5()) << int(veip.getAtuador6()) << int(veip.getAtuador7())
-          << int(veip.getAtuador8()) << int(veip.getGps()) << hodometroConvertido
-          << int(veip.getHorimetro()) << veip.getRpm() << temperaturas[0] << temperaturas[1] << temperaturas[2]
-          << int(veip.getPontoReferenciaCod()) << vinculoId(veip.getPontoReferenciaDist())
-          << int(veip.getPontoReferenciaGraus()) << vinculoId(veip.getMotoristaLogin()) << veip.getGps2()
-          << veip.getBateria2();
-        if (atualizacao) {
-            static const QString atuHodometro = QStringLiteral(":atu_veiphodometro");
-            static const QString atuHorimetro = QStringLiteral(":atu_veiphorimetro");
-            static const QString atuRpm = QStringLiteral(":atu_veiprpm");
-            static const QString atuTemperatura[3] = {QStringLiteral(":atu_veiptemperatura1"),
-                                                      QStringLiteral(":atu_veiptemperatura2"),
-                                                      QStringLiteral(":atu_veiptemperatura3")};
-            p.extra(atuHodometro, int(hodometroLido));
-            p.extra(atuHorimetro, int(veip.getHorimetro() != 0));
-            p.extra(atuRpm, int(lerNumero(veip.getRpm(), nullptr)));
-            p.extra(atuTemperatura[0], int(lerNumero(veip.getTemperatura1(), nullptr)));
-            p.extra(atuTemperatura[1], int(lerNumero(veip.getTemperatura2(), nullptr)));
-            p.extra(atuTemperatura[2], int(lerNumero(veip.getTemperatura3(), nullptr)));
-        }
-        return p;
+    // The values in column order; an insert binds them as they are. The texts are held here.
+    const QString textos[] = {veip.getData(),   veip.getPais(),     veip.getEstado(), veip.getMunicipio(),
+                              veip.getRua(),    veip.getBairro(),   veip.getPorenome(), veip.getRpm(),
+                              veip.getGps2(),   veip.getBateria2()};
+    auto n = [](qint64 v) { return ValorSql::de(v); };
+    auto d = [](double v) { return ValorSql::de(v); };
+    auto t = [](const QString& v) { return ValorSql::de(v); };
+    const ValorSql colunas[kNumColunasPosicao] = {
+        n(veip.getVeioid()), t(textos[0]), n(veip.getVelocidade()), n(veip.getIgnicao()), n(veip.getBloqueio()),
+        n(veip.getBateria()), d(veip.getLatitude()), d(veip.getLongitude()), t(textos[1]), t(textos[2]),
+        t(textos[3]), t(textos[4]), t(textos[5]), n(veip.getNumero()), n(veip.getSatelite()), n(veip.getMemoria()),
+        t(textos[6]), n(veip.getSensor1()), n(veip.getSensor2()), n(veip.getSensor3()), n(veip.getSensor4()),
+        n(veip.getSensor5()), n(veip.getSensor6()), n(veip.getSensor7()), n(veip.getSensor8()),
+        n(veip.getSensor9()), n(veip.getSensor10()), n(veip.getSensor11()), n(veip.getSensor12()),
+        n(veip.getAtuador1()), n(veip.getAtuador2()), n(veip.getAtuador3()), n(veip.getAtuador4()),
+        n(veip.getAtuador5()), n(veip.getAtuador6()), n(veip.getAtuador7()), n(veip.getAtuador8()),
+        n(veip.getGps()), t(hodometroConvertido), n(veip.getHorimetro()), t(textos[7]), t(temperaturas[0]),
+        t(temperaturas[1]), t(temperaturas[2]), n(veip.getPontoReferenciaCod()),
+        n(veip.getPontoReferenciaDist()), n(veip.getPontoReferenciaGraus()), n(veip.getMotoristaLogin()),
+        t(textos[8]), t(textos[9])};
+    auto indice = [](const char* coluna) {
+        for (int i = 0; i < kNumColunasPosicao; ++i)
+            if (qstrcmp(kColunasPosicao[i], coluna) == 0)
+                return i;
+        return -1;
+    };
+    static const int iLatitude = indice("veiplatitude"), iLongitude = indice("veiplongitude");
+    static const int iHodometro = indice("veiphodometro"), iHorimetro = indice("veiphorimetro");
+    static const int iRpm = indice("veiprpm"), iTemperatura1 = indice("veiptemperatura1");
+    // The update's flags, by column: the columns it may keep are assigned only when set.
+    auto flag = [&](int coluna) {
+        if (coluna == iHodometro)
+            return hodometroLido;
+        if (coluna == iHorimetro)
+            return veip.getHorimetro() != 0;
+        if (coluna == iRpm)
+            return lerNumero(textos[7], nullptr);
+        return temperaturaNumero[coluna - iTemperatura1];
     };
 
     // What a write stores: the values as bound, with these for the columns it converts or may keep.
@@ -501,31 +587,16 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
         return comoGravada(veip.getLatitude(), veip.getLongitude(), hodometroConvertido,
                            veip.getHorimetro(), veip.getRpm(), temperaturas[0], temperaturas[1], temperaturas[2]);
     };
-    // An update: the coordinates rounded, and the columns it may have kept as it returned them.
-    auto comoAtualizada = [&](const Resultado& r) {
-        return comoGravada(seisDecimais(veip.getLatitude()), seisDecimais(veip.getLongitude()), r.valor(0).toString(),
-                           dadosInteiro<qint32>(r.valor(1)), r.valor(2).toString(), r.valor(3).toString(),
-                           r.valor(4).toString(), r.valor(5).toString());
-    };
-
-    // Binds the values straight to the prepared statement.
-    auto executarParametros = [this](const QString& sql, const Parametros& p, const char* mensagem) {
-        QVarLengthArray<Vinculo, 64> vinculos;
-        for (int i = 0; i < p.quantidade(); ++i)
-            vinculos.append(Vinculo{nullptr, &p.nome(i), &p.valor(i)});
-        return executarVinculos(sql, vinculos.constData(), vinculos.size(), mensagem, nullptr);
-    };
 
     // A vehicle without a row (the first position, the whole login load) is inserted at once.
     // Otherwise its row is updated; when no row was updated, insert (after a delete when the update
-    // failed). Failures before the last insert are not reported: that insert stands in for them. An
-    // updated row keeps some of its old values: the update returns them. The writer starts with
-    // what the last position needed: the insert while a load fills new rows, the update in the
-    // live feed; either way, a row ends updated when it exists and inserted when it does not.
+    // failed). Failures before the last insert are not reported: that insert stands in for them. The
+    // writer starts with what the last position needed: the insert while a load fills new rows, the
+    // update in the live feed; either way, a row ends updated when it exists and inserted when it
+    // does not.
     const int tamanhoErro = m_erro.size();
     if (!m_posicaoAtualizada) {
-        const Parametros p = parametros(false);
-        Resultado r = executarEmOrdem(sqlInsertNovo, kColunasPosicao, p.valores(), p.quantidade(), nullptr);
+        Resultado r = executarEmOrdem(sqlInsertNovo, kColunasPosicao, colunas, kNumColunasPosicao, nullptr);
         if (r && r.linhasAfetadas() > 0) {
             if (gravada)
                 *gravada = comoInserida();
@@ -535,11 +606,43 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     m_erro.truncate(tamanhoErro);
     bool falhou = false;
     {
-        Resultado r = executarParametros(sqlUpdate, parametros(true), nullptr);
-        if (r && r.next()) {
+        // The update stores the coordinates rounded.
+        const ValorSql latitude = ValorSql::de(seisDecimais(veip.getLatitude()));
+        const ValorSql longitude = ValorSql::de(seisDecimais(veip.getLongitude()));
+        QVarLengthArray<ValorSql, 64> valores;
+        bool manteve = false;
+        for (const int o : atu.origem) {
+            if (o < 0) {
+                const bool f = flag(-1 - o);
+                manteve = manteve || !f;
+                valores.append(ValorSql::de(qint64(f)));
+            } else {
+                valores.append(o == iLatitude ? latitude : o == iLongitude ? longitude : colunas[o]);
+            }
+        }
+        Resultado r = executarEmOrdem(atu.sql, atu.ordem.data(), valores.constData(), valores.size(), nullptr);
+        if (r && r.linhasAfetadas() > 0) {
             m_posicaoAtualizada = true;
-            if (gravada)
-                *gravada = comoAtualizada(r);
+            if (!gravada)
+                return;
+            const double lat = seisDecimais(veip.getLatitude()), lon = seisDecimais(veip.getLongitude());
+            if (!manteve) {
+                *gravada = comoGravada(lat, lon, hodometroConvertido, veip.getHorimetro(), veip.getRpm(),
+                                       temperaturas[0], temperaturas[1], temperaturas[2]);
+                return;
+            }
+            r = Resultado();
+            // Some columns kept their stored values: read back as they are now.
+            Resultado m = executar(sqlMantidas, {{":veipveioid", vinculoId(veip.getVeioid())}}, nullptr);
+            if (m && m.next()) {
+                *gravada = comoGravada(lat, lon, m.valor(0).toString(), dadosInteiro<qint32>(m.valor(1)),
+                                       m.valor(2).toString(), m.valor(3).toString(), m.valor(4).toString(),
+                                       m.valor(5).toString());
+                return;
+            }
+            m_erro.truncate(tamanhoErro);
+            *gravada = comoGravada(lat, lon, hodometroConvertido, veip.getHorimetro(), veip.getRpm(),
+                                   temperaturas[0], temperaturas[1], temperaturas[2]);
             return;
         }
         falhou = !r;
@@ -549,8 +652,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
         executar(QStringLiteral("delete from veiculo_posicao where veipveioid = :veipveioid"),
                  {{":veipveioid", vinculoId(veip.getVeioid())}}, nullptr);
     m_erro.truncate(tamanhoErro);
-    const Parametros p = parametros(false);
-    if (executarEmOrdem(sqlInsert, kColunasPosicao, p.valores(), p.quantidade(),
+    if (executarEmOrdem(sqlInsert, kColunasPosicao, colunas, kNumColunasPosicao,
                         QT_TR_NOOP("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: "))) {
         if (gravada)
             *gravada = comoInserida();

@@ -72,6 +72,10 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int tipo_, Q
     connect(this, &QIODevice::channelReadyRead, this, [this](int) { receberPacote(); });
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
+    // Frames are parsed from what the reader read ahead; what it holds goes with the socket's
+    // own buffer when the socket closes (an abort, a close).
+    m_leitor.setAntecipar(true);
+    connect(this, &QIODevice::aboutToClose, this, [this] { m_leitor.descartarPendentes(); });
     if (tipo == PRINCIPAL && m_cmd)
         ligarCadeiaLogin();
 }
@@ -272,6 +276,11 @@ int tcpClient::parser(const destinoParametro* destinos, int quantidade)
     return m_leitor.parser(destinos, quantidade);
 }
 
+int tcpClient::lerBlocoBruto(codecParametros::valorBruto* valores, int quantidade, std::vector<quint8>& area)
+{
+    return m_leitor.lerBlocoBruto(valores, quantidade, area);
+}
+
 int tcpClient::parser_buffer(const quint8* origem, int disponivel, int* consumidos,
                              std::initializer_list<destinoParametro> destinos)
 {
@@ -425,6 +434,7 @@ bool tcpClient::enviarPendentes(int prazoMs)
 
 int tcpClient::s_leiturasAtivas = 0;
 int tcpClient::s_quadrosEmCurso = 0;
+bool tcpClient::s_entradaRetida = false;
 int tcpClient::s_promptsAbertos = 0;
 
 namespace {
@@ -501,6 +511,7 @@ void tcpClient::iniciarConexao()
     // A new attempt: a reader still waiting on the old one stops, and a loss of the old
     // one that is still waiting to be announced is dropped.
     ++m_geracao;
+    m_leitor.descartarPendentes();
     m_perdaRelatada = false;
     m_semDados.invalidate();
     connectToHost(m_servidor, m_porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
@@ -538,6 +549,7 @@ void tcpClient::encerrar()
     // As a new attempt would: a reader still waiting on this one stops and a loss of it still
     // waiting to be announced is dropped; and nothing of it is announced from now on.
     ++m_geracao;
+    m_leitor.descartarPendentes();
     m_perdaRelatada = true;
     m_semDados.invalidate();
 }
@@ -653,24 +665,35 @@ void tcpClient::receberPacote()
         leitores().append(this);
     m_geracaoLeitura = m_geracao;
     ++s_leiturasAtivas;
-    while (bytesAvailable() > 0 && m_geracaoLeitura == m_geracao) {
+    // The loop turns once per slice of work: when a millisecond has gone by since it last
+    // turned, and when every frame that has come is handled. The answers the handlers wrote in
+    // the slice leave together at that turn.
+    QElapsedTimer fatia;
+    fatia.start();
+    while (bytesPendentes() > 0 && m_geracaoLeitura == m_geracao) {
         LOGTCP("tcpClient::receberPacote", SDebug::REDE, " %s\n", "inicio:");
         m_noQuadro = true;
         ++s_quadrosEmCurso;
         const bool seguir = tratarQuadro();
+        // The input held during the frames of a slice is let go once, before the loop turns.
         if (--s_quadrosEmCurso == 0)
-            liberarEntrada();
+            s_entradaRetida = true;
         if (!eu)
             break;
         m_noQuadro = false;
         if (!seguir)
             break;
+        if (fatia.nsecsElapsed() < kFatiaNs && bytesPendentes() > 0)
+            continue;
+        liberarEntrada();
         // While another connection is in the middle of a frame beneath this reader, the
         // operator's input waits for it too.
         QCoreApplication::processEvents(eventosPermitidos());
         if (!eu)
             break;
+        fatia.restart();
     }
+    liberarEntrada();
     --s_leiturasAtivas;
     if (eu && aninhada) {
         // The reader below this one goes on with the frames that are left.
@@ -682,7 +705,7 @@ void tcpClient::receberPacote()
         if (m_excluirAoTerminar) {
             m_excluirAoTerminar = false;
             deleteLater();
-        } else if (m_geracaoLeitura != m_geracao && bytesAvailable() > 0) {
+        } else if (m_geracaoLeitura != m_geracao && bytesPendentes() > 0) {
             // Connected again under this reader: the new connection's first bytes came
             // while it was unwinding and their readyRead was not taken.
             QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
@@ -692,6 +715,10 @@ void tcpClient::receberPacote()
 
 void tcpClient::liberarEntrada()
 {
+    // Only once the last frame in progress has ended, and once for all the frames that ended since.
+    if (!s_entradaRetida || s_quadrosEmCurso > 0)
+        return;
+    s_entradaRetida = false;
     // The operator's input skipped inside the frame stays in the window system's queue, and
     // with the default dispatcher on X11 nothing wakes the event loop for it: a click or a key
     // would wait for the next mouse move. Wake it now that input may be handled.
@@ -743,7 +770,7 @@ bool tcpClient::tratarQuadro()
 
     // Nothing says how long an unknown frame is, so the stream cannot be resynchronised.
     LOGTCP("tcpClient::receberPacote", SDebug::ERRO | SDebug::REDE, " %s%lld\n",
-           "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX bytesAvailable = ", static_cast<long long>(bytesAvailable()));
+           "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX bytesAvailable = ", static_cast<long long>(bytesPendentes()));
     LOGTCP("tcpClient::receberPacote", SDebug::ERRO | SDebug::REDE, " %s%u%s%u\n",
            "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX tipo = ", unsigned(tipoQuadro), " codigo = ", unsigned(codigo));
     abortarConexao(QAbstractSocket::UnknownSocketError,

@@ -84,6 +84,8 @@ public:
     static constexpr int TEMPO_CONEXAO = 10000;
     // A read that gets no byte for this long in the middle of a frame gives up.
     static constexpr int PRAZO_LEITURA = 60000;
+    // The receive loop turns the event loop at least once per this much work, in ns.
+    static constexpr qint64 kFatiaNs = 1000000;
     static constexpr int FALHA = -1;
 
     // One server command as its request slot sends it: the slot's name (the method
@@ -299,6 +301,8 @@ public:
     bool lerCabecalho(quint8* tipo, quint16* codigo, quint16* ticket);
     int parser(std::initializer_list<destinoParametro> destinos);
     int parser(const destinoParametro* destinos, int quantidade);
+    // One block with its stored values copied into 'area' (see leitorQuadro::lerBlocoBruto).
+    int lerBlocoBruto(codecParametros::valorBruto* valores, int quantidade, std::vector<quint8>& area);
     int parser_buffer(const quint8* origem, int disponivel, int* consumidos,
                       std::initializer_list<destinoParametro> destinos);
     // One outer parameter of a list reply into destino; returns its id or FALHA.
@@ -316,6 +320,8 @@ public:
     // The same with the values left in the work buffer (valid until the next parser_array()).
     int ler_registro_array(codecParametros::valorBruto* valores, int quantidade);
 
+    // Bytes received and not read yet: the socket's and those its reader read ahead.
+    qint64 bytesPendentes() const { return bytesAvailable() + m_leitor.pendentes(); }
     // How many times a read of this connection had to wait for bytes.
     quint64 esperasLeitura() const { return m_leitor.esperas(); }
 
@@ -828,7 +834,7 @@ private:
     // The time-out of conectarSemEsperar.
     void esgotarConexao();
     void relatarPerda(QAbstractSocket::SocketError erro);
-    // The end of the last frame in progress: the operator's input may be handled again.
+    // After the end of the last frame in progress: the operator's input may be handled again.
     static void liberarEntrada();
     void sincronizarSessao();
 
@@ -836,6 +842,8 @@ private:
     // prompts open.
     static int s_leiturasAtivas;
     static int s_quadrosEmCurso;
+    // A frame has ended since the held input was last let go.
+    static bool s_entradaRetida;
     // The connections whose reader runs now.
     static QVector<tcpClient*>& leitores();
     static int s_promptsAbertos;

@@ -211,6 +211,8 @@ private slots:
     void parserArray();
     void leitorEmFatias_data();
     void leitorEmFatias();
+    void blocoBrutoComoParser_data();
+    void blocoBrutoComoParser();
 
     void segredosForaDoLog();
 };
@@ -734,26 +736,96 @@ void tst_codec::parserArray()
 void tst_codec::leitorEmFatias_data()
 {
     QTest::addColumn<int>("fatia");
-    for (int f : {0, 1, 2, 3, 7, 64})
-        QTest::newRow(qPrintable(QStringLiteral("fatia %1").arg(f))) << f;
+    QTest::addColumn<bool>("adiante"); // the reader reads ahead and parses from its memory
+    for (bool adiante : {false, true})
+        for (int f : {0, 1, 2, 3, 7, 64})
+            QTest::newRow(qPrintable(QStringLiteral("fatia %1%2").arg(f).arg(adiante ? " adiante" : ""))) << f
+                                                                                                       << adiante;
 }
 
 void tst_codec::leitorEmFatias()
 {
     QFETCH(int, fatia);
+    QFETCH(bool, adiante);
     QByteArray tudo;
     for (const QByteArray& q : sequenciaCodec::quadros())
         tudo += q;
     fonteBytesMemoria fonte(tudo, fatia);
     leitorQuadro leitor(&fonte);
+    leitor.setAntecipar(adiante);
     QCOMPARE(sequenciaCodec::ler(leitor, sequenciaCodec::quadros().size()), sequenciaCodec::esperado());
     QCOMPARE(fonte.restantes(), 0);
+    QCOMPARE(leitor.pendentes(), qint64(0));
     if (fatia == 1)
         QVERIFY(leitor.esperas() >= quint64(tudo.size() - 1));
     // The stream has ended: the next header fails and sets nothing.
     quint8 tipo = 0x5A;
     QVERIFY(!leitor.lerCabecalho(&tipo, nullptr, nullptr));
     QCOMPARE(tipo, quint8(0x5A));
+}
+
+// A block read into raw values holds what parser stores, in every matching case, whether the
+// block lies whole in what was read ahead with its frame's header or comes in pieces; the values stay where they are
+// while the reader goes on reading, and what follows the block is read from its first byte.
+void tst_codec::blocoBrutoComoParser_data()
+{
+    QTest::addColumn<QByteArray>("bloco");
+    QTest::addColumn<int>("destinos");
+    const QByteArray v = QByteArray("valor\0resto", 11);
+    QTest::newRow("ids 0 2 3 de 4") << P::bloco({P::u32(0, 7), P::bytes(2, v), P::u8(3, 9)}) << 4;
+    QTest::newRow("id repetido") << P::bloco({P::u8(0, 1), P::latin1(1, QStringLiteral("a")), P::latin1(1, QStringLiteral("bb"))}) << 3;
+    QTest::newRow("ids 2 1 de 3") << P::bloco({P::u8(2, 2), P::u8(1, 1)}) << 3;
+    QTest::newRow("ids 0 5 de 3") << P::bloco({P::u8(0, 4), P::bytes(5, v)}) << 3;
+    QTest::newRow("vazio") << P::bloco({}) << 2;
+    QTest::newRow("sem destinos") << P::bloco({P::bytes(0, v), P::u16(1, 3)}) << 0;
+    QTest::newRow("valor vazio") << P::bloco({P::bytes(0, QByteArray()), P::u8(1, 5)}) << 2;
+    QTest::newRow("so um valor vazio") << P::bloco({P::bytes(0, QByteArray())}) << 1;
+    QTest::newRow("largo") << P::bloco({P::bytes(0, QByteArray(3000, 'x')), P::u8(1, 6)}) << 2;
+    QTest::newRow("cortado") << P::bloco({P::u32(0, 7), P::bytes(1, v)}).left(9) << 2;
+}
+
+void tst_codec::blocoBrutoComoParser()
+{
+    QFETCH(QByteArray, bloco);
+    QFETCH(int, destinos);
+    const QByteArray depois(300, '\x5A'); // what comes after the block
+    // As parser stores it: each destination's bytes, null when it got nothing.
+    QVector<QByteArray> esperado(destinos);
+    int resultadoEsperado = 0;
+    {
+        fonteBytesMemoria fonte(bloco);
+        leitorQuadro leitor(&fonte);
+        QVector<destinoParametro> d;
+        for (QByteArray& e : esperado)
+            d << destinoParametro::bytes(&e);
+        resultadoEsperado = leitor.parser(d.constData(), d.size());
+    }
+    const bool cortado = resultadoEsperado < 0;
+    for (int fatia : {0, 1, 3, 64}) {
+        for (bool adiante : {false, true}) {
+            const QString caso = QStringLiteral("fatia %1%2").arg(fatia).arg(adiante ? " adiante" : "");
+            // The block behind a frame's header, as a handler reads it.
+            fonteBytesMemoria fonte(P::quadro('E', 5, 1, bloco) + (cortado ? QByteArray() : depois), fatia);
+            leitorQuadro leitor(&fonte);
+            leitor.setAntecipar(adiante);
+            QVERIFY(leitor.lerCabecalho(nullptr, nullptr, nullptr));
+            std::vector<codecParametros::valorBruto> valores(static_cast<size_t>(destinos));
+            std::vector<quint8> area;
+            const int r = leitor.lerBlocoBruto(valores.data(), destinos, area);
+            QVERIFY2(r == resultadoEsperado, qPrintable(caso));
+            if (cortado)
+                continue;
+            // The reader reads on (reading ahead again over the same memory) before the values are looked at.
+            QByteArray resto(depois.size(), '\0');
+            QVERIFY2(leitor.leia(resto.data(), resto.size()) == resto.size() && resto == depois, qPrintable(caso));
+            for (int k = 0; k < destinos; ++k) {
+                const codecParametros::valorBruto& b = valores[size_t(k)];
+                const QByteArray lido = b.dados ? QByteArray(reinterpret_cast<const char*>(b.dados), b.tamanho) : QByteArray();
+                QVERIFY2(lido.isNull() == esperado.at(k).isNull() && lido == esperado.at(k),
+                         qPrintable(caso + QStringLiteral(" destino %1").arg(k)));
+            }
+        }
+    }
 }
 
 // Password and session value are never written to the log, at any level.

@@ -100,6 +100,8 @@ private slots:
     void erroDoCacheNoMeioDeUmQuadro();
     void excluirDuranteLeitura();
     void reconectarDuranteLeitura();
+    void reconectarEntreQuadrosDescartaOsLidos();
+    void lacoGiraACadaMilissegundo();
     void enviarPendentesDentroDeLeitura();
     void textosDeErro_data();
     void textosDeErro();
@@ -824,6 +826,64 @@ void tst_conexao::reconectarDuranteLeitura()
     QCOMPARE(eventos.count(), 1);
     QCOMPARE(perdas.count(), 0);
     QCOMPARE(s.c->state(), QAbstractSocket::ConnectedState);
+}
+
+// Frames that came in one read and were read ahead belong to the connection they came on: a
+// connection made again by a handler of the first frame does not handle the second one.
+void tst_conexao::reconectarEntreQuadrosDescartaOsLidos()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    servidorTeste segundo;
+    QVERIFY(segundo.iniciar());
+    QSignalSpy perdas(s.c.get(), &tcpClient::conexaoPerdida);
+    int popups = 0;
+    bool reconectou = false;
+    connect(s.c.get(), &tcpClient::novoEvento, s.c.get(), [&](uint16_t, QVariantList) {
+        if (++popups > 1)
+            return;
+        s.c->setServPorta(QStringLiteral("127.0.0.1"), segundo.porta());
+        reconectou = s.c->conectar();
+    });
+    // Two replies the stub fails, in one write: the first one's pop-up connects again.
+    s.servidor.enviar(P::quadro('A', 0, 1, P::bloco({})) + P::quadro('A', 0, 2, P::bloco({})));
+    ESPERAR_VERDADE(reconectou);
+    QVERIFY(segundo.aguardarCliente());
+    segundo.enviar(P::quadro('A', 0, 3, P::bloco({})));
+    ESPERAR_IGUAL(popups, 2);
+    rodar(100);
+    QCOMPARE(popups, 2);
+    QCOMPARE(perdas.count(), 0);
+    QCOMPARE(s.c->bytesPendentes(), qint64(0));
+    QCOMPARE(s.c->state(), QAbstractSocket::ConnectedState);
+}
+
+// Frames that keep coming do not keep the event loop waiting: it turns at least once per
+// millisecond of their handling, so that what is queued meanwhile (the operator's input, the
+// other connection, timers) runs between two frames of the same read.
+void tst_conexao::lacoGiraACadaMilissegundo()
+{
+    sessao s;
+    QVERIFY(s.abrir());
+    const int quadros = 30;
+    int vistos = 0, vistosNaVolta = -1;
+    connect(s.c.get(), &tcpClient::novoEvento, s.c.get(), [&](uint16_t, QVariantList) {
+        if (++vistos == 1)
+            QMetaObject::invokeMethod(
+                s.c.get(), [&] { vistosNaVolta = vistos; }, Qt::QueuedConnection);
+        // Each frame's handling takes 2 ms of the clock.
+        QElapsedTimer t;
+        t.start();
+        while (t.nsecsElapsed() < 2000000) {
+        }
+    });
+    QByteArray todos;
+    for (int i = 0; i < quadros; ++i)
+        todos += P::quadro('A', 0, quint16(i), P::bloco({}));
+    s.servidor.enviar(todos);
+    ESPERAR_IGUAL(vistos, quadros);
+    ESPERAR_VERDADE(vistosNaVolta >= 0);
+    QVERIFY2(vistosNaVolta < quadros, qPrintable(QString::number(vistosNaVolta)));
 }
 
 // The logout's "send what is queued" never waits inside a reader: the server may be waiting for
