@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include "frmcancelarcomando.h"
+#include "frmprogresso.h"
 #include "frmcadacaoembarcada.h"
 #include "frmcadgrupocomando.h"
 #include "frmeditargruporotograma.h"
@@ -2592,6 +2593,18 @@ const QList<cena>& cenas()
              return d && d->isVisible();
          },
          [](contextoCena&) { return avulsa("dialogoListaEmbarcada"); }, "layout-avl.png"},
+        // The login's progress while it connects, as a slow connect shows it (a box of its own:
+        // the main window's is tied to its login).
+        {"progresso-login",
+         [](contextoCena& c) {
+             auto* p = new frmProgresso(nullptr, c.janela->getConf());
+             p->setObjectName(QStringLiteral("progressoDaCena"));
+             p->setAttribute(Qt::WA_DeleteOnClose);
+             p->conectando(QStringLiteral("central.exemplo.net"), 40150);
+             p->show();
+         },
+         [](contextoCena&) { return avulsaVisivel("progressoDaCena"); },
+         [](contextoCena&) { return avulsa("progressoDaCena"); }, "progresso-login.png"},
         // "&Cadastro" as the KRX600 fleet's login left it, open on the driving-time submenu.
         {"menu-cadastro",
          [](contextoCena& c) {
