@@ -18,11 +18,13 @@
 // own copies of the data included).
 //
 // The server's replies are encoded before the clock starts. What the scripted servers and the
-// relay in front of them do while the clock runs (in this same thread) is part of the time;
-// the relay's share is printed on its own. Times are the best of the rounds; the program fails
+// relay in front of them do while the clock runs (in this same thread) is part of the wall time
+// and is left out of the CPU time (tests/support/aplicacaobench.h): on a desk the central is
+// another machine. The relay's wall time and the central's CPU are printed on their own. Times are the best of the rounds; the program fails
 // only when a login does not produce the expected rows, never on a time.
 //
 //   bench_login [N[,N...]] [rounds]      (default 1000,10000,50000 and 3)
+#include "aplicacaobench.h"
 #include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
@@ -73,12 +75,19 @@
 
 namespace {
 
-// CPU time of the calling thread, in ms.
+// CPU time of the calling thread, in ms, less the scripted central's (its servers and the relay,
+// which run in this thread too).
 double cpuMs()
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    const aplicacaoBench* a = aplicacaoBench::instancia();
+    return double(aplicacaoBench::nsCpuDaThread() - (a ? a->nsCpuCentral() : 0)) / 1e6;
+}
+
+// The scripted central's CPU time so far, in ms.
+double cpuCentralMs()
+{
+    const aplicacaoBench* a = aplicacaoBench::instancia();
+    return a ? double(a->nsCpuCentral()) / 1e6 : 0.0;
 }
 
 // Peak resident memory of the process so far, in MB.
@@ -149,6 +158,7 @@ struct etapas
     double aceito = 0, clientes = 0, atuadores = 0, veiculos = 0, posicoes = 0, ocorrencias = 0, fim = 0;
     double cpuFim = 0; // thread CPU from the login frame to the end
     double repasseMs = 0;
+    double centralCpuMs = 0; // the scripted central's CPU in the same span, left out of cpuFim
     bool ok = false;
 };
 
@@ -368,6 +378,8 @@ rodada logar(const respostas& r, bool copiar)
         std::fprintf(stderr, "the test servers could not listen\n");
         std::exit(1);
     }
+    if (aplicacaoBench* a = aplicacaoBench::instancia())
+        a->contarComoCentral(central.objetos());
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
     s.clear();
     s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
@@ -377,15 +389,16 @@ rodada logar(const respostas& r, bool copiar)
     s.setValue(QStringLiteral("janConfig/numOcorrencias"), QString::number(2 * r.n));
     s.sync();
     QElapsedTimer relogio;
-    double cpu0 = 0;
+    double cpu0 = 0, central0 = 0;
     // The clock starts as the dialog closes, right before the login frame goes out.
-    caixas.respostasDialogo.enqueue([&relogio, &cpu0](QDialog* d) {
+    caixas.respostasDialogo.enqueue([&relogio, &cpu0, &central0](QDialog* d) {
         auto* l = qobject_cast<frmLogin*>(d);
         l->ledtUsuario->setText(QStringLiteral("operador"));
         l->ledtLogin->setText(QStringLiteral("op1"));
         l->ledtSenha->setText(QStringLiteral("senha"));
         relogio.start();
         cpu0 = cpuMs();
+        central0 = cpuCentralMs();
         return int(QDialog::Accepted);
     });
 
@@ -441,6 +454,7 @@ rodada logar(const respostas& r, bool copiar)
     e.cpuFim = cpuMs() - cpu0;
     e.ok = e.ok && m.getEstadoLogin() == frmMain::LOGADO;
     e.repasseMs = central.nsRepasse() / 1e6;
+    e.centralCpuMs = cpuCentralMs() - central0;
 
     QSqlDatabase bd = QSqlDatabase::database(conf.bd()->nomeConexao());
     auto contar = [&bd](const char* t) {
@@ -510,8 +524,9 @@ bool medirTamanho(int n, int rodadas, tamanho& t)
                          x.itensResumo);
             return false;
         }
-        std::printf("round %d: login %.1f ms CPU, %.1f ms wall (relay %.1f ms)\n", i + 1, x.e.cpuFim, x.e.fim,
-                    x.e.repasseMs);
+        std::printf("round %d: login %.1f ms CPU, %.1f ms wall (relay %.1f ms wall; the central's own CPU, left "
+                    "out: %.1f ms)\n",
+                    i + 1, x.e.cpuFim, x.e.fim, x.e.repasseMs, x.e.centralCpuMs);
         t.parede = i == 0 ? x.e.fim : std::min(t.parede, x.e.fim);
         if (ultima)
             banco = x.copia;
@@ -584,7 +599,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    aplicacaoBench app(argc, argv);
     iniciarRecursos(); // the icons, as the program has them
     // The offscreen platform says this for every window shown; nothing else is dropped.
     static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);

@@ -8,12 +8,15 @@
 //
 // Beside it, the same session with no view fed: the table, the map and the vehicle window
 // disconnected from the positions and the window hidden, so that what remains is the path from the
-// socket to the cache (and the central's own work, in this same process for both). Each figure
+// socket to the cache. The sample central runs in this same process and thread; its own CPU (its
+// servers, relay and clock, the occurrences handed to it) is timed apart and left out of both
+// figures, and printed on its own (tests/support/aplicacaobench.h). Each figure
 // comes from a process of its own (the bench runs itself with --so); --comparar runs another
 // build's bench_mesa the same way, interleaved with this one's, so that the machine's load of the
 // moment weighs on both.
 //
 //   bench_mesa [N] [seconds] [--so mesa|limite] [--comparar path/to/other/bench_mesa] [--rodadas R]
+#include "aplicacaobench.h"
 #include "centraldemonstracao.h"
 #include "centralteste.h"
 #include "cliconf.h"
@@ -46,11 +49,18 @@ namespace {
 constexpr int kSegundosOcorrencia = 3;
 constexpr int kSegundosAquecimento = 4;
 
-double cpuProcessoMs()
+// CPU time of the program so far, in ms: the process's, less the sample central's (its servers,
+// relay and clock, and the occurrences the bench hands it), which runs in this same thread.
+double cpuProgramaMs()
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    const aplicacaoBench* a = aplicacaoBench::instancia();
+    return double(aplicacaoBench::nsCpuDoProcesso() - (a ? a->nsCpuCentral() : 0)) / 1e6;
+}
+
+double cpuCentralMs()
+{
+    const aplicacaoBench* a = aplicacaoBench::instancia();
+    return a ? double(a->nsCpuCentral()) / 1e6 : 0.0;
 }
 
 void esperar(int ms)
@@ -85,6 +95,10 @@ int rodarFeed(int n, int segundos, bool semVisao)
         return 1;
     }
     std::fprintf(stderr, "login of %d vehicles: %.0f ms\n", n, relogio.nsecsElapsed() / 1e6);
+    if (aplicacaoBench* a = aplicacaoBench::instancia()) {
+        a->contarComoCentral(s.central().objetos());
+        a->contarComoCentral(demo->objetos());
+    }
     m->showNormal();
     m->resize(1280, 1000);
     QApplication::processEvents();
@@ -131,7 +145,8 @@ int rodarFeed(int n, int segundos, bool semVisao)
         cargaTeste::ocorrencia oc = cargaTeste::ocorrenciaN(ocorrencias);
         oc.ocooid = ocooid++;
         oc.veioid = f.veiculos.at((ocorrencias * 7919) % f.veiculos.size()).veioid;
-        s.central().eventos().enviarAgrupado({frotaTeste::eventoOcorrencia(oc, ticket++)});
+        aplicacaoBench::medirCentral(
+            [&] { s.central().eventos().enviarAgrupado({frotaTeste::eventoOcorrencia(oc, ticket++)}); });
         ++ocorrencias;
     });
     demo->moverFrota(parados);
@@ -140,13 +155,14 @@ int rodarFeed(int n, int segundos, bool semVisao)
 
     const qint64 aplicadas0 = aplicadas;
     const int ocorrencias0 = ocorrencias;
-    const double cpu0 = cpuProcessoMs();
+    const double cpu0 = cpuProgramaMs(), central0 = cpuCentralMs();
     QElapsedTimer t;
     t.start();
     esperar(segundos * 1000);
-    const double cpu = cpuProcessoMs() - cpu0;
+    const double cpu = cpuProgramaMs() - cpu0, central = cpuCentralMs() - central0;
     const double s_ = t.nsecsElapsed() / 1e9;
-    std::printf("resultado %.3f %.1f %d\n", cpu / s_, (aplicadas - aplicadas0) / s_, ocorrencias - ocorrencias0);
+    std::printf("resultado %.3f %.1f %d %.3f\n", cpu / s_, (aplicadas - aplicadas0) / s_, ocorrencias - ocorrencias0,
+                central / s_);
     std::fflush(stdout);
     ocorrencia.stop();
     return 0;
@@ -155,7 +171,7 @@ int rodarFeed(int n, int segundos, bool semVisao)
 struct figura
 {
     bool ok = false;
-    double cpuPorSegundo = 0, posicoesPorSegundo = 0;
+    double cpuPorSegundo = 0, posicoesPorSegundo = 0, centralPorSegundo = 0;
     int ocorrencias = 0;
 };
 
@@ -174,6 +190,7 @@ figura filho(const QString& programa, int n, int segundos, const char* modo)
                 r.cpuPorSegundo = c.at(1).toDouble();
                 r.posicoesPorSegundo = c.at(2).toDouble();
                 r.ocorrencias = c.at(3).toInt();
+                r.centralPorSegundo = c.size() >= 5 ? c.at(4).toDouble() : 0.0;
                 r.ok = true;
             }
         }
@@ -186,7 +203,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    aplicacaoBench app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList a = app.arguments();
     int n = 10000, segundos = 30, rodadas = 1;
@@ -221,8 +238,8 @@ int main(int argc, char** argv)
     QList<programa> programas{{app.applicationFilePath(), QStringLiteral("this build")}};
     if (!outro.isEmpty())
         programas.prepend({outro, QStringLiteral("other build")});
-    std::printf("%-12s %5s %22s %22s %10s %10s\n", "build", "round", "desk CPU ms/s (pos/s)", "no view ms/s (pos/s)",
-                "desk/none", "desk-none");
+    std::printf("%-12s %5s %22s %22s %10s %10s %12s\n", "build", "round", "desk CPU ms/s (pos/s)",
+                "no view ms/s (pos/s)", "desk/none", "desk-none", "central ms/s");
     bool ok = true;
     for (int r = 1; r <= rodadas; ++r)
         for (const programa& p : programas) {
@@ -233,11 +250,12 @@ int main(int argc, char** argv)
                 ok = false;
                 continue;
             }
-            std::printf("%-12s %5d %13.1f (%6.0f) %13.1f (%6.0f) %9.2fx %10.1f\n", qPrintable(p.nome), r,
+            std::printf("%-12s %5d %13.1f (%6.0f) %13.1f (%6.0f) %9.2fx %10.1f %12.1f\n", qPrintable(p.nome), r,
                         mesa.cpuPorSegundo, mesa.posicoesPorSegundo, limite.cpuPorSegundo, limite.posicoesPorSegundo,
                         mesa.cpuPorSegundo / std::max(1e-9, limite.cpuPorSegundo),
-                        mesa.cpuPorSegundo - limite.cpuPorSegundo);
+                        mesa.cpuPorSegundo - limite.cpuPorSegundo, mesa.centralPorSegundo);
         }
-    std::printf("(CPU ms per second of feed: 10 ms/s is 1 %% of a core; the central's own work is in both)\n");
+    std::printf("(CPU ms per second of feed: 10 ms/s is 1 %% of a core; the central's own work is in neither, "
+                "its figure beside)\n");
     return ok ? 0 : 1;
 }

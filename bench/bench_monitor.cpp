@@ -26,7 +26,11 @@
 // for 10 s, then 5,000, 10,000, 20,000 and 40,000 a second for 5 s each. Then the highest rate applied without a
 // growing backlog, the time per position at saturation (the 40,000/s step, from its start until
 // its backlog is drained) and each view's own cost per position (that time less the no-view
-// feed's), and the peak resident set.
+// feed's), and the peak resident set. CPU time per position is the client's alone: the scripted
+// central runs in this process and thread, and its CPU is timed apart and left out
+// (tests/support/aplicacaobench.h); each step is fed a second time without the 1 ms clock, which
+// wakes the loop a thousand times a second as the client alone would not, for the client's own
+// CPU per position beside the floor.
 //
 // The stalls are a few ms at every rate, so the machine's own tasks on the two cores show in them:
 // for figures of the views, keep the kernel's movable threads off those cores (as root, e.g.
@@ -42,6 +46,7 @@
 //     --pinturas  only the cost of a full repaint of each view, no feed
 //     --visiveis  only the rows on screen move, every 10 ms: the feed that paints the most
 #include "alimentacaoeventos.h"
+#include "aplicacaobench.h"
 #include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
@@ -132,12 +137,12 @@ double rssAtualMb()
     return campos.size() > 1 ? campos.at(1).toDouble() * 4096 / (1024.0 * 1024.0) : 0;
 }
 
-// CPU time of the process so far, in us.
+// CPU time of the client so far, in us: the process's, less the scripted central's (its servers,
+// its relay and the feed's writes, which run in this same thread).
 double usCpu()
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+    const aplicacaoBench* a = aplicacaoBench::instancia();
+    return (aplicacaoBench::nsCpuDoProcesso() - (a ? a->nsCpuCentral() : 0)) / 1e3;
 }
 
 // Time per position from the start of a saturated step until its backlog is drained, in us;
@@ -258,10 +263,10 @@ struct eventoLongo
     int altura; // of a paint, the height of its region's bounds
     int retangulos; // and the rectangles in it
 };
-class aplicacaoMedida : public QApplication
+class aplicacaoMedida : public aplicacaoBench
 {
 public:
-    using QApplication::QApplication;
+    using aplicacaoBench::aplicacaoBench;
     bool medir = false;
     QElapsedTimer relogio;
     qint64 monoInicio = 0;
@@ -270,7 +275,7 @@ public:
     bool notify(QObject* o, QEvent* e) override
     {
         if (!medir)
-            return QApplication::notify(o, e);
+            return aplicacaoBench::notify(o, e);
         const qint64 t0 = relogio.nsecsElapsed();
         filhos.push_back(0);
         const int tipo = e->type();
@@ -281,7 +286,7 @@ public:
             altura = static_cast<QPaintEvent*>(e)->region().boundingRect().height();
             retangulos = static_cast<QPaintEvent*>(e)->region().rectCount();
         }
-        const bool r = QApplication::notify(o, e);
+        const bool r = aplicacaoBench::notify(o, e);
         const qint64 t1 = relogio.nsecsElapsed();
         const qint64 proprio = t1 - t0 - filhos.back();
         filhos.pop_back();
@@ -309,6 +314,7 @@ constexpr size_t kPassos = sizeof kSerie / sizeof kSerie[0];
 // position at saturation and in CPU time, the peak resident set (one, or one per feed when each
 // ran in its own process).
 void relatar(const bool feeds[3], const std::vector<resultado> res[3], const std::vector<double> cpu[3],
+             const std::vector<double> cpuSemRelogio[3],
              const double* pico, int picos, double piso)
 {
     std::printf("\nby rate           applied/s               backlog at stop          drained in ms            "
@@ -372,30 +378,35 @@ void relatar(const bool feeds[3], const std::vector<resultado> res[3], const std
     }
     if (us[TABELA] >= 0 && us[PAR] >= 0 && us[LIMITE] >= 0 && us[PAR] > us[LIMITE])
         std::printf("  own cost, table / peer: %.2f\n", (us[TABELA] - us[LIMITE]) / (us[PAR] - us[LIMITE]));
-    // The same in CPU time of the process (feed, relay, reading, cache and view alike), from the
-    // start of each step until its backlog is drained: a busy machine stretches the wall-clock
-    // figures above, not these.
-    std::printf("CPU time per position (us), own cost beside it:\n");
-    for (size_t i = 0; i < kPassos; ++i) {
-        auto c = [&](int f) { return feeds[f] && i < cpu[f].size() ? cpu[f][i] : -1.0; };
-        const double l = c(LIMITE);
-        std::printf("  %6d/s  table %6.1f (%5.1f)  peer %6.1f (%5.1f)  no view %6.1f", kSerie[i].first, c(TABELA),
-                    l >= 0 && c(TABELA) >= 0 ? c(TABELA) - l : -1.0, c(PAR), l >= 0 && c(PAR) >= 0 ? c(PAR) - l : -1.0,
-                    l);
-        if (l >= 0 && c(TABELA) >= 0 && c(PAR) > l)
-            std::printf("  table / peer %.2f", (c(TABELA) - l) / (c(PAR) - l));
-        std::printf("\n");
-    }
-    if (piso > 0) {
-        // The floor: the same positions decoded from memory, one prepared UPDATE each.
-        std::printf("floor (decoded from memory, one prepared UPDATE each through SQLite's C API): %.2f us CPU per "
-                    "position\nCPU per position as a multiple of the floor:\n", piso);
+    // The same in CPU time of the client (reading, dispatch, cache and view alike; the scripted
+    // central's work in this process left out), from the start of each step until its backlog is
+    // drained: a busy machine stretches the wall-clock figures above, not these. Twice: in the run
+    // above, whose 1 ms clock for the stalls wakes the loop a thousand times a second, and in a run
+    // of the same step right after it without that clock (the client's own cost).
+    auto tabelaCpu = [&](const char* titulo, const std::vector<double>* c_) {
+        std::printf("%s\n", titulo);
         for (size_t i = 0; i < kPassos; ++i) {
-            auto x = [&](int f) { return feeds[f] && i < cpu[f].size() ? cpu[f][i] / piso : -1.0; };
-            std::printf("  %6d/s  table %5.2fx  peer %5.2fx  no view %5.2fx\n", kSerie[i].first, x(TABELA), x(PAR),
-                        x(LIMITE));
+            auto c = [&](int f) { return feeds[f] && i < c_[f].size() ? c_[f][i] : -1.0; };
+            const double l = c(LIMITE);
+            std::printf("  %6d/s  table %6.1f (%5.1f)  peer %6.1f (%5.1f)  no view %6.1f", kSerie[i].first, c(TABELA),
+                        l >= 0 && c(TABELA) >= 0 ? c(TABELA) - l : -1.0, c(PAR),
+                        l >= 0 && c(PAR) >= 0 ? c(PAR) - l : -1.0, l);
+            if (l >= 0 && c(TABELA) >= 0 && c(PAR) > l)
+                std::printf("  table / peer %.2f", (c(TABELA) - l) / (c(PAR) - l));
+            if (piso > 0)
+                std::printf("  x floor: table %5.2f  peer %5.2f  no view %5.2f", c(TABELA) / piso, c(PAR) / piso,
+                            l / piso);
+            std::printf("\n");
         }
-    }
+    };
+    if (piso > 0)
+        std::printf("floor (decoded from memory, one prepared UPDATE each through SQLite's C API): %.2f us CPU per "
+                    "position\n",
+                    piso);
+    tabelaCpu("CPU time per position of the client (us; the scripted central's left out), own cost beside it, "
+              "with the bench's 1 ms clock:",
+              cpu);
+    tabelaCpu("the same without the bench's 1 ms clock (the client's own cost):", cpuSemRelogio);
     if (picos == 1) {
         std::printf("peak resident set: %.0f MB\n", pico[0]);
     } else {
@@ -457,7 +468,7 @@ int main(int argc, char** argv)
         // Each feed in a process of its own, one after the other: no feed runs beside the memory
         // of another's rows.
         std::vector<resultado> res[3];
-        std::vector<double> cpu[3];
+        std::vector<double> cpu[3], cpuSemRelogio[3];
         double pico[3] = {0, 0, 0};
         double usPisoLido = -1;
         // The floor last, in a process of its own too.
@@ -494,7 +505,7 @@ int main(int argc, char** argv)
                 const QList<QByteArray> c = linha.split(' ');
                 if (c.size() == 1 && !c.at(0).isEmpty()) {
                     pico[f] = c.at(0).toDouble();
-                } else if (c.size() == 13) {
+                } else if (c.size() == 14) {
                     resultado r;
                     r.taxa = c.at(0).toInt();
                     r.segundos = c.at(1).toDouble();
@@ -510,6 +521,7 @@ int main(int argc, char** argv)
                     r.escoou = c.at(11) == "1";
                     res[f].push_back(r);
                     cpu[f].push_back(c.at(12).toDouble());
+                    cpuSemRelogio[f].push_back(c.at(13).toDouble());
                 }
             }
             if (res[f].size() != kPassos) {
@@ -517,7 +529,7 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        relatar(feeds, res, cpu, pico, 3, usPisoLido);
+        relatar(feeds, res, cpu, cpuSemRelogio, pico, 3, usPisoLido);
         std::printf("aim: at saturation the table's own cost at most half the peer's; its backlog drained no slower; "
                     "its longest stall at 2,000/s and 10,000/s no longer than the peer's and under 50 ms\n");
         return 0;
@@ -531,6 +543,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "could not start the test central\n");
         return 1;
     }
+    app.contarComoCentral(central.objetos());
     {
         QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Calvarro"), QStringLiteral("vendaral"));
         s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
@@ -762,6 +775,7 @@ int main(int argc, char** argv)
 
     std::vector<resultado> res[3];
     std::vector<double> cpu[3]; // CPU time per position sent, us: what the machine's other load leaves out
+    std::vector<double> cpuSemRelogio[3]; // the same, in a run of the step without the 1 ms clock
     int sementes[3] = {0, 0, 0};
     std::printf("feeds: table (modeloMonitor behind a sort/filter proxy, changes flushed at most every 40 ms), "
                 "peer (QTableWidget, sorting enabled, setText per cell, no coalescing), no view (client state and "
@@ -780,6 +794,11 @@ int main(int argc, char** argv)
             cpu[f].push_back((usCpu() - antes) / double(std::max<qint64>(1, res[f].back().enviadas)));
             imprimir(nomes[f], res[f].back());
             relatarParadas(res[f].back(), nsInicio);
+            // The same step again, new positions, without the 1 ms clock: the client's own CPU.
+            const auto b2 = rajadas(n, passo.first, passo.second, &sementes[f]);
+            const double antes2 = usCpu();
+            const resultado r2 = alimentar(central, b2, passo.first, aplicadas, false);
+            cpuSemRelogio[f].push_back(r2.escoou ? (usCpu() - antes2) / double(std::max<qint64>(1, r2.enviadas)) : -1.0);
         }
     }
     QObject::disconnect(&conf, sinal, nullptr, nullptr);
@@ -795,7 +814,7 @@ int main(int argc, char** argv)
         for (int f = TABELA; f <= LIMITE; ++f) {
             for (size_t i = 0; feeds[f] && i < res[f].size(); ++i) {
                 const resultado& r = res[f][i];
-                figuras.write(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13\n")
+                figuras.write(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14\n")
                                   .arg(r.taxa)
                                   .arg(r.segundos, 0, 'g', 10)
                                   .arg(r.enviadas)
@@ -809,13 +828,14 @@ int main(int argc, char** argv)
                                   .arg(r.msParadaCpuParede, 0, 'g', 10)
                                   .arg(r.escoou ? 1 : 0)
                                   .arg(cpu[f][i], 0, 'g', 10)
+                                  .arg(cpuSemRelogio[f][i], 0, 'g', 10)
                                   .toLatin1());
             }
         }
         figuras.write(QByteArray::number(rss, 'g', 10) + '\n');
         return 0;
     }
-    relatar(feeds, res, cpu, &rss, 1, -1);
+    relatar(feeds, res, cpu, cpuSemRelogio, &rss, 1, -1);
     std::printf("aim: at saturation the table's own cost at most half the peer's; its backlog drained no slower; "
                 "its longest stall at 2,000/s and 10,000/s no longer than the peer's and under 50 ms\n");
     for (const GravadorInterface::Mensagem& msg : caixas.mensagens)

@@ -1,5 +1,6 @@
 #include "alimentacaoeventos.h"
 
+#include "aplicacaobench.h"
 #include "cargateste.h"
 #include "centralteste.h"
 #include "protocoloteste.h"
@@ -63,7 +64,8 @@ std::vector<QByteArray> rajadas(int n, int taxa, int segundos, int* semente)
 // late), and measures what the client applied. The connection reads on while bytes are waiting
 // and turns the event loop between frames, so the timers below run inside its reading: they take
 // every measure themselves, at the moment it is due.
-resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts, int taxa, const qint64& aplicadas)
+resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts, int taxa, const qint64& aplicadas,
+                    bool relogioDeParadas)
 {
     resultado r;
     r.taxa = taxa;
@@ -98,8 +100,8 @@ resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts
         if (aplicadas - inicio >= r.enviadas || t - nsFimFeed > qint64(60) * 1000000000) {
             r.escoou = aplicadas - inicio >= r.enviadas;
             r.msEscoamento = (t - nsFimFeed) / 1e6;
-            r.maiorParadaMs = maiorParada / 1e6;
-            r.maiorParadaCpuMs = maiorParadaCpu / 1e6;
+            r.maiorParadaMs = relogioDeParadas ? maiorParada / 1e6 : -1;
+            r.maiorParadaCpuMs = relogioDeParadas ? maiorParadaCpu / 1e6 : -1;
             marca.stop();
             laco.quit();
         }
@@ -108,8 +110,11 @@ resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts
     envio.setTimerType(Qt::PreciseTimer);
     QObject::connect(&envio, &QTimer::timeout, [&] {
         const size_t devidas = std::min(bursts.size(), size_t(relogio.elapsed() / 10 + 1));
-        while (enviadas < devidas)
-            s->write(bursts[enviadas++]);
+        // The central's writing, not the client's.
+        aplicacaoBench::medirCentral([&] {
+            while (enviadas < devidas)
+                s->write(bursts[enviadas++]);
+        });
         if (enviadas == bursts.size()) {
             envio.stop();
             nsFimFeed = relogio.nsecsElapsed();
@@ -118,7 +123,7 @@ resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts
             r.atraso = r.enviadas - r.aplicadas;
         }
     });
-    marca.start(1);
+    marca.start(relogioDeParadas ? 1 : 10);
     envio.start(10);
     laco.exec();
     central.eventos().limparRecebidos();

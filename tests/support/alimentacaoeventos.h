@@ -39,8 +39,12 @@ std::vector<QByteArray> rajadas(int n, int taxa, int segundos, int* semente);
 // Feeds the bursts, one every 10 ms (catching up when the loop was late), and measures what the
 // client applied ('aplicadas' is counted by the caller): the rate, the backlog when the feed stops,
 // the time to drain it, and the longest stall of the event loop (the largest gap between two runs
-// of a 1 ms timer, in wall-clock time and in the thread's own CPU time).
-resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts, int taxa, const qint64& aplicadas);
+// of a 1 ms timer, in wall-clock time and in the thread's own CPU time). That timer wakes the loop a
+// thousand times a second, which the client alone would not: with 'relogioDeParadas' false it runs
+// every 10 ms, with the feed's own timer, so that the CPU the client spends on the feed is measured
+// without the bench's clock in it (the stalls of such a run are not measured: -1).
+resultado alimentar(centralTeste& central, const std::vector<QByteArray>& bursts, int taxa, const qint64& aplicadas,
+                    bool relogioDeParadas = true);
 
 void imprimir(const char* quem, const resultado& r);
 

@@ -45,6 +45,9 @@ public:
 
     centralDemonstracao(centralTeste& central, frotaTeste::frota& frota, QObject* parent = nullptr);
     ~centralDemonstracao() override;
+    // The objects whose events are this central's work (itself and its clock), for benchmarks
+    // that leave the central's CPU out; the servers it scripts are the centralTeste's.
+    QList<const QObject*> objetos() const { return {this, &m_relogio}; }
 
     // Moves a tenth of the fleet each second (but the parked vehicles) and raises an occurrence
     // now and then.

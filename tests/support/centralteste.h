@@ -41,6 +41,15 @@ public:
     servidorTeste& eventos() { return m_eventos; }
     servidorTeste& temporaria() { return m_temporaria; }
 
+    // The objects whose events are the central's work: itself (the relay's sockets are its
+    // children), the front port, the three servers.
+    QList<const QObject*> objetos() const
+    {
+        QList<const QObject*> o{this, &m_frente};
+        for (const servidorTeste* s : {&m_principal, &m_eventos, &m_temporaria})
+            o += s->objetos();
+        return o;
+    }
     // Connections accepted on the front port so far.
     int conexoesAceitas() const { return m_aceitas; }
     // Time spent relaying bytes, for benchmarks that want to leave it out.

@@ -93,6 +93,9 @@ public:
     // grouped send counts each of its frames). A follow-up the client sends of its own is another
     // frame, with answers of its own.
     int respostasA(int indice) const { return m_respostas.value(indice); }
+    // The objects whose events are this server's work (itself and its listening socket and timer;
+    // its client's socket is its child), for benchmarks that leave the central's CPU out.
+    QList<const QObject*> objetos() const { return {this, &m_servidor, &m_relogio}; }
     void limparRecebidos();
     QByteArray brutoRecebido() const { return m_bruto; }
     // Bytes received that are not (yet) a whole frame, or that follow an unknown type.

@@ -1,0 +1,62 @@
+#ifndef APLICACAOBENCH_H
+#define APLICACAOBENCH_H
+
+#include <QApplication>
+#include <QList>
+#include <QSet>
+
+#include <utility>
+
+// The application of a benchmark, which tells the scripted central's CPU apart from the client's.
+// The central (its servers, the relay in front of them, the sample central) runs in the client's
+// own thread, as in every test; on an operator's desk it is another machine. The bench names the
+// central's objects (contarComoCentral); every event delivered to one of them, or to an object below
+// one of them (their sockets, the sockets' notifiers, their timers), is timed in the thread's CPU
+// time, as is the work the bench itself hands the central (medirCentral: a feed's writes, an event
+// it raises). What a bench prints as the client's CPU is the thread's or the process's less this.
+class aplicacaoBench : public QApplication
+{
+public:
+    aplicacaoBench(int& argc, char** argv);
+    ~aplicacaoBench() override;
+
+    // The running bench's application, or null (a test, or a bench on a plain QApplication).
+    static aplicacaoBench* instancia();
+
+    // Events to 'o' and to the objects below it are the central's from now on.
+    void contarComoCentral(const QObject* o);
+    void contarComoCentral(const QList<const QObject*>& objetos);
+
+    // Runs f, its CPU time counted as the central's (when a bench application runs).
+    template<class F>
+    static void medirCentral(F&& f)
+    {
+        aplicacaoBench* a = instancia();
+        if (!a || a->m_profundidade > 0) {
+            std::forward<F>(f)();
+            return;
+        }
+        const qint64 antes = nsCpuDaThread();
+        ++a->m_profundidade;
+        std::forward<F>(f)();
+        --a->m_profundidade;
+        a->m_nsCentral += nsCpuDaThread() - antes;
+    }
+
+    // The central's CPU time so far, in ns.
+    qint64 nsCpuCentral() const { return m_nsCentral; }
+
+    static qint64 nsCpuDaThread();
+    static qint64 nsCpuDoProcesso();
+
+    bool notify(QObject* receptor, QEvent* evento) override;
+
+private:
+    bool daCentral(const QObject* o) const;
+
+    QSet<const QObject*> m_raizes;
+    qint64 m_nsCentral = 0;
+    int m_profundidade = 0; // inside the central's work: nested deliveries are already counted
+};
+
+#endif // APLICACAOBENCH_H
