@@ -186,11 +186,16 @@ int comandos::ack_getClientes(tcpClient* conexao, uint16_t codigo, uint16_t tick
     passoCarga(QT_TRANSLATE_NOOP("comandos", "Obtendo dados: Clientes"));
     SLOG("comandos::ack_getClientes", SDebug::REDE, " %s\n", "> ack_getClientes()");
     layout r(kCliente);
+    // One transaction for the whole list, as the other lists of the load: a commit per client
+    // costs more than the client's row.
+    std::optional<cargaEmMassa> carga;
     passosArray passos;
     passos.pularRegistrosRuins = true;
+    passos.aposContagem = [&] { carga.emplace(m_conf); };
     passos.registro = [&] { m_conf->insCliente(r.u32(0), r.texto(1), r.texto(2), r.texto(3)); };
     if (lerArrays(conexao, "comandos::ack_getClientes", r, passos) != 0)
         return 1;
+    carga.reset();
     emit loginClientesOk(this);
     return 0;
 }

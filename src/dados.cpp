@@ -781,6 +781,35 @@ dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* v
 #endif
 }
 
+bool dados::lerNativa(const QString& sql, const std::function<bool(sqlite3_stmt*)>& ler)
+{
+#ifdef ORVAN_COM_SQLITE3
+    if (!m_sqlite)
+        return false;
+    const int tamanhoErro = m_erro.size();
+    bool propria = false;
+    Preparada* p = prepararNativa(sql, propria, nullptr, nullptr);
+    if (!p) {
+        // The general path words its own failure.
+        m_erro.truncate(tamanhoErro);
+        return false;
+    }
+    if (!propria)
+        p->ocupada = true;
+    const bool lida = ler(p->stmt);
+    if (propria) {
+        delete p;
+    } else {
+        sqlite3_reset(p->stmt);
+        p->ocupada = false;
+    }
+    return lida;
+#else
+    Q_UNUSED(sql) Q_UNUSED(ler)
+    return false;
+#endif
+}
+
 dados::Resultado dados::passoNativo(Preparada* p, bool propria, const char* mensagem, const char* funcaoLinhaErro)
 {
 #ifdef ORVAN_COM_SQLITE3

@@ -19,6 +19,7 @@
 
 class cliConf;
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The local cache: one SQLite database held in memory, rebuilt at every login.
 //
@@ -546,6 +547,10 @@ protected:
 
 private:
     Preparada* prepararNativa(const QString& sql, bool& propria, const char* mensagem, const char* funcaoLinhaErro);
+    // Runs 'ler' on the SQLite statement of a read without values, prepared once per cache and
+    // reset after it; false, leaving no error, when there is no SQLite handle, the statement does
+    // not prepare or 'ler' gives false (the caller then reads through the general path).
+    bool lerNativa(const QString& sql, const std::function<bool(sqlite3_stmt*)>& ler);
     Resultado rodarNativa(Preparada* p, bool propria, const Vinculo* vinculos, int quantidade,
                           const char* mensagem, const char* funcaoLinhaErro);
     Resultado passoNativo(Preparada* p, bool propria, const char* mensagem, const char* funcaoLinhaErro);

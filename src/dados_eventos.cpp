@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -577,17 +578,11 @@ uint hashGrupo(int texto, qint64 tipo)
 // counts by text as SQLite compares texts (byte by byte, a prefix first), then by kind. False when
 // a row is not of the usual kinds (text and integer kind) or a text is not plain UTF-8, or the read
 // fails: then the general query gives the summary.
-bool resumoPorVarredura(sqlite3* bd, QList<dados::LinhaResumo>& lista)
-{
-    static const char kSql[] = "SELECT ocoeventoconf, ocoeveoid, ocooid IS NOT NULL, "
-                               "ocodt_visualizado IS NULL OR ocodt_visualizado = '' FROM ocorrencia";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(bd, kSql, int(sizeof kSql), &stmt, nullptr) != SQLITE_OK || !stmt) {
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> dono(stmt, sqlite3_finalize);
+const char kSqlResumo[] = "SELECT ocoeventoconf, ocoeveoid, ocooid IS NOT NULL, "
+                          "ocodt_visualizado IS NULL OR ocodt_visualizado = '' FROM ocorrencia";
 
+bool resumoPorVarredura(sqlite3_stmt* stmt, QList<dados::LinhaResumo>& lista)
+{
     struct Texto
     {
         size_t inicio, tamanho;
@@ -714,6 +709,67 @@ bool resumoPorVarredura(sqlite3* bd, QList<dados::LinhaResumo>& lista)
     return true;
 }
 
+const char kSqlUltimasMacros[] = "SELECT ocoveioid, ocoeventoconf, ocodt_ocorrencia FROM ocorrencia "
+                                "WHERE ocoeveoid IN (1, 3, 5) ORDER BY rowid";
+
+// Each vehicle's latest macro from one plain read in stored order, as the general query gives it:
+// the greatest date as SQLite compares texts (byte by byte, a prefix first), the first stored
+// among equal dates. False when a row is not of the usual kinds (an id that is a 32-bit
+// unsigned integer, a text date, a text or NULL alert) or the read fails: then the general query
+// gives them.
+bool ultimasMacrosPorVarredura(sqlite3_stmt* stmt, QHash<quint32, QString>& macros)
+{
+    struct Ultima
+    {
+        std::string data;
+        std::string texto;
+        bool textoNulo;
+    };
+    std::vector<Ultima> ultimas;
+    QHash<quint32, int> indice;
+    auto bytes = [stmt](int coluna) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, coluna));
+        return std::pair<const char*, size_t>(p ? p : "", size_t(sqlite3_column_bytes(stmt, coluna)));
+    };
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const int tipoTexto = sqlite3_column_type(stmt, 1);
+        if (sqlite3_column_type(stmt, 0) != SQLITE_INTEGER || sqlite3_column_type(stmt, 2) != SQLITE_TEXT
+            || (tipoTexto != SQLITE_TEXT && tipoTexto != SQLITE_NULL))
+            return false;
+        const qint64 veioid = sqlite3_column_int64(stmt, 0);
+        if (veioid < 0 || veioid > qint64(std::numeric_limits<quint32>::max()))
+            return false;
+        const std::pair<const char*, size_t> data = bytes(2);
+        auto it = indice.find(quint32(veioid));
+        if (it != indice.end()) {
+            const std::string& atual = ultimas[size_t(*it)].data;
+            const int c = std::memcmp(data.first, atual.data(), std::min(data.second, atual.size()));
+            if (c < 0 || (c == 0 && data.second <= atual.size()))
+                continue;
+        } else {
+            it = indice.insert(quint32(veioid), int(ultimas.size()));
+            ultimas.emplace_back();
+        }
+        Ultima& u = ultimas[size_t(*it)];
+        u.data.assign(data.first, data.second);
+        u.textoNulo = tipoTexto == SQLITE_NULL;
+        const std::pair<const char*, size_t> texto = bytes(1);
+        u.texto.assign(texto.first, texto.second);
+    }
+    if (rc != SQLITE_DONE)
+        return false;
+    macros.reserve(indice.size());
+    for (auto it = indice.cbegin(); it != indice.cend(); ++it) {
+        const Ultima& u = ultimas[size_t(*it)];
+        // As a read column gives it: NULL as the null text, an empty text as the empty one.
+        macros.insert(it.key(), u.textoNulo        ? QString()
+                                : u.texto.empty() ? QString::fromLatin1("", 0)
+                                                  : QString::fromUtf8(u.texto.data(), int(u.texto.size())));
+    }
+    return true;
+}
+
 } // namespace
 #endif
 
@@ -721,7 +777,8 @@ QList<dados::LinhaResumo> dados::getResumoOcorrencias()
 {
     QList<LinhaResumo> lista;
 #ifdef ORVAN_COM_SQLITE3
-    if (m_sqlite && resumoPorVarredura(m_sqlite, lista))
+    static const QString sqlVarredura = QString::fromLatin1(kSqlResumo);
+    if (lerNativa(sqlVarredura, [&lista](sqlite3_stmt* stmt) { return resumoPorVarredura(stmt, lista); }))
         return lista;
     lista.clear();
 #endif
@@ -756,6 +813,12 @@ dados::TextoPorId dados::getUltimasMacros()
     // The rule of getUltimaMacro for every vehicle at once: the latest date, the first stored
     // among equal dates.
     QHash<quint32, QString> macros;
+#ifdef ORVAN_COM_SQLITE3
+    static const QString sqlVarredura = QString::fromLatin1(kSqlUltimasMacros);
+    if (lerNativa(sqlVarredura, [&macros](sqlite3_stmt* stmt) { return ultimasMacrosPorVarredura(stmt, macros); }))
+        return macros;
+    macros.clear();
+#endif
     Resultado r = executar(
         QStringLiteral("SELECT ocoveioid, ocoeventoconf FROM (SELECT ocoveioid, ocoeventoconf, ROW_NUMBER() OVER "
                        "(PARTITION BY ocoveioid ORDER BY ocodt_ocorrencia DESC, rowid) AS ordem FROM ocorrencia "

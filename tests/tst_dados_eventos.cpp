@@ -617,6 +617,69 @@ private slots:
         QCOMPARE(comoTexto(obtido), comoTexto(esperado));
     }
 
+    // Every vehicle's latest macro as the general window query gives it: the latest date as SQLite
+    // orders texts, the first stored among equal dates; rows the cache's own read does not take
+    // (extras) leave the answer the same.
+    void ultimasMacrosComoConsultaGeral_data()
+    {
+        QTest::addColumn<QStringList>("extras");
+        QTest::newRow("usual") << QStringList();
+        QTest::newRow("null and empty text") << QStringList{"1, 2, NULL, 3, '2031-01-01'", "2, 3, '', 5, '2031-01-01'"};
+        QTest::newRow("null date") << QStringList{"1, 2, 'N', 1, NULL"};
+        QTest::newRow("blob date") << QStringList{"1, 3, 'N', 1, x'30'"};
+        QTest::newRow("text vehicle") << QStringList{"1, 'v', 'N', 1, '2031-01-01'"};
+        QTest::newRow("null vehicle") << QStringList{"1, NULL, 'N', 1, '2031-01-01'"};
+        QTest::newRow("vehicle past 32 bits") << QStringList{"1, 4294967299, 'N', 3, '2000-01-01'"};
+        QTest::newRow("blob text") << QStringList{"1, 2, x'41', 5, '2031-01-01'"};
+    }
+    void ultimasMacrosComoConsultaGeral()
+    {
+        QFETCH(QStringList, extras);
+        // Dates that tie, a date and its prefix, dates alike in their first bytes; macro kinds and
+        // others (the others never count).
+        const QStringList datas{QStringLiteral("2020-06-15 10:00:00"), QStringLiteral("2020-06-15 10:00"),
+                                QStringLiteral("2020-06-15 10:00:01"), QStringLiteral("2020-06-15 09:59:59"),
+                                QString(""), QStringLiteral("2021-01-01 00:00:00"), QStringLiteral("é")};
+        const quint32 tipos[] = {1, 3, 5, 2, 100, 0};
+        quint32 semente = 11;
+        auto sorteio = [&semente](quint32 n) {
+            semente = semente * 1103515245u + 12345u;
+            return (semente >> 8) % n;
+        };
+        for (int i = 0; i < 400; ++i)
+            m_cache->insOcorrencia(ocorrencia(quint64(i + 10), 1 + sorteio(40), QStringLiteral("macro %1").arg(i),
+                                              QString(), QString(), tipos[sorteio(6)], datas[int(sorteio(7))]));
+        for (const QString& valores : extras)
+            sql(QStringLiteral("INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoeveoid, ocodt_ocorrencia) "
+                               "VALUES (")
+                + valores + QLatin1Char(')'));
+
+        // The reference, each value read as the cache reads a column.
+        QHash<quint32, QString> referencia;
+        for (const QVariantList& l : sql(QStringLiteral(
+                 "SELECT ocoveioid, typeof(ocoeventoconf), CAST(ocoeventoconf AS BLOB) FROM (SELECT ocoveioid, "
+                 "ocoeventoconf, ROW_NUMBER() OVER (PARTITION BY ocoveioid ORDER BY ocodt_ocorrencia DESC, rowid) "
+                 "AS ordem FROM ocorrencia WHERE ocoeveoid IN (1, 3, 5)) WHERE ordem = 1")))
+        {
+            const QByteArray bytes = l[2].toByteArray();
+            referencia.insert(quint32(l[0].toLongLong()), l[1].toString() == QLatin1String("null") ? QString()
+                                                          : bytes.isEmpty() ? QString::fromLatin1("", 0)
+                                                                            : QString::fromUtf8(bytes));
+        }
+        auto comoTexto = [](const QHash<quint32, QString>& h) {
+            QStringList linhas;
+            for (auto it = h.cbegin(); it != h.cend(); ++it)
+                linhas << QStringLiteral("%1|%2").arg(it.key()).arg(it->isNull() ? QStringLiteral("(null)") : *it);
+            linhas.sort();
+            return linhas;
+        };
+        const QStringList esperado = comoTexto(referencia);
+        const QStringList obtido = comoTexto(m_cache->getUltimasMacros());
+        QCOMPARE(m_cache->ultimoErro(), QString());
+        QVERIFY(esperado.size() > 30);
+        QCOMPARE(obtido, esperado);
+    }
+
     // Ids of 2^63 and above compare and sort as the unsigned numbers they are.
     void idsAcimaDe2a63SemSinal()
     {
