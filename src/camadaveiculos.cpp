@@ -234,9 +234,11 @@ void camadaVeiculos::comporTiles(bool soMarcados)
     // The topmost icon is the last of the list: each one goes under those drawn before it. Only its
     // pixels that are not transparent, under pixels not yet opaque, are laid.
     for (auto it = m_lugares.crbegin(); it != m_lugares.crend(); ++it) {
-        const QRect r = it->retangulo & limite;
-        if (r.isEmpty())
+        const QRect& q = it->retangulo;
+        if (q.isEmpty() || q.right() < limite.left() || q.left() > limite.right() || q.bottom() < limite.top() ||
+            q.top() > limite.bottom())
             continue;
+        const QRect r = q & limite;
         const int tx0 = r.left() / kLadoTile, tx1 = r.right() / kLadoTile;
         const int ty0 = r.top() / kLadoTile, ty1 = r.bottom() / kLadoTile;
         if (soMarcados && !algumMarcado(QRect(QPoint(tx0, ty0), QPoint(tx1, ty1))))
