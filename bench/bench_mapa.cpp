@@ -21,6 +21,7 @@
 // minutes after the feed.
 //
 //   bench_mapa [vehicles of the feed, default 20000] [--sem-par: the map alone, for profiling]
+//              [--paradas: the events that ran in the map's longest stall, each with its own time]
 #include "alimentacaoeventos.h"
 #include "cargateste.h"
 #include "centralteste.h"
@@ -54,6 +55,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -161,6 +163,61 @@ std::unique_ptr<sMapa> mapaMostrado(cliConf& conf)
 
 bool g_semPar = false;
 
+// With --paradas, every event is timed, its own time apart from the events nested in it (the
+// readers turn the loop inside their reading); those over 0.2 ms are kept, so that the longest
+// stall can be told apart into what ran in it.
+struct eventoLongo
+{
+    qint64 inicio, fim, proprio;
+    const char* classe;
+    const char* pai;
+    int tipo, nivel;
+};
+class aplicacaoMedida : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool medir = false;
+    QElapsedTimer relogio;
+    std::vector<eventoLongo> longos;
+    bool notify(QObject* o, QEvent* e) override
+    {
+        if (!medir)
+            return QApplication::notify(o, e);
+        const qint64 t0 = relogio.nsecsElapsed();
+        filhos.push_back(0);
+        const int tipo = e->type();
+        const char* classe = o->metaObject()->className();
+        const char* pai = o->parent() ? o->parent()->metaObject()->className() : "";
+        const bool r = QApplication::notify(o, e);
+        const qint64 t1 = relogio.nsecsElapsed();
+        const qint64 proprio = t1 - t0 - filhos.back();
+        filhos.pop_back();
+        if (!filhos.empty())
+            filhos.back() += t1 - t0;
+        if (proprio > 200000)
+            longos.push_back({t0, t1, proprio, classe, pai, tipo, int(filhos.size())});
+        return r;
+    }
+    // What ran in the stall that ended 'msFim' after 'nsInicio' and lasted 'msDuracao'.
+    void relatar(const char* qual, qint64 nsInicio, double msFim, double msDuracao) const
+    {
+        const qint64 fim = nsInicio + qint64(msFim * 1e6), comeco = fim - qint64(msDuracao * 1e6);
+        qint64 soma = 0;
+        for (const eventoLongo& e : longos) {
+            if (e.fim < comeco || e.inicio > fim)
+                continue;
+            soma += e.proprio;
+            std::printf("      %s: %s in %-20s event %4d depth %d  own %6.2f ms (at %+.1f ms)\n", qual, e.classe,
+                        e.pai, e.tipo, e.nivel, e.proprio / 1e6, (e.inicio - comeco) / 1e6);
+        }
+        std::printf("      %s: %.2f ms, events over 0.2 ms in it %.2f ms\n", qual, msDuracao, soma / 1e6);
+    }
+
+private:
+    std::vector<qint64> filhos;
+};
+
 void primeiraCarga(int n)
 {
     cliConf conf;
@@ -217,14 +274,23 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    aplicacaoMedida app(argc, argv);
+    app.relogio.start();
     // Each line as it comes: a run cut short keeps what it measured.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     iniciarRecursos();
     SDebug::instancia().iniciaDebug(0, QString());
     qRegisterMetaType<uint16_t>("uint16_t");
-    const int n = argc > 1 ? std::max(100, std::atoi(argv[1])) : 20000;
-    g_semPar = argc > 2 && qstrcmp(argv[2], "--sem-par") == 0;
+    int n = 20000;
+    bool paradas = false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--sem-par") == 0)
+            g_semPar = true;
+        else if (qstrcmp(argv[i], "--paradas") == 0)
+            paradas = true;
+        else
+            n = std::max(100, std::atoi(argv[i]));
+    }
 
     std::printf("first load through insVeiculo_posicao_carga_inicial, until idle after the first paint:\n");
     for (int k : {1000, 5000, 20000})
@@ -285,8 +351,15 @@ int main(int argc, char** argv)
     int semente = 0;
     const auto b = A::rajadas(n, 2000, 10, &semente);
     std::printf("2000 positions a second for 10 s:\n");
+    app.medir = paradas;
+    const qint64 nsInicio = app.relogio.nsecsElapsed();
     const A::resultado nosso = A::alimentar(s.central(), b, 2000, aplicadas);
+    app.medir = false;
     A::imprimir("map", nosso);
+    if (paradas) {
+        app.relatar("stall", nsInicio, nosso.msParadaEm, nosso.maiorParadaMs);
+        app.relatar("on CPU", nsInicio, nosso.msParadaCpuEm, nosso.msParadaCpuParede);
+    }
 
     if (g_semPar)
         return 0;

@@ -17,6 +17,6 @@ graphicsImagemVeiculo::~graphicsImagemVeiculo() = default;
 QVariant graphicsImagemVeiculo::itemChange(GraphicsItemChange mudanca, const QVariant& valor)
 {
     if (camada && (mudanca == ItemPositionHasChanged || mudanca == ItemVisibleHasChanged))
-        camada->sujar();
+        camada->sujar(this);
     return graphicsImagemItem::itemChange(mudanca, valor);
 }

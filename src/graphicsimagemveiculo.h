@@ -22,6 +22,8 @@ public:
     int corIcone = -1;
     // What paints the icon in its place (null: the icon paints itself).
     camadaVeiculos* camada = nullptr;
+    // The icon's place in the list the layer last composed whole (-1: none).
+    int lugarNaCamada = -1;
 
 protected:
     QVariant itemChange(GraphicsItemChange mudanca, const QVariant& valor) override;

@@ -1,5 +1,6 @@
 // The map: projection and view state, the image source, the window and its tools, the items,
 // the scene and the view, the context menus; then the image end to end through the main window.
+#include "camadaveiculos.h"
 #include "cliconf.h"
 #include "dadosareazpt.h"
 #include "dadosrelatorioposicoes.h"
@@ -150,6 +151,7 @@ private slots:
     void numerosDoTexto();
     void iconesDeVeiculos();
     void pinturaDosIcones();
+    void iconesRecompostosEmParte();
     void posicoesAgrupadas();
     void cargaInicialNumaPassada();
     void trilhaDoRelatorio();
@@ -1642,6 +1644,58 @@ void tst_mapa::pinturaDosIcones()
         mapa->visao->centerOn(m.icone(v)->pos() + meio);
         QCOMPARE(naTela(m.icone(v)->pos() + meio), figura(v == 5 ? 3 : 5).pixel(meio));
     }
+}
+
+// A crowd of overlapping icons of every colour, some moved, hidden and shown again a few at a
+// time (the picture is then composed again only where they were and are): after each step the
+// view shows, pixel for pixel, what a composition of the whole picture shows.
+void tst_mapa::iconesRecompostosEmParte()
+{
+    mapaComFrota m;
+    sMapa* mapa = m.mapa.get();
+    struct lugar
+    {
+        int dx, dy;
+    };
+    std::vector<lugar> frota;
+    // Around the middle, and at the view's corner (the picture's edge tiles).
+    for (int v = 1; v <= 40; ++v) {
+        frota.push_back(v % 4 == 0 ? lugar{-300 + v % 7, 290 - v % 5} : lugar{(v * 7) % 31 - 15, (v * 13) % 29 - 14});
+        m.veiculo(uint32_t(v), QStringLiteral("P-%1").arg(v), uint8_t(v % 11));
+        aplicar(mapa, em(uint32_t(v), frota.back().dx, frota.back().dy));
+    }
+    camadaVeiculos* camada = nullptr;
+    for (QGraphicsItem* i : mapa->cena->items())
+        if (i->type() == TIPO_CAMADA_VEICULOS)
+            camada = static_cast<camadaVeiculos*>(i);
+    QVERIFY(camada);
+    auto tela = [&] { return m.tela()->grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QImage inicio = tela();
+    quint32 semente = 7;
+    auto sorteio = [&semente](int n) {
+        semente = semente * 1103515245u + 12345u;
+        return int((semente >> 16) % quint32(n));
+    };
+    QSet<uint32_t> ocultos;
+    for (int passo = 0; passo < 8; ++passo) {
+        for (int k = 0; k < 5; ++k) {
+            const int i = sorteio(int(frota.size()));
+            frota[size_t(i)].dx += sorteio(19) - 9;
+            frota[size_t(i)].dy += sorteio(19) - 9;
+            aplicar(mapa, em(uint32_t(i + 1), frota[size_t(i)].dx, frota[size_t(i)].dy));
+        }
+        const uint32_t v = uint32_t(sorteio(int(frota.size())) + 1);
+        const bool ocultar = !ocultos.contains(v);
+        if (ocultar)
+            ocultos.insert(v);
+        else
+            ocultos.remove(v);
+        mapa->setVeiculoHidden(v, ocultar);
+        const QImage parte = tela();
+        camada->sujar();
+        QVERIFY2(parte == tela(), qPrintable(QStringLiteral("step %1").arg(passo)));
+    }
+    QVERIFY(tela() != inicio);
 }
 
 void tst_mapa::cargaInicialNumaPassada()
