@@ -23,6 +23,7 @@
 //   bench_mapa [vehicles of the feed, default 20000] [--sem-par: the map alone, for profiling]
 //              [--paradas: the events that ran in the map's longest stall, each with its own time]
 #include "alimentacaoeventos.h"
+#include "aplicacaobench.h"
 #include "cargateste.h"
 #include "centralteste.h"
 #include "cliconf.h"
@@ -163,61 +164,6 @@ std::unique_ptr<sMapa> mapaMostrado(cliConf& conf)
 
 bool g_semPar = false;
 
-// With --paradas, every event is timed, its own time apart from the events nested in it (the
-// readers turn the loop inside their reading); those over 0.2 ms are kept, so that the longest
-// stall can be told apart into what ran in it.
-struct eventoLongo
-{
-    qint64 inicio, fim, proprio;
-    const char* classe;
-    const char* pai;
-    int tipo, nivel;
-};
-class aplicacaoMedida : public QApplication
-{
-public:
-    using QApplication::QApplication;
-    bool medir = false;
-    QElapsedTimer relogio;
-    std::vector<eventoLongo> longos;
-    bool notify(QObject* o, QEvent* e) override
-    {
-        if (!medir)
-            return QApplication::notify(o, e);
-        const qint64 t0 = relogio.nsecsElapsed();
-        filhos.push_back(0);
-        const int tipo = e->type();
-        const char* classe = o->metaObject()->className();
-        const char* pai = o->parent() ? o->parent()->metaObject()->className() : "";
-        const bool r = QApplication::notify(o, e);
-        const qint64 t1 = relogio.nsecsElapsed();
-        const qint64 proprio = t1 - t0 - filhos.back();
-        filhos.pop_back();
-        if (!filhos.empty())
-            filhos.back() += t1 - t0;
-        if (proprio > 200000)
-            longos.push_back({t0, t1, proprio, classe, pai, tipo, int(filhos.size())});
-        return r;
-    }
-    // What ran in the stall that ended 'msFim' after 'nsInicio' and lasted 'msDuracao'.
-    void relatar(const char* qual, qint64 nsInicio, double msFim, double msDuracao) const
-    {
-        const qint64 fim = nsInicio + qint64(msFim * 1e6), comeco = fim - qint64(msDuracao * 1e6);
-        qint64 soma = 0;
-        for (const eventoLongo& e : longos) {
-            if (e.fim < comeco || e.inicio > fim)
-                continue;
-            soma += e.proprio;
-            std::printf("      %s: %s in %-20s event %4d depth %d  own %6.2f ms (at %+.1f ms)\n", qual, e.classe,
-                        e.pai, e.tipo, e.nivel, e.proprio / 1e6, (e.inicio - comeco) / 1e6);
-        }
-        std::printf("      %s: %.2f ms, events over 0.2 ms in it %.2f ms\n", qual, msDuracao, soma / 1e6);
-    }
-
-private:
-    std::vector<qint64> filhos;
-};
-
 void primeiraCarga(int n)
 {
     cliConf conf;
@@ -274,8 +220,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    aplicacaoMedida app(argc, argv);
-    app.relogio.start();
+    aplicacaoBench app(argc, argv);
     // Each line as it comes: a run cut short keeps what it measured.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     iniciarRecursos();
@@ -351,14 +296,14 @@ int main(int argc, char** argv)
     int semente = 0;
     const auto b = A::rajadas(n, 2000, 10, &semente);
     std::printf("2000 positions a second for 10 s:\n");
-    app.medir = paradas;
-    const qint64 nsInicio = app.relogio.nsecsElapsed();
+    app.medirEventos = paradas;
+    const qint64 nsInicio = app.nsRelogio();
     const A::resultado nosso = A::alimentar(s.central(), b, 2000, aplicadas);
-    app.medir = false;
+    app.medirEventos = false;
     A::imprimir("map", nosso);
     if (paradas) {
-        app.relatar("stall", nsInicio, nosso.msParadaEm, nosso.maiorParadaMs);
-        app.relatar("on CPU", nsInicio, nosso.msParadaCpuEm, nosso.msParadaCpuParede);
+        app.relatarParada("stall", nsInicio, nosso.msParadaEm, nosso.maiorParadaMs);
+        app.relatarParada("on CPU", nsInicio, nosso.msParadaCpuEm, nosso.msParadaCpuParede);
     }
 
     if (g_semPar)

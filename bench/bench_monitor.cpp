@@ -251,59 +251,6 @@ double usPiso(const std::vector<QByteArray>& bursts)
 #endif
 }
 
-// With --paradas: every event delivered is timed, its own time apart from the events delivered
-// inside it (the readers turn the loop between frames), and those of more than 0.2 ms are kept, so
-// that each feed's longest stall can be told apart into what ran in it.
-struct eventoLongo
-{
-    qint64 inicio, fim, proprio;
-    const char* classe;
-    const char* pai; // the receiver's parent's class
-    int tipo, nivel;
-    int altura; // of a paint, the height of its region's bounds
-    int retangulos; // and the rectangles in it
-};
-class aplicacaoMedida : public aplicacaoBench
-{
-public:
-    using aplicacaoBench::aplicacaoBench;
-    bool medir = false;
-    QElapsedTimer relogio;
-    qint64 monoInicio = 0;
-    std::vector<eventoLongo> longos;
-    std::vector<std::pair<qint64, int>> pinturas; // every paint: its own time and height
-    bool notify(QObject* o, QEvent* e) override
-    {
-        if (!medir)
-            return aplicacaoBench::notify(o, e);
-        const qint64 t0 = relogio.nsecsElapsed();
-        filhos.push_back(0);
-        const int tipo = e->type();
-        const char* classe = o->metaObject()->className();
-        const char* pai = o->parent() ? o->parent()->metaObject()->className() : "";
-        int altura = -1, retangulos = 0;
-        if (tipo == QEvent::Paint) {
-            altura = static_cast<QPaintEvent*>(e)->region().boundingRect().height();
-            retangulos = static_cast<QPaintEvent*>(e)->region().rectCount();
-        }
-        const bool r = aplicacaoBench::notify(o, e);
-        const qint64 t1 = relogio.nsecsElapsed();
-        const qint64 proprio = t1 - t0 - filhos.back();
-        filhos.pop_back();
-        if (!filhos.empty())
-            filhos.back() += t1 - t0;
-        if (altura >= 0)
-            pinturas.push_back({proprio, altura});
-        if (proprio > 200000)
-            longos.push_back({t0, t1, proprio, classe, pai, tipo, int(filhos.size()), altura, retangulos});
-        return r;
-    }
-
-private:
-    std::vector<qint64> filhos;
-};
-
-
 enum Feed { TABELA, PAR, LIMITE };
 const char* const nomes[3] = {"table", "QTableWidget", "no view"};
 // 2,000 a second for 10 s, then the steps of 5 s each; the same positions for all feeds.
@@ -424,13 +371,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    aplicacaoMedida app(argc, argv);
-    app.relogio.start();
-    {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        app.monoInicio = qint64(t.tv_sec) * 1000000000 + t.tv_nsec - app.relogio.nsecsElapsed();
-    }
+    aplicacaoBench app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
     qRegisterMetaType<uint16_t>("uint16_t");
     int n = 10000;
@@ -448,7 +389,7 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--juntos") == 0) {
             separados = false;
         } else if (std::strcmp(argv[i], "--paradas") == 0) {
-            app.medir = true;
+            app.medirEventos = true;
         } else if (std::strcmp(argv[i], "--pinturas") == 0) {
             pinturas = true;
             separados = false;
@@ -720,39 +661,11 @@ int main(int argc, char** argv)
 
     // With --paradas: what ran in a feed's longest stall and in its longest stretch of own work.
     auto relatarParadas = [&app](const resultado& r, qint64 nsInicio) {
-        if (!app.medir)
+        if (!app.medirEventos)
             return;
-        auto mostrar = [&](const char* qual, double msFim, double msDuracao) {
-            const qint64 fim = nsInicio + qint64(msFim * 1e6), comeco = fim - qint64(msDuracao * 1e6);
-            qint64 soma = 0;
-            for (const eventoLongo& e : app.longos) {
-                if (e.fim < comeco || e.inicio > fim)
-                    continue;
-                soma += e.proprio;
-                std::printf("      %s: %s in %-20s event %4d depth %d  own %6.2f ms (at %+.1f ms)", qual, e.classe,
-                            e.pai, e.tipo, e.nivel, e.proprio / 1e6, (e.inicio - comeco) / 1e6);
-                if (e.altura >= 0)
-                    std::printf(" region %d px high in %d rects", e.altura, e.retangulos);
-                std::printf("\n");
-            }
-            std::printf("      %s: %.2f ms, events over 0.2 ms in it %.2f ms; monotonic %.6f to %.6f s\n", qual, msDuracao,
-                        soma / 1e6, (app.monoInicio + comeco) / 1e9, (app.monoInicio + fim) / 1e9);
-        };
-        mostrar("stall", r.msParadaEm, r.maiorParadaMs);
-        mostrar("on CPU", r.msParadaCpuEm, r.msParadaCpuParede);
-        std::vector<std::pair<qint64, int>> p = app.pinturas;
-        app.pinturas.clear();
-        if (p.empty())
-            return;
-        std::sort(p.begin(), p.end());
-        double soma = 0, px = 0;
-        for (const auto& x : p) {
-            soma += x.first;
-            px += x.second;
-        }
-        std::printf("      paints: %zu, mean %.2f ms over %.0f px, 99th %.2f ms, longest %.2f ms over %d px\n", p.size(),
-                    soma / p.size() / 1e6, px / p.size(), p[p.size() * 99 / 100].first / 1e6, p.back().first / 1e6,
-                    p.back().second);
+        app.relatarParada("stall", nsInicio, r.msParadaEm, r.maiorParadaMs);
+        app.relatarParada("on CPU", nsInicio, r.msParadaCpuEm, r.msParadaCpuParede);
+        app.relatarPinturas();
     };
 
     if (visiveis) {
@@ -765,7 +678,7 @@ int main(int argc, char** argv)
             const auto b = rajadas(40, 4000, 5, &semente);
             app.longos.clear();
             app.pinturas.clear();
-            const qint64 nsInicio = app.relogio.nsecsElapsed();
+            const qint64 nsInicio = app.nsRelogio();
             const resultado r = alimentar(central, b, 4000, aplicadas);
             imprimir(nomes[f], r);
             relatarParadas(r, nsInicio);
@@ -789,7 +702,7 @@ int main(int argc, char** argv)
             const double antes = usCpu();
             app.longos.clear();
             app.pinturas.clear();
-            const qint64 nsInicio = app.relogio.nsecsElapsed();
+            const qint64 nsInicio = app.nsRelogio();
             res[f].push_back(alimentar(central, b, passo.first, aplicadas));
             cpu[f].push_back((usCpu() - antes) / double(std::max<qint64>(1, res[f].back().enviadas)));
             imprimir(nomes[f], res[f].back());
