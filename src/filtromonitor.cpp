@@ -96,7 +96,10 @@ bool filtroMonitor::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePar
 {
     if (sourceParent.isValid() || sourceRow < 0 || sourceRow >= m_modelo->rowCount())
         return false;
-    return visivel(m_modelo->registroNaLinha(sourceRow));
+    const registroMonitor& r = m_modelo->registroNaLinha(sourceRow);
+    if (m_modelo->emAvisoAmplo() && !r.noAviso)
+        return mapFromSource(m_modelo->index(sourceRow, 0)).isValid();
+    return visivel(r);
 }
 
 void filtroMonitor::sort(int column, Qt::SortOrder order)

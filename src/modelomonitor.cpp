@@ -371,6 +371,50 @@ QVector<uint32_t> modeloMonitor::descarregar()
         linhas.append({i, sujas});
     }
     std::sort(linhas.begin(), linhas.end(), [](const mudanca& a, const mudanca& b) { return a.linha < b.linha; });
+    auto colunasDe = [](uint64_t sujas, int* primeira, int* ultima) {
+        *primeira = 0;
+        *ultima = registroMonitor::kColunas - 1;
+        if (sujas & registroMonitor::kSujoPincel)
+            return;
+        while (!((sujas >> *primeira) & 1))
+            ++*primeira;
+        while (!((sujas >> *ultima) & 1))
+            --*ultima;
+    };
+    // The runs of adjacent rows, and how many of them change the sorted column.
+    const bool ordenada = m_colunaOrdem >= 0;
+    const uint64_t bitOrdem = ordenada ? uint64_t(1) << m_colunaOrdem : 0;
+    int corridasOrdem = 0;
+    uint64_t todasSujas = 0;
+    for (int k = 0; k < linhas.size();) {
+        uint64_t sujas = 0;
+        for (int fim = linhas.at(k).linha; k < linhas.size() && linhas.at(k).linha <= fim + 1; ++k) {
+            fim = linhas.at(k).linha;
+            sujas |= linhas.at(k).sujas;
+        }
+        todasSujas |= sujas;
+        if (sujas & bitOrdem)
+            ++corridasOrdem;
+    }
+    if (corridasOrdem >= kCorridasParaUmAviso) {
+        // Many runs re-sorted one after the other cost the proxy a pass over all its rows each:
+        // one notice over every row re-sorts them all at once. The changed rows take their new
+        // keys; the filters look again only at them (see emAvisoAmplo()).
+        for (const mudanca& m : qAsConst(linhas)) {
+            registroMonitor& r = m_registros[m.linha];
+            r.noAviso = true;
+            if (ordenada && (m.sujas & bitOrdem))
+                r.ordem = chaveOrdem(r, m_colunaOrdem);
+        }
+        int primeira = 0, ultima = 0;
+        colunasDe(todasSujas, &primeira, &ultima);
+        m_avisoAmplo = true;
+        emit dataChanged(index(0, qMin(primeira, m_colunaOrdem)), index(m_anunciadas - 1, qMax(ultima, m_colunaOrdem)));
+        m_avisoAmplo = false;
+        for (const mudanca& m : qAsConst(linhas))
+            m_registros[m.linha].noAviso = false;
+        return mudados;
+    }
     // One notice per run of adjacent rows: the proxy then re-sorts and re-filters a run at once
     // instead of row by row.
     for (int k = 0; k < linhas.size();) {
@@ -382,19 +426,14 @@ QVector<uint32_t> modeloMonitor::descarregar()
             sujas |= linhas.at(k).sujas;
         }
         // The run's rows take their new keys right before its notice, the others keep theirs.
-        if (m_colunaOrdem >= 0 && ((sujas >> m_colunaOrdem) & 1)) {
+        if (sujas & bitOrdem) {
             for (int j = k - 1; j >= 0 && linhas.at(j).linha >= inicio; --j) {
                 registroMonitor& r = m_registros[linhas.at(j).linha];
                 r.ordem = chaveOrdem(r, m_colunaOrdem);
             }
         }
-        int primeira = 0, ultima = registroMonitor::kColunas - 1;
-        if (!(sujas & registroMonitor::kSujoPincel)) {
-            while (!((sujas >> primeira) & 1))
-                ++primeira;
-            while (!((sujas >> ultima) & 1))
-                --ultima;
-        }
+        int primeira = 0, ultima = 0;
+        colunasDe(sujas, &primeira, &ultima);
         emit dataChanged(index(inicio, primeira), index(fim, ultima));
     }
     return mudados;

@@ -129,6 +129,8 @@ struct registroMonitor
     // The row's key in the sorted column as the views were last told it (see
     // modeloMonitor::setColunaOrdem): the sort compares these, not the cells as they are now.
     chaveOrdemMonitor ordem;
+    // Changed, during a notice over every row (see modeloMonitor::emAvisoAmplo()).
+    bool noAviso = false;
 
     bool existe(int coluna) const { return (celulas >> coluna) & 1; }
     // The cell's text; the empty text for a missing cell.
@@ -228,8 +230,15 @@ public:
     // Tells the views about every changed cell of the inserted rows and forgets the changes.
     // Returns the vehicles whose records changed (waiting records included), in order of change.
     QVector<uint32_t> descarregar();
+    // Within a notice of descarregar() over every row: only the rows whose noAviso is set
+    // changed, the others pass the filters as they did.
+    bool emAvisoAmplo() const { return m_avisoAmplo; }
 
 private:
+    // From this many runs of rows changed in the sorted column on, a flush tells the views in one
+    // notice over every row.
+    static constexpr int kCorridasParaUmAviso = 32;
+
     QVector<registroMonitor> m_registros;
     QHash<uint32_t, int> m_linhas;
     int m_anunciadas = 0;
@@ -238,6 +247,7 @@ private:
     bool m_pincelAvulso = false;
     QStringList m_titulos;
     int m_colunaOrdem = -1;
+    bool m_avisoAmplo = false;
 };
 
 #endif // MODELOMONITOR_H

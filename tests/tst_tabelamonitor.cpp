@@ -290,6 +290,7 @@ private slots:
     void ordemPorValor();
     void selecaoSegueVeiculoReordenado();
     void ordemSegueValoresEmTodasAsColunas();
+    void ordemDeMuitasLinhasSeparadasNumaDescarga();
     void botaoPressionadoAdiaReordenacao();
     void caixaComBotaoPressionado();
     void pinturaSoDasLinhasNaTela();
@@ -1534,6 +1535,60 @@ void tst_tabelaMonitor::ordemSegueValoresEmTodasAsColunas()
                 QString falha;
                 for (int volta = 0; volta < 4 && falha.isEmpty(); ++volta) {
                     a.rodada(fixo, QStringLiteral("SP"));
+                    const QString diferenca = ordemDiferente(b, c, ordem);
+                    const QModelIndexList selecionadas = b.t->selectionModel()->selectedRows(1);
+                    if (!diferenca.isEmpty())
+                        falha = QStringLiteral("%1: volta %2: %3").arg(caso).arg(volta).arg(diferenca);
+                    else if (b.t->getVeioidSelecionado() != fixo || selecionadas.size() != 1
+                             || selecionadas.at(0).data(Qt::UserRole).toUInt() != fixo)
+                        falha = QStringLiteral("%1: volta %2: a sele\u00e7\u00e3o saiu do ve\u00edculo")
+                                    .arg(caso)
+                                    .arg(volta);
+                }
+                if (!falha.isEmpty())
+                    falhas << falha;
+            }
+        }
+    }
+    for (const QString& f : qAsConst(falhas))
+        qWarning().noquote() << f;
+    QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 casos fora de ordem (acima)").arg(falhas.size())));
+}
+
+// A flush of positions for rows far apart (every other row, as a feed's second brings them)
+// re-sorts them all at once: the order still follows the values, the column filter still holds
+// for the rows that changed and for those that did not, and the selection stays.
+void tst_tabelaMonitor::ordemDeMuitasLinhasSeparadasNumaDescarga()
+{
+    bancada b;
+    alimentacaoAleatoria a(b);
+    for (int i = 0; i < 160; ++i)
+        a.novoVeiculo();
+    const uint32_t fixo = a.veiculos.at(1);
+    for (uint32_t v : qAsConst(a.veiculos))
+        a.posicao(v, v == fixo ? QStringLiteral("SP") : QString());
+    b.t->descarregar();
+    QStringList falhas;
+    for (const bool comFiltro : {false, true}) {
+        b.edit(12)->setText(comFiltro ? QStringLiteral("p") : QString());
+        for (const int c : {1, 4, 5, 9, 12, 26}) {
+            for (const Qt::SortOrder ordem : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                const QString caso = QStringLiteral("coluna %1 %2%3")
+                                         .arg(c)
+                                         .arg(ordem == Qt::AscendingOrder ? QStringLiteral("crescente")
+                                                                           : QStringLiteral("decrescente"))
+                                         .arg(comFiltro ? QStringLiteral(", com filtro") : QString());
+                b.t->sortByColumn(c, ordem);
+                b.t->selectRow(b.visiveis().indexOf(fixo));
+                QString falha;
+                for (int volta = 0; volta < 3 && falha.isEmpty(); ++volta) {
+                    // Every other vehicle, the selected one among them, moves between two flushes.
+                    for (int i = volta % 2; i < a.veiculos.size(); i += 2) {
+                        const uint32_t v = a.veiculos.at(i);
+                        a.posicao(v, v == fixo ? QStringLiteral("SP") : QString());
+                    }
+                    if (volta % 2 == 0)
+                        a.posicao(fixo, QStringLiteral("SP"));
                     const QString diferenca = ordemDiferente(b, c, ordem);
                     const QModelIndexList selecionadas = b.t->selectionModel()->selectedRows(1);
                     if (!diferenca.isEmpty())
