@@ -63,6 +63,15 @@ modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent)
 {
 }
 
+QModelIndex modeloMonitor::index(int row, int column, const QModelIndex& parent) const
+{
+    // As QAbstractTableModel's, without asking the counts through virtual calls: the sort asks
+    // for two indexes per comparison.
+    if (parent.isValid() || row < 0 || row >= m_anunciadas || column < 0 || column >= registroMonitor::kColunas)
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
 int modeloMonitor::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_anunciadas;
@@ -164,6 +173,7 @@ int modeloMonitor::criar(uint32_t veioid)
 {
     // Built in place: the records are relocatable, so the vector grows without copying them.
     m_registros.resize(m_registros.size() + 1);
+    m_chaves.resize(m_registros.size());
     const int i = m_registros.size() - 1;
     m_registros[i].veioid = veioid;
     m_linhas.insert(veioid, i);
@@ -176,6 +186,7 @@ void modeloMonitor::reservar(int registros)
     if (registros <= m_registros.capacity())
         return;
     m_registros.reserve(registros);
+    m_chaves.reserve(registros);
     m_linhas.reserve(registros);
 }
 
@@ -188,6 +199,7 @@ bool modeloMonitor::remover(uint32_t veioid)
     if (anunciada)
         beginRemoveRows(QModelIndex(), i, i);
     m_registros.remove(i);
+    m_chaves.remove(i);
     m_linhas.remove(veioid);
     for (int j = i; j < m_registros.size(); ++j)
         m_linhas[m_registros.at(j).veioid] = j;
@@ -202,6 +214,7 @@ void modeloMonitor::limpar()
 {
     beginResetModel();
     m_registros.clear();
+    m_chaves.clear();
     m_linhas.clear();
     m_sujos.clear();
     m_porPintar.clear();
@@ -327,8 +340,8 @@ bool modeloMonitor::tomarPincelAvulso()
 void modeloMonitor::setColunaOrdem(int coluna)
 {
     m_colunaOrdem = coluna;
-    for (registroMonitor& r : m_registros)
-        r.ordem = chaveOrdem(r, coluna);
+    for (int i = 0; i < m_registros.size(); ++i)
+        m_chaves[i] = chaveOrdem(m_registros.at(i), coluna);
 }
 
 void modeloMonitor::anunciarNovas()
@@ -341,7 +354,7 @@ void modeloMonitor::anunciarNovas()
         registroMonitor& r = m_registros[i];
         r.sujas = 0;
         if (m_colunaOrdem >= 0)
-            r.ordem = chaveOrdem(r, m_colunaOrdem);
+            m_chaves[i] = chaveOrdem(r, m_colunaOrdem);
     }
     m_anunciadas = m_registros.size();
     endInsertRows();
@@ -403,8 +416,8 @@ QVector<uint32_t> modeloMonitor::descarregar()
         for (const mudanca& m : qAsConst(linhas)) {
             registroMonitor& r = m_registros[m.linha];
             r.noAviso = true;
-            if (ordenada && (m.sujas & bitOrdem))
-                r.ordem = chaveOrdem(r, m_colunaOrdem);
+            if (m.sujas & bitOrdem)
+                m_chaves[m.linha] = chaveOrdem(r, m_colunaOrdem);
         }
         int primeira = 0, ultima = 0;
         colunasDe(todasSujas, &primeira, &ultima);
@@ -428,8 +441,8 @@ QVector<uint32_t> modeloMonitor::descarregar()
         // The run's rows take their new keys right before its notice, the others keep theirs.
         if (sujas & bitOrdem) {
             for (int j = k - 1; j >= 0 && linhas.at(j).linha >= inicio; --j) {
-                registroMonitor& r = m_registros[linhas.at(j).linha];
-                r.ordem = chaveOrdem(r, m_colunaOrdem);
+                const int linha = linhas.at(j).linha;
+                m_chaves[linha] = chaveOrdem(m_registros.at(linha), m_colunaOrdem);
             }
         }
         int primeira = 0, ultima = 0;

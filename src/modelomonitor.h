@@ -126,9 +126,6 @@ struct registroMonitor
     // was written again with no position, texts made for another zone or language).
     enum class origemPosicao : uint8_t { DESCONHECIDA, CARGA, CACHE };
     origemPosicao origem = origemPosicao::DESCONHECIDA;
-    // The row's key in the sorted column as the views were last told it (see
-    // modeloMonitor::setColunaOrdem): the sort compares these, not the cells as they are now.
-    chaveOrdemMonitor ordem;
     // Changed, during a notice over every row (see modeloMonitor::emAvisoAmplo()).
     bool noAviso = false;
 
@@ -172,7 +169,12 @@ public:
     // inserted), and the sort compares the keys.
     void setColunaOrdem(int coluna);
     int colunaOrdem() const { return m_colunaOrdem; }
+    // The row's key in the sorted column as the views were last told it: the sort compares
+    // these, not the cells as they are now. Kept apart from the records, close together, for
+    // the sort's many reads.
+    const chaveOrdemMonitor& chaveNaLinha(int linha) const { return m_chaves.at(linha); }
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -240,6 +242,7 @@ private:
     static constexpr int kCorridasParaUmAviso = 32;
 
     QVector<registroMonitor> m_registros;
+    QVector<chaveOrdemMonitor> m_chaves; // entry i: key of record i (see chaveNaLinha)
     QHash<uint32_t, int> m_linhas;
     int m_anunciadas = 0;
     QVector<uint32_t> m_sujos;

@@ -79,6 +79,9 @@ struct tabelaMonitor::textosPreenchimento
     const QString sim, nao, simTextoLivre, km;
     const QTimeZone fuso;
     deslocamentoFuso usuario, servidor;
+    // The last position date's text: the rows of one instant share it.
+    qint64 msUltimaData = 0;
+    QString ultimaData;
 };
 
 // The deferred position texts of the rows, made as the fill made them before: with the fill's
@@ -92,7 +95,11 @@ struct tabelaMonitor::fazedorTextos : fazedorTextosMonitor
         textosPreenchimento& passo = t->m_textos ? *t->m_textos : t->textosAtuais();
         switch (coluna) {
         case COL_DATA:
-            return textoDataNoFuso(p.ms, passo.usuario);
+            if (passo.ultimaData.isNull() || passo.msUltimaData != p.ms) {
+                passo.ultimaData = textoDataNoFuso(p.ms, passo.usuario);
+                passo.msUltimaData = p.ms;
+            }
+            return passo.ultimaData;
         case 5:
             return p.livre ? kTracos : QString(numeroDecimal(p.velocidade).texto() % QLatin1String(" km/h"));
         case 8:
