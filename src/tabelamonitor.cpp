@@ -3,6 +3,7 @@
 #include "tabelamonitor.h"
 
 #include "apoiojanelas.h"
+#include "cabecalholinhasmonitor.h"
 #include "cliconf.h"
 #include "deslocamentofuso.h"
 #include "filtromonitor.h"
@@ -166,6 +167,7 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>*
     m_temporizadorParte.setSingleShot(true);
     m_temporizadorParte.setInterval(0);
     connect(&m_temporizadorParte, &QTimer::timeout, this, &tabelaMonitor::pintarProximaParte);
+    setVerticalHeader(new cabecalhoLinhasMonitor(this));
     setModel(m_filtro);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
