@@ -96,7 +96,10 @@ bool filtroMonitor::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePar
 {
     if (sourceParent.isValid() || sourceRow < 0 || sourceRow >= m_modelo->rowCount())
         return false;
-    return visivel(m_modelo->registroNaLinha(sourceRow));
+    const registroMonitor& r = m_modelo->registroNaLinha(sourceRow);
+    if (m_modelo->emAvisoAmplo() && !r.noAviso)
+        return mapFromSource(m_modelo->index(sourceRow, 0)).isValid();
+    return visivel(r);
 }
 
 void filtroMonitor::sort(int column, Qt::SortOrder order)
@@ -110,14 +113,15 @@ void filtroMonitor::sort(int column, Qt::SortOrder order)
 bool filtroMonitor::lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const
 {
     const int c = esquerda.column();
-    const registroMonitor& ra = m_modelo->registroNaLinha(esquerda.row());
-    const registroMonitor& rb = m_modelo->registroNaLinha(direita.row());
     // The keys of the sorted column as the notices gave them; any other column as it is now.
-    const bool guardadas = c == m_modelo->colunaOrdem();
-    const chaveOrdemMonitor outraA = guardadas ? chaveOrdemMonitor() : modeloMonitor::chaveOrdem(ra, c);
-    const chaveOrdemMonitor outraB = guardadas ? chaveOrdemMonitor() : modeloMonitor::chaveOrdem(rb, c);
-    const chaveOrdemMonitor& a = guardadas ? ra.ordem : outraA;
-    const chaveOrdemMonitor& b = guardadas ? rb.ordem : outraB;
+    if (c == m_modelo->colunaOrdem())
+        return menor(m_modelo->chaveNaLinha(esquerda.row()), m_modelo->chaveNaLinha(direita.row()), c);
+    return menor(modeloMonitor::chaveOrdem(m_modelo->registroNaLinha(esquerda.row()), c),
+                 modeloMonitor::chaveOrdem(m_modelo->registroNaLinha(direita.row()), c), c);
+}
+
+bool filtroMonitor::menor(const chaveOrdemMonitor& a, const chaveOrdemMonitor& b, int c) const
+{
     const bool temA = a.existe, temB = b.existe;
     // Rows without the cell stay below the others in both orders (a descending sort asks
     // lessThan with the two rows swapped).
@@ -133,6 +137,9 @@ bool filtroMonitor::lessThan(const QModelIndex& esquerda, const QModelIndex& dir
         if (a.numero != b.numero)
             return a.numero == (sortOrder() == Qt::AscendingOrder);
     }
+    // One text shared by both (as the dates of one instant are) is equal to itself.
+    if (a.texto.constData() == b.texto.constData())
+        return false;
     return a.texto < b.texto;
 }
 

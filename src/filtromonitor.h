@@ -11,6 +11,7 @@
 
 class modeloMonitor;
 struct registroMonitor;
+struct chaveOrdemMonitor;
 
 // Order and visibility of the monitoring table's rows over modeloMonitor.
 //
@@ -55,6 +56,8 @@ protected:
     bool lessThan(const QModelIndex& esquerda, const QModelIndex& direita) const override;
 
 private:
+    bool menor(const chaveOrdemMonitor& a, const chaveOrdemMonitor& b, int coluna) const;
+
     modeloMonitor* m_modelo;
     QString m_texto;
     QList<uint32_t> m_lista;

@@ -63,6 +63,15 @@ modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent)
 {
 }
 
+QModelIndex modeloMonitor::index(int row, int column, const QModelIndex& parent) const
+{
+    // As QAbstractTableModel's, without asking the counts through virtual calls: the sort asks
+    // for two indexes per comparison.
+    if (parent.isValid() || row < 0 || row >= m_anunciadas || column < 0 || column >= registroMonitor::kColunas)
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
 int modeloMonitor::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_anunciadas;
@@ -164,6 +173,7 @@ int modeloMonitor::criar(uint32_t veioid)
 {
     // Built in place: the records are relocatable, so the vector grows without copying them.
     m_registros.resize(m_registros.size() + 1);
+    m_chaves.resize(m_registros.size());
     const int i = m_registros.size() - 1;
     m_registros[i].veioid = veioid;
     m_linhas.insert(veioid, i);
@@ -176,6 +186,7 @@ void modeloMonitor::reservar(int registros)
     if (registros <= m_registros.capacity())
         return;
     m_registros.reserve(registros);
+    m_chaves.reserve(registros);
     m_linhas.reserve(registros);
 }
 
@@ -188,6 +199,7 @@ bool modeloMonitor::remover(uint32_t veioid)
     if (anunciada)
         beginRemoveRows(QModelIndex(), i, i);
     m_registros.remove(i);
+    m_chaves.remove(i);
     m_linhas.remove(veioid);
     for (int j = i; j < m_registros.size(); ++j)
         m_linhas[m_registros.at(j).veioid] = j;
@@ -202,6 +214,7 @@ void modeloMonitor::limpar()
 {
     beginResetModel();
     m_registros.clear();
+    m_chaves.clear();
     m_linhas.clear();
     m_sujos.clear();
     m_porPintar.clear();
@@ -327,8 +340,8 @@ bool modeloMonitor::tomarPincelAvulso()
 void modeloMonitor::setColunaOrdem(int coluna)
 {
     m_colunaOrdem = coluna;
-    for (registroMonitor& r : m_registros)
-        r.ordem = chaveOrdem(r, coluna);
+    for (int i = 0; i < m_registros.size(); ++i)
+        m_chaves[i] = chaveOrdem(m_registros.at(i), coluna);
 }
 
 void modeloMonitor::anunciarNovas()
@@ -341,7 +354,7 @@ void modeloMonitor::anunciarNovas()
         registroMonitor& r = m_registros[i];
         r.sujas = 0;
         if (m_colunaOrdem >= 0)
-            r.ordem = chaveOrdem(r, m_colunaOrdem);
+            m_chaves[i] = chaveOrdem(r, m_colunaOrdem);
     }
     m_anunciadas = m_registros.size();
     endInsertRows();
@@ -371,6 +384,50 @@ QVector<uint32_t> modeloMonitor::descarregar()
         linhas.append({i, sujas});
     }
     std::sort(linhas.begin(), linhas.end(), [](const mudanca& a, const mudanca& b) { return a.linha < b.linha; });
+    auto colunasDe = [](uint64_t sujas, int* primeira, int* ultima) {
+        *primeira = 0;
+        *ultima = registroMonitor::kColunas - 1;
+        if (sujas & registroMonitor::kSujoPincel)
+            return;
+        while (!((sujas >> *primeira) & 1))
+            ++*primeira;
+        while (!((sujas >> *ultima) & 1))
+            --*ultima;
+    };
+    // The runs of adjacent rows, and how many of them change the sorted column.
+    const bool ordenada = m_colunaOrdem >= 0;
+    const uint64_t bitOrdem = ordenada ? uint64_t(1) << m_colunaOrdem : 0;
+    int corridasOrdem = 0;
+    uint64_t todasSujas = 0;
+    for (int k = 0; k < linhas.size();) {
+        uint64_t sujas = 0;
+        for (int fim = linhas.at(k).linha; k < linhas.size() && linhas.at(k).linha <= fim + 1; ++k) {
+            fim = linhas.at(k).linha;
+            sujas |= linhas.at(k).sujas;
+        }
+        todasSujas |= sujas;
+        if (sujas & bitOrdem)
+            ++corridasOrdem;
+    }
+    if (corridasOrdem >= kCorridasParaUmAviso) {
+        // Many runs re-sorted one after the other cost the proxy a pass over all its rows each:
+        // one notice over every row re-sorts them all at once. The changed rows take their new
+        // keys; the filters look again only at them (see emAvisoAmplo()).
+        for (const mudanca& m : qAsConst(linhas)) {
+            registroMonitor& r = m_registros[m.linha];
+            r.noAviso = true;
+            if (m.sujas & bitOrdem)
+                m_chaves[m.linha] = chaveOrdem(r, m_colunaOrdem);
+        }
+        int primeira = 0, ultima = 0;
+        colunasDe(todasSujas, &primeira, &ultima);
+        m_avisoAmplo = true;
+        emit dataChanged(index(0, qMin(primeira, m_colunaOrdem)), index(m_anunciadas - 1, qMax(ultima, m_colunaOrdem)));
+        m_avisoAmplo = false;
+        for (const mudanca& m : qAsConst(linhas))
+            m_registros[m.linha].noAviso = false;
+        return mudados;
+    }
     // One notice per run of adjacent rows: the proxy then re-sorts and re-filters a run at once
     // instead of row by row.
     for (int k = 0; k < linhas.size();) {
@@ -382,19 +439,14 @@ QVector<uint32_t> modeloMonitor::descarregar()
             sujas |= linhas.at(k).sujas;
         }
         // The run's rows take their new keys right before its notice, the others keep theirs.
-        if (m_colunaOrdem >= 0 && ((sujas >> m_colunaOrdem) & 1)) {
+        if (sujas & bitOrdem) {
             for (int j = k - 1; j >= 0 && linhas.at(j).linha >= inicio; --j) {
-                registroMonitor& r = m_registros[linhas.at(j).linha];
-                r.ordem = chaveOrdem(r, m_colunaOrdem);
+                const int linha = linhas.at(j).linha;
+                m_chaves[linha] = chaveOrdem(m_registros.at(linha), m_colunaOrdem);
             }
         }
-        int primeira = 0, ultima = registroMonitor::kColunas - 1;
-        if (!(sujas & registroMonitor::kSujoPincel)) {
-            while (!((sujas >> primeira) & 1))
-                ++primeira;
-            while (!((sujas >> ultima) & 1))
-                --ultima;
-        }
+        int primeira = 0, ultima = 0;
+        colunasDe(sujas, &primeira, &ultima);
         emit dataChanged(index(inicio, primeira), index(fim, ultima));
     }
     return mudados;

@@ -126,9 +126,8 @@ struct registroMonitor
     // was written again with no position, texts made for another zone or language).
     enum class origemPosicao : uint8_t { DESCONHECIDA, CARGA, CACHE };
     origemPosicao origem = origemPosicao::DESCONHECIDA;
-    // The row's key in the sorted column as the views were last told it (see
-    // modeloMonitor::setColunaOrdem): the sort compares these, not the cells as they are now.
-    chaveOrdemMonitor ordem;
+    // Changed, during a notice over every row (see modeloMonitor::emAvisoAmplo()).
+    bool noAviso = false;
 
     bool existe(int coluna) const { return (celulas >> coluna) & 1; }
     // The cell's text; the empty text for a missing cell.
@@ -170,7 +169,12 @@ public:
     // inserted), and the sort compares the keys.
     void setColunaOrdem(int coluna);
     int colunaOrdem() const { return m_colunaOrdem; }
+    // The row's key in the sorted column as the views were last told it: the sort compares
+    // these, not the cells as they are now. Kept apart from the records, close together, for
+    // the sort's many reads.
+    const chaveOrdemMonitor& chaveNaLinha(int linha) const { return m_chaves.at(linha); }
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -228,9 +232,17 @@ public:
     // Tells the views about every changed cell of the inserted rows and forgets the changes.
     // Returns the vehicles whose records changed (waiting records included), in order of change.
     QVector<uint32_t> descarregar();
+    // Within a notice of descarregar() over every row: only the rows whose noAviso is set
+    // changed, the others pass the filters as they did.
+    bool emAvisoAmplo() const { return m_avisoAmplo; }
 
 private:
+    // From this many runs of rows changed in the sorted column on, a flush tells the views in one
+    // notice over every row.
+    static constexpr int kCorridasParaUmAviso = 32;
+
     QVector<registroMonitor> m_registros;
+    QVector<chaveOrdemMonitor> m_chaves; // entry i: key of record i (see chaveNaLinha)
     QHash<uint32_t, int> m_linhas;
     int m_anunciadas = 0;
     QVector<uint32_t> m_sujos;
@@ -238,6 +250,7 @@ private:
     bool m_pincelAvulso = false;
     QStringList m_titulos;
     int m_colunaOrdem = -1;
+    bool m_avisoAmplo = false;
 };
 
 #endif // MODELOMONITOR_H

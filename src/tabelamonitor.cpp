@@ -3,6 +3,7 @@
 #include "tabelamonitor.h"
 
 #include "apoiojanelas.h"
+#include "cabecalholinhasmonitor.h"
 #include "cliconf.h"
 #include "deslocamentofuso.h"
 #include "filtromonitor.h"
@@ -79,6 +80,9 @@ struct tabelaMonitor::textosPreenchimento
     const QString sim, nao, simTextoLivre, km;
     const QTimeZone fuso;
     deslocamentoFuso usuario, servidor;
+    // The last position date's text: the rows of one instant share it.
+    qint64 msUltimaData = 0;
+    QString ultimaData;
 };
 
 // The deferred position texts of the rows, made as the fill made them before: with the fill's
@@ -92,7 +96,11 @@ struct tabelaMonitor::fazedorTextos : fazedorTextosMonitor
         textosPreenchimento& passo = t->m_textos ? *t->m_textos : t->textosAtuais();
         switch (coluna) {
         case COL_DATA:
-            return textoDataNoFuso(p.ms, passo.usuario);
+            if (passo.ultimaData.isNull() || passo.msUltimaData != p.ms) {
+                passo.ultimaData = textoDataNoFuso(p.ms, passo.usuario);
+                passo.msUltimaData = p.ms;
+            }
+            return passo.ultimaData;
         case 5:
             return p.livre ? kTracos : QString(numeroDecimal(p.velocidade).texto() % QLatin1String(" km/h"));
         case 8:
@@ -159,6 +167,7 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* conf_, QList<QLineEdit*>*
     m_temporizadorParte.setSingleShot(true);
     m_temporizadorParte.setInterval(0);
     connect(&m_temporizadorParte, &QTimer::timeout, this, &tabelaMonitor::pintarProximaParte);
+    setVerticalHeader(new cabecalhoLinhasMonitor(this));
     setModel(m_filtro);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);

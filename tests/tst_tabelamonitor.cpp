@@ -290,6 +290,8 @@ private slots:
     void ordemPorValor();
     void selecaoSegueVeiculoReordenado();
     void ordemSegueValoresEmTodasAsColunas();
+    void ordemDeMuitasLinhasSeparadasNumaDescarga();
+    void cabecalhoDeLinhasSegueAsLinhas();
     void botaoPressionadoAdiaReordenacao();
     void caixaComBotaoPressionado();
     void pinturaSoDasLinhasNaTela();
@@ -1492,6 +1494,47 @@ QString ordemDiferente(bancada& b, int coluna, Qt::SortOrder ordem)
     return QString();
 }
 
+// Sorted by each of 'colunas' in either order, with and without a column filter (Estado: the
+// rows in SP, PR and PE; the selected vehicle 'fixo' always in SP), 'rodada' changes the rows
+// 'voltas' times; after each, the order shown must be a fresh sort's and 'fixo' still selected.
+// Returns the cases that went wrong, each named.
+QStringList falhasDeOrdem(bancada& b, const QList<int>& colunas, uint32_t fixo, int voltas,
+                          const std::function<void(int volta)>& rodada)
+{
+    QStringList falhas;
+    for (const bool comFiltro : {false, true}) {
+        b.edit(12)->setText(comFiltro ? QStringLiteral("p") : QString());
+        for (const int c : colunas) {
+            for (const Qt::SortOrder ordem : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                const QString caso = QStringLiteral("%1 (%2) %3%4")
+                                         .arg(b.t->model()->headerData(c, Qt::Horizontal).toString())
+                                         .arg(c)
+                                         .arg(ordem == Qt::AscendingOrder ? QStringLiteral("crescente")
+                                                                           : QStringLiteral("decrescente"))
+                                         .arg(comFiltro ? QStringLiteral(", com filtro") : QString());
+                b.t->sortByColumn(c, ordem);
+                b.t->selectRow(b.visiveis().indexOf(fixo));
+                QString falha;
+                for (int volta = 0; volta < voltas && falha.isEmpty(); ++volta) {
+                    rodada(volta);
+                    const QString diferenca = ordemDiferente(b, c, ordem);
+                    const QModelIndexList selecionadas = b.t->selectionModel()->selectedRows(1);
+                    if (!diferenca.isEmpty())
+                        falha = QStringLiteral("%1: volta %2: %3").arg(caso).arg(volta).arg(diferenca);
+                    else if (b.t->getVeioidSelecionado() != fixo || selecionadas.size() != 1
+                             || selecionadas.at(0).data(Qt::UserRole).toUInt() != fixo)
+                        falha = QStringLiteral("%1: volta %2: a sele\u00e7\u00e3o saiu do ve\u00edculo")
+                                    .arg(caso)
+                                    .arg(volta);
+                }
+                if (!falha.isEmpty())
+                    falhas << falha;
+            }
+        }
+    }
+    return falhas;
+}
+
 } // namespace
 
 // Sorted by any column, in either order, with or without a column filter, the rows follow the
@@ -1517,41 +1560,87 @@ void tst_tabelaMonitor::ordemSegueValoresEmTodasAsColunas()
             valores.insert(b.t->modelo().texto(v, c));
         QVERIFY2(valores.size() > 1, qPrintable(QStringLiteral("coluna %1").arg(c)));
     }
-    QStringList falhas;
-    for (const bool comFiltro : {false, true}) {
-        // Estado: the rows in SP, PR and PE; the selected vehicle always in SP.
-        b.edit(12)->setText(comFiltro ? QStringLiteral("p") : QString());
-        for (int c = 0; c < registroMonitor::kColunas; ++c) {
-            for (const Qt::SortOrder ordem : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-                const QString caso = QStringLiteral("%1 (%2) %3%4")
-                                         .arg(b.t->model()->headerData(c, Qt::Horizontal).toString())
-                                         .arg(c)
-                                         .arg(ordem == Qt::AscendingOrder ? QStringLiteral("crescente")
-                                                                           : QStringLiteral("decrescente"))
-                                         .arg(comFiltro ? QStringLiteral(", com filtro") : QString());
-                b.t->sortByColumn(c, ordem);
-                b.t->selectRow(b.visiveis().indexOf(fixo));
-                QString falha;
-                for (int volta = 0; volta < 4 && falha.isEmpty(); ++volta) {
-                    a.rodada(fixo, QStringLiteral("SP"));
-                    const QString diferenca = ordemDiferente(b, c, ordem);
-                    const QModelIndexList selecionadas = b.t->selectionModel()->selectedRows(1);
-                    if (!diferenca.isEmpty())
-                        falha = QStringLiteral("%1: volta %2: %3").arg(caso).arg(volta).arg(diferenca);
-                    else if (b.t->getVeioidSelecionado() != fixo || selecionadas.size() != 1
-                             || selecionadas.at(0).data(Qt::UserRole).toUInt() != fixo)
-                        falha = QStringLiteral("%1: volta %2: a sele\u00e7\u00e3o saiu do ve\u00edculo")
-                                    .arg(caso)
-                                    .arg(volta);
-                }
-                if (!falha.isEmpty())
-                    falhas << falha;
-            }
-        }
-    }
+    QList<int> colunas;
+    for (int c = 0; c < registroMonitor::kColunas; ++c)
+        colunas << c;
+    const QStringList falhas = falhasDeOrdem(b, colunas, fixo, 4, [&](int) { a.rodada(fixo, QStringLiteral("SP")); });
     for (const QString& f : qAsConst(falhas))
         qWarning().noquote() << f;
     QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 casos fora de ordem (acima)").arg(falhas.size())));
+}
+
+// A flush of positions for rows far apart (every other row, as a feed's second brings them)
+// re-sorts them all at once: the order still follows the values, the column filter still holds
+// for the rows that changed and for those that did not, and the selection stays.
+void tst_tabelaMonitor::ordemDeMuitasLinhasSeparadasNumaDescarga()
+{
+    bancada b;
+    alimentacaoAleatoria a(b);
+    for (int i = 0; i < 160; ++i)
+        a.novoVeiculo();
+    const uint32_t fixo = a.veiculos.at(1);
+    for (uint32_t v : qAsConst(a.veiculos))
+        a.posicao(v, v == fixo ? QStringLiteral("SP") : QString());
+    b.t->descarregar();
+    const QStringList falhas = falhasDeOrdem(b, {1, 4, 5, 9, 12, 26}, fixo, 3, [&](int volta) {
+        // Every other vehicle, the selected one among them, moves between two flushes.
+        for (int i = volta % 2; i < a.veiculos.size(); i += 2) {
+            const uint32_t v = a.veiculos.at(i);
+            a.posicao(v, v == fixo ? QStringLiteral("SP") : QString());
+        }
+        if (volta % 2 == 0)
+            a.posicao(fixo, QStringLiteral("SP"));
+    });
+    for (const QString& f : qAsConst(falhas))
+        qWarning().noquote() << f;
+    QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 casos fora de ordem (acima)").arg(falhas.size())));
+}
+
+// The row header's size is the one a header made afresh on the same rows would take, through
+// re-sorts, as rows come and go (by a filter too) and when its font changes.
+void tst_tabelaMonitor::cabecalhoDeLinhasSegueAsLinhas()
+{
+    bancada b;
+    QHeaderView* cabecalho = b.t->verticalHeader();
+    auto diferenca = [&](const char* passo) {
+        b.t->descarregar();
+        QHeaderView fresco(Qt::Vertical);
+        fresco.setFont(cabecalho->font());
+        fresco.setModel(b.t->model());
+        const QSize vista = cabecalho->sizeHint(), esperada = fresco.sizeHint();
+        return vista == esperada ? QString()
+                                 : QStringLiteral("%1: %2x%3, deveria %4x%5")
+                                       .arg(QLatin1String(passo))
+                                       .arg(vista.width())
+                                       .arg(vista.height())
+                                       .arg(esperada.width())
+                                       .arg(esperada.height());
+    };
+    QStringList falhas;
+    for (uint32_t v = 10; v < 19; ++v)
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+    falhas << diferenca("9 linhas");
+    const int estreita = cabecalho->sizeHint().width();
+    for (uint32_t v = 19; v < 1200; ++v)
+        b.veiculo(v, QStringLiteral("PLC-%1").arg(v));
+    falhas << diferenca("1191 linhas");
+    QVERIFY(cabecalho->sizeHint().width() > estreita);
+    for (uint32_t v = 10; v < 1200; v += 3)
+        b.aoVivo(v, uint8_t(v % 120));
+    b.t->sortByColumn(5, Qt::DescendingOrder);
+    falhas << diferenca("reordenadas");
+    b.edit(1)->setText(QStringLiteral("PLC-11"));
+    falhas << diferenca("filtradas");
+    b.edit(1)->clear();
+    QFont fonte = cabecalho->font();
+    if (fonte.pointSize() > 0)
+        fonte.setPointSize(fonte.pointSize() * 3);
+    else
+        fonte.setPixelSize(fonte.pixelSize() * 3);
+    cabecalho->setFont(fonte);
+    falhas << diferenca("fonte maior");
+    falhas.removeAll(QString());
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QStringLiteral("; "))));
 }
 
 // A re-sort never moves the row under a pressed mouse button: it waits for the release.
