@@ -11,14 +11,14 @@
 
 #include <QDateTime>
 #include <QSqlError>
-
-#ifdef ORVAN_COM_SQLITE3
-#include <sqlite3.h>
-#endif
 #include <QSqlQuery>
 #include <QSet>
 #include <QVarLengthArray>
 #include <QVector>
+
+#ifdef ORVAN_COM_SQLITE3
+#include <sqlite3.h>
+#endif
 
 #include <algorithm>
 #include <array>
