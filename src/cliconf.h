@@ -237,6 +237,11 @@ public:
     // ---- bulk loads and notifying writers ----
     void iniciarTransacao();
     void finalizarTransacao();
+    // A connection's reader around its slices of frames: the positions of a slice are written in
+    // one transaction of the cache (dados::armarLote), committed when the reader lets the loop turn.
+    void armarLoteEscritas();
+    void desarmarLoteEscritas();
+    void fecharLoteEscritas();
     void insVeiculo(uint32_t veioid, uint32_t veiclioid, const QString& veiplaca, const QString& veimodelo_marca,
                     const QString& veicor, const QString& veidescricao, uint8_t porta_panico, uint8_t porta_bloqueio,
                     uint8_t veiserial0, uint8_t veiserial1, uint8_t veisensor1, uint8_t veisensor2,

@@ -127,6 +127,25 @@ void cliConf::iniciarTransacao()
     viaBd(nullptr, [](dados& d) { d.iniciarTransacao(); });
 }
 
+void cliConf::armarLoteEscritas()
+{
+    if (m_bd)
+        m_bd->armarLote();
+}
+
+void cliConf::desarmarLoteEscritas()
+{
+    if (m_bd && m_bd->desarmarLote())
+        mostrarErroBd(CLICONF_ERRO);
+}
+
+void cliConf::fecharLoteEscritas()
+{
+    // Only a lot written again may leave errors of its own.
+    if (m_bd && m_bd->fecharLote())
+        mostrarErroBd(CLICONF_ERRO);
+}
+
 void cliConf::finalizarTransacao()
 {
     if (m_nivelCarga == 0 || --m_nivelCarga > 0)

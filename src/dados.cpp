@@ -1,5 +1,7 @@
 #include "dados.h"
 
+#include "dadosveiculo_posicao.h"
+
 #include "funcoes.h"
 #include "regiaoidioma.h"
 #include "sdebug.h"
@@ -445,6 +447,17 @@ dados::dados(cliConf* dono, QObject* parent)
     const QVariant handle = m_bd.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         m_sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    // A rollback while a slice's lot is open (SQLite's own after a failed write, a refused commit,
+    // another writer's) takes the lot's positions with it: they are written again.
+    if (m_sqlite)
+        sqlite3_rollback_hook(
+            m_sqlite,
+            [](void* eu) {
+                auto* d = static_cast<dados*>(eu);
+                if (d->m_loteAberto)
+                    d->m_loteDesfeito = true;
+            },
+            this);
 #endif
 
     criarTabelas();
@@ -454,6 +467,16 @@ dados::dados(cliConf* dono, QObject* parent)
 dados::~dados()
 {
     SLOG("dados::~dados", 4, " %s\n", "> Destruindo objeto");
+    m_lotesArmados = 0;
+    fecharLote();
+#ifdef ORVAN_COM_SQLITE3
+    for (sqlite3_stmt*& stmt : m_sqlLote) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+    if (m_sqlite)
+        sqlite3_rollback_hook(m_sqlite, nullptr, nullptr);
+#endif
     // Every statement finalized before the connection closes (an unfinalized one keeps it open).
     for (NativaRecente& recente : m_nativasRecentes)
         recente = NativaRecente();
@@ -813,6 +836,9 @@ bool dados::lerNativa(const QString& sql, const std::function<bool(sqlite3_stmt*
 dados::Resultado dados::passoNativo(Preparada* p, bool propria, const char* mensagem, const char* funcaoLinhaErro)
 {
 #ifdef ORVAN_COM_SQLITE3
+    // Only positions go in a slice's lot: any other write commits it first.
+    if (m_loteAberto && !m_gravandoPosicao && !sqlite3_stmt_readonly(p->stmt))
+        fecharLote();
     const int rc = sqlite3_step(p->stmt);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
         if (!propria)
@@ -899,6 +925,8 @@ void dados::linhaErro(const char* funcao, bool comEspaco)
 
 void dados::iniciarTransacao()
 {
+    // A load's transaction never holds a slice's positions, nor they the load.
+    fecharLote();
     const bool ok = m_bd.transaction();
     SLOG("dados::iniciarTransacao", 0, " %s\n",
          ok ? "transacao iniciada" : qPrintable(m_bd.lastError().text()));
@@ -909,6 +937,72 @@ void dados::finalizarTransacao()
     const bool ok = m_bd.commit();
     SLOG("dados::finalizarTransacao", 0, " %s\n",
          ok ? "transacao finalizada" : qPrintable(m_bd.lastError().text()));
+}
+
+bool dados::desarmarLote()
+{
+    if (m_lotesArmados > 0)
+        --m_lotesArmados;
+    return fecharLote();
+}
+
+bool dados::fecharLote()
+{
+    return terminarLote();
+}
+
+bool dados::passoLote(int qual)
+{
+#ifdef ORVAN_COM_SQLITE3
+    static const char* const sqls[3] = {"begin", "commit", "rollback"};
+    sqlite3_stmt*& stmt = m_sqlLote[qual];
+    if (!stmt && sqlite3_prepare_v2(m_sqlite, sqls[qual], -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        return false;
+    }
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE;
+#else
+    Q_UNUSED(qual)
+    return false;
+#endif
+}
+
+bool dados::terminarLote()
+{
+#ifdef ORVAN_COM_SQLITE3
+    if (!m_loteAberto)
+        return false;
+    // Still open unless someone else ended it (then the rollback hook tells whether it was kept).
+    if (!m_loteDesfeito && m_sqlite && !sqlite3_get_autocommit(m_sqlite) && !passoLote(1)) {
+        SLOG("dados::fecharLote", 4, " %s%s\n", "commit recusado: ", sqlite3_errmsg(m_sqlite));
+        if (!sqlite3_get_autocommit(m_sqlite))
+            passoLote(2);
+        m_loteDesfeito = true;
+    }
+    m_loteAberto = false;
+    if (m_loteDesfeito) {
+        regravarLote();
+        return true;
+    }
+    m_posicoesDoLote.clear();
+#endif
+    return false;
+}
+
+void dados::regravarLote()
+{
+    m_loteAberto = false;
+    m_loteDesfeito = false;
+    std::vector<dadosVeiculo_posicao> posicoes;
+    posicoes.swap(m_posicoesDoLote);
+    const int armados = m_lotesArmados;
+    m_lotesArmados = 0;
+    for (const dadosVeiculo_posicao& p : posicoes)
+        gravarPosicao(p, nullptr);
+    m_lotesArmados = armados;
 }
 
 qint64 dados::totalAlteracoes() const

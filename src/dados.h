@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class cliConf;
 struct sqlite3;
@@ -135,6 +136,16 @@ public:
     // Rows inserted, changed or deleted on the connection since it opened; -1 when the driver cannot
     // tell. Two equal readings mean nothing was written in between.
     qint64 totalAlteracoes() const;
+    // The position writes of a reader's slice of frames in one transaction: while armed (armarLote,
+    // nested, each undone by desarmarLote, which closes the lot), a position written outside any
+    // transaction opens one, and fecharLote commits it. A load's transaction (iniciarTransacao) commits it first, and so
+    // does any other write on the native path, so that the lot only ever holds positions. When the
+    // lot is lost (its commit refused, or SQLite rolled it back after a failed write), its
+    // positions are written again one by one.
+    void armarLote() { ++m_lotesArmados; }
+    bool desarmarLote();
+    // True when the lot was lost and written again (its errors, if any, in the error text).
+    bool fecharLote();
     void esvaziarTabela(const QString& tabela);
     void limparTabela(const QString& tabela);
 
@@ -629,6 +640,22 @@ private:
     // The position writer's last outcome: a vehicle's row was updated. The live feed updates rows
     // that exist, a login's load inserts new ones: the writer tries first what it did last.
     bool m_posicaoAtualizada = false;
+    // The write of one position (insVeiculo_posicao without the lot).
+    void gravarPosicao(const class dadosVeiculo_posicao& veip, class dadosVeiculo_posicao* gravada);
+    // Writes the lot's positions again outside any transaction: the lot was rolled back.
+    void regravarLote();
+    // Runs one of the lot's own statements (begin, commit, rollback), prepared once; true when done.
+    bool passoLote(int qual);
+    // Ends the lot: committed, or written again when it was rolled back. True when written again.
+    bool terminarLote();
+    int m_lotesArmados = 0;
+    bool m_loteAberto = false;
+    // Set by SQLite's rollback hook while the lot is open: its positions are not in the cache.
+    bool m_loteDesfeito = false;
+    sqlite3_stmt* m_sqlLote[3] = {nullptr, nullptr, nullptr};
+    // Set while a position is being written: its own statements do not close the lot.
+    bool m_gravandoPosicao = false;
+    std::vector<class dadosVeiculo_posicao> m_posicoesDoLote;
 };
 
 // Reading a column into a member: integers cut to the member's width, NULL or non-numeric as 0.

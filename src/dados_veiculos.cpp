@@ -16,6 +16,10 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#ifdef ORVAN_COM_SQLITE3
+#include <sqlite3.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -466,40 +470,73 @@ bool podeManter(const QLatin1String& coluna)
            || coluna == QLatin1String("veiprpm") || coluna.startsWith(QLatin1String("veiptemperatura"));
 }
 
-const atualizacaoPosicao& atualizacao()
+atualizacaoPosicao montarAtualizacao(bool podeManterColunas)
 {
-    static const atualizacaoPosicao a = [] {
-        atualizacaoPosicao u;
-        u.sql = QStringLiteral("update veiculo_posicao set ");
-        auto marcador = [&u](const QByteArray& nome, int origem) {
-            u.nomes.push_back(nome);
-            u.origem.push_back(origem);
-        };
-        for (int i = 1; i < kNumColunasPosicao; ++i) {
-            const QLatin1String coluna(kColunasPosicao[i]);
-            if (i > 1)
-                u.sql += QLatin1String(", ");
-            if (podeManter(coluna)) {
-                u.sql += coluna + QLatin1String(" = case when :atu_") + coluna + QLatin1String(" then :") + coluna
-                         + QLatin1String(" else ") + coluna + QLatin1String(" end");
-                marcador(QByteArray("atu_") + kColunasPosicao[i], -1 - i);
-            } else {
-                u.sql += coluna + QLatin1String(" = :") + coluna;
-            }
-            marcador(QByteArray(kColunasPosicao[i]), i);
+    atualizacaoPosicao u;
+    u.sql = QStringLiteral("update veiculo_posicao set ");
+    auto marcador = [&u](const QByteArray& nome, int origem) {
+        u.nomes.push_back(nome);
+        u.origem.push_back(origem);
+    };
+    for (int i = 1; i < kNumColunasPosicao; ++i) {
+        const QLatin1String coluna(kColunasPosicao[i]);
+        if (i > 1)
+            u.sql += QLatin1String(", ");
+        if (podeManterColunas && podeManter(coluna)) {
+            u.sql += coluna + QLatin1String(" = case when :atu_") + coluna + QLatin1String(" then :") + coluna
+                     + QLatin1String(" else ") + coluna + QLatin1String(" end");
+            marcador(QByteArray("atu_") + kColunasPosicao[i], -1 - i);
+        } else {
+            u.sql += coluna + QLatin1String(" = :") + coluna;
         }
-        u.sql += QStringLiteral(" where veipveioid = :veipveioid");
-        marcador(QByteArray(kColunasPosicao[0]), 0);
-        for (const QByteArray& n : u.nomes)
-            u.ordem.push_back(n.constData());
-        return u;
-    }();
-    return a;
+        marcador(QByteArray(kColunasPosicao[i]), i);
+    }
+    u.sql += QStringLiteral(" where veipveioid = :veipveioid");
+    marcador(QByteArray(kColunasPosicao[0]), 0);
+    for (const QByteArray& n : u.nomes)
+        u.ordem.push_back(n.constData());
+    return u;
+}
+
+// The update that may keep columns, and the plain one for a position that sets them all.
+const atualizacaoPosicao& atualizacao(bool podeManterColunas)
+{
+    static const atualizacaoPosicao mantendo = montarAtualizacao(true);
+    static const atualizacaoPosicao simples = montarAtualizacao(false);
+    return podeManterColunas ? mantendo : simples;
 }
 
 } // namespace
 
 void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao* gravada)
+{
+#ifdef ORVAN_COM_SQLITE3
+    // A lot ended under its back (another writer's commit or rollback) is over.
+    if (m_loteAberto && sqlite3_get_autocommit(m_sqlite))
+        terminarLote();
+    if (m_lotesArmados > 0 && !m_loteAberto && m_sqlite && sqlite3_get_autocommit(m_sqlite)) {
+        m_loteDesfeito = false;
+        m_loteAberto = passoLote(0);
+    }
+    if (m_loteAberto) {
+        const int tamanhoErro = m_erro.size();
+        m_gravandoPosicao = true;
+        gravarPosicao(veip, gravada);
+        m_gravandoPosicao = false;
+        if (!m_loteDesfeito) {
+            m_posicoesDoLote.push_back(veip);
+            return;
+        }
+        // The write failed and SQLite rolled the lot back with it: the lot's earlier positions
+        // again, then this one, each on its own.
+        m_erro.truncate(tamanhoErro);
+        regravarLote();
+    }
+#endif
+    gravarPosicao(veip, gravada);
+}
+
+void dados::gravarPosicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao* gravada)
 {
     static const QString sqlInsert = QStringLiteral("insert into veiculo_posicao(") + listaColunas(kColunasPosicao)
                                      + QStringLiteral(") values (") + listaColunas(kColunasPosicao, ":")
@@ -512,7 +549,6 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
     static const QString sqlMantidas = QStringLiteral(
         "select veiphodometro, veiphorimetro, veiprpm, veiptemperatura1, veiptemperatura2, veiptemperatura3 "
         "from veiculo_posicao where veipveioid = :veipveioid");
-    const atualizacaoPosicao& atu = atualizacao();
 
     double hodometro = 0;
     const bool hodometroLido = lerNumero(veip.getHodometro(), &hodometro);
@@ -609,6 +645,11 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
         // The update stores the coordinates rounded.
         const ValorSql latitude = ValorSql::de(seisDecimais(veip.getLatitude()));
         const ValorSql longitude = ValorSql::de(seisDecimais(veip.getLongitude()));
+        // The plain update when every column it may keep is set.
+        bool todasDefinidas = true;
+        for (const int o : atualizacao(true).origem)
+            todasDefinidas = todasDefinidas && (o >= 0 || flag(-1 - o));
+        const atualizacaoPosicao& atu = atualizacao(!todasDefinidas);
         QVarLengthArray<ValorSql, 64> valores;
         bool manteve = false;
         for (const int o : atu.origem) {

@@ -376,6 +376,9 @@ bool tcpClient::aguardarBytes()
         return false;
     }
     m_despertador.start(int(resta));
+    // The cache's writes of the frames so far are committed before anything else may run.
+    if (m_conf)
+        m_conf->fecharLoteEscritas();
     // Wait for the next event (the socket's data, a timer, another connection) and handle it.
     // The operator's input waits for the end of the frame: a click handled here could open a
     // modal loop that this connection, stopped in the middle of a frame, would never end.
@@ -665,6 +668,11 @@ void tcpClient::receberPacote()
         leitores().append(this);
     m_geracaoLeitura = m_geracao;
     ++s_leiturasAtivas;
+    // The positions a slice writes go to the cache in one transaction, committed before the loop
+    // turns (the connection may be gone by the end, its client state not).
+    QPointer<cliConf> conf(m_conf);
+    if (conf)
+        conf->armarLoteEscritas();
     // The loop turns once per slice of work: when a millisecond has gone by since it last
     // turned, and when every frame that has come is handled. The answers the handlers wrote in
     // the slice leave together at that turn.
@@ -685,6 +693,8 @@ void tcpClient::receberPacote()
             break;
         if (fatia.nsecsElapsed() < kFatiaNs && bytesPendentes() > 0)
             continue;
+        if (conf)
+            conf->fecharLoteEscritas();
         liberarEntrada();
         // While another connection is in the middle of a frame beneath this reader, the
         // operator's input waits for it too.
@@ -693,6 +703,8 @@ void tcpClient::receberPacote()
             break;
         fatia.restart();
     }
+    if (conf)
+        conf->desarmarLoteEscritas();
     liberarEntrada();
     --s_leiturasAtivas;
     if (eu && aninhada) {

@@ -2,6 +2,7 @@
 // keep-alive and report frames, the requests of the session load with their exact bytes,
 // the load-chain wiring, the keep-alive timing, the read deadline, unknown frames, socket
 // errors, and how a lost connection is announced.
+#include "cargateste.h"
 #include "cliconf.h"
 #include "comandos.h"
 #include "dados.h"
@@ -102,6 +103,7 @@ private slots:
     void reconectarDuranteLeitura();
     void reconectarEntreQuadrosDescartaOsLidos();
     void lacoGiraACadaMilissegundo();
+    void posicoesGravadasAntesDeEsperar();
     void enviarPendentesDentroDeLeitura();
     void textosDeErro_data();
     void textosDeErro();
@@ -884,6 +886,45 @@ void tst_conexao::lacoGiraACadaMilissegundo()
     ESPERAR_IGUAL(vistos, quadros);
     ESPERAR_VERDADE(vistosNaVolta >= 0);
     QVERIFY2(vistosNaVolta < quadros, qPrintable(QString::number(vistosNaVolta)));
+}
+
+// The cache's writes of a slice of frames are committed before the reader lets anything else
+// run: while it waits for the rest of a frame, no transaction of the cache is left open (a load
+// on the other connection, a prompt, a timer may write or begin their own meanwhile).
+void tst_conexao::posicoesGravadasAntesDeEsperar()
+{
+    sessao s;
+    QVERIFY(s.abrir(tcpClient::EVENTOS));
+    QCOMPARE(s.conf.iniciarBd(), QString());
+    cargaTeste::posicao p = cargaTeste::posicaoN(7);
+    // The vehicle's row made first, so that the slice below is short: its position is written
+    // and the reader waits before a millisecond has gone by.
+    s.servidor.enviar(P::quadro('E', 5, 1, cargaTeste::registroPosicao(p)));
+    ESPERAR_IGUAL(s.conf.getVeiculo_posicao(p.veioid).getVeioid(), p.veioid);
+    p.velocidade = 99;
+    const QByteArray segundo = P::quadro('E', 5, 3, cargaTeste::registroPosicao(cargaTeste::posicaoN(8)));
+    QSqlDatabase bd = QSqlDatabase::database(s.conf.bd()->nomeConexao());
+    bool visto = false, livre = false;
+    QTimer passo;
+    connect(&passo, &QTimer::timeout, s.c.get(), [&] {
+        if (tcpClient::quadrosEmCurso() == 0 || s.conf.getVeiculo_posicao(p.veioid).getVelocidade() != 99)
+            return;
+        passo.stop();
+        visto = true;
+        livre = bd.transaction();
+        if (livre)
+            bd.commit();
+        s.servidor.enviar(segundo.mid(2));
+    });
+    passo.start(1);
+    // A whole position, then the first bytes of the next one.
+    s.servidor.enviar(P::quadro('E', 5, 2, cargaTeste::registroPosicao(p)) + segundo.left(2));
+    ESPERAR_VERDADE(visto);
+    QVERIFY(livre);
+    const quint32 outro = cargaTeste::posicaoN(8).veioid;
+    ESPERAR_IGUAL(s.conf.getVeiculo_posicao(outro).getVeioid(), outro);
+    QVERIFY(bd.transaction());
+    QVERIFY(bd.commit());
 }
 
 // The logout's "send what is queued" never waits inside a reader: the server may be waiting for

@@ -895,6 +895,65 @@ private slots:
 
     // ---- failures
 
+    // The positions of a reader's slice go in one transaction (the lot): however it ends, every
+    // position written in it is in the cache afterwards, with no transaction left open. Another
+    // writer's rollback stands for SQLite's own after a failed write or a refused commit.
+    void loteDaFatia_data()
+    {
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("committed") << "";
+        QTest::newRow("rolled back, then closed") << "rollback";
+        QTest::newRow("rolled back, then another position") << "rollback+posicao";
+        QTest::newRow("committed by another writer") << "commit+posicao";
+        QTest::newRow("a load begun and undone") << "carga";
+    }
+    void loteDaFatia()
+    {
+        QFETCH(QString, fim);
+        Posicao p;
+        cache->insVeiculo_posicao(p.registro());
+        QCOMPARE(cache->ultimoErro(), QString());
+
+        cache->armarLote();
+        // An update of a row that exists (the plain one: every column it may keep is set), one
+        // that keeps columns, and an insert.
+        p.data = QStringLiteral("2024-03-06 10:00:00");
+        p.velocidade = 70;
+        const dadosVeiculo_posicao primeira = p.registro();
+        dadosVeiculo_posicao anunciada;
+        cache->insVeiculo_posicao(primeira, &anunciada);
+        Posicao q;
+        q.veioid = 2;
+        cache->insVeiculo_posicao(q.registro());
+        q.horimetro = 0;
+        q.velocidade = 33;
+        cache->insVeiculo_posicao(q.registro());
+        Posicao r;
+        r.veioid = 3;
+        if (fim.startsWith(QLatin1String("rollback")))
+            sql(QStringLiteral("rollback"));
+        else if (fim.startsWith(QLatin1String("commit")))
+            sql(QStringLiteral("commit"));
+        if (fim.endsWith(QLatin1String("posicao")))
+            cache->insVeiculo_posicao(r.registro());
+        if (fim == QLatin1String("carga")) {
+            cache->iniciarTransacao();
+            cache->insVeiculo_posicao(r.registro());
+            sql(QStringLiteral("rollback"));
+        }
+        cache->desarmarLote();
+        QCOMPARE(cache->ultimoErro(), QString());
+
+        // Nothing left open.
+        QVERIFY(bd().transaction());
+        QVERIFY(bd().commit());
+        QCOMPARE(campos(cache->getVeiculo_posicao(1)), campos(anunciada));
+        QCOMPARE(cache->getVeiculo_posicao(1).getData(), QStringLiteral("2024-03-06 10:00:00"));
+        QCOMPARE(cache->getVeiculo_posicao(2).getVelocidade(), quint8(33));
+        QCOMPARE(cache->getVeiculo_posicao(2).getHorimetro(), 55);
+        QCOMPARE(contar("veiculo_posicao", "veipveioid = 3"), fim.endsWith(QLatin1String("posicao")) ? 1 : 0);
+    }
+
     void falhaComTabelaRemovida_data()
     {
         QTest::addColumn<QString>("tabela");
