@@ -79,15 +79,7 @@ namespace {
 // which run in this thread too).
 double cpuMs()
 {
-    const aplicacaoBench* a = aplicacaoBench::instancia();
-    return double(aplicacaoBench::nsCpuDaThread() - (a ? a->nsCpuCentral() : 0)) / 1e6;
-}
-
-// The scripted central's CPU time so far, in ms.
-double cpuCentralMs()
-{
-    const aplicacaoBench* a = aplicacaoBench::instancia();
-    return a ? double(a->nsCpuCentral()) / 1e6 : 0.0;
+    return aplicacaoBench::nsClienteDaThread() / 1e6;
 }
 
 // Peak resident memory of the process so far, in MB.
@@ -398,7 +390,7 @@ rodada logar(const respostas& r, bool copiar)
         l->ledtSenha->setText(QStringLiteral("senha"));
         relogio.start();
         cpu0 = cpuMs();
-        central0 = cpuCentralMs();
+        central0 = aplicacaoBench::nsCentral() / 1e6;
         return int(QDialog::Accepted);
     });
 
@@ -454,7 +446,7 @@ rodada logar(const respostas& r, bool copiar)
     e.cpuFim = cpuMs() - cpu0;
     e.ok = e.ok && m.getEstadoLogin() == frmMain::LOGADO;
     e.repasseMs = central.nsRepasse() / 1e6;
-    e.centralCpuMs = cpuCentralMs() - central0;
+    e.centralCpuMs = aplicacaoBench::nsCentral() / 1e6 - central0;
 
     QSqlDatabase bd = QSqlDatabase::database(conf.bd()->nomeConexao());
     auto contar = [&bd](const char* t) {

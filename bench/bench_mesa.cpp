@@ -49,20 +49,6 @@ namespace {
 constexpr int kSegundosOcorrencia = 3;
 constexpr int kSegundosAquecimento = 4;
 
-// CPU time of the program so far, in ms: the process's, less the sample central's (its servers,
-// relay and clock, and the occurrences the bench hands it), which runs in this same thread.
-double cpuProgramaMs()
-{
-    const aplicacaoBench* a = aplicacaoBench::instancia();
-    return double(aplicacaoBench::nsCpuDoProcesso() - (a ? a->nsCpuCentral() : 0)) / 1e6;
-}
-
-double cpuCentralMs()
-{
-    const aplicacaoBench* a = aplicacaoBench::instancia();
-    return a ? double(a->nsCpuCentral()) / 1e6 : 0.0;
-}
-
 void esperar(int ms)
 {
     QEventLoop laco;
@@ -155,11 +141,14 @@ int rodarFeed(int n, int segundos, bool semVisao)
 
     const qint64 aplicadas0 = aplicadas;
     const int ocorrencias0 = ocorrencias;
-    const double cpu0 = cpuProgramaMs(), central0 = cpuCentralMs();
+    // The program's CPU, less the sample central's (its servers, relay and clock, and the
+    // occurrences the bench hands it), which runs in this same thread.
+    const double cpu0 = aplicacaoBench::nsClienteDoProcesso() / 1e6, central0 = aplicacaoBench::nsCentral() / 1e6;
     QElapsedTimer t;
     t.start();
     esperar(segundos * 1000);
-    const double cpu = cpuProgramaMs() - cpu0, central = cpuCentralMs() - central0;
+    const double cpu = aplicacaoBench::nsClienteDoProcesso() / 1e6 - cpu0,
+                 central = aplicacaoBench::nsCentral() / 1e6 - central0;
     const double s_ = t.nsecsElapsed() / 1e9;
     std::printf("resultado %.3f %.1f %d %.3f\n", cpu / s_, (aplicadas - aplicadas0) / s_, ocorrencias - ocorrencias0,
                 central / s_);

@@ -141,8 +141,7 @@ double rssAtualMb()
 // its relay and the feed's writes, which run in this same thread).
 double usCpu()
 {
-    const aplicacaoBench* a = aplicacaoBench::instancia();
-    return (aplicacaoBench::nsCpuDoProcesso() - (a ? a->nsCpuCentral() : 0)) / 1e3;
+    return aplicacaoBench::nsClienteDoProcesso() / 1e3;
 }
 
 // Time per position from the start of a saturated step until its backlog is drained, in us;

@@ -65,6 +65,11 @@ public:
 
     static qint64 nsCpuDaThread();
     static qint64 nsCpuDoProcesso();
+    // The running bench's central's CPU time so far (0 without a bench application), and the
+    // client's: the thread's or the process's less it, in ns.
+    static qint64 nsCentral() { return instancia() ? instancia()->m_nsCentral : 0; }
+    static qint64 nsClienteDaThread() { return nsCpuDaThread() - nsCentral(); }
+    static qint64 nsClienteDoProcesso() { return nsCpuDoProcesso() - nsCentral(); }
 
     bool notify(QObject* receptor, QEvent* evento) override;
 
