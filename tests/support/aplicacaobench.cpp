@@ -84,6 +84,7 @@ bool aplicacaoBench::notify(QObject* receptor, QEvent* evento)
         altura = static_cast<QPaintEvent*>(evento)->region().boundingRect().height();
         retangulos = static_cast<QPaintEvent*>(evento)->region().rectCount();
     }
+    const bool central = !m_raizes.isEmpty() && daCentral(receptor);
     const bool r = entregar(receptor, evento);
     const qint64 t1 = m_relogio.nsecsElapsed();
     const qint64 proprio = t1 - t0 - m_filhos.back();
@@ -93,7 +94,7 @@ bool aplicacaoBench::notify(QObject* receptor, QEvent* evento)
     if (altura >= 0)
         pinturas.push_back({proprio, altura});
     if (proprio > 200000)
-        longos.push_back({t0, t1, proprio, classe, pai, tipo, int(m_filhos.size()), altura, retangulos});
+        longos.push_back({t0, t1, proprio, classe, pai, tipo, int(m_filhos.size()), altura, retangulos, central});
     return r;
 }
 
@@ -117,8 +118,9 @@ void aplicacaoBench::relatarParada(const char* qual, qint64 nsInicio, double msF
         if (e.fim < comeco || e.inicio > fim)
             continue;
         soma += e.proprio;
-        std::printf("      %s: %s in %-20s event %4d depth %d  own %6.2f ms (at %+.1f ms)", qual, e.classe, e.pai,
-                    e.tipo, e.nivel, e.proprio / 1e6, (e.inicio - comeco) / 1e6);
+        std::printf("      %s: %s's %s in %-20s event %4d depth %d  own %6.2f ms (at %+.1f ms)", qual,
+                    e.daCentral ? "central" : "client", e.classe, e.pai, e.tipo, e.nivel, e.proprio / 1e6,
+                    (e.inicio - comeco) / 1e6);
         if (e.altura >= 0)
             std::printf(" region %d px high in %d rects", e.altura, e.retangulos);
         std::printf("\n");

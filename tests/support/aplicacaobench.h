@@ -32,6 +32,7 @@ public:
         int tipo, nivel;
         int altura; // of a paint, the height of its region's bounds; -1 for other events
         int retangulos; // and the rectangles in it
+        bool daCentral; // delivered to the central's objects
     };
 
     aplicacaoBench(int& argc, char** argv);
