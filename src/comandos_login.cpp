@@ -233,6 +233,7 @@ int comandos::ack_getVeiculos(tcpClient* conexao, uint16_t codigo, uint16_t tick
     passos.aposContagem = [&] {
         m_conf->esvaziarFrota();
         carga.emplace(m_conf);
+        m_conf->adiarIndices(QStringLiteral("veiculo"));
     };
     passos.registro = [&] {
         // The table was emptied: no row to replace.
@@ -281,6 +282,7 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* conexao, uint16_t codigo, u
     passos.aposContagem = [&] {
         m_conf->limparOcorrencias();
         carga.emplace(m_conf);
+        m_conf->adiarIndices(QStringLiteral("ocorrencia"));
     };
     // With "Não carregar ocorrências" the lists are read and dropped.
     passos.abrir = [&] { return m_conf->getCarregarOcorrencias(); };
