@@ -237,6 +237,13 @@ public:
     // ---- bulk loads and notifying writers ----
     void iniciarTransacao();
     void finalizarTransacao();
+    // Inside a load, into an emptied table: its indexes that are not unique made once, from every
+    // row, as the load commits (dados::adiarIndices).
+    void adiarIndices(const QString& tabela)
+    {
+        if (emCargaEmMassa())
+            viaBd(nullptr, [&](dados& d) { d.adiarIndices(tabela); });
+    }
     // A connection's reader around its slices of frames: the positions of a slice are written in
     // one transaction of the cache (dados::armarLote), committed when the reader lets the loop turn.
     void armarLoteEscritas();

@@ -105,6 +105,15 @@ void separarConfiguracao(const QString& texto, QString* configuracao, QString* m
     *macro = segunda < 0 ? texto.mid(primeira + 1) : texto.mid(primeira + 1, segunda - primeira - 1);
 }
 
+// A list that fills a table it emptied has the table's plain indexes made once, from every row,
+// as it commits; only in a login's first load: later, a list may come in while the events of the
+// running session read the table by those indexes.
+void adiarIndicesNaCarga(cliConf* conf, const QString& tabela)
+{
+    if (!conf->getCargaConcluida())
+        conf->adiarIndices(tabela);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -233,6 +242,7 @@ int comandos::ack_getVeiculos(tcpClient* conexao, uint16_t codigo, uint16_t tick
     passos.aposContagem = [&] {
         m_conf->esvaziarFrota();
         carga.emplace(m_conf);
+        adiarIndicesNaCarga(m_conf, QStringLiteral("veiculo"));
     };
     passos.registro = [&] {
         // The table was emptied: no row to replace.
@@ -281,6 +291,7 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* conexao, uint16_t codigo, u
     passos.aposContagem = [&] {
         m_conf->limparOcorrencias();
         carga.emplace(m_conf);
+        adiarIndicesNaCarga(m_conf, QStringLiteral("ocorrencia"));
     };
     // With "Não carregar ocorrências" the lists are read and dropped.
     passos.abrir = [&] { return m_conf->getCarregarOcorrencias(); };

@@ -456,6 +456,8 @@ dados::dados(cliConf* dono, QObject* parent)
                 auto* d = static_cast<dados*>(eu);
                 if (d->m_loteAberto)
                     d->m_loteDesfeito = true;
+                // The indexes a load dropped are back with the rollback.
+                d->m_indicesAdiados.clear();
             },
             this);
 #endif
@@ -934,7 +936,10 @@ void dados::iniciarTransacao()
 
 void dados::finalizarTransacao()
 {
-    const bool ok = m_bd.commit();
+    QString erro;
+    const bool ok = refazerIndices(&erro) && m_bd.commit();
+    if (!erro.isEmpty())
+        m_bd.rollback();
     SLOG("dados::finalizarTransacao", 0, " %s\n",
          ok ? "transacao finalizada" : qPrintable(m_bd.lastError().text()));
 }
@@ -1014,13 +1019,85 @@ qint64 dados::totalAlteracoes() const
     return -1;
 }
 
+void dados::adiarIndices(const QString& tabela)
+{
+#ifdef ORVAN_COM_SQLITE3
+    if (!m_sqlite || sqlite3_get_autocommit(m_sqlite) || !tabelas().contains(tabela, Qt::CaseSensitive))
+        return;
+    QSqlQuery q(m_bd);
+    if (!q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + tabela + QStringLiteral(")")) || !q.next()
+        || q.value(0).toInt() != 0)
+        return;
+    // A statement still open on the schema would lock it against the drops.
+    q.finish();
+    // Only the indexes made by a statement of their own (origin 'c'), not unique.
+    QSqlQuery indices(m_bd);
+    indices.prepare(QStringLiteral("SELECT l.name, m.sql FROM pragma_index_list(?) AS l JOIN sqlite_master AS m "
+                                   "ON m.name = l.name WHERE l.origin = 'c' AND NOT l.\"unique\" AND m.sql IS NOT NULL"));
+    indices.addBindValue(tabela);
+    if (!indices.exec())
+        return;
+    QStringList nomes, sqls;
+    while (indices.next()) {
+        nomes << indices.value(0).toString();
+        sqls << indices.value(1).toString();
+    }
+    indices.finish();
+    for (int i = 0; i < nomes.size(); ++i) {
+        QSqlQuery remover(m_bd);
+        if (!remover.exec(QStringLiteral("DROP INDEX \"") + nomes[i] + QStringLiteral("\""))) {
+            SLOG("dados::adiarIndices", 4, " %s%s\n", "indice mantido: ", qPrintable(remover.lastError().text()));
+            continue;
+        }
+        m_indicesAdiados << sqls[i];
+    }
+#else
+    Q_UNUSED(tabela)
+#endif
+}
+
+bool dados::refazerIndices(QString* erro)
+{
+    QStringList sqls;
+    sqls.swap(m_indicesAdiados);
+#ifdef ORVAN_COM_SQLITE3
+    // Rolled back already (the rollback hook emptied the list too): the indexes came back with it.
+    if (!m_sqlite || sqlite3_get_autocommit(m_sqlite))
+        return true;
+#endif
+    if (sqls.isEmpty())
+        return true;
+    // Each index is made by sorting every row: within the page cache's size the sort stays in
+    // memory, beyond it it goes through temporary files. The cache's pages are all in memory
+    // anyway, so only the sort sees a larger size, while the indexes are made.
+    QSqlQuery q(m_bd);
+    const QString tamanhoAntes =
+        q.exec(QStringLiteral("PRAGMA cache_size")) && q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    if (!tamanhoAntes.isEmpty())
+        q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    bool feitos = true;
+    for (const QString& sql : qAsConst(sqls)) {
+        if (!q.exec(sql)) {
+            *erro = q.lastError().text();
+            feitos = false;
+            break;
+        }
+    }
+    if (!tamanhoAntes.isEmpty())
+        q.exec(QStringLiteral("PRAGMA cache_size = ") + tamanhoAntes);
+    return feitos;
+}
+
 bool dados::confirmarTransacao()
 {
-    if (m_bd.commit()) {
+    QString detalhes;
+    if (refazerIndices(&detalhes) && m_bd.commit()) {
         SLOG("dados::confirmarTransacao", 0, " %s\n", "transacao finalizada");
         return true;
     }
-    const QString detalhes = m_bd.lastError().text();
+    if (detalhes.isEmpty())
+        detalhes = m_bd.lastError().text();
     // A transaction left open would swallow every later write of the session.
     const bool desfeita = m_bd.rollback();
     SLOG("dados::confirmarTransacao", 4, " %s%s%s\n", "commit recusado: ", qPrintable(detalhes),

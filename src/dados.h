@@ -133,6 +133,12 @@ public:
     // Commits the open transaction; when the commit fails, rolls it back and appends the error to
     // the error text. True when committed.
     bool confirmarTransacao();
+    // Inside an open transaction, into an empty table: the table's indexes that are not unique are
+    // dropped, and made again from the rows by confirmarTransacao before it commits (a rollback
+    // brings them back by itself). One index made from every row costs much less than one kept up
+    // row by row. Unique indexes stay: inserts may rely on them for conflicts. Nothing is done
+    // when the table holds a row or no transaction is open.
+    void adiarIndices(const QString& tabela);
     // Rows inserted, changed or deleted on the connection since it opened; -1 when the driver cannot
     // tell. Two equal readings mean nothing was written in between.
     qint64 totalAlteracoes() const;
@@ -656,6 +662,10 @@ private:
     // Set while a position is being written: its own statements do not close the lot.
     bool m_gravandoPosicao = false;
     std::vector<class dadosVeiculo_posicao> m_posicoesDoLote;
+    // The statements of the indexes adiarIndices dropped, made again before the commit.
+    QStringList m_indicesAdiados;
+    // Makes the dropped indexes again; false (with the error in 'erro') when one cannot be made.
+    bool refazerIndices(QString* erro);
 };
 
 // Reading a column into a member: integers cut to the member's width, NULL or non-numeric as 0.

@@ -653,10 +653,14 @@ bool resumoPorVarredura(sqlite3_stmt* stmt, QList<dados::LinhaResumo>& lista)
 
     // Each text's place in SQLite's text order (memcmp, then the shorter first). Padding reads
     // as byte 0, which sorts a shorter text first just as that order does.
+    // Both orders are total (no two texts, no two groups compare equal): a merge sort gives what
+    // any sort would, in n log n whatever the texts. The load's texts often come in an order (ids
+    // counted up as text) on which the quicksort's pivots fall badly and it ends in a heap sort,
+    // several times slower.
     std::vector<int> ordem(textos.size());
     for (size_t i = 0; i < ordem.size(); ++i)
         ordem[i] = int(i);
-    std::sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
         const Texto& x = textos[size_t(a)];
         const Texto& y = textos[size_t(b)];
         if (x.prefixo != y.prefixo)
@@ -671,7 +675,7 @@ bool resumoPorVarredura(sqlite3_stmt* stmt, QList<dados::LinhaResumo>& lista)
     ordem.resize(grupos.size());
     for (size_t i = 0; i < ordem.size(); ++i)
         ordem[i] = int(i);
-    std::sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
         const Grupo& x = grupos[size_t(a)];
         const Grupo& y = grupos[size_t(b)];
         if (x.quantidade != y.quantidade)

@@ -32,6 +32,20 @@ QStringList comoGravado(const QString& conexao, int id)
     return {q.value(0).toString(), q.value(1).toString()};
 }
 
+// The indexes of a table as the schema holds them, one "name: statement" each, by name.
+QStringList indicesDe(const QString& conexao, const QString& tabela)
+{
+    QStringList indices;
+    QSqlQuery q(QSqlDatabase::database(conexao));
+    q.prepare(QStringLiteral("select name || ': ' || coalesce(sql, '') from sqlite_master where type = 'index' "
+                             "and tbl_name = ? order by name"));
+    q.addBindValue(tabela);
+    q.exec();
+    while (q.next())
+        indices << q.value(0).toString();
+    return indices;
+}
+
 QStringList tabelasNaOrdemDeCriacao(const QString& conexao)
 {
     QStringList nomes;
@@ -260,6 +274,81 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("select count(*) from idioma")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 1);
+    }
+
+    // A load into an empty table makes its plain indexes once, from every row, as it commits; a
+    // table that holds a row, a unique index and a load that does not commit keep theirs.
+    void cargaAdiaIndicesDeTabelaVazia_data()
+    {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<bool>("comLinha");  // the table holds a row before the load
+        QTest::addColumn<QString>("fim");    // "commit", "desfeita" (rolled back under the load), "conflito"
+        QTest::addColumn<int>("adiados");    // indexes missing during the load
+        QTest::newRow("vazia") << "ocorrencia" << false << "commit" << 3;
+        QTest::newRow("frota vazia") << "veiculo" << false << "commit" << 2;
+        QTest::newRow("com linha") << "ocorrencia" << true << "commit" << 0;
+        QTest::newRow("so indice unico") << "veiculo_posicao" << false << "commit" << 0;
+        QTest::newRow("desfeita durante a carga") << "ocorrencia" << false << "desfeita" << 3;
+        QTest::newRow("indice nao refeito") << "ocorrencia" << false << "conflito" << 3;
+    }
+    void cargaAdiaIndicesDeTabelaVazia()
+    {
+        QFETCH(QString, tabela);
+        QFETCH(bool, comLinha);
+        QFETCH(QString, fim);
+        QFETCH(int, adiados);
+        const QString conexao = cache->nomeConexao();
+        QSqlQuery q(QSqlDatabase::database(conexao));
+        const QString inserir = QStringLiteral("insert into %1 (%2) values (?)")
+                                    .arg(tabela, tabela == QLatin1String("ocorrencia") ? QStringLiteral("ocoveioid")
+                                                 : tabela == QLatin1String("veiculo")  ? QStringLiteral("veioid")
+                                                                                       : QStringLiteral("veipveioid"));
+        auto gravar = [&](int de, int ate) {
+            for (int i = de; i < ate; ++i) {
+                q.prepare(inserir);
+                q.addBindValue(i);
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            }
+        };
+        if (comLinha)
+            gravar(0, 1);
+        const QStringList antes = indicesDe(conexao, tabela);
+        QVERIFY(!antes.isEmpty());
+        auto tamanhoCache = [&q] { return q.exec(QStringLiteral("pragma cache_size")) && q.next() ? q.value(0) : QVariant(); };
+        const QVariant cacheAntes = tamanhoCache();
+
+        cache->adiarIndices(tabela); // no transaction open: nothing dropped
+        QCOMPARE(indicesDe(conexao, tabela), antes);
+        cache->iniciarTransacao();
+        cache->adiarIndices(tabela);
+        QCOMPARE(indicesDe(conexao, tabela).size(), antes.size() - adiados);
+        gravar(1, 50);
+        // What the load reads before it commits finds its rows all the same.
+        QVERIFY(q.exec(QStringLiteral("select count(*) from %1").arg(tabela)) && q.next());
+        QCOMPARE(q.value(0).toInt(), comLinha ? 50 : 49);
+        if (fim == QLatin1String("desfeita"))
+            QVERIFY(q.exec(QStringLiteral("rollback")));
+        if (fim == QLatin1String("conflito"))
+            QVERIFY(q.exec(QStringLiteral("create index ocorrencia_ocooid on idioma(idioid)")));
+        const bool gravada = cache->confirmarTransacao();
+
+        QCOMPARE(gravada, fim == QLatin1String("commit"));
+        QCOMPARE(cache->ultimoErro().isEmpty(), gravada);
+        QCOMPARE(indicesDe(conexao, tabela), antes);
+        QCOMPARE(tamanhoCache(), cacheAntes);
+        QVERIFY(q.exec(QStringLiteral("select count(*) from %1").arg(tabela)) && q.next());
+        QCOMPARE(q.value(0).toInt(), gravada ? 49 + int(comLinha) : int(comLinha));
+        // The indexes made again hold every row: a read by them finds each.
+        if (gravada && tabela == QLatin1String("ocorrencia")) {
+            QVERIFY(q.exec(QStringLiteral("select count(*) from ocorrencia indexed by ocorrencia_ocoveioid "
+                                          "where ocoveioid between 1 and 49")) && q.next());
+            QCOMPARE(q.value(0).toInt(), 49);
+        }
+        QVERIFY(q.exec(QStringLiteral("pragma integrity_check")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        // No transaction is left open: a write outside commits at once.
+        QVERIFY(q.exec(QStringLiteral("insert into idioma values (4, 'en_GB', 'English')")));
+        QVERIFY(!q.exec(QStringLiteral("commit")));
     }
 
     void recriarDeixaUmaConexao()

@@ -96,6 +96,19 @@ int contar(cliConf& conf, const char* tabela)
                : -1;
 }
 
+// The names of a table's indexes, as the cache's schema holds them.
+QStringList indices(cliConf& conf, const char* tabela)
+{
+    QSqlQuery q(QSqlDatabase::database(conf.bd()->nomeConexao()));
+    QStringList nomes;
+    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY name"));
+    q.addBindValue(QLatin1String(tabela));
+    if (q.exec())
+        while (q.next())
+            nomes << q.value(0).toString();
+    return nomes;
+}
+
 QList<int> codigos(const servidorTeste& s, char tipo)
 {
     QList<int> saida;
@@ -324,6 +337,7 @@ private slots:
     void loginCompleto_data();
     void loginCompleto();
     void eventoNaSessao();
+    void cargaDeixaOsIndices();
     void conexaoTemporaria();
     void logoffEnviaRegistro();
     void perdaNoMeioDosVeiculos_data();
@@ -522,6 +536,33 @@ void tst_login::loginCompleto()
     QCOMPARE(c.ui.titulos(), modoConfiguracao ? QStringList{QStringLiteral("Modo Configura\u00e7\u00e3o")} : QStringList());
     QVERIFY(c.popups.isEmpty());
     QCOMPARE(c.mensagens(), (QStringList{QStringLiteral("Efetuando login no sistema"), QStringLiteral("Logado com sucesso")}));
+}
+
+// The lists that fill emptied tables leave them, after the login and after the next one, with
+// every index of their schema, and the rows they brought found through them.
+void tst_login::cargaDeixaOsIndices()
+{
+    cenario c;
+    QVERIFY(c.iniciar());
+    const QStringList doVeiculo{QStringLiteral("veiculo_veioid"), QStringLiteral("veiculo_veiplaca")};
+    const QStringList daOcorrencia{QStringLiteral("ocorrencia_ocoeventoconf"), QStringLiteral("ocorrencia_ocooid"),
+                                   QStringLiteral("ocorrencia_ocoveioid")};
+    for (int vez = 0; vez < 2; ++vez) {
+        if (vez == 1) {
+            c.logoff();
+            ESPERAR_VERDADE(c.j->getEstadoLogin() == frmMain::DESLOGADO);
+        }
+        QVERIFY(c.logar());
+        QCOMPARE(indices(c.conf, "veiculo"), doVeiculo);
+        QCOMPARE(indices(c.conf, "ocorrencia"), daOcorrencia);
+        QSqlQuery q(QSqlDatabase::database(c.conf.bd()->nomeConexao()));
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM ocorrencia INDEXED BY ocorrencia_ocooid WHERE ocooid > 0")) && q.next());
+        QCOMPARE(q.value(0).toInt(), contar(c.conf, "ocorrencia"));
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM veiculo INDEXED BY veiculo_veiplaca WHERE veiplaca > ''")) && q.next());
+        QCOMPARE(q.value(0).toInt(), contar(c.conf, "veiculo"));
+        QCOMPARE(contar(c.conf, "ocorrencia"), 2);
+        QCOMPARE(contar(c.conf, "veiculo"), 3);
+    }
 }
 
 // After the login, a position event on the events connection is answered, updates the cache
