@@ -1142,6 +1142,30 @@ QList<dadosVeiculo> dados::getVeiculosMapa()
     return lista;
 }
 
+dados::VeiculoPorId dados::getFrotaDoMapa()
+{
+    // Read as the table holds it, not sorted by plate: which row counts matters only where an id
+    // repeats, and then the fleet is read again in getVeiculosMapa's order.
+    static const QString sql = QStringLiteral(ORVAN_COLUNAS_VEICULO_MAPA);
+    VeiculoPorId veiculos;
+    bool repetido = false;
+    {
+        Resultado r = executar(sql, {}, kErroVeiculo, "dados::getFrotaDoMapa");
+        while (!repetido && r && r.next()) {
+            dadosVeiculo v = lerVeiculoMapa(r);
+            const int antes = veiculos.size();
+            veiculos[v.getVeioid()] = std::move(v);
+            repetido = veiculos.size() == antes;
+        }
+    }
+    if (!repetido)
+        return veiculos;
+    veiculos.clear();
+    for (const dadosVeiculo& v : getVeiculosMapa())
+        veiculos.insert(v.getVeioid(), v);
+    return veiculos;
+}
+
 dados::VeiculoPorId dados::getVeiculosMapaPorId(const QList<quint32>& veioids)
 {
     // The ids go in groups through one prepared statement; the places past a group's last id hold

@@ -99,17 +99,13 @@ void sMapa::aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& 
     const uint32_t veioid = veip.getVeioid();
     const int cor = vei.getCorIcone();
     graphicsImagemVeiculo* icone = m_icones.value(veioid);
-    if (!icone) {
+    const bool novo = !icone;
+    if (novo) {
+        // A new icon takes its place and its visibility before the layer adopts it and before it
+        // enters the scene: neither hears of them one by one.
         icone = new graphicsImagemVeiculo(figuraVeiculo(cor), cor);
         icone->veioid = veioid;
-        icone->hide();
         icone->setOculto(m_ocultosSemIcone.remove(veioid));
-        cena->addItem(icone);
-        lstVeiculos.append(icone);
-        m_icones.insert(veioid, icone);
-        if (!m_camadaVeiculos->scene())
-            cena->addItem(m_camadaVeiculos.get());
-        m_camadaVeiculos->adotar(icone);
     } else if (icone->corIcone != cor) {
         icone->corIcone = cor;
         icone->pixmap = figuraVeiculo(cor);
@@ -123,11 +119,21 @@ void sMapa::aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& 
     if (!coordenadaParaPixel(icone->latitude, icone->longitude, servMapa->longitude, servMapa->latitude,
                              servMapa->zoom, x, y)) {
         icone->hide();
-        return;
+    } else {
+        icone->setPos(x, y);
+        if (!icone->isOculto())
+            icone->setVisible(actVisVeiculos->isChecked());
+        else if (novo)
+            icone->hide();
     }
-    icone->setPos(x, y);
-    if (!icone->isOculto())
-        icone->setVisible(actVisVeiculos->isChecked());
+    if (novo) {
+        m_camadaVeiculos->adotar(icone);
+        cena->addItem(icone);
+        lstVeiculos.append(icone);
+        m_icones.insert(veioid, icone);
+        if (!m_camadaVeiculos->scene())
+            cena->addItem(m_camadaVeiculos.get());
+    }
 }
 
 void sMapa::insVeiculo_posicao(dadosVeiculo_posicao& veip)
@@ -175,17 +181,13 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
     aplicarPosicoesPendentes();
     // The vehicles are read once for the whole list; a vehicle missing from the cache reads as the
     // default record, as a single position would.
-    // Found through their place in the list, not copied: the last of an id counts.
-    const QList<dadosVeiculo> lista = conf->getVeiculosMapa();
-    QHash<uint32_t, int> veiculos;
-    veiculos.reserve(lista.size());
-    for (int i = 0; i < lista.size(); ++i)
-        veiculos.insert(lista.at(i).getVeioid(), i);
+    const dados::VeiculoPorId veiculos = conf->getFrotaDoMapa();
     m_icones.reserve(m_icones.size() + veipl.size());
+    lstVeiculos.reserve(lstVeiculos.size() + veipl.size());
     const dadosVeiculo ausente;
     for (const dadosVeiculo_posicao& p : qAsConst(veipl)) {
-        const auto i = veiculos.constFind(p.getVeioid());
-        aplicarPosicao(i == veiculos.cend() ? ausente : lista.at(*i), p);
+        const auto v = veiculos.constFind(p.getVeioid());
+        aplicarPosicao(v == veiculos.cend() ? ausente : *v, p);
     }
 }
 
