@@ -15,6 +15,7 @@
 #include "sdebug.h"
 #include "sessaologin.h"
 #include "smapaservidor.h"
+#include "veiculomapa.h"
 
 #include <QAction>
 #include <QPen>
@@ -42,15 +43,20 @@ const QPixmap& sMapa::figuraVeiculo(int codigo) const
 
 QString sMapa::textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const
 {
+    return textoVeiculo(veiculoMapa::de(vei), veip);
+}
+
+QString sMapa::textoVeiculo(const veiculoMapa& vei, const dadosVeiculo_posicao& veip) const
+{
     const textosDica& t = m_textos;
     const quint8 s = veip.getSatelite();
     const bool livre = s == 2;
     // The pieces are held and measured first: the text is allocated once, at its size.
-    const QString placa = vei.getPlaca();
-    const QString modelo = vei.getModeloMarca();
-    const QString cor = vei.getCor();
-    const QString descricao = vei.getDescricao();
-    const QString nota1 = vei.getNota1();
+    const QString& placa = vei.placa;
+    const QString& modelo = vei.modeloMarca;
+    const QString& cor = vei.cor;
+    const QString& descricao = vei.descricao;
+    const QString& nota1 = vei.nota1;
     const QString data = conf->horaServidorParaUsuario(veip.getData(), kFormatoData);
     const QString estado = veip.getEstado();
     const QString municipio = veip.getMunicipio();
@@ -62,8 +68,8 @@ QString sMapa::textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao&
     const QStringView partes[] = {
         placa, nl,
         modelo, espaco, cor, traco, descricao, traco, nota1, nl,
-        livre ? t.tracos : (vei.getOperacao() ? t.emOperacao : t.foraDeOperacao), nl,
-        vei.getSatelital() ? QStringView(t.hibrido) : nada, nl,
+        livre ? t.tracos : (vei.operacao ? t.emOperacao : t.foraDeOperacao), nl,
+        vei.satelital ? QStringView(t.hibrido) : nada, nl,
         data, nl,
         estado, espaco, municipio, espaco, bairro, traco, rua, virgula, numero.texto(), nl,
         livre ? QStringView(t.tracos) : velocidade.texto(), livre ? nada : QStringView(t.kmh), nl,
@@ -94,10 +100,10 @@ void sMapa::mostrarVeiculo(graphicsImagemVeiculo* icone, bool visivel) const
 
 // Places or moves one vehicle's icon. The picture changes only with the colour code; an icon hidden
 // by the table's filters stays hidden; a coordinate without a pixel leaves the icon hidden.
-void sMapa::aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip)
+void sMapa::aplicarPosicao(const veiculoMapa& vei, const dadosVeiculo_posicao& veip)
 {
     const uint32_t veioid = veip.getVeioid();
-    const int cor = vei.getCorIcone();
+    const int cor = vei.corIcone;
     graphicsImagemVeiculo* icone = m_icones.value(veioid);
     const bool novo = !icone;
     if (novo) {
@@ -160,13 +166,13 @@ void sMapa::aplicarPosicoesPendentes()
     // The waiting positions' vehicles in one read; one missing from the cache reads as the default
     // record, as at the first load.
     const dados::VeiculoPorId veiculos = conf->getVeiculosMapaPorId(ordem);
-    const dadosVeiculo ausente;
+    const veiculoMapa ausente = veiculoMapa::de(dadosVeiculo());
     for (uint32_t veioid : ordem) {
         const auto p = posicoes.constFind(veioid);
         if (p == posicoes.cend())
             continue;
         const auto v = veiculos.constFind(veioid);
-        aplicarPosicao(v == veiculos.cend() ? ausente : *v, *p);
+        aplicarPosicao(v == veiculos.cend() ? ausente : veiculoMapa::de(*v), *p);
     }
     // A view crowded with icons can take long to repaint: the next flush waits three times the
     // last repaint, so that at least three quarters of the time is left to reading the feed.
@@ -181,10 +187,10 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
     aplicarPosicoesPendentes();
     // The vehicles are read once for the whole list; a vehicle missing from the cache reads as the
     // default record, as a single position would.
-    const dados::VeiculoPorId veiculos = conf->getFrotaDoMapa();
+    const dados::FrotaDoMapa veiculos = conf->getFrotaDoMapa();
     m_icones.reserve(m_icones.size() + veipl.size());
     lstVeiculos.reserve(lstVeiculos.size() + veipl.size());
-    const dadosVeiculo ausente;
+    const veiculoMapa ausente = veiculoMapa::de(dadosVeiculo());
     for (const dadosVeiculo_posicao& p : qAsConst(veipl)) {
         const auto v = veiculos.constFind(p.getVeioid());
         aplicarPosicao(v == veiculos.cend() ? ausente : *v, p);

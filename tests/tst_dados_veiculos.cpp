@@ -6,6 +6,7 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 #include "veiculokml.h"
+#include "veiculomapa.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -456,16 +457,14 @@ private slots:
     {
         QFETCH(QStringList, comandos);
         frotaDoMapa(comandos);
-        dados::VeiculoPorId esperada;
+        dados::FrotaDoMapa esperada;
         for (const dadosVeiculo& v : cache->getVeiculosMapa())
-            esperada.insert(v.getVeioid(), v);
-        const dados::VeiculoPorId frota = cache->getFrotaDoMapa();
+            esperada.insert(v.getVeioid(), veiculoMapa::de(v));
+        const dados::FrotaDoMapa frota = cache->getFrotaDoMapa();
         QCOMPARE(cache->ultimoErro(), QString());
         QCOMPARE(frota.size(), esperada.size());
-        for (auto i = esperada.cbegin(); i != esperada.cend(); ++i) {
-            QVERIFY2(frota.contains(i.key()), qPrintable(QString::number(i.key())));
-            QCOMPARE(campos(frota.value(i.key())), campos(i.value()));
-        }
+        for (auto i = esperada.cbegin(); i != esperada.cend(); ++i)
+            QVERIFY2(frota.value(i.key()) == i.value(), qPrintable(QString::number(i.key())));
     }
 
     // ---- clients
