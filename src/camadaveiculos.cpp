@@ -46,8 +46,7 @@ QRectF camadaVeiculos::boundingRect() const
 
 void camadaVeiculos::adotar(graphicsImagemVeiculo* icone)
 {
-    icone->setFlag(QGraphicsItem::ItemHasNoContents);
-    icone->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+    icone->setFlags(icone->flags() | QGraphicsItem::ItemHasNoContents | QGraphicsItem::ItemSendsGeometryChanges);
     icone->camada = this;
     sujar();
 }

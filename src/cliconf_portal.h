@@ -210,6 +210,7 @@
     X(dadosVeiculo, getVeiculo, (uint32_t veioid), d.getVeiculo(veioid), CLICONF_ERRO)                               \
     X(dados::VeiculoPorId, getVeiculosMapaPorId, (const QList<quint32>& veioids), d.getVeiculosMapaPorId(veioids),    \
       CLICONF_ERRO)                                                                                                  \
+    X(dados::FrotaDoMapa, getFrotaDoMapa, (), d.getFrotaDoMapa(), CLICONF_ERRO)                                      \
     X(QList<dadosVeiculo_posicao>, getVeiculos_posicao, (), d.getVeiculos_posicao(), CLICONF_ERRO)                  \
     X(dados::TextoPorId, getNomesClientes, (), d.getNomesClientes(), CLICONF_ERRO)                                   \
     X(dados::TextoPorId, getUltimasMacros, (), d.getUltimasMacros(), CLICONF_ERRO)                              \

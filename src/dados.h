@@ -211,6 +211,9 @@ public:
     // without a vehicle is left out. A failed read leaves its error and gives what was read before it.
     using VeiculoPorId = QHash<quint32, class dadosVeiculo>;
     VeiculoPorId getVeiculosMapaPorId(const QList<quint32>& veioids);
+    // Every vehicle as getVeiculosMapa gives it, by id; of rows that share an id, the last of that read.
+    using FrotaDoMapa = QHash<quint32, struct veiculoMapa>;
+    FrotaDoMapa getFrotaDoMapa();
     // The vehicles after 'cursor' in the order by plate (at most 'quantos'), with their clients'
     // names, last positions and occurrence counts, each row read whole in one query; 'cursor' moves
     // to the last one given. Fewer than 'quantos' (none on a failed read): the fleet is all read.

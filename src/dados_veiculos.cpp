@@ -7,6 +7,7 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 #include "veiculokml.h"
+#include "veiculomapa.h"
 #include "sdebug.h"
 
 #include <QDateTime>
@@ -1119,14 +1120,20 @@ namespace {
     "select veioid, veiplaca, veimodelo_marca, veicor, veidescricao, veisatelital, veioperacao, veinota1, "          \
     "veiCorIcone from veiculo "
 
+veiculoMapa lerFrotaMapa(dados::Resultado& r)
+{
+    auto u8 = [&r](int i) { return dadosInteiro<quint8>(r.valor(i)); };
+    return {dadosInteiro<quint32>(r.valor(0)), r.texto(1), r.texto(2), r.texto(3), r.texto(4), r.texto(7),
+            u8(5), u8(6), u8(8)};
+}
+
 dadosVeiculo lerVeiculoMapa(dados::Resultado& r)
 {
+    const veiculoMapa v = lerFrotaMapa(r);
     const QString vazio;
-    auto u8 = [&r](int i) { return dadosInteiro<quint8>(r.valor(i)); };
-    auto tx = [&r](int i) { return r.texto(i); };
-    return dadosVeiculo(dadosInteiro<quint32>(r.valor(0)), 0, tx(1), tx(2), tx(3), tx(4), 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, u8(5), u8(6), vazio, tx(7), vazio, vazio, vazio,
-                        vazio, vazio, 0, 0, 0, 0, u8(8));
+    return dadosVeiculo(v.veioid, 0, v.placa, v.modeloMarca, v.cor, v.descricao, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, v.satelital, v.operacao, vazio, v.nota1, vazio, vazio, vazio,
+                        vazio, vazio, 0, 0, 0, 0, v.corIcone);
 }
 } // namespace
 
@@ -1140,6 +1147,30 @@ QList<dadosVeiculo> dados::getVeiculosMapa()
     while (r.next())
         lista.append(lerVeiculoMapa(r));
     return lista;
+}
+
+dados::FrotaDoMapa dados::getFrotaDoMapa()
+{
+    // Read as the table holds it, not sorted by plate: which row counts matters only where an id
+    // repeats, and then the fleet is read again in getVeiculosMapa's order.
+    static const QString sql = QStringLiteral(ORVAN_COLUNAS_VEICULO_MAPA);
+    FrotaDoMapa veiculos;
+    bool repetido = false;
+    {
+        Resultado r = executar(sql, {}, kErroVeiculo, "dados::getFrotaDoMapa");
+        while (!repetido && r && r.next()) {
+            veiculoMapa v = lerFrotaMapa(r);
+            const int antes = veiculos.size();
+            veiculos[v.veioid] = std::move(v);
+            repetido = veiculos.size() == antes;
+        }
+    }
+    if (!repetido)
+        return veiculos;
+    veiculos.clear();
+    for (const dadosVeiculo& v : getVeiculosMapa())
+        veiculos.insert(v.getVeioid(), veiculoMapa::de(v));
+    return veiculos;
 }
 
 dados::VeiculoPorId dados::getVeiculosMapaPorId(const QList<quint32>& veioids)

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -56,11 +57,18 @@ bool deslocamentoFuso::lerData(const QString& texto, qint64* ms)
             ++campo;
         }
     }
-    const QDate data(campos[0], campos[1], campos[2]);
-    const QTime hora(campos[3], campos[4], campos[5]);
-    if (!data.isValid() || !hora.isValid())
+    if (campos[3] > 23 || campos[4] > 59 || campos[5] > 59)
         return false;
-    const qint64 parede = QDateTime(data, hora, Qt::UTC).toMSecsSinceEpoch();
+    // The day is worked out once for the dates of a run that fall on it.
+    const int dia = campos[0] * 10000 + campos[1] * 100 + campos[2];
+    if (dia != m_diaLido) {
+        const QDate data(campos[0], campos[1], campos[2]);
+        if (!data.isValid())
+            return false;
+        m_diaLido = dia;
+        m_inicioDiaLido = QDateTime(data, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    }
+    const qint64 parede = m_inicioDiaLido + ((campos[3] * 60 + campos[4]) * 60 + campos[5]) * qint64(1000);
     const int o1 = em(parede);
     qint64 u = parede - qint64(o1) * 1000;
     const int o2 = em(u);
@@ -72,24 +80,31 @@ bool deslocamentoFuso::lerData(const QString& texto, qint64* ms)
 
 bool deslocamentoFuso::escreverData(qint64 ms, QString* texto)
 {
-    const QDateTime u = QDateTime::fromMSecsSinceEpoch(ms + qint64(em(ms)) * 1000, Qt::UTC);
-    const QDate d = u.date();
-    const QTime h = u.time();
-    if (d.year() < 0 || d.year() > 9999)
-        return false;
+    const qint64 parede = ms + qint64(em(ms)) * 1000;
+    // The day is worked out once for the instants of a run that fall on it.
+    if (parede < m_inicioDiaEscrito || parede - m_inicioDiaEscrito >= kMsDia) {
+        const QDate d = QDateTime::fromMSecsSinceEpoch(parede, Qt::UTC).date();
+        if (d.year() < 0 || d.year() > 9999)
+            return false;
+        m_inicioDiaEscrito = QDateTime(d, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        QChar* c = m_diaEscrito;
+        digitos(c, d.year(), 4);
+        *c++ = QLatin1Char('-');
+        digitos(c, d.month(), 2);
+        *c++ = QLatin1Char('-');
+        digitos(c, d.day(), 2);
+    }
+    const int segundos = int((parede - m_inicioDiaEscrito) / 1000);
     QString t(19, Qt::Uninitialized);
     QChar* c = t.data();
-    digitos(c, d.year(), 4);
-    *c++ = QLatin1Char('-');
-    digitos(c, d.month(), 2);
-    *c++ = QLatin1Char('-');
-    digitos(c, d.day(), 2);
+    std::copy(m_diaEscrito, m_diaEscrito + 10, c);
+    c += 10;
     *c++ = QLatin1Char(' ');
-    digitos(c, h.hour(), 2);
+    digitos(c, segundos / 3600, 2);
     *c++ = QLatin1Char(':');
-    digitos(c, h.minute(), 2);
+    digitos(c, segundos / 60 % 60, 2);
     *c++ = QLatin1Char(':');
-    digitos(c, h.second(), 2);
+    digitos(c, segundos % 60, 2);
     *texto = t;
     return true;
 }

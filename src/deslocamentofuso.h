@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <limits>
+
 // The UTC offset of a zone, remembered over the span between two of its transitions: the
 // instants of a run of dates (a pass over the rows, a bulk load) fall almost all in one span.
 class deslocamentoFuso
@@ -31,9 +33,18 @@ public:
 private:
     void ler(qint64 msUtc);
 
+    static constexpr qint64 kMsDia = 86400000;
+
     QTimeZone m_fuso;
     qint64 m_inicio = 0, m_fim = 0;
     int m_segundos = 0;
+    // The last day read (yyyymmdd, -1: none) and its first instant as a UTC wall clock.
+    int m_diaLido = -1;
+    qint64 m_inicioDiaLido = 0;
+    // The last day written, its first instant as a UTC wall clock (none yet: an empty span) and its
+    // text "yyyy-MM-dd".
+    qint64 m_inicioDiaEscrito = std::numeric_limits<qint64>::max();
+    QChar m_diaEscrito[10];
 };
 
 #endif // DESLOCAMENTOFUSO_H

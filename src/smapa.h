@@ -34,6 +34,7 @@ class QStatusBar;
 class camadaVeiculos;
 class cliConf;
 class dadosVeiculo;
+struct veiculoMapa;
 class dadosVeiculo_posicao;
 class frmAreaZpt;
 class frmCadArea;
@@ -100,6 +101,7 @@ public:
 
     // The eleven-line tooltip of a vehicle's icon for this vehicle and position.
     QString textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const;
+    QString textoVeiculo(const veiculoMapa& vei, const dadosVeiculo_posicao& veip) const;
     // The icon of a vehicle, or null.
     graphicsImagemVeiculo* iconeVeiculo(uint32_t veioid) const { return m_icones.value(veioid); }
 
@@ -318,7 +320,7 @@ private:
     void ligarDesenho();
     QList<QPushButton*> botoesDirecao() const;
     void iniciarFerramenta(const inicioFerramenta& f);
-    void aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip);
+    void aplicarPosicao(const veiculoMapa& vei, const dadosVeiculo_posicao& veip);
     const QPixmap& figuraVeiculo(int codigo) const;
     // Shows an icon when asked and its coordinate has a pixel; hides it otherwise.
     void mostrarVeiculo(graphicsImagemVeiculo* icone, bool visivel) const;

@@ -15,6 +15,7 @@
 #include "sdebug.h"
 #include "sessaologin.h"
 #include "smapaservidor.h"
+#include "veiculomapa.h"
 
 #include <QAction>
 #include <QPen>
@@ -42,15 +43,20 @@ const QPixmap& sMapa::figuraVeiculo(int codigo) const
 
 QString sMapa::textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip) const
 {
+    return textoVeiculo(veiculoMapa::de(vei), veip);
+}
+
+QString sMapa::textoVeiculo(const veiculoMapa& vei, const dadosVeiculo_posicao& veip) const
+{
     const textosDica& t = m_textos;
     const quint8 s = veip.getSatelite();
     const bool livre = s == 2;
     // The pieces are held and measured first: the text is allocated once, at its size.
-    const QString placa = vei.getPlaca();
-    const QString modelo = vei.getModeloMarca();
-    const QString cor = vei.getCor();
-    const QString descricao = vei.getDescricao();
-    const QString nota1 = vei.getNota1();
+    const QString& placa = vei.placa;
+    const QString& modelo = vei.modeloMarca;
+    const QString& cor = vei.cor;
+    const QString& descricao = vei.descricao;
+    const QString& nota1 = vei.nota1;
     const QString data = conf->horaServidorParaUsuario(veip.getData(), kFormatoData);
     const QString estado = veip.getEstado();
     const QString municipio = veip.getMunicipio();
@@ -62,8 +68,8 @@ QString sMapa::textoVeiculo(const dadosVeiculo& vei, const dadosVeiculo_posicao&
     const QStringView partes[] = {
         placa, nl,
         modelo, espaco, cor, traco, descricao, traco, nota1, nl,
-        livre ? t.tracos : (vei.getOperacao() ? t.emOperacao : t.foraDeOperacao), nl,
-        vei.getSatelital() ? QStringView(t.hibrido) : nada, nl,
+        livre ? t.tracos : (vei.operacao ? t.emOperacao : t.foraDeOperacao), nl,
+        vei.satelital ? QStringView(t.hibrido) : nada, nl,
         data, nl,
         estado, espaco, municipio, espaco, bairro, traco, rua, virgula, numero.texto(), nl,
         livre ? QStringView(t.tracos) : velocidade.texto(), livre ? nada : QStringView(t.kmh), nl,
@@ -94,22 +100,18 @@ void sMapa::mostrarVeiculo(graphicsImagemVeiculo* icone, bool visivel) const
 
 // Places or moves one vehicle's icon. The picture changes only with the colour code; an icon hidden
 // by the table's filters stays hidden; a coordinate without a pixel leaves the icon hidden.
-void sMapa::aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& veip)
+void sMapa::aplicarPosicao(const veiculoMapa& vei, const dadosVeiculo_posicao& veip)
 {
     const uint32_t veioid = veip.getVeioid();
-    const int cor = vei.getCorIcone();
+    const int cor = vei.corIcone;
     graphicsImagemVeiculo* icone = m_icones.value(veioid);
-    if (!icone) {
+    const bool novo = !icone;
+    if (novo) {
+        // A new icon takes its place and its visibility before the layer adopts it and before it
+        // enters the scene: neither hears of them one by one.
         icone = new graphicsImagemVeiculo(figuraVeiculo(cor), cor);
         icone->veioid = veioid;
-        icone->hide();
         icone->setOculto(m_ocultosSemIcone.remove(veioid));
-        cena->addItem(icone);
-        lstVeiculos.append(icone);
-        m_icones.insert(veioid, icone);
-        if (!m_camadaVeiculos->scene())
-            cena->addItem(m_camadaVeiculos.get());
-        m_camadaVeiculos->adotar(icone);
     } else if (icone->corIcone != cor) {
         icone->corIcone = cor;
         icone->pixmap = figuraVeiculo(cor);
@@ -123,11 +125,21 @@ void sMapa::aplicarPosicao(const dadosVeiculo& vei, const dadosVeiculo_posicao& 
     if (!coordenadaParaPixel(icone->latitude, icone->longitude, servMapa->longitude, servMapa->latitude,
                              servMapa->zoom, x, y)) {
         icone->hide();
-        return;
+    } else {
+        icone->setPos(x, y);
+        if (!icone->isOculto())
+            icone->setVisible(actVisVeiculos->isChecked());
+        else if (novo)
+            icone->hide();
     }
-    icone->setPos(x, y);
-    if (!icone->isOculto())
-        icone->setVisible(actVisVeiculos->isChecked());
+    if (novo) {
+        m_camadaVeiculos->adotar(icone);
+        cena->addItem(icone);
+        lstVeiculos.append(icone);
+        m_icones.insert(veioid, icone);
+        if (!m_camadaVeiculos->scene())
+            cena->addItem(m_camadaVeiculos.get());
+    }
 }
 
 void sMapa::insVeiculo_posicao(dadosVeiculo_posicao& veip)
@@ -154,13 +166,13 @@ void sMapa::aplicarPosicoesPendentes()
     // The waiting positions' vehicles in one read; one missing from the cache reads as the default
     // record, as at the first load.
     const dados::VeiculoPorId veiculos = conf->getVeiculosMapaPorId(ordem);
-    const dadosVeiculo ausente;
+    const veiculoMapa ausente = veiculoMapa::de(dadosVeiculo());
     for (uint32_t veioid : ordem) {
         const auto p = posicoes.constFind(veioid);
         if (p == posicoes.cend())
             continue;
         const auto v = veiculos.constFind(veioid);
-        aplicarPosicao(v == veiculos.cend() ? ausente : *v, *p);
+        aplicarPosicao(v == veiculos.cend() ? ausente : veiculoMapa::de(*v), *p);
     }
     // A view crowded with icons can take long to repaint: the next flush waits three times the
     // last repaint, so that at least three quarters of the time is left to reading the feed.
@@ -175,17 +187,13 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
     aplicarPosicoesPendentes();
     // The vehicles are read once for the whole list; a vehicle missing from the cache reads as the
     // default record, as a single position would.
-    // Found through their place in the list, not copied: the last of an id counts.
-    const QList<dadosVeiculo> lista = conf->getVeiculosMapa();
-    QHash<uint32_t, int> veiculos;
-    veiculos.reserve(lista.size());
-    for (int i = 0; i < lista.size(); ++i)
-        veiculos.insert(lista.at(i).getVeioid(), i);
+    const dados::FrotaDoMapa veiculos = conf->getFrotaDoMapa();
     m_icones.reserve(m_icones.size() + veipl.size());
-    const dadosVeiculo ausente;
+    lstVeiculos.reserve(lstVeiculos.size() + veipl.size());
+    const veiculoMapa ausente = veiculoMapa::de(dadosVeiculo());
     for (const dadosVeiculo_posicao& p : qAsConst(veipl)) {
-        const auto i = veiculos.constFind(p.getVeioid());
-        aplicarPosicao(i == veiculos.cend() ? ausente : lista.at(*i), p);
+        const auto v = veiculos.constFind(p.getVeioid());
+        aplicarPosicao(v == veiculos.cend() ? ausente : *v, p);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 #include "veiculokml.h"
+#include "veiculomapa.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -173,6 +174,16 @@ class tst_dados_veiculos : public QObject
         return valor(QStringLiteral("select count(*) from ") + tabela
                      + (condicao.isEmpty() ? QString() : QStringLiteral(" where ") + condicao))
             .toInt();
+    }
+
+    // The three vehicles of the map's reads, then the case's statements.
+    void frotaDoMapa(const QStringList& comandos)
+    {
+        cache->insVeiculo(veiculoDistinto(), false);
+        cache->insVeiculo(veiculo(2, 1, "Z2", 0, 0, 0, 1), false);
+        cache->insVeiculo(veiculo(3, 1, "C3"), false);
+        for (const QString& c : comandos)
+            sql(c);
     }
 
 private slots:
@@ -410,11 +421,7 @@ private slots:
     void veiculosDoMapa()
     {
         QFETCH(QStringList, comandos);
-        cache->insVeiculo(veiculoDistinto(), false);
-        cache->insVeiculo(veiculo(2, 1, "Z2", 0, 0, 0, 1), false);
-        cache->insVeiculo(veiculo(3, 1, "C3"), false);
-        for (const QString& c : comandos)
-            sql(c);
+        frotaDoMapa(comandos);
         const QList<dadosVeiculo> completos = cache->getVeiculos();
         const QList<dadosVeiculo> mapa = cache->getVeiculosMapa();
         QCOMPARE(cache->ultimoErro(), QString());
@@ -442,6 +449,22 @@ private slots:
         }
         QVERIFY(cache->getVeiculosMapaPorId({}).isEmpty());
         QCOMPARE(cache->ultimoErro(), QString());
+    }
+    // The whole fleet by id, read without the sort by plate, holds for each id the row the map's
+    // read by plate gives last (an id repeated in the cases above, the rows in another order).
+    void frotaPorId_data() { veiculosDoMapa_data(); }
+    void frotaPorId()
+    {
+        QFETCH(QStringList, comandos);
+        frotaDoMapa(comandos);
+        dados::FrotaDoMapa esperada;
+        for (const dadosVeiculo& v : cache->getVeiculosMapa())
+            esperada.insert(v.getVeioid(), veiculoMapa::de(v));
+        const dados::FrotaDoMapa frota = cache->getFrotaDoMapa();
+        QCOMPARE(cache->ultimoErro(), QString());
+        QCOMPARE(frota.size(), esperada.size());
+        for (auto i = esperada.cbegin(); i != esperada.cend(); ++i)
+            QVERIFY2(frota.value(i.key()) == i.value(), qPrintable(QString::number(i.key())));
     }
 
     // ---- clients
