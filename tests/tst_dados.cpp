@@ -197,7 +197,7 @@ private slots:
     {
         const QString sql = QStringLiteral("select :i, :r, :t, typeof(:t)");
         static const char* const nomes[] = {"i", "r", "t"};
-        QString texto = QStringLiteral("abc");
+        QString texto = QString::fromLatin1("abc"); // its own memory, changed in place below
         auto emOrdem = [&](qint64 i, double r, const QString* t) {
             const dados::ValorSql v[] = {dados::ValorSql::de(i), dados::ValorSql::de(r),
                                          t ? dados::ValorSql::de(*t) : dados::ValorSql::de(qint64(0))};
