@@ -135,23 +135,18 @@ int vincularValor(dados::Preparada* p, int j, const dados::ValorSql& valor)
     V& antes = p->vinculados[size_t(j)];
     int rc = SQLITE_OK;
     switch (valor.tipo) {
-    case dados::ValorSql::INTEIRO: {
-        const quint64 bits = quint64(valor.inteiro);
-        if (antes.tipo == V::INTEIRO && antes.bits == bits)
-            return SQLITE_OK;
-        rc = sqlite3_bind_int64(p->stmt, j + 1, valor.inteiro);
-        antes.tipo = V::INTEIRO;
-        antes.bits = bits;
-        break;
-    }
+    case dados::ValorSql::INTEIRO:
     case dados::ValorSql::REAL: {
-        // By its bits: -0.0 and 0.0 are bound apart, as are NaNs.
-        quint64 bits = 0;
-        std::memcpy(&bits, &valor.real, sizeof bits);
-        if (antes.tipo == V::REAL && antes.bits == bits)
+        // A real by its bits: -0.0 and 0.0 are bound apart, as are NaNs.
+        const bool inteiro = valor.tipo == dados::ValorSql::INTEIRO;
+        const V::Tipo tipo = inteiro ? V::INTEIRO : V::REAL;
+        quint64 bits = quint64(valor.inteiro);
+        if (!inteiro)
+            std::memcpy(&bits, &valor.real, sizeof bits);
+        if (antes.tipo == tipo && antes.bits == bits)
             return SQLITE_OK;
-        rc = sqlite3_bind_double(p->stmt, j + 1, valor.real);
-        antes.tipo = V::REAL;
+        rc = inteiro ? sqlite3_bind_int64(p->stmt, j + 1, valor.inteiro) : sqlite3_bind_double(p->stmt, j + 1, valor.real);
+        antes.tipo = tipo;
         antes.bits = bits;
         break;
     }
