@@ -314,7 +314,7 @@ void cliConf::insVeiculo_posicao(
     int32_t veippontoreferencia_cod, uint32_t veippontoreferencia_dist, uint16_t veippontoreferencia_graus,
     uint32_t veipmotoristalogin, const QString& veipGps2, const QString& veipBateria2)
 {
-    const dadosVeiculo_posicao p(
+    dadosVeiculo_posicao p(
         veipveioid, veipdata, veipvelocidade, veipignicao, veipbloqueio, veipbateria, veiplatitude, veiplongitude,
         veippais, veipestado, veipmunicipio, veiprua, veipbairro, veipnumero, veipsatelite, veipmemoria,
         veipporenome, sensor1, sensor2, sensor3, sensor4, sensor5, sensor6, sensor7, sensor8, sensor9, sensor10,
@@ -324,7 +324,7 @@ void cliConf::insVeiculo_posicao(
         veipBateria2);
     // Announce what the cache holds now, with its conversions, not what arrived.
     dadosVeiculo_posicao armazenada;
-    viaBd(nullptr, [&](dados& d) { d.insVeiculo_posicao(p, &armazenada); });
+    viaBd(nullptr, [&](dados& d) { d.insVeiculo_posicao(std::move(p), &armazenada); });
     if (!mostrarErroBd(CLICONF_ERRO))
         return;
     if (emCargaEmMassa())

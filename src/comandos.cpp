@@ -208,13 +208,15 @@ int comandos::layout::concluirLeitura(int gravados)
             // the same text is shared instead of being made again.
             if (p.anterior.size() != n || p.anterior != QLatin1String(bytes, n))
                 p.anterior = QString::fromLatin1(bytes, n);
-            p.texto = p.anterior;
+            if (!p.texto.isSharedWith(p.anterior))
+                p.texto = p.anterior;
         } else if (c.tipo == tipoCampo::UTF8) {
             p.texto = presente ? QString::fromUtf8(reinterpret_cast<const char*>(bruto.dados),
                                                    ateZero(bruto.dados, bruto.tamanho))
                                : QString();
         }
     }
+    m_textosValidos = true;
     return gravados;
 }
 
@@ -232,11 +234,13 @@ void comandos::layout::proximoRegistro()
 
 void comandos::layout::reiniciar()
 {
+    // The texts are not let go here: each is read null until a read sets them all again, which
+    // keeps the ones that come back the same.
     for (posicao& p : m_pos) {
         p.numero = 0;
-        p.texto = QString();
         p.presente = false;
     }
+    m_textosValidos = false;
 }
 
 comandos::layoutDoEvento::layoutDoEvento(comandos& c, uint16_t codigo, const campo* campos, int quantidade)
@@ -283,7 +287,7 @@ double comandos::layout::real(int i) const
 const QString& comandos::layout::texto(int i) const
 {
     static const QString nenhum;
-    return (i >= 0 && i < m_n) ? m_pos[size_t(i)].texto : nenhum;
+    return (i >= 0 && i < m_n && m_textosValidos) ? m_pos[size_t(i)].texto : nenhum;
 }
 
 QByteArray comandos::layout::bloco(int i) const

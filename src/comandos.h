@@ -218,6 +218,8 @@ public:
         // an array is not copied: its values are read where the array lies.
         std::vector<codecParametros::valorBruto> m_valores;
         QString m_motivo;
+        // False from reiniciar() until a read has set every text again: texto() gives null.
+        bool m_textosValidos = true;
     };
 
     // What a record-array reply does at its steps; each may be empty.
@@ -924,6 +926,9 @@ private:
     Tratador m_tabelaNack[QTD_COMANDOS];
     Tratador m_tabelaEvento[QTD_EVENTOS];
     layoutGuardado m_layoutsEventos[QTD_EVENTOS];
+    // The values a position's novoEvento carries, reused from one position to the next while no
+    // receiver holds the list (a receiver that keeps it keeps its own values).
+    QVariantList m_dadosPosicao;
     // Names of the handlers the tables mean (also of those not written yet).
     QByteArray m_nomeAck[QTD_COMANDOS];
     QByteArray m_nomeNack[QTD_COMANDOS];

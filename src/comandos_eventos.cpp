@@ -101,7 +101,11 @@ int comandos::evt_posicao(tcpClient* conexao, uint16_t codigo, uint16_t ticket)
     if (m_conf->getLoginAdministrador())
         return 0;
     gravarPosicao(p);
-    emit novoEvento(codigo, QVariantList{p.u32(0), int(p.u8(4))});
+    if (m_dadosPosicao.size() != 2 || !m_dadosPosicao.isDetached())
+        m_dadosPosicao = QVariantList{QVariant(), QVariant()};
+    m_dadosPosicao[0] = p.u32(0);
+    m_dadosPosicao[1] = int(p.u8(4));
+    emit novoEvento(codigo, m_dadosPosicao);
     return 0;
 }
 

@@ -18,6 +18,7 @@
 
 #include <QVarLengthArray>
 
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -39,6 +40,7 @@ struct dados::Preparada
         for (const QByteArray& nome : qAsConst(nomes))
             nomesTexto.append(QString::fromUtf8(nome));
         textos.resize(n);
+        vinculados.resize(n);
     }
     ~Preparada() { sqlite3_finalize(stmt); }
     Preparada(const Preparada&) = delete;
@@ -51,6 +53,22 @@ struct dados::Preparada
     QVector<QString> nomesTexto;
     // Texts and blobs bound to placeholder i + 1: held here, so SQLite reads them without a copy.
     QVector<QByteArray> textos;
+    // What placeholder i + 1 holds from its last bind of a ValorSql. SQLite keeps a statement's
+    // values across its resets: a reused statement given an equal value leaves it bound. Any
+    // other bind, and every clearing of the values, makes it unknown.
+    struct Vinculado
+    {
+        enum Tipo : quint8 { DESCONHECIDO, INTEIRO, REAL, TEXTO };
+        Tipo tipo = DESCONHECIDO;
+        quint64 bits = 0; // the integer, or the real's bits
+        QString texto;
+    };
+    std::vector<Vinculado> vinculados;
+    void esquecerVinculos()
+    {
+        for (Vinculado& v : vinculados)
+            v.tipo = Vinculado::DESCONHECIDO;
+    }
     // Held by a Resultado: an outer operation still reads it, so a nested one prepares its own.
     bool ocupada = false;
     // The static name table found to list the placeholders in order: values given with it are
@@ -113,12 +131,40 @@ int vincularTextoUtf8(dados::Preparada* p, int j, const QString& texto)
 
 int vincularValor(dados::Preparada* p, int j, const dados::ValorSql& valor)
 {
+    using V = dados::Preparada::Vinculado;
+    V& antes = p->vinculados[size_t(j)];
+    int rc = SQLITE_OK;
     switch (valor.tipo) {
-    case dados::ValorSql::INTEIRO: return sqlite3_bind_int64(p->stmt, j + 1, valor.inteiro);
-    case dados::ValorSql::REAL: return sqlite3_bind_double(p->stmt, j + 1, valor.real);
-    case dados::ValorSql::TEXTO: break;
+    case dados::ValorSql::INTEIRO:
+    case dados::ValorSql::REAL: {
+        // A real by its bits: -0.0 and 0.0 are bound apart, as are NaNs.
+        const bool inteiro = valor.tipo == dados::ValorSql::INTEIRO;
+        const V::Tipo tipo = inteiro ? V::INTEIRO : V::REAL;
+        quint64 bits = quint64(valor.inteiro);
+        if (!inteiro)
+            std::memcpy(&bits, &valor.real, sizeof bits);
+        if (antes.tipo == tipo && antes.bits == bits)
+            return SQLITE_OK;
+        rc = inteiro ? sqlite3_bind_int64(p->stmt, j + 1, valor.inteiro) : sqlite3_bind_double(p->stmt, j + 1, valor.real);
+        antes.tipo = tipo;
+        antes.bits = bits;
+        break;
     }
-    return vincularTextoUtf8(p, j, valor.texto ? *valor.texto : QString());
+    case dados::ValorSql::TEXTO: {
+        // A null text is bound as the empty one: the two are the same value here.
+        const QString nulo;
+        const QString& texto = valor.texto ? *valor.texto : nulo;
+        if (antes.tipo == V::TEXTO && antes.texto.size() == texto.size() && antes.texto == texto)
+            return SQLITE_OK;
+        rc = vincularTextoUtf8(p, j, texto);
+        antes.tipo = V::TEXTO;
+        antes.texto = texto;
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        antes.tipo = V::DESCONHECIDO;
+    return rc;
 }
 
 // Whether the values given with the static name table 'nomes' go to the statement's placeholders
@@ -143,6 +189,7 @@ bool valoresEmOrdem(dados::Preparada* p, const char* const* nomes, int quantidad
 // the empty text, never as NULL. Texts and blobs are held by the statement until its next bind.
 int vincularValor(dados::Preparada* p, int j, const QVariant& valor)
 {
+    p->vinculados[size_t(j)].tipo = dados::Preparada::Vinculado::DESCONHECIDO;
     sqlite3_stmt* stmt = p->stmt;
     auto vincularTexto = [&](QByteArray utf8) {
         p->textos[j] = std::move(utf8);
@@ -646,6 +693,7 @@ bool dados::executarNativaEmOrdem(const QString& sql, const char* const* nomes, 
         if (vincular(p, j, valores) != SQLITE_OK) {
             falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
             sqlite3_clear_bindings(p->stmt);
+            p->esquecerVinculos();
             if (propria)
                 delete p;
             *resultado = Resultado();
@@ -758,6 +806,7 @@ dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* v
     sqlite3_stmt* stmt = p->stmt;
     // Placeholders given no value are NULL, whatever an earlier run bound.
     sqlite3_clear_bindings(stmt);
+    p->esquecerVinculos();
     const int n = p->nomes.size();
     auto mesmoNome = [p](int j, const Vinculo& v) {
         return v.nome ? p->nomesTexto.at(j) == *v.nome : qstrcmp(p->nomes.at(j).constData(), v.nomeLatin1) == 0;
@@ -792,6 +841,7 @@ dados::Resultado dados::rodarNativa(Preparada* p, bool propria, const Vinculo* v
         if (rc != SQLITE_OK) {
             falhar(mensagem, textoErroSqlite(p->bd, "Unable to bind parameters"), funcaoLinhaErro);
             sqlite3_clear_bindings(stmt);
+            p->esquecerVinculos();
             if (propria)
                 delete p;
             return Resultado();

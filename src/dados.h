@@ -189,8 +189,8 @@ public:
     void remTodosVeiculos();
     void atuCorIconeVeiculo(uint8_t corIcone, quint32 veioid);
     // Writes the vehicle's position (updates its row, or inserts one); with 'gravada', also gives the
-    // row as the cache holds it now, with its conversions.
-    void insVeiculo_posicao(const class dadosVeiculo_posicao& veip, class dadosVeiculo_posicao* gravada = nullptr);
+    // row as the cache holds it now, with its conversions. A slice's lot keeps the position itself.
+    void insVeiculo_posicao(class dadosVeiculo_posicao veip, class dadosVeiculo_posicao* gravada = nullptr);
     void insRelatorioPosicoes(const class dadosRelatorioPosicoes& relatorio);
     void limparRelatorioPosicoes();
     class dadosVeiculo_posicao getVeiculo_posicao(quint32 veioid);

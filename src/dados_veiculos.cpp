@@ -192,11 +192,18 @@ QString hodometroGravado(double decimosKm)
 {
     // A whole number of tenths: its digits with the point before the last one.
     if (decimosKm == std::trunc(decimosKm) && !std::signbit(decimosKm) && decimosKm < 1e9) {
-        const qint64 v = qint64(decimosKm);
-        QString texto = QString::number(v / 10);
-        texto += QLatin1Char('.');
-        texto += QLatin1Char(char('0' + v % 10));
-        return texto;
+        qint64 v = qint64(decimosKm);
+        char digitos[24];
+        char* fim = digitos + sizeof digitos;
+        char* d = fim;
+        *--d = char('0' + v % 10);
+        *--d = '.';
+        v /= 10;
+        do {
+            *--d = char('0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        return QString::fromLatin1(d, int(fim - d));
     }
     QString texto = QString::number(decimosKm / 10.0, 'f', 6);
     int fim = texto.size();
@@ -509,7 +516,7 @@ const atualizacaoPosicao& atualizacao(bool podeManterColunas)
 
 } // namespace
 
-void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao* gravada)
+void dados::insVeiculo_posicao(dadosVeiculo_posicao veip, dadosVeiculo_posicao* gravada)
 {
 #ifdef ORVAN_COM_SQLITE3
     // A lot ended under its back (another writer's commit or rollback) is over.
@@ -525,7 +532,7 @@ void dados::insVeiculo_posicao(const dadosVeiculo_posicao& veip, dadosVeiculo_po
         gravarPosicao(veip, gravada);
         m_gravandoPosicao = false;
         if (!m_loteDesfeito) {
-            m_posicoesDoLote.push_back(veip);
+            m_posicoesDoLote.push_back(std::move(veip));
             return;
         }
         // The write failed and SQLite rolled the lot back with it: the lot's earlier positions
@@ -555,35 +562,38 @@ void dados::gravarPosicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao
     const bool hodometroLido = lerNumero(veip.getHodometro(), &hodometro);
     const QString hodometroConvertido = hodometroGravado(hodometroLido ? hodometro : 0);
     // Each temperature read once: whether it is a number (the update's flag), and -125 stored empty.
-    const QString temperaturasLidas[3] = {veip.getTemperatura1(), veip.getTemperatura2(), veip.getTemperatura3()};
-    QString temperaturas[3];
+    const QString* const temperaturasLidas[3] = {&veip.getTemperatura1(), &veip.getTemperatura2(),
+                                                 &veip.getTemperatura3()};
+    const QString nula;
+    const QString* temperaturas[3];
     bool temperaturaNumero[3];
     for (int i = 0; i < 3; ++i) {
         double v = 0;
-        temperaturaNumero[i] = lerNumero(temperaturasLidas[i], &v);
-        temperaturas[i] = temperaturaNumero[i] && v == -125.0 ? QString() : temperaturasLidas[i];
+        temperaturaNumero[i] = lerNumero(*temperaturasLidas[i], &v);
+        temperaturas[i] = temperaturaNumero[i] && v == -125.0 ? &nula : temperaturasLidas[i];
     }
 
-    // The values in column order; an insert binds them as they are. The texts are held here.
-    const QString textos[] = {veip.getData(),   veip.getPais(),     veip.getEstado(), veip.getMunicipio(),
-                              veip.getRua(),    veip.getBairro(),   veip.getPorenome(), veip.getRpm(),
-                              veip.getGps2(),   veip.getBateria2()};
+    // The values in column order; an insert binds them as they are. The texts are the record's own.
+    const QString* const textos[] = {&veip.getData(),     &veip.getPais(),     &veip.getEstado(),
+                                     &veip.getMunicipio(), &veip.getRua(),      &veip.getBairro(),
+                                     &veip.getPorenome(),  &veip.getRpm(),      &veip.getGps2(),
+                                     &veip.getBateria2()};
     auto n = [](qint64 v) { return ValorSql::de(v); };
     auto d = [](double v) { return ValorSql::de(v); };
     auto t = [](const QString& v) { return ValorSql::de(v); };
     const ValorSql colunas[kNumColunasPosicao] = {
-        n(veip.getVeioid()), t(textos[0]), n(veip.getVelocidade()), n(veip.getIgnicao()), n(veip.getBloqueio()),
-        n(veip.getBateria()), d(veip.getLatitude()), d(veip.getLongitude()), t(textos[1]), t(textos[2]),
-        t(textos[3]), t(textos[4]), t(textos[5]), n(veip.getNumero()), n(veip.getSatelite()), n(veip.getMemoria()),
-        t(textos[6]), n(veip.getSensor1()), n(veip.getSensor2()), n(veip.getSensor3()), n(veip.getSensor4()),
+        n(veip.getVeioid()), t(*textos[0]), n(veip.getVelocidade()), n(veip.getIgnicao()), n(veip.getBloqueio()),
+        n(veip.getBateria()), d(veip.getLatitude()), d(veip.getLongitude()), t(*textos[1]), t(*textos[2]),
+        t(*textos[3]), t(*textos[4]), t(*textos[5]), n(veip.getNumero()), n(veip.getSatelite()), n(veip.getMemoria()),
+        t(*textos[6]), n(veip.getSensor1()), n(veip.getSensor2()), n(veip.getSensor3()), n(veip.getSensor4()),
         n(veip.getSensor5()), n(veip.getSensor6()), n(veip.getSensor7()), n(veip.getSensor8()),
         n(veip.getSensor9()), n(veip.getSensor10()), n(veip.getSensor11()), n(veip.getSensor12()),
         n(veip.getAtuador1()), n(veip.getAtuador2()), n(veip.getAtuador3()), n(veip.getAtuador4()),
         n(veip.getAtuador5()), n(veip.getAtuador6()), n(veip.getAtuador7()), n(veip.getAtuador8()),
-        n(veip.getGps()), t(hodometroConvertido), n(veip.getHorimetro()), t(textos[7]), t(temperaturas[0]),
-        t(temperaturas[1]), t(temperaturas[2]), n(veip.getPontoReferenciaCod()),
+        n(veip.getGps()), t(hodometroConvertido), n(veip.getHorimetro()), t(*textos[7]), t(*temperaturas[0]),
+        t(*temperaturas[1]), t(*temperaturas[2]), n(veip.getPontoReferenciaCod()),
         n(veip.getPontoReferenciaDist()), n(veip.getPontoReferenciaGraus()), n(veip.getMotoristaLogin()),
-        t(textos[8]), t(textos[9])};
+        t(*textos[8]), t(*textos[9])};
     auto indice = [](const char* coluna) {
         for (int i = 0; i < kNumColunasPosicao; ++i)
             if (qstrcmp(kColunasPosicao[i], coluna) == 0)
@@ -600,29 +610,21 @@ void dados::gravarPosicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao
         if (coluna == iHorimetro)
             return veip.getHorimetro() != 0;
         if (coluna == iRpm)
-            return lerNumero(textos[7], nullptr);
+            return lerNumero(*textos[7], nullptr);
         return temperaturaNumero[coluna - iTemperatura1];
     };
 
     // What a write stores: the values as bound, with these for the columns it converts or may keep.
     auto comoGravada = [&](double latitude, double longitude, const QString& hodometroTexto, int32_t horimetro,
                            const QString& rpm, const QString& t1, const QString& t2, const QString& t3) {
-        return dadosVeiculo_posicao(
-            veip.getVeioid(), veip.getData(), veip.getVelocidade(), veip.getIgnicao(), veip.getBloqueio(),
-            veip.getBateria(), latitude, longitude, veip.getPais(), veip.getEstado(), veip.getMunicipio(),
-            veip.getRua(), veip.getBairro(), veip.getNumero(), veip.getSatelite(), veip.getMemoria(),
-            veip.getPorenome(), veip.getSensor1(), veip.getSensor2(), veip.getSensor3(), veip.getSensor4(),
-            veip.getSensor5(), veip.getSensor6(), veip.getSensor7(), veip.getSensor8(), veip.getSensor9(),
-            veip.getSensor10(), veip.getSensor11(), veip.getSensor12(), veip.getAtuador1(), veip.getAtuador2(),
-            veip.getAtuador3(), veip.getAtuador4(), veip.getAtuador5(), veip.getAtuador6(), veip.getAtuador7(),
-            veip.getAtuador8(), veip.getGps(), hodometroTexto, horimetro, rpm, t1, t2, t3,
-            veip.getPontoReferenciaCod(), veip.getPontoReferenciaDist(), veip.getPontoReferenciaGraus(),
-            veip.getMotoristaLogin(), veip.getGps2(), veip.getBateria2());
+        dadosVeiculo_posicao r(veip);
+        r.definirGravadas(latitude, longitude, hodometroTexto, horimetro, rpm, t1, t2, t3);
+        return r;
     };
     // An insert: the odometer and temperatures converted.
     auto comoInserida = [&] {
         return comoGravada(veip.getLatitude(), veip.getLongitude(), hodometroConvertido,
-                           veip.getHorimetro(), veip.getRpm(), temperaturas[0], temperaturas[1], temperaturas[2]);
+                           veip.getHorimetro(), veip.getRpm(), *temperaturas[0], *temperaturas[1], *temperaturas[2]);
     };
 
     // A vehicle without a row (the first position, the whole login load) is inserted at once.
@@ -670,7 +672,7 @@ void dados::gravarPosicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao
             const double lat = seisDecimais(veip.getLatitude()), lon = seisDecimais(veip.getLongitude());
             if (!manteve) {
                 *gravada = comoGravada(lat, lon, hodometroConvertido, veip.getHorimetro(), veip.getRpm(),
-                                       temperaturas[0], temperaturas[1], temperaturas[2]);
+                                       *temperaturas[0], *temperaturas[1], *temperaturas[2]);
                 return;
             }
             r = Resultado();
@@ -684,7 +686,7 @@ void dados::gravarPosicao(const dadosVeiculo_posicao& veip, dadosVeiculo_posicao
             }
             m_erro.truncate(tamanhoErro);
             *gravada = comoGravada(lat, lon, hodometroConvertido, veip.getHorimetro(), veip.getRpm(),
-                                   temperaturas[0], temperaturas[1], temperaturas[2]);
+                                   *temperaturas[0], *temperaturas[1], *temperaturas[2]);
             return;
         }
         falhou = !r;

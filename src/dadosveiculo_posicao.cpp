@@ -44,3 +44,17 @@ dadosVeiculo_posicao::dadosVeiculo_posicao(quint32 veioid, const QString& data, 
       m_motoristaLogin(motoristaLogin), m_gps2(gps2), m_bateria2(bateria2)
 {
 }
+
+void dadosVeiculo_posicao::definirGravadas(double latitude, double longitude, const QString& hodometro,
+                                          qint32 horimetro, const QString& rpm, const QString& temperatura1,
+                                          const QString& temperatura2, const QString& temperatura3)
+{
+    m_latitude = latitude;
+    m_longitude = longitude;
+    m_hodometro = hodometro;
+    m_horimetro = horimetro;
+    m_rpm = rpm;
+    m_temperatura1 = temperatura1;
+    m_temperatura2 = temperatura2;
+    m_temperatura3 = temperatura3;
+}

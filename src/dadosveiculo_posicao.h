@@ -23,25 +23,30 @@ public:
                          quint16 pontoReferenciaGraus, quint32 motoristaLogin, const QString& gps2,
                          const QString& bateria2);
 
+    // The columns a write of the cache converts or may keep, as it stored them; the others stay as given.
+    void definirGravadas(double latitude, double longitude, const QString& hodometro, qint32 horimetro,
+                         const QString& rpm, const QString& temperatura1, const QString& temperatura2,
+                         const QString& temperatura3);
+
     quint32 getVeioid() const { return m_veioid; }
-    QString getData() const { return m_data; }
+    const QString& getData() const { return m_data; }
     quint8 getVelocidade() const { return m_velocidade; }
     quint8 getIgnicao() const { return m_ignicao; }
     quint8 getBloqueio() const { return m_bloqueio; }
     quint8 getBateria() const { return m_bateria; }
     double getLatitude() const { return m_latitude; }
     double getLongitude() const { return m_longitude; }
-    QString getPais() const { return m_pais; }
-    QString getEstado() const { return m_estado; }
-    QString getMunicipio() const { return m_municipio; }
-    QString getRua() const { return m_rua; }
-    QString getBairro() const { return m_bairro; }
+    const QString& getPais() const { return m_pais; }
+    const QString& getEstado() const { return m_estado; }
+    const QString& getMunicipio() const { return m_municipio; }
+    const QString& getRua() const { return m_rua; }
+    const QString& getBairro() const { return m_bairro; }
     quint16 getNumero() const { return m_numero; }
     // Set when the position came over satellite, or from the unit's memory.
     quint8 getSatelite() const { return m_satelite; }
     quint8 getMemoria() const { return m_memoria; }
     // Name of the nearest reference point.
-    QString getPorenome() const { return m_porenome; }
+    const QString& getPorenome() const { return m_porenome; }
     // States of the unit's inputs and outputs.
     qint16 getSensor1() const { return m_sensor1; }
     qint16 getSensor2() const { return m_sensor2; }
@@ -65,21 +70,21 @@ public:
     qint16 getAtuador8() const { return m_atuador8; }
     quint8 getGps() const { return m_gps; }
     // Odometer: the server's count in tenths of a km when stored; km with one decimal when read back.
-    QString getHodometro() const { return m_hodometro; }
+    const QString& getHodometro() const { return m_hodometro; }
     qint32 getHorimetro() const { return m_horimetro; }
-    QString getRpm() const { return m_rpm; }
+    const QString& getRpm() const { return m_rpm; }
     // Temperatures; empty when the sensor reported nothing.
-    QString getTemperatura1() const { return m_temperatura1; }
-    QString getTemperatura2() const { return m_temperatura2; }
-    QString getTemperatura3() const { return m_temperatura3; }
+    const QString& getTemperatura1() const { return m_temperatura1; }
+    const QString& getTemperatura2() const { return m_temperatura2; }
+    const QString& getTemperatura3() const { return m_temperatura3; }
     // Nearest reference point: its code, distance and bearing in degrees.
     qint32 getPontoReferenciaCod() const { return m_pontoReferenciaCod; }
     quint32 getPontoReferenciaDist() const { return m_pontoReferenciaDist; }
     quint16 getPontoReferenciaGraus() const { return m_pontoReferenciaGraus; }
     // Id of the driver logged on the unit.
     quint32 getMotoristaLogin() const { return m_motoristaLogin; }
-    QString getGps2() const { return m_gps2; }
-    QString getBateria2() const { return m_bateria2; }
+    const QString& getGps2() const { return m_gps2; }
+    const QString& getBateria2() const { return m_bateria2; }
 
 private:
     QString m_classe;

@@ -206,6 +206,7 @@ private slots:
     void descricoes();
     void eventoPosicao_data();
     void eventoPosicao();
+    void posicoesSeguidas();
     void eventosDeOcorrencia();
     void notificacaoDaCentral_data();
     void notificacaoDaCentral();
@@ -374,6 +375,43 @@ void tst_comandos::eventoPosicao()
     const QVariantList lista = eventos.at(0).at(1).toList();
     QCOMPARE(lista.value(0).toUInt(), 1000u);
     QCOMPARE(lista.value(1).toInt(), valorPosicao(4, 0).toInt());
+}
+
+// Positions one after another through the event's kept layout: each row holds its own event's
+// values (a text that comes again as it came last, too), and each announcement keeps its own list
+// after the next position.
+void tst_comandos::posicoesSeguidas()
+{
+    ambiente a;
+    QVERIFY(a.iniciar(tcpClient::EVENTOS));
+    QSignalSpy eventos(a.cmd.get(), &comandos::novoEvento);
+    // Vehicle 1000 with vehicle 1001's values: its texts come as the event before last gave them.
+    QList<parametroTeste> repetida = parametrosPosicao(1);
+    repetida[0] = parametro(kPosicao[0].tipo, 0, valorPosicao(0, 0));
+    const QList<QList<parametroTeste>> envios = {parametrosPosicao(0), parametrosPosicao(1), repetida};
+    for (int e = 0; e < envios.size(); ++e) {
+        a.servidor.enviarEvento(5, quint16(400 + e), P::bloco(envios.at(e)));
+        QCOMPARE(a.proximo(), 0);
+        QVERIFY(a.servidor.aguardarQuadro('A', 5));
+    }
+    for (int k : {0, 1}) {
+        const QVariantMap p = linha(a.bd(), QStringLiteral("veiculo_posicao"), QStringLiteral("veipveioid"), 1000 + k);
+        for (int i = 1; i < 50; ++i) {
+            // Vehicle 1000's row was updated: a text that is not a number keeps its rpm and temperatures.
+            const QLatin1String coluna(kPosicao[i].coluna);
+            const bool mantida = coluna == QLatin1String("veiprpm") || coluna.startsWith(QLatin1String("veiptemperatura"));
+            QVERIFY2(igual(kPosicao[i].tipo, p.value(coluna), posicaoGravada(i, k == 0 && mantida ? 0 : 1)),
+                     kPosicao[i].coluna);
+        }
+    }
+    QCOMPARE(eventos.count(), 3);
+    const int bloqueios[] = {0, 1, 1};
+    for (int e = 0; e < 3; ++e) {
+        const QVariantList lista = eventos.at(e).at(1).toList();
+        QCOMPARE(lista.size(), 2);
+        QCOMPARE(lista.value(0).toUInt(), e == 1 ? 1001u : 1000u);
+        QCOMPARE(lista.value(1).toInt(), valorPosicao(4, bloqueios[e]).toInt());
+    }
 }
 
 void tst_comandos::eventosDeOcorrencia()

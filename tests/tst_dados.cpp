@@ -204,6 +204,52 @@ private slots:
             QCOMPARE(porNome.at(0), QStringLiteral("text:") + QString::fromLatin1(valor.toString().toUtf8().toHex().toUpper()));
     }
 
+    // A statement run again keeps the values an equal value left bound: each run still reads exactly
+    // what it was given, after values that changed in place, a run by name that bound fewer of them
+    // and a run of other values in order.
+    void reusoGuardaSoValoresIguais()
+    {
+        const QString sql = QStringLiteral("select :i, :r, :t, typeof(:t)");
+        static const char* const nomes[] = {"i", "r", "t"};
+        QString texto = QString::fromLatin1("abc"); // its own memory, changed in place below
+        auto emOrdem = [&](qint64 i, double r, const QString* t) {
+            const dados::ValorSql v[] = {dados::ValorSql::de(i), dados::ValorSql::de(r),
+                                         t ? dados::ValorSql::de(*t) : dados::ValorSql::de(qint64(0))};
+            auto res = cache->executarEmOrdem(sql, nomes, v, 3, "Erro.\nDetalhes: ");
+            if (!res.next())
+                return QStringLiteral("sem linha");
+            return QStringList{res.texto(0), res.texto(1), res.texto(2), res.texto(3)}.join(QLatin1Char('|'));
+        };
+        const QString vazio = QLatin1String("");
+        QCOMPARE(emOrdem(1, 2.5, &texto), QStringLiteral("1|2.5|abc|text"));
+        QCOMPARE(emOrdem(1, 2.5, &texto), QStringLiteral("1|2.5|abc|text"));
+        texto[2] = QLatin1Char('d'); // the same text object, changed in place
+        QCOMPARE(emOrdem(1, 2.5, &texto), QStringLiteral("1|2.5|abd|text"));
+        QCOMPARE(emOrdem(2, 2.5, &texto), QStringLiteral("2|2.5|abd|text"));
+        QCOMPARE(emOrdem(2, -7.25, &texto), QStringLiteral("2|-7.25|abd|text"));
+        QCOMPARE(emOrdem(2, -7.25, nullptr), QStringLiteral("2|-7.25|0|integer"));
+        QCOMPARE(emOrdem(2, -7.25, &texto), QStringLiteral("2|-7.25|abd|text"));
+        QCOMPARE(emOrdem(2, -7.25, &vazio), QStringLiteral("2|-7.25||text"));
+        QCOMPARE(emOrdem(2, -7.25, &texto), QStringLiteral("2|-7.25|abd|text"));
+        {
+            // By name with one value: the others are NULL for that run only.
+            auto res = cache->executar(sql, {{":i", 9}}, "Erro.\nDetalhes: ");
+            QVERIFY(res.next());
+            QCOMPARE(res.texto(0), QStringLiteral("9"));
+            QVERIFY(res.valor(1).isNull());
+            QCOMPARE(res.texto(3), QStringLiteral("null"));
+        }
+        QCOMPARE(emOrdem(2, -7.25, &texto), QStringLiteral("2|-7.25|abd|text"));
+        {
+            const QVariant outros[] = {5, 1.5, QStringLiteral("xyz")};
+            auto res = cache->executarEmOrdem(sql, nomes, outros, 3, "Erro.\nDetalhes: ");
+            QVERIFY(res.next());
+            QCOMPARE(res.texto(2), QStringLiteral("xyz"));
+        }
+        QCOMPARE(emOrdem(2, -7.25, &texto), QStringLiteral("2|-7.25|abd|text"));
+        QCOMPARE(cache->ultimoErro(), QString());
+    }
+
     // Names in another order than the statement's, or fewer of them: bound by name, as by executar.
     void foraDeOrdemVinculaPorNome()
     {
