@@ -16,6 +16,7 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 #include "veiculokml.h"
+#include "frotamapa.h"
 #include "veiculomapa.h"
 #include "cliconf_portal.h"
 #include "dadosrelatorioposicoes.h"

@@ -212,7 +212,7 @@ public:
     using VeiculoPorId = QHash<quint32, class dadosVeiculo>;
     VeiculoPorId getVeiculosMapaPorId(const QList<quint32>& veioids);
     // Every vehicle as getVeiculosMapa gives it, by id; of rows that share an id, the last of that read.
-    using FrotaDoMapa = QHash<quint32, struct veiculoMapa>;
+    using FrotaDoMapa = class frotaMapa;
     FrotaDoMapa getFrotaDoMapa();
     // The vehicles after 'cursor' in the order by plate (at most 'quantos'), with their clients'
     // names, last positions and occurrence counts, each row read whole in one query; 'cursor' moves

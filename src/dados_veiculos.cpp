@@ -7,6 +7,7 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 #include "veiculokml.h"
+#include "frotamapa.h"
 #include "veiculomapa.h"
 #include "sdebug.h"
 
@@ -1156,23 +1157,20 @@ dados::FrotaDoMapa dados::getFrotaDoMapa()
     // Read as the table holds it, not sorted by plate: which row counts matters only where an id
     // repeats, and then the fleet is read again in getVeiculosMapa's order.
     static const QString sql = QStringLiteral(ORVAN_COLUNAS_VEICULO_MAPA);
-    FrotaDoMapa veiculos;
-    bool repetido = false;
+    std::vector<veiculoMapa> lidos;
     {
         Resultado r = executar(sql, {}, kErroVeiculo, "dados::getFrotaDoMapa");
-        while (!repetido && r && r.next()) {
-            veiculoMapa v = lerFrotaMapa(r);
-            const int antes = veiculos.size();
-            veiculos[v.veioid] = std::move(v);
-            repetido = veiculos.size() == antes;
-        }
+        while (r && r.next())
+            lidos.push_back(lerFrotaMapa(r));
     }
-    if (!repetido)
+    const size_t quantos = lidos.size();
+    frotaMapa veiculos(std::move(lidos));
+    if (size_t(veiculos.size()) == quantos)
         return veiculos;
-    veiculos.clear();
+    std::vector<veiculoMapa> porPlaca;
     for (const dadosVeiculo& v : getVeiculosMapa())
-        veiculos.insert(v.getVeioid(), veiculoMapa::de(v));
-    return veiculos;
+        porPlaca.push_back(veiculoMapa::de(v));
+    return frotaMapa(std::move(porPlaca));
 }
 
 dados::VeiculoPorId dados::getVeiculosMapaPorId(const QList<quint32>& veioids)

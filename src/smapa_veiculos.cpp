@@ -15,6 +15,7 @@
 #include "sdebug.h"
 #include "sessaologin.h"
 #include "smapaservidor.h"
+#include "frotamapa.h"
 #include "veiculomapa.h"
 
 #include <QAction>
@@ -192,8 +193,8 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
     lstVeiculos.reserve(lstVeiculos.size() + veipl.size());
     const veiculoMapa ausente = veiculoMapa::de(dadosVeiculo());
     for (const dadosVeiculo_posicao& p : qAsConst(veipl)) {
-        const auto v = veiculos.constFind(p.getVeioid());
-        aplicarPosicao(v == veiculos.cend() ? ausente : *v, p);
+        const veiculoMapa* v = veiculos.procurar(p.getVeioid());
+        aplicarPosicao(v ? *v : ausente, p);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dadosveiculo.h"
 #include "dadosveiculo_posicao.h"
 #include "veiculokml.h"
+#include "frotamapa.h"
 #include "veiculomapa.h"
 
 #include <QSqlDatabase>
@@ -457,7 +458,7 @@ private slots:
     {
         QFETCH(QStringList, comandos);
         frotaDoMapa(comandos);
-        dados::FrotaDoMapa esperada;
+        QHash<quint32, veiculoMapa> esperada;
         for (const dadosVeiculo& v : cache->getVeiculosMapa())
             esperada.insert(v.getVeioid(), veiculoMapa::de(v));
         const dados::FrotaDoMapa frota = cache->getFrotaDoMapa();
@@ -465,6 +466,10 @@ private slots:
         QCOMPARE(frota.size(), esperada.size());
         for (auto i = esperada.cbegin(); i != esperada.cend(); ++i)
             QVERIFY2(frota.value(i.key()) == i.value(), qPrintable(QString::number(i.key())));
+        // An id the fleet lacks, below, between and above its ids, is not found.
+        for (quint32 id : {0u, 1000000u, 0xFFFFFFFFu})
+            if (!esperada.contains(id))
+                QVERIFY2(!frota.procurar(id), qPrintable(QString::number(id)));
     }
 
     // ---- clients
