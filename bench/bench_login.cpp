@@ -632,8 +632,8 @@ int main(int argc, char** argv)
         std::printf("%9d %10.1f %10.1f %9.1f %9.1f %7.2fx %7.2fx %11.2fx %11.2fx %10.0f %9.1f\n", t.n, t.cpu, t.parede,
                     t.pisoA, t.pisoB, t.pisoA > 0 ? t.cpu / t.pisoA : 0.0, t.pisoB > 0 ? t.cpu / t.pisoB : 0.0,
                     t.cpu / ref->cpu, t.parede / ref->parede, t.picoMb, t.picoMb / (t.n / 1000.0));
-    std::printf("reference: %d vehicles. Aims: %d login within 4x floor A in thread CPU; 50,000 within 5.5x the "
-                "10,000 login; peak memory of the 50,000 run within 10 MB per 1,000 vehicles.\n",
+    std::printf("reference: %d vehicles. Aims: %d login within 2.5x floor A in thread CPU; 50,000 within 5x the "
+                "10,000 login; peak memory of the 50,000 run within 8 MB per 1,000 vehicles.\n",
                 ref->n, ref->n);
     return 0;
 }

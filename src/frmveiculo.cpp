@@ -1276,7 +1276,9 @@ void frmVeiculo::atualizarOcorrenciaStatus(dadosOcorrencia& oco, uint8_t status)
 void frmVeiculo::insOcorrencia(dadosOcorrencia& oco)
 {
     SLOG("frmVeiculo::insOcorrencia", 1, " %s\n", "insOcorrencia()");
-    if (oco.getVeioid() == veioid && isVisible())
+    // The window first: a load announces every occurrence, and while the window is hidden none of
+    // their records needs reading here.
+    if (isVisible() && oco.getVeioid() == veioid)
         atualizarOcorrenciasNaoVisualizadas();
 }
 
